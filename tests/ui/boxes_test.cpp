@@ -127,6 +127,8 @@ TEST(Boxes, ATestActsInAModalDialog)
     DialogScript dialogs;
     dialogs.Act([](QDialog& shown) {
         Type(shown, "txtCount", "7");
+        Press(Qt::Key_Return); // no default button: Enter does not close the dialog
+        EXPECT_TRUE(shown.isVisible());
         Click(shown, "cmdOK");
     });
     EXPECT_EQ(ShowModal(dialog), QDialog::Accepted);

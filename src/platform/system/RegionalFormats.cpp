@@ -1,6 +1,7 @@
 #include "platform/system/RegionalFormats.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,10 +22,22 @@ QString SettingsFile()
     return QDir(RegionalSettingsFolder()).filePath(QStringLiteral("regional.ini"));
 }
 
+// The formats as last read; a grid of thousands of dates reads the file once.
+QHash<QString, QString>& Cache()
+{
+    static QHash<QString, QString> cache;
+    return cache;
+}
+
 QString Read(const QString& key, const QString& fallback)
 {
+    auto& cache = Cache();
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
     QSettings settings(SettingsFile(), QSettings::IniFormat);
-    return settings.value(key, fallback).toString();
+    const QString value = settings.value(key, fallback).toString();
+    cache.insert(key, value);
+    return value;
 }
 
 void Write(const QString& key, const QString& value)
@@ -33,6 +46,7 @@ void Write(const QString& key, const QString& value)
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     settings.setValue(key, value);
     settings.sync();
+    Cache().clear();
 }
 
 // Length of the run of the same character starting at i.
@@ -155,6 +169,7 @@ QString RegionalSettingsFolder()
 void SetRegionalSettingsFolder(const QString& folder)
 {
     FolderOverride() = folder;
+    Cache().clear();
 }
 
 QString ShortDateFormat()

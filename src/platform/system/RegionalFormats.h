@@ -1,6 +1,7 @@
 // The user's short date and time formats, kept in regional.ini of the user's configuration folder
 // (Windows-style pictures: "dd-MMM-yy", "h:mm:ss tt"). Start-up sets them; every date shown as
-// text and every date picker reads them through the helpers here.
+// text and every date picker reads them through the helpers here. The file is read once and again
+// after each write through this module.
 #pragma once
 #include <QDate>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 
 namespace {
 
@@ -33,6 +34,12 @@ PopupHandler SetPopupHandler(PopupHandler handler)
 
 int ShowModal(QDialog& dialog)
 {
+    // Enter belongs to the dialog's key handlers; only a button marked default takes it, not
+    // whichever button Qt would pick by itself.
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isDefault())
+            button->setAutoDefault(false);
+    }
     if (!ModalHook())
         return dialog.exec();
     dialog.setResult(QDialog::Rejected);

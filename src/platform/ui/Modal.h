@@ -9,7 +9,8 @@ class QDialog;
 class QMenu;
 class QAction;
 
-// Shows the dialog modally; returns its result (QDialog::Accepted or Rejected).
+// Shows the dialog modally; returns its result (QDialog::Accepted or Rejected). Enter clicks only
+// a button set as default (setDefault(true)); otherwise it goes to the focused control's handlers.
 int ShowModal(QDialog& dialog);
 
 // Shows the pop-up menu at a global position; returns the action chosen or nullptr. The chosen
