@@ -23,7 +23,7 @@ QString SourceTable(const Statement& stmt, const QString& sql)
     if (stmt.ColumnCount() == 0)
         return {};
     const QString table = stmt.TableName(0);
-    if (table.isEmpty() || !words.contains(table.toUpper()))
+    if (table.isEmpty() || !sql.contains(table, Qt::CaseInsensitive))
         return {};
     for (int i = 1; i < stmt.ColumnCount(); ++i) {
         if (stmt.TableName(i).compare(table, Qt::CaseInsensitive) != 0)
@@ -208,7 +208,7 @@ void Recordset::Close()
     m_origins.clear();
     m_index.clear();
     m_table.clear();
-    m_store.Reset(0);
+    m_store.Release();
     m_rowids.clear();
     m_order.clear();
     ResetCursor();

@@ -7,9 +7,15 @@ void RowStore::Reset(int columns)
 {
     m_columns = columns;
     m_rows = 0;
+    m_cellCount = 0; // the chunks and the text buffer are kept for a requery to fill again
+    m_bytes.resize(0);
+}
+
+void RowStore::Release()
+{
+    Reset(0);
     m_chunks.clear();
-    m_cellCount = 0;
-    m_bytes.clear();
+    m_bytes = QByteArray();
 }
 
 void RowStore::Read(Cell& cell, const Statement& stmt, int column)

@@ -13,7 +13,10 @@ class Statement;
 class RowStore
 {
 public:
+    // Empties the store for rows of `columns` values, keeping its memory for the next fill.
     void Reset(int columns);
+    // Empties the store and frees its memory.
+    void Release();
     int Columns() const { return m_columns; }
     int Rows() const { return m_rows; }
 
