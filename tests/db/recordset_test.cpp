@@ -139,6 +139,27 @@ TEST_F(RecordsetTest, WritesThroughByRowid)
     EXPECT_EQ(Names(rs, QStringLiteral("PartyName")), QStringLiteral("Ravi Traders,New Party"));
 }
 
+TEST_F(RecordsetTest, DeletingTheLastRowLeavesTheCursorAtEofAndRequerySeesOtherWriters)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AccountMaster ORDER BY Code"), *cn);
+    rs.MoveLast();
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Code")).toInt(), 2);
+
+    auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
+    otherPc->Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name) VALUES (?, ?)"),
+                     {150, QStringLiteral("Added Elsewhere")});
+    EXPECT_EQ(rs.RecordCount(), 2); // the held rows stay as they were read
+    rs.Requery();
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(Names(rs), QStringLiteral("CASH,SALES,Added Elsewhere"));
+}
+
 TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
 {
     cn->Execute(
