@@ -160,6 +160,35 @@ TEST_F(RecordsetTest, DeletingTheLastRowLeavesTheCursorAtEofAndRequerySeesOtherW
     EXPECT_EQ(Names(rs), QStringLiteral("CASH,SALES,Added Elsewhere"));
 }
 
+TEST_F(RecordsetTest, HoldsLargeResultsWhole)
+{
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, Discr TEXT, Damt REAL)"));
+    cn->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 5000) INSERT INTO tbl_TrnMan SELECT i, 'Bill ' || i, "
+                               "CASE WHEN i % 10 = 0 THEN NULL ELSE i * 0.5 END FROM n"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT SrNo, Discr, Damt FROM tbl_TrnMan ORDER BY SrNo"), *cn);
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(rs.RecordCount(), 5000);
+        qlonglong serials = 0;
+        int nulls = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int srNo = rs.Fields(0).toInt();
+            serials += srNo;
+            nulls += rs.Fields(2).isNull() ? 1 : 0;
+            ASSERT_EQ(rs.Fields(1).toString(), QStringLiteral("Bill %1").arg(srNo));
+        }
+        EXPECT_EQ(serials, 5000LL * 5001 / 2);
+        EXPECT_EQ(nulls, 500 - pass); // the last row was NULL until the first pass set it
+        rs.MoveLast();
+        EXPECT_EQ(rs.Fields(1).toString(), QStringLiteral("Bill 5000"));
+        rs.Fields(2) = 1.25; // written through in the store's later chunks too
+        rs.Update();
+        EXPECT_EQ(rs.Fields(2).toDouble(), 1.25);
+        rs.Requery(); // fills the same memory again
+    }
+}
+
 TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
 {
     cn->Execute(
