@@ -91,6 +91,29 @@ TEST_F(Grid, FloatingBoxFollowsTheCell)
     EXPECT_EQ(form.log.first(), "rowcol 2,2");
 }
 
+TEST_F(Grid, TitlesStayInViewWhileRowsScrollBeneathThem)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetRowHeight(0, 500); // a two-line title
+    grid.SetWordWrap(true);
+    grid.SetRow(1);
+    const int firstRowTop = grid.CellTop();
+
+    grid.SetTopRow(10);
+    grid.SetRow(10);
+    EXPECT_EQ(grid.TopRow(), 10);
+    EXPECT_EQ(grid.CellTop(), firstRowTop); // right below the titles, where row 1 was
+
+    // Moving up with the keyboard brings the row above down from beneath the titles.
+    Focus(form, "MSHFlexGrid1");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 9);
+    EXPECT_EQ(grid.CellTop(), firstRowTop);
+    EXPECT_EQ(form.txtGrid->geometry(), grid.CellRectInParent());
+}
+
 TEST_F(Grid, HiddenColumnsAndRowsKeepTheirData)
 {
     FlexGrid grid;

@@ -72,12 +72,93 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     FillCells();
     QTableWidget::setCurrentCell(row_, col_);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int col) { CurrentChangedByUser(row, col); });
+
+    titles_ = new QTableView(this);
+    titles_->setModel(model());
+    titles_->horizontalHeader()->hide();
+    titles_->verticalHeader()->hide();
+    titles_->setFocusPolicy(Qt::NoFocus);
+    titles_->setSelectionMode(QAbstractItemView::NoSelection);
+    titles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    titles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titles_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titles_->setFrameShape(QFrame::NoFrame);
+    titles_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    viewport()->stackUnder(titles_);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, titles_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { UpdateTitles(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateTitles(); });
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { UpdateTitles(); });
+    connect(model(), &QAbstractItemModel::columnsRemoved, this, [this] { UpdateTitles(); });
+    UpdateTitles();
+}
+
+int FlexGrid::TitlesHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+        if (!isRowHidden(r))
+            height += rowHeight(r);
+    }
+    return height;
+}
+
+void FlexGrid::UpdateTitles()
+{
+    const int height = TitlesHeight();
+    if (height == 0) {
+        titles_->hide();
+        return;
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        titles_->setColumnHidden(c, isColumnHidden(c));
+        titles_->setColumnWidth(c, columnWidth(c));
+    }
+    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+        titles_->setRowHidden(r, isRowHidden(r));
+        titles_->setRowHeight(r, rowHeight(r));
+    }
+    titles_->verticalScrollBar()->setValue(0);
+    titles_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    const QRect cells = viewport()->geometry();
+    titles_->setGeometry(cells.x(), cells.y(), cells.width(), std::min(height, cells.height()));
+    titles_->show();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    UpdateTitles();
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (index.row() < fixedRows_) {
+        // Fixed rows are always in view; only the columns follow.
+        const int value = verticalScrollBar()->value();
+        QTableWidget::scrollTo(index, hint);
+        verticalScrollBar()->setValue(value);
+        return;
+    }
+    QTableWidget::scrollTo(index, hint);
+    // A row scrolled beneath the titles is brought down just below them.
+    if (visualRect(index).top() < TitlesHeight())
+        ScrollBelowTitles(index.row());
+}
+
+void FlexGrid::ScrollBelowTitles(int row)
+{
+    const int top = verticalHeader()->sectionPosition(row) - TitlesHeight();
+    verticalScrollBar()->setValue(std::max(top, 0));
 }
 
 QTableWidgetItem* FlexGrid::Cell(int row, int col) const
@@ -148,6 +229,7 @@ void FlexGrid::SetFixedRows(int rows)
 {
     fixedRows_ = rows;
     RestyleAll();
+    UpdateTitles();
 }
 
 void FlexGrid::SetFixedCols(int cols)
@@ -208,7 +290,7 @@ int FlexGrid::ColSel() const
 
 int FlexGrid::TopRow() const
 {
-    const int shown = rowAt(0);
+    const int shown = rowAt(TitlesHeight());
     return std::max(shown, fixedRows_);
 }
 
@@ -216,8 +298,7 @@ void FlexGrid::SetTopRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
-    // One scroll step per row: the value is the first row shown.
-    verticalScrollBar()->setValue(row - fixedRows_ > 0 ? row : 0);
+    ScrollBelowTitles(row);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
@@ -247,6 +328,7 @@ void FlexGrid::SetColWidth(int col, int twips)
     setColumnHidden(col, twips == 0);
     if (twips > 0)
         setColumnWidth(col, ToPixels(twips));
+    UpdateTitles();
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -271,6 +353,7 @@ void FlexGrid::SetRowHeight(int row, int twips)
     setRowHidden(row, twips == 0);
     if (twips > 0)
         setRowHeight(row, ToPixels(std::max(twips, rowHeightMin_)));
+    UpdateTitles();
 }
 
 void FlexGrid::SetRowHeightMin(int twips)

@@ -104,7 +104,14 @@ public:
 signals:
     void RowColChanged();
 
+protected:
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void UpdateTitles();
+    void ScrollBelowTitles(int row);
+    int TitlesHeight() const;
     QTableWidgetItem* Cell(int row, int col) const;
     QTableWidgetItem* MakeCell(int row, int col);
     void FillCells();
@@ -121,6 +128,9 @@ private:
     int rowHeightMin_ = 0;
     bool moving_ = false;
     QHash<int, int> alignments_;
+    // The fixed rows drawn once more over the top of the cells, so that titles stay in view
+    // while the rows scroll beneath them.
+    QTableView* titles_ = nullptr;
 };
 
 // Text of a bound value as a grid or list shows it: dates (also stored ISO date text) in the short
