@@ -6,6 +6,7 @@
 #include "support/FormDriver.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +113,11 @@ TEST_F(Grid, TitlesStayInViewWhileRowsScrollBeneathThem)
     EXPECT_EQ(grid.Row(), 9);
     EXPECT_EQ(grid.CellTop(), firstRowTop);
     EXPECT_EQ(form.txtGrid->geometry(), grid.CellRectInParent());
+
+    // A click on a title does not pick the row hidden beneath it.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      QPoint(grid.columnViewportPosition(2) + 5, 5));
+    EXPECT_EQ(grid.Row(), 9);
 }
 
 TEST_F(Grid, HiddenColumnsAndRowsKeepTheirData)

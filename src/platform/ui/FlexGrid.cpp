@@ -155,6 +155,33 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
         ScrollBelowTitles(index.row());
 }
 
+bool FlexGrid::OnTitles(const QMouseEvent& event) const
+{
+    return titles_->isVisible() && event.position().y() < TitlesHeight();
+}
+
+// A click on the titles must not reach the row scrolled beneath them.
+void FlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (OnTitles(*event))
+        return event->accept();
+    QTableWidget::mousePressEvent(event);
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (OnTitles(*event))
+        return event->accept();
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (OnTitles(*event))
+        return event->accept();
+    QTableWidget::mouseDoubleClickEvent(event);
+}
+
 void FlexGrid::ScrollBelowTitles(int row)
 {
     const int top = verticalHeader()->sectionPosition(row) - TitlesHeight();
