@@ -57,6 +57,5 @@ int CompareForSort(const QVariant& a, const QVariant& b)
     }
     const QString x = a.toString();
     const QString y = b.toString();
-    const int folded = x.compare(y, Qt::CaseInsensitive);
-    return folded != 0 ? folded : x.compare(y);
+    return x.compare(y, Qt::CaseInsensitive);
 }

@@ -15,5 +15,6 @@ std::optional<QDate> ValueAsDate(const QVariant& value);
 bool IsNumericValue(const QVariant& value);
 
 // Order of two stored values for the sort fields: nulls first, numbers by value, dates and texts as
-// text without regard to case (ISO dates order correctly as text). Returns <0, 0 or >0.
+// text without regard to case (ISO dates order correctly as text). Texts that differ only in case
+// are equal: they sort together and make one group. Returns <0, 0 or >0.
 int CompareForSort(const QVariant& a, const QVariant& b);

@@ -136,6 +136,12 @@ int CentredColumn(int width, int length)
     return std::max(1, column);
 }
 
+int DoubleWidthColumn(int width, int length)
+{
+    const double a = std::nearbyint((width - 2.0 * length) / 2.0);
+    return std::max(1, int(std::nearbyint(a / 2.0)));
+}
+
 QString PrintedNumber(double value)
 {
     QString digits = QString::number(std::fabs(value), 'g', 15);
