@@ -11,6 +11,9 @@
 // "YYYY-MM-DD". Anything else is no date.
 std::optional<QDate> ValueAsDate(const QVariant& value);
 
+// The value of a column of a record without copying it; a null for a column out of range.
+const QVariant& FieldAt(const QVariantList& record, int column);
+
 // True for the QVariant types that hold a number.
 bool IsNumericValue(const QVariant& value);
 
