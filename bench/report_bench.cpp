@@ -53,7 +53,9 @@ const char* kLedger = R"json({
 struct Ledger
 {
     ReportDefinition def = ParseReportDefinition(kLedger, QStringLiteral("48.rpt"));
-    RecordTable rows = LedgerRows(100000);
+    RecordTable rows = LedgerRows(qEnvironmentVariableIntValue("RUVO_BENCH_ROWS") > 0
+                                      ? qEnvironmentVariableIntValue("RUVO_BENCH_ROWS")
+                                      : 100000);
     LaidOutReport Lay() const
     {
         ReportFormulaValues f(def);

@@ -254,7 +254,8 @@ struct InRange : Node
         FValue v = value->Eval(record);
         const FValue lowValue = low->Eval(record);
         const FValue highValue = high->Eval(record);
-        if (v.kind == FValue::Text && (lowValue.kind == FValue::Date || highValue.kind == FValue::Date)) {
+        if (v.kind == FValue::Text &&
+            (lowValue.kind == FValue::Date || highValue.kind == FValue::Date)) {
             // A date field read once for both ends of the range.
             const auto date = AsDate(v);
             if (!date)
