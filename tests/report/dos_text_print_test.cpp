@@ -2,6 +2,8 @@
 // the viewer step.
 #include "shell/reporting/DosPrintViewer.h"
 #include "shell/reporting/DosTextPrint.h"
+#include "support/BoxScript.h"
+#include "support/ProgramFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,35 +123,40 @@ TEST(DosTextPrint, FileNumbersAndHeadingColumns)
     EXPECT_EQ(PrintedNumber(-3), QStringLiteral("-3 "));
 }
 
-TEST(DosPrintViewer, CopiesTheViewerIntoTheCompanyFolderAndStartsIt)
+class DosPrintViewerTest : public ProgramFolderFixture
 {
-    QTemporaryDir program, company;
-    QStringList messages;
+};
+
+TEST_F(DosPrintViewerTest, CopiesTheViewerIntoTheCompanyFolderAndStartsIt)
+{
+    const QString company = HomeFile("Co1");
+    QDir().mkpath(company);
     QStringList started;
-    const auto oldFolder = SetDosPrintProgramFolder([&] { return program.path(); });
-    const auto oldMessage = SetReportingMessage(
-        [&](const QString& text, const QString& title) { messages << title + ": " + text; });
     const auto oldStarter =
         SetDosPrintViewerStarter([&](const QString& exe, const QString& file, const QString& cwd) {
             started << exe << file << cwd;
             return true;
         });
-
-    EXPECT_FALSE(ShowDosPrintFile(company.path(), "1.TXT"));
-    EXPECT_EQ(messages, QStringList{"Reports: (Browse.com) which is required is not present..."});
+    QFile::remove(HomeFile("Browse.com"));
+    {
+        BoxScript boxes;
+        EXPECT_FALSE(ShowDosPrintFile(company, "1.TXT"));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].prompt,
+                  QStringLiteral("(Browse.com) which is required is not present..."));
+        EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Reports"));
+        EXPECT_EQ(boxes.Shown()[0].icon, vbCritical);
+    }
     EXPECT_TRUE(started.isEmpty());
 
-    QFile viewer(QDir(program.path()).filePath("Browse.com"));
+    QFile viewer(HomeFile("Browse.com"));
     ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
     viewer.write("viewer");
     viewer.close();
-    EXPECT_TRUE(ShowDosPrintFile(company.path(), "1.TXT"));
-    const QString local = QDir(company.path()).filePath("Browse.com");
+    EXPECT_TRUE(ShowDosPrintFile(company, "1.TXT"));
+    const QString local = QDir(company).filePath("Browse.com");
     EXPECT_TRUE(QFile::exists(local));
-    EXPECT_EQ(started, (QStringList{local, "1.TXT", company.path()}));
-
-    SetDosPrintProgramFolder(oldFolder);
-    SetReportingMessage(oldMessage);
+    EXPECT_EQ(started, (QStringList{local, "1.TXT", company}));
     SetDosPrintViewerStarter(oldStarter);
 }
 

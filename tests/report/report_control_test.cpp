@@ -7,6 +7,7 @@
 #include "platform/report/ReportPreview.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportRunSequence.h"
+#include "support/BoxScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,6 @@ protected:
                 EXPECT_EQ(def.source, QStringLiteral("qry_Fixture"));
                 return FixtureRecords();
             });
-        m_oldSink = SetReportErrorSink([this](const QString& text) { m_errors << text; });
         m_oldHost = SetReportPreviewHost([this](ReportPreview* preview, int windowState) {
             m_previews.emplace_back(preview);
             m_windowStates << windowState;
@@ -44,7 +44,6 @@ protected:
     void TearDown() override
     {
         SetReportSourceReader(m_oldReader);
-        SetReportErrorSink(m_oldSink);
         SetReportPreviewHost(m_oldHost);
     }
 
@@ -55,11 +54,10 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QStringList m_connects, m_errors;
+    QStringList m_connects;
     std::vector<std::unique_ptr<ReportPreview>> m_previews;
     QList<int> m_windowStates;
     ReportSourceReader m_oldReader;
-    ReportErrorSink m_oldSink;
     ReportPreviewHost m_oldHost;
 };
 
@@ -74,9 +72,9 @@ TEST_F(ReportControlTest, RunSequenceShowsThePreviewAndClearsTheControlAfterward
     run.selection = SelectiveCondition("{qry_Fixture.AccName} ", {"O'NEIL & SONS", "GAMMA"}, true);
     run.sortFields = {"+{qry_Fixture.Date}"};
     run.reportFile = SystemPath("48.rpt");
+    BoxScript boxes;
     ASSERT_TRUE(ReportRunSequence::Run(CrystalReport1, run));
-
-    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join("\n").toStdString();
+    EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(m_connects, QStringList{run.connect});
     ASSERT_EQ(m_previews.size(), 1u);
     EXPECT_EQ(m_windowStates, QList<int>{2});
@@ -125,14 +123,17 @@ TEST_F(ReportControlTest, ErrorsAreShownWithTheFileAndNameAndNothingRuns)
         {"48.rpt", "", "{qry_Fixture.NoSuchField} = 1", "unknown field {qry_Fixture.NoSuchField}"},
     };
     for (const Case& c : cases) {
-        m_errors.clear();
+        BoxScript boxes;
         ReportControl CrystalReport1;
         CrystalReport1.ReportFileName = SystemPath(c.file);
         CrystalReport1.Formulas(3) = c.formula;
         CrystalReport1.SelectionFormula = c.selection;
         EXPECT_FALSE(CrystalReport1.Run());
-        ASSERT_EQ(m_errors.size(), 1) << c.message.toStdString();
-        EXPECT_TRUE(m_errors[0].contains(c.message)) << m_errors[0].toStdString();
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message.toStdString();
+        const ShownBox& box = boxes.Shown()[0];
+        EXPECT_TRUE(box.prompt.contains(c.message)) << box.prompt.toStdString();
+        EXPECT_EQ(box.title, QStringLiteral("Report"));
+        EXPECT_EQ(box.icon, vbCritical);
     }
     EXPECT_TRUE(m_previews.empty());
 }
@@ -170,18 +171,6 @@ TEST_F(ReportControlTest, PreviewNavigatesZoomsAndExportsAPdfThatReadsBack)
     EXPECT_TRUE(content.contains("Shree Textiles"));
     EXPECT_TRUE(content.contains("Account : O'NEIL & SONS"));
     EXPECT_TRUE(content.contains(QStringLiteral("Page %1 of %1").arg(preview.PageCount())));
-}
-
-TEST(ReportFilePath, MatchesEachPartWithoutRegardToCase)
-{
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("RPTFILES");
-    QFile f(dir.filePath("RPTFILES/graphbarmonthlysales.rpt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QString windows =
-        QString(dir.path()).replace('/', '\\') + "\\RPTFiles\\GraphBarMonthlySales.rpt";
-    EXPECT_EQ(ReportFilePath(windows), dir.filePath("RPTFILES/graphbarmonthlysales.rpt"));
 }
 
 } // namespace

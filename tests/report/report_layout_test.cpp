@@ -4,6 +4,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +190,25 @@ TEST(ReportLayout, ErrorsNameTheFileAndTheName)
         ADD_FAILURE() << "no error for a bad width";
     } catch (const ReportError& e) {
         EXPECT_TRUE(e.Message().contains("columns[0].width")) << e.Message().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every report file shipped in RPTFILES reads without an error.
+TEST(ReportFiles, EveryShippedFileParses)
+{
+    const QDir dir(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles"));
+    const QStringList files = dir.entryList({"*.rpt"}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    for (const QString& f : files) {
+        try {
+            LoadReportDefinition(dir.filePath(f));
+        } catch (const ReportError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
     }
 }
 

@@ -753,6 +753,7 @@ LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormu
                            const RecordTable& records, const QString& selectionFormula,
                            const QStringList& sortFields, const QDate& printDate)
 {
+    ReadReportShortDateFormat();
     const FieldLookup fields(definition, records);
     const RecordSelection selection(
         selectionFormula,

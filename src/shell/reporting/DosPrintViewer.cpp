@@ -1,29 +1,16 @@
 #include "shell/reporting/DosPrintViewer.h"
 
-#include <QCoreApplication>
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 
 namespace {
 
 const QString kViewer = QStringLiteral("Browse.com");
-
-ProgramFolderSource& ProgramFolder()
-{
-    static ProgramFolderSource source = [] { return QCoreApplication::applicationDirPath(); };
-    return source;
-}
-
-ReportingMessage& Message()
-{
-    static ReportingMessage message = [](const QString& text, const QString& title) {
-        QMessageBox::critical(nullptr, title, text);
-    };
-    return message;
-}
 
 ViewerStarter& Starter()
 {
@@ -39,10 +26,10 @@ ViewerStarter& Starter()
 
 bool ShowDosPrintFile(const QString& companyFolder, const QString& fileName)
 {
-    const QString source = QDir(ProgramFolder()()).filePath(kViewer);
+    const QString source = QDir(ProgramFolder::Path()).filePath(kViewer);
     if (!QFileInfo::exists(source)) {
-        Message()(QStringLiteral("(Browse.com) which is required is not present..."),
-                  QStringLiteral("Reports"));
+        MsgBox(QStringLiteral("(Browse.com) which is required is not present..."), vbCritical,
+               QStringLiteral("Reports"));
         return false;
     }
     const QString local = QDir(companyFolder).filePath(kViewer);
@@ -51,16 +38,6 @@ bool ShowDosPrintFile(const QString& companyFolder, const QString& fileName)
         QFile::setPermissions(local, QFile::permissions(source));
     }
     return Starter()(local, fileName, companyFolder);
-}
-
-ProgramFolderSource SetDosPrintProgramFolder(ProgramFolderSource source)
-{
-    return std::exchange(ProgramFolder(), std::move(source));
-}
-
-ReportingMessage SetReportingMessage(ReportingMessage message)
-{
-    return std::exchange(Message(), std::move(message));
 }
 
 ViewerStarter SetDosPrintViewerStarter(ViewerStarter starter)

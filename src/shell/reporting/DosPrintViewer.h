@@ -5,17 +5,13 @@
 #include <QString>
 #include <functional>
 
-// False (after the message "(Browse.com) which is required is not present...", error icon, title
-// "Reports") when the program folder has no viewer; the file stays written.
+// False (after the message "(Browse.com) which is required is not present...", critical icon,
+// title "Reports") when the program folder has no viewer; the file stays written.
 bool ShowDosPrintFile(const QString& companyFolder, const QString& fileName);
 
-// Seams until the program's own services are wired in: the program folder (default: the
-// executable's folder), the message shown to the user (default: a critical message box) and the
-// start of the viewer (default: a detached process). Each setter returns the one in force before.
-using ProgramFolderSource = std::function<QString()>;
-ProgramFolderSource SetDosPrintProgramFolder(ProgramFolderSource source);
-using ReportingMessage = std::function<void(const QString& text, const QString& title)>;
-ReportingMessage SetReportingMessage(ReportingMessage message);
+// Starts the viewer program with the file name, in the working folder, without waiting for it.
+// The default starts a detached process; a test installs its own. Returns the one in force
+// before.
 using ViewerStarter = std::function<bool(const QString& program, const QString& fileName,
                                          const QString& workingFolder)>;
 ViewerStarter SetDosPrintViewerStarter(ViewerStarter starter);

@@ -1,6 +1,6 @@
 #include "shell/reporting/DosTextPrint.h"
 
-#include "platform/report/ReportFormat.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +107,7 @@ DosTextPrint& DosTextPrint::Field(const QString& text, int width)
 
 DosTextPrint& DosTextPrint::Amount(double value, int width, int decimals)
 {
-    return Field(FormatFixed(value, decimals), width);
+    return Field(FormatNumber(value, decimals), width);
 }
 
 void DosTextPrint::EndLine()
