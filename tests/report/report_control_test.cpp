@@ -5,12 +5,15 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportHost.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/FormHost.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportRunSequence.h"
 #include "support/BoxScript.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,6 +111,22 @@ TEST_F(ReportControlTest, TheLastSelectionFormulaSetWins)
     ASSERT_NE(CrystalReport1.LastReport(), nullptr);
     EXPECT_EQ(CrystalReport1.LastReport()->recordCount, 1);
     EXPECT_EQ(CrystalReport1.Preview(), m_previews.back().get());
+}
+
+TEST_F(ReportControlTest, ThePreviewOpensMaximisedInTheMainWindow)
+{
+    QMdiArea area;
+    FormHost::SetMdiArea(&area);
+    const auto testHost = SetReportPreviewHost(m_oldHost);
+    ReportControl CrystalReport1;
+    CrystalReport1.ReportFileName = SystemPath("48.rpt");
+    CrystalReport1.WindowState = 2;
+    CrystalReport1.SetAction(1);
+    SetReportPreviewHost(testHost);
+    FormHost::SetMdiArea(nullptr);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList()[0]->widget(), CrystalReport1.Preview());
+    EXPECT_TRUE(area.subWindowList()[0]->isMaximized());
 }
 
 TEST_F(ReportControlTest, ErrorsAreShownWithTheFileAndNameAndNothingRuns)
