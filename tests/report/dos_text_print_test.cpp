@@ -1,5 +1,6 @@
 // The character-printer text writer, byte for byte: print tabs, fixed fields, page breaks, and
 // the viewer step.
+#include "platform/system/ExternalProgram.h"
 #include "shell/reporting/DosPrintViewer.h"
 #include "shell/reporting/DosTextPrint.h"
 #include "support/BoxScript.h"
@@ -131,12 +132,11 @@ TEST_F(DosPrintViewerTest, CopiesTheViewerIntoTheCompanyFolderAndStartsIt)
 {
     const QString company = HomeFile("Co1");
     QDir().mkpath(company);
-    QStringList started;
-    const auto oldStarter =
-        SetDosPrintViewerStarter([&](const QString& exe, const QString& file, const QString& cwd) {
-            started << exe << file << cwd;
-            return true;
-        });
+    std::vector<ProgramCall> started;
+    const auto oldRunner = SetProgramRunner([&](const ProgramCall& call) {
+        started.push_back(call);
+        return ProgramResult{true, false, -1};
+    });
     QFile::remove(HomeFile("Browse.com"));
     {
         BoxScript boxes;
@@ -147,7 +147,7 @@ TEST_F(DosPrintViewerTest, CopiesTheViewerIntoTheCompanyFolderAndStartsIt)
         EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Reports"));
         EXPECT_EQ(boxes.Shown()[0].icon, vbCritical);
     }
-    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(started.empty());
 
     QFile viewer(HomeFile("Browse.com"));
     ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
@@ -156,8 +156,12 @@ TEST_F(DosPrintViewerTest, CopiesTheViewerIntoTheCompanyFolderAndStartsIt)
     EXPECT_TRUE(ShowDosPrintFile(company, "1.TXT"));
     const QString local = QDir(company).filePath("Browse.com");
     EXPECT_TRUE(QFile::exists(local));
-    EXPECT_EQ(started, (QStringList{local, "1.TXT", company}));
-    SetDosPrintViewerStarter(oldStarter);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].program, local);
+    EXPECT_EQ(started[0].arguments, QStringList{"1.TXT"});
+    EXPECT_EQ(started[0].workingFolder, company);
+    EXPECT_EQ(started[0].windowStyle, vbMaximizedFocus);
+    SetProgramRunner(oldRunner);
 }
 
 } // namespace
