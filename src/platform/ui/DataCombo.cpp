@@ -1,0 +1,86 @@
+#include "platform/ui/DataCombo.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/RecordRows.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Field names match without regard to case, as the record source's own do.
+qsizetype IndexOfField(const QStringList& names, const QString& name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr); // the typed text stays as typed
+}
+
+void DataCombo::SetRowSource(const QStringList& fieldNames, const QList<QVariantList>& records)
+{
+    const auto listAt = IndexOfField(fieldNames, listField_);
+    const auto boundAt = boundColumn_.isEmpty() ? listAt : IndexOfField(fieldNames, boundColumn_);
+    const QString typed = currentText();
+    const QSignalBlocker quiet(this);
+    clear();
+    if (listAt < 0 || boundAt < 0)
+        throw std::invalid_argument("DataCombo " + objectName().toStdString() +
+                                    ": the record source has no field " +
+                                    (listAt < 0 ? listField_ : boundColumn_).toStdString());
+    for (const QVariantList& record : records)
+        addItem(DisplayText(record.value(listAt)), record.value(boundAt));
+    setCurrentIndex(-1);
+    setEditText(typed);
+}
+
+void DataCombo::SetRowSource(Recordset& recordset)
+{
+    const RecordRows rows = ReadRecordRows(recordset);
+    SetRowSource(rows.fieldNames, rows.records);
+}
+
+void DataCombo::SetText(const QString& text)
+{
+    const int at = findText(text, Qt::MatchFixedString);
+    if (at >= 0)
+        setCurrentIndex(at);
+    setEditText(text);
+}
+
+int DataCombo::MatchIndex() const
+{
+    const QString text = currentText();
+    if (text.isEmpty())
+        return -1;
+    return findText(text, Qt::MatchFixedString);
+}
+
+QVariant DataCombo::BoundText() const
+{
+    const int at = MatchIndex();
+    return at >= 0 ? itemData(at) : QVariant();
+}
+
+void DataCombo::SetBoundText(const QVariant& value)
+{
+    const QString wanted = value.toString();
+    for (int i = 0; i < count(); ++i) {
+        if (itemData(i).toString() == wanted) {
+            setCurrentIndex(i);
+            setEditText(itemText(i));
+            return;
+        }
+    }
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
