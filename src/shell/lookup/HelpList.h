@@ -7,10 +7,15 @@
 #include <QStringList>
 
 // Which connection a list runs on.
-enum class HelpConnection { Company, CompanyList };
+enum class HelpConnection
+{
+    Company,
+    CompanyList
+};
 
 // How typing in the search box acts on the list.
-enum class HelpFilterMode {
+enum class HelpFilterMode
+{
     Requery,  // re-run the filter query with the typed text as a bound like-prefix
     None,     // typing does not touch the list
     HideRows, // rows whose first column does not begin with the text get height 0
@@ -18,17 +23,25 @@ enum class HelpFilterMode {
 
 // The dialog's size for the list: as designed, wide (11500/11300/8100), or wide or wider
 // (11800/11600/8400) only when the list has rows at load.
-enum class HelpLayout { Designed, Wide, WideWhenRows, WiderWhenRows };
+enum class HelpLayout
+{
+    Designed,
+    Wide,
+    WideWhenRows,
+    WiderWhenRows
+};
 
 // What a pick needs of the list's rows before it hands back.
-enum class HelpLocate {
+enum class HelpLocate
+{
     Record,       // the picked row's record, read by its position (two equal names stay apart)
     FolderRecord, // the same, reported as "Company not found..." when it is missing
     Row,          // the grid row's cells alone
 };
 
 // What the New button does for the list.
-enum class HelpNewMode {
+enum class HelpNewMode
+{
     None,           // nothing; the dialog stays open
     AlwaysDisabled, // the button is disabled
     CheckAndPress,  // master shown; when its table has rows its New button is pressed
@@ -38,18 +51,18 @@ enum class HelpNewMode {
 struct HelpNewTarget
 {
     HelpNewMode Mode = HelpNewMode::None;
-    QString Form;            // the master form, by its name
-    QString CheckSql;        // rows of the master's table (CheckAndPress)
-    QStringList KeysWithout; // keys of the list for which the button does nothing
-    QStringList OnlyForKeys; // when set, the button acts for these keys only
+    QString Form;             // the master form, by its name
+    QString CheckSql;         // rows of the master's table (CheckAndPress)
+    QStringList KeysWithout;  // keys of the list for which the button does nothing
+    QStringList OnlyForKeys;  // when set, the button acts for these keys only
     QStringList CompanyTypes; // when set, the button acts only for these company types
 };
 
 struct HelpList
 {
-    QString Name;        // our own name of the list ("account list")
-    QStringList Keys;    // the values of HelpListKey that show it
-    QString Caption;     // empty: the dialog keeps "Select For......."
+    QString Name;     // our own name of the list ("account list")
+    QStringList Keys; // the values of HelpListKey that show it
+    QString Caption;  // empty: the dialog keeps "Select For......."
     HelpConnection Connection = HelpConnection::Company;
 
     // Load: Select [where Where] order by OrderBy. Filter: (FilterSelect or Select) where

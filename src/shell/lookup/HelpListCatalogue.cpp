@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+// Each entry names only the members it sets; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 const QList<int> kNameCode{6600, 1000};
@@ -145,7 +148,8 @@ std::vector<HelpList> MakeCatalogue()
                  "LoomsJbwkPartyLotOpStkMstItemName",
                  "LoomsRollsDespChlEntryItemNameForYarn"},
         .Caption = "Select Item Name.....",
-        .Select = "select Name, Code, printf('%.3f', EmptyRollWt) as EmptyRollWt from tbl_ItemMaster",
+        .Select =
+            "select Name, Code, printf('%.3f', EmptyRollWt) as EmptyRollWt from tbl_ItemMaster",
         .FilterSelect = "select Name, Code, EmptyRollWt from tbl_ItemMaster",
         .FilterColumn = "Name",
         .OrderBy = "Name",
@@ -186,23 +190,14 @@ std::vector<HelpList> MakeCatalogue()
     });
     lists.push_back({
         .Name = "narration list",
-        .Keys = {"NarrationMaster",
-                 "NarrationSaleEntryDescription",
-                 "NarrationSaleEntryChNo",
-                 "NarrationSaleEntryBillNo",
-                 "NarrationSaleEntryLRNo",
-                 "NarrationSaleEntryTransporter",
-                 "NarrationSaleEntryAddLess",
-                 "NarrationPurchaseEntryBillNo",
-                 "NarrationPurchaseEntryDescription",
-                 "NarrationPurchaseEntryChNo",
-                 "NarrationPurchaseEntryOrderNo",
-                 "NarrationPurchaseEntryLRNo",
-                 "NarrationPurchaseEntryTransporter",
-                 "NarrationCashBankEntryDescription",
-                 "NarrationJournalEntryVBNo",
-                 "NarrationJournalEntryDescription",
-                 "NarrationAttendanceEntryRemarks",
+        .Keys = {"NarrationMaster", "NarrationSaleEntryDescription", "NarrationSaleEntryChNo",
+                 "NarrationSaleEntryBillNo", "NarrationSaleEntryLRNo",
+                 "NarrationSaleEntryTransporter", "NarrationSaleEntryAddLess",
+                 "NarrationPurchaseEntryBillNo", "NarrationPurchaseEntryDescription",
+                 "NarrationPurchaseEntryChNo", "NarrationPurchaseEntryOrderNo",
+                 "NarrationPurchaseEntryLRNo", "NarrationPurchaseEntryTransporter",
+                 "NarrationCashBankEntryDescription", "NarrationJournalEntryVBNo",
+                 "NarrationJournalEntryDescription", "NarrationAttendanceEntryRemarks",
                  "NarrationEmployeeUparEntryRemarks"},
         .Select = "select Name, Code from tbl_NarrationMaster",
         .FilterColumn = "Name",
