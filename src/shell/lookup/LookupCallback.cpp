@@ -1,56 +1,11 @@
 #include "shell/lookup/LookupCallback.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
-namespace {
-
-QHash<QString, LookupHandBack>& Registry()
-{
-    static QHash<QString, LookupHandBack> registry;
-    return registry;
-}
-
-} // namespace
-
-namespace LookupCallback {
-
-void Register(const QString& key, LookupHandBack handBack)
-{
-    Registry().insert(key, std::move(handBack));
-}
-
-void Unregister(const QString& key)
-{
-    Registry().remove(key);
-}
-
-const LookupHandBack* Find(const QString& key)
-{
-    const auto it = Registry().constFind(key);
-    return it == Registry().cend() ? nullptr : &*it;
-}
-
-QStringList Keys()
-{
-    return Registry().keys();
-}
-
-} // namespace LookupCallback
-
-QWidget* FindLoadedForm(const char* className)
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (qstrcmp(w->metaObject()->className(), className) == 0)
-            return w;
-    return nullptr;
-}
 
 void SetControlText(QWidget& form, const QString& control, const QString& text)
 {

@@ -14,7 +14,8 @@
 // dialog is open receives nothing.
 #pragma once
 
-#include <QPointer>
+#include "shell/lookup/KeyedRegistry.h"
+
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
@@ -45,14 +46,8 @@ struct LookupHandBack
     std::function<QVariantMap(QWidget& form)> ListParameters;
 };
 
-namespace LookupCallback {
-void Register(const QString& key, LookupHandBack handBack);
-void Unregister(const QString& key);
-// The hand-back of a key; nullptr when none is registered.
-const LookupHandBack* Find(const QString& key);
-// Every key with a hand-back.
-QStringList Keys();
-} // namespace LookupCallback
+// The hand-backs of the pick-list dialog, by HelpListKey.
+using LookupCallback = KeyedRegistry<LookupHandBack, struct LookupCallbackTag>;
 
 // A file's table of hand-backs, registered when the program starts.
 struct LookupHandBackTable
@@ -66,12 +61,10 @@ struct LookupHandBackTable
 
 // ---- Building blocks of the usual hand-backs ----------------------------------------------------
 
-// The loaded instance of a form class, found by its class; nullptr when none is loaded.
-QWidget* FindLoadedForm(const char* className);
-
+// The loaded instance of a form class; nullptr when it is not loaded (never loads it).
 template <class Form> std::function<QWidget*()> LoadedForm()
 {
-    return [] { return FindLoadedForm(Form::staticMetaObject.className()); };
+    return []() -> QWidget* { return Form::IsLoaded() ? &Form::Get() : nullptr; };
 }
 
 // Writes a text into a caller's box by the box's name (text box, multi-line box, label, combo).
