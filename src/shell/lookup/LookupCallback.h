@@ -91,6 +91,19 @@ LookupHandBack TagThen(void (Form::*method)(), std::function<void(QWidget&)> ski
             .ListParameters = {}};
 }
 
+// The same for a method that takes the picked key (the text frmHelp.Tag holds).
+template <class Form>
+LookupHandBack TagThen(void (Form::*method)(const QString&),
+                       std::function<void(QWidget&)> skip = {})
+{
+    return {
+        .Target = LoadedForm<Form>(),
+        .Pick = [method](QWidget& form,
+                         const LookupPick& pick) { (static_cast<Form&>(form).*method)(pick.Key); },
+        .Skip = std::move(skip),
+        .ListParameters = {}};
+}
+
 // Grid columns of the picked row written into the caller's boxes, then a focus move.
 struct BoxFromColumn
 {

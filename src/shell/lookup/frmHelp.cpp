@@ -5,6 +5,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Twips.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals.h"
 #include "shell/lookup/HelpListCatalogue.h"
 #include "shell/lookup/HelpListQuery.h"
@@ -30,6 +31,12 @@ constexpr int kGridTop = 480;
 constexpr int kGridHeight = 4800;
 constexpr int kButtonTop = 5400;
 constexpr int kRowHeight = 240;
+
+// The record-entry forms' Search buttons open this dialog.
+[[maybe_unused]] const bool kSearchOpensHelp = [] {
+    RecordEntryForm::ShowHelp() = [] { frmHelp::Get().Show(); };
+    return true;
+}();
 
 void Place(QWidget* w, int left, int top, int width, int height)
 {
