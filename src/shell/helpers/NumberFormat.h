@@ -1,0 +1,48 @@
+// Number formatting and rounding used by every form, in one place so that all amounts agree:
+// - fixed-decimal formats ("#0", "#0.00", "#0.000", "#0.0000") round halves away from zero, on the
+//   decimal value the user sees (2.675 gives 2.68 although the binary double lies just below it);
+// - rounding an amount to whole rupees as a step of its own sends halves to the even neighbour
+//   (12.5 gives 12, 13.5 gives 14).
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+// A number as decimal digits, so that rounding works on what was typed or shown.
+struct DecimalNumber
+{
+    bool negative = false;
+    std::string intDigits = "0"; // no leading zeros, at least one digit
+    std::string fracDigits;      // as many as known
+
+    bool IsZero() const;
+};
+
+enum class HalfRule
+{
+    AwayFromZero,
+    ToEven
+};
+
+// Parses an optionally signed decimal number ("-12.5", " +7 ", ".5", "5."), blanks allowed around
+// it; nullopt for anything else, the empty text and blanks included.
+std::optional<DecimalNumber> ParseDecimalText(const QString& text);
+// The shortest decimal text that reads back as the same double.
+DecimalNumber DecimalOf(double value);
+// Rounds to the given number of decimals by the rule.
+DecimalNumber RoundDecimal(const DecimalNumber& number, int decimals, HalfRule rule);
+// "#0" style text with exactly the given decimals; no minus sign on a zero result.
+QString DecimalToText(const DecimalNumber& number, int decimals);
+double DecimalToDouble(const DecimalNumber& number);
+
+// The number formatted "#0" (0 decimals), "#0.00" (2), ... with halves away from zero.
+QString FormatNumber(double value, int decimals);
+// The numeric text formatted likewise; any other text gives the empty text.
+QString FormatNumberText(const QString& text, int decimals);
+// True when the text is an optionally signed decimal number.
+bool IsNumericText(const QString& text);
+// The value of a box's text; an empty or non-numeric text counts as 0.
+double ValueOfText(const QString& text);
+// Whole rupees, halves to the even neighbour.
+double RoundToWholeRupees(double amount);

@@ -1,0 +1,29 @@
+#include "shell/helpers/modmaster_func.h"
+
+#include "shell/helpers/NumberFormat.h"
+
+bool NumericKeyOnly(int keyAscii)
+{
+    if (keyAscii >= 0 && keyAscii <= 26)
+        return true;
+    if (keyAscii < 0 || keyAscii > 0xFFFF)
+        return false;
+    return QStringLiteral("0123456789+-.").contains(QChar(keyAscii));
+}
+
+QString FormatNoDecimals(const QString& text)
+{
+    return FormatNumberText(text, 0);
+}
+QString FormatTwoDecimals(const QString& text)
+{
+    return FormatNumberText(text, 2);
+}
+QString FormatThreeDecimals(const QString& text)
+{
+    return FormatNumberText(text, 3);
+}
+QString FormatFourDecimals(const QString& text)
+{
+    return FormatNumberText(text, 4);
+}

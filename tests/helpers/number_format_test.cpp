@@ -1,0 +1,127 @@
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modmaster_func.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormatCase
+{
+    const char* text;
+    int decimals;
+    const char* expected;
+};
+
+// Fixed-decimal formats: halves away from zero on the decimal value shown; anything that is not a
+// plain signed decimal number gives the empty text.
+const FormatCase kFormatCases[] = {
+    {"12", 2, "12.00"},
+    {"-5", 2, "-5.00"},
+    {"0.005", 2, "0.01"},
+    {"2.675", 2, "2.68"},
+    {"-2.675", 2, "-2.68"},
+    {"1.2.3", 2, ""},
+    {"", 2, ""},
+    {"   ", 2, ""},
+    {"abc", 2, ""},
+    {"1,000", 2, ""},
+    {"12-", 2, ""},
+    {"007", 0, "7"},
+    {"7.5", 0, "8"},
+    {"-7.5", 0, "-8"},
+    {"-0.5", 0, "-1"},
+    {"-0.004", 2, "0.00"},
+    {" 3.14159 ", 3, "3.142"},
+    {"+4", 3, "4.000"},
+    {".5", 2, "0.50"},
+    {"5.", 2, "5.00"},
+    {"9.9995", 3, "10.000"},
+    {"99.99995", 4, "100.0000"},
+    {"1.23456", 4, "1.2346"},
+    {"123456789012.345", 2, "123456789012.35"},
+};
+
+TEST(NumberFormat, FormatsTextsByTheTable)
+{
+    for (const auto& c : kFormatCases)
+        EXPECT_EQ(FormatNumberText(c.text, c.decimals), QString(c.expected))
+            << c.text << " with " << c.decimals << " decimals";
+}
+
+TEST(NumberFormat, TheFourFieldFormattersUseTheirPatterns)
+{
+    EXPECT_EQ(FormatNoDecimals("12.5"), "13");
+    EXPECT_EQ(FormatTwoDecimals("12.5"), "12.50");
+    EXPECT_EQ(FormatThreeDecimals("12.5"), "12.500");
+    EXPECT_EQ(FormatFourDecimals("12.5"), "12.5000");
+    EXPECT_EQ(FormatTwoDecimals("x"), "");
+}
+
+struct DoubleCase
+{
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+// Doubles are rounded on their shortest decimal text, so 2.675 (stored as 2.67499999...) still
+// gives 2.68 and 1.005 gives 1.01, as the user who typed them expects.
+const DoubleCase kDoubleCases[] = {
+    {2.675, 2, "2.68"},
+    {1.005, 2, "1.01"},
+    {-1.005, 2, "-1.01"},
+    {0.1 + 0.2, 2, "0.30"},
+    {1e15, 2, "1000000000000000.00"},
+    {0.0, 2, "0.00"},
+    {-0.0, 0, "0"},
+    {12.345, 3, "12.345"},
+    {12.3456, 3, "12.346"},
+};
+
+TEST(NumberFormat, FormatsDoublesOnTheirDecimalValue)
+{
+    for (const auto& c : kDoubleCases)
+        EXPECT_EQ(FormatNumber(c.value, c.decimals), QString(c.expected)) << c.value;
+}
+
+struct RoundCase
+{
+    double amount;
+    double rupees;
+};
+
+// Whole-rupee rounding as a step of its own: halves to the even neighbour.
+const RoundCase kRoundCases[] = {
+    {12.5, 12}, {13.5, 14}, {-12.5, -12}, {-13.5, -14},    {12.49, 12}, {12.51, 13},
+    {0.5, 0},   {1.5, 2},   {2.5, 2},     {12.500001, 13}, {-0.4, 0},   {99.99, 100},
+};
+
+TEST(NumberFormat, WholeRupeesRoundHalvesToEven)
+{
+    for (const auto& c : kRoundCases)
+        EXPECT_EQ(RoundToWholeRupees(c.amount), c.rupees) << c.amount;
+    EXPECT_FALSE(std::signbit(RoundToWholeRupees(-0.4)));
+    EXPECT_EQ(FormatNumber(RoundToWholeRupees(12.5), 2), "12.00");
+}
+
+TEST(NumberFormat, BoxTextsReadAsNumbersWithEmptyAndJunkAsZero)
+{
+    EXPECT_EQ(ValueOfText("12.50"), 12.5);
+    EXPECT_EQ(ValueOfText(" -3 "), -3.0);
+    EXPECT_EQ(ValueOfText(""), 0.0);
+    EXPECT_EQ(ValueOfText("1.2.3"), 0.0);
+    EXPECT_EQ(ValueOfText("abc"), 0.0);
+}
+
+TEST(NumericKeyOnly, LetsControlKeysDigitsSignsAndThePointThrough)
+{
+    for (int code : {0, 3, 8, 13, 22, 24, 26})
+        EXPECT_TRUE(NumericKeyOnly(code)) << code;
+    for (char c : QByteArray("0123456789+-."))
+        EXPECT_TRUE(NumericKeyOnly(c)) << c;
+    for (int code :
+         {27, int(' '), int('a'), int('Z'), int(','), int('/'), int('*'), int('e'), 127, 0x20AC})
+        EXPECT_FALSE(NumericKeyOnly(code)) << code;
+}
+
+} // namespace
