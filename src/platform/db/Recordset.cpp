@@ -1,0 +1,471 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+const QString kRowIdName = QStringLiteral("__RowId__");
+
+// The one table every column of the query comes from, when the query may be written through;
+// empty otherwise.
+QString SourceTable(const Statement& stmt, const QString& sql)
+{
+    const QStringList words = SqlText::Words(sql);
+    if (words.isEmpty() || words.first() != QLatin1String("SELECT"))
+        return {};
+    for (const char* word :
+         {"DISTINCT", "GROUP", "UNION", "INTERSECT", "EXCEPT", "HAVING", "WINDOW", "OVER"}) {
+        if (words.contains(QLatin1String(word)))
+            return {};
+    }
+    if (stmt.ColumnCount() == 0)
+        return {};
+    const QString table = stmt.TableName(0);
+    if (table.isEmpty() || !words.contains(table.toUpper()))
+        return {};
+    for (int i = 1; i < stmt.ColumnCount(); ++i) {
+        if (stmt.TableName(i).compare(table, Qt::CaseInsensitive) != 0)
+            return {};
+    }
+    return table;
+}
+
+// `sql` with the table's rowid put in front of the selected columns.
+QString WithRowId(const QString& sql, const QString& rowidExpr)
+{
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const qsizetype next = SqlText::SkipQuoted(sql, i);
+        if (next != i) {
+            i = next;
+            continue;
+        }
+        if (sql.at(i).isLetter())
+            break;
+        ++i;
+    }
+    const qsizetype afterSelect = i + 6; // "SELECT"
+    return sql.left(afterSelect) + QLatin1Char(' ') + rowidExpr + QStringLiteral(" AS ") +
+           kRowIdName + QLatin1Char(',') + sql.mid(afterSelect);
+}
+
+bool SameValue(const QVariant& stored, const QVariant& wanted)
+{
+    if (stored.isNull() || wanted.isNull())
+        return stored.isNull() && wanted.isNull();
+    const int storedType = stored.metaType().id();
+    const int wantedType = wanted.metaType().id();
+    const bool storedText = storedType == QMetaType::QString;
+    const bool wantedText = wantedType == QMetaType::QString || wantedType == QMetaType::QDate;
+    if (storedText || wantedText) {
+        const QString w =
+            wantedType == QMetaType::QDate ? DbDate(wanted.toDate()) : wanted.toString();
+        if (!storedText) {
+            bool ok = false;
+            const double n = w.toDouble(&ok);
+            return ok && n == stored.toDouble();
+        }
+        return stored.toString().compare(w, Qt::CaseInsensitive) == 0;
+    }
+    return stored.toDouble() == wanted.toDouble();
+}
+
+} // namespace
+
+// ---- Field ----
+
+QVariant Field::Value() const
+{
+    return m_recordset->Value(m_index);
+}
+
+QString Field::Name() const
+{
+    return m_recordset->FieldName(m_index);
+}
+
+Field& Field::operator=(const QVariant& value)
+{
+    m_recordset->SetValue(m_index, value);
+    return *this;
+}
+
+// ---- Recordset ----
+
+void Recordset::Open(const QString& sql, Connection& connection, const QVariantList& params)
+{
+    Close();
+    m_connection = &connection;
+    m_sql = sql;
+    m_listParams = params;
+    m_named = false;
+    try {
+        Run<QVariantList>();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Recordset::Open(const QString& sql, Connection& connection, const QVariantMap& params)
+{
+    Close();
+    m_connection = &connection;
+    m_sql = sql;
+    m_mapParams = params;
+    m_named = true;
+    try {
+        Run<QVariantMap>();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+template <typename Params> void Recordset::Run()
+{
+    const Params* params;
+    if constexpr (std::is_same_v<Params, QVariantMap>)
+        params = &m_mapParams;
+    else
+        params = &m_listParams;
+
+    m_names.clear();
+    m_origins.clear();
+    m_index.clear();
+    m_table.clear();
+    m_values.clear();
+    m_rowids.clear();
+    m_mode = EditMode::None;
+
+    QString table;
+    {
+        Statement probe = m_connection->Prepare(m_sql);
+        for (int i = 0; i < probe.ColumnCount(); ++i) {
+            const QString name = probe.ColumnName(i);
+            m_names << name;
+            m_origins << probe.OriginName(i);
+            if (!m_index.contains(name.toLower()))
+                m_index.insert(name.toLower(), i);
+        }
+        table = SourceTable(probe, m_sql);
+    }
+
+    // A single-table query is run with the table's rowid in front, so that its rows can be
+    // written back. When the rowid cannot be named unambiguously the recordset stays read-only.
+    QString runSql = m_sql;
+    if (!table.isEmpty()) {
+        for (const QString& expr :
+             {QuoteIdentifier(table) + QStringLiteral(".rowid"), QStringLiteral("rowid")}) {
+            try {
+                const QString candidate = WithRowId(m_sql, expr);
+                m_connection->Prepare(candidate);
+                runSql = candidate;
+                m_table = table;
+                break;
+            } catch (const DbError&) {
+            }
+        }
+    }
+
+    Statement stmt = m_connection->Prepare(runSql);
+    stmt.Bind(*params);
+    const int fields = FieldCount();
+    const int first = m_table.isEmpty() ? 0 : 1;
+    bool rowidsComplete = true;
+    while (stmt.Step()) {
+        if (first) {
+            const QVariant rowid = stmt.Value(0);
+            rowidsComplete = rowidsComplete && !rowid.isNull();
+            m_rowids.push_back(rowid.toLongLong());
+        } else {
+            m_rowids.push_back(0);
+        }
+        for (int i = 0; i < fields; ++i)
+            m_values.push_back(stmt.Value(i + first));
+    }
+    if (!rowidsComplete)
+        m_table.clear();
+    ResetCursor();
+}
+
+void Recordset::ResetCursor()
+{
+    m_pos = 0;
+    m_deletedCurrent = false;
+    m_mode = EditMode::None;
+    m_edit.clear();
+    m_dirty.clear();
+}
+
+void Recordset::Close()
+{
+    m_connection = nullptr;
+    m_sql.clear();
+    m_listParams.clear();
+    m_mapParams.clear();
+    m_names.clear();
+    m_origins.clear();
+    m_index.clear();
+    m_table.clear();
+    m_values.clear();
+    m_rowids.clear();
+    ResetCursor();
+}
+
+void Recordset::Requery()
+{
+    if (!m_connection)
+        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+    if (m_named)
+        Run<QVariantMap>();
+    else
+        Run<QVariantList>();
+}
+
+void Recordset::SaveOrClearPendingEdit()
+{
+    if (m_mode != EditMode::None)
+        Update();
+    m_deletedCurrent = false;
+}
+
+void Recordset::MoveFirst()
+{
+    SaveOrClearPendingEdit();
+    m_pos = 0;
+}
+
+void Recordset::MoveLast()
+{
+    SaveOrClearPendingEdit();
+    m_pos = RecordCount() > 0 ? RecordCount() - 1 : 0;
+}
+
+void Recordset::MoveNext()
+{
+    const bool deleted = m_deletedCurrent;
+    SaveOrClearPendingEdit();
+    if (!deleted && m_pos < RecordCount())
+        ++m_pos;
+}
+
+void Recordset::MovePrevious()
+{
+    SaveOrClearPendingEdit();
+    if (m_pos >= 0)
+        --m_pos;
+}
+
+bool Recordset::Bof() const
+{
+    return RecordCount() == 0 || m_pos < 0;
+}
+
+bool Recordset::Eof() const
+{
+    return RecordCount() == 0 || m_pos >= RecordCount();
+}
+
+int Recordset::AbsolutePosition() const
+{
+    if (m_mode == EditMode::Add)
+        return RecordCount() + 1;
+    if (Bof())
+        return RecordCount() == 0 ? kPosEof : kPosBof;
+    if (Eof())
+        return kPosEof;
+    return m_pos + 1;
+}
+
+int Recordset::IndexOf(const QString& name) const
+{
+    const auto it = m_index.constFind(name.toLower());
+    if (it == m_index.cend()) {
+        throw DbError(
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                           "name or ordinal: %1")
+                .arg(name));
+    }
+    return it.value();
+}
+
+bool Recordset::HasField(const QString& name) const
+{
+    return m_index.contains(name.toLower());
+}
+
+QString Recordset::FieldName(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        throw DbError(QStringLiteral("Field %1 does not exist.").arg(index));
+    return m_names.at(index);
+}
+
+Field Recordset::Fields(const QString& name)
+{
+    return Field(*this, IndexOf(name));
+}
+
+Field Recordset::Fields(int index)
+{
+    FieldName(index); // range check
+    return Field(*this, index);
+}
+
+void Recordset::RequireCurrentRow() const
+{
+    if (m_mode == EditMode::Add)
+        return;
+    if (Bof() || Eof() || m_deletedCurrent) {
+        throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                                     "deleted. Requested operation requires a current record."));
+    }
+}
+
+void Recordset::RequireUpdatable() const
+{
+    if (!m_connection)
+        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+    if (m_table.isEmpty())
+        throw DbError(QStringLiteral("Current Recordset does not support updating."), m_sql);
+}
+
+QVariant Recordset::Value(int index) const
+{
+    if (m_mode != EditMode::None && m_dirty[index])
+        return m_edit[index];
+    if (m_mode == EditMode::Add)
+        return QVariant();
+    RequireCurrentRow();
+    return m_values[std::size_t(m_pos) * FieldCount() + index];
+}
+
+void Recordset::SetValue(int index, const QVariant& value)
+{
+    RequireUpdatable();
+    if (m_mode == EditMode::None) {
+        RequireCurrentRow();
+        m_mode = EditMode::Edit;
+        m_edit.assign(FieldCount(), QVariant());
+        m_dirty.assign(FieldCount(), false);
+    }
+    m_edit[index] = value;
+    m_dirty[index] = true;
+}
+
+void Recordset::AddNew()
+{
+    RequireUpdatable();
+    SaveOrClearPendingEdit();
+    m_mode = EditMode::Add;
+    m_edit.assign(FieldCount(), QVariant());
+    m_dirty.assign(FieldCount(), false);
+}
+
+void Recordset::CancelUpdate()
+{
+    m_mode = EditMode::None;
+    m_edit.clear();
+    m_dirty.clear();
+}
+
+void Recordset::Update()
+{
+    if (m_mode == EditMode::None)
+        return;
+    RequireUpdatable();
+    QStringList columns;
+    QVariantList values;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (m_dirty[i]) {
+            columns << QuoteIdentifier(m_origins.at(i));
+            values << m_edit[i];
+        }
+    }
+    const QString table = QuoteIdentifier(m_table);
+    if (m_mode == EditMode::Add) {
+        QString sql;
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        }
+        m_connection->Execute(sql, values);
+        const qint64 rowid = m_connection->LastInsertRowId();
+        m_rowids.push_back(rowid);
+        m_values.resize(m_values.size() + FieldCount());
+        m_pos = RecordCount() - 1;
+        ReadBack(rowid, std::size_t(m_pos));
+    } else if (!columns.isEmpty()) {
+        QStringList sets;
+        for (const QString& column : columns)
+            sets << column + QStringLiteral("=?");
+        const qint64 rowid = m_rowids[std::size_t(m_pos)];
+        values << rowid;
+        m_connection->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
+                                  .arg(table, sets.join(QLatin1Char(','))),
+                              values);
+        ReadBack(rowid, std::size_t(m_pos));
+    }
+    CancelUpdate();
+}
+
+// Takes the stored row (defaults, type conversions) into the held row.
+void Recordset::ReadBack(qint64 rowid, std::size_t row)
+{
+    QStringList columns;
+    for (const QString& origin : m_origins)
+        columns << QuoteIdentifier(origin);
+    Statement stmt =
+        m_connection->Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                  .arg(columns.join(QLatin1Char(',')), QuoteIdentifier(m_table)));
+    stmt.Bind(QVariantList{rowid});
+    if (!stmt.Step())
+        return;
+    for (int i = 0; i < FieldCount(); ++i)
+        m_values[row * FieldCount() + i] = stmt.Value(i);
+}
+
+void Recordset::Delete()
+{
+    RequireUpdatable();
+    if (m_mode == EditMode::Add) {
+        CancelUpdate();
+        return;
+    }
+    CancelUpdate();
+    RequireCurrentRow();
+    const std::size_t row = std::size_t(m_pos);
+    m_connection->Execute(
+        QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(QuoteIdentifier(m_table)),
+        {m_rowids[row]});
+    m_rowids.erase(m_rowids.begin() + qsizetype(row));
+    const auto begin = m_values.begin() + qsizetype(row * FieldCount());
+    m_values.erase(begin, begin + FieldCount());
+    m_deletedCurrent = true;
+}
+
+bool Recordset::Find(const QString& field, const QVariant& value)
+{
+    const int column = IndexOf(field);
+    const bool deleted = m_deletedCurrent;
+    SaveOrClearPendingEdit();
+    int start = m_pos < 0 ? 0 : m_pos;
+    if (deleted)
+        start = m_pos;
+    for (int row = start; row < RecordCount(); ++row) {
+        if (SameValue(m_values[std::size_t(row) * FieldCount() + column], value)) {
+            m_pos = row;
+            return true;
+        }
+    }
+    m_pos = RecordCount();
+    return false;
+}

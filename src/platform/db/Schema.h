@@ -1,0 +1,34 @@
+// The schema of the program's data files, compiled in as resources and applied idempotently.
+//
+// A schema kind names a set of fragments: ":/schema/<kind>.sql" and every ":/schema/<kind>/*.sql"
+// (in name order). Applying a kind to a file creates missing tables and indexes, adds missing
+// columns (ALTER TABLE ... ADD COLUMN), runs the fragments' seed statements, and recreates views,
+// triggers and stored queries; so a file made by an older build opens in a newer one. A file
+// remembers its kind (table sys_Schema), and opening it applies that kind again whenever the
+// compiled fragments differ from the ones last applied. schema/README.md gives the rules for
+// fragment authors.
+#pragma once
+#include <QList>
+#include <QString>
+
+class Connection;
+
+struct SchemaFragment
+{
+    QString Name;
+    QString Sql;
+};
+
+// The compiled fragments of a kind; empty when the program has none.
+QList<SchemaFragment> SchemaFragments(const QString& kind);
+
+// Applies the compiled fragments of `kind` (see above) to the open file.
+void ApplySchema(Connection& connection, const QString& kind);
+// Applies the given fragments as the schema of `kind`.
+void ApplySchema(Connection& connection, const QString& kind,
+                 const QList<SchemaFragment>& fragments);
+// Applies the compiled schema of the kind the file records; nothing for a file that records none.
+void ApplyStoredSchema(Connection& connection);
+
+// Makes a new data file of `kind` at `file` (which must not exist yet).
+void CreateDataFile(const QString& file, const QString& kind);

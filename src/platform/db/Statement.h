@@ -1,0 +1,51 @@
+// A prepared statement borrowed from a connection's cache for one run: bind, step, read columns.
+// Giving it back (destruction) resets it for the next borrower. Used inside platform/db only;
+// forms go through Connection, Recordset and Command.
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+struct sqlite3_stmt;
+class Connection;
+struct CachedStatement;
+
+class Statement
+{
+public:
+    Statement(Connection& connection, sqlite3_stmt* stmt, CachedStatement* cached,
+              const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+
+    // Positional values for ? (in order) or named values for :Name (keys with or without the colon,
+    // matched without regard to case). A named parameter without a value is an error.
+    void Bind(const QVariantList& params);
+    void Bind(const QVariantMap& params);
+
+    // Runs to the next row: true when a row is ready, false when the statement is done.
+    bool Step();
+
+    int ParameterCount() const;
+    int ColumnCount() const;
+    QString ColumnName(int i) const;
+    QVariant Value(int i) const;
+    // The table and column a result column comes straight from; empty for expressions.
+    QString TableName(int i) const;
+    QString OriginName(int i) const;
+    qint64 Int64(int i) const;
+
+    const QString& Sql() const { return m_sql; }
+
+private:
+    void BindValue(int index, const QVariant& value);
+
+    Connection* m_connection;
+    sqlite3_stmt* m_stmt;
+    CachedStatement* m_cached;
+    QString m_sql;
+};

@@ -1,0 +1,23 @@
+// One entry, one transaction: the guard begins a transaction (a savepoint when one is open) and
+// rolls it back when it goes out of scope without Commit(), so an error part-way through a save
+// leaves nothing behind.
+#pragma once
+
+class Connection;
+
+class Transaction
+{
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    Connection& m_connection;
+    int m_level;
+    bool m_open = true;
+};

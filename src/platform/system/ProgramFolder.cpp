@@ -1,0 +1,56 @@
+#include "platform/system/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace ProgramFolder {
+namespace {
+
+QString& Current()
+{
+    static QString path;
+    return path;
+}
+
+QString Absolute(const QString& folder)
+{
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString HomeFromArgs(const QStringList& args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--home") && i + 1 < args.size())
+            return args.at(i + 1);
+        if (arg.startsWith(QLatin1String("--home=")))
+            return arg.mid(7);
+    }
+    return {};
+}
+
+} // namespace
+
+void Init(const QStringList& args)
+{
+    QString folder = HomeFromArgs(args);
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("RUVO_HOME");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    SetPath(folder);
+}
+
+QString Path()
+{
+    if (Current().isEmpty())
+        SetPath(QCoreApplication::applicationDirPath());
+    return Current();
+}
+
+void SetPath(const QString& folder)
+{
+    Current() = Absolute(folder);
+}
+
+} // namespace ProgramFolder

@@ -1,0 +1,20 @@
+// The program folder: where the data files, RPTFILES and the helper programs live. It is the
+// executable's folder unless `--home DIR` or the environment variable RUVO_HOME names another.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace ProgramFolder {
+
+// Decides the program folder from the command line (`--home DIR` or `--home=DIR`), then
+// RUVO_HOME, then the executable's folder. Call once at start-up, before anything reads Path().
+void Init(const QStringList& args);
+
+// The program folder, absolute, without a trailing slash. Before Init it is the executable's
+// folder.
+QString Path();
+
+// Points the program at another folder (tests give each case a fresh one).
+void SetPath(const QString& folder);
+
+} // namespace ProgramFolder

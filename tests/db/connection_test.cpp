@@ -1,0 +1,256 @@
+// Opening data files by the system's connect strings, statements and transactions.
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
+
+#include <QFile>
+
+namespace {
+
+class ConnectionTest : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        MakeCompanyFile(QStringLiteral("ABC"));
+        cn = OpenCompanyFile(QStringLiteral("ABC"));
+        cn->Execute(
+            QStringLiteral("CREATE TABLE tbl_Party (Code INTEGER, Name TEXT COLLATE NOCASE, "
+                           "OpBal REAL)"));
+    }
+    int Count(const QString& table)
+    {
+        return cn->Scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+    }
+    std::shared_ptr<Connection> cn;
+};
+
+QString Expect(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e.Text();
+    }
+    return QStringLiteral("(no error)");
+}
+
+TEST_F(ConnectionTest, OpensBothConnectStringFormsWithWindowsStylePaths)
+{
+    // The system builds "<program folder>\abc\Data.RUvo": any case, backslashes.
+    const QString file = Home() + QStringLiteral("\\abc\\Data.RUvo");
+    const QString password = AppSettings::DbPassword();
+    for (const QString& connect : {OdbcConnectString(QStringLiteral("ABC"), file, password),
+                                   JetConnectString(file, password),
+                                   QStringLiteral("dsn=ABC;dbq=%1;pwd=%2;").arg(file, password)}) {
+        Connection c;
+        c.Open(connect);
+        EXPECT_TRUE(c.IsOpen());
+        EXPECT_EQ(c.DataFile(), HomeFile(QStringLiteral("ABC/DATA.Ruvo")));
+        EXPECT_EQ(c.Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempTablesInUse")).toInt(), 1);
+    }
+}
+
+TEST_F(ConnectionTest, RefusesMissingFileWrongPasswordAndForeignFile)
+{
+    const QString password = AppSettings::DbPassword();
+    const QString missing = Home() + QStringLiteral("\\XYZ\\DATA.Ruvo");
+    Connection c;
+    EXPECT_TRUE(Expect([&] {
+                    c.Open(JetConnectString(missing, password));
+                }).startsWith(QStringLiteral("Could not find file")));
+    EXPECT_FALSE(QFile::exists(HomeFile(QStringLiteral("XYZ/DATA.Ruvo"))));
+
+    const QString file = HomeFile(QStringLiteral("ABC/DATA.Ruvo"));
+    EXPECT_EQ(Expect([&] { c.Open(JetConnectString(file, password + QLatin1Char('x'))); }),
+              QStringLiteral("Not a valid password."));
+    EXPECT_EQ(Expect([&] { c.Open(QStringLiteral("DSN=ABC;DBQ=%1;UID=admin;").arg(file)); }),
+              QStringLiteral("Not a valid password."));
+    EXPECT_FALSE(c.IsOpen());
+
+    QFile text(HomeFile(QStringLiteral("notes.Ruvo")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(4096, 'x'));
+    text.close();
+    EXPECT_TRUE(Expect([&] {
+                    c.Open(JetConnectString(text.fileName(), password));
+                }).startsWith(QStringLiteral("Unrecognized database format")));
+}
+
+TEST_F(ConnectionTest, PasswordIsAStoredSettingNotALiteral)
+{
+    const QString first = AppSettings::DbPassword();
+    EXPECT_EQ(first.size(), 9);
+    for (const QChar c : first)
+        EXPECT_TRUE(c >= u'a' && c <= u'z');
+    EXPECT_EQ(AppSettings::DbPassword(), first);
+    EXPECT_TRUE(QFile(AppSettings::FilePath()).exists());
+}
+
+TEST_F(ConnectionTest, BoundTextIsNeverSQL)
+{
+    const QString name = QStringLiteral("O'Brien \"&\" Sons'; DROP TABLE tbl_Party; --");
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (?, ?, ?)"), {101, name, 12.5});
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (:Code, :Name, :Bal)"),
+                QVariantMap{{QStringLiteral("Code"), 102},
+                            {QStringLiteral("name"), name},
+                            {QStringLiteral(":Bal"), QVariant()}});
+    EXPECT_EQ(Count(QStringLiteral("tbl_Party")), 2);
+    EXPECT_EQ(
+        cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_Party WHERE Name = ?"), {name}).toInt(),
+        2);
+    EXPECT_TRUE(
+        cn->Scalar(QStringLiteral("SELECT OpBal FROM tbl_Party WHERE Code = 102")).isNull());
+    EXPECT_EQ(Expect([&] {
+                  cn->Execute(QStringLiteral("SELECT * FROM tbl_Party WHERE Code = :Code"),
+                              QVariantMap{});
+              }),
+              QStringLiteral("Parameter Code has no value."));
+}
+
+TEST_F(ConnectionTest, DatesAreStoredAsIsoText)
+{
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_D (D TEXT, T TEXT)"));
+    cn->Execute(QStringLiteral("INSERT INTO tbl_D VALUES (?, ?)"),
+                {QDate(2011, 4, 1), QDateTime(QDate(2011, 4, 1), QTime(21, 5))});
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT D FROM tbl_D")).toString(),
+              QStringLiteral("2011-04-01"));
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT T FROM tbl_D")).toString(),
+              QStringLiteral("2011-04-01 21:05:00"));
+    EXPECT_EQ(ToDate(cn->Scalar(QStringLiteral("SELECT D FROM tbl_D"))), QDate(2011, 4, 1));
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_D WHERE D BETWEEN ? AND ?"),
+                         {QDate(2011, 3, 31), QDate(2011, 4, 1)})
+                  .toInt(),
+              1);
+}
+
+TEST_F(ConnectionTest, RollbackLeavesNothingBehind)
+{
+    {
+        Transaction t(*cn);
+        cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'A', 0)"));
+        cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (2, 'B', 0)"));
+        // no Commit: the guard rolls back, as when a save throws half-way
+    }
+    EXPECT_EQ(cn->TransLevel(), 0);
+    EXPECT_EQ(Count(QStringLiteral("tbl_Party")), 0);
+
+    EXPECT_THROW(
+        {
+            Transaction t(*cn);
+            cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'A', 0)"));
+            cn->Execute(QStringLiteral("INSERT INTO tbl_NoSuchTable VALUES (1)"));
+            t.Commit();
+        },
+        DbError);
+    EXPECT_EQ(Count(QStringLiteral("tbl_Party")), 0);
+
+    // The file on disk agrees: another connection sees nothing either.
+    auto other = OpenCompanyFile(QStringLiteral("ABC"));
+    EXPECT_EQ(other->Scalar(QStringLiteral("SELECT count(*) FROM tbl_Party")).toInt(), 0);
+}
+
+TEST_F(ConnectionTest, NestedTransactionInnerRollbackKeepsOuterWork)
+{
+    cn->BeginTrans();
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'OUTER', 0)"));
+    cn->BeginTrans();
+    EXPECT_EQ(cn->TransLevel(), 2);
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (2, 'INNER', 0)"));
+    cn->RollbackTrans();
+    cn->BeginTrans();
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (3, 'KEPT', 0)"));
+    cn->CommitTrans();
+    cn->CommitTrans();
+    EXPECT_EQ(cn->TransLevel(), 0);
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT group_concat(Name, ',') FROM (SELECT Name FROM "
+                                        "tbl_Party ORDER BY Code)"))
+                  .toString(),
+              QStringLiteral("OUTER,KEPT"));
+    EXPECT_THROW(cn->CommitTrans(), DbError);
+}
+
+TEST_F(ConnectionTest, ReadLoginMayWriteWorkTablesOnly)
+{
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'A', 0)"));
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TempLedger (TempTableRowNo INTEGER, Name TEXT)"));
+    auto reader = OpenCompanyFile(QStringLiteral("ABC"), true);
+
+    for (const char* sql :
+         {"INSERT INTO tbl_Party VALUES (2, 'B', 0)", "UPDATE tbl_Party SET Name = 'Z'",
+          "DELETE FROM tbl_Party", "insert into TBL_PARTY select * from tbl_Party"}) {
+        EXPECT_EQ(Expect([&] { reader->Execute(QString::fromLatin1(sql)); }),
+                  Connection::ReadOnlyMessage())
+            << sql;
+    }
+    EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT Name FROM tbl_Party")).toString(),
+              QStringLiteral("A"));
+
+    reader->Execute(QStringLiteral("INSERT INTO tbl_TempLedger VALUES (1, 'x')"));
+    reader->Execute(QStringLiteral("UPDATE tbl_TempTablesInUse SET TempLedgerInUse = 'NO'"));
+    reader->Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
+    EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT count(*) FROM tbl_Party")).toInt(), 1);
+
+    reader->SetReadOnlyLogin(false);
+    reader->Execute(QStringLiteral("UPDATE tbl_Party SET Name = 'Z'"));
+}
+
+TEST_F(ConnectionTest, TextComparesWithoutRegardToCase)
+{
+    // Company files' own tables get NOCASE from the schema; the list's key is one of them.
+    auto list = OpenCompanyList();
+    list->Execute(
+        QStringLiteral("INSERT INTO CompanyMaster (FolderName, CompanyName) VALUES (?, ?)"),
+        {QStringLiteral("Abc"), QStringLiteral("Shree Textiles")});
+    EXPECT_EQ(list->Scalar(QStringLiteral("SELECT CompanyName FROM CompanyMaster WHERE FolderName "
+                                          "= ?"),
+                           {QStringLiteral("ABC")})
+                  .toString(),
+              QStringLiteral("Shree Textiles"));
+    EXPECT_THROW(list->Execute(QStringLiteral("INSERT INTO CompanyMaster (FolderName) VALUES "
+                                              "('abc')")),
+                 DbError);
+    EXPECT_EQ(list->Scalar(QStringLiteral("SELECT count(*) FROM CompanyMaster WHERE CompanyName "
+                                          "LIKE 'shree%'"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(ConnectionTest, CompactsAndCopiesAnOpenFile)
+{
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'A', 5)"));
+    const QString compacted = HomeFile(QStringLiteral("ABC/NewDATA.Ruvo"));
+    Connection::CompactDatabase(HomeFile(QStringLiteral("ABC/DATA.Ruvo")), compacted);
+    EXPECT_THROW(Connection::CompactDatabase(HomeFile(QStringLiteral("ABC/DATA.Ruvo")), compacted),
+                 DbError);
+    const QString copy = HomeFile(QStringLiteral("copy.Ruvo"));
+    cn->BackupTo(copy);
+    for (const QString& file : {compacted, copy}) {
+        Connection c;
+        c.Open(JetConnectString(file, AppSettings::DbPassword()));
+        EXPECT_EQ(c.Scalar(QStringLiteral("SELECT Name FROM tbl_Party")).toString(),
+                  QStringLiteral("A"));
+    }
+}
+
+TEST_F(ConnectionTest, RunsSeveralStatementsWithoutParameters)
+{
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'A;B', 0); -- one\n"
+                               "INSERT INTO tbl_Party VALUES (2, 'C', 0);"));
+    EXPECT_EQ(Count(QStringLiteral("tbl_Party")), 2);
+    EXPECT_THROW(cn->Execute(QStringLiteral("DELETE FROM tbl_Party WHERE Code = ?; DELETE FROM "
+                                            "tbl_Party"),
+                             {1}),
+                 DbError);
+    EXPECT_EQ(Count(QStringLiteral("tbl_Party")), 2);
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// The client-side cursor: moves, finds, and writing back through a single-table recordset.
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+class RecordsetTest : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        MakeCompanyFile(QStringLiteral("ABC"));
+        cn = OpenCompanyFile(QStringLiteral("ABC"));
+        cn->Execute(QStringLiteral("CREATE TABLE tbl_AccountMaster (Code INTEGER, Name TEXT "
+                                   "COLLATE NOCASE, OpBal REAL DEFAULT 0, City TEXT)"));
+        cn->Execute(QStringLiteral("INSERT INTO tbl_AccountMaster VALUES (1, 'CASH', 0, NULL), "
+                                   "(2, 'SALES', 0, ''), (101, 'Ravi Traders', -50.25, 'SURAT')"));
+    }
+    QString Names(Recordset& rs, const QString& field = QStringLiteral("Name"))
+    {
+        QStringList names;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            names << rs.Fields(field).toString();
+        return names.join(u',');
+    }
+    std::shared_ptr<Connection> cn;
+};
+
+TEST_F(RecordsetTest, MovesOverHeldRows)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AccountMaster ORDER BY Code"), *cn);
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_FALSE(rs.Bof());
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(rs.FieldCount(), 4);
+    EXPECT_EQ(rs.FieldName(1), QStringLiteral("Name"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("NAME")).toString(), QStringLiteral("CASH"));
+
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields(QStringLiteral("code")).toInt(), 101);
+    EXPECT_EQ(rs.Fields(2).toDouble(), -50.25);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(rs.AbsolutePosition(), Recordset::kPosEof);
+    EXPECT_THROW(rs.Fields(QStringLiteral("Name")).Value(), DbError);
+    rs.MoveNext(); // stays at EOF
+    EXPECT_TRUE(rs.Eof());
+    rs.MovePrevious();
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+    EXPECT_THROW(rs.Fields(QStringLiteral("Nope")), DbError);
+
+    Recordset empty;
+    empty.Open(QStringLiteral("SELECT * FROM tbl_AccountMaster WHERE Code < 0"), *cn);
+    EXPECT_TRUE(empty.Bof());
+    EXPECT_TRUE(empty.Eof());
+    EXPECT_EQ(empty.RecordCount(), 0);
+}
+
+TEST_F(RecordsetTest, NullStaysDistinctFromZeroAndEmptyText)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Code, City, OpBal FROM tbl_AccountMaster ORDER BY Code"), *cn);
+    EXPECT_TRUE(rs.Fields(QStringLiteral("City")).isNull());
+    EXPECT_FALSE(rs.Fields(QStringLiteral("OpBal")).isNull());
+    rs.MoveNext();
+    EXPECT_FALSE(rs.Fields(QStringLiteral("City")).isNull());
+    EXPECT_EQ(rs.Fields(QStringLiteral("City")).toString(), QString());
+}
+
+TEST_F(RecordsetTest, FindsFromTheCurrentRowWithoutRegardToCase)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AccountMaster ORDER BY Code"), *cn);
+    EXPECT_TRUE(rs.Find(QStringLiteral("Name"), QStringLiteral("ravi traders")));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Code")).toInt(), 101);
+    EXPECT_TRUE(rs.Find(QStringLiteral("Code"), 101)); // the current row counts
+    EXPECT_FALSE(rs.Find(QStringLiteral("Code"), 1));  // it lies behind
+    EXPECT_TRUE(rs.Eof());
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("Code"), QStringLiteral("2")));
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("City"), QVariant()));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Code")).toInt(), 1);
+}
+
+TEST_F(RecordsetTest, WritesThroughByRowid)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Code, Name AS PartyName, OpBal, City FROM tbl_AccountMaster "
+                           "WHERE Code > ? ORDER BY Code"),
+            *cn, {1});
+    ASSERT_TRUE(rs.IsUpdatable());
+
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Code")) = 102;
+    rs.Fields(QStringLiteral("PartyName")) = QStringLiteral("New Party");
+    rs.Fields(QStringLiteral("City")) = QVariant(); // stays NULL
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.Fields(QStringLiteral("PartyName")).toString(), QStringLiteral("New Party"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("OpBal")).toDouble(), 0.0); // the column's default came back
+
+    rs.MoveFirst();
+    ASSERT_TRUE(rs.Find(QStringLiteral("Code"), 101));
+    rs.Fields(QStringLiteral("OpBal")) = QStringLiteral("75.5");
+    rs.Fields(QStringLiteral("City")) = QVariant();
+    rs.MoveNext(); // a move saves the pending edit
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT OpBal FROM tbl_AccountMaster WHERE Code = 101")),
+              QVariant(75.5));
+    EXPECT_TRUE(
+        cn->Scalar(QStringLiteral("SELECT City FROM tbl_AccountMaster WHERE Code = 101")).isNull());
+
+    rs.MoveFirst();
+    rs.Fields(QStringLiteral("PartyName")) = QStringLiteral("Cancelled");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.Fields(QStringLiteral("PartyName")).toString(), QStringLiteral("SALES"));
+
+    rs.Delete(); // SALES
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Code")).toInt(), 101);
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT group_concat(Code) FROM (SELECT Code FROM "
+                                        "tbl_AccountMaster ORDER BY Code)"))
+                  .toString(),
+              QStringLiteral("1,101,102"));
+
+    rs.Requery();
+    EXPECT_EQ(Names(rs, QStringLiteral("PartyName")), QStringLiteral("Ravi Traders,New Party"));
+}
+
+TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
+{
+    cn->Execute(
+        QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, AccCode INTEGER, Damt REAL)"));
+    cn->Execute(QStringLiteral("INSERT INTO tbl_TrnMan VALUES (1, 101, 10), (2, 101, 5)"));
+    for (const char* sql :
+         {"SELECT a.Name, t.Damt FROM tbl_AccountMaster a JOIN tbl_TrnMan t ON t.AccCode = a.Code",
+          "SELECT AccCode, sum(Damt) AS Total FROM tbl_TrnMan GROUP BY AccCode",
+          "SELECT AccCode FROM tbl_TrnMan GROUP BY AccCode",
+          "SELECT DISTINCT AccCode FROM tbl_TrnMan"}) {
+        Recordset rs;
+        rs.Open(QString::fromLatin1(sql), *cn);
+        EXPECT_FALSE(rs.IsUpdatable()) << sql;
+        EXPECT_THROW(rs.Fields(0) = 1, DbError) << sql;
+    }
+    Recordset aliased;
+    aliased.Open(QStringLiteral("SELECT t.* FROM tbl_TrnMan AS t WHERE t.SrNo = 2"), *cn);
+    ASSERT_TRUE(aliased.IsUpdatable());
+    aliased.Fields(QStringLiteral("Damt")) = 7;
+    aliased.Update();
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT sum(Damt) FROM tbl_TrnMan")).toDouble(), 17.0);
+}
+
+TEST_F(RecordsetTest, ReadLoginRecordsetRefusesBusinessWrites)
+{
+    auto reader = OpenCompanyFile(QStringLiteral("ABC"), true);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AccountMaster"), *reader);
+    rs.Fields(QStringLiteral("Name")) = QStringLiteral("X");
+    try {
+        rs.Update();
+        FAIL() << "a Read login changed a master";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Text(), Connection::ReadOnlyMessage());
+    }
+    rs.CancelUpdate();
+
+    Recordset flags;
+    flags.Open(QStringLiteral("SELECT * FROM tbl_TempTablesInUse"), *reader);
+    flags.Fields(QStringLiteral("TempLedgerInUse")) = QStringLiteral("YES");
+    flags.Update();
+    EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT TempLedgerInUse FROM tbl_TempTablesInUse")),
+              QVariant(QStringLiteral("YES")));
+}
+
+TEST_F(RecordsetTest, CommandRunsStoredQueriesByName)
+{
+    cn->Execute(QStringLiteral("CREATE VIEW qry_Parties AS SELECT Name FROM tbl_AccountMaster "
+                               "WHERE Code > 100"));
+    cn->Execute(QStringLiteral("INSERT INTO sys_StoredQueries (Name, Sql) VALUES (?, ?)"),
+                {QStringLiteral("qry_AccountsFrom"),
+                 QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code >= :FromCode ORDER "
+                                "BY Code")});
+    Command view(*cn, QStringLiteral("qry_Parties"));
+    Recordset parties = view.Execute();
+    EXPECT_EQ(Names(parties), QStringLiteral("Ravi Traders"));
+
+    Command cmd(*cn, QStringLiteral("qry_AccountsFrom"));
+    cmd.Parameter(QStringLiteral("FromCode")) = 2;
+    Recordset rs = cmd.Execute();
+    EXPECT_EQ(Names(rs), QStringLiteral("SALES,Ravi Traders"));
+
+    Command missing(*cn, QStringLiteral("qry_Nothing"));
+    EXPECT_THROW(missing.Execute(), DbError);
+}
+
+} // namespace

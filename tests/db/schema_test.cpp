@@ -1,0 +1,174 @@
+// The compiled schema: the program's files made on a first start, and applied again, idempotently,
+// to files of older builds.
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+#include "shell/data/ProgramFiles.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using SchemaTest = ProgramFolderFixture;
+
+QString Collation(Connection& cn, const QString& table, const QString& column)
+{
+    return cn.Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {table})
+        .toString()
+        .section(QStringLiteral("\n  ") + column + QLatin1Char(' '), 1)
+        .section(u'\n', 0, 0)
+        .remove(QRegularExpression(QStringLiteral(",$")))
+        .trimmed();
+}
+
+TEST_F(SchemaTest, FirstStartMakesTheProgramFiles)
+{
+    for (const char* name : {"dlf.Ruvo", "DATA.Ruvo", "TT.Ruvo"})
+        EXPECT_TRUE(QFile::exists(HomeFile(QString::fromLatin1(name)))) << name;
+
+    auto list = OpenCompanyList();
+    const QStringList columns = list->ColumnNames(QStringLiteral("CompanyMaster"));
+    EXPECT_EQ(columns.size(), 37);
+    EXPECT_TRUE(columns.contains(QStringLiteral("DoseBaseSaleBillPrint")));
+    EXPECT_EQ(list->ColumnNames(QStringLiteral("tbl_MultiCompAccMst")).size(), 14);
+
+    MakeCompanyFile(QStringLiteral("ABC"));
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    const QStringList flags = company->ColumnNames(QStringLiteral("tbl_TempTablesInUse"));
+    EXPECT_EQ(flags.size(), 37);
+    EXPECT_EQ(flags.last(), QStringLiteral("TempMultiTrialBalanceUpto"));
+    EXPECT_EQ(company
+                  ->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempTablesInUse WHERE "
+                                          "TempLedgerInUse = 'NO' AND "
+                                          "TempMultiTrialBalanceUpto = 'NO'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(company->Scalar(QStringLiteral("SELECT count(*) FROM tbl_CompanyTerms")).toInt(), 1);
+    EXPECT_EQ(
+        company->Scalar(QStringLiteral("SELECT count(*) FROM tbl_InvoiceTaxInformationMaster"))
+            .toInt(),
+        0);
+    EXPECT_TRUE(company->TableExists(QStringLiteral("tbl_CompanyInformationMaster")));
+
+    // A second start changes nothing and adds no second row.
+    EnsureProgramFiles();
+    EXPECT_EQ(company->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempTablesInUse")).toInt(),
+              1);
+}
+
+TEST_F(SchemaTest, TextColumnsCompareWithoutRegardToCaseUnlessTheFragmentSaysOtherwise)
+{
+    const QString file = HomeFile(QStringLiteral("t.Ruvo"));
+    Connection cn;
+    cn.OpenFile(file, true);
+    ApplySchema(
+        cn, QStringLiteral("test"),
+        {{QStringLiteral("a.sql"),
+          QStringLiteral("CREATE TABLE tbl_X (Code INTEGER, Name TEXT NOT NULL DEFAULT 'a,b', "
+                         "\"Range\" VARCHAR(20), Exact TEXT COLLATE BINARY, Amt REAL,\n"
+                         "  PRIMARY KEY (Code));")}});
+    EXPECT_EQ(Collation(cn, QStringLiteral("tbl_X"), QStringLiteral("Name")),
+              QStringLiteral("TEXT NOT NULL DEFAULT 'a,b' COLLATE NOCASE"));
+    EXPECT_EQ(Collation(cn, QStringLiteral("tbl_X"), QStringLiteral("\"Range\"")),
+              QStringLiteral("VARCHAR(20) COLLATE NOCASE"));
+    EXPECT_EQ(Collation(cn, QStringLiteral("tbl_X"), QStringLiteral("Exact")),
+              QStringLiteral("TEXT COLLATE BINARY"));
+    EXPECT_EQ(Collation(cn, QStringLiteral("tbl_X"), QStringLiteral("Amt")),
+              QStringLiteral("REAL"));
+    cn.Execute(QStringLiteral("INSERT INTO tbl_X (Code, Name, Exact) VALUES (1, 'Abc', 'Abc')"));
+    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT count(*) FROM tbl_X WHERE Name = 'ABC'")).toInt(),
+              1);
+    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT count(*) FROM tbl_X WHERE Exact = 'ABC'")).toInt(),
+              0);
+}
+
+TEST_F(SchemaTest, AnOlderFileGainsWhatANewerBuildAdds)
+{
+    const QString file = HomeFile(QStringLiteral("old.Ruvo"));
+    const SchemaFragment v1{
+        QStringLiteral("m.sql"),
+        QStringLiteral("CREATE TABLE tbl_ItemMaster (Code INTEGER, Name TEXT);\n"
+                       "CREATE VIEW qry_Items AS SELECT Name FROM tbl_ItemMaster;")};
+    const SchemaFragment v2{
+        QStringLiteral("m.sql"),
+        QStringLiteral("CREATE TABLE tbl_ItemMaster (Code INTEGER, Name TEXT, Rate REAL DEFAULT 0, "
+                       "Unit TEXT);\n"
+                       "CREATE INDEX ix_ItemName ON tbl_ItemMaster (Name);\n"
+                       "-- a view built on a view of a later fragment is made after it\n"
+                       "CREATE VIEW qry_Items AS SELECT Name, Rate FROM qry_AllItems;\n"
+                       "CREATE VIEW qry_ItemsFrom AS SELECT Name FROM tbl_ItemMaster WHERE Code >= "
+                       ":FromCode;")};
+    const SchemaFragment v2b{
+        QStringLiteral("n.sql"),
+        QStringLiteral("CREATE VIEW qry_AllItems AS SELECT * FROM tbl_ItemMaster;")};
+    {
+        Connection cn;
+        cn.OpenFile(file, true);
+        ApplySchema(cn, QStringLiteral("test"), {v1});
+        cn.Execute(QStringLiteral("INSERT INTO tbl_ItemMaster VALUES (1, 'GREY'), (2, 'YARN')"));
+    }
+    Connection cn;
+    cn.OpenFile(file);
+    ApplySchema(cn, QStringLiteral("test"), {v2, v2b});
+    ApplySchema(cn, QStringLiteral("test"), {v2, v2b}); // again: nothing changes
+    EXPECT_EQ(cn.ColumnNames(QStringLiteral("tbl_ItemMaster")),
+              (QStringList{QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Rate"),
+                           QStringLiteral("Unit")}));
+    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT sum(Rate) FROM qry_Items")).toDouble(), 0.0);
+    EXPECT_EQ(
+        cn.Scalar(QStringLiteral("SELECT count(*) FROM tbl_ItemMaster WHERE Unit IS NULL")).toInt(),
+        2);
+    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = "
+                                       "'ix_ItemName'"))
+                  .toInt(),
+              1);
+    Command cmd(cn, QStringLiteral("qry_ItemsFrom"));
+    cmd.Parameter(QStringLiteral("FromCode")) = 2;
+    Recordset rs = cmd.Execute();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("YARN"));
+}
+
+TEST_F(SchemaTest, OpeningACompanyFileOfAnOlderBuildBringsItUpToDate)
+{
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    {
+        // What an older build left: a column missing and an older schema recorded.
+        Connection cn;
+        cn.OpenFile(file);
+        cn.Execute(
+            QStringLiteral("ALTER TABLE tbl_TempTablesInUse DROP COLUMN TempLoomsTakaVariation"));
+        cn.Execute(QStringLiteral("UPDATE sys_Schema SET Hash = 'older'"));
+    }
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    EXPECT_TRUE(company->ColumnNames(QStringLiteral("tbl_TempTablesInUse"))
+                    .contains(QStringLiteral("TempLoomsTakaVariation")));
+    EXPECT_EQ(
+        company->Scalar(QStringLiteral("SELECT TempLoomsTakaVariation FROM tbl_TempTablesInUse")),
+        QVariant(QStringLiteral("NO")));
+}
+
+TEST_F(SchemaTest, AFaultyFragmentChangesNothing)
+{
+    const QString file = HomeFile(QStringLiteral("bad.Ruvo"));
+    Connection cn;
+    cn.OpenFile(file, true);
+    try {
+        ApplySchema(cn, QStringLiteral("test"),
+                    {{QStringLiteral("bad.sql"),
+                      QStringLiteral("CREATE TABLE tbl_A (Code INTEGER);\nINSERT INTO tbl_Nowhere "
+                                     "VALUES (1);")}});
+        FAIL() << "a faulty fragment was applied";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Text().startsWith(QStringLiteral("Schema bad.sql:")))
+            << e.Text().toStdString();
+    }
+    EXPECT_FALSE(cn.TableExists(QStringLiteral("tbl_A")));
+}
+
+} // namespace
