@@ -1,5 +1,8 @@
 // Entry point of every test program: forms need a QApplication, and tests run without a display.
+#include "support/BoxScript.h"
+
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -7,6 +10,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // settings files stay out of the user's folders
     ::testing::InitGoogleTest(&argc, argv);
+    InstallStrictScreens();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,212 @@
+#include "platform/system/RegionalFormats.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString ProgramShortDate = QStringLiteral("dd-MMM-yy");
+const QString ProgramTime = QStringLiteral("h:mm:ss tt");
+
+QString& FolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString SettingsFile()
+{
+    return QDir(RegionalSettingsFolder()).filePath(QStringLiteral("regional.ini"));
+}
+
+QString Read(const QString& key, const QString& fallback)
+{
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    return settings.value(key, fallback).toString();
+}
+
+void Write(const QString& key, const QString& value)
+{
+    QDir().mkpath(RegionalSettingsFolder());
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+// Length of the run of the same character starting at i.
+qsizetype RunLength(const QString& text, qsizetype i)
+{
+    qsizetype n = 1;
+    while (i + n < text.size() && text[i + n] == text[i])
+        ++n;
+    return n;
+}
+
+QString Quoted(const QString& literal)
+{
+    QString escaped = literal;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+// A Windows picture differs from a Qt format only in its AM/PM marker.
+QString QtFormatOfPicture(const QString& picture)
+{
+    QString out;
+    for (qsizetype i = 0; i < picture.size();) {
+        const QChar c = picture[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = picture.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? picture.size() : end + 1;
+            out += picture.mid(i, stop - i);
+            i = stop;
+        } else if (c == QLatin1Char('t')) {
+            out += QStringLiteral("AP");
+            i += RunLength(picture, i);
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString DateSeparator()
+{
+    for (const QChar c : ShortDateFormat()) {
+        if (!c.isLetter())
+            return QString(c);
+    }
+    return QStringLiteral("/");
+}
+
+// A pattern as the forms' format calls write it: letters in either case, m is the month unless it
+// follows an hour, n is the minute, / is the date separator, AM/PM the marker.
+QString QtFormatOfPattern(const QString& pattern)
+{
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i].toLower();
+        const qsizetype n = RunLength(pattern.toLower(), i);
+        if (pattern.mid(i, 5).compare(QStringLiteral("AM/PM"), Qt::CaseInsensitive) == 0) {
+            out += QStringLiteral("AP");
+            i += 5;
+            continue;
+        }
+        switch (c.unicode()) {
+        case 'd':
+            out += QString(std::min<qsizetype>(n, 4), QLatin1Char('d'));
+            break;
+        case 'y':
+            out += n >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+            break;
+        case 'h':
+            out += QString(std::min<qsizetype>(n, 2), QLatin1Char('h'));
+            afterHour = true;
+            i += n;
+            continue;
+        case 'm':
+            out += afterHour ? QString(std::min<qsizetype>(n, 2), QLatin1Char('m'))
+                             : QString(std::min<qsizetype>(n, 4), QLatin1Char('M'));
+            break;
+        case 'n':
+            out += QString(std::min<qsizetype>(n, 2), QLatin1Char('m'));
+            break;
+        case 's':
+            out += QString(std::min<qsizetype>(n, 2), QLatin1Char('s'));
+            break;
+        case '/':
+            out += Quoted(DateSeparator().repeated(n));
+            break;
+        default:
+            out += Quoted(pattern.mid(i, n));
+            break;
+        }
+        afterHour = false;
+        i += n;
+    }
+    return out;
+}
+
+} // namespace
+
+QString RegionalSettingsFolder()
+{
+    if (!FolderOverride().isEmpty())
+        return FolderOverride();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Ruvo"));
+}
+
+void SetRegionalSettingsFolder(const QString& folder)
+{
+    FolderOverride() = folder;
+}
+
+QString ShortDateFormat()
+{
+    return Read(QStringLiteral("sShortDate"), ProgramShortDate);
+}
+
+QString TimeFormat()
+{
+    return Read(QStringLiteral("sTimeFormat"), ProgramTime);
+}
+
+void SetShortDateFormat()
+{
+    Write(QStringLiteral("sShortDate"), ProgramShortDate);
+}
+
+void SetTimeFormat()
+{
+    Write(QStringLiteral("sTimeFormat"), ProgramTime);
+}
+
+QString QtShortDateFormat()
+{
+    return QtFormatOfPicture(ShortDateFormat());
+}
+
+QString QtTimeFormat()
+{
+    return QtFormatOfPicture(TimeFormat());
+}
+
+QString FormatDate(const QDate& date, const QString& pattern)
+{
+    if (!date.isValid())
+        return {};
+    const QString format = pattern.isEmpty() ? QtShortDateFormat() : QtFormatOfPattern(pattern);
+    return QLocale::c().toString(date, format);
+}
+
+QString FormatDateTime(const QDateTime& dateTime, const QString& pattern)
+{
+    if (!dateTime.isValid())
+        return {};
+    return QLocale::c().toString(dateTime, QtFormatOfPattern(pattern));
+}
+
+QString FormatTime(const QTime& time)
+{
+    if (!time.isValid())
+        return {};
+    return QLocale::c().toString(time, QtTimeFormat());
+}
+
+QDate ParseDate(const QString& text)
+{
+    const QString format = QtShortDateFormat();
+    QDate date = QLocale::c().toDate(text.trimmed(), format);
+    if (!date.isValid())
+        return {};
+    // Qt reads a two-digit year as 19yy; the regional window puts 00-29 in this century.
+    const bool twoDigitYear = !format.contains(QStringLiteral("yyyy"));
+    if (twoDigitYear && date.year() < 1930)
+        date = date.addYears(100);
+    return date;
+}

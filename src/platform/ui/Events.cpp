@@ -1,0 +1,257 @@
+#include "platform/ui/Events.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+// The character code a key press types, as KeyPress receives it; 0 for keys that type nothing.
+int AsciiOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return 0; // Tab moves the focus and Delete types nothing: neither reaches KeyPress
+    default:
+        break;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A &&
+        event.key() <= Qt::Key_Z)
+        return event.key() - Qt::Key_A + 1;
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+        return 0;
+    return text.at(0).unicode();
+}
+
+bool LeavesTheWindow(const QFocusEvent& event)
+{
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+int ArrayIndexOf(const QObject* control)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\((\\d+)\\)$"));
+    const auto match = pattern.match(control->objectName());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+int UpperAscii(int keyAscii)
+{
+    return QChar(keyAscii).toUpper().unicode();
+}
+
+EventHub::EventHub(QWidget* form) : QObject(form), form_(form) {}
+
+ControlEvents EventHub::On(QWidget* control)
+{
+    return ControlEvents(*this, {{control, -1}});
+}
+
+ArrayEvents EventHub::OnArray(const QString& name)
+{
+    std::vector<std::pair<QWidget*, int>> members;
+    const QString prefix = name + QLatin1Char('(');
+    for (QWidget* child : form_->findChildren<QWidget*>()) {
+        if (child->objectName().startsWith(prefix)) {
+            const int index = ArrayIndexOf(child);
+            if (index >= 0)
+                members.emplace_back(child, index);
+        }
+    }
+    std::sort(members.begin(), members.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    return ArrayEvents(*this, std::move(members));
+}
+
+ControlHandlers& EventHub::HandlersOf(QWidget* control, int index)
+{
+    if (Entry* entry = Find(control))
+        return entry->handlers;
+    auto entry = std::make_unique<Entry>();
+    entry->control = control;
+    entry->index = index;
+    Entry& added = *entry;
+    entries_.push_back(std::move(entry));
+    Watch(added);
+    ConnectSignals(added);
+    return added.handlers;
+}
+
+EventHub::Entry* EventHub::Find(QObject* watched)
+{
+    return byObject_.value(watched, nullptr);
+}
+
+void EventHub::Watch(Entry& entry)
+{
+    QWidget* control = entry.control;
+    control->installEventFilter(this);
+    byObject_.insert(control, &entry);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        // Mouse events of a grid or list arrive at its viewport.
+        area->viewport()->installEventFilter(this);
+        byObject_.insert(area->viewport(), &entry);
+    }
+    connect(control, &QObject::destroyed, this, [this](QObject* gone) { byObject_.remove(gone); });
+}
+
+void EventHub::ConnectSignals(Entry& entry)
+{
+    QWidget* control = entry.control;
+    auto fire = [&entry](std::function<void(int)> ControlHandlers::*member) {
+        return [&entry, member] {
+            if (entry.handlers.*member)
+                (entry.handlers.*member)(entry.index);
+        };
+    };
+    const auto change = fire(&ControlHandlers::change);
+    const auto click = fire(&ControlHandlers::click);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, change);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(plain, &QPlainTextEdit::textChanged, this, change);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+        connect(rich, &QTextEdit::textChanged, this, change);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::editTextChanged, this, change);
+        connect(combo, &QComboBox::currentIndexChanged, this, click);
+    } else if (auto* date = qobject_cast<QDateTimeEdit*>(control)) {
+        connect(date, &QDateTimeEdit::dateTimeChanged, this, change);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        connect(check, &QCheckBox::stateChanged, this, click);
+    } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        connect(option, &QRadioButton::toggled, this, [click](bool on) {
+            if (on)
+                click();
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, click);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        connect(tabs, &QTabWidget::currentChanged, this, click);
+    } else if (auto* grid = qobject_cast<FlexGrid*>(control)) {
+        connect(grid, &FlexGrid::cellClicked, this, click);
+        connect(grid, &FlexGrid::RowColChanged, this, fire(&ControlHandlers::rowColChange));
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        connect(list, &QListWidget::currentRowChanged, this, click);
+    }
+}
+
+bool EventHub::eventFilter(QObject* watched, QEvent* event)
+{
+    Entry* entry = Find(watched);
+    if (!entry || !entry->control)
+        return false;
+    ControlHandlers& h = entry->handlers;
+    const int index = entry->index;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPressed(*entry, watched, event);
+    case QEvent::KeyRelease:
+        if (h.keyUp && watched != resending_) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int keyCode = KeyCodeOf(key->key());
+            if (keyCode != 0)
+                h.keyUp(index, keyCode, ShiftOf(key->modifiers()));
+        }
+        return false;
+    case QEvent::FocusIn: {
+        // Coming back to the form's window gives the focus back without a GotFocus; the first
+        // focus of a newly shown form is a GotFocus.
+        QWidget* control = entry->control;
+        if (watched != control ||
+            (LeavesTheWindow(*static_cast<QFocusEvent*>(event)) && lastFocused_ == control))
+            return false;
+        lastFocused_ = control;
+        if (h.gotFocus)
+            h.gotFocus(index);
+        return false;
+    }
+    case QEvent::FocusOut:
+        // Switching to another window or opening a pop-up leaves the focus where it is.
+        if (h.lostFocus && watched == entry->control.data() &&
+            !LeavesTheWindow(*static_cast<QFocusEvent*>(event)))
+            h.lostFocus(index);
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (h.dblClick)
+            h.dblClick(index);
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (h.mouseUp) {
+            const int button = mouse->button() == Qt::RightButton    ? 2
+                               : mouse->button() == Qt::MiddleButton ? 4
+                                                                     : 1;
+            const QPoint at =
+                static_cast<QWidget*>(watched)->mapTo(entry->control, mouse->position().toPoint());
+            h.mouseUp(index, button, ShiftOf(mouse->modifiers()), ToTwips(at.x()), ToTwips(at.y()));
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool EventHub::KeyPressed(Entry& entry, QObject* watched, QEvent* event)
+{
+    if (watched == resending_)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    ControlHandlers& h = entry.handlers;
+    bool stop = false;
+    if (h.keyDown) {
+        int keyCode = KeyCodeOf(key->key());
+        if (keyCode != 0) {
+            h.keyDown(entry.index, keyCode, ShiftOf(key->modifiers()));
+            stop = keyCode == 0;
+        }
+    }
+    const int typed = AsciiOf(*key);
+    if (!h.keyPress || typed == 0 || !entry.control)
+        return stop;
+    int keyAscii = typed;
+    h.keyPress(entry.index, keyAscii);
+    if (keyAscii == 0)
+        return true;
+    if (keyAscii == typed)
+        return stop;
+    // The handler changed the key: the control receives the new character instead.
+    const QChar character(keyAscii);
+    const Qt::KeyboardModifiers modifiers =
+        character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent changed(QEvent::KeyPress, QtKeyOfAscii(keyAscii), modifiers, QString(character));
+    resending_ = watched;
+    QCoreApplication::sendEvent(watched, &changed);
+    resending_ = nullptr;
+    return true;
+}

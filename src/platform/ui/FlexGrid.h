@@ -1,0 +1,126 @@
+// The grid of entry forms and on-screen lists, with the members the forms use. Rows and columns
+// count the fixed (title) rows and columns, which are ordinary cells shown grey: TextMatrix(0, c)
+// is a column title. Sizes are in twips; a width or height of 0 hides the column or row, which
+// keeps its data. Colours read back as set: an unset colour is invalid (the default), so a white
+// that a form set differs from the default white.
+#pragma once
+#include <QColor>
+#include <QTableWidget>
+#include <QVariant>
+
+class Recordset;
+
+enum : int
+{
+    flexAlignLeftTop = 0,
+    flexAlignLeftCenter = 1,
+    flexAlignLeftBottom = 2,
+    flexAlignCenterTop = 3,
+    flexAlignCenterCenter = 4,
+    flexAlignCenterBottom = 5,
+    flexAlignRightTop = 6,
+    flexAlignRightCenter = 7,
+    flexAlignRightBottom = 8,
+    flexAlignGeneral = 9,
+};
+
+class FlexGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    int Rows() const { return rowCount(); }
+    void SetRows(int rows);
+    int Cols() const { return columnCount(); }
+    void SetCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int cols);
+
+    // The current cell; changing it raises RowColChanged.
+    int Row() const { return row_; }
+    void SetRow(int row);
+    int Col() const { return col_; }
+    void SetCol(int col);
+    // The selected range's far corner (the current cell when one cell is selected).
+    int RowSel() const;
+    int ColSel() const;
+    // The first scrollable row shown at the top.
+    int TopRow() const;
+    void SetTopRow(int row);
+
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+    QString Text() const { return TextMatrix(row_, col_); }
+    void SetText(const QString& text) { SetTextMatrix(row_, col_, text); }
+
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    int ColAlignment(int col) const;
+    void SetColAlignment(int col, int alignment);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+    int RowHeightMin() const { return rowHeightMin_; }
+    void SetRowHeightMin(int twips);
+    // Long texts run onto further lines of a cell (a two-line title).
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool wrap) { setWordWrap(wrap); }
+
+    // Colours of the current cell, and of any cell.
+    QColor CellBackColor() const { return CellBackColorAt(row_, col_); }
+    void SetCellBackColor(const QColor& color) { SetCellBackColorAt(row_, col_, color); }
+    QColor CellForeColor() const { return CellForeColorAt(row_, col_); }
+    void SetCellForeColor(const QColor& color) { SetCellForeColorAt(row_, col_, color); }
+    QColor CellBackColorAt(int row, int col) const;
+    void SetCellBackColorAt(int row, int col, const QColor& color);
+    QColor CellForeColorAt(int row, int col) const;
+    void SetCellForeColorAt(int row, int col, const QColor& color);
+
+    // Geometry of the current cell in twips, relative to the grid's own top-left corner; the
+    // floating text box is placed at the grid's position plus these.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+    // The same in pixels, relative to the grid's parent (where the floating box lives).
+    QRect CellRectInParent() const;
+
+    // Adds a row whose cells are the tab-separated parts of text, at index or at the end.
+    void AddItem(const QString& text, int index = -1);
+    void RemoveItem(int index);
+    // Empties every cell, titles included, and drops the cell colours; the size stays.
+    void Clear();
+
+    // Binds rows of values: one fixed title row with the field names, the fields from the first
+    // column after the fixed columns, one row per record.
+    void SetDataSource(const QStringList& fieldNames, const QList<QVariantList>& records);
+
+    // Stops (false) and resumes (true) repainting during a long fill.
+    void SetRedraw(bool redraw) { setUpdatesEnabled(redraw); }
+
+signals:
+    void RowColChanged();
+
+private:
+    QTableWidgetItem* Cell(int row, int col) const;
+    QTableWidgetItem* MakeCell(int row, int col);
+    void FillCells();
+    void StyleCell(QTableWidgetItem& item, int row, int col) const;
+    void RestyleAll();
+    void MoveCurrent(int row, int col);
+    void CurrentChangedByUser(int row, int col);
+    QRect CellRect() const;
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1;
+    int col_ = 1;
+    int rowHeightMin_ = 0;
+    bool moving_ = false;
+    QHash<int, int> alignments_;
+};
+
+// Text of a bound value as a grid or list shows it: dates in the short date format.
+QString DisplayText(const QVariant& value);

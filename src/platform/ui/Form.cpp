@@ -1,0 +1,124 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/FormHost.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+Form::Form() : events_(new EventHub(this)) {}
+
+void Form::Load()
+{
+    loaded_ = true;
+    if (QMdiArea* area = FormHost::MdiArea()) {
+        subWindow_ = area->addSubWindow(this);
+        subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        subWindow_->installEventFilter(this);
+        subWindow_->hide();
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+            if (active && active == subWindow_ && loaded_)
+                Form_Activate();
+        });
+    } else {
+        setWindowFlag(Qt::Window, true);
+    }
+    FormHost::Added(this);
+    Form_Load();
+}
+
+QWidget* Form::Window() const
+{
+    return subWindow_ ? static_cast<QWidget*>(subWindow_.data()) : const_cast<Form*>(this);
+}
+
+void Form::Show()
+{
+    if (!loaded_)
+        return;
+    if (subWindow_) {
+        const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
+        subWindow_->show();
+        show();
+        subWindow_->raise();
+        FormHost::MdiArea()->setActiveSubWindow(subWindow_);
+        if (!wasActive && FormHost::MdiArea()->activeSubWindow() != subWindow_)
+            Form_Activate(); // the area is not on screen yet: no activation signal comes
+        return;
+    }
+    const bool wasVisible = isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (!wasVisible)
+        Form_Activate();
+}
+
+void Form::Hide()
+{
+    Window()->hide();
+}
+
+bool Form::Unload()
+{
+    if (!loaded_)
+        return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel);
+    if (cancel != 0)
+        return false;
+    Form_Unload();
+    loaded_ = false;
+    FormHost::Removed(this);
+    Window()->hide();
+    Window()->deleteLater();
+    return true;
+}
+
+int Form::Left() const
+{
+    return ToTwips(Window()->x());
+}
+
+int Form::Top() const
+{
+    return ToTwips(Window()->y());
+}
+
+int Form::Width() const
+{
+    return ToTwips(Window()->frameGeometry().width());
+}
+
+int Form::Height() const
+{
+    return ToTwips(Window()->frameGeometry().height());
+}
+
+void Form::Move(int left, int top)
+{
+    Window()->move(ToPixels(left), ToPixels(top));
+}
+
+void Form::Move(int left, int top, int width, int height)
+{
+    Window()->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // Closing the window is unloading the form, and the form may refuse.
+    event->ignore();
+    Unload();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == subWindow_ && event->type() == QEvent::Close) {
+        event->ignore();
+        Unload();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,90 @@
+// A form: one window of the system, with the original's life. A form class derives from
+// FormOf<itself>; its single instance is reached through Get(), which loads it on first use (the
+// constructor builds the controls, then Form_Load runs). Show() shows it in its MDI child window
+// (raising it when already shown), Hide() hides it, Unload() asks Form_QueryUnload (which may
+// cancel), runs Form_Unload and destroys it; the next Get() loads a fresh one.
+//
+//   class frmItemMaster : public FormOf<frmItemMaster> {
+//       void Form_Load() override;  ...
+//   };
+//   frmItemMaster::Get().Show();
+#pragma once
+#include "platform/ui/Events.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    void Show();
+    void Hide();
+    // False when Form_QueryUnload cancelled; the form then stays as it was.
+    bool Unload();
+    bool Loaded() const { return loaded_; }
+
+    // The caption of the form's window.
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // The form's window as placed in the main window, in twips.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void Move(int left, int top);
+    void Move(int left, int top, int width, int height);
+
+    // The MDI child window holding the form (nullptr without a main window).
+    QMdiSubWindow* SubWindow() const { return subWindow_; }
+
+    // Event handlers of a control of this form, or of every member of a control array.
+    ControlEvents On(QWidget* control) { return events_->On(control); }
+    ArrayEvents OnArray(const QString& name) { return events_->OnArray(name); }
+
+protected:
+    Form();
+
+    virtual void Form_Load() {}
+    // Runs each time the form becomes the active window of the main window.
+    virtual void Form_Activate() {}
+    // Setting Cancel to a non-zero value keeps the form loaded.
+    virtual void Form_QueryUnload(int& Cancel) { Q_UNUSED(Cancel); }
+    virtual void Form_Unload() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Called once by FormOf<T>::Get after construction.
+    void Load();
+
+private:
+    QWidget* Window() const;
+    friend class FormHost;
+    template <class> friend class FormOf;
+
+    EventHub* events_;
+    QPointer<QMdiSubWindow> subWindow_;
+    bool loaded_ = false;
+};
+
+template <class T> class FormOf : public Form
+{
+public:
+    // The loaded instance, loading it first when it is not loaded.
+    static T& Get()
+    {
+        if (!IsLoaded()) {
+            instance_ = new T();
+            static_cast<Form*>(instance_.data())->Load();
+        }
+        return *instance_;
+    }
+    static bool IsLoaded() { return instance_ && instance_->Loaded(); }
+
+private:
+    inline static QPointer<T> instance_;
+};

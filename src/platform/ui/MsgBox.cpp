@@ -1,0 +1,133 @@
+#include "platform/ui/MsgBox.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+BoxHandler& Handler()
+{
+    static BoxHandler handler;
+    return handler;
+}
+
+ShownBox Describe(const QString& prompt, int buttons, const QString& title)
+{
+    ShownBox box;
+    box.prompt = prompt;
+    box.title = title.isEmpty() ? ProgramTitle() : title;
+    box.buttons = buttons & 7;
+    box.icon = buttons & 112;
+    box.defaultButton = (buttons & vbDefaultButton2) ? 2 : 1;
+    return box;
+}
+
+QMessageBox::Icon IconOf(int icon)
+{
+    switch (icon) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QString CaptionOf(int result)
+{
+    switch (result) {
+    case vbOK:
+        return QStringLiteral("OK");
+    case vbCancel:
+        return QStringLiteral("Cancel");
+    case vbRetry:
+        return QStringLiteral("&Retry");
+    case vbYes:
+        return QStringLiteral("&Yes");
+    default:
+        return QStringLiteral("&No");
+    }
+}
+
+int ShowOnScreen(const ShownBox& box)
+{
+    QMessageBox dialog(IconOf(box.icon), box.title, box.prompt, QMessageBox::NoButton,
+                       QApplication::activeWindow());
+    const auto [first, second] = BoxResults(box.buttons);
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    for (int result : {first, second}) {
+        if (result == 0)
+            continue;
+        const auto role = (result == vbCancel || result == vbNo) ? QMessageBox::RejectRole
+                                                                 : QMessageBox::AcceptRole;
+        buttons.emplace_back(dialog.addButton(CaptionOf(result), role), result);
+    }
+    const size_t defaultIndex = std::min<size_t>(box.defaultButton - 1, buttons.size() - 1);
+    dialog.setDefaultButton(buttons[defaultIndex].first);
+    if (buttons.size() == 2)
+        dialog.setEscapeButton(buttons[1].first);
+    dialog.exec();
+    for (const auto& [button, result] : buttons) {
+        if (dialog.clickedButton() == button)
+            return result;
+    }
+    return buttons.back().second;
+}
+
+} // namespace
+
+std::pair<int, int> BoxResults(int buttonSet)
+{
+    switch (buttonSet & 7) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK, 0};
+    }
+}
+
+QString ProgramTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+BoxHandler SetBoxHandler(BoxHandler handler)
+{
+    std::swap(Handler(), handler);
+    return handler;
+}
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    const ShownBox box = Describe(prompt, buttons, title);
+    if (Handler())
+        return Handler()(box).result;
+    return ShowOnScreen(box);
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    ShownBox box = Describe(prompt, vbOKCancel, title);
+    box.isInput = true;
+    box.defaultText = defaultText;
+    if (Handler()) {
+        const BoxAnswer answer = Handler()(box);
+        return answer.cancelled ? QString() : answer.text;
+    }
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(box.title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}

@@ -1,0 +1,110 @@
+#include "support/FormDriver.h"
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QWidget& Usable(QWidget& form, const QString& name)
+{
+    QWidget& control = Control(form, name);
+    if (!control.isVisible())
+        throw std::runtime_error("Control \"" + name.toStdString() + "\" is not visible");
+    if (!control.isEnabled())
+        throw std::runtime_error("Control \"" + name.toStdString() + "\" is disabled");
+    return control;
+}
+
+QWidget& Focused()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        throw std::runtime_error("No control has the focus");
+    return *focused;
+}
+
+QPoint CellCentre(FlexGrid& grid, int row, int col)
+{
+    grid.scrollToItem(grid.item(row, col));
+    return grid.visualItemRect(grid.item(row, col)).center();
+}
+
+} // namespace
+
+void Activate(QWidget& form)
+{
+    QWidget* window = form.window();
+    if (!window->isVisible())
+        window->show();
+    QApplication::setActiveWindow(window);
+}
+
+void Focus(QWidget& form, const QString& name)
+{
+    QWidget& control = Usable(form, name);
+    Activate(form);
+    control.setFocus(Qt::MouseFocusReason);
+}
+
+void Type(QWidget& form, const QString& name, const QString& text)
+{
+    Focus(form, name);
+    TypeKeys(text);
+}
+
+void TypeKeys(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(&Focused(), c.toLatin1());
+}
+
+void Press(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&Focused(), static_cast<Qt::Key>(qtKey), modifiers);
+}
+
+void Click(QWidget& form, const QString& name)
+{
+    QWidget& control = Usable(form, name);
+    Activate(form);
+    if (control.focusPolicy() & Qt::ClickFocus)
+        control.setFocus(Qt::MouseFocusReason);
+    if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        button->click();
+        return;
+    }
+    QTest::mouseClick(&control, Qt::LeftButton);
+}
+
+void ClickCell(FlexGrid& grid, int row, int col)
+{
+    Activate(grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
+}
+
+void DoubleClickCell(FlexGrid& grid, int row, int col)
+{
+    ClickCell(grid, row, col);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
+}
+
+void RightClickCell(FlexGrid& grid, int row, int col)
+{
+    Activate(grid);
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, CellCentre(grid, row, col));
+}
+
+QString FocusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+void ProcessEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

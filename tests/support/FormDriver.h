@@ -1,0 +1,52 @@
+// Driving forms from a test as a user at the keyboard would: controls are found by their name
+// (objectName: txtName, cmd(3)), typing and keys go through the form's key handlers, clicks move
+// the focus first. Each helper fails the test when the user could not do the same (a missing,
+// hidden or disabled control, no control with the focus).
+#pragma once
+#include "support/QtPrinters.h"
+
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+
+class FlexGrid;
+
+// The control of that name inside form; throws (failing the test) when there is none.
+template <class T = QWidget> T& Control(QWidget& form, const QString& name)
+{
+    T* found = form.findChild<T*>(name);
+    if (!found)
+        throw std::runtime_error("No control \"" + name.toStdString() +
+                                 "\" of the expected type in " + form.objectName().toStdString());
+    return *found;
+}
+
+// Makes the form's window the active one, as the user bringing it forward does.
+void Activate(QWidget& form);
+
+// Moves the focus to the control, as a click into it or Tab would.
+void Focus(QWidget& form, const QString& name);
+
+// Focuses the control and types text into it, one key at a time.
+void Type(QWidget& form, const QString& name, const QString& text);
+
+// Types text into the control that has the focus.
+void TypeKeys(const QString& text);
+
+// Presses a key on the control that has the focus: Qt::Key_Return, Qt::Key_Escape,
+// Qt::Key_Delete, Qt::Key_F3, ...
+void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Clicks the button (or any control) of that name with the mouse; the focus moves to it first.
+void Click(QWidget& form, const QString& name);
+
+// Clicks, double-clicks or right-clicks a grid cell.
+void ClickCell(FlexGrid& grid, int row, int col);
+void DoubleClickCell(FlexGrid& grid, int row, int col);
+void RightClickCell(FlexGrid& grid, int row, int col);
+
+// The name of the control that has the focus ("" when none).
+QString FocusedName();
+
+// Lets queued events run (deferred deletes, queued signals).
+void ProcessEvents();

@@ -1,0 +1,95 @@
+// A form's life: loaded once on first use, raised when shown again, unloaded unless it refuses.
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "support/FormDriver.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmLife : public FormOf<frmLife>
+{
+public:
+    frmLife() { setObjectName(QStringLiteral("frmLife")); }
+    static inline int loads = 0;
+    static inline int unloads = 0;
+    static inline bool refuse = false;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_QueryUnload(int& Cancel) override { Cancel = refuse ? 1 : 0; }
+    void Form_Unload() override { ++unloads; }
+};
+
+class FormLife : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frmLife::loads = frmLife::unloads = 0;
+        frmLife::refuse = false;
+    }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        FormHost::SetMdiArea(nullptr);
+        ProcessEvents();
+    }
+};
+
+TEST_F(FormLife, LoadsOnFirstUseAndAgainOnlyAfterUnload)
+{
+    EXPECT_FALSE(frmLife::IsLoaded());
+    frmLife& first = frmLife::Get();
+    first.Show();
+    frmLife::Get().Show();
+    EXPECT_EQ(frmLife::loads, 1);
+    EXPECT_EQ(&frmLife::Get(), &first);
+
+    frmLife::refuse = true;
+    EXPECT_FALSE(first.Unload());
+    EXPECT_TRUE(frmLife::IsLoaded());
+    EXPECT_EQ(frmLife::unloads, 0);
+
+    frmLife::refuse = false;
+    EXPECT_TRUE(first.Unload());
+    EXPECT_FALSE(frmLife::IsLoaded());
+    EXPECT_EQ(frmLife::unloads, 1);
+
+    frmLife::Get();
+    EXPECT_EQ(frmLife::loads, 2);
+    EXPECT_EQ(FormHost::LoadedForms().size(), 1u);
+}
+
+TEST_F(FormLife, LivesInAChildWindowOfTheMainWindow)
+{
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    FormHost::SetMdiArea(&area);
+    EXPECT_EQ(FormHost::InnerSize(), QSize(600 * 15, 400 * 15));
+
+    frmLife& form = frmLife::Get();
+    ASSERT_NE(form.SubWindow(), nullptr);
+    EXPECT_FALSE(form.SubWindow()->isVisible());
+    form.Show();
+    EXPECT_TRUE(form.SubWindow()->isVisible());
+    form.Move(1500, 750);
+    EXPECT_EQ(form.SubWindow()->pos(), QPoint(100, 50));
+    EXPECT_EQ(form.Left(), 1500);
+
+    // Closing the child window is unloading the form, which may refuse.
+    frmLife::refuse = true;
+    form.SubWindow()->close();
+    EXPECT_TRUE(frmLife::IsLoaded());
+    frmLife::refuse = false;
+    form.SubWindow()->close();
+    EXPECT_FALSE(frmLife::IsLoaded());
+    EXPECT_EQ(frmLife::unloads, 1);
+    ProcessEvents();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+} // namespace
