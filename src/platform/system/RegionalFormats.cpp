@@ -82,8 +82,16 @@ QString DateSeparator()
     return QStringLiteral("/");
 }
 
+// An m followed, past separators, by s is the minute ("mm:ss").
+bool MinuteBeforeSeconds(const QString& pattern, qsizetype after)
+{
+    while (after < pattern.size() && !pattern[after].isLetter())
+        ++after;
+    return after < pattern.size() && pattern[after].toLower() == QLatin1Char('s');
+}
+
 // A pattern as the forms' format calls write it: letters in either case, m is the month unless it
-// follows an hour, n is the minute, / is the date separator, AM/PM the marker.
+// follows an hour or precedes seconds, n is the minute, / is the date separator, AM/PM the marker.
 QString QtFormatOfPattern(const QString& pattern)
 {
     QString out;
@@ -109,8 +117,9 @@ QString QtFormatOfPattern(const QString& pattern)
             i += n;
             continue;
         case 'm':
-            out += afterHour ? QString(std::min<qsizetype>(n, 2), QLatin1Char('m'))
-                             : QString(std::min<qsizetype>(n, 4), QLatin1Char('M'));
+            out += afterHour || MinuteBeforeSeconds(pattern, i + n)
+                       ? QString(std::min<qsizetype>(n, 2), QLatin1Char('m'))
+                       : QString(std::min<qsizetype>(n, 4), QLatin1Char('M'));
             break;
         case 'n':
             out += QString(std::min<qsizetype>(n, 2), QLatin1Char('m'));
@@ -122,8 +131,10 @@ QString QtFormatOfPattern(const QString& pattern)
             out += Quoted(DateSeparator().repeated(n));
             break;
         default:
+            // Separators keep an hour's hold on the m that follows ("hh:mm").
             out += Quoted(pattern.mid(i, n));
-            break;
+            i += n;
+            continue;
         }
         afterHour = false;
         i += n;

@@ -1,5 +1,7 @@
 #include "platform/ui/Events.h"
 
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FileLists.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Twips.h"
@@ -135,7 +137,14 @@ void EventHub::ConnectSignals(Entry& entry)
     };
     const auto change = fire(&ControlHandlers::change);
     const auto click = fire(&ControlHandlers::click);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    if (auto* drives = qobject_cast<DriveListBox*>(control)) {
+        connect(drives, &DriveListBox::currentIndexChanged, this, change);
+    } else if (auto* folders = qobject_cast<DirListBox*>(control)) {
+        connect(folders, &DirListBox::PathChanged, this, change);
+    } else if (auto* picker = qobject_cast<DTPicker*>(control)) {
+        connect(picker, &DTPicker::dateTimeChanged, this, change);
+        connect(picker, &DTPicker::CheckedChanged, this, change);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         connect(edit, &QLineEdit::textChanged, this, change);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         connect(plain, &QPlainTextEdit::textChanged, this, change);

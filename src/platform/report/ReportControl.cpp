@@ -1,0 +1,112 @@
+#include "platform/report/ReportControl.h"
+
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportHost.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString& Slot(QStringList& list, int index)
+{
+    if (index < 0)
+        index = 0;
+    while (list.size() <= index)
+        list.append(QString());
+    return list[index];
+}
+} // namespace
+
+QString ReportFilePath(const QString& systemPath)
+{
+    QString path = systemPath;
+    path.replace(u'\\', u'/');
+    if (QFileInfo::exists(path))
+        return path;
+    const bool absolute = path.startsWith(u'/');
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
+    for (const QString& part : parts) {
+        const QDir dir(current);
+        QString match = part;
+        if (!QFileInfo::exists(dir.filePath(part))) {
+            const QStringList entries =
+                dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    match = e;
+                    break;
+                }
+            }
+        }
+        current = dir.filePath(match);
+    }
+    return absolute ? current : QDir::cleanPath(current);
+}
+
+ReportControl::ReportControl(QObject* parent, const QString& name) : QObject(parent)
+{
+    setObjectName(name);
+}
+
+ReportControl::~ReportControl() = default;
+
+QString& ReportControl::Formulas(int index)
+{
+    return Slot(m_formulas, index);
+}
+QString& ReportControl::SortFields(int index)
+{
+    return Slot(m_sortFields, index);
+}
+
+void ReportControl::SetAction(int action)
+{
+    if (action == 1)
+        Run();
+}
+
+LaidOutReport ReportControl::LayOut() const
+{
+    if (ReportFileName.trimmed().isEmpty())
+        throw ReportError(QStringLiteral("No report file is named for this report."));
+    const ReportDefinition definition = LoadReportDefinition(ReportFilePath(ReportFileName));
+    ReportFormulaValues formulas(definition);
+    for (const QString& setting : m_formulas)
+        formulas.Apply(setting);
+    const RecordTable records = ReadReportSource(Connect, definition, formulas);
+    return LayOutReport(definition, formulas, records, SelectionFormula, m_sortFields);
+}
+
+bool ReportControl::Run()
+{
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto report = std::make_shared<const LaidOutReport>(LayOut());
+        QApplication::restoreOverrideCursor();
+        auto* preview = new ReportPreview(report);
+        m_last = std::move(report);
+        m_preview = preview;
+        HostReportPreview(preview, WindowState);
+        return true;
+    } catch (const ReportError& e) {
+        QApplication::restoreOverrideCursor();
+        ShowReportError(e.Message());
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ShowReportError(QStringLiteral("Report file %1 cannot be run: %2")
+                            .arg(ReportFileName, QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+void ReportControl::ClearSettings()
+{
+    for (QString& f : m_formulas)
+        f.clear();
+    for (QString& s : m_sortFields)
+        s.clear();
+    SelectionFormula.clear();
+}

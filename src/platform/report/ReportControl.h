@@ -1,0 +1,63 @@
+// The report control each report form owns (named CrystalReport1): the form sets the report
+// file, formulas, selection formula, sort fields and connect string, then Action = 1 runs the
+// report into a preview window.
+//
+// Rules of a run: formulas are matched to the report file by name (the text before "="), whatever
+// slot they were set in, and an empty slot is ignored; the last SelectionFormula set is the one
+// used; a formula the file does not declare, a missing report file or a missing field is shown to
+// the user with the file and the name, and the report does not run.
+#pragma once
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPreview.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class ReportControl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ReportControl(QObject* parent = nullptr,
+                           const QString& name = QStringLiteral("CrystalReport1"));
+    ~ReportControl() override;
+
+    QString ReportFileName;
+    QString SelectionFormula;
+    QString Connect;
+    int WindowState = 0; // 2 = maximised
+
+    // Slots by index, grown on first use.
+    QString& Formulas(int index);
+    QString& SortFields(int index);
+    int FormulaSlots() const { return int(m_formulas.size()); }
+    int SortFieldSlots() const { return int(m_sortFields.size()); }
+
+    // Action = 1 runs the report into the preview window; other values do nothing.
+    void SetAction(int action);
+    // Runs the report into a new preview window; false (after the error is shown) when it could
+    // not run.
+    bool Run();
+    // Lays the report out without showing it; throws ReportError. For tests and exports.
+    LaidOutReport LayOut() const;
+
+    // Empties every formula and sort-field slot and the selection formula, so that the next run
+    // inherits nothing.
+    void ClearSettings();
+
+    // The last run's report and its preview window (null once the window is closed).
+    const LaidOutReport* LastReport() const { return m_last.get(); }
+    ReportPreview* Preview() const { return m_preview; }
+
+private:
+    QStringList m_formulas;
+    QStringList m_sortFields;
+    std::shared_ptr<const LaidOutReport> m_last;
+    QPointer<ReportPreview> m_preview;
+};
+
+// The real file behind a report path the system builds the Windows way
+// (ProgramFolder & "\RPTFILES\48.rpt"): backslashes become slashes and each part is matched to
+// the entry on disk without regard to case.
+QString ReportFilePath(const QString& systemPath);

@@ -1,0 +1,328 @@
+#include "platform/report/ReportDefinition.h"
+
+#include "platform/report/ReportError.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+class Reader
+{
+public:
+    explicit Reader(const QString& fileName) : m_file(fileName) {}
+
+    [[noreturn]] void Fail(const QString& where, const QString& what) const
+    {
+        throw ReportError(QStringLiteral("Report file %1: %2 (%3).").arg(m_file, what, where));
+    }
+
+    QString Text(const QJsonObject& o, const char* key, const QString& where,
+                 const QString& fallback = QString()) const
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull())
+            return fallback;
+        if (!v.isString())
+            Fail(where + u'.' + QLatin1String(key), QStringLiteral("a text is expected"));
+        return v.toString();
+    }
+
+    double Number(const QJsonObject& o, const char* key, const QString& where,
+                  double fallback) const
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull())
+            return fallback;
+        if (!v.isDouble())
+            Fail(where + u'.' + QLatin1String(key), QStringLiteral("a number is expected"));
+        return v.toDouble();
+    }
+
+    bool Flag(const QJsonObject& o, const char* key, const QString& where) const
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull())
+            return false;
+        if (!v.isBool())
+            Fail(where + u'.' + QLatin1String(key), QStringLiteral("true or false is expected"));
+        return v.toBool();
+    }
+
+    QStringList Texts(const QJsonObject& o, const char* key, const QString& where) const
+    {
+        QStringList out;
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull())
+            return out;
+        if (!v.isArray())
+            Fail(where + u'.' + QLatin1String(key), QStringLiteral("a list of texts is expected"));
+        for (const QJsonValue& item : v.toArray()) {
+            if (!item.isString())
+                Fail(where + u'.' + QLatin1String(key),
+                     QStringLiteral("a list of texts is expected"));
+            out << item.toString();
+        }
+        return out;
+    }
+
+    std::vector<ReportTextLine> Lines(const QJsonObject& o, const char* key,
+                                      const QString& where) const
+    {
+        std::vector<ReportTextLine> lines;
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined() || v.isNull())
+            return lines;
+        const QString at = where + u'.' + QLatin1String(key);
+        if (!v.isArray())
+            Fail(at, QStringLiteral("a list of lines is expected"));
+        int i = 0;
+        for (const QJsonValue& item : v.toArray()) {
+            const QString itemAt = QStringLiteral("%1[%2]").arg(at).arg(i++);
+            ReportTextLine line;
+            if (item.isString()) {
+                line.left = item.toString();
+            } else if (item.isObject()) {
+                const QJsonObject lo = item.toObject();
+                line.left = Text(lo, "left", itemAt, Text(lo, "text", itemAt));
+                line.center = Text(lo, "center", itemAt);
+                line.right = Text(lo, "right", itemAt);
+                line.bold = Flag(lo, "bold", itemAt);
+                line.fontSize = Number(lo, "size", itemAt, 0);
+                line.rule = Flag(lo, "rule", itemAt);
+            } else {
+                Fail(itemAt, QStringLiteral("a line is a text or an object"));
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    ReportAlign Align(const QJsonObject& o, const QString& where, ReportAlign fallback) const
+    {
+        const QString a = Text(o, "align", where).toLower();
+        if (a.isEmpty())
+            return fallback;
+        if (a == u"left")
+            return ReportAlign::Left;
+        if (a == u"center" || a == u"centre")
+            return ReportAlign::Center;
+        if (a == u"right")
+            return ReportAlign::Right;
+        Fail(where + QStringLiteral(".align"), QStringLiteral("left, center or right is expected"));
+    }
+
+private:
+    QString m_file;
+};
+
+bool IsNumberFormat(const QString& f)
+{
+    return f == u"#0" || f == u"#0.00" || f == u"#0.000";
+}
+
+void ReadPage(const Reader& r, const QJsonObject& root, ReportDefinition& def)
+{
+    const QJsonObject page = root.value(QLatin1String("page")).toObject();
+    const QString where = QStringLiteral("page");
+    const QString size = r.Text(page, "size", where, QStringLiteral("A4")).toLower();
+    if (size == u"a4") {
+        def.pageWidth = 210;
+        def.pageHeight = 297;
+    } else if (size == u"letter") {
+        def.pageWidth = 215.9;
+        def.pageHeight = 279.4;
+    } else if (size == u"continuous") {
+        // 10 x 12 inch fan-fold stationery of the character and line printers.
+        def.pageWidth = 254;
+        def.pageHeight = 304.8;
+    } else {
+        r.Fail(where + QStringLiteral(".size"),
+               QStringLiteral("A4, letter or continuous is expected"));
+    }
+    const QString orientation =
+        r.Text(page, "orientation", where, QStringLiteral("portrait")).toLower();
+    if (orientation == u"landscape")
+        std::swap(def.pageWidth, def.pageHeight);
+    else if (orientation != u"portrait")
+        r.Fail(where + QStringLiteral(".orientation"),
+               QStringLiteral("portrait or landscape is expected"));
+    const QJsonValue margins = page.value(QLatin1String("margins"));
+    if (margins.isDouble()) {
+        def.marginTop = def.marginBottom = def.marginLeft = def.marginRight = margins.toDouble();
+    } else if (margins.isObject()) {
+        const QJsonObject m = margins.toObject();
+        const QString at = where + QStringLiteral(".margins");
+        def.marginTop = r.Number(m, "top", at, def.marginTop);
+        def.marginBottom = r.Number(m, "bottom", at, def.marginBottom);
+        def.marginLeft = r.Number(m, "left", at, def.marginLeft);
+        def.marginRight = r.Number(m, "right", at, def.marginRight);
+    } else if (!margins.isUndefined()) {
+        r.Fail(where + QStringLiteral(".margins"),
+               QStringLiteral("a number or an object is expected"));
+    }
+    def.fontFamily = r.Text(page, "font", where, def.fontFamily);
+    def.fontSize = r.Number(page, "fontSize", where, def.fontSize);
+    if (def.fontSize <= 0)
+        r.Fail(where + QStringLiteral(".fontSize"), QStringLiteral("a positive size is expected"));
+    if (def.PrintableWidth() <= 10 || def.pageHeight - def.marginTop - def.marginBottom <= 20)
+        r.Fail(where, QStringLiteral("the margins leave no room to print"));
+}
+
+ReportColumn ReadColumn(const Reader& r, const QJsonObject& c, const QString& where)
+{
+    ReportColumn col;
+    col.field = r.Text(c, "field", where);
+    col.name = r.Text(c, "name", where, col.field);
+    col.caption = r.Text(c, "caption", where);
+    col.width = r.Number(c, "width", where, col.width);
+    if (col.width <= 0)
+        r.Fail(where + QStringLiteral(".width"), QStringLiteral("a positive width is expected"));
+    col.format = r.Text(c, "format", where);
+    col.align =
+        r.Align(c, where, IsNumberFormat(col.format) ? ReportAlign::Right : ReportAlign::Left);
+    col.suppressIfZero = r.Flag(c, "suppressIfZero", where);
+    col.total = r.Flag(c, "total", where);
+    const QJsonValue running = c.value(QLatin1String("running"));
+    if (running.isObject()) {
+        const QJsonObject ro = running.toObject();
+        const QString at = where + QStringLiteral(".running");
+        col.hasRunning = true;
+        col.running.add = r.Text(ro, "add", at);
+        col.running.subtract = r.Text(ro, "subtract", at);
+        col.running.start = r.Text(ro, "start", at);
+        const QString reset = r.Text(ro, "reset", at, QStringLiteral("group")).toLower();
+        if (reset != u"group" && reset != u"report")
+            r.Fail(at + QStringLiteral(".reset"), QStringLiteral("group or report is expected"));
+        col.running.resetPerGroup = reset == u"group";
+        if (col.running.add.isEmpty() && col.running.subtract.isEmpty())
+            r.Fail(at, QStringLiteral("a running total needs \"add\" or \"subtract\""));
+    } else if (!running.isUndefined()) {
+        r.Fail(where + QStringLiteral(".running"), QStringLiteral("an object is expected"));
+    }
+    if (col.field.isEmpty() && !col.hasRunning)
+        r.Fail(where, QStringLiteral("a column needs a \"field\" or a \"running\" total"));
+    if (col.name.isEmpty())
+        r.Fail(where, QStringLiteral("a running-total column needs a \"name\""));
+    return col;
+}
+
+} // namespace
+
+ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fileName)
+{
+    const Reader r(fileName);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (doc.isNull()) {
+        throw ReportError(QStringLiteral("Report file %1 cannot be read: %2 at byte %3.")
+                              .arg(fileName, error.errorString())
+                              .arg(error.offset));
+    }
+    if (!doc.isObject())
+        r.Fail(QStringLiteral("top"), QStringLiteral("a JSON object is expected"));
+    const QJsonObject root = doc.object();
+
+    ReportDefinition def;
+    def.fileName = fileName;
+    def.source = r.Text(root, "source", QStringLiteral("source"));
+    def.sourceParameters = r.Texts(root, "parameters", QStringLiteral("top"));
+
+    const QJsonValue formulas = root.value(QLatin1String("formulas"));
+    if (formulas.isObject()) {
+        const QJsonObject fo = formulas.toObject();
+        for (auto it = fo.begin(); it != fo.end(); ++it) {
+            if (!it.value().isString())
+                r.Fail(QStringLiteral("formulas.") + it.key(),
+                       QStringLiteral("a default text is expected"));
+            def.formulas.push_back({it.key(), it.value().toString()});
+        }
+    } else if (!formulas.isUndefined()) {
+        r.Fail(QStringLiteral("formulas"),
+               QStringLiteral("an object of name and default text is expected"));
+    }
+    for (const QString& p : def.sourceParameters) {
+        if (!def.Formula(p))
+            r.Fail(QStringLiteral("parameters"),
+                   QStringLiteral("the parameter %1 needs a formula of that name").arg(p));
+    }
+
+    ReadPage(r, root, def);
+    def.pageHeader = r.Lines(root, "pageHeader", QStringLiteral("top"));
+    def.pageFooter = r.Lines(root, "pageFooter", QStringLiteral("top"));
+    const QJsonValue captions = root.value(QLatin1String("columnCaptions"));
+    def.columnCaptions = captions.isUndefined() || captions.toBool();
+
+    const QJsonArray columns = root.value(QLatin1String("columns")).toArray();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString where = QStringLiteral("columns[%1]").arg(i);
+        if (!columns[i].isObject())
+            r.Fail(where, QStringLiteral("a column is an object"));
+        def.columns.push_back(ReadColumn(r, columns[i].toObject(), where));
+    }
+
+    const QJsonArray groups = root.value(QLatin1String("groups")).toArray();
+    for (int i = 0; i < groups.size(); ++i) {
+        const QString where = QStringLiteral("groups[%1]").arg(i);
+        const QJsonObject go = groups[i].toObject();
+        ReportGroup g;
+        g.field = r.Text(go, "field", where);
+        if (g.field.isEmpty())
+            r.Fail(where, QStringLiteral("a group needs a \"field\""));
+        g.header = r.Lines(go, "header", where);
+        g.footer = r.Lines(go, "footer", where);
+        g.sums = r.Texts(go, "sums", where);
+        g.sumCaption = r.Text(go, "sumCaption", where);
+        g.newPage = r.Flag(go, "newPage", where);
+        for (const QString& s : g.sums) {
+            const bool known =
+                std::any_of(def.columns.begin(), def.columns.end(), [&](const ReportColumn& c) {
+                    return c.name.compare(s, Qt::CaseInsensitive) == 0;
+                });
+            if (!known)
+                r.Fail(where + QStringLiteral(".sums"),
+                       QStringLiteral("no column named %1").arg(s));
+        }
+        def.groups.push_back(g);
+    }
+
+    const QJsonObject totals = root.value(QLatin1String("totals")).toObject();
+    def.totalsCaption =
+        r.Text(totals, "caption", QStringLiteral("totals"), QStringLiteral("Total"));
+
+    const QJsonValue chart = root.value(QLatin1String("chart"));
+    if (chart.isObject()) {
+        const QJsonObject co = chart.toObject();
+        const QString where = QStringLiteral("chart");
+        const QString kind = r.Text(co, "kind", where, QStringLiteral("bar")).toLower();
+        if (kind == u"bar")
+            def.chart.kind = ReportChart::Kind::Bar;
+        else if (kind == u"pie")
+            def.chart.kind = ReportChart::Kind::Pie;
+        else
+            r.Fail(where + QStringLiteral(".kind"), QStringLiteral("bar or pie is expected"));
+        def.chart.dateField = r.Text(co, "dateField", where);
+        def.chart.valueField = r.Text(co, "valueField", where);
+        def.chart.title = r.Text(co, "title", where);
+        if (def.chart.dateField.isEmpty() || def.chart.valueField.isEmpty())
+            r.Fail(where, QStringLiteral("a chart needs \"dateField\" and \"valueField\""));
+    }
+    if (def.source.isEmpty())
+        r.Fail(QStringLiteral("source"), QStringLiteral("the record source is missing"));
+    if (def.columns.empty() && def.chart.kind == ReportChart::Kind::None)
+        r.Fail(QStringLiteral("columns"), QStringLiteral("a report needs columns or a chart"));
+    return def;
+}
+
+ReportDefinition LoadReportDefinition(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw ReportError(QStringLiteral("Report file %1 is missing.").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(
+            QStringLiteral("Report file %1 cannot be opened: %2.").arg(path, file.errorString()));
+    return ParseReportDefinition(file.readAll(), path);
+}

@@ -1,0 +1,74 @@
+#include "platform/report/ReportFormat.h"
+
+#include "platform/report/FieldValue.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+QString& ShortDateFormat()
+{
+    static QString format = QStringLiteral("dd-MMM-yy");
+    return format;
+}
+
+int DecimalsOf(const QString& format)
+{
+    if (format == u"#0")
+        return 0;
+    if (format == u"#0.00")
+        return 2;
+    if (format == u"#0.000")
+        return 3;
+    return -1;
+}
+
+bool IsDatePattern(const QString& format)
+{
+    return format.contains(u'd') || format.contains(u'M') || format.contains(u'y');
+}
+} // namespace
+
+QString ReportShortDateFormat()
+{
+    return ShortDateFormat();
+}
+void SetReportShortDateFormat(const QString& format)
+{
+    ShortDateFormat() = format;
+}
+
+QString FormatFixed(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // A small nudge keeps 2.675 (stored as 2.67499...) rounding up, as the amount was typed.
+    double rounded = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7)) / scale;
+    if (rounded == 0)
+        rounded = 0; // no "-0.00"
+    return QString::number(rounded, 'f', decimals);
+}
+
+QString FormatReportValue(const QVariant& value, const QString& format)
+{
+    if (value.isNull())
+        return QString();
+    const int decimals = DecimalsOf(format);
+    if (decimals >= 0) {
+        bool ok = IsNumericValue(value);
+        double number = ok ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
+        return ok ? FormatFixed(number, decimals) : value.toString();
+    }
+    if (format == u"date" || (!format.isEmpty() && IsDatePattern(format))) {
+        const auto date = ValueAsDate(value);
+        if (!date)
+            return value.toString();
+        return QLocale::c().toString(*date, format == u"date" ? ShortDateFormat() : format);
+    }
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return QLocale::c().toString(*ValueAsDate(value), ShortDateFormat());
+    if (value.typeId() == QMetaType::Double) {
+        const double d = value.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    return value.toString();
+}

@@ -1,0 +1,78 @@
+// A report laid out on its pages: lines of cells at their places in millimetres. The preview,
+// the printer and the PDF export draw it; tests read it as data.
+#pragma once
+#include "platform/report/ReportDefinition.h"
+
+#include <QRectF>
+#include <QStringList>
+#include <vector>
+
+enum class ReportLineKind
+{
+    PageHeader,
+    ColumnCaptions,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    ReportTotals,
+    PageFooter
+};
+
+struct LaidOutCell
+{
+    QString text;
+    double x = 0;     // mm from the page's left edge
+    double width = 0; // mm
+    ReportAlign align = ReportAlign::Left;
+};
+
+struct LaidOutLine
+{
+    ReportLineKind kind = ReportLineKind::Detail;
+    double y = 0;      // mm from the page's top edge
+    double height = 0; // mm
+    bool bold = false;
+    double fontSize = 0; // points
+    bool rule = false;   // a horizontal rule across the printable width
+    std::vector<LaidOutCell> cells;
+
+    // The cells' texts joined by "|", for tests and text search.
+    QString Text() const;
+};
+
+struct LaidOutChartItem
+{
+    QString label; // month, "Apr-10"
+    double value = 0;
+    QRectF bar;                           // bar charts: the bar, mm
+    double startAngle = 0, spanAngle = 0; // pie charts: degrees
+};
+
+struct LaidOutChart
+{
+    ReportChart::Kind kind = ReportChart::Kind::None;
+    QString title;
+    QRectF area; // mm
+    double maxValue = 0;
+    std::vector<LaidOutChartItem> items;
+};
+
+struct LaidOutPage
+{
+    std::vector<LaidOutLine> lines;
+    std::vector<LaidOutChart> charts;
+};
+
+struct LaidOutReport
+{
+    QString fileName;
+    double pageWidth = 210, pageHeight = 297; // mm
+    double marginLeft = 0, marginRight = 0;
+    QString fontFamily;
+    double fontSize = 9;
+    int recordCount = 0; // records that passed the selection
+    std::vector<LaidOutPage> pages;
+
+    // Every line of a page as text, in order.
+    QStringList PageText(int page) const;
+};

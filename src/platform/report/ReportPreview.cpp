@@ -1,0 +1,138 @@
+#include "platform/report/ReportPreview.h"
+
+#include "platform/report/ReportHost.h"
+#include "platform/report/ReportPageView.h"
+#include "platform/report/ReportRenderer.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* Button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+ReportPreview::ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidget* parent)
+    : QWidget(parent), m_report(std::move(report))
+{
+    setObjectName(QStringLiteral("ReportPreview"));
+    setWindowTitle(QFileInfo(m_report->fileName).fileName());
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* first = Button(QStringLiteral("cmdFirstPage"), QStringLiteral("|<"), this);
+    auto* previous = Button(QStringLiteral("cmdPreviousPage"), QStringLiteral("<"), this);
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(QStringLiteral("txtPage"));
+    m_pageCount = new QLabel(this);
+    auto* next = Button(QStringLiteral("cmdNextPage"), QStringLiteral(">"), this);
+    auto* last = Button(QStringLiteral("cmdLastPage"), QStringLiteral(">|"), this);
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    for (int z : {50, 75, 100, 125, 150, 200})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z);
+    m_zoomBox->setCurrentIndex(2);
+    auto* print = Button(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."), this);
+    auto* pdf = Button(QStringLiteral("cmdExportPdf"), QStringLiteral("&Export PDF..."), this);
+    auto* close = Button(QStringLiteral("cmdClose"), QStringLiteral("&Close"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{first, previous, m_pageBox, m_pageCount, next,
+                                                      last, m_zoomBox, print, pdf})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(close);
+    layout->addLayout(bar);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_view = new ReportPageView(*m_report, m_scroll);
+    m_scroll->setWidget(m_view);
+    layout->addWidget(m_scroll, 1);
+
+    connect(first, &QPushButton::clicked, this, [this] { ShowPage(0); });
+    connect(previous, &QPushButton::clicked, this, [this] { ShowPage(m_page - 1); });
+    connect(next, &QPushButton::clicked, this, [this] { ShowPage(m_page + 1); });
+    connect(last, &QPushButton::clicked, this, [this] { ShowPage(PageCount() - 1); });
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int v) { ShowPage(v - 1); });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
+            [this](int i) { SetZoom(m_zoomBox->itemData(i).toInt()); });
+    connect(print, &QPushButton::clicked, this, &ReportPreview::Print);
+    connect(pdf, &QPushButton::clicked, this, &ReportPreview::ExportPdfAsked);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    UpdateControls();
+}
+
+void ReportPreview::ShowPage(int page)
+{
+    const int clamped = std::clamp(page, 0, std::max(0, PageCount() - 1));
+    if (clamped == m_page && m_pageBox->value() == clamped + 1)
+        return;
+    m_page = clamped;
+    UpdateControls();
+}
+
+void ReportPreview::SetZoom(int percent)
+{
+    m_zoom = std::clamp(percent, 10, 400);
+    UpdateControls();
+}
+
+void ReportPreview::UpdateControls()
+{
+    const QSignalBlocker block(m_pageBox);
+    m_pageBox->setRange(1, std::max(1, PageCount()));
+    m_pageBox->setValue(m_page + 1);
+    m_pageCount->setText(QStringLiteral("of %1").arg(PageCount()));
+    const int zoomIndex = m_zoomBox->findData(m_zoom);
+    if (zoomIndex >= 0) {
+        const QSignalBlocker blockZoom(m_zoomBox);
+        m_zoomBox->setCurrentIndex(zoomIndex);
+    }
+    m_view->SetPage(m_page, m_zoom);
+}
+
+bool ReportPreview::ExportPdf(const QString& path)
+{
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = ExportReportPdf(*m_report, path, &error);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        ShowReportError(error);
+    return ok;
+}
+
+void ReportPreview::ExportPdfAsked()
+{
+    const QString suggested =
+        QFileInfo(m_report->fileName).completeBaseName() + QStringLiteral(".pdf");
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggested,
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        ExportPdf(path);
+}
+
+void ReportPreview::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, PageCount());
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, std::max(1, PageCount()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintReport(*m_report, printer);
+    QApplication::restoreOverrideCursor();
+}

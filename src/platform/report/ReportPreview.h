@@ -1,0 +1,46 @@
+// The preview window of a report run: page navigation, zoom, print through the print dialog and
+// export to PDF. It is a plain widget; ReportHost decides where it is shown (an MDI child of the
+// main window, maximised for WindowState 2).
+#pragma once
+#include "platform/report/ReportLayout.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class ReportPageView;
+
+class ReportPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidget* parent = nullptr);
+
+    const LaidOutReport& Report() const { return *m_report; }
+    int PageCount() const { return int(m_report->pages.size()); }
+    int CurrentPage() const { return m_page; } // 0-based
+    void ShowPage(int page);
+    int Zoom() const { return m_zoom; } // percent
+    void SetZoom(int percent);
+
+    // Writes the PDF; on failure shows the reason through ShowReportError and returns false.
+    bool ExportPdf(const QString& path);
+    // The system print dialog, then the chosen pages.
+    void Print();
+
+private:
+    void ExportPdfAsked();
+    void UpdateControls();
+
+    std::shared_ptr<const LaidOutReport> m_report;
+    int m_page = 0;
+    int m_zoom = 100;
+    QSpinBox* m_pageBox = nullptr;
+    QLabel* m_pageCount = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    ReportPageView* m_view = nullptr;
+};

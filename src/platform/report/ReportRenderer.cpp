@@ -1,0 +1,191 @@
+#include "platform/report/ReportRenderer.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+Qt::Alignment ToQt(ReportAlign a)
+{
+    switch (a) {
+    case ReportAlign::Center:
+        return Qt::AlignHCenter;
+    case ReportAlign::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// Fonts by size and weight, made once per page paint.
+class FontCache
+{
+public:
+    FontCache(const QString& family, double pixelsPerMm) : m_family(family), m_scale(pixelsPerMm) {}
+
+    const QFont& Font(double points, bool bold)
+    {
+        const int key = int(points * 10) * 2 + (bold ? 1 : 0);
+        auto it = m_fonts.find(key);
+        if (it == m_fonts.end()) {
+            QFont f(m_family);
+            f.setPixelSize(std::max(1, qRound(points * kMmPerPoint * m_scale)));
+            f.setBold(bold);
+            it = m_fonts.insert(key, f);
+        }
+        return *it;
+    }
+
+private:
+    QString m_family;
+    double m_scale;
+    QHash<int, QFont> m_fonts;
+};
+
+void PaintChart(QPainter& painter, const LaidOutChart& chart, double s, FontCache& fonts,
+                double points)
+{
+    const QRectF area(chart.area.left() * s, chart.area.top() * s, chart.area.width() * s,
+                      chart.area.height() * s);
+    painter.setFont(fonts.Font(points, true));
+    painter.drawText(QRectF(area.left(), area.top() - points * kMmPerPoint * 1.5 * s, area.width(),
+                            points * kMmPerPoint * 1.5 * s),
+                     Qt::AlignHCenter | Qt::AlignVCenter, chart.title);
+    painter.setFont(fonts.Font(points * 0.9, false));
+    static const QColor palette[] = {QColor(0x2e, 0x6d, 0xb4), QColor(0xd9, 0x7a, 0x2b),
+                                     QColor(0x3f, 0x9e, 0x4d), QColor(0xb8, 0x3b, 0x3b),
+                                     QColor(0x7d, 0x5b, 0xa6), QColor(0x8c, 0x8c, 0x2a)};
+    const double lineH = points * kMmPerPoint * 1.4 * s;
+    if (chart.kind == ReportChart::Kind::Bar) {
+        painter.setPen(Qt::black);
+        const double baseY =
+            chart.items.empty() ? area.bottom() : chart.items.front().bar.bottom() * s;
+        painter.drawLine(QPointF(area.left(), baseY), QPointF(area.right(), baseY));
+        for (const auto& item : chart.items) {
+            const QRectF bar(item.bar.left() * s, item.bar.top() * s, item.bar.width() * s,
+                             item.bar.height() * s);
+            painter.fillRect(bar, palette[0]);
+            const QRectF slot(bar.left() - bar.width() * 0.2, 0, bar.width() * 1.4, lineH);
+            painter.drawText(slot.translated(0, baseY), Qt::AlignHCenter | Qt::TextDontClip,
+                             item.label);
+            painter.drawText(slot.translated(0, bar.top() - lineH),
+                             Qt::AlignHCenter | Qt::TextDontClip,
+                             QString::number(item.value, 'f', 2));
+        }
+        return;
+    }
+    const double d = std::min(area.width() * 0.55, area.height());
+    const QRectF pie(area.left(), area.top() + (area.height() - d) / 2, d, d);
+    int i = 0;
+    for (const auto& item : chart.items) {
+        painter.setBrush(palette[i % 6]);
+        painter.setPen(Qt::white);
+        painter.drawPie(pie, qRound(item.startAngle * 16), qRound(item.spanAngle * 16));
+        painter.fillRect(
+            QRectF(pie.right() + 5 * s, pie.top() + i * lineH, lineH * 0.8, lineH * 0.8),
+            palette[i % 6]);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(pie.right() + 5 * s + lineH, pie.top() + i * lineH,
+                                area.right() - pie.right(), lineH),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         item.label + QStringLiteral("  ") + QString::number(item.value, 'f', 2));
+        ++i;
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+QPageSize PageSizeOf(const LaidOutReport& report)
+{
+    return QPageSize(QSizeF(report.pageWidth, report.pageHeight), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
+}
+
+} // namespace
+
+void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double s)
+{
+    if (page < 0 || page >= int(report.pages.size()))
+        return;
+    FontCache fonts(report.fontFamily, s);
+    const LaidOutPage& p = report.pages[page];
+    painter.setPen(Qt::black);
+    const double ruleLeft = report.marginLeft * s;
+    const double ruleRight = (report.pageWidth - report.marginRight) * s;
+    for (const LaidOutLine& line : p.lines) {
+        if (line.rule) {
+            const double y = (line.y + line.height / 2) * s;
+            painter.drawLine(QPointF(ruleLeft, y), QPointF(ruleRight, y));
+            continue;
+        }
+        const QFont& font = fonts.Font(line.fontSize, line.bold);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        for (const LaidOutCell& cell : line.cells) {
+            if (cell.text.isEmpty())
+                continue;
+            const QRectF rect(cell.x * s, line.y * s, cell.width * s, line.height * s);
+            const double pad = 0.8 * s;
+            const QRectF inner = rect.adjusted(pad, 0, -pad, 0);
+            QString text = cell.text;
+            if (metrics.horizontalAdvance(text) > inner.width())
+                text = metrics.elidedText(text, Qt::ElideRight, inner.width());
+            painter.drawText(inner, ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip, text);
+        }
+    }
+    for (const LaidOutChart& chart : p.charts)
+        PaintChart(painter, chart, s, fonts, report.fontSize);
+}
+
+bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* error)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setPageSize(PageSizeOf(report));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setCreator(QStringLiteral("Ruvo"));
+    writer.setTitle(QFileInfo(report.fileName).fileName());
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = QStringLiteral("The file %1 cannot be written.").arg(path);
+        return false;
+    }
+    const double s = writer.resolution() / 25.4;
+    for (int i = 0; i < int(report.pages.size()); ++i) {
+        if (i > 0)
+            writer.newPage();
+        PaintReportPage(painter, report, i, s);
+    }
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("The file %1 cannot be written.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void PrintReport(const LaidOutReport& report, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setPageSize(PageSizeOf(report));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const int last = int(report.pages.size());
+    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), last) : last;
+    const double s = printer.resolution() / 25.4;
+    for (int page = from; page <= to; ++page) {
+        if (page > from)
+            printer.newPage();
+        PaintReportPage(painter, report, page - 1, s);
+    }
+    painter.end();
+}

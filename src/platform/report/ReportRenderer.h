@@ -1,0 +1,17 @@
+// Draws a laid-out report: on the preview, on a printer, into a PDF file.
+#pragma once
+#include "platform/report/ReportLayout.h"
+
+class QPainter;
+class QPrinter;
+
+// Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
+// the millimetre.
+void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double pixelsPerMm);
+
+// Writes every page into a PDF file. False, with the reason in *error, when the file cannot be
+// written.
+bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* error);
+
+// Prints the pages the printer's range asks for (all when it names none).
+void PrintReport(const LaidOutReport& report, QPrinter& printer);

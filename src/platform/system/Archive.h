@@ -1,0 +1,25 @@
+// ZIP archives (the backup archive), written with libzip.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct ZipEntry
+{
+    QString sourcePath; // the file packed
+    QString name;       // its name inside the archive
+};
+
+// Writes a new archive at zipPath, replacing one of that name, holding the entries. False with
+// the reason in error when any file cannot be read or the archive cannot be written; a failed
+// write leaves no partial archive behind.
+bool WriteZip(const QString& zipPath, const std::vector<ZipEntry>& entries,
+              QString* error = nullptr);
+
+// Packs every file of folder (not its sub-folders) into zipPath under its own name, except the
+// files named in excluded (compared without regard to case) and the archive itself.
+bool ZipFolder(const QString& folder, const QString& zipPath, const QStringList& excluded = {},
+               QString* error = nullptr);
+
+// The names of the entries of an archive (empty when it cannot be read).
+QStringList ZipEntryNames(const QString& zipPath);

@@ -1,0 +1,126 @@
+#include "platform/ui/DTPicker.h"
+
+#include "platform/system/RegionalFormats.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+DTPicker::DTPicker(QWidget* parent) : QDateTimeEdit(QDate::currentDate(), parent)
+{
+    setLocale(QLocale::c()); // month names as the short date format writes them
+    ApplyFormat();
+}
+
+void DTPicker::SetFormat(int format)
+{
+    format_ = format;
+    ApplyFormat();
+}
+
+void DTPicker::ApplyFormat()
+{
+    if (format_ == dtpTime) {
+        setCalendarPopup(false);
+        setDisplayFormat(QtTimeFormat());
+    } else {
+        setDisplayFormat(QtShortDateFormat());
+        setCalendarPopup(true);
+    }
+}
+
+void DTPicker::SetCheckBox(bool on)
+{
+    if (on == CheckBox())
+        return;
+    if (on) {
+        checkBox_ = new QCheckBox(this);
+        checkBox_->setObjectName(objectName() + QStringLiteral("Check"));
+        checkBox_->setFocusPolicy(Qt::NoFocus);
+        checkBox_->setChecked(true);
+        connect(checkBox_, &QCheckBox::toggled, this, [this](bool checked) {
+            ShowChecked(checked);
+            emit CheckedChanged(checked);
+        });
+        checkBox_->show();
+        lineEdit()->setTextMargins(checkBox_->sizeHint().width() + 2, 0, 0, 0);
+        checkBox_->move(3, (height() - checkBox_->sizeHint().height()) / 2);
+    } else {
+        delete checkBox_;
+        checkBox_ = nullptr;
+        lineEdit()->setTextMargins(0, 0, 0, 0);
+        ShowChecked(true);
+    }
+}
+
+bool DTPicker::Checked() const
+{
+    return !checkBox_ || checkBox_->isChecked();
+}
+
+void DTPicker::ShowChecked(bool checked)
+{
+    // An unticked picker shows its date greyed and takes no typing.
+    QPalette shown = palette();
+    shown.setColor(QPalette::Text, checked ? QPalette().color(QPalette::Text)
+                                           : QPalette().color(QPalette::Disabled, QPalette::Text));
+    lineEdit()->setPalette(shown);
+    lineEdit()->setReadOnly(!checked);
+}
+
+QVariant DTPicker::Value() const
+{
+    if (!Checked())
+        return {};
+    if (format_ == dtpTime)
+        return time();
+    return date();
+}
+
+void DTPicker::SetValue(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid()) {
+        if (checkBox_)
+            checkBox_->setChecked(false);
+        return;
+    }
+    if (checkBox_)
+        checkBox_->setChecked(true);
+    switch (value.typeId()) {
+    case QMetaType::QTime:
+        setTime(value.toTime());
+        break;
+    case QMetaType::QDateTime:
+        setDateTime(value.toDateTime());
+        break;
+    default:
+        setDate(value.toDate());
+        break;
+    }
+}
+
+void DTPicker::resizeEvent(QResizeEvent* event)
+{
+    QDateTimeEdit::resizeEvent(event);
+    if (checkBox_)
+        checkBox_->move(3, (height() - checkBox_->sizeHint().height()) / 2);
+}
+
+void DTPicker::keyPressEvent(QKeyEvent* event)
+{
+    if (checkBox_ && event->key() == Qt::Key_Space) {
+        checkBox_->toggle();
+        return;
+    }
+    if (!Checked() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void DTPicker::stepBy(int steps)
+{
+    if (Checked())
+        QDateTimeEdit::stepBy(steps);
+}

@@ -1,0 +1,52 @@
+// The date picker: a date editor in the user's short date format (or the time format), with a
+// calendar drop-down. With CheckBox on it carries a tick box; an unticked picker's Value is Null.
+#pragma once
+#include <QDateTimeEdit>
+#include <QVariant>
+
+class QCheckBox;
+
+enum : int
+{
+    dtpShortDate = 1,
+    dtpTime = 2
+};
+
+class DTPicker : public QDateTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit DTPicker(QWidget* parent = nullptr);
+
+    // dtpShortDate (default) or dtpTime; the display follows the regional formats.
+    int Format() const { return format_; }
+    void SetFormat(int format);
+
+    bool CheckBox() const { return checkBox_ != nullptr; }
+    void SetCheckBox(bool on);
+
+    // The date (QDate), or the time (QTime) of a time picker; Null when unticked.
+    QVariant Value() const;
+    // A date or time ticks the box; Null unticks it.
+    void SetValue(const QVariant& value);
+    bool Checked() const;
+
+    int Day() const { return date().day(); }
+    int Month() const { return date().month(); }
+    int Year() const { return date().year(); }
+
+signals:
+    void CheckedChanged(bool checked);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void stepBy(int steps) override;
+
+private:
+    void ApplyFormat();
+    void ShowChecked(bool checked);
+
+    int format_ = dtpShortDate;
+    QCheckBox* checkBox_ = nullptr;
+};

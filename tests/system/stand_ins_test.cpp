@@ -1,0 +1,148 @@
+// The stand-ins for what the program got from the system: data sources, external programs,
+// archives, and the viewer's reading of character-printer files.
+#include "platform/system/Archive.h"
+#include "platform/system/ExternalProgram.h"
+#include "platform/system/OdbcIni.h"
+#include "platform/textview/PrinterText.h"
+#include "platform/textview/TextViewer.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+#include "support/ProgramRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(OdbcIni, WritesEachSourceOnceWithItsKeys)
+{
+    QTemporaryDir folder;
+    OdbcIni ini(folder.path());
+    ASSERT_TRUE(ini.WriteDataSource("DAVAVORADID", ""));
+    ASSERT_TRUE(ini.WriteDataSource("  ABC ", folder.filePath("ABC/DATA.Ruvo")));
+    ASSERT_TRUE(ini.WriteDataSource("abc", folder.filePath("ABC/DATA.Ruvo")));
+
+    EXPECT_EQ(ini.DataSourceNames(), (QStringList{"DAVAVORADID", "ABC"}));
+    EXPECT_EQ(ini.Dbq("DAVAVORADID"), "");
+    EXPECT_EQ(ini.Dbq("ABC"), folder.filePath("ABC/DATA.Ruvo"));
+    EXPECT_EQ(ini.Value("ABC", "DriverId"), "25");
+    EXPECT_EQ(ini.Value("ABC", "FIL"), "MS Access;");
+    EXPECT_EQ(ini.Value("ABC\\Engines\\Jet", "MaxBufferSize"), "2048");
+    EXPECT_EQ(ini.Value("ODBC Data Sources", "ABC"), "Microsoft Access Driver (*.mdb)");
+
+    // Keys written by hand survive a rewrite.
+    QFile file(ini.FilePath());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[Other]\nKey=kept\n");
+    file.close();
+    ASSERT_TRUE(ini.WriteDataSource("ABC", "x"));
+    EXPECT_EQ(ini.Value("Other", "Key"), "kept");
+}
+
+TEST(ExternalProgram, TestsRecordTheCallsAndAMissingProgramSaysSo)
+{
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("Browse.com"), "");
+    ProgramRecorder programs;
+    BoxScript boxes;
+
+    const ProgramResult shown =
+        RunProgram({folder.filePath("Browse.com"), {"12.TXT"}, folder.path(), vbMaximizedFocus, 0});
+    EXPECT_TRUE(shown.started);
+    ASSERT_EQ(programs.Calls().size(), 1u);
+    EXPECT_EQ(programs.Calls()[0].arguments, QStringList{"12.TXT"});
+    EXPECT_EQ(programs.Calls()[0].windowStyle, vbMaximizedFocus);
+
+    const ProgramResult missing =
+        RunProgram({folder.filePath("calc.exe"), {}, {}, vbNormalFocus, 0});
+    EXPECT_FALSE(missing.started);
+    EXPECT_EQ(programs.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Prompts(), QStringList{"(calc.exe) which is required is not present."});
+}
+
+TEST(ExternalProgram, ABoundedWaitEndsAHungProgram)
+{
+    QTemporaryDir folder;
+    const QString script = folder.filePath("slow.sh");
+    WriteFile(script, "#!/bin/sh\nexit 3\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ProgramResult quick = RunProgram({script, {}, folder.path(), vbHide, 10000});
+    EXPECT_TRUE(quick.finished);
+    EXPECT_EQ(quick.exitCode, 3);
+
+    WriteFile(script, "#!/bin/sh\nsleep 30\n");
+    const ProgramResult hung = RunProgram({script, {}, folder.path(), vbHide, 200});
+    EXPECT_TRUE(hung.started);
+    EXPECT_FALSE(hung.finished);
+}
+
+TEST(Archive, PacksTheFolderButTheArchiver)
+{
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("ABC"), QByteArray(5000, 'x'));
+    WriteFile(folder.filePath("PKZIP.EXE"), "tool");
+    const QString zip = folder.filePath("Backup.Zip");
+    QString error;
+    ASSERT_TRUE(ZipFolder(folder.path(), zip, {"pkzip.exe"}, &error)) << error.toStdString();
+    EXPECT_EQ(ZipEntryNames(zip), QStringList{"ABC"});
+    EXPECT_GT(QFileInfo(zip).size(), 0);
+
+    // The system's own unzip reads it back whole.
+    QProcess unzip;
+    unzip.start("unzip", {"-p", zip, "ABC"});
+    if (unzip.waitForStarted()) {
+        unzip.waitForFinished();
+        EXPECT_EQ(unzip.readAllStandardOutput(), QByteArray(5000, 'x'));
+    }
+
+    EXPECT_FALSE(WriteZip(zip, {{folder.filePath("gone"), "gone"}}, &error));
+    EXPECT_TRUE(error.contains("gone"));
+}
+
+TEST(TextView, PagesSplitAtFormFeedsWithoutPrinterBytes)
+{
+    const char raw[] = "\x1b@\x0f"
+                       "LEDGER\r\n-----\r\n\x12\x0c"
+                       "\x0e"
+                       "PAGE 2\x14\r\n\x1bW\x01"
+                       "BIG\x1bW\x00\r\n\x0c";
+    const QByteArray file(raw, sizeof raw - 1);
+    const QStringList pages = PrinterPages(file);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0], "LEDGER\n-----\n");
+    EXPECT_EQ(pages[1], "PAGE 2\nBIG\n");
+    EXPECT_EQ(PrinterPages("").size(), 1);
+}
+
+TEST(TextView, ViewerTurnsPagesFromTheKeyboard)
+{
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("12.TXT"), "one\x0ctwo\x0cthree");
+    TextViewer viewer;
+    ASSERT_TRUE(viewer.Open(folder.filePath("12.TXT")));
+    viewer.show();
+    Activate(viewer);
+    viewer.setFocus();
+    EXPECT_EQ(viewer.PageCount(), 3);
+    EXPECT_EQ(viewer.PageText(), "one");
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(viewer.CurrentPage(), 3);
+    EXPECT_EQ(viewer.PageText(), "three");
+    Press(Qt::Key_PageUp);
+    EXPECT_EQ(viewer.PageText(), "two");
+    EXPECT_FALSE(viewer.Open(folder.filePath("missing.TXT")));
+}
+
+} // namespace

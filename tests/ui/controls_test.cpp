@@ -1,0 +1,106 @@
+// Date pickers, data combos, folder lists and the hourglass.
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FileLists.h"
+#include "platform/ui/MousePointer.h"
+#include "support/FormDriver.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Controls, DatePickerShowsTheShortDateAndIsNullWhenUnticked)
+{
+    DTPicker dtFrom;
+    dtFrom.SetValue(QDate(2011, 4, 1));
+    EXPECT_EQ(dtFrom.text(), "01-Apr-11");
+    EXPECT_EQ(dtFrom.Value(), QVariant(QDate(2011, 4, 1)));
+
+    dtFrom.SetCheckBox(true);
+    EXPECT_TRUE(dtFrom.Checked());
+    dtFrom.SetValue(QVariant());
+    EXPECT_TRUE(dtFrom.Value().isNull());
+    dtFrom.SetValue(QDate(2012, 3, 31));
+    EXPECT_EQ(dtFrom.Value(), QVariant(QDate(2012, 3, 31)));
+
+    DTPicker dtTime;
+    dtTime.SetFormat(dtpTime);
+    dtTime.SetValue(QTime(21, 5, 0));
+    EXPECT_EQ(dtTime.text(), "9:05:00 PM");
+    EXPECT_EQ(dtTime.Value(), QVariant(QTime(21, 5, 0)));
+}
+
+TEST(Controls, DataComboBindsAndChecksTheTypedText)
+{
+    QWidget form;
+    DataCombo& dbcParty = *new DataCombo(&form);
+    dbcParty.setObjectName(QStringLiteral("dbcParty"));
+    dbcParty.SetListField(QStringLiteral("Name"));
+    dbcParty.SetBoundColumn(QStringLiteral("Code"));
+    dbcParty.SetRowSource({"Code", "Name"}, {{101, "RAM TEXTILES"}, {102, "SHYAM SILK"}});
+    EXPECT_EQ(dbcParty.count(), 2);
+    EXPECT_FALSE(dbcParty.MatchedWithList());
+
+    dbcParty.SetBoundText(102);
+    EXPECT_EQ(dbcParty.Text(), "SHYAM SILK");
+    EXPECT_EQ(dbcParty.BoundText(), QVariant(102));
+
+    form.show();
+    dbcParty.lineEdit()->clear();
+    Type(form, "dbcParty", "ram tex");
+    EXPECT_EQ(dbcParty.Text(), "ram tex"); // free typing, nothing completed behind the user
+    EXPECT_FALSE(dbcParty.MatchedWithList());
+    EXPECT_TRUE(dbcParty.BoundText().isNull());
+    TypeKeys("tiles");
+    EXPECT_TRUE(dbcParty.MatchedWithList());
+    EXPECT_EQ(dbcParty.BoundText(), QVariant(101));
+
+    EXPECT_THROW(dbcParty.SetRowSource({"Code"}, {{101}}), std::invalid_argument);
+}
+
+TEST(Controls, FolderListsRefuseWhatCannotBeRead)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("Backups");
+    QFile(dir.filePath("Backups/ABC.1.Zip")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("Backups/notes.txt")).open(QIODevice::WriteOnly);
+
+    DirListBox Dir1;
+    Dir1.SetPath(dir.path());
+    EXPECT_TRUE(Dir1.findItems("Backups", Qt::MatchExactly).size() == 1);
+    try {
+        Dir1.SetPath(dir.filePath("Missing"));
+        ADD_FAILURE() << "a missing folder was accepted";
+    } catch (const FileSystemError& error) {
+        EXPECT_STREQ(error.what(), "Path not found");
+    }
+    EXPECT_EQ(Dir1.Path(), QDir::cleanPath(dir.path())); // stays where it was
+
+    FileListBox File1;
+    File1.SetPattern("*.Zip");
+    File1.SetPath(dir.filePath("Backups"));
+    ASSERT_EQ(File1.count(), 1);
+    EXPECT_EQ(File1.item(0)->text(), "ABC.1.Zip");
+
+    DriveListBox Drive1;
+    EXPECT_THROW(Drive1.SetDrive(dir.filePath("NoSuchDrive")), FileSystemError);
+    EXPECT_TRUE(IsDriveRoot(QDir::rootPath()));
+    EXPECT_FALSE(IsDriveRoot(dir.path()));
+}
+
+TEST(Controls, HourglassComesBackOnEveryWayOut)
+{
+    EXPECT_FALSE(HourglassShown());
+    try {
+        Hourglass wait;
+        EXPECT_TRUE(HourglassShown());
+        throw std::runtime_error("fill failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(HourglassShown());
+}
+
+} // namespace
