@@ -55,10 +55,12 @@ TEST(CompanyRules, BackupArchiveNumbering)
 
 TEST(CompanyPassword, HashesAreSaltedAndVerified)
 {
+    CompanyPassword::SetCost(CompanyPassword::Cost::Interactive);
     const QString h1 = CompanyPassword::Hash(QStringLiteral("secret"));
     const QString h2 = CompanyPassword::Hash(QStringLiteral("secret"));
     EXPECT_NE(h1, h2);
     EXPECT_FALSE(h1.contains(QStringLiteral("secret")));
+    EXPECT_TRUE(h1.startsWith(QStringLiteral("$argon2id$")));
     EXPECT_TRUE(CompanyPassword::Matches(QStringLiteral("secret"), h1));
     EXPECT_TRUE(CompanyPassword::Matches(QStringLiteral("secret"), h2));
     EXPECT_FALSE(CompanyPassword::Matches(QStringLiteral("Secret"), h1));
@@ -71,6 +73,7 @@ TEST(CompanyPassword, HashesAreSaltedAndVerified)
 
 TEST(CompanyPassword, LastMatchingLevelWins)
 {
+    CompanyPassword::SetCost(CompanyPassword::Cost::Minimal);
     const QString read = CompanyPassword::Hash(QStringLiteral("r"));
     const QString same = CompanyPassword::Hash(QStringLiteral("rw"));
     const QString admin = CompanyPassword::Hash(QStringLiteral("a"));

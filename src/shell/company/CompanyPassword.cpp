@@ -13,7 +13,18 @@ void InitSodium()
         throw std::runtime_error("The password library could not be initialised.");
 }
 
+Cost& CurrentCost()
+{
+    static Cost cost = Cost::Interactive;
+    return cost;
+}
+
 } // namespace
+
+void SetCost(Cost cost)
+{
+    CurrentCost() = cost;
+}
 
 QString Hash(const QString& password)
 {
@@ -22,9 +33,12 @@ QString Hash(const QString& password)
     InitSodium();
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool minimal = CurrentCost() == Cost::Minimal;
+    const unsigned long long ops =
+        minimal ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t memory = minimal ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops,
+                          memory) != 0)
         throw std::runtime_error("Not enough memory to store the password.");
     return QString::fromLatin1(out);
 }

@@ -5,6 +5,16 @@
 
 namespace CompanyPassword {
 
+// How much work and memory a new hash costs. Interactive is the program's; Minimal only serves test
+// programs, which make many hashes and protect nothing. A stored hash records its own cost, so
+// checking a password never depends on this setting.
+enum class Cost
+{
+    Interactive,
+    Minimal
+};
+void SetCost(Cost cost);
+
 // A salted, self-describing hash of the password (libsodium's string form); an empty password
 // gives an empty text, which matches nothing.
 QString Hash(const QString& password);
