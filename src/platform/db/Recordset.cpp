@@ -23,7 +23,7 @@ QString SourceTable(const Statement& stmt, const QString& sql)
     if (stmt.ColumnCount() == 0)
         return {};
     const QString table = stmt.TableName(0);
-    if (table.isEmpty() || !words.contains(table.toUpper()))
+    if (table.isEmpty() || !sql.contains(table, Qt::CaseInsensitive))
         return {};
     for (int i = 1; i < stmt.ColumnCount(); ++i) {
         if (stmt.TableName(i).compare(table, Qt::CaseInsensitive) != 0)
@@ -136,8 +136,8 @@ template <typename Params> void Recordset::Run()
     m_origins.clear();
     m_index.clear();
     m_table.clear();
-    m_values.clear();
     m_rowids.clear();
+    m_order.clear();
     m_mode = EditMode::None;
 
     QString table;
@@ -172,19 +172,17 @@ template <typename Params> void Recordset::Run()
 
     Statement stmt = m_connection->Prepare(runSql);
     stmt.Bind(*params);
-    const int fields = FieldCount();
+    m_store.Reset(FieldCount());
     const int first = m_table.isEmpty() ? 0 : 1;
     bool rowidsComplete = true;
     while (stmt.Step()) {
         if (first) {
-            const QVariant rowid = stmt.Value(0);
-            rowidsComplete = rowidsComplete && !rowid.isNull();
-            m_rowids.push_back(rowid.toLongLong());
+            rowidsComplete = rowidsComplete && stmt.ColumnKind(0) == Statement::Kind::Integer;
+            m_rowids.push_back(stmt.Int64(0));
         } else {
             m_rowids.push_back(0);
         }
-        for (int i = 0; i < fields; ++i)
-            m_values.push_back(stmt.Value(i + first));
+        m_order.push_back(m_store.Append(stmt, first));
     }
     if (!rowidsComplete)
         m_table.clear();
@@ -210,8 +208,9 @@ void Recordset::Close()
     m_origins.clear();
     m_index.clear();
     m_table.clear();
-    m_values.clear();
+    m_store.Release();
     m_rowids.clear();
+    m_order.clear();
     ResetCursor();
 }
 
@@ -340,7 +339,7 @@ QVariant Recordset::Value(int index) const
     if (m_mode == EditMode::Add)
         return QVariant();
     RequireCurrentRow();
-    return m_values[std::size_t(m_pos) * FieldCount() + index];
+    return m_store.Value(StoredRow(), index);
 }
 
 void Recordset::SetValue(int index, const QVariant& value)
@@ -399,26 +398,27 @@ void Recordset::Update()
         }
         m_connection->Execute(sql, values);
         const qint64 rowid = m_connection->LastInsertRowId();
+        const int stored = m_store.AppendEmpty();
         m_rowids.push_back(rowid);
-        m_values.resize(m_values.size() + FieldCount());
+        m_order.push_back(stored);
         m_pos = RecordCount() - 1;
-        ReadBack(rowid, std::size_t(m_pos));
+        ReadBack(rowid, stored);
     } else if (!columns.isEmpty()) {
         QStringList sets;
         for (const QString& column : columns)
             sets << column + QStringLiteral("=?");
-        const qint64 rowid = m_rowids[std::size_t(m_pos)];
+        const qint64 rowid = m_rowids[std::size_t(StoredRow())];
         values << rowid;
         m_connection->Execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?")
                                   .arg(table, sets.join(QLatin1Char(','))),
                               values);
-        ReadBack(rowid, std::size_t(m_pos));
+        ReadBack(rowid, StoredRow());
     }
     CancelUpdate();
 }
 
 // Takes the stored row (defaults, type conversions) into the held row.
-void Recordset::ReadBack(qint64 rowid, std::size_t row)
+void Recordset::ReadBack(qint64 rowid, int stored)
 {
     QStringList columns;
     for (const QString& origin : m_origins)
@@ -427,10 +427,8 @@ void Recordset::ReadBack(qint64 rowid, std::size_t row)
         m_connection->Prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                   .arg(columns.join(QLatin1Char(',')), QuoteIdentifier(m_table)));
     stmt.Bind(QVariantList{rowid});
-    if (!stmt.Step())
-        return;
-    for (int i = 0; i < FieldCount(); ++i)
-        m_values[row * FieldCount() + i] = stmt.Value(i);
+    if (stmt.Step())
+        m_store.Load(stored, stmt, 0);
 }
 
 void Recordset::Delete()
@@ -442,13 +440,10 @@ void Recordset::Delete()
     }
     CancelUpdate();
     RequireCurrentRow();
-    const std::size_t row = std::size_t(m_pos);
     m_connection->Execute(
         QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(QuoteIdentifier(m_table)),
-        {m_rowids[row]});
-    m_rowids.erase(m_rowids.begin() + qsizetype(row));
-    const auto begin = m_values.begin() + qsizetype(row * FieldCount());
-    m_values.erase(begin, begin + FieldCount());
+        {m_rowids[std::size_t(StoredRow())]});
+    m_order.erase(m_order.begin() + m_pos);
     m_deletedCurrent = true;
 }
 
@@ -461,7 +456,7 @@ bool Recordset::Find(const QString& field, const QVariant& value)
     if (deleted)
         start = m_pos;
     for (int row = start; row < RecordCount(); ++row) {
-        if (SameValue(m_values[std::size_t(row) * FieldCount() + column], value)) {
+        if (SameValue(m_store.Value(m_order[std::size_t(row)], column), value)) {
             m_pos = row;
             return true;
         }

@@ -8,6 +8,7 @@
 // deleted row is gone from the held rows: the next MoveNext lands on the row that followed it.
 #pragma once
 #include "platform/db/DbValue.h"
+#include "platform/db/RowStore.h"
 
 #include <QHash>
 #include <QString>
@@ -76,7 +77,7 @@ public:
     void MovePrevious();
     bool Bof() const;
     bool Eof() const;
-    int RecordCount() const { return int(m_rowids.size()); }
+    int RecordCount() const { return int(m_order.size()); }
     // 1 for the first row; kPosBof or kPosEof when there is no current row.
     int AbsolutePosition() const;
 
@@ -109,7 +110,8 @@ private:
     void RequireCurrentRow() const;
     void RequireUpdatable() const;
     void SaveOrClearPendingEdit();
-    void ReadBack(qint64 rowid, std::size_t row);
+    void ReadBack(qint64 rowid, int stored);
+    int StoredRow() const { return m_order[std::size_t(m_pos)]; }
     void ResetCursor();
 
     Connection* m_connection = nullptr;
@@ -123,8 +125,9 @@ private:
     QHash<QString, int> m_index;
     QString m_table; // the written table; empty when the recordset is read-only
 
-    std::vector<QVariant> m_values; // row-major, FieldCount() per row
-    std::vector<qint64> m_rowids;
+    RowStore m_store;
+    std::vector<qint64> m_rowids; // by stored row
+    std::vector<int> m_order;     // the stored row at each position; Delete takes one out
     int m_pos = -1;
     bool m_deletedCurrent = false;
 

@@ -297,13 +297,17 @@ const CompiledKind& Compiled(const QString& kind)
 void ApplyWithHash(Connection& connection, const QString& kind,
                    const QList<SchemaFragment>& fragments, const QString& hash)
 {
-    if (connection.TableExists(QStringLiteral("sys_Schema"))) {
-        const QVariant stored =
-            connection.Scalar(QStringLiteral("SELECT Hash FROM sys_Schema WHERE Kind = ?"), {kind});
-        if (stored.toString() == hash)
-            return;
-    }
+    const auto upToDate = [&] {
+        return connection.TableExists(QStringLiteral("sys_Schema")) &&
+               connection
+                       .Scalar(QStringLiteral("SELECT Hash FROM sys_Schema WHERE Kind = ?"), {kind})
+                       .toString() == hash;
+    };
+    if (upToDate())
+        return;
     Transaction transaction(connection);
+    if (upToDate()) // another PC applied it while this one waited for the lock
+        return;
     connection.Execute(QString::fromLatin1(kInternalTables));
     Applier(connection).Apply(fragments);
     connection.Execute(QStringLiteral("DELETE FROM sys_Schema"));

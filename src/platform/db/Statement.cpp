@@ -175,6 +175,39 @@ qint64 Statement::Int64(int i) const
     return sqlite3_column_int64(m_stmt, i);
 }
 
+double Statement::Double(int i) const
+{
+    return sqlite3_column_double(m_stmt, i);
+}
+
+Statement::Kind Statement::ColumnKind(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return Kind::Integer;
+    case SQLITE_FLOAT:
+        return Kind::Real;
+    case SQLITE_TEXT:
+        return Kind::Text;
+    case SQLITE_BLOB:
+        return Kind::Blob;
+    default:
+        return Kind::Null;
+    }
+}
+
+QByteArrayView Statement::TextBytes(int i) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, i));
+}
+
+QByteArrayView Statement::BlobBytes(int i) const
+{
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
+    return QByteArrayView(data, sqlite3_column_bytes(m_stmt, i));
+}
+
 QString Statement::TableName(int i) const
 {
     return QString::fromUtf8(sqlite3_column_table_name(m_stmt, i));

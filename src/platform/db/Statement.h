@@ -2,6 +2,7 @@
 // Giving it back (destruction) resets it for the next borrower. Used inside platform/db only;
 // forms go through Connection, Recordset and Command.
 #pragma once
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -14,6 +15,15 @@ struct CachedStatement;
 class Statement
 {
 public:
+    enum class Kind
+    {
+        Null,
+        Integer,
+        Real,
+        Text,
+        Blob
+    };
+
     Statement(Connection& connection, sqlite3_stmt* stmt, CachedStatement* cached,
               const QString& sql);
     ~Statement();
@@ -38,6 +48,11 @@ public:
     QString TableName(int i) const;
     QString OriginName(int i) const;
     qint64 Int64(int i) const;
+    double Double(int i) const;
+    Kind ColumnKind(int i) const;
+    // The column's bytes, valid until the next step.
+    QByteArrayView TextBytes(int i) const;
+    QByteArrayView BlobBytes(int i) const;
 
     const QString& Sql() const { return m_sql; }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ProgramFolder {
 namespace {
@@ -15,6 +16,14 @@ QString& Current()
 QString Absolute(const QString& folder)
 {
     return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+// The executable's folder, also before the application object exists.
+QString ExecutableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
 QString HomeFromArgs(const QStringList& args)
@@ -37,14 +46,14 @@ void Init(const QStringList& args)
     if (folder.isEmpty())
         folder = qEnvironmentVariable("RUVO_HOME");
     if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
+        folder = ExecutableFolder();
     SetPath(folder);
 }
 
 QString Path()
 {
     if (Current().isEmpty())
-        SetPath(QCoreApplication::applicationDirPath());
+        SetPath(ExecutableFolder());
     return Current();
 }
 
