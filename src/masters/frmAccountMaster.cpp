@@ -8,6 +8,8 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/LookupMasters.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,6 +61,28 @@ QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> controls)
 }
 
 } // namespace
+
+// The lists the account form opens hand their picks back here; the account list's New button
+// opens this form.
+static const LookupHandBackTable accountHandBacks{
+    {"AccountMaster", TagThen(&frmAccountMaster::FindRecord)},
+    {"AccountMasterGroup", TagThen(&frmAccountMaster::FindRecord)},
+    {"AccountMasterSalePurTax",
+     TagThen(&frmAccountMaster::FindRecord, SkipCall(&frmAccountMaster::JumpToNextField))},
+    {"AccountMasterInvSupplierType",
+     FillBoxes<frmAccountMaster>({{1, "txtInvSupplierTypeCode"}, {0, "txtInvSupplierTypeName"}},
+                                 QStringLiteral("txtAdd1"), SkipFocus(QStringLiteral("txtAdd1")))},
+    {"AccountMasterQofPartyMst",
+     {.Target = LoadedForm<frmAccountMaster>(),
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              static_cast<frmAccountMaster&>(form).TakeLinkedParty(pick.Cell(1), pick.Cell(0));
+          },
+      .Skip = {},
+      .ListParameters = {}}},
+};
+static const LookupMasterRegistration accountFromLookup =
+    LookupMaster<frmAccountMaster>(QStringLiteral("frmAccountMaster"));
 
 frmAccountMaster::frmAccountMaster()
 {
@@ -140,6 +164,10 @@ void frmAccountMaster::BuildControls()
 
     record_ = new RecordEntryForm(this, AccountOptions(), *this, txtCode);
     layout.AddButtons(record_);
+    record_->HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtPin, txtPhone,
+                               txtContactPerson, txtLSTNo, txtCSTNo, txtExciseNo, txtRemarks,
+                               dtLSTDate, dtCSTDate, dtExciseDate, cmdGroup, cmdSalePurTax,
+                               cmdInvSupplierType});
 }
 
 void frmAccountMaster::WireKeys()
@@ -230,6 +258,28 @@ void frmAccountMaster::FindRecord(const QString& tag)
         if (!RecordEntryForm::FocusIfUsable(cmdMultiCompany))
             RecordEntryForm::FocusIfUsable(cmdInvSupplierType);
     }
+}
+
+// A party of the companion program's database: its code and name; for a new account also its
+// address and contact details.
+void frmAccountMaster::TakeLinkedParty(const QString& code, const QString& name)
+{
+    txtMultiCompanyCode->setText(code);
+    txtMultiCompanyName->setText(name);
+    if (txtCode->text().isEmpty() && LinkedPartyConnection && LinkedPartyConnection->IsOpen()) {
+        const auto party =
+            FirstRow(*LinkedPartyConnection,
+                     QStringLiteral("select * from qry_PartyMasterDetailed where PartyCode = ?"),
+                     {code.toLongLong()});
+        if (party) {
+            const std::pair<QLineEdit*, const char*> fills[] = {
+                {txtAdd1, "Add1"}, {txtAdd2, "Add2"},   {txtAdd3, "City"},
+                {txtPin, "Pin"},   {txtPhone, "PhOff"}, {txtContactPerson, "ContPer"}};
+            for (const auto& [box, column] : fills)
+                box->setText(party->value(QString::fromLatin1(column)).toString());
+        }
+    }
+    RecordEntryForm::FocusIfUsable(txtAdd1);
 }
 
 void frmAccountMaster::JumpToNextField()

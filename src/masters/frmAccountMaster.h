@@ -30,6 +30,8 @@ public:
     QString ConfirmNotSaved() { return record_->ConfirmNotSaved(); }
     // The pick-list hand-back of the account, group and tax-form lists, by HelpListKey.
     void FindRecord(const QString& tag);
+    // The linked-party list's hand-back.
+    void TakeLinkedParty(const QString& code, const QString& name);
     // Enter on the empty search box of the tax-form list.
     void JumpToNextField();
     // Deletes the placeholder ledger row of the account in the code box.

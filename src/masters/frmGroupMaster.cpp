@@ -6,6 +6,8 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/LookupMasters.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -35,6 +37,13 @@ RecordEntryOptions GroupOptions()
 
 } // namespace
 
+// The group list hands a pick back here; its New button opens this form.
+static const LookupHandBackTable groupHandBacks{
+    {"GroupMaster", TagThen(&frmGroupMaster::FindRecord)},
+};
+static const LookupMasterRegistration groupFromLookup =
+    LookupMaster<frmGroupMaster>(QStringLiteral("frmGroupMaster"));
+
 frmGroupMaster::frmGroupMaster()
 {
     SetCaption(Title);
@@ -58,6 +67,7 @@ frmGroupMaster::frmGroupMaster()
     layout.AddButtons(record_);
     // A shown group's code cannot be edited: every record button closes the code box, and only
     // New (or a save refused for a missing code) opens it again.
+    record_->HighlightOnFocus({txtCode, txtName, optCategory[0], optCategory[1], optCategory[2]});
     record_->BeforeCommand = [this](int) { txtCode->setEnabled(false); };
 
     On(txtCode)

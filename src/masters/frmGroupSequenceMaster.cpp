@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +44,8 @@ frmGroupSequenceMaster::frmGroupSequenceMaster()
     buttons->addStretch();
     outer->addLayout(buttons);
 
+    for (QPushButton* b : {cmdUp, cmdDown, cmdExit})
+        On(b).GotFocus([this, b] { HighlightCurrentControl(*this, b->objectName(), 0); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });

@@ -2,6 +2,8 @@
 
 #include "masters/MasterLayout.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/LookupMasters.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,13 @@ RecordEntryOptions NarrationOptions()
 
 } // namespace
 
+// The narration list hands a pick back here; its New button opens this form.
+static const LookupHandBackTable narrationHandBacks{
+    {"NarrationMaster", TagThen(&frmNarrationMaster::FindRecord)},
+};
+static const LookupMasterRegistration narrationFromLookup =
+    LookupMaster<frmNarrationMaster>(QStringLiteral("frmNarrationMaster"));
+
 frmNarrationMaster::frmNarrationMaster()
 {
     SetCaption(QStringLiteral("Narration Master"));
@@ -35,6 +44,7 @@ frmNarrationMaster::frmNarrationMaster()
     record_->AddButton(11, QStringLiteral("&Tree"), QStringLiteral("Search"), true);
     layout.AddButtons(record_);
 
+    record_->HighlightOnFocus({txtName});
     On(txtName).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;

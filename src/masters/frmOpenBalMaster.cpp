@@ -4,7 +4,10 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/LookupMasters.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +32,10 @@ RecordEntryOptions OpeningBalanceOptions()
 }
 
 } // namespace
+
+static const LookupHandBackTable openingBalanceHandBacks{
+    {"OpenBalMaster", TagThen(&frmOpenBalMaster::FindRecord)},
+};
 
 frmOpenBalMaster::frmOpenBalMaster()
 {
@@ -56,6 +63,7 @@ frmOpenBalMaster::frmOpenBalMaster()
     record_ = new RecordEntryForm(this, OpeningBalanceOptions(), *this, txtAccCode);
     layout.AddButtons(record_);
 
+    record_->HighlightOnFocus({optCategory[0], optCategory[1]});
     On(txtOpAmt)
         .Change([this] { AmountChanged(); })
         .GotFocus([this] { AmountGotFocus(); })
@@ -137,6 +145,7 @@ void frmOpenBalMaster::AmountChanged()
 
 void frmOpenBalMaster::AmountGotFocus()
 {
+    HighlightCurrentControl(*this, QStringLiteral("txtOpAmt"), 0);
     if (txtOpAmt->text().trimmed().isEmpty())
         txtOpAmt->setText(QStringLiteral("0"));
     if (txtOpAmt->text().trimmed().toDouble() == 0)

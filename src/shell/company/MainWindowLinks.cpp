@@ -1,6 +1,6 @@
 #include "shell/company/MainWindowLinks.h"
 
-void CreateCompanyDsn(const QString&) {}
+// CreateCompanyDsn comes from the shell's start-up module; the links below wait for theirs.
 void ShowMainWindow() {}
 void ApplyCompanyMenus() {}
 void SetCompanyPanels(const QString&, const QString&) {}

@@ -3,9 +3,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,6 +67,23 @@ RecordEntryForm::RecordEntryForm(QWidget* form, RecordEntryOptions options,
     m_exit->setObjectName(QStringLiteral("cmdExit"));
     m_frames.at(QStringLiteral("Exit"))->layout()->addWidget(m_exit);
     connect(m_exit, &QPushButton::clicked, m_form, &QWidget::close);
+    HighlightOnFocus({m_exit});
+}
+
+void RecordEntryForm::HighlightOnFocus(std::initializer_list<QWidget*> controls)
+{
+    auto* form = qobject_cast<Form*>(m_form);
+    if (!form)
+        return;
+    for (QWidget* control : controls) {
+        // "cmd(3)" is member 3 of the array "cmd"; a single control is index 0.
+        const QString name = control->objectName();
+        const qsizetype open = name.indexOf(u'(');
+        const QString base = open < 0 ? name : name.left(open);
+        const int index = open < 0 ? 0 : name.mid(open + 1).chopped(1).toInt();
+        form->On(control).GotFocus(
+            [this, base, index] { HighlightCurrentControl(*m_form, base, index); });
+    }
 }
 
 QGroupBox* RecordEntryForm::Frame(const QString& caption)
@@ -89,6 +108,7 @@ QPushButton* RecordEntryForm::AddButton(int index, const QString& caption, const
     box->layout()->addWidget(button);
     m_buttons[index] = button;
     m_alwaysDisabled[index] = alwaysDisabled;
+    HighlightOnFocus({button});
     if (alwaysDisabled)
         button->setEnabled(false);
     else

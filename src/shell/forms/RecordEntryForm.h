@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 class QGroupBox;
@@ -106,6 +107,8 @@ public:
 
     void SetNewRecordState();
     void SetBrowseState();
+    // The focus highlight on the form's own fields (the record buttons and Exit have it already).
+    void HighlightOnFocus(std::initializer_list<QWidget*> controls);
     // Moves the focus to the control when it is visible and enabled; returns whether it did.
     static bool FocusIfUsable(QWidget* control);
     // Enter in the last field: Save when usable, otherwise Update.
