@@ -5,29 +5,23 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordEntryMembers.h"
 
 #include <vector>
 
 class DTPicker;
 class QLineEdit;
 
-class frmAccountMaster : public FormOf<frmAccountMaster>, private RecordEntryFields
+class frmAccountMaster : public FormOf<frmAccountMaster>,
+                         public RecordEntryMembers<frmAccountMaster>,
+                         private RecordEntryFields
 {
     Q_OBJECT
 public:
     frmAccountMaster();
 
     RecordEntryForm& Record() { return *record_; }
-    QPushButton* cmd(int index) const { return record_->cmd(index); }
 
-    void AddRecord() { record_->AddRecord(); }
-    bool SaveRecord() { return record_->SaveRecord(); }
-    void UpdateRecord() { record_->UpdateRecord(); }
-    void DeleteRecord() { record_->DeleteRecord(); }
-    void LoadRecord() { record_->LoadRecord(); }
-    bool ValidateRecord() { return record_->ValidateRecord(); }
-    QString ConfirmNotSaved() { return record_->ConfirmNotSaved(); }
     // The pick-list hand-back of the account, group and tax-form lists, by HelpListKey.
     void FindRecord(const QString& tag);
     // The linked-party list's hand-back.

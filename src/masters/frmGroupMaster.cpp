@@ -113,11 +113,6 @@ void frmGroupMaster::Form_QueryUnload(int& Cancel)
         Cancel = 1;
 }
 
-void frmGroupMaster::AddRecord()
-{
-    record_->AddRecord();
-}
-
 void frmGroupMaster::OnlineEdit(const QString& code)
 {
     try {

@@ -3,29 +3,23 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordEntryMembers.h"
 
 #include <array>
 
 class QLineEdit;
 class QRadioButton;
 
-class frmGroupMaster : public FormOf<frmGroupMaster>, private RecordEntryFields
+class frmGroupMaster : public FormOf<frmGroupMaster>,
+                       public RecordEntryMembers<frmGroupMaster>,
+                       private RecordEntryFields
 {
     Q_OBJECT
 public:
     frmGroupMaster();
 
     RecordEntryForm& Record() { return *record_; }
-    QPushButton* cmd(int index) const { return record_->cmd(index); }
 
-    void AddRecord();
-    bool SaveRecord() { return record_->SaveRecord(); }
-    void UpdateRecord() { record_->UpdateRecord(); }
-    void DeleteRecord() { record_->DeleteRecord(); }
-    void LoadRecord() { record_->LoadRecord(); }
-    bool ValidateRecord() { return record_->ValidateRecord(); }
-    QString ConfirmNotSaved() { return record_->ConfirmNotSaved(); }
     // The pick-list hand-back of the group list: shows the group whose code is `tag`.
     void FindRecord(const QString& tag) { record_->FindRecord(tag); }
     // The on-screen group list's way in: shows the group `code` and takes the focus.

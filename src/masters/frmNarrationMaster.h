@@ -4,26 +4,20 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordEntryMembers.h"
 
 class QLineEdit;
 
-class frmNarrationMaster : public FormOf<frmNarrationMaster>, private RecordEntryFields
+class frmNarrationMaster : public FormOf<frmNarrationMaster>,
+                           public RecordEntryMembers<frmNarrationMaster>,
+                           private RecordEntryFields
 {
     Q_OBJECT
 public:
     frmNarrationMaster();
 
     RecordEntryForm& Record() { return *record_; }
-    QPushButton* cmd(int index) const { return record_->cmd(index); }
 
-    void AddRecord() { record_->AddRecord(); }
-    bool SaveRecord() { return record_->SaveRecord(); }
-    void UpdateRecord() { record_->UpdateRecord(); }
-    void DeleteRecord() { record_->DeleteRecord(); }
-    void LoadRecord() { record_->LoadRecord(); }
-    bool ValidateRecord() { return record_->ValidateRecord(); }
-    QString ConfirmNotSaved() { return record_->ConfirmNotSaved(); }
     // The pick-list hand-back: shows the narration whose code is `tag`.
     void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 

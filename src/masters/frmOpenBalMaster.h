@@ -3,26 +3,23 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordEntryMembers.h"
 
 #include <array>
 
 class QLineEdit;
 class QRadioButton;
 
-class frmOpenBalMaster : public FormOf<frmOpenBalMaster>, private RecordEntryFields
+class frmOpenBalMaster : public FormOf<frmOpenBalMaster>,
+                         public RecordEntryMembers<frmOpenBalMaster>,
+                         private RecordEntryFields
 {
     Q_OBJECT
 public:
     frmOpenBalMaster();
 
     RecordEntryForm& Record() { return *record_; }
-    QPushButton* cmd(int index) const { return record_->cmd(index); }
 
-    void UpdateRecord() { record_->UpdateRecord(); }
-    void LoadRecord() { record_->LoadRecord(); }
-    bool ValidateRecord() { return record_->ValidateRecord(); }
-    QString ConfirmNotSaved() { return record_->ConfirmNotSaved(); }
     // The pick-list hand-back: shows the account whose code is `tag`.
     void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 

@@ -651,38 +651,32 @@ void RecordEntryForm::MoveNext()
 
 void RecordEntryForm::MoveFirst()
 {
-    if (m_options.Nav == Navigation::KeyList) {
-        NavigateRecordSet();
-        if (!m_keys.isEmpty()) {
-            m_keyBox->setText(m_keys.first().toString());
-            LoadRecord();
-        }
-        return;
-    }
-    AllowLan();
-    if (m_keys.isEmpty()) {
-        AddRecord();
-        return;
-    }
-    ShowAt(0);
+    MoveToEnd(false);
 }
 
 void RecordEntryForm::MoveLast()
 {
-    if (m_options.Nav == Navigation::KeyList) {
+    MoveToEnd(true);
+}
+
+void RecordEntryForm::MoveToEnd(bool last)
+{
+    if (m_options.Nav == Navigation::KeyList)
         NavigateRecordSet();
-        if (!m_keys.isEmpty()) {
-            m_keyBox->setText(m_keys.last().toString());
-            LoadRecord();
-        }
-        return;
-    }
-    AllowLan();
+    else
+        AllowLan();
     if (m_keys.isEmpty()) {
-        AddRecord();
+        if (m_options.Nav == Navigation::WholeTable)
+            AddRecord();
         return;
     }
-    ShowAt(m_keys.size() - 1);
+    const int position = last ? int(m_keys.size()) - 1 : 0;
+    if (m_options.Nav == Navigation::KeyList) {
+        m_keyBox->setText(KeyAt(position).toString());
+        LoadRecord();
+        return;
+    }
+    ShowAt(position);
 }
 
 void RecordEntryForm::Refresh()

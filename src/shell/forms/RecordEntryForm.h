@@ -128,6 +128,7 @@ private:
     void DeleteWholeTable();
     void DeleteKeyList();
     void MoveBy(int step);
+    void MoveToEnd(bool last);
 
     QWidget* m_form;
     RecordEntryOptions m_options;
