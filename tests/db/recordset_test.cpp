@@ -17,6 +17,8 @@ protected:
         ProgramFolderFixture::SetUp();
         MakeCompanyFile(QStringLiteral("ABC"));
         cn = OpenCompanyFile(QStringLiteral("ABC"));
+        // A table of the test's own shape in place of the company's account table.
+        cn->Execute(QStringLiteral("DROP TABLE IF EXISTS tbl_AccountMaster"));
         cn->Execute(QStringLiteral("CREATE TABLE tbl_AccountMaster (Code INTEGER, Name TEXT "
                                    "COLLATE NOCASE, OpBal REAL DEFAULT 0, City TEXT)"));
         cn->Execute(QStringLiteral("INSERT INTO tbl_AccountMaster VALUES (1, 'CASH', 0, NULL), "
@@ -191,6 +193,7 @@ TEST_F(RecordsetTest, HoldsLargeResultsWhole)
 
 TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
 {
+    cn->Execute(QStringLiteral("DROP TABLE IF EXISTS tbl_TrnMan"));
     cn->Execute(
         QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, AccCode INTEGER, Damt REAL)"));
     cn->Execute(QStringLiteral("INSERT INTO tbl_TrnMan VALUES (1, 101, 10), (2, 101, 5)"));

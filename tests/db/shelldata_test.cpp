@@ -85,6 +85,7 @@ TEST_F(ShellDataTest, OpeningResetsEveryFlagButTheMultiCompanyTrialBalance)
 
 TEST_F(ShellDataTest, NextNumberIsLastPlusOne)
 {
+    cn->Execute(QStringLiteral("DROP TABLE IF EXISTS tbl_TrnMan"));
     cn->Execute(QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, Type TEXT)"));
     EXPECT_EQ(NextNumber(*cn, QStringLiteral("tbl_TrnMan"), QStringLiteral("SrNo")), 1);
     cn->Execute(QStringLiteral("INSERT INTO tbl_TrnMan VALUES (7, 'CIR'), (3, 'JOU')"));

@@ -1,5 +1,10 @@
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "masters/frmAccountMaster.h"
+#include "masters/frmGroupMaster.h"
+#include "masters/frmGroupSequenceMaster.h"
+#include "masters/frmNarrationMaster.h"
+#include "masters/frmOpenBalMaster.h"
 #include "shell/mainwindow/Form1.h"
 #include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/Form3.h"
@@ -16,6 +21,11 @@ void RegisterKnownForms(QHash<QString, FormHooks>& forms)
     forms.insert(QStringLiteral("Form1"), HooksOf<Form1>());
     forms.insert(QStringLiteral("Form2"), HooksOf<Form2>());
     forms.insert(QStringLiteral("Form3"), HooksOf<Form3>());
+    forms.insert(QStringLiteral("frmAccountMaster"), HooksOf<frmAccountMaster>());
+    forms.insert(QStringLiteral("frmGroupMaster"), HooksOf<frmGroupMaster>());
+    forms.insert(QStringLiteral("frmGroupSequenceMaster"), HooksOf<frmGroupSequenceMaster>());
+    forms.insert(QStringLiteral("frmNarrationMaster"), HooksOf<frmNarrationMaster>());
+    forms.insert(QStringLiteral("frmOpenBalMaster"), HooksOf<frmOpenBalMaster>());
 }
 
 QHash<QString, FormHooks>& Forms()

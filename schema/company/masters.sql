@@ -1,0 +1,111 @@
+-- Accounting masters of the company: groups and their categories, accounts, narrations, and the
+-- small code lists an account points to (sale/purchase tax forms, supplier types).
+
+-- Where a group's accounts appear in the final accounts.
+CREATE TABLE tbl_GroupCategory (
+    Code TEXT PRIMARY KEY,
+    Name TEXT
+);
+
+-- Account groups. Code is typed by the user; Sequence is the print order of the final accounts.
+CREATE TABLE tbl_GroupMaster (
+    Code     TEXT PRIMARY KEY,
+    Name     TEXT,
+    Category TEXT,
+    Sequence INTEGER
+);
+
+-- Accounts. Codes up to 100 are the fixed accounts (1 cash, 2 sale book, 3 purchase book);
+-- user accounts start at 101. OpBal is signed: debit positive, credit negative.
+CREATE TABLE tbl_AccountMaster (
+    Code                INTEGER PRIMARY KEY,
+    Name                TEXT,
+    GrpCode             TEXT,
+    SalePurchaseTaxCode INTEGER,
+    InvSupplierTypeCode INTEGER,
+    Add1                TEXT,
+    Add2                TEXT,
+    Add3                TEXT,
+    Pin                 TEXT,
+    Phone               TEXT,
+    ContactPerson       TEXT,
+    QofPartyCode        INTEGER NOT NULL DEFAULT -1,
+    LSTNo               TEXT,
+    LSTDate             TEXT,
+    CSTNo               TEXT,
+    CSTDate             TEXT,
+    ExciseNo            TEXT,
+    ExciseDate          TEXT,
+    Remarks             TEXT,
+    OpBal               REAL NOT NULL DEFAULT 0,
+    TempBal             REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_AccountMaster_GrpCode ON tbl_AccountMaster (GrpCode);
+CREATE INDEX idx_AccountMaster_Name ON tbl_AccountMaster (Name);
+
+-- Standard narrations offered by the pick lists of the bill and voucher forms.
+CREATE TABLE tbl_NarrationMaster (
+    Code INTEGER PRIMARY KEY,
+    Name TEXT
+);
+
+-- Sale/purchase tax forms; an account names its default form by SalePurchaseTaxCode.
+CREATE TABLE tbl_SalePurchaseTaxMaster (
+    Code        INTEGER PRIMARY KEY,
+    Name        TEXT,
+    SalePer     REAL,
+    PurchasePer REAL
+);
+
+-- Supplier types; an account names its type by InvSupplierTypeCode.
+CREATE TABLE tbl_InvoiceSupplierTypeMaster (
+    Code INTEGER PRIMARY KEY,
+    Name TEXT
+);
+
+-- One row per group for the group lists and the print-sequence form.
+CREATE VIEW qry_GroupMasterReport AS
+SELECT tbl_GroupMaster.Sequence AS GroupSequence,
+       tbl_GroupMaster.Name AS [Group Name],
+       tbl_GroupCategory.Name AS [Category Name],
+       tbl_GroupMaster.Code AS Code,
+       tbl_GroupMaster.Category AS Category
+FROM tbl_GroupMaster LEFT JOIN tbl_GroupCategory ON tbl_GroupCategory.Code = tbl_GroupMaster.Category;
+
+-- What every company starts with: the three categories, the groups other parts of the program
+-- select by code, the default tax form and supplier type, and the fixed accounts 1 to 3 with their
+-- opening placeholder ledger rows. Groups, tax forms and supplier types are seeded into empty
+-- tables only, so that a group the user deleted does not come back; the fixed accounts cannot be
+-- deleted and are added whenever one is missing.
+INSERT OR IGNORE INTO tbl_GroupCategory (Code, Name) VALUES
+    ('1001', 'Trading Account'),
+    ('1002', 'Profit & Loss Account'),
+    ('1003', 'Balance Sheet');
+
+INSERT INTO tbl_GroupMaster (Code, Name, Category, Sequence)
+SELECT Code, Name, Category, Sequence FROM (
+    SELECT 'OPST' AS Code, 'OPENING STOCK' AS Name, '1001' AS Category, 1 AS Sequence
+    UNION ALL SELECT 'PURC', 'PURCHASE ACCOUNTS', '1001', 2
+    UNION ALL SELECT 'SALE', 'SALES ACCOUNTS', '1001', 3
+    UNION ALL SELECT 'CLST', 'CLOSING STOCK', '1001', 4
+    UNION ALL SELECT 'CASH', 'CASH-IN-HAND', '1003', 5
+    UNION ALL SELECT '6000', 'SUNDRY CREDITORS', '1003', 6
+    UNION ALL SELECT '6500', 'SUNDRY DEBTORS', '1003', 7)
+WHERE NOT EXISTS (SELECT 1 FROM tbl_GroupMaster);
+
+INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, PurchasePer)
+SELECT 1, 'VAT', 0, 0 WHERE NOT EXISTS (SELECT 1 FROM tbl_SalePurchaseTaxMaster);
+
+INSERT INTO tbl_InvoiceSupplierTypeMaster (Code, Name)
+SELECT 1, 'REGISTERED' WHERE NOT EXISTS (SELECT 1 FROM tbl_InvoiceSupplierTypeMaster);
+
+INSERT OR IGNORE INTO tbl_AccountMaster (Code, Name, GrpCode, SalePurchaseTaxCode, InvSupplierTypeCode) VALUES
+    (1, 'CASH', 'CASH', 1, 1),
+    (2, 'SALES', 'SALE', 1, 1),
+    (3, 'PURCHASE', 'PURC', 1, 1);
+
+INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt)
+SELECT 'ZZZ', Code, 0, 0 FROM tbl_AccountMaster
+WHERE Code BETWEEN 1 AND 3
+  AND NOT EXISTS (SELECT 1 FROM tbl_TrnMan WHERE tbl_TrnMan.AccCode = tbl_AccountMaster.Code
+                                              AND tbl_TrnMan.Type = 'ZZZ');

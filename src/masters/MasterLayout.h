@@ -1,0 +1,27 @@
+// The plain layout of the masters: captioned boxes one under the other, the record buttons below.
+#pragma once
+
+#include <QString>
+
+class QFormLayout;
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+class RecordEntryForm;
+
+class MasterLayout
+{
+public:
+    explicit MasterLayout(QWidget* form);
+
+    // A text box named `name` with its label.
+    QLineEdit* AddLineEdit(const QString& name, const QString& label);
+    // Any control with its label ("" for none).
+    void AddRow(const QString& label, QWidget* control);
+    void AddButtons(RecordEntryForm* record);
+
+private:
+    QWidget* form_;
+    QVBoxLayout* outer_;
+    QFormLayout* fields_;
+};

@@ -1,0 +1,51 @@
+// Group master: the account groups of the company. The user types the group's code; the category
+// decides where the group's accounts appear in the final accounts.
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "shell/forms/RecordEntryMembers.h"
+
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+
+class frmGroupMaster : public FormOf<frmGroupMaster>,
+                       public RecordEntryMembers<frmGroupMaster>,
+                       private RecordEntryFields
+{
+    Q_OBJECT
+public:
+    frmGroupMaster();
+
+    RecordEntryForm& Record() { return *record_; }
+
+    // The pick-list hand-back of the group list: shows the group whose code is `tag`.
+    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
+    // The on-screen group list's way in: shows the group `code` and takes the focus.
+    void OnlineEdit(const QString& code);
+
+    QLineEdit* txtCode;
+    QLineEdit* txtName;
+    std::array<QRadioButton*, 3> optCategory;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel) override;
+
+private:
+    void ClearFields() override;
+    void LoadFields(const QVariantMap& row) override;
+    void ValidateFields(const QVariant& key, QString& message) override;
+    ColumnValues SaveColumns() override;
+    void WriteWithRecord(Connection& connection, const QVariant& key) override;
+    bool VerifyTable(const QVariant& key, QString& reasons) override;
+    void AfterSave() override;
+    QWidget* FirstField() override;
+
+    QString SelectedCategory() const;
+    void CheckCodeNotUsed();
+    void CheckNameNotUsed();
+
+    RecordEntryForm* record_;
+};

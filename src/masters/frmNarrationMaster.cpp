@@ -1,0 +1,91 @@
+#include "masters/frmNarrationMaster.h"
+
+#include "masters/MasterLayout.h"
+#include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/LookupMasters.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+RecordEntryOptions NarrationOptions()
+{
+    RecordEntryOptions options;
+    options.Title = QStringLiteral("Narration Master");
+    options.Table = QStringLiteral("tbl_NarrationMaster");
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Declined = DeclinedDelete::Message;
+    options.Key = KeyRule::NextFromOne;
+    options.ReportKey = QStringLiteral("NarrationMaster");
+    options.ListKey = QStringLiteral("NarrationMaster");
+    return options;
+}
+
+} // namespace
+
+// The narration list hands a pick back here; its New button opens this form.
+static const LookupHandBackTable narrationHandBacks{
+    {"NarrationMaster", TagThen(&frmNarrationMaster::FindRecord)},
+};
+static const LookupMasterRegistration narrationFromLookup =
+    LookupMaster<frmNarrationMaster>(QStringLiteral("frmNarrationMaster"));
+
+frmNarrationMaster::frmNarrationMaster()
+{
+    SetCaption(QStringLiteral("Narration Master"));
+    MasterLayout layout(this);
+    txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
+    txtCode->setEnabled(false);
+    txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Name :"));
+
+    record_ = new RecordEntryForm(this, NarrationOptions(), *this, txtCode);
+    record_->AddButton(11, QStringLiteral("&Tree"), QStringLiteral("Search"), true);
+    layout.AddButtons(record_);
+
+    record_->HighlightOnFocus({txtName});
+    On(txtName).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            record_->FocusSaveElseUpdate();
+        }
+    });
+}
+
+void frmNarrationMaster::Form_Load()
+{
+    record_->Form_Load();
+}
+
+void frmNarrationMaster::Form_QueryUnload(int& Cancel)
+{
+    if (record_->Form_QueryUnload())
+        Cancel = 1;
+}
+
+void frmNarrationMaster::ClearFields()
+{
+    txtName->clear();
+}
+
+void frmNarrationMaster::LoadFields(const QVariantMap& row)
+{
+    txtName->setText(row.value(QStringLiteral("Name")).toString());
+}
+
+void frmNarrationMaster::ValidateFields(const QVariant&, QString& message)
+{
+    if (txtName->text().trimmed().isEmpty())
+        message += QStringLiteral("Narration Not Entered...") + MsgLineBreak;
+}
+
+ColumnValues frmNarrationMaster::SaveColumns()
+{
+    return {{QStringLiteral("Name"), txtName->text().trimmed()}};
+}
+
+QWidget* frmNarrationMaster::FirstField()
+{
+    return txtName;
+}

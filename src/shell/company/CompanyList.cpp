@@ -1,0 +1,250 @@
+#include "shell/company/CompanyList.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/SystemPath.h"
+#include "shell/data/ProgramFiles.h"
+#include "shell/globals.h"
+
+#include <QFileInfo>
+
+namespace CompanyList {
+namespace {
+
+Connection& List()
+{
+    if (!CompanyListConnection || !CompanyListConnection->IsOpen())
+        throw std::runtime_error("The company list is not open.");
+    return *CompanyListConnection;
+}
+
+QString Text(Recordset& rs, const char* name)
+{
+    return rs.Fields(QString::fromLatin1(name)).toString();
+}
+
+QDate Date(Recordset& rs, const char* name)
+{
+    return rs.Fields(QString::fromLatin1(name)).toDate();
+}
+
+CompanyRow RowOf(Recordset& rs)
+{
+    CompanyRow r;
+    r.FolderName = Text(rs, "FolderName");
+    r.CompanyName = Text(rs, "CompanyName");
+    r.FromDate = Date(rs, "FromDate");
+    r.ToDate = Date(rs, "ToDate");
+    r.CompanyType = Text(rs, "CompanyType");
+    r.ProfileType = Text(rs, "ProfileType");
+    r.Add1 = Text(rs, "Add1");
+    r.Add2 = Text(rs, "Add2");
+    r.City = Text(rs, "City");
+    r.Phone = Text(rs, "Phone");
+    r.BusinessType = Text(rs, "BusinessType");
+    r.Terms = Text(rs, "Terms");
+    r.ChallanTerms = Text(rs, "ChallanTerms");
+    r.JobWorkTerms = Text(rs, "JobWorkTerms");
+    r.TINNo = Text(rs, "TINNo");
+    r.TINDated = Date(rs, "TINDated");
+    r.CSTNo = Text(rs, "CSTNo");
+    r.CSTDated = Date(rs, "CSTDated");
+    r.PurQtyUnit = Text(rs, "PurQtyUnit");
+    r.PurRateUnit = Text(rs, "PurRateUnit");
+    r.PurPiecesUnit = Text(rs, "PurPiecesUnit");
+    r.SaleQtyUnit = Text(rs, "SaleQtyUnit");
+    r.SaleRateUnit = Text(rs, "SaleRateUnit");
+    r.SalePiecesUnit = Text(rs, "SalePiecesUnit");
+    r.RateFrom = Text(rs, "RateFrom");
+    r.ItemWiseSaleDiscount = Text(rs, "ItemWiseSaleDiscount");
+    r.SaleExcSTDisOnPer = Text(rs, "SaleExcSTDisOnPer");
+    r.SerialWiseTakaNo = Text(rs, "SerialWiseTakaNo");
+    r.VatCountWithFreight = Text(rs, "VatCountWithFreight");
+    r.DoseBaseSaleBillPrint = Text(rs, "DoseBaseSaleBillPrint");
+    r.PasswordRead = Text(rs, "PasswordRead");
+    r.PasswordWrite = Text(rs, "PasswordWrite");
+    r.PasswordAdministrator = Text(rs, "PasswordAdministrator");
+    r.BackupNo = rs.Fields(QStringLiteral("BackupNo")).toInt(); // NULL reads as 0
+    r.FolderExists = Text(rs, "FolderExists");
+    return r;
+}
+
+QVariant DateValue(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+} // namespace
+
+QStringList ListedFolders()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT FolderName from CompanyMaster where FolderExists = 'YES' "
+                           "order by FromDate Desc, CompanyName, FolderName"),
+            List());
+    QStringList folders;
+    for (; !rs.Eof(); rs.MoveNext())
+        folders << rs.Fields(0).toString();
+    return folders;
+}
+
+std::optional<CompanyRow> Read(const QString& folderName)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select * from CompanyMaster where FolderName = ?"), List(),
+            {folderName});
+    if (rs.Eof())
+        return std::nullopt;
+    return RowOf(rs);
+}
+
+bool HasRow(const QString& folderName)
+{
+    return List()
+               .Scalar(QStringLiteral("select count(*) from CompanyMaster where FolderName = ?"),
+                       {folderName})
+               .toInt() > 0;
+}
+
+void Insert(const CompanyRow& r)
+{
+    List().Execute(
+        QStringLiteral(
+            "insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, CompanyType, "
+            "ProfileType, Add1, Add2, City, Phone, BusinessType, Terms, TINNo, TINDated, CSTNo, "
+            "CSTDated, PurQtyUnit, PurRateUnit, PurPiecesUnit, SaleQtyUnit, SaleRateUnit, "
+            "SalePiecesUnit, RateFrom, ItemWiseSaleDiscount, SaleExcSTDisOnPer, SerialWiseTakaNo, "
+            "VatCountWithFreight, DoseBaseSaleBillPrint, PasswordRead, PasswordWrite, "
+            "PasswordAdministrator) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {r.FolderName,
+         r.CompanyName,
+         DateValue(r.FromDate),
+         DateValue(r.ToDate),
+         r.CompanyType,
+         r.ProfileType,
+         r.Add1,
+         r.Add2,
+         r.City,
+         r.Phone,
+         r.BusinessType,
+         r.Terms,
+         r.TINNo,
+         DateValue(r.TINDated),
+         r.CSTNo,
+         DateValue(r.CSTDated),
+         r.PurQtyUnit,
+         r.PurRateUnit,
+         r.PurPiecesUnit,
+         r.SaleQtyUnit,
+         r.SaleRateUnit,
+         r.SalePiecesUnit,
+         r.RateFrom,
+         r.ItemWiseSaleDiscount,
+         r.SaleExcSTDisOnPer,
+         r.SerialWiseTakaNo,
+         r.VatCountWithFreight,
+         r.DoseBaseSaleBillPrint,
+         r.PasswordRead,
+         r.PasswordWrite,
+         r.PasswordAdministrator});
+}
+
+void UpdateNameYearType(const CompanyRow& r)
+{
+    List().Execute(QStringLiteral("update CompanyMaster set CompanyName = ?, FromDate = ?, "
+                                  "ToDate = ?, CompanyType = ?, ProfileType = ? "
+                                  "where FolderName = ?"),
+                   {r.CompanyName, DateValue(r.FromDate), DateValue(r.ToDate), r.CompanyType,
+                    QStringLiteral("(NONE)"), r.FolderName});
+}
+
+void UpdateSettings(const CompanyRow& r)
+{
+    List().Execute(
+        QStringLiteral("update CompanyMaster set Add1 = ?, Add2 = ?, City = ?, Phone = ?, "
+                       "BusinessType = ?, Terms = ?, TINNo = ?, TINDated = ?, CSTNo = ?, "
+                       "CSTDated = ?, ProfileType = ?, PurQtyUnit = ?, PurRateUnit = ?, "
+                       "PurPiecesUnit = ?, SaleQtyUnit = ?, SaleRateUnit = ?, SalePiecesUnit = ?, "
+                       "RateFrom = ?, ItemWiseSaleDiscount = ?, SaleExcSTDisOnPer = ?, "
+                       "SerialWiseTakaNo = ?, VatCountWithFreight = ?, DoseBaseSaleBillPrint = ? "
+                       "where FolderName = ?"),
+        {r.Add1,
+         r.Add2,
+         r.City,
+         r.Phone,
+         r.BusinessType,
+         r.Terms,
+         r.TINNo,
+         DateValue(r.TINDated),
+         r.CSTNo,
+         DateValue(r.CSTDated),
+         QStringLiteral("(NONE)"),
+         r.PurQtyUnit,
+         r.PurRateUnit,
+         r.PurPiecesUnit,
+         r.SaleQtyUnit,
+         r.SaleRateUnit,
+         r.SalePiecesUnit,
+         r.RateFrom,
+         r.ItemWiseSaleDiscount,
+         r.SaleExcSTDisOnPer,
+         r.SerialWiseTakaNo,
+         r.VatCountWithFreight,
+         r.DoseBaseSaleBillPrint,
+         r.FolderName});
+}
+
+void SetPassword(const QString& folderName, const QString& column, const QString& hash)
+{
+    static const QStringList columns{QStringLiteral("PasswordRead"),
+                                     QStringLiteral("PasswordWrite"),
+                                     QStringLiteral("PasswordAdministrator")};
+    if (!columns.contains(column))
+        throw std::invalid_argument("No password column " + column.toStdString());
+    List().Execute(
+        QStringLiteral("update CompanyMaster set %1 = ? where FolderName = ?").arg(column),
+        {hash, folderName});
+}
+
+void SetBackupNo(const QString& folderName, int backupNo)
+{
+    List().Execute(QStringLiteral("update CompanyMaster set BackupNo = ? where FolderName = ?"),
+                   {backupNo, folderName});
+}
+
+void RefreshFolderExists()
+{
+    Connection& list = List();
+    Recordset rs;
+    rs.Open(QStringLiteral("select FolderName from CompanyMaster"), list);
+    Transaction transaction(list);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString name = rs.Fields(0).toString();
+        const bool exists = QFileInfo::exists(FolderPath(name));
+        list.Execute(QStringLiteral("Update CompanyMaster set FolderExists = ? "
+                                    "where FolderName = ?"),
+                     {exists ? QStringLiteral("YES") : QStringLiteral("NO"), name});
+    }
+    transaction.Commit();
+}
+
+QString FolderPath(const QString& folderName)
+{
+    return SystemPath(ProgramFolder::Path() + QLatin1Char('\\') + folderName);
+}
+
+QString DataFilePath(const QString& folderName)
+{
+    return SystemPath(DataFileSystemPath(folderName));
+}
+
+QString DataFileSystemPath(const QString& folderName)
+{
+    return ProgramFolder::Path() + QLatin1Char('\\') + folderName + QLatin1Char('\\') +
+           QString::fromLatin1(kTemplateFileName);
+}
+
+} // namespace CompanyList

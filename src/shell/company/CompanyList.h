@@ -1,0 +1,46 @@
+// The company list dlf.Ruvo, table CompanyMaster, read and written on CompanyListConnection. Every
+// statement the company forms run on it lives here, with the folder name always a bound value.
+#pragma once
+
+#include "shell/company/CompanyRow.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace CompanyList {
+
+// Folder names of the listed companies (folder present), newest financial year first, then by
+// company name and folder name.
+QStringList ListedFolders();
+
+// The row of a folder, listed or not.
+std::optional<CompanyRow> Read(const QString& folderName);
+
+// True when CompanyMaster has a row of that folder name, listed or not.
+bool HasRow(const QString& folderName);
+
+// Adds the row of a new company (FolderExists is set by RefreshFolderExists).
+void Insert(const CompanyRow& row);
+
+// The correction the company list allows: name, year and type (ProfileType back to "(NONE)").
+void UpdateNameYearType(const CompanyRow& row);
+
+// The columns the settings form edits, passwords aside.
+void UpdateSettings(const CompanyRow& row);
+
+// One password column ("PasswordRead", "PasswordWrite" or "PasswordAdministrator") of one row.
+void SetPassword(const QString& folderName, const QString& column, const QString& hash);
+
+void SetBackupNo(const QString& folderName, int backupNo);
+
+// Marks each row "YES" while the program folder holds an entry of its folder name, "NO" otherwise,
+// so a company whose folder was removed by hand drops out of the list and comes back with it.
+void RefreshFolderExists();
+
+// The company's folder and its data file, made real for the file system.
+QString FolderPath(const QString& folderName);
+QString DataFilePath(const QString& folderName);
+// The data file in the system's own spelling, as the connect strings carry it.
+QString DataFileSystemPath(const QString& folderName);
+
+} // namespace CompanyList

@@ -1,0 +1,145 @@
+#include "shell/company/OpenCompany.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/SystemPath.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/company/MainWindowLinks.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/globals.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The work-table flags an open resets, in the table's order. TempMultiTrialBalanceUpto is left
+// alone: it belongs to a run across companies that is not tied to this one.
+const QStringList& ResetFlags()
+{
+    static const QStringList flags{
+        QStringLiteral("TempLedgerInUse"),
+        QStringLiteral("TempSalePurBookInUse"),
+        QStringLiteral("TempItemLedgerInUse"),
+        QStringLiteral("TempSalePurchaseTaxSummaryInUse"),
+        QStringLiteral("TempReconcillationInUse"),
+        QStringLiteral("TempItemOnLineEditYarnInUse"),
+        QStringLiteral("TempTrialBalanceUpto"),
+        QStringLiteral("TempLoomsDailyProductionSummary"),
+        QStringLiteral("TempLoomsTakaStock"),
+        QStringLiteral("TempInterestCalculation"),
+        QStringLiteral("TempEmployeeUparBalanceAsOn"),
+        QStringLiteral("TempEmployeeUparDetailed"),
+        QStringLiteral("TempLoomsWorkerTakaWiseTotals"),
+        QStringLiteral("TempLoomsYarnCartonWiseBal"),
+        QStringLiteral("TempAttendanceSalary"),
+        QStringLiteral("TempLoomsYarnConRatio"),
+        QStringLiteral("TempLoomsChallanPtg"),
+        QStringLiteral("TempLoomsPatiaReport"),
+        QStringLiteral("TempOutStandingSalPur"),
+        QStringLiteral("TempLoomsUnderProcessStk"),
+        QStringLiteral("TempLoomsRG1RegAsPerSales"),
+        QStringLiteral("TempMissingBillNo"),
+        QStringLiteral("TempSalePurchaseTaxMonthly"),
+        QStringLiteral("TempOutStandingSalPurMonthly"),
+        QStringLiteral("TempLoomsWorkerCard"),
+        QStringLiteral("TempLoomsJobworkStkInKgs"),
+        QStringLiteral("TempLoomsJobworkEmptyMatStk"),
+        QStringLiteral("TempLoomsJobworkBeamCard"),
+        QStringLiteral("TempDiamondRoughStockOnlyBal"),
+        QStringLiteral("TempLoomsJobworkPartyLotWiseStk"),
+        QStringLiteral("TempAccountValuesMonthly"),
+        QStringLiteral("TempLoomsExciseRG23APartII"),
+        QStringLiteral("TempLoomsTakaStockDesignNoAsCol1"),
+        QStringLiteral("TempLoomsRunningStkInKgs"),
+        QStringLiteral("TempLoomsRunningStkInMtrs"),
+        QStringLiteral("TempLoomsTakaVariation"),
+    };
+    return flags;
+}
+
+// Puts the company's small shell tables in their known state: every work-table flag but the
+// multi-company one "NO", tbl_CompanyTerms holding this company's folder and terms, and one row in
+// tbl_InvoiceTaxInformationMaster. A file that lacks the single row of a table gets it.
+void ResetCompanyTables(Connection& company)
+{
+    Transaction transaction(company);
+    if (company.Scalar(QStringLiteral("select count(*) from tbl_TempTablesInUse")).toInt() == 0)
+        company.Execute(QStringLiteral("insert into tbl_TempTablesInUse default values"));
+    QStringList sets;
+    for (const QString& flag : ResetFlags())
+        sets << flag + QStringLiteral(" = 'NO'");
+    company.Execute(QStringLiteral("update tbl_TempTablesInUse set ") +
+                    sets.join(QStringLiteral(", ")));
+
+    if (company.Scalar(QStringLiteral("select count(*) from tbl_CompanyTerms")).toInt() == 0)
+        company.Execute(QStringLiteral("insert into tbl_CompanyTerms (CompanyFolder, Terms) "
+                                       "values (?, ?)"),
+                        {CompanyFolder, CompanyTerms});
+    else
+        company.Execute(QStringLiteral("update tbl_CompanyTerms set CompanyFolder = ?, Terms = ?"),
+                        {CompanyFolder, CompanyTerms});
+
+    if (company.Scalar(QStringLiteral("select count(*) from tbl_InvoiceTaxInformationMaster"))
+            .toInt() == 0)
+        company.Execute(QStringLiteral("insert into tbl_InvoiceTaxInformationMaster "
+                                       "(SubCompanyName) values ('')"));
+    transaction.Commit();
+}
+
+QString LinkedPartyPathOf(Connection& company)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select * from tbl_CompanyInformationMaster"), company);
+    if (rs.Eof())
+        return {};
+    const QString path = rs.Fields(QStringLiteral("QofPath")).toString();
+    if (path.isEmpty())
+        return {};
+    return path + QLatin1Char('\\') + rs.Fields(QStringLiteral("QofFolderName")).toString() +
+           QLatin1Char('\\') + QString::fromLatin1(kLinkedPartyFileName);
+}
+
+} // namespace
+
+void OpenLinkedPartyDb()
+{
+    try {
+        LinkedPartyDbPath = LinkedPartyPathOf(*CompanyConnection);
+        if (LinkedPartyDbPath.isEmpty())
+            return;
+        auto linked = std::make_shared<Connection>();
+        linked->Open(OdbcConnectString(CompanyDsnName, LinkedPartyDbPath, DbPassword));
+        // A file that is there but is not the companion program's party database is no link.
+        linked->Scalar(QStringLiteral("select count(*) from tbl_PartyMaster"));
+        LinkedPartyConnection = std::move(linked);
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("Not Connected With Quillora Office. Check Quillora Office Path In "
+                              "COMPANY INFORMATION MASTER..."),
+               vbOKOnly);
+        LinkedPartyDbPath.clear();
+    }
+}
+
+void OpenCompanyDatabase()
+{
+    CompanyConnection = std::make_shared<Connection>();
+
+    const QString dsnName = CompanyDsnName.trimmed();
+    DsnCreatingName = dsnName;
+    CreateCompanyDsn(dsnName);
+    DsnCreatingName.clear();
+
+    ReportConnect = OdbcConnectString(CompanyDsnName, CurrentDataFilePath, DbPassword);
+    CompanyConnectString = JetConnectString(CurrentDataFilePath, DbPassword);
+    CompanyConnection->Open(CompanyConnectString);
+
+    OpenLinkedPartyDb();
+    ShowMainWindow();
+    ResetCompanyTables(*CompanyConnection);
+    // A "Read" login changes no business data, whatever form or pad it reaches.
+    CompanyConnection->SetReadOnlyLogin(UserRights == QLatin1String("Read"));
+
+    ApplyCompanyMenus();
+}

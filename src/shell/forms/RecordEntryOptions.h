@@ -1,0 +1,55 @@
+// What a record-entry form chooses of the shared protocol: how it moves through its table, the
+// texts of its questions, how new keys are made and what guards a delete.
+#pragma once
+
+#include <QString>
+
+// WholeTable: the form keeps the table's keys in key order and re-finds the shown key before every
+// action (AllowLan). KeyList: the form reopens the key list before every move and always opens on
+// a new record.
+enum class Navigation
+{
+    WholeTable,
+    KeyList
+};
+
+// Answering No to the delete question: nothing, or the box "Nothing To Delete..".
+enum class DeclinedDelete
+{
+    Silent,
+    Message
+};
+
+// How ConfirmNotSaved recognises the new-record state.
+enum class NewRecordTest
+{
+    KeyBoxEmpty,
+    SaveEnabled
+};
+
+// Typed: the user types the key. NextFromOne: last key + 1, 1 for the first row. NextFrom101: last
+// key + 1 but at least 101; keys below 101 are fixed records and cannot be deleted.
+enum class KeyRule
+{
+    Typed,
+    NextFromOne,
+    NextFrom101
+};
+
+struct RecordEntryOptions
+{
+    QString Title;        // the form's title on its boxes, e.g. "Group Master"
+    QString Table;        // e.g. "tbl_GroupMaster"
+    QString Where;        // row filter of the form's table, e.g. "Code > 0"; "" for all rows
+    bool TextKey = false; // Code is text (groups) rather than a number
+    Navigation Nav = Navigation::WholeTable;
+    QString Question = QStringLiteral("Are You Sure..?");
+    DeclinedDelete Declined = DeclinedDelete::Silent;
+    NewRecordTest NewTest = NewRecordTest::KeyBoxEmpty;
+    KeyRule Key = KeyRule::NextFromOne;
+    bool CanAddAndDelete =
+        true;                 // false: the form only browses and updates (New, Save, Delete idle)
+    QString ReportKey;        // "" : Reports has no action
+    QString ListKey;          // "" : Search has no action
+    QString MoveMessageTitle; // title of "This is first record..."; "" for none of the form's own
+};

@@ -1,0 +1,40 @@
+#include "shell/forms/RecordQueries.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+std::optional<QVariantMap> FirstRow(Connection& connection, const QString& sql,
+                                    const QVariantList& params)
+{
+    Recordset rs;
+    rs.Open(sql, connection, params);
+    if (rs.Eof())
+        return std::nullopt;
+    QVariantMap row;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        row.insert(rs.FieldName(i), rs.Fields(i).Value());
+    return row;
+}
+
+QVariantList FirstColumn(Connection& connection, const QString& sql, const QVariantList& params)
+{
+    Recordset rs;
+    rs.Open(sql, connection, params);
+    QVariantList values;
+    values.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext())
+        values << rs.Fields(0).Value();
+    return values;
+}
+
+QVariant FirstValue(Connection& connection, const QString& sql, const QVariantList& params)
+{
+    return connection.Scalar(sql, params);
+}
+
+bool AnyRow(Connection& connection, const QString& sql, const QVariantList& params)
+{
+    Recordset rs;
+    rs.Open(sql, connection, params);
+    return !rs.Eof();
+}

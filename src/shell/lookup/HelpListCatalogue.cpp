@@ -1,0 +1,654 @@
+// The lists of the pick-list dialog. Each entry is data only: the dialog builds its queries from
+// the pieces here and binds the typed text; hand-backs live beside the forms they serve.
+#include "shell/lookup/HelpListCatalogue.h"
+
+#include <QHash>
+
+// Each entry names only the members it sets; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace {
+
+const QList<int> kNameCode{6600, 1000};
+const QList<int> kCompanyWidths{4800, 4000, 1000, 1000};
+const QStringList kItemCompanyTypes{"ACCOUNT", "LOOMSJOBWORK"};
+
+std::vector<HelpList> MakeCatalogue()
+{
+    std::vector<HelpList> lists;
+
+    // Accounting side: accounts, groups, items, tax forms, narrations, invoice types.
+    lists.push_back({
+        .Name = "account list",
+        .Keys = {"AccountMaster",
+                 "OpenBalMaster",
+                 "AccountItemRateMasterAccountName",
+                 "SaleEntryAgentName",
+                 "SaleVATName",
+                 "SaleAVATName",
+                 "SaleEntryDeliveryParty",
+                 "PurchaseEntryPartyName",
+                 "PurchaseEntryAgentName",
+                 "PurchaseEntryBookName",
+                 "PurchaseEntryTDSName",
+                 "PurchaseEntryVATName",
+                 "PurchaseEntryAVATName",
+                 "LoomsPurchaseEntryAgentName",
+                 "LoomsPurchaseEntryVATName",
+                 "LoomsPurchaseEntryAVATName",
+                 "OrderBookPartyName",
+                 "CashEntry",
+                 "JournalEntry",
+                 "JournalEntryRemarks",
+                 "OpSalPurBillWisePenPartyName",
+                 "OpSalPurBillWisePenAgentName",
+                 "OpSalPurBillWisePenSearch",
+                 "OnLineEdit",
+                 "ProfitLoss",
+                 "MergeAccounts",
+                 "MarkOutStandingAsClearedParty",
+                 "AccountItemRateMasterReportsParty",
+                 "LoomsBeamEntryParty",
+                 "LoomsChallanParty",
+                 "LoomsChallanBroker",
+                 "LoomsTakaReturnParty",
+                 "LoomsYarnDespChlPartyName",
+                 "LoomsBeamDespChlEntryPartyName",
+                 "LoomsRollsDespChlEntryPartyName",
+                 "LoomsJbwkBeamIssuePartyName",
+                 "LoomsJbwkBeamRecdPartyName",
+                 "LoomsJbwkRollsIssuePartyName",
+                 "LoomsJbwkYarnIssuePartyName",
+                 "LoomsJbwkTwistedYarnRecdPartyName",
+                 "LoomsJbwkEmpMatIssuePartyName",
+                 "LoomsJbwkEmpMatRecdPartyName",
+                 "LoomsJbwkTakaRecdEntryPartyName",
+                 "LoomsJbwkLoomsMstPartyName",
+                 "LoomsJbwkPartyOpStkInKgsParty",
+                 "LoomsJbwkPartyLotOpStkMstPartyName",
+                 "LoomsJbwkPartyLotOpStkMstSearch"},
+        .Caption = "Select Account Name.....",
+        .Select = "select Name, Code from tbl_AccountMaster",
+        // Typing lists every account by name, the ones with code 0 or below included.
+        .Where = "Code > 0",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmAccountMaster",
+                .CheckSql = "select * from tbl_AccountMaster where Code > 0",
+                .KeysWithout = {"AccountMaster", "OpenBalMaster", "OrderBookPartyName",
+                                "PurchaseEntryAgentName", "LoomsPurchaseEntryVATName",
+                                "LoomsPurchaseEntryAVATName", "JournalEntryRemarks",
+                                "OpSalPurBillWisePenSearch", "LoomsJbwkPartyLotOpStkMstSearch"}},
+    });
+    const HelpNewTarget accountNew{.Mode = HelpNewMode::CheckAndPress,
+                                   .Form = "frmAccountMaster",
+                                   .CheckSql = "select * from tbl_AccountMaster where Code > 0"};
+    lists.push_back({
+        .Name = "sale-party list",
+        .Keys = {"SaleEntryPartyName"},
+        .Caption = "Select Sale Party Name.....",
+        .Select = "select Name, Code from tbl_AccountMaster",
+        .Where = "GrpCode = '6500'",
+        .FilterColumn = "Name",
+        .FilterWhere = "GrpCode = '6500'",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = accountNew,
+    });
+    lists.push_back({
+        .Name = "purchase-party list",
+        .Keys = {"LoomsPurchaseEntry"},
+        .Caption = "Select Purchase Party Name.....",
+        .Select = "select Name, Code from tbl_AccountMaster",
+        .Where = "GrpCode = '6000'",
+        .FilterColumn = "Name",
+        .FilterWhere = "GrpCode = '6000'",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = accountNew,
+    });
+    lists.push_back({
+        .Name = "account-group list",
+        .Keys = {"GroupMaster", "AccountMasterGroup", "MergeGroups"},
+        .Select = "select Name, Code from tbl_GroupMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmGroupMaster",
+                .CheckSql = "select * from tbl_GroupMaster",
+                .KeysWithout = {"GroupMaster"}},
+    });
+    lists.push_back({
+        .Name = "item list",
+        .Keys = {"ItemMaster",
+                 "AccountItemRateMasterItemName",
+                 "AccountItemRateMasterReportsItem",
+                 "SaleEntryItem",
+                 "PurchaseEntryItem",
+                 "LoomsPurchaseEntryItem",
+                 "OrderBookItemName",
+                 "MergeItems",
+                 "LoomsBeamEntryItem",
+                 "LoomsTakaOpBalItem",
+                 "LoomsTakaReturnItem",
+                 "LoomsYarnOpStkCartonWiseItem",
+                 "LoomsYarnConRatioItem",
+                 "LoomsYarnConRatioSearch",
+                 "LoomsProductionEntryItemName",
+                 "LoomsChallanItem",
+                 "LoomsChallanGray",
+                 "LoomsJbwkItemNameForYarn",
+                 "LoomsJbwkTakaRecdEntryItemName",
+                 "LoomsJbwkYarnIssueItem",
+                 "LoomsJbwkTwistedYarnRecdItemNameForYarn",
+                 "LoomsJobworkBeamRecdEntryYarn",
+                 "LoomsJbwkPartyLotOpStkMstItemName",
+                 "LoomsRollsDespChlEntryItemNameForYarn"},
+        .Caption = "Select Item Name.....",
+        .Select =
+            "select Name, Code, printf('%.3f', EmptyRollWt) as EmptyRollWt from tbl_ItemMaster",
+        .FilterSelect = "select Name, Code, EmptyRollWt from tbl_ItemMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .FilterCompanyTypes = kItemCompanyTypes,
+        .Widths = kNameCode, // the empty-roll weight keeps the grid's own width
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmItemMaster",
+                .CheckSql = "select * from tbl_ItemMaster",
+                .KeysWithout = {"ItemMaster", "LoomsYarnConRatioSearch"},
+                .CompanyTypes = kItemCompanyTypes},
+    });
+    lists.push_back({
+        .Name = "item-group list",
+        .Keys = {"ItemGroupMaster", "ItemMasterGroup", "MergeItemsGroups"},
+        .Caption = "Select Item Name.....",
+        .Select = "select Name, Code from tbl_ItemGroupMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmItemGroupMaster",
+                .CheckSql = "select * from tbl_ItemGroupMaster",
+                .KeysWithout = {"ItemGroupMaster"}},
+    });
+    lists.push_back({
+        .Name = "tax-form list",
+        .Keys = {"SalPurTaxMst", "AccountMasterSalePurTax", "SaleEntryTaxType",
+                 "PurchaseEntryTaxTypeLooms", "MergeSalePurchaseTax"},
+        .Caption = "Select Tax Type.....",
+        .Select = "select Name, Code from tbl_SalePurchaseTaxMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmSalePurchaseTaxMaster",
+                .CheckSql = "select * from tbl_SalePurchaseTaxMaster",
+                .KeysWithout = {"SalPurTaxMst", "PurchaseEntryTaxTypeLooms"}},
+    });
+    lists.push_back({
+        .Name = "narration list",
+        .Keys = {"NarrationMaster", "NarrationSaleEntryDescription", "NarrationSaleEntryChNo",
+                 "NarrationSaleEntryBillNo", "NarrationSaleEntryLRNo",
+                 "NarrationSaleEntryTransporter", "NarrationSaleEntryAddLess",
+                 "NarrationPurchaseEntryBillNo", "NarrationPurchaseEntryDescription",
+                 "NarrationPurchaseEntryChNo", "NarrationPurchaseEntryOrderNo",
+                 "NarrationPurchaseEntryLRNo", "NarrationPurchaseEntryTransporter",
+                 "NarrationCashBankEntryDescription", "NarrationJournalEntryVBNo",
+                 "NarrationJournalEntryDescription", "NarrationAttendanceEntryRemarks",
+                 "NarrationEmployeeUparEntryRemarks"},
+        .Select = "select Name, Code from tbl_NarrationMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmNarrationMaster",
+                .CheckSql = "select * from tbl_NarrationMaster",
+                .KeysWithout = {"NarrationMaster"}},
+    });
+    lists.push_back({
+        .Name = "document-type list",
+        .Keys = {"InvDocTypeMaster", "InvDocTypePurEntry", "InvDocTypePurLooms"},
+        .Select = "select Name, Code from tbl_InvoiceDocumentTypeMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::ShowOnly,
+                .Form = "frmInvoiceDocumentTypeMaster",
+                .KeysWithout = {"InvDocTypeMaster"}},
+    });
+    lists.push_back({
+        .Name = "supplier-type list",
+        .Keys = {"InvSupplierTypeMaster", "AccountMasterInvSupplierType"},
+        .Select = "select Name, Code from tbl_InvoiceSupplierTypeMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::ShowOnly,
+                .Form = "frmInvoiceSupplierTypeMaster",
+                .KeysWithout = {"InvSupplierTypeMaster"}},
+    });
+
+    // Company lists, read from the company list; a pick hands back the folder name.
+    const QString companySelect =
+        "select CompanyName, FolderName, FromDate as [From Date], ToDate as [To Date] "
+        "from CompanyMaster";
+    lists.push_back({
+        .Name = "company list",
+        .Keys = {"CompanyMaster"},
+        .Caption = "Select Company Name.....",
+        .Connection = HelpConnection::CompanyList,
+        .Select = companySelect,
+        .Where = "FolderExists = 'YES'",
+        .FilterColumn = "CompanyName",
+        .FilterWhere = "FolderExists = 'YES'",
+        .OrderBy = "FromDate Desc, CompanyName, FolderName",
+        .Widths = kCompanyWidths,
+        .WidthsBeforeBind = true,
+        .DateColumns = {2, 3},
+        .Layout = HelpLayout::Wide,
+        .Locate = HelpLocate::FolderRecord,
+        .KeyField = "FolderName",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    lists.push_back({
+        .Name = "company settings list",
+        .Keys = {"Companysetting"},
+        .Caption = "Select Company Name",
+        .Connection = HelpConnection::CompanyList,
+        .Select = companySelect,
+        .Where = "FolderExists = 'YES'",
+        .OrderBy = "FromDate Desc, CompanyName, FolderName",
+        .Filter = HelpFilterMode::None,
+        .Widths = {4800, 0, 1000, 1000},
+        .WidthsBeforeBind = true,
+        .DateColumns = {2, 3},
+        .Layout = HelpLayout::Wide,
+        .Locate = HelpLocate::FolderRecord,
+        .KeyField = "FolderName",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    lists.push_back({
+        .Name = "previous-year company list",
+        .Keys = {"CallOpeningBalFromLastYearCompanyName"},
+        .Caption = "Select Company Name.....",
+        .Connection = HelpConnection::CompanyList,
+        .Select = companySelect, // every company, with or without its folder
+        .FilterColumn = "CompanyName",
+        .OrderBy = "CompanyName",
+        .Widths = kCompanyWidths,
+        .WidthsBeforeBind = true,
+        .DateColumns = {2, 3},
+        .Layout = HelpLayout::Wide,
+        .Locate = HelpLocate::FolderRecord,
+        .KeyField = "FolderName",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+
+    // Lists narrowed by the calling form's boxes (parameters supplied by the key's hand-back).
+    const QString rateCodes = "(:PartyCode is null or AccCode = :PartyCode) and "
+                              "(:ItemCode is null or ItemCode = :ItemCode)";
+    lists.push_back({
+        .Name = "rate-report editing list",
+        .Keys = {"AccountItemMasterReportOnLine"},
+        .Caption = "Select Item Name.....",
+        .Select = "select AccCode, AccName, ItemCode, ItemName, SaleRate, PurchaseRate, SrNo "
+                  "from qry_AccountItemRateMasterReport",
+        .Where = rateCodes,
+        .FilterColumn = "AccName",
+        .FilterWhere = rateCodes,
+        .OrderBy = "AccName, ItemName",
+        .Widths = {0, 3400, 0, 3400, 1500, 1500, 1000},
+        .Layout = HelpLayout::Wide,
+        .KeyField = "SrNo",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    const QString openOrders = "PartyCode = :PartyCode and OrderComplet = 'NO'";
+    lists.push_back({
+        .Name = "open-order list",
+        .Keys = {"SaleOrderNo", "PurchaseOrderNo"},
+        .Select = "select OrderNo, Rate from tbl_OrderBook",
+        .Where = openOrders,
+        .FilterColumn = "OrderNo",
+        .FilterWhere = openOrders,
+        .OrderBy = "OrderNo",
+        .Widths = {3150, 1050},
+        .Locate = HelpLocate::Row,
+        .KeyField = "OrderNo",
+        .RequiredParameters = {"PartyCode"},
+        .CloseWhenEmpty = true,
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+
+    // Weaving, jobwork and payroll: two-column lists.
+    lists.push_back({
+        .Name = "employee list",
+        .Keys = {"LoomsEmployeeMaster", "LoomsBeamEntryEmployee",
+                 "LoomsProductionEntryWorkerNameColStyle", "LoomsProductionEntryWorkerName",
+                 "AttendanceEntryEmployeeName", "EmployeeUparEntryEmployeeName"},
+        .Caption = "Select Employee Name.....",
+        .Select = "select Name, Code from tbl_LoomsEmployeeMaster",
+        .Where = "LeavingDate is null", // still employed
+        .FilterColumn = "Name",
+        .FilterWhere = "LeavingDate is null",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmEmployeeMaster",
+                .CheckSql = "select * from tbl_LoomsEmployeeMaster",
+                .KeysWithout = {"LoomsEmployeeMaster"}},
+    });
+    lists.push_back({
+        .Name = "employee-type list",
+        .Keys = {"EmployeeTypeMaster", "EmployeeMasterEmpTypeName"},
+        .Caption = "Select Employee Name.....",
+        .Select = "select Name, Code from tbl_EmployeeTypeMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::ShowOnly,
+                .Form = "frmEmployeeTypeMaster",
+                .OnlyForKeys = {"EmployeeMasterEmpTypeName"}},
+    });
+    lists.push_back({
+        .Name = "department list",
+        .Keys = {"DeptMaster", "YarnIssueEntryDept"},
+        .Select = "select Name, Code from tbl_DeptMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmDeptMaster",
+                .CheckSql = "select * from tbl_DeptMaster",
+                .OnlyForKeys = {"YarnIssueEntryDept"}},
+    });
+    lists.push_back({
+        .Name = "firm list",
+        .Keys = {"LoomsFirmMaster", "LoomsMasterFirmName", "LoomsTwistingMcMasterFirmName",
+                 "LoomsTakaOpBalFirm", "LoomsTakaReturnFirm", "LoomsChallanEntryFirm"},
+        .Caption = "Select Firm Name.....",
+        .Select = "select Name, Code from tbl_LoomsFirmMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmLoomsFirmMaster",
+                .CheckSql = "select * from tbl_LoomsFirmMaster",
+                .KeysWithout = {"LoomsFirmMaster"}},
+    });
+    lists.push_back({
+        .Name = "grade list",
+        .Keys = {"LoomsGradeMaster", "LoomsProductionEntryGradeName", "LoomsTakaOpBalGradeName",
+                 "LoomsTakaReturnGradeName", "LoomsJbwkTakaRecdEntryGradeName"},
+        .Select = "select Name, Code from tbl_LoomsGradeMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::ShowOnly,
+                .Form = "frmLoomsGradeMaster",
+                .KeysWithout = {"LoomsGradeMaster"}},
+    });
+    lists.push_back({
+        .Name = "shade-group list",
+        .Keys = {"LoomsShadeGroupMaster", "LoomsShadeMasterGrpName"},
+        .Select = "select Name, Code from tbl_LoomsShadeGroupMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::ShowOnly,
+                .Form = "frmLoomsShadeGroupMaster",
+                .OnlyForKeys = {"LoomsShadeMasterGrpName"}},
+    });
+    lists.push_back({
+        .Name = "shade list",
+        .Keys = {"LoomsShadeMaster"},
+        .Select = "select ShadeName, ShadeCode from tbl_LoomsShadeMaster",
+        .FilterColumn = "ShadeName",
+        .OrderBy = "ShadeName",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .KeyField = "ShadeCode",
+    });
+    lists.push_back({
+        .Name = "jobwork-loom master list",
+        .Keys = {"LoomsJbwkLoomsMaster"},
+        .Caption = "Select Looms No.....",
+        .Select = "select Name, Code from tbl_LoomsJbwkLoomsMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+    });
+    lists.push_back({
+        .Name = "jobwork opening-stock list",
+        .Keys = {"LoomsJbwkPartyOpStkInKgsMaster"},
+        .Select = "select PartyName, SrNo from qry_LoomsJbwkPartyOpStkInKgsReport",
+        .FilterColumn = "PartyName",
+        .OrderBy = "PartyName",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .KeyField = "SrNo",
+    });
+    lists.push_back({
+        .Name = "previous-workers list",
+        .Keys = {"LoomsProductionEntryLastEntryWorkerName"},
+        .Caption = "Previous Entry Workers List For This Loom...",
+        .Select = "select WorkerName, WorkerCode from qry_LoomsProductionLastEntryWorkers",
+        .Where = "SrNo = :LastProductionSrNo",
+        .FilterColumn = "WorkerName",
+        .FilterWhere = "SrNo = :LastProductionSrNo",
+        .OrderBy = "WorkerName",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .KeyField = "WorkerCode",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    lists.push_back({
+        .Name = "carton list",
+        .Keys = {"LoomsYarnIssueCartonNo", "RetPurEntLoomsCartonNo"},
+        .Caption = "Select Carton No.....",
+        .Select = "select CartonNo, printf('%.3f', NetWt) as NetWeight "
+                  "from qry_LoomsYarnCartonWiseBal",
+        .Where = "RetOrIssueDate is null", // cartons still in stock
+        .FilterColumn = "CartonNo",
+        .FilterWhere = "RetOrIssueDate is null",
+        .OrderBy = "CartonNo",
+        .Widths = {5600, 1000},
+        .Locate = HelpLocate::Row,
+        .KeyField = "CartonNo",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    lists.push_back({
+        .Name = "beam-number list",
+        .Keys = {"MergeLoomsBeamNo"},
+        .Caption = "Select Looms No.....",
+        .Select = "select BeamNo from tbl_LoomsBeamEntry",
+        .FilterColumn = "BeamNo",
+        .OrderBy = "BeamNo",
+        .Widths = {6600},
+        .KeyField = "BeamNo",
+    });
+
+    // Weaving lists with hidden columns.
+    lists.push_back({
+        .Name = "loom list",
+        .Keys = {"LoomsLoomsMaster", "LoomsBeamEntryLoomName", "LoomsProductionEntryLoomName"},
+        .Caption = "Select Looms Name.....",
+        .Select = "select LoomNo, LoomsMasterCode, FirmCode, FirmName from qry_LoomsMaster",
+        .FilterColumn = "LoomNo",
+        .OrderBy = "LoomNo",
+        .Widths = {2500, 0, 0, 3800},
+        .Locate = HelpLocate::Row,
+        .KeyField = "LoomsMasterCode",
+    });
+    lists.push_back({
+        .Name = "TFO machine list",
+        .Keys = {"LoomsTwistingMcMasterSearch", "LoomsTwistingDoffEntryTwistingName"},
+        .Caption = "Select T.F.O No.....",
+        .Select = "select TwistingMcNo, TwistingMcCode, FirmCode, FirmName "
+                  "from qry_LoomsTwistingMcMaster",
+        .FilterColumn = "TwistingMcNo",
+        .OrderBy = "TwistingMcNo",
+        .Widths = {2500, 0, 0, 0},
+        .FilterWidths = {2500, 0, 0, 3800}, // the firm shows from the first typed character
+        .Locate = HelpLocate::Row,
+        .KeyField = "TwistingMcCode",
+        .New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = "frmLoomsTwistingMcMaster",
+                .CheckSql = "select * from tbl_LoomsTwistingMcMaster",
+                .OnlyForKeys = {"LoomsTwistingDoffEntryTwistingName"}},
+    });
+    lists.push_back({
+        .Name = "jobworker-loom list",
+        .Keys = {"LoomsJbwkBeamLoadedEntryLoomName", "LoomsJbwkTakaRecdEntryLoomName"},
+        .Caption = "Select Looms No.....",
+        .Select = "select LoomName, LoomCode, PartyCode, PartyName from qry_LoomsJbwkLoomsMaster",
+        .Where = "PartyName = :PartyName",
+        .FilterColumn = "LoomName",
+        .FilterWhere = "PartyName = :PartyName",
+        .OrderBy = "LoomName",
+        .Widths = {2500, 0, 0, 3800},
+        .Locate = HelpLocate::Row,
+        .KeyField = "LoomCode",
+        .New = {.Mode = HelpNewMode::ShowOnly, .Form = "frmLoomsJobworkLoomsMaster"},
+    });
+    lists.push_back({
+        .Name = "shade-with-group list",
+        .Keys = {"LoomsProductionEntryShadeName", "LoomsTakaOpBalShadeName",
+                 "LoomsTakaReturnShadeName", "LoomsJbwkTakaRecdEntryShadeName"},
+        .Select = "select ShadeName, ShadeCode, ShadeGroupName from qry_LoomsShadeMasterReport",
+        .FilterColumn = "ShadeName",
+        .OrderBy = "ShadeName",
+        .Widths = {3150, 0, 3150},
+        .Locate = HelpLocate::Row,
+        .KeyField = "ShadeCode",
+        .New = {.Mode = HelpNewMode::ShowOnly, .Form = "frmLoomsShadeMaster"},
+    });
+    lists.push_back({
+        .Name = "taka list",
+        .Keys = {"LoomsTPEntryTakaNo"},
+        .Caption = "Select Taka No.....",
+        .Select = "select TakaNo, ItemCode, ItemName, printf('%.2f', Mtrs) as TakaMeters, "
+                  "printf('%.3f', Wt) as TakaWeight from qry_LoomsOverallInTakas",
+        .FilterColumn = "TakaNo",
+        .OrderBy = "TakaNo",
+        .Widths = {2500, 0, 1400, 1200, 0},
+        .Locate = HelpLocate::Row,
+        .KeyField = "TakaNo",
+    });
+    lists.push_back({
+        .Name = "taka-stock view",
+        .Keys = {"LoomsChallanTakaNo"},
+        .Caption = "Select Taka No.....",
+        .Select = "select TakaNo, ItemCode, ItemName, printf('%.2f', Mtrs) as TakaMeters, "
+                  "printf('%.3f', Wt) as TakaWeight, GreySaleRate, GradeCode, GradeName, "
+                  "DesignNo, ShadeCode, ShadeName from qry_LoomsTakaStockReport",
+        .Where = "DespatchedSrNo is null", // takas not yet despatched
+        .FilterColumn = "TakaNo",
+        .OrderBy = "TakaNo",
+        .Filter = HelpFilterMode::HideRows,
+        .Widths = {2500, 0, 1500, 1200, 1200, 0, 0, 1400, 1500, 0, 1500},
+        .Layout = HelpLayout::Wide,
+        .Locate = HelpLocate::Row,
+        .KeyField = "TakaNo",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    const QString freeBeams = "(BeamPosition = 'Not Loaded') and (JbwkBeamIssuePartyCode is null) "
+                              "and (BeamDespPartyCode is null)";
+    lists.push_back({
+        .Name = "free-beam list",
+        .Keys = {"LoomsJobworkIssueEntryBeamNo", "LoomsBeamDespChlEntryBeamNo"},
+        .Caption = "Select Beam No.....",
+        .Select = "select BeamNo, YarnName, LotNo, Ends, Takas, printf('%.2f', Length) as Mtrs, "
+                  "printf('%.3f', NetWt) as NetWeight, GreyName from qry_LoomsBeamRegister",
+        .Where = freeBeams, // own beams not on a loom, not issued, not despatched
+        .FilterColumn = "BeamNo",
+        .FilterWhere = freeBeams,
+        .OrderBy = "BeamNo",
+        .Widths = {2500, 1700, 0, 0, 700, 1100, 0, 0},
+        .FilterWidths = {2500, 1700, 1100, 0, 700, 1100, 1000, 1700},
+        .Layout = HelpLayout::WideWhenRows,
+        .Locate = HelpLocate::Row,
+        .KeyField = "BeamNo",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    lists.push_back({
+        .Name = "jobwork-beam list",
+        .Keys = {"LoomsJbwkBeamLoadedEntryBeamNo"},
+        .Caption = "Select Beam No.....",
+        .Select = "select BeamNo, ChallanDate, PartyName, YarnName, LotNo, Ends, Takas, "
+                  "printf('%.2f', Mtrs) as Mtrs, printf('%.3f', NetWt) as NetWeight, LoomCode, "
+                  "LoomName as LoomNo, BeamLoadedDate as LoadedDt, BeamPosition, "
+                  "BeamCompleted as [Over] from qry_LoomsJbwkBeamIssueEntryReport",
+        .FilterColumn = "BeamNo",
+        .OrderBy = "BeamNo",
+        .Widths = {2000, 950, 1200, 0, 0, 0, 0, 0, 0, 0, 950, 950, 1200, 500},
+        .FilterWidths = {2000, 950, 1200, 0, 0, 0, 550, 1000, 0, 0, 950, 950, 1200, 500},
+        .DateColumns = {1, 11},
+        .Layout = HelpLayout::WiderWhenRows,
+        .Locate = HelpLocate::Row,
+        .KeyField = "BeamNo",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    lists.push_back({
+        .Name = "carton-detail list",
+        .Keys = {"LoomsJbwkYarnIssueCartonNo", "LoomsYarnDespChlEntryCartonNo"},
+        .Caption = "Select Carton No.....",
+        .Select = "select CartonNo, ItemCode, ItemName, LotNo, Denier, SOrZ, Cheese, "
+                  "printf('%.3f', GrossWt) as GrossWt, printf('%.3f', TareWt) as TareWt, "
+                  "printf('%.3f', NetWt) as NetWeight from qry_LoomsYarnCartonWiseBal",
+        .Where = "RetOrIssueDate is null",
+        .FilterColumn = "CartonNo",
+        .FilterWhere = "RetOrIssueDate is null",
+        .OrderBy = "CartonNo",
+        .Widths = {2000, 0, 2000, 0, 0, 0, 0, 0, 0, 1200},
+        .Layout = HelpLayout::WiderWhenRows,
+        .Locate = HelpLocate::Row,
+        .KeyField = "CartonNo",
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+    return lists;
+}
+
+struct Catalogue
+{
+    std::vector<HelpList> Lists = MakeCatalogue();
+    QHash<QString, std::size_t> ByKey;
+
+    Catalogue()
+    {
+        for (std::size_t i = 0; i < Lists.size(); ++i)
+            for (const QString& key : Lists[i].Keys)
+                ByKey.insert(key, i);
+    }
+};
+
+Catalogue& TheCatalogue()
+{
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+} // namespace
+
+const std::vector<HelpList>& HelpListCatalogue()
+{
+    return TheCatalogue().Lists;
+}
+
+const HelpList* FindHelpList(const QString& key)
+{
+    const Catalogue& catalogue = TheCatalogue();
+    const auto it = catalogue.ByKey.constFind(key);
+    return it == catalogue.ByKey.cend() ? nullptr : &catalogue.Lists[*it];
+}

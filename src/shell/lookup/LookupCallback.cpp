@@ -1,0 +1,40 @@
+#include "shell/lookup/LookupCallback.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+void SetControlText(QWidget& form, const QString& control, const QString& text)
+{
+    QWidget* w = form.findChild<QWidget*>(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        rich->setPlainText(text);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else
+        qWarning("Pick-list hand-back: %s has no box %s", qPrintable(form.objectName()),
+                 qPrintable(control));
+}
+
+void FocusControl(QWidget& form, const QString& control, bool always)
+{
+    QWidget* w = form.findChild<QWidget*>(control);
+    if (w && (always || (w->isVisible() && w->isEnabled())))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+std::function<void(QWidget&)> SkipFocus(const QString& control)
+{
+    return [control](QWidget& form) { FocusControl(form, control); };
+}

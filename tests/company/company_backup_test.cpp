@@ -1,0 +1,144 @@
+#include "CompanyFormFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/Archive.h"
+#include "platform/ui/FileLists.h"
+#include "platform/ui/MousePointer.h"
+#include "shell/company/CompanyList.h"
+#include "shell/globals.h"
+#include "support/CompanyFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+// The one entry of an archive, unpacked into a file.
+bool Unpack(const QString& archive, const QString& entry, const QString& file)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    if (!zip)
+        return false;
+    zip_file_t* in = zip_fopen(zip, entry.toUtf8().constData(), 0);
+    QFile out(file);
+    bool ok = in && out.open(QIODevice::WriteOnly);
+    char buffer[8192];
+    zip_int64_t n = 0;
+    while (ok && (n = zip_fread(in, buffer, sizeof buffer)) > 0)
+        ok = out.write(buffer, n) == n;
+    if (in)
+        zip_fclose(in);
+    zip_close(zip);
+    return ok && n == 0;
+}
+
+class CompanyBackupTest : public CompanyFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        CompanyFormFixture::SetUp();
+        BoxScript boxes;
+        CreateCompany("ABC TEXTILES", "ABC", "adm");
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.Prompts().join('|').toStdString();
+        auto company = OpenCompanyFile("ABC");
+        company->Execute("update tbl_CompanyInformationMaster set Add1 = 'BACKED UP'");
+    }
+
+    // Opens the backup frame on the target folder and starts the backup.
+    void StartBackup(BoxScript& boxes, const QString& folder, int answer = vbYes)
+    {
+        frmCompanyMaster& form = frmCompanyMaster::Get();
+        if (!Control<QGroupBox>(form, "backupframe").isVisible())
+            Click(form, "Command2");
+        EXPECT_TRUE(Control<QGroupBox>(form, "backupframe").isVisible());
+        Control<DirListBox>(form, "Dir1").SetPath(folder);
+        boxes.Answer(answer);
+        Click(form, "cmdBackup");
+    }
+
+    QTemporaryDir target_;
+};
+
+TEST_F(CompanyBackupTest, ArchiveCarriesTheNextNumberAndTheDataFile)
+{
+    CompanyList::SetBackupNo("ABC", 4);
+    QDir(HomeFile("ABC")).mkdir("BackupTemp"); // left over from an interrupted backup
+    QFile(HomeFile("ABC/BackupTemp/old.txt")).open(QIODevice::WriteOnly);
+
+    BoxScript boxes;
+    StartBackup(boxes, target_.path());
+    const QString archive = target_.filePath("ABC.5.Zip");
+    ASSERT_EQ(boxes.Shown().size(), 2u) << boxes.Prompts().join('|').toStdString();
+    EXPECT_EQ(boxes.Shown()[0].title, " Current Company BackUp");
+    EXPECT_EQ(boxes.Shown()[1].prompt,
+              "This Company Has been Successfully BackedUp At:- " + archive);
+    EXPECT_EQ(boxes.Shown()[1].title, "BackUp Current Company");
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 5);
+    EXPECT_EQ(ZipEntryNames(archive), QStringList({"ABC"}));
+    EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/BackupTemp")));
+
+    // The archive holds the company's data as it was.
+    const QString unpacked = target_.filePath("unpacked.Ruvo");
+    ASSERT_TRUE(Unpack(archive, "ABC", unpacked));
+    Connection copy;
+    copy.OpenFile(unpacked);
+    EXPECT_EQ(copy.Scalar("select Add1 from tbl_CompanyInformationMaster").toString(), "BACKED UP");
+
+    frmCompanyMaster& form = frmCompanyMaster::Get();
+    EXPECT_EQ(Control<QPushButton>(form, "cmdBackup").text(), "Start &Backup");
+    EXPECT_FALSE(HourglassShown());
+    EXPECT_TRUE(
+        Control<FileListBox>(form, "File1").findItems("ABC.5.Zip", Qt::MatchExactly).size());
+
+    // The next backup takes the next number; a row without a number starts from 1.
+    StartBackup(boxes, target_.path());
+    EXPECT_TRUE(QFileInfo::exists(target_.filePath("ABC.6.Zip")));
+    CompanyListConnection->Execute("update CompanyMaster set BackupNo = NULL");
+    StartBackup(boxes, target_.path());
+    EXPECT_TRUE(QFileInfo::exists(target_.filePath("ABC.1.Zip")));
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 1);
+}
+
+TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)
+{
+    BoxScript boxes;
+    StartBackup(boxes, target_.path(), vbNo);
+    EXPECT_EQ(boxes.Prompts(), QStringList({"...Are You Sure?"}));
+
+    StartBackup(boxes, QDir::rootPath());
+    EXPECT_EQ(boxes.Prompts().last(), "Cannot Save In The Root Folder Of Any Drive");
+
+    // A target folder that disappears before the backup starts: a message, no archive, no number.
+    const QString gone = target_.filePath("gone");
+    QDir().mkdir(gone);
+    frmCompanyMaster& form = frmCompanyMaster::Get();
+    Control<DirListBox>(form, "Dir1").SetPath(gone);
+    QDir(gone).removeRecursively();
+    boxes.Answer(vbYes);
+    Click(form, "cmdBackup");
+    EXPECT_EQ(boxes.Shown().back().title, "BackUp");
+    EXPECT_FALSE(QFileInfo::exists(gone));
+
+    EXPECT_TRUE(QDir(target_.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 0);
+    EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/BackupTemp")));
+    EXPECT_EQ(Control<QPushButton>(form, "cmdBackup").text(), "Start &Backup");
+    EXPECT_FALSE(HourglassShown());
+
+    // Close gives the record buttons and the login back.
+    Click(form, "Command3");
+    EXPECT_FALSE(Control<QGroupBox>(form, "backupframe").isVisible());
+    EXPECT_TRUE(Control<QPushButton>(form, "cmdExit").isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(form, "cmd(0)").isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(form, "cmd(1)").isEnabled());
+}
+
+} // namespace
