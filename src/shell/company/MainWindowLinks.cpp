@@ -5,5 +5,4 @@ void ShowMainWindow() {}
 void ApplyCompanyMenus() {}
 void SetCompanyPanels(const QString&, const QString&) {}
 void ShowShortcutPad() {}
-void ShowCompanySearch() {}
 void CenterInMainWindow(Form&) {}

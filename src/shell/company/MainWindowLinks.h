@@ -10,5 +10,4 @@ void ApplyCompanyMenus();
 // Status-bar panels 4 (the company) and 5 (its financial year).
 void SetCompanyPanels(const QString& company, const QString& year);
 void ShowShortcutPad();
-void ShowCompanySearch();
 void CenterInMainWindow(Form& form);

@@ -15,6 +15,8 @@
 #include "shell/company/OpenCompany.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/frmHelp.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,18 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
     b->setAutoDefault(false);
     return b;
 }
+
+// A pick from the company list's own search shows that company.
+const LookupHandBackTable handBacks{
+    {"CompanyMaster",
+     {.Target = LoadedForm<frmCompanyMaster>(),
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              static_cast<frmCompanyMaster&>(form).FindRecord(pick.Key);
+          },
+      .Skip = {},
+      .ListParameters = {}}},
+};
 
 } // namespace
 
@@ -504,7 +518,8 @@ void frmCompanyMaster::cmd_Click(int Index)
             GoTo(int(folders_.size()) - 1);
         break;
     case 10:
-        ShowCompanySearch();
+        HelpListKey = QStringLiteral("CompanyMaster");
+        frmHelp::Get().Show();
         break;
     default:
         break;
