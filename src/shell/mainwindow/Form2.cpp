@@ -1,0 +1,16 @@
+#include "shell/mainwindow/Form2.h"
+
+namespace {
+constexpr ReportPadButton kButtons[8] = {
+    {"Yarn Register", "frmLoomsYarnCartonWiseRegister"},
+    {"Beam Register", "frmLoomsBeamRegisterReport"},
+    {"Beam Card", "frmLoomsBeamCardReport"},
+    {"Taka Register", "frmLoomsTakaRegisterReport"},
+    {"Taka Stock", "frmLoomsTakaStockReports"},
+    {"Worker Salary", "frmLoomsSalaryReport"},
+    {"Worker Patia", "frmLoomsPatiaReport"},
+    {"Close", nullptr},
+};
+} // namespace
+
+Form2::Form2() : ReportPadForm("Form2", 105, 1605, 4875, kButtons) {}
