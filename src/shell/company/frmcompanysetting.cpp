@@ -6,9 +6,9 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
-#include "shell/company/MainWindowLinks.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

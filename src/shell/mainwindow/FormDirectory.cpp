@@ -1,5 +1,8 @@
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "shell/company/frmCompanyInformation.h"
+#include "shell/company/frmCompanyMaster.h"
+#include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
 #include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/Form3.h"
@@ -16,6 +19,9 @@ void RegisterKnownForms(QHash<QString, FormHooks>& forms)
     forms.insert(QStringLiteral("Form1"), HooksOf<Form1>());
     forms.insert(QStringLiteral("Form2"), HooksOf<Form2>());
     forms.insert(QStringLiteral("Form3"), HooksOf<Form3>());
+    forms.insert(QStringLiteral("frmCompanyMaster"), HooksOf<frmCompanyMaster>());
+    forms.insert(QStringLiteral("frmCompanyInformation"), HooksOf<frmCompanyInformation>());
+    forms.insert(QStringLiteral("frmHelp"), HooksOf<frmHelp>());
 }
 
 QHash<QString, FormHooks>& Forms()
