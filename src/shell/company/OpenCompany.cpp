@@ -6,9 +6,11 @@
 #include "platform/db/Transaction.h"
 #include "platform/system/SystemPath.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/company/MainWindowLinks.h"
+#include "shell/company/modDsn.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/globals.h"
+#include "shell/mainwindow/MenuGating.h"
+#include "shell/mainwindow/mdimain.h"
 
 #include <QFileInfo>
 
@@ -136,10 +138,11 @@ void OpenCompanyDatabase()
     CompanyConnection->Open(CompanyConnectString);
 
     OpenLinkedPartyDb();
-    ShowMainWindow();
+    if (mdimain& main = mdimain::Get(); !main.isVisible())
+        main.show();
     ResetCompanyTables(*CompanyConnection);
     // A "Read" login changes no business data, whatever form or pad it reaches.
     CompanyConnection->SetReadOnlyLogin(UserRights == QLatin1String("Read"));
 
-    ApplyCompanyMenus();
+    GateMenusForOpenCompany();
 }

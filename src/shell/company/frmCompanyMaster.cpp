@@ -11,10 +11,14 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/CompanyRules.h"
-#include "shell/company/MainWindowLinks.h"
 #include "shell/company/OpenCompany.h"
+#include "shell/company/modDsn.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/Form1.h"
+#include "shell/mainwindow/mdimain.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +44,18 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
     b->setAutoDefault(false);
     return b;
 }
+
+// A pick from the company list's own search shows that company.
+const LookupHandBackTable handBacks{
+    {"CompanyMaster",
+     {.Target = LoadedForm<frmCompanyMaster>(),
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              static_cast<frmCompanyMaster&>(form).FindRecord(pick.Key);
+          },
+      .Skip = {},
+      .ListParameters = {}}},
+};
 
 } // namespace
 
@@ -504,7 +520,8 @@ void frmCompanyMaster::cmd_Click(int Index)
             GoTo(int(folders_.size()) - 1);
         break;
     case 10:
-        ShowCompanySearch();
+        HelpListKey = QStringLiteral("CompanyMaster");
+        frmHelp::Get().Show();
         break;
     default:
         break;
@@ -585,8 +602,9 @@ void frmCompanyMaster::cmdExit_Click()
     CurrentDataFilePath = CompanyList::DataFileSystemPath(folder);
     CompanyDsnName = folder;
 
-    SetCompanyPanels(row->CompanyName, QStringLiteral("From  ") + FormatDate(dtFrom->date()) +
-                                           QStringLiteral(" To ") + FormatDate(dtTo->date()));
+    mdimain::Get().SetPanelText(4, row->CompanyName);
+    mdimain::Get().SetPanelText(5, QStringLiteral("From  ") + FormatDate(dtFrom->date()) +
+                                       QStringLiteral(" To ") + FormatDate(dtTo->date()));
 
     CompanyAdd1 = row->Add1;
     CompanyAdd2 = row->Add2;
@@ -620,6 +638,6 @@ void frmCompanyMaster::cmdExit_Click()
         MsgBox(e.Text(), vbCritical, kTitle);
         return;
     }
-    ShowShortcutPad();
+    Form1::Get().Show();
     Unload();
 }

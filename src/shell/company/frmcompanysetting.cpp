@@ -6,8 +6,9 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
-#include "shell/company/MainWindowLinks.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -39,6 +40,19 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
     o->setObjectName(name);
     return o;
 }
+
+// Analysis > "Company Setting" opens the list "Companysetting"; the pick shows this form on the
+// chosen company.
+const LookupHandBackTable handBacks{
+    {"Companysetting",
+     {.Target = [] { return static_cast<QWidget*>(&frmcompanysetting::Get()); },
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              static_cast<frmcompanysetting&>(form).FindRecord(pick.Key);
+          },
+      .Skip = {},
+      .ListParameters = {}}},
+};
 
 } // namespace
 

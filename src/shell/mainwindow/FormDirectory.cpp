@@ -5,6 +5,9 @@
 #include "masters/frmGroupSequenceMaster.h"
 #include "masters/frmNarrationMaster.h"
 #include "masters/frmOpenBalMaster.h"
+#include "shell/company/frmCompanyInformation.h"
+#include "shell/company/frmCompanyMaster.h"
+#include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
 #include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/Form3.h"
@@ -26,6 +29,9 @@ void RegisterKnownForms(QHash<QString, FormHooks>& forms)
     forms.insert(QStringLiteral("frmGroupSequenceMaster"), HooksOf<frmGroupSequenceMaster>());
     forms.insert(QStringLiteral("frmNarrationMaster"), HooksOf<frmNarrationMaster>());
     forms.insert(QStringLiteral("frmOpenBalMaster"), HooksOf<frmOpenBalMaster>());
+    forms.insert(QStringLiteral("frmCompanyMaster"), HooksOf<frmCompanyMaster>());
+    forms.insert(QStringLiteral("frmCompanyInformation"), HooksOf<frmCompanyInformation>());
+    forms.insert(QStringLiteral("frmHelp"), HooksOf<frmHelp>());
 }
 
 QHash<QString, FormHooks>& Forms()
