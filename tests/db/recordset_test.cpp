@@ -164,12 +164,14 @@ TEST_F(RecordsetTest, DeletingTheLastRowLeavesTheCursorAtEofAndRequerySeesOtherW
 
 TEST_F(RecordsetTest, HoldsLargeResultsWhole)
 {
-    cn->Execute(QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, Discr TEXT, Damt REAL)"));
-    cn->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                               "WHERE i < 5000) INSERT INTO tbl_TrnMan SELECT i, 'Bill ' || i, "
-                               "CASE WHEN i % 10 = 0 THEN NULL ELSE i * 0.5 END FROM n"));
+    cn->Execute(
+        QStringLiteral("CREATE TABLE tbl_TestLargeRows (SrNo INTEGER, Discr TEXT, Damt REAL)"));
+    cn->Execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                       "WHERE i < 5000) INSERT INTO tbl_TestLargeRows SELECT i, 'Bill ' || i, "
+                       "CASE WHEN i % 10 = 0 THEN NULL ELSE i * 0.5 END FROM n"));
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT SrNo, Discr, Damt FROM tbl_TrnMan ORDER BY SrNo"), *cn);
+    rs.Open(QStringLiteral("SELECT SrNo, Discr, Damt FROM tbl_TestLargeRows ORDER BY SrNo"), *cn);
     for (int pass = 0; pass < 2; ++pass) {
         ASSERT_EQ(rs.RecordCount(), 5000);
         qlonglong serials = 0;
