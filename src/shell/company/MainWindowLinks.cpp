@@ -1,9 +1,16 @@
 #include "shell/company/MainWindowLinks.h"
 
+#include "shell/globals.h"
+#include "shell/lookup/frmHelp.h"
+
 void CreateCompanyDsn(const QString&) {}
 void ShowMainWindow() {}
 void ApplyCompanyMenus() {}
 void SetCompanyPanels(const QString&, const QString&) {}
 void ShowShortcutPad() {}
-void ShowCompanySearch() {}
+void ShowCompanySearch()
+{
+    HelpListKey = QStringLiteral("CompanyMaster");
+    frmHelp::Get().Show();
+}
 void CenterInMainWindow(Form&) {}

@@ -15,6 +15,7 @@
 #include "shell/company/OpenCompany.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
 
 #include <QDir>
 #include <QFile>
@@ -510,6 +511,10 @@ void frmCompanyMaster::cmd_Click(int Index)
         break;
     }
 }
+
+// A company picked from the company list (Search) comes back here by its folder name.
+static const LookupHandBackTable companyListHandBack{
+    {"CompanyMaster", TagThen(&frmCompanyMaster::FindRecord)}};
 
 void frmCompanyMaster::FindRecord(const QString& folderName)
 {

@@ -8,6 +8,7 @@
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/MainWindowLinks.h"
 #include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -272,6 +273,10 @@ void frmcompanysetting::AllowLan()
     if (found >= 0)
         position_ = found;
 }
+
+// A company picked from the settings' company list comes back here by its folder name.
+static const LookupHandBackTable companySettingHandBack{
+    {"Companysetting", TagThen(&frmcompanysetting::FindRecord)}};
 
 void frmcompanysetting::FindRecord(const QString& folderName)
 {
