@@ -62,18 +62,30 @@ void Form::Hide()
 
 bool Form::Unload()
 {
+    if (!QueryUnload())
+        return false;
+    UnloadWithoutAsking();
+    return true;
+}
+
+bool Form::QueryUnload()
+{
     if (!loaded_)
         return true;
     int cancel = 0;
     Form_QueryUnload(cancel);
-    if (cancel != 0)
-        return false;
+    return cancel == 0;
+}
+
+void Form::UnloadWithoutAsking()
+{
+    if (!loaded_)
+        return;
     Form_Unload();
     loaded_ = false;
     FormHost::Removed(this);
     Window()->hide();
     Window()->deleteLater();
-    return true;
 }
 
 int Form::Left() const

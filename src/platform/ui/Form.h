@@ -24,6 +24,10 @@ public:
     void Hide();
     // False when Form_QueryUnload cancelled; the form then stays as it was.
     bool Unload();
+    // The two halves of Unload, for closing several forms only when none refuses: QueryUnload
+    // asks (true when the form may close), UnloadWithoutAsking then closes it.
+    bool QueryUnload();
+    void UnloadWithoutAsking();
     bool Loaded() const { return loaded_; }
 
     // The caption of the form's window.

@@ -267,12 +267,17 @@ bool RecordEntryForm::AllowLan()
 
 // True (after a message and showing another record) when the record on screen has been deleted
 // from another computer since it was shown: Update and Delete must not act on another row.
-bool RecordEntryForm::ShownRecordGone()
+bool RecordEntryForm::ShownRecordGone(const QString& shown)
 {
-    if (AllowLan())
-        return false;
-    ReloadAfterGone();
-    return true;
+    AllowLan();
+    const int at = IndexOf(shown);
+    if (at < 0) {
+        ReloadAfterGone();
+        return true;
+    }
+    if (m_options.Nav == Navigation::WholeTable)
+        m_position = at;
+    return false;
 }
 
 void RecordEntryForm::ReloadAfterGone()
@@ -426,6 +431,8 @@ bool RecordEntryForm::SaveRecord()
 
 void RecordEntryForm::UpdateRecord()
 {
+    // The record on screen, as it was before anything re-read the table.
+    const QString shown = m_keyBox->text().trimmed();
     if (!ValidateRecord()) {
         MsgBox(ValidationMessage, vbCritical, m_options.Title);
         return;
@@ -433,7 +440,7 @@ void RecordEntryForm::UpdateRecord()
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Update Current Record")) != vbYes)
         return;
-    if (ShownRecordGone())
+    if (ShownRecordGone(shown))
         return;
     const QVariant key = ShownKey();
     try {
@@ -459,22 +466,21 @@ void RecordEntryForm::UpdateRecord()
 
 void RecordEntryForm::DeleteRecord()
 {
+    const QString shown = m_keyBox->text().trimmed();
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Delete Current Record")) != vbYes) {
         if (m_options.Declined == DeclinedDelete::Message)
             MsgBox(NothingToDelete);
         return;
     }
-    const bool found = AllowLan();
+    AllowLan();
     if (m_options.Nav == Navigation::WholeTable && m_keys.isEmpty()) {
         MsgBox(NothingToDelete);
         AddRecord();
         return;
     }
-    if (!found) {
-        ReloadAfterGone();
+    if (ShownRecordGone(shown))
         return;
-    }
 
     const QVariant key = ShownKey();
     if (m_options.Key == KeyRule::NextFrom101 && key.toLongLong() < 101) {

@@ -117,7 +117,7 @@ private:
     int IndexOf(const QVariant& key) const;
     QVariant KeyAt(int position) const;
     void ShowAt(int position);
-    bool ShownRecordGone();
+    bool ShownRecordGone(const QString& shown);
     void ReloadAfterGone();
     QVariant NextKey(Connection& connection) const;
     QString SelectKeysSql() const;

@@ -1,5 +1,7 @@
 #include "shell/helpers/modmaster_func.h"
 
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
 #include "shell/helpers/NumberFormat.h"
 
 bool NumericKeyOnly(int keyAscii)
@@ -26,4 +28,18 @@ QString FormatThreeDecimals(const QString& text)
 QString FormatFourDecimals(const QString& text)
 {
     return FormatNumberText(text, 4);
+}
+
+bool UnloadAllFormsButFirst()
+{
+    std::vector<Form*> forms;
+    for (Form* f : FormHost::LoadedForms())
+        if (f->objectName() != QLatin1String("frmWelcome"))
+            forms.push_back(f);
+    for (Form* f : forms)
+        if (!f->QueryUnload())
+            return false;
+    for (Form* f : forms)
+        f->UnloadWithoutAsking();
+    return true;
 }

@@ -12,3 +12,7 @@ QString FormatNoDecimals(const QString& text);
 QString FormatTwoDecimals(const QString& text);
 QString FormatThreeDecimals(const QString& text);
 QString FormatFourDecimals(const QString& text);
+
+// Unloads every loaded form but the splash form (the main window is not a form). Every form is
+// asked first (its query-unload); when one refuses, nothing is unloaded and the result is false.
+bool UnloadAllFormsButFirst();

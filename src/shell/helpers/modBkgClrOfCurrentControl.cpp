@@ -1,0 +1,155 @@
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+namespace {
+
+enum class Kind
+{
+    Other,
+    TextBox,
+    Button,
+    Option,
+    Check,
+    Combo,
+    DatePicker
+};
+
+Kind KindOf(const QWidget* w)
+{
+    if (qobject_cast<const QDateTimeEdit*>(w))
+        return Kind::DatePicker;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QTextEdit*>(w))
+        return w->parentWidget() && qobject_cast<const QComboBox*>(w->parentWidget())
+                   ? Kind::Other // the edit inside a combo box belongs to the combo
+                   : Kind::TextBox;
+    if (qobject_cast<const QPushButton*>(w))
+        return Kind::Button;
+    if (qobject_cast<const QRadioButton*>(w))
+        return Kind::Option;
+    if (qobject_cast<const QCheckBox*>(w))
+        return Kind::Check;
+    if (qobject_cast<const QComboBox*>(w))
+        return w->inherits("DataCombo") ? Kind::Other : Kind::Combo; // data combos keep theirs
+    return Kind::Other;
+}
+
+QPalette::ColorRole RoleOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Button:
+        return QPalette::Button;
+    case Kind::Option:
+    case Kind::Check:
+        return QPalette::Window;
+    default:
+        return QPalette::Base;
+    }
+}
+
+// "cmd(3)" -> ("cmd", 3); "txtName" -> ("txtName", 0).
+std::pair<QString, int> SplitName(const QString& name)
+{
+    static const QRegularExpression arrayName(QStringLiteral(R"(^(.*)\((\d+)\)$)"));
+    const auto m = arrayName.match(name);
+    if (m.hasMatch())
+        return {m.captured(1), m.captured(2).toInt()};
+    return {name, 0};
+}
+
+QColor WindowBackground()
+{
+    return QPalette().color(QPalette::Base);
+}
+
+QColor ButtonFace()
+{
+    return QPalette().color(QPalette::Button);
+}
+
+} // namespace
+
+QColor BackColor(const QWidget& control)
+{
+    return control.palette().color(RoleOf(KindOf(&control)));
+}
+
+void SetBackColor(QWidget& control, const QColor& colour)
+{
+    const Kind kind = KindOf(&control);
+    QPalette pal = control.palette();
+    pal.setColor(RoleOf(kind), colour);
+    if (kind == Kind::Combo)
+        pal.setColor(QPalette::Button, colour);
+    control.setPalette(pal);
+    if (kind == Kind::Option || kind == Kind::Check)
+        control.setAutoFillBackground(true);
+}
+
+QColor CalendarBackColor(const QWidget& datePicker)
+{
+    const QVariant v = datePicker.property("CalendarBackColor");
+    return v.isValid() ? v.value<QColor>() : WindowBackground();
+}
+
+void SetCalendarBackColor(QWidget& datePicker, const QColor& colour)
+{
+    datePicker.setProperty("CalendarBackColor", colour);
+    if (auto* edit = qobject_cast<QDateTimeEdit*>(&datePicker))
+        if (QCalendarWidget* calendar = edit->calendarWidget()) {
+            QPalette pal = calendar->palette();
+            pal.setColor(QPalette::Base, colour);
+            calendar->setPalette(pal);
+        }
+}
+
+void HighlightCurrentControl(QWidget& form, const QString& controlName, int index)
+{
+    const bool recordButtons = controlName == QLatin1String("cmd");
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        const Kind kind = KindOf(w);
+        if (kind == Kind::Other)
+            continue;
+        const auto [name, member] = SplitName(w->objectName());
+        const bool green = BackColor(*w) == FocusColour;
+        if (name == controlName) {
+            if (kind == Kind::DatePicker)
+                SetCalendarBackColor(*w, FocusColour);
+            else if (kind == Kind::Button && recordButtons && member != index) {
+                if (green)
+                    SetBackColor(*w, ButtonFace());
+            } else
+                SetBackColor(*w, FocusColour);
+            continue;
+        }
+        switch (kind) {
+        case Kind::TextBox:
+        case Kind::Combo:
+            if (green)
+                SetBackColor(*w, WindowBackground());
+            break;
+        case Kind::Button:
+        case Kind::Option:
+        case Kind::Check:
+            if (green)
+                SetBackColor(*w, ButtonFace());
+            break;
+        case Kind::DatePicker:
+            SetCalendarBackColor(*w, WindowBackground());
+            break;
+        case Kind::Other:
+            break;
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#include "shell/mainwindow/CenterInMainWindow.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/Twips.h"
+
+void CenterInMainWindow(Form& form, Placement placement)
+{
+    const QSize inner = FormHost::InnerSize();
+    const int W = inner.width();
+    const int H = inner.height();
+    const int w = ToTwips(form.width());
+    const int h = ToTwips(form.height());
+    switch (placement) {
+    case Placement::Centred:
+        form.Move(W / 2 - w / 2, H / 2 - h / 2);
+        break;
+    case Placement::CentredUpLeft150:
+        form.Move(W / 2 - w / 2 - 150, H / 2 - h / 2 - 150);
+        break;
+    case Placement::UpperThird:
+        form.Move(W / 2 - w / 2, H / 3 - h / 2);
+        break;
+    case Placement::WholeInnerArea:
+        form.Move(0, 0, W, H);
+        break;
+    case Placement::None:
+        break;
+    }
+}

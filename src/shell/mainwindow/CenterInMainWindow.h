@@ -1,0 +1,11 @@
+// Places a child form in the main window's inner area, the way every opener does after showing it.
+#pragma once
+
+#include "shell/mainwindow/MenuCatalogue.h"
+
+class Form;
+
+// Centred: top = H/2 - h/2, left = W/2 - w/2 (H, W the inner area, h, w the form's own inner
+// size, in twips); 150 twips further up and left; or with the top at one third; or over the
+// whole inner area. No clamping: a form larger than the area gets a negative position.
+void CenterInMainWindow(Form& form, Placement placement = Placement::Centred);

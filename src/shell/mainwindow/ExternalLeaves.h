@@ -1,0 +1,13 @@
+// The leaves that reach outside the forms: the graph reports on the main window's report control
+// and the programs of the program folder (Utilities > Calculator, Conversion).
+#pragma once
+
+#include <QString>
+
+// Runs a graph report file of the program folder ("\RPTFILES\16.rpt") with the company name as
+// its title and no filter.
+void RunGraphReport(const QString& reportFile);
+
+// Starts a program of the program folder ("\calc.exe") and returns at once; says so when the
+// program is missing.
+void StartProgramOfProgramFolder(const QString& program);

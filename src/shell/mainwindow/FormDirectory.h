@@ -1,0 +1,27 @@
+// The forms the menus, the pads and start-up can open, by the form's name. A form built later is
+// made reachable from every leaf and pad button that opens it by one line in RegisterKnownForms;
+// until then those leaves say it is not available in this build.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Form;
+
+struct FormHooks
+{
+    std::function<Form&()> get; // the loaded instance, loading it on first use
+    std::function<bool()> isLoaded;
+};
+
+template <class T> FormHooks HooksOf()
+{
+    return {[]() -> Form& { return T::Get(); }, [] { return T::IsLoaded(); }};
+}
+
+// Registers (or replaces) the hooks of a form.
+void RegisterForm(const QString& name, FormHooks hooks);
+// Removes a form (tests).
+void UnregisterForm(const QString& name);
+// The hooks of a form, nullptr when it is not in this build.
+const FormHooks* FindForm(const QString& name);

@@ -1,0 +1,30 @@
+#include "shell/mainwindow/PadStyle.h"
+
+#include "platform/ui/Form.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+void MakePadWindow(Form& pad)
+{
+    pad.setAutoFillBackground(true);
+    QPalette pal = pad.palette();
+    pal.setColor(QPalette::Window, QColor(129, 128, 128)); // the main window's background
+    pad.setPalette(pal);
+    pad.setMinimumSize(0, 0);
+    if (QMdiSubWindow* sub = pad.SubWindow()) {
+        sub->setWindowFlags(Qt::FramelessWindowHint);
+        sub->setMinimumSize(0, 0);
+    }
+}
+
+void StylePadButton(QPushButton& button)
+{
+    button.setStyleSheet(QStringLiteral(
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f2ee, "
+        "stop:1 #d8d4cc); border: 1px solid #6b6b6b; border-radius: 3px; padding: 1px 4px; "
+        "font-weight: 600; color: #1d2a44; }"
+        "QPushButton:hover { background: #fffbe8; }"
+        "QPushButton:pressed { background: #c8c2b6; }"
+        "QPushButton:focus { border: 1px solid #1d4fa0; }"));
+}

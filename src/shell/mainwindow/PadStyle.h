@@ -1,0 +1,9 @@
+// The look the three shortcut pads share: borderless child windows on the main window's
+// background colour, with flat raised buttons.
+#pragma once
+
+class Form;
+class QPushButton;
+
+void MakePadWindow(Form& pad);
+void StylePadButton(QPushButton& button);

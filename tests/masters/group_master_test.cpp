@@ -1,0 +1,157 @@
+// The group master: typed codes, categories, the print sequence of new groups, the duplicate
+// checks while typing and the delete guard.
+#include "MastersFixture.h"
+
+#include "masters/frmGroupMaster.h"
+#include "shell/globals.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class GroupMaster : public MastersFixture
+{
+protected:
+    frmGroupMaster& Open()
+    {
+        frmGroupMaster& form = frmGroupMaster::Get();
+        form.Show();
+        return form;
+    }
+
+    // New, then the code, the name and the category from the keyboard, then Save.
+    void EnterGroup(frmGroupMaster& form, const QString& code, const QString& name, int category)
+    {
+        if (form.cmd(0)->isEnabled())
+            Click(form, QStringLiteral("cmd(0)"));
+        else
+            Focus(form, QStringLiteral("txtCode"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtCode"));
+        TypeKeys(code);
+        Press(Qt::Key_Return);
+        TypeKeys(name);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(0)"));
+        Click(form, QStringLiteral("optCategory(%1)").arg(category));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+        Click(form, QStringLiteral("cmd(1)"));
+    }
+};
+
+TEST_F(GroupMaster, OpensOnTheFirstGroupByCodeWithItsCategory)
+{
+    Exec(QStringLiteral("insert into tbl_GroupMaster (Code, Name, Category) values "
+                        "('0100', 'CAPITAL ACCOUNT', '1003'), ('0050', 'EXPENSES', '1002')"));
+    frmGroupMaster& form = Open();
+    EXPECT_EQ(form.txtCode->text(), QStringLiteral("0050"));
+    EXPECT_EQ(form.txtName->text(), QStringLiteral("EXPENSES"));
+    EXPECT_TRUE(form.optCategory[1]->isChecked());
+    EXPECT_FALSE(form.txtCode->isEnabled());
+}
+
+TEST_F(GroupMaster, SaveWithNothingTypedListsEveryMissingField)
+{
+    frmGroupMaster& form = Open();
+    const qlonglong before = Count(QStringLiteral("select count(*) from tbl_GroupMaster"));
+    Click(form, QStringLiteral("cmd(0)"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              QStringLiteral("Code Not Entered...\r\n\nName Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Group Master"));
+    EXPECT_EQ(boxes->Shown()[0].icon, vbCritical);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before);
+    EXPECT_TRUE(form.txtCode->isEnabled());
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+}
+
+TEST_F(GroupMaster, NewGroupsKeepTheLastCategoryAndPrintAfterTheOthers)
+{
+    Exec(QStringLiteral("delete from tbl_GroupMaster"));
+    frmGroupMaster& form = Open();
+    EnterGroup(form, QStringLiteral(" 7000 "), QStringLiteral("loans"), 2);
+    EXPECT_FALSE(form.txtCode->isEnabled());
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(0)"));
+
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_TRUE(form.optCategory[2]->isChecked()); // New keeps the last selection
+    TypeKeys(QStringLiteral("7100"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("Deposits"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    Click(form, QStringLiteral("cmd(1)"));
+
+    const auto rows = ReadRows(Db(), QStringLiteral("select Code, Name, Category, Sequence from "
+                                                    "tbl_GroupMaster order by Code"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("Code"), QStringLiteral("7000"));  // trimmed
+    EXPECT_EQ(rows[0].value("Name"), QStringLiteral("LOANS")); // typed in upper case
+    EXPECT_EQ(rows[0].value("Category"), QStringLiteral("1003"));
+    EXPECT_TRUE(rows[0].value("Sequence").isNull()); // the first group ever gets none
+    EXPECT_EQ(rows[1].value("Name"), QStringLiteral("DEPOSITS"));
+    EXPECT_EQ(rows[1].value("Sequence").toInt(), 1);
+
+    EnterGroup(form, QStringLiteral("7200"), QStringLiteral("RESERVES"), 1);
+    EXPECT_EQ(Value(QStringLiteral("select Sequence from tbl_GroupMaster where Code = '7200'")), 2);
+}
+
+TEST_F(GroupMaster, UsedCodesAndNamesSendTheUserBack)
+{
+    frmGroupMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    TypeKeys(QStringLiteral("SALE"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("Code Already Exists..."));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtCode"));
+
+    form.txtCode->setText(QStringLiteral("8000"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("  sundry debtors "));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().value(1), QStringLiteral("Group Name Already Exists..."));
+    EXPECT_EQ(boxes->Shown().at(1).title, QStringLiteral("Group Master"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+}
+
+TEST_F(GroupMaster, OnceACodeIsTypedClosingDoesNotAsk)
+{
+    frmGroupMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    TypeKeys(QStringLiteral("9000"));
+    form.close();
+    ProcessEvents();
+    EXPECT_FALSE(frmGroupMaster::IsLoaded());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(GroupMaster, AGroupWithAccountsCannotBeDeleted)
+{
+    frmGroupMaster& form = Open(); // shows 6000, which no account uses
+    Exec(QStringLiteral("update tbl_AccountMaster set GrpCode = '6000' where Code = 1"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Prompts().last(), QStringLiteral("Deletion Denied..."));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Group Master"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster where Code = '6000'")), 1);
+
+    Click(form, QStringLiteral("cmd(4)")); // 6500, unused
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster where Code = '6500'")), 0);
+    EXPECT_EQ(form.txtCode->text(), QStringLiteral("6000")); // the one before it
+}
+
+TEST_F(GroupMaster, SavedFromTheAccountFormsGroupListItCloses)
+{
+    frmGroupMaster& form = Open();
+    HelpListKey = QStringLiteral("AccountMasterGroup");
+    EnterGroup(form, QStringLiteral("7500"), QStringLiteral("BANKS"), 2);
+    ProcessEvents();
+    EXPECT_FALSE(frmGroupMaster::IsLoaded());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster where Code = '7500'")), 1);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "ShellFixture.h"
+
+#include "platform/ui/FormHost.h"
+#include "platform/ui/Twips.h"
+#include "shell/globals.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
+#include "shell/mainwindow/Form1.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuGating.h"
+#include "shell/mainwindow/frmAbout.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/FormDriver.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+class LeafTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        mdimain& main = mdimain::Get();
+        main.resize(1200, 800);
+        main.show();
+        ProcessEvents();
+        Open("ACCOUNT", "Write");
+    }
+    void TearDown() override
+    {
+        for (const char* name :
+             {"frmSaleEntry", "frmCashBankEntry", "frmPurchaseEntry", "frmPurchaseEntryLooms"})
+            UnregisterForm(name);
+        SaleKind.clear();
+        CashBankBook.clear();
+        ShellFixture::TearDown();
+    }
+    static void Open(const char* type, const char* rights)
+    {
+        CompanyType = type;
+        UserRights = rights;
+        DisableMainMenus();
+        HideTypeMenus();
+        GateMenusForOpenCompany();
+    }
+    // Where CenterInMainWindow puts a form, in pixels of the inner area.
+    static QPoint Expected(Form& f, int upLeft, bool third = false)
+    {
+        const QSize inner = FormHost::InnerSize();
+        const int w = ToTwips(f.width()), h = ToTwips(f.height());
+        const int top = (third ? inner.height() / 3 : inner.height() / 2) - h / 2 - upLeft;
+        return {ToPixels(inner.width() / 2 - w / 2 - upLeft), ToPixels(top)};
+    }
+};
+
+TEST_F(LeafTest, ALeafWhoseFormIsNotBuiltSaysSoAfterSettingItsSelectors)
+{
+    BoxScript boxes;
+    mdimain::Get().ChooseMenu("mnuCashReceipts");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].prompt, "Not available in this build.");
+    EXPECT_EQ(CashBankBook, "CashReceipts");
+}
+
+TEST_F(LeafTest, CreditSaleOpensInCreditModeUpAndLeftOfTheCentreWithTheFocusOnNew)
+{
+    RegisterForm("frmSaleEntry", HooksOf<StandInForm>());
+    mdimain::Get().ChooseMenu("mnuCreditSalesEntry");
+    ASSERT_TRUE(StandInForm::IsLoaded());
+    StandInForm& f = StandInForm::Get();
+    EXPECT_EQ(f.kindAtLoad, "Credit");
+    EXPECT_EQ(f.SubWindow()->pos(), Expected(f, 150));
+    EXPECT_EQ(f.focusWidget(), f.cmd0);
+}
+
+TEST_F(LeafTest, FocusFallsBackToTheLeafsFieldWhenNewIsDisabledAndTheFormJumpsBack)
+{
+    RegisterForm("frmSaleEntry", HooksOf<StandInForm>());
+    mdimain::Get().ChooseMenu("mnuCreditSalesEntry");
+    StandInForm& f = StandInForm::Get();
+    f.cmd0->setEnabled(false);
+    f.SubWindow()->move(3, 4);
+    mdimain::Get().ChooseMenu("mnuCreditSalesEntry");
+    EXPECT_EQ(StandInForm::loads, 1) << "the sale form is not reloaded for the same kind";
+    EXPECT_EQ(f.focusWidget(), f.txtBillNo);
+    EXPECT_EQ(f.SubWindow()->pos(), Expected(f, 150));
+}
+
+TEST_F(LeafTest, CashSaleIsPlainlyCentredAndReloadsAFormOpenForAnotherKind)
+{
+    RegisterForm("frmSaleEntry", HooksOf<StandInForm>());
+    mdimain::Get().ChooseMenu("mnuCreditSalesEntry");
+    mdimain::Get().ChooseMenu("mnuCashSalesEntry");
+    EXPECT_EQ(StandInForm::loads, 2);
+    EXPECT_EQ(StandInForm::Get().kindAtLoad, "Cash");
+    EXPECT_EQ(StandInForm::Get().SubWindow()->pos(), Expected(StandInForm::Get(), 0));
+}
+
+TEST_F(LeafTest, ALeafDoesNothingForACompanyTypeItDoesNotServe)
+{
+    Open("General", "Write");
+    RegisterForm("frmSaleEntry", HooksOf<StandInForm>());
+    BoxScript boxes;
+    mdimain::Get().ChooseMenu("mnuCreditSalesEntry");
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_FALSE(StandInForm::IsLoaded());
+    EXPECT_TRUE(SaleKind.isEmpty());
+}
+
+TEST_F(LeafTest, CreditPurchaseOpensTheFormOfTheCompanyType)
+{
+    RegisterForm("frmPurchaseEntry", HooksOf<StandInForm>());
+    RegisterForm("frmPurchaseEntryLooms", HooksOf<OtherStandInForm>());
+    mdimain::Get().ChooseMenu("mnuCreditPurchaseEntry");
+    EXPECT_TRUE(StandInForm::IsLoaded());
+    EXPECT_FALSE(OtherStandInForm::IsLoaded());
+    Open("LOOMSJOBWORK", "Write");
+    mdimain::Get().ChooseMenu("mnuCreditPurchaseEntry");
+    EXPECT_TRUE(OtherStandInForm::IsLoaded());
+    EXPECT_EQ(PurchaseKind, "Pur");
+    EXPECT_EQ(PurchasePayMode, "Credit");
+}
+
+TEST_F(LeafTest, UnloadFirstReopensTheCashBankFormForTheNewBook)
+{
+    RegisterForm("frmCashBankEntry", HooksOf<StandInForm>());
+    mdimain::Get().ChooseMenu("mnuChequeBook");
+    EXPECT_EQ(StandInForm::Get().bookAtLoad, "ChequeBook");
+    mdimain::Get().ChooseMenu("mnuCashReceipts");
+    EXPECT_EQ(StandInForm::loads, 2);
+    EXPECT_EQ(StandInForm::Get().bookAtLoad, "CashReceipts");
+}
+
+TEST_F(LeafTest, AFormThatRefusesTheUnloadFirstKeepsItsBookAndTheSelectorsAreRestored)
+{
+    RegisterForm("frmCashBankEntry", HooksOf<StandInForm>());
+    mdimain::Get().ChooseMenu("mnuChequeBook");
+    StandInForm::refuse = true;
+    mdimain::Get().ChooseMenu("mnuCashReceipts");
+    EXPECT_EQ(StandInForm::loads, 1);
+    EXPECT_EQ(CashBankBook, "ChequeBook");
+}
+
+TEST_F(LeafTest, ShortcutKeysActOnlyWhileTheirMenuCanBeChosen)
+{
+    RegisterForm("frmSaleEntry", HooksOf<StandInForm>());
+    Open("ACCOUNT", "Read");
+    QApplication::setActiveWindow(&mdimain::Get());
+    QTest::keyClick(&mdimain::Get(), Qt::Key_F3);
+    EXPECT_FALSE(StandInForm::IsLoaded());
+    Open("ACCOUNT", "Write");
+    QTest::keyClick(&mdimain::Get(), Qt::Key_F3);
+    EXPECT_TRUE(StandInForm::IsLoaded());
+    EXPECT_EQ(SaleKind, "Credit");
+}
+
+TEST_F(LeafTest, AboutSitsInTheUpperThird)
+{
+    mdimain::Get().ChooseMenu("mnuAbout");
+    ASSERT_TRUE(frmAbout::IsLoaded());
+    frmAbout& about = frmAbout::Get();
+    EXPECT_EQ(about.SubWindow()->pos(), Expected(about, 0, true));
+    EXPECT_EQ(about.Caption(), "");
+    Click(about, "Command1");
+    EXPECT_TRUE(about.Frame1->isVisible());
+    EXPECT_EQ(about.Caption(), "Terms & Conditions");
+    Click(about, "trmclose");
+    EXPECT_FALSE(about.Frame1->isVisible());
+    EXPECT_EQ(about.Caption(), "About us");
+    Click(about, "cmdOK");
+    EXPECT_FALSE(frmAbout::IsLoaded());
+}
+
+TEST_F(LeafTest, WholeInnerAreaAndNoClamping)
+{
+    OtherStandInForm& f = OtherStandInForm::Get();
+    f.Show();
+    CenterInMainWindow(f, Placement::WholeInnerArea);
+    const QSize inner = FormHost::InnerSize();
+    EXPECT_EQ(f.SubWindow()->geometry(),
+              QRect(0, 0, ToPixels(inner.width()), ToPixels(inner.height())));
+    f.SubWindow()->resize(3000, 3000);
+    f.resize(2990, 2990);
+    CenterInMainWindow(f);
+    EXPECT_LT(f.SubWindow()->pos().x(), 0);
+    EXPECT_LT(f.SubWindow()->pos().y(), 0);
+}
+
+TEST_F(LeafTest, SalesEntryPadButtonOpensLikeItsMenuLeaf)
+{
+    RegisterForm("frmSaleEntry", HooksOf<StandInForm>());
+    Open("ACCOUNT", "Read"); // the pads are the same for every type and level
+    Form1::Get().Show();
+    Click(Form1::Get(), "Command3");
+    ASSERT_TRUE(StandInForm::IsLoaded());
+    EXPECT_EQ(StandInForm::Get().kindAtLoad, "Credit");
+    EXPECT_EQ(StandInForm::Get().SubWindow()->pos(), Expected(StandInForm::Get(), 150));
+}
+
+} // namespace
