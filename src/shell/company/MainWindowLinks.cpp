@@ -3,7 +3,6 @@
 #include "shell/globals.h"
 #include "shell/lookup/frmHelp.h"
 
-void CreateCompanyDsn(const QString&) {}
 void ShowMainWindow() {}
 void ApplyCompanyMenus() {}
 void SetCompanyPanels(const QString&, const QString&) {}
