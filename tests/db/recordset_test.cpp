@@ -139,6 +139,56 @@ TEST_F(RecordsetTest, WritesThroughByRowid)
     EXPECT_EQ(Names(rs, QStringLiteral("PartyName")), QStringLiteral("Ravi Traders,New Party"));
 }
 
+TEST_F(RecordsetTest, DeletingTheLastRowLeavesTheCursorAtEofAndRequerySeesOtherWriters)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AccountMaster ORDER BY Code"), *cn);
+    rs.MoveLast();
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Code")).toInt(), 2);
+
+    auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
+    otherPc->Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name) VALUES (?, ?)"),
+                     {150, QStringLiteral("Added Elsewhere")});
+    EXPECT_EQ(rs.RecordCount(), 2); // the held rows stay as they were read
+    rs.Requery();
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(Names(rs), QStringLiteral("CASH,SALES,Added Elsewhere"));
+}
+
+TEST_F(RecordsetTest, HoldsLargeResultsWhole)
+{
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, Discr TEXT, Damt REAL)"));
+    cn->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 5000) INSERT INTO tbl_TrnMan SELECT i, 'Bill ' || i, "
+                               "CASE WHEN i % 10 = 0 THEN NULL ELSE i * 0.5 END FROM n"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT SrNo, Discr, Damt FROM tbl_TrnMan ORDER BY SrNo"), *cn);
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(rs.RecordCount(), 5000);
+        qlonglong serials = 0;
+        int nulls = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int srNo = rs.Fields(0).toInt();
+            serials += srNo;
+            nulls += rs.Fields(2).isNull() ? 1 : 0;
+            ASSERT_EQ(rs.Fields(1).toString(), QStringLiteral("Bill %1").arg(srNo));
+        }
+        EXPECT_EQ(serials, 5000LL * 5001 / 2);
+        EXPECT_EQ(nulls, 500 - pass); // the last row was NULL until the first pass set it
+        rs.MoveLast();
+        EXPECT_EQ(rs.Fields(1).toString(), QStringLiteral("Bill 5000"));
+        rs.Fields(2) = 1.25; // written through in the store's later chunks too
+        rs.Update();
+        EXPECT_EQ(rs.Fields(2).toDouble(), 1.25);
+        rs.Requery(); // fills the same memory again
+    }
+}
+
 TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
 {
     cn->Execute(

@@ -3,8 +3,11 @@
 #include "platform/ui/FormHost.h"
 #include "support/FormDriver.h"
 
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +93,58 @@ TEST_F(FormLife, LivesInAChildWindowOfTheMainWindow)
     EXPECT_EQ(frmLife::unloads, 1);
     ProcessEvents();
     EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// A form in the main window is typed into and focused like any other.
+class frmTyped : public FormOf<frmTyped>
+{
+public:
+    QLineEdit* txtCode = new QLineEdit(this);
+    QLineEdit* txtName = new QLineEdit(this);
+    int activations = 0;
+    QStringList log;
+
+    frmTyped()
+    {
+        setObjectName(QStringLiteral("frmTyped"));
+        auto* layout = new QVBoxLayout(this);
+        txtCode->setObjectName(QStringLiteral("txtCode"));
+        txtName->setObjectName(QStringLiteral("txtName"));
+        layout->addWidget(txtCode);
+        layout->addWidget(txtName);
+        On(txtName).GotFocus([this] { log << "txtName got"; });
+        On(txtCode).LostFocus([this] { log << "txtCode lost"; });
+    }
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+TEST_F(FormLife, AChildWindowFormIsDrivenByTheKeyboard)
+{
+    QMainWindow mdimain;
+    auto* area = new QMdiArea(&mdimain);
+    mdimain.setCentralWidget(area);
+    mdimain.resize(800, 600);
+    mdimain.show();
+    FormHost::SetMdiArea(area);
+
+    frmTyped& form = frmTyped::Get();
+    form.Show();
+    EXPECT_EQ(form.activations, 1);
+    Type(form, "txtCode", "12");
+    Type(form, "txtName", "ABC");
+    EXPECT_EQ(form.txtCode->text(), "12");
+    EXPECT_EQ(form.txtName->text(), "ABC");
+    EXPECT_EQ(FocusedName(), "txtName");
+    EXPECT_EQ(form.log, (QStringList{"txtCode lost", "txtName got"}));
+
+    // Another child window taking over and giving back is no focus change inside the form.
+    frmLife::Get().Show();
+    form.Show();
+    EXPECT_EQ(form.activations, 2);
+    EXPECT_EQ(form.log, (QStringList{"txtCode lost", "txtName got"}));
+    EXPECT_EQ(FocusedName(), "txtName");
 }
 
 } // namespace

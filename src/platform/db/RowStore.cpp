@@ -3,6 +3,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
+#include <cstdlib>
+#include <sys/mman.h>
+
 void RowStore::Reset(int columns)
 {
     m_columns = columns;
@@ -14,6 +17,7 @@ void RowStore::Reset(int columns)
 void RowStore::Release()
 {
     Reset(0);
+    m_first.reset();
     m_chunks.clear();
     m_bytes = QByteArray();
 }
@@ -48,10 +52,28 @@ void RowStore::Read(Cell& cell, const Statement& stmt, int column)
     }
 }
 
+void RowStore::FreeChunk::operator()(Cell* chunk) const
+{
+    std::free(chunk);
+}
+
+std::unique_ptr<RowStore::Cell[], RowStore::FreeChunk> RowStore::NewChunk()
+{
+    void* block = std::aligned_alloc(kChunkBytes, kChunkBytes);
+    if (!block)
+        throw std::bad_alloc();
+    madvise(block, kChunkBytes, MADV_HUGEPAGE);
+    return std::unique_ptr<Cell[], FreeChunk>(static_cast<Cell*>(block));
+}
+
 RowStore::Cell& RowStore::NewCell()
 {
-    if (m_cellCount == m_chunks.size() * kChunkCells)
-        m_chunks.push_back(std::make_unique_for_overwrite<Cell[]>(kChunkCells));
+    if (m_cellCount < kFirstCells) {
+        if (!m_first)
+            m_first = std::make_unique_for_overwrite<Cell[]>(kFirstCells);
+    } else if (m_cellCount - kFirstCells == m_chunks.size() * kChunkCells) {
+        m_chunks.push_back(NewChunk());
+    }
     return At(m_cellCount++);
 }
 

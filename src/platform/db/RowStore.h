@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Statement;
@@ -53,19 +54,33 @@ private:
     };
 
     void Read(Cell& cell, const Statement& stmt, int column);
-    Cell& At(std::size_t index) { return m_chunks[index / kChunkCells][index % kChunkCells]; }
+    Cell& At(std::size_t index) { return const_cast<Cell&>(std::as_const(*this).At(index)); }
     const Cell& At(std::size_t index) const
     {
+        if (index < kFirstCells)
+            return m_first[index];
+        index -= kFirstCells;
         return m_chunks[index / kChunkCells][index % kChunkCells];
     }
     Cell& NewCell();
 
-    // Cells are kept in large chunks, so a growing store never copies what it holds.
-    static constexpr std::size_t kChunkCells = 65536;
+    // Cells are kept in chunks, so a growing store never copies what it holds. The first chunk is
+    // small, for the many short recordsets of the forms; the others are 2 MiB blocks that the
+    // kernel can back with one huge page each, since filling a large recordset is mostly first
+    // touches of fresh memory.
+    static constexpr std::size_t kFirstCells = 4096;
+    static constexpr std::size_t kChunkBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kChunkCells = kChunkBytes / 16;
+    struct FreeChunk
+    {
+        void operator()(Cell* chunk) const;
+    };
+    static std::unique_ptr<Cell[], FreeChunk> NewChunk();
 
     int m_columns = 0;
     int m_rows = 0;
-    std::vector<std::unique_ptr<Cell[]>> m_chunks; // row-major cells
+    std::unique_ptr<Cell[]> m_first;                          // row-major cells: the first ones
+    std::vector<std::unique_ptr<Cell[], FreeChunk>> m_chunks; // and the rest
     std::size_t m_cellCount = 0;
     QByteArray m_bytes;
 };

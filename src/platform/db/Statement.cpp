@@ -151,20 +151,15 @@ QString Statement::ColumnName(int i) const
 
 QVariant Statement::Value(int i) const
 {
-    switch (sqlite3_column_type(m_stmt, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
-                              sqlite3_column_bytes(m_stmt, i)));
-    case SQLITE_BLOB: {
-        const void* data = sqlite3_column_blob(m_stmt, i);
-        return QVariant(
-            QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_stmt, i)));
-    }
+    switch (ColumnKind(i)) {
+    case Kind::Integer:
+        return QVariant(qlonglong(Int64(i)));
+    case Kind::Real:
+        return QVariant(Double(i));
+    case Kind::Text:
+        return QVariant(QString::fromUtf8(TextBytes(i)));
+    case Kind::Blob:
+        return QVariant(BlobBytes(i).toByteArray());
     default:
         return QVariant();
     }

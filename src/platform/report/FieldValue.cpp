@@ -12,10 +12,20 @@ std::optional<QDate> ValueAsDate(const QVariant& value)
     case QMetaType::QDateTime:
         return value.toDateTime().date();
     case QMetaType::QString: {
-        const QString text = value.toString();
-        if (text.size() < 10)
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
             return std::nullopt;
-        const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+        auto digits = [&](int from, int count) {
+            int n = 0;
+            for (int i = from; i < from + count; ++i) {
+                const char16_t c = text[i].unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
         if (!date.isValid())
             return std::nullopt;
         return date;
@@ -44,6 +54,12 @@ bool IsNumericValue(const QVariant& value)
     }
 }
 
+const QVariant& FieldAt(const QVariantList& record, int column)
+{
+    static const QVariant null;
+    return column >= 0 && column < record.size() ? record[column] : null;
+}
+
 int CompareForSort(const QVariant& a, const QVariant& b)
 {
     const bool aNull = a.isNull();
@@ -55,8 +71,9 @@ int CompareForSort(const QVariant& a, const QVariant& b)
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const QString x = a.toString();
-    const QString y = b.toString();
-    const int folded = x.compare(y, Qt::CaseInsensitive);
-    return folded != 0 ? folded : x.compare(y);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        return static_cast<const QString*>(a.constData())
+            ->compare(*static_cast<const QString*>(b.constData()), Qt::CaseInsensitive);
+    }
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive);
 }

@@ -251,9 +251,19 @@ struct InRange : Node
     }
     FValue Eval(const QVariantList& record) const override
     {
-        const FValue v = value->Eval(record);
-        const auto lo = Compare(v, low->Eval(record));
-        const auto hi = Compare(v, high->Eval(record));
+        FValue v = value->Eval(record);
+        const FValue lowValue = low->Eval(record);
+        const FValue highValue = high->Eval(record);
+        if (v.kind == FValue::Text &&
+            (lowValue.kind == FValue::Date || highValue.kind == FValue::Date)) {
+            // A date field read once for both ends of the range.
+            const auto date = AsDate(v);
+            if (!date)
+                return FValue::OfBool(false);
+            v = FValue::OfDate(*date);
+        }
+        const auto lo = Compare(v, lowValue);
+        const auto hi = Compare(v, highValue);
         return FValue::OfBool(lo && hi && *lo >= 0 && *hi <= 0);
     }
     bool IsCondition() const override { return true; }

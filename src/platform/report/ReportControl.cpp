@@ -4,9 +4,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportHost.h"
 #include "platform/report/ReportPreview.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "platform/system/SystemPath.h"
 
 namespace {
 QString& Slot(QStringList& list, int index)
@@ -18,33 +16,6 @@ QString& Slot(QStringList& list, int index)
     return list[index];
 }
 } // namespace
-
-QString ReportFilePath(const QString& systemPath)
-{
-    QString path = systemPath;
-    path.replace(u'\\', u'/');
-    if (QFileInfo::exists(path))
-        return path;
-    const bool absolute = path.startsWith(u'/');
-    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
-    QString current = absolute ? QStringLiteral("/") : QStringLiteral(".");
-    for (const QString& part : parts) {
-        const QDir dir(current);
-        QString match = part;
-        if (!QFileInfo::exists(dir.filePath(part))) {
-            const QStringList entries =
-                dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-            for (const QString& e : entries) {
-                if (e.compare(part, Qt::CaseInsensitive) == 0) {
-                    match = e;
-                    break;
-                }
-            }
-        }
-        current = dir.filePath(match);
-    }
-    return absolute ? current : QDir::cleanPath(current);
-}
 
 ReportControl::ReportControl(QObject* parent, const QString& name) : QObject(parent)
 {
@@ -72,7 +43,7 @@ LaidOutReport ReportControl::LayOut() const
 {
     if (ReportFileName.trimmed().isEmpty())
         throw ReportError(QStringLiteral("No report file is named for this report."));
-    const ReportDefinition definition = LoadReportDefinition(ReportFilePath(ReportFileName));
+    const ReportDefinition definition = LoadReportDefinition(SystemPath(ReportFileName));
     ReportFormulaValues formulas(definition);
     for (const QString& setting : m_formulas)
         formulas.Apply(setting);

@@ -56,8 +56,3 @@ private:
     std::shared_ptr<const LaidOutReport> m_last;
     QPointer<ReportPreview> m_preview;
 };
-
-// The real file behind a report path the system builds the Windows way
-// (ProgramFolder & "\RPTFILES\48.rpt"): backslashes become slashes and each part is matched to
-// the entry on disk without regard to case.
-QString ReportFilePath(const QString& systemPath);

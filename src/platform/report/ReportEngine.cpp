@@ -330,8 +330,8 @@ public:
                 changed = 0;
             } else {
                 for (int g = 0; g < levels; ++g) {
-                    if (CompareForSort(record.value(m_groups[g].column),
-                                       previous->value(m_groups[g].column)) != 0) {
+                    if (CompareForSort(FieldAt(record, m_groups[g].column),
+                                       FieldAt(*previous, m_groups[g].column)) != 0) {
                         changed = g;
                         break;
                     }
@@ -366,10 +366,10 @@ public:
         std::map<QDate, double> months;
         for (int index : order) {
             const QVariantList& record = records.rows[index];
-            const auto date = ValueAsDate(record.value(dateColumn));
+            const auto date = ValueAsDate(FieldAt(record, dateColumn));
             if (!date)
                 continue;
-            months[QDate(date->year(), date->month(), 1)] += ToNumber(record.value(valueColumn));
+            months[QDate(date->year(), date->month(), 1)] += ToNumber(FieldAt(record, valueColumn));
         }
         if (!m_def.columns.empty() && m_pageHasBody)
             NewPage();
@@ -585,7 +585,7 @@ private:
     {
         for (RunningColumn& r : m_running) {
             if (m_firstRecord || (r.resetPerGroup && groupChanged))
-                r.value = r.start >= 0 ? ToNumber(record.value(r.start)) : 0;
+                r.value = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
         }
         m_firstRecord = false;
     }
@@ -600,12 +600,12 @@ private:
             if (col.hasRunning) {
                 RunningColumn& r = m_running[i];
                 if (r.add >= 0)
-                    r.value += ToNumber(record.value(r.add));
+                    r.value += ToNumber(FieldAt(record, r.add));
                 if (r.subtract >= 0)
-                    r.value -= ToNumber(record.value(r.subtract));
+                    r.value -= ToNumber(FieldAt(record, r.subtract));
                 value = r.value;
             } else {
-                value = record.value(m_columnField[i]);
+                value = FieldAt(record, m_columnField[i]);
             }
             const double number = ToNumber(value);
             for (GroupState& s : m_groups)
@@ -664,6 +664,68 @@ private:
     bool m_pageHasBody = false;
 };
 
+// A sort key of one record, made once so that the sort compares plain numbers and case-folded
+// texts: the same order as CompareForSort.
+struct SortCell
+{
+    int kind = 0; // 0 null, 1 number, 2 text
+    double number = 0;
+    QString folded;
+};
+
+SortCell MakeSortCell(const QVariant& v)
+{
+    SortCell c;
+    if (v.isNull())
+        return c;
+    if (IsNumericValue(v)) {
+        c.kind = 1;
+        c.number = v.toDouble();
+        return c;
+    }
+    c.kind = 2;
+    c.folded = v.toString().toCaseFolded();
+    return c;
+}
+
+int CompareSortCells(const SortCell& x, const SortCell& y)
+{
+    if (x.kind == 0 || y.kind == 0)
+        return x.kind == y.kind ? 0 : (x.kind == 0 ? -1 : 1);
+    if (x.kind == 1 && y.kind == 1)
+        return x.number < y.number ? -1 : (x.number > y.number ? 1 : 0);
+    const QString a = x.kind == 1 ? QString::number(x.number, 'g', 15) : x.folded;
+    const QString b = y.kind == 1 ? QString::number(y.number, 'g', 15) : y.folded;
+    return a.compare(b);
+}
+
+void SortRecords(const RecordTable& records, const std::vector<ReportSortField>& keys,
+                 std::vector<int>& order)
+{
+    const size_t n = order.size();
+    std::vector<std::vector<SortCell>> cells(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        cells[k].reserve(n);
+        for (int index : order)
+            cells[k].push_back(MakeSortCell(FieldAt(records.rows[index], keys[k].column)));
+    }
+    std::vector<int> positions(n);
+    for (size_t i = 0; i < n; ++i)
+        positions[i] = int(i);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int c = CompareSortCells(cells[k][a], cells[k][b]);
+            if (c != 0)
+                return keys[k].descending ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    std::vector<int> sorted(n);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i] = order[positions[i]];
+    order = std::move(sorted);
+}
+
 } // namespace
 
 std::optional<ReportSortField>
@@ -691,6 +753,7 @@ LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormu
                            const RecordTable& records, const QString& selectionFormula,
                            const QStringList& sortFields, const QDate& printDate)
 {
+    ReadReportShortDateFormat();
     const FieldLookup fields(definition, records);
     const RecordSelection selection(
         selectionFormula,
@@ -713,18 +776,8 @@ LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormu
         if (selection.Matches(records.rows[i]))
             order.push_back(i);
     }
-    if (!keys.empty()) {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const QVariantList& ra = records.rows[a];
-            const QVariantList& rb = records.rows[b];
-            for (const ReportSortField& k : keys) {
-                const int c = CompareForSort(ra.value(k.column), rb.value(k.column));
-                if (c != 0)
-                    return k.descending ? c > 0 : c < 0;
-            }
-            return false;
-        });
-    }
+    if (!keys.empty())
+        SortRecords(records, keys, order);
     if (!definition.columns.empty())
         builder.Run(records, order);
     builder.Chart(records, order);

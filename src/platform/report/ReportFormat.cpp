@@ -1,12 +1,13 @@
 #include "platform/report/ReportFormat.h"
 
 #include "platform/report/FieldValue.h"
+#include "platform/system/RegionalFormats.h"
 
 #include <QLocale>
 #include <cmath>
 
 namespace {
-QString& ShortDateFormat()
+QString& CachedShortDateFormat()
 {
     static QString format = QStringLiteral("dd-MMM-yy");
     return format;
@@ -25,17 +26,18 @@ int DecimalsOf(const QString& format)
 
 bool IsDatePattern(const QString& format)
 {
-    return format.contains(u'd') || format.contains(u'M') || format.contains(u'y');
+    return format.contains(u'd') || format.contains(u'm') || format.contains(u'M') ||
+           format.contains(u'y');
 }
 } // namespace
 
 QString ReportShortDateFormat()
 {
-    return ShortDateFormat();
+    return CachedShortDateFormat();
 }
-void SetReportShortDateFormat(const QString& format)
+void ReadReportShortDateFormat()
 {
-    ShortDateFormat() = format;
+    CachedShortDateFormat() = QtShortDateFormat();
 }
 
 QString FormatFixed(double value, int decimals)
@@ -62,10 +64,12 @@ QString FormatReportValue(const QVariant& value, const QString& format)
         const auto date = ValueAsDate(value);
         if (!date)
             return value.toString();
-        return QLocale::c().toString(*date, format == u"date" ? ShortDateFormat() : format);
+        if (format == u"date")
+            return QLocale::c().toString(*date, CachedShortDateFormat());
+        return FormatDate(*date, format);
     }
     if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-        return QLocale::c().toString(*ValueAsDate(value), ShortDateFormat());
+        return QLocale::c().toString(*ValueAsDate(value), CachedShortDateFormat());
     if (value.typeId() == QMetaType::Double) {
         const double d = value.toDouble();
         return QString::number(d, 'g', 15);

@@ -1,35 +1,37 @@
 #include "platform/report/ReportHost.h"
 
-#include "platform/report/ReportError.h"
+#include "platform/report/DbReportSource.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
 
-#include <QMessageBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
-
-ReportErrorSink& ErrorSink()
-{
-    static ReportErrorSink sink = [](const QString& text) {
-        QMessageBox::critical(nullptr, QStringLiteral("Report"), text);
-    };
-    return sink;
-}
 
 ReportPreviewHost& PreviewHost()
 {
     static ReportPreviewHost host = [](ReportPreview* preview, int windowState) {
         preview->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget* window = preview;
+        if (QMdiArea* area = FormHost::MdiArea()) {
+            QMdiSubWindow* sub = area->addSubWindow(preview);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWindowTitle(preview->windowTitle());
+            window = sub;
+        }
         if (windowState == 2)
-            preview->showMaximized();
+            window->showMaximized();
         else
-            preview->show();
+            window->show();
     };
     return host;
 }
 
 ReportSourceReader& SourceReader()
 {
-    static ReportSourceReader reader;
+    static ReportSourceReader reader = ReadDbReportSource;
     return reader;
 }
 
@@ -37,12 +39,7 @@ ReportSourceReader& SourceReader()
 
 void ShowReportError(const QString& text)
 {
-    ErrorSink()(text);
-}
-
-ReportErrorSink SetReportErrorSink(ReportErrorSink sink)
-{
-    return std::exchange(ErrorSink(), std::move(sink));
+    MsgBox(text, vbCritical, QStringLiteral("Report"));
 }
 
 void HostReportPreview(ReportPreview* preview, int windowState)
@@ -58,10 +55,6 @@ ReportPreviewHost SetReportPreviewHost(ReportPreviewHost host)
 RecordTable ReadReportSource(const QString& connect, const ReportDefinition& definition,
                              const ReportFormulaValues& formulas)
 {
-    if (!SourceReader()) {
-        throw ReportError(QStringLiteral("Report file %1: no data access is set up to read %2.")
-                              .arg(definition.fileName, definition.source));
-    }
     return SourceReader()(connect, definition, formulas);
 }
 

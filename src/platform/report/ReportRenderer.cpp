@@ -126,6 +126,7 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
         const QFont& font = fonts.Font(line.fontSize, line.bold);
         painter.setFont(font);
         const QFontMetricsF metrics(font);
+        const double maxCharWidth = metrics.maxWidth();
         for (const LaidOutCell& cell : line.cells) {
             if (cell.text.isEmpty())
                 continue;
@@ -133,7 +134,9 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
             const double pad = 0.8 * s;
             const QRectF inner = rect.adjusted(pad, 0, -pad, 0);
             QString text = cell.text;
-            if (metrics.horizontalAdvance(text) > inner.width())
+            // Measuring shapes the text; most cells are short enough to skip it.
+            if (text.size() * maxCharWidth > inner.width() &&
+                metrics.horizontalAdvance(text) > inner.width())
                 text = metrics.elidedText(text, Qt::ElideRight, inner.width());
             painter.drawText(inner, ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip, text);
         }
@@ -145,7 +148,7 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
 bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* error)
 {
     QPdfWriter writer(path);
-    writer.setResolution(600);
+    writer.setResolution(300);
     writer.setPageSize(PageSizeOf(report));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     writer.setCreator(QStringLiteral("Ruvo"));

@@ -1,5 +1,6 @@
 #include "platform/system/ExternalProgram.h"
 
+#include "platform/system/SystemPath.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QFileInfo>
@@ -53,8 +54,13 @@ ProgramRunner SetProgramRunner(ProgramRunner runner)
     return runner;
 }
 
-ProgramResult RunProgram(const ProgramCall& call, const QString& missingMessage)
+ProgramResult RunProgram(const ProgramCall& asGiven, const QString& missingMessage)
 {
+    // The system names programs and folders the Windows way; they are matched on disk here.
+    ProgramCall call = asGiven;
+    call.program = SystemPath(asGiven.program);
+    if (!call.workingFolder.isEmpty())
+        call.workingFolder = SystemPath(asGiven.workingFolder);
     const QFileInfo file(call.program);
     if (!file.exists() || file.isDir()) {
         MsgBox(missingMessage.isEmpty()

@@ -1,8 +1,23 @@
 #include "platform/ui/DataCombo.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/RecordRows.h"
 
 #include <QLineEdit>
+
+namespace {
+
+// Field names match without regard to case, as the record source's own do.
+qsizetype IndexOfField(const QStringList& names, const QString& name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
 {
@@ -13,8 +28,8 @@ DataCombo::DataCombo(QWidget* parent) : QComboBox(parent)
 
 void DataCombo::SetRowSource(const QStringList& fieldNames, const QList<QVariantList>& records)
 {
-    const auto listAt = fieldNames.indexOf(listField_);
-    const auto boundAt = boundColumn_.isEmpty() ? listAt : fieldNames.indexOf(boundColumn_);
+    const auto listAt = IndexOfField(fieldNames, listField_);
+    const auto boundAt = boundColumn_.isEmpty() ? listAt : IndexOfField(fieldNames, boundColumn_);
     const QString typed = currentText();
     const QSignalBlocker quiet(this);
     clear();
@@ -26,6 +41,12 @@ void DataCombo::SetRowSource(const QStringList& fieldNames, const QList<QVariant
         addItem(DisplayText(record.value(listAt)), record.value(boundAt));
     setCurrentIndex(-1);
     setEditText(typed);
+}
+
+void DataCombo::SetRowSource(Recordset& recordset)
+{
+    const RecordRows rows = ReadRecordRows(recordset);
+    SetRowSource(rows.fieldNames, rows.records);
 }
 
 void DataCombo::SetText(const QString& text)

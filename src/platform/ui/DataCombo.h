@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QVariant>
 
+class Recordset;
+
 class DataCombo : public QComboBox
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ public:
     // Fills the list from rows of values named by fieldNames, in their order; the text typed
     // stays. A field that is not among the names leaves the list empty and throws.
     void SetRowSource(const QStringList& fieldNames, const QList<QVariantList>& records);
+    void SetRowSource(Recordset& recordset);
 
     QString Text() const { return currentText(); }
     void SetText(const QString& text);

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -50,11 +52,6 @@ int AsciiOf(const QKeyEvent& event)
     if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
         return 0;
     return text.at(0).unicode();
-}
-
-bool LeavesTheWindow(const QFocusEvent& event)
-{
-    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -169,6 +166,8 @@ void EventHub::ConnectSignals(Entry& entry)
     } else if (auto* grid = qobject_cast<FlexGrid*>(control)) {
         connect(grid, &FlexGrid::cellClicked, this, click);
         connect(grid, &FlexGrid::RowColChanged, this, fire(&ControlHandlers::rowColChange));
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+        connect(tree, &QTreeWidget::itemClicked, this, click);
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
         connect(list, &QListWidget::currentRowChanged, this, click);
     }
@@ -192,23 +191,13 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event)
                 h.keyUp(index, keyCode, ShiftOf(key->modifiers()));
         }
         return false;
-    case QEvent::FocusIn: {
-        // Coming back to the form's window gives the focus back without a GotFocus; the first
-        // focus of a newly shown form is a GotFocus.
-        QWidget* control = entry->control;
-        if (watched != control ||
-            (LeavesTheWindow(*static_cast<QFocusEvent*>(event)) && lastFocused_ == control))
-            return false;
-        lastFocused_ = control;
-        if (h.gotFocus)
-            h.gotFocus(index);
+    case QEvent::FocusIn:
+        if (watched == entry->control.data())
+            FocusArrived(*entry);
         return false;
-    }
     case QEvent::FocusOut:
-        // Switching to another window or opening a pop-up leaves the focus where it is.
-        if (h.lostFocus && watched == entry->control.data() &&
-            !LeavesTheWindow(*static_cast<QFocusEvent*>(event)))
-            h.lostFocus(index);
+        if (watched == entry->control.data())
+            FocusLeft(*entry);
         return false;
     case QEvent::MouseButtonDblClick:
         if (h.dblClick)
@@ -229,6 +218,38 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void EventHub::FocusLeft(Entry& entry)
+{
+    // Focus going to another window (another form, a message box, a pop-up) stays with the
+    // control as far as the form is concerned: no LostFocus, and no GotFocus on coming back.
+    QWidget* next = QApplication::focusWidget();
+    if (!next || (next != form_ && !form_->isAncestorOf(next))) {
+        awayFromForm_ = true;
+        return;
+    }
+    awayFromForm_ = false;
+    if (entry.handlers.lostFocus)
+        entry.handlers.lostFocus(entry.index);
+}
+
+void EventHub::FocusArrived(Entry& entry)
+{
+    QWidget* control = entry.control;
+    if (awayFromForm_ && lastFocused_ == control) {
+        awayFromForm_ = false;
+        return;
+    }
+    if (awayFromForm_ && lastFocused_) {
+        // Back in the form on another control: the one that had the focus loses it now.
+        if (Entry* previous = Find(lastFocused_); previous && previous->handlers.lostFocus)
+            previous->handlers.lostFocus(previous->index);
+    }
+    awayFromForm_ = false;
+    lastFocused_ = control;
+    if (entry.handlers.gotFocus)
+        entry.handlers.gotFocus(entry.index);
 }
 
 bool EventHub::KeyPressed(Entry& entry, QObject* watched, QEvent* event)

@@ -91,12 +91,15 @@ private:
     void Watch(Entry& entry);
     void ConnectSignals(Entry& entry);
     bool KeyPressed(Entry& entry, QObject* watched, QEvent* event);
+    void FocusLeft(Entry& entry);
+    void FocusArrived(Entry& entry);
 
     QWidget* form_;
     std::vector<std::unique_ptr<Entry>> entries_;
     QHash<QObject*, Entry*> byObject_; // the control and, for scroll areas, its viewport
     QObject* resending_ = nullptr;
-    QPointer<QWidget> lastFocused_; // stays while the form's window is not the active one
+    QPointer<QWidget> lastFocused_; // the control of this form that last got the focus
+    bool awayFromForm_ = false;     // the focus went from it to another window
 };
 
 template <bool Indexed>

@@ -1,6 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/RecordRows.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -46,6 +47,19 @@ QString DisplayText(const QVariant& value)
         return FormatDate(value.toDateTime().date());
     case QMetaType::QTime:
         return FormatTime(value.toTime());
+    case QMetaType::QString: {
+        // Dates are stored as ISO text; shown, they read as every other date does.
+        static const QRegularExpression isoDate(
+            QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})( 00:00:00)?$"));
+        const QString text = value.toString();
+        const auto match = isoDate.match(text);
+        if (match.hasMatch()) {
+            const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+            if (date.isValid())
+                return FormatDate(date);
+        }
+        return text;
+    }
     default:
         return value.toString();
     }
@@ -360,6 +374,12 @@ void FlexGrid::Clear()
             StyleCell(*cell, r, c);
         }
     }
+}
+
+void FlexGrid::SetDataSource(Recordset& recordset)
+{
+    const RecordRows rows = ReadRecordRows(recordset);
+    SetDataSource(rows.fieldNames, rows.records);
 }
 
 void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariantList>& records)

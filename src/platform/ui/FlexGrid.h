@@ -96,6 +96,7 @@ public:
     // Binds rows of values: one fixed title row with the field names, the fields from the first
     // column after the fixed columns, one row per record.
     void SetDataSource(const QStringList& fieldNames, const QList<QVariantList>& records);
+    void SetDataSource(Recordset& recordset);
 
     // Stops (false) and resumes (true) repainting during a long fill.
     void SetRedraw(bool redraw) { setUpdatesEnabled(redraw); }
@@ -122,5 +123,6 @@ private:
     QHash<int, int> alignments_;
 };
 
-// Text of a bound value as a grid or list shows it: dates in the short date format.
+// Text of a bound value as a grid or list shows it: dates (also stored ISO date text) in the short
+// date format.
 QString DisplayText(const QVariant& value);

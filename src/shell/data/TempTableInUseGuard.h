@@ -11,7 +11,10 @@
 //         MsgBox(TempTableInUseGuard::InUseMessage(), ...);   // "Report In Use. Please Retry..."
 //         return;
 //     }
-//     ... fill the work table, run the report ...
+//     Transaction fill(*CompanyConnection);   // after the guard, so it ends first
+//     ... fill the work table ...
+//     fill.Commit();
+//     ... run the report ...
 #pragma once
 #include <QString>
 

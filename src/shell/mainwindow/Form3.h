@@ -1,26 +1,10 @@
-// The report pad of the jobwork reports: eight stacked buttons that open the report forms, the last
-// one closing the pad.
+// The report pad of the jobwork reports, dropping down under "Jobworke Entry..".
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "shell/mainwindow/ReportPadButtons.h"
 
-class QPushButton;
-class SlidingPad;
-
-class Form3 : public FormOf<Form3>
+class Form3 : public ReportPadForm<Form3>
 {
-    Q_OBJECT
 public:
     Form3();
-
-    QPushButton* Command(int n) const { return commands_[n - 1]; }
-    void Command_Click(int n);
-    SlidingPad& Pad() const { return *pad_; }
-
-protected:
-    void Form_Load() override;
-
-private:
-    QPushButton* commands_[8] = {};
-    SlidingPad* pad_;
 };

@@ -22,8 +22,8 @@ void StylePadButton(QPushButton& button)
 {
     button.setStyleSheet(QStringLiteral(
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f2ee, "
-        "stop:1 #d8d4cc); border: 1px solid #6b6b6b; border-radius: 3px; padding: 1px 4px; "
-        "font-weight: 600; color: #1d2a44; }"
+        "stop:1 #d8d4cc); border: 1px solid #6b6b6b; border-radius: 3px; padding: 0px 1px; "
+        "font-size: 8pt; color: #1d2a44; }"
         "QPushButton:hover { background: #fffbe8; }"
         "QPushButton:pressed { background: #c8c2b6; }"
         "QPushButton:focus { border: 1px solid #1d4fa0; }"));

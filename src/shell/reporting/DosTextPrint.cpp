@@ -1,6 +1,6 @@
 #include "shell/reporting/DosTextPrint.h"
 
-#include "platform/report/ReportFormat.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +107,7 @@ DosTextPrint& DosTextPrint::Field(const QString& text, int width)
 
 DosTextPrint& DosTextPrint::Amount(double value, int width, int decimals)
 {
-    return Field(FormatFixed(value, decimals), width);
+    return Field(FormatNumber(value, decimals), width);
 }
 
 void DosTextPrint::EndLine()
@@ -134,6 +134,12 @@ int CentredColumn(int width, int length)
     const double half = (width - length) / 2.0;
     const int column = int(std::nearbyint(half)); // the default rounding sends halves to even
     return std::max(1, column);
+}
+
+int DoubleWidthColumn(int width, int length)
+{
+    const double a = std::nearbyint((width - 2.0 * length) / 2.0);
+    return std::max(1, int(std::nearbyint(a / 2.0)));
 }
 
 QString PrintedNumber(double value)

@@ -85,6 +85,11 @@ private:
 // centre their headings: round((width - length) / 2), halves to the even number, at least 1.
 int CentredColumn(int width, int length);
 
+// The column of a heading printed double-width (after the code 14) so that it stands centred on
+// a line of width columns: a = round((width - 2 * length) / 2), then round(a / 2), halves to the
+// even number, at least 1 (a name of 20 characters on 79 columns starts at column 10).
+int DoubleWidthColumn(int width, int length);
+
 // A number as a print statement writes it into a text file: a blank for the sign (or "-"), the
 // digits, one blank after (5 gives " 5 ").
 QString PrintedNumber(double value);
