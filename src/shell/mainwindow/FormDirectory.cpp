@@ -4,6 +4,7 @@
 #include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/Form3.h"
 #include "shell/mainwindow/frmAbout.h"
+#include "shell/lookup/frmHelp.h"
 
 #include <QHash>
 
@@ -16,6 +17,7 @@ void RegisterKnownForms(QHash<QString, FormHooks>& forms)
     forms.insert(QStringLiteral("Form1"), HooksOf<Form1>());
     forms.insert(QStringLiteral("Form2"), HooksOf<Form2>());
     forms.insert(QStringLiteral("Form3"), HooksOf<Form3>());
+    forms.insert(QStringLiteral("frmHelp"), HooksOf<frmHelp>());
 }
 
 QHash<QString, FormHooks>& Forms()
