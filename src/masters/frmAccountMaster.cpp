@@ -9,7 +9,6 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
-#include "shell/lookup/LookupMasters.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -62,8 +61,7 @@ QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> controls)
 
 } // namespace
 
-// The lists the account form opens hand their picks back here; the account list's New button
-// opens this form.
+// The lists the account form opens hand their picks back here.
 static const LookupHandBackTable accountHandBacks{
     {"AccountMaster", TagThen(&frmAccountMaster::FindRecord)},
     {"AccountMasterGroup", TagThen(&frmAccountMaster::FindRecord)},
@@ -81,8 +79,6 @@ static const LookupHandBackTable accountHandBacks{
       .Skip = {},
       .ListParameters = {}}},
 };
-static const LookupMasterRegistration accountFromLookup =
-    LookupMaster<frmAccountMaster>(QStringLiteral("frmAccountMaster"));
 
 frmAccountMaster::frmAccountMaster()
 {

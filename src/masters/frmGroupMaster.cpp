@@ -7,7 +7,6 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
-#include "shell/lookup/LookupMasters.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -37,12 +36,10 @@ RecordEntryOptions GroupOptions()
 
 } // namespace
 
-// The group list hands a pick back here; its New button opens this form.
+// The group list hands a pick back here.
 static const LookupHandBackTable groupHandBacks{
     {"GroupMaster", TagThen(&frmGroupMaster::FindRecord)},
 };
-static const LookupMasterRegistration groupFromLookup =
-    LookupMaster<frmGroupMaster>(QStringLiteral("frmGroupMaster"));
 
 frmGroupMaster::frmGroupMaster()
 {

@@ -3,7 +3,6 @@
 #include "masters/MasterLayout.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
-#include "shell/lookup/LookupMasters.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,12 +24,10 @@ RecordEntryOptions NarrationOptions()
 
 } // namespace
 
-// The narration list hands a pick back here; its New button opens this form.
+// The narration list hands a pick back here.
 static const LookupHandBackTable narrationHandBacks{
     {"NarrationMaster", TagThen(&frmNarrationMaster::FindRecord)},
 };
-static const LookupMasterRegistration narrationFromLookup =
-    LookupMaster<frmNarrationMaster>(QStringLiteral("frmNarrationMaster"));
 
 frmNarrationMaster::frmNarrationMaster()
 {

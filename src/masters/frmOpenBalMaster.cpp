@@ -7,7 +7,6 @@
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
-#include "shell/lookup/LookupMasters.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -56,22 +56,22 @@ void LookupFixture::TearDown()
     }
     for (auto it = replacedMasters_.crbegin(); it != replacedMasters_.crend(); ++it) {
         if (it->second)
-            LookupMasters::Register(it->first, *it->second);
+            RegisterForm(it->first, *it->second);
         else
-            LookupMasters::Unregister(it->first);
+            UnregisterForm(it->first);
     }
     CompanyConnection.reset();
     CompanyListConnection.reset();
 }
 
-void LookupFixture::ReplaceMaster(const QString& form, LookupMasterLoader loader)
+void LookupFixture::ReplaceMaster(const QString& form, std::optional<FormHooks> hooks)
 {
-    const LookupMasterLoader* previous = LookupMasters::Find(form);
+    const FormHooks* previous = FindForm(form);
     replacedMasters_.append({form, previous ? std::optional(*previous) : std::nullopt});
-    if (loader)
-        LookupMasters::Register(form, std::move(loader));
+    if (hooks)
+        RegisterForm(form, std::move(*hooks));
     else
-        LookupMasters::Unregister(form);
+        UnregisterForm(form);
 }
 
 void LookupFixture::CreateListedTables()

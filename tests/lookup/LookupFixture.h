@@ -7,7 +7,7 @@
 #include "platform/ui/FormHost.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
-#include "shell/lookup/LookupMasters.h"
+#include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 
 #include <QLineEdit>
@@ -48,10 +48,10 @@ protected:
     // Registers a hand-back for the test; the key's own hand-back comes back afterwards.
     void RegisterHandBack(const QString& key, LookupHandBack handBack);
 
-    // Puts a master form loader in place for the test (none: the master is not built).
-    void ReplaceMaster(const QString& form, LookupMasterLoader loader);
+    // Puts a master form in place for the test (none: the master is not in this build).
+    void ReplaceMaster(const QString& form, std::optional<FormHooks> hooks);
 
     QTemporaryDir dir_;
-    QList<std::pair<QString, std::optional<LookupMasterLoader>>> replacedMasters_;
+    QList<std::pair<QString, std::optional<FormHooks>>> replacedMasters_;
     QList<std::pair<QString, std::optional<LookupHandBack>>> replaced_;
 };

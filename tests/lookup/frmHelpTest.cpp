@@ -3,7 +3,6 @@
 #include "LookupFixture.h"
 
 #include "platform/ui/FlexGrid.h"
-#include "shell/lookup/LookupMasters.h"
 #include "shell/lookup/frmHelp.h"
 #include "support/BoxScript.h"
 
@@ -225,7 +224,7 @@ public:
 
 TEST_F(frmHelpTest, NewOpensTheMasterAtTheTopLeftWithANewRecordStarted)
 {
-    ReplaceMaster("frmAccountMaster", []() -> Form& { return frmTestMaster::Get(); });
+    ReplaceMaster("frmAccountMaster", HooksOf<frmTestMaster>());
     frmHelp& help = OpenList("SaleEntryAgentName");
     Click(help, "cmdNew");
 
@@ -239,12 +238,12 @@ TEST_F(frmHelpTest, NewOpensTheMasterAtTheTopLeftWithANewRecordStarted)
 
 TEST_F(frmHelpTest, NewForAMasterNotInThisBuildSaysSoAndKeepsTheList)
 {
-    ReplaceMaster("frmAccountMaster", {});
+    ReplaceMaster("frmAccountMaster", std::nullopt);
     BoxScript boxes;
     frmHelp& help = OpenList("SaleEntryDeliveryParty");
     Click(help, "cmdNew");
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.Shown()[0].prompt.contains("not available in this build"));
+    EXPECT_EQ(boxes.Shown()[0].prompt, "Not available in this build.");
     EXPECT_TRUE(frmHelp::IsLoaded());
 }
 

@@ -9,7 +9,8 @@
 #include "shell/globals.h"
 #include "shell/lookup/HelpListCatalogue.h"
 #include "shell/lookup/HelpListQuery.h"
-#include "shell/lookup/LookupMasters.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuLeaves.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,9 +290,9 @@ void frmHelp::NewRecord()
     if (!NewButtonActs())
         return;
     const HelpNewTarget& target = list_->New;
-    const LookupMasterLoader* loader = LookupMasters::Find(target.Form);
-    if (!loader) {
-        MsgBox(QStringLiteral("This form is not available in this build."), vbInformation);
+    const FormHooks* masterForm = FindForm(target.Form);
+    if (!masterForm) {
+        NotAvailableInThisBuild();
         return;
     }
     bool press = false;
@@ -300,7 +301,7 @@ void frmHelp::NewRecord()
                      ->Scalar(QStringLiteral("select 1 from (") + target.CheckSql +
                               QStringLiteral(") limit 1"))
                      .isNull();
-    Form& master = (*loader)();
+    Form& master = masterForm->get();
     master.Show();
     if (press)
         if (auto* newButton = master.findChild<QPushButton*>(QStringLiteral("cmd(0)"));

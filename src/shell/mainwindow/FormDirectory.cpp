@@ -12,6 +12,7 @@
 #include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/Form3.h"
 #include "shell/mainwindow/frmAbout.h"
+#include "shell/lookup/frmHelp.h"
 
 #include <QHash>
 
