@@ -1,7 +1,8 @@
-// Per-control event handlers, called as the original's handlers are: KeyPress(KeyAscii) may change
-// the key or drop it (0), KeyDown(KeyCode, Shift) may set KeyCode to 0 to stop the control's own
-// handling, then GotFocus, LostFocus, Change, Click, DblClick, RowColChange (grids) and MouseUp.
-// A form owns one EventHub (Form::On / Form::OnArray); it is the one event filter of the form.
+// Per-control event handlers, called as the system's handlers expect them: KeyPress(KeyAscii) may
+// change the key or drop it (0), KeyDown(KeyCode, Shift) may set KeyCode to 0 to stop the control's
+// own handling, then GotFocus, LostFocus, Change, Click, DblClick, RowColChange (grids) and
+// MouseUp. A form owns one EventHub (Form::On / Form::OnArray); it is the one event filter of the
+// form.
 //
 //   On(txtName).KeyPress([this](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); })
 //              .LostFocus([this] { ... });

@@ -1,8 +1,8 @@
-// A form: one window of the system, with the original's life. A form class derives from
-// FormOf<itself>; its single instance is reached through Get(), which loads it on first use (the
-// constructor builds the controls, then Form_Load runs). Show() shows it in its MDI child window
-// (raising it when already shown), Hide() hides it, Unload() asks Form_QueryUnload (which may
-// cancel), runs Form_Unload and destroys it; the next Get() loads a fresh one.
+// A form: one window of the system, with a load, show, hide and unload life. A form class derives
+// from FormOf<itself>; its single instance is reached through Get(), which loads it on first use
+// (the constructor builds the controls, then Form_Load runs). Show() shows it in its MDI child
+// window (raising it when already shown), Hide() hides it, Unload() asks Form_QueryUnload (which
+// may cancel), runs Form_Unload and destroys it; the next Get() loads a fresh one.
 //
 //   class frmItemMaster : public FormOf<frmItemMaster> {
 //       void Form_Load() override;  ...
