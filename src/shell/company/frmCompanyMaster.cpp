@@ -191,14 +191,12 @@ void frmCompanyMaster::Form_Load()
 {
     backupframe->hide();
     ctypeframe->hide();
-    CompanyList::RefreshFolderExists();
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.isEmpty() ? -1 : 0;
+    cursor_.Reload();
     txtFolderName->setEnabled(false);
     Command1->setEnabled(false);
     optAdvanced->setEnabled(false);
     optLoomsWithJobwork->setEnabled(false);
-    if (folders_.isEmpty()) {
+    if (cursor_.IsEmpty()) {
         AddRecord();
         for (int i = 0; i <= 9; ++i)
             cmd[i]->setEnabled(false);
@@ -237,28 +235,14 @@ void frmCompanyMaster::ShowPasswordBox(bool enabled)
     txtCompanyPassword->setEnabled(enabled);
 }
 
-QString frmCompanyMaster::ShownFolder() const
-{
-    return position_ >= 0 && position_ < folders_.size() ? folders_.at(position_) : QString();
-}
-
 void frmCompanyMaster::ReOpenRecSet()
 {
-    if (folders_.isEmpty())
-        return;
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.isEmpty() ? -1 : 0;
+    cursor_.ReOpenRecSet();
 }
 
 void frmCompanyMaster::AllowLan()
 {
-    if (folders_.isEmpty())
-        return;
-    const QString remembered = ShownFolder();
-    ReOpenRecSet();
-    const int found = folders_.indexOf(remembered);
-    if (found >= 0)
-        position_ = found;
+    cursor_.AllowLan();
 }
 
 void frmCompanyMaster::AddRecord()
@@ -284,7 +268,7 @@ void frmCompanyMaster::AddRecord()
 void frmCompanyMaster::LoadRecord()
 {
     AllowLan();
-    row_ = position_ >= 0 ? CompanyList::Read(ShownFolder()) : std::nullopt;
+    row_ = cursor_.ReadShown();
     if (!row_)
         return;
     txtCompanyName->setText(row_->CompanyName);
@@ -405,9 +389,8 @@ void frmCompanyMaster::SaveRecord()
     // The new company logs in with the password just given, so the box opens for it.
     ShowPasswordBox(true);
 
-    CompanyList::RefreshFolderExists();
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.indexOf(folder);
+    cursor_.Reload();
+    cursor_.Seek(folder);
     LoadRecord();
     CreateCompanyDsn(folder);
     txtCompanyPassword->setFocus();
@@ -427,7 +410,7 @@ void frmCompanyMaster::UpdateRecord()
         MsgBox(ValidationMessage, vbCritical, kTitle);
         return;
     }
-    const QString folder = ShownFolder();
+    const QString folder = cursor_.ShownFolder();
     const std::optional<CompanyRow> stored = CompanyList::Read(folder);
     // Name, year and type of a company are corrected by its Administrator only.
     if (stored && AdministratorPasswordTyped(*stored) &&
@@ -449,26 +432,21 @@ void frmCompanyMaster::UpdateRecord()
 
 // ---- Buttons ------------------------------------------------------------------------------------
 
-void frmCompanyMaster::GoTo(int position)
-{
-    position_ = position;
-    LoadRecord();
-}
-
 void frmCompanyMaster::Move(int step)
 {
     AllowLan();
-    if (folders_.isEmpty())
+    if (cursor_.IsEmpty())
         return;
-    int target = position_ + step;
-    if (target < 0) {
-        target = 0;
+    switch (cursor_.Step(step)) {
+    case CompanyFolderCursor::Edge::First:
         MsgBox(QStringLiteral("This is first record..."), vbInformation);
-    } else if (target >= folders_.size()) {
-        target = int(folders_.size()) - 1;
+        break;
+    case CompanyFolderCursor::Edge::Last:
         MsgBox(QStringLiteral("This is Last record..."), vbInformation);
+        break;
+    case CompanyFolderCursor::Edge::None:
+        break;
     }
-    position_ = target;
     LoadRecord();
 }
 
@@ -496,11 +474,11 @@ void frmCompanyMaster::cmd_Click(int Index)
         break;
     case 6:
         AllowLan();
-        if (folders_.isEmpty()) {
+        if (!cursor_.MoveFirst()) {
             AddRecord();
             break;
         }
-        GoTo(0);
+        LoadRecord();
         SetButtons(false);
         cmdExit->setEnabled(true);
         txtFolderName->setEnabled(false);
@@ -511,13 +489,13 @@ void frmCompanyMaster::cmd_Click(int Index)
         break;
     case 7:
         AllowLan();
-        if (!folders_.isEmpty())
-            GoTo(0);
+        if (cursor_.MoveFirst())
+            LoadRecord();
         break;
     case 8:
         AllowLan();
-        if (!folders_.isEmpty())
-            GoTo(int(folders_.size()) - 1);
+        if (cursor_.MoveLast())
+            LoadRecord();
         break;
     case 10:
         HelpListKey = QStringLiteral("CompanyMaster");
@@ -531,9 +509,8 @@ void frmCompanyMaster::cmd_Click(int Index)
 void frmCompanyMaster::FindRecord(const QString& folderName)
 {
     AllowLan();
-    const int found = folders_.indexOf(folderName);
-    if (found >= 0)
-        GoTo(found);
+    if (cursor_.Seek(folderName))
+        LoadRecord();
     HelpListKey.clear();
 }
 
