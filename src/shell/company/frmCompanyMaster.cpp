@@ -11,6 +11,7 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/CompanyRules.h"
+#include "shell/company/NamedWidget.h"
 #include "shell/company/OpenCompany.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ProgramFiles.h"
@@ -73,14 +74,10 @@ void frmCompanyMaster::BuildControls()
 
     auto* details = new QGroupBox(this);
     auto* grid = new QGridLayout(details);
-    txtCompanyName = new QLineEdit(details);
-    txtCompanyName->setObjectName(QStringLiteral("txtCompanyName"));
-    txtFolderName = new QLineEdit(details);
-    txtFolderName->setObjectName(QStringLiteral("txtFolderName"));
-    dtFrom = new DTPicker(details);
-    dtFrom->setObjectName(QStringLiteral("dtFrom"));
-    dtTo = new DTPicker(details);
-    dtTo->setObjectName(QStringLiteral("dtTo"));
+    txtCompanyName = Named<QLineEdit>(details, QStringLiteral("txtCompanyName"));
+    txtFolderName = Named<QLineEdit>(details, QStringLiteral("txtFolderName"));
+    dtFrom = Named<DTPicker>(details, QStringLiteral("dtFrom"));
+    dtTo = Named<DTPicker>(details, QStringLiteral("dtTo"));
     Command1 = Button(details, QStringLiteral("Command1"), QStringLiteral("Company Type"));
     grid->addWidget(new QLabel(QStringLiteral("Company Name :"), details), 0, 0);
     grid->addWidget(txtCompanyName, 0, 1, 1, 3);
@@ -108,8 +105,7 @@ void frmCompanyMaster::BuildControls()
     auto* pw = new QHBoxLayout(passwordFrame);
     lblCompanyPassword = new QLabel(QStringLiteral("Password :"), passwordFrame);
     lblCompanyPassword->setObjectName(QStringLiteral("lblCompanyPassword"));
-    txtCompanyPassword = new QLineEdit(passwordFrame);
-    txtCompanyPassword->setObjectName(QStringLiteral("txtCompanyPassword"));
+    txtCompanyPassword = Named<QLineEdit>(passwordFrame, QStringLiteral("txtCompanyPassword"));
     txtCompanyPassword->setEchoMode(QLineEdit::Password);
     cmdExit = Button(passwordFrame, QStringLiteral("cmdExit"), QStringLiteral("&Enter"));
     cmdExit->setAutoDefault(true); // Enter on the focused button logs in
@@ -139,16 +135,12 @@ void frmCompanyMaster::BuildControls()
     backupframe->setObjectName(QStringLiteral("backupframe"));
     auto* bk = new QGridLayout(backupframe);
     bk->addWidget(new QLabel(QStringLiteral("Database Backup"), backupframe), 0, 0, 1, 2);
-    Drive1 = new DriveListBox(backupframe);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(backupframe);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new FileListBox(backupframe);
-    File1->setObjectName(QStringLiteral("File1"));
+    Drive1 = Named<DriveListBox>(backupframe, QStringLiteral("Drive1"));
+    Dir1 = Named<DirListBox>(backupframe, QStringLiteral("Dir1"));
+    File1 = Named<FileListBox>(backupframe, QStringLiteral("File1"));
     cmdBackup = Button(backupframe, QStringLiteral("cmdBackup"), QStringLiteral("Start &Backup"));
     Command3 = Button(backupframe, QStringLiteral("Command3"), QStringLiteral("&Close"));
-    SHAP1 = new QFrame(backupframe);
-    SHAP1->setObjectName(QStringLiteral("SHAP1"));
+    SHAP1 = Named<QFrame>(backupframe, QStringLiteral("SHAP1"));
     SHAP1->setFrameShape(QFrame::Box);
     SHAP1->setFixedHeight(6);
     SHAP1->hide();

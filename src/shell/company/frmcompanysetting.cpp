@@ -6,6 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
+#include "shell/company/NamedWidget.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
@@ -26,13 +27,6 @@ const QString kPasswordLabel = QStringLiteral("Password :");
 const QString kNewPasswordLabel = QStringLiteral("New Password :");
 const QString kYes = QStringLiteral("YES");
 const QString kNo = QStringLiteral("NO");
-
-template <class W> W* Named(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
 
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption)
 {
