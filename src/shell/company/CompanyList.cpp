@@ -76,6 +76,25 @@ QVariant DateValue(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
+// The address and tax columns, then the unit, rate and switch columns, as both the insert and the
+// settings update bind them.
+QVariantList AddressValues(const CompanyRow& r)
+{
+    return {r.Add1,         r.Add2,
+            r.City,         r.Phone,
+            r.BusinessType, r.Terms,
+            r.TINNo,        DateValue(r.TINDated),
+            r.CSTNo,        DateValue(r.CSTDated)};
+}
+
+QVariantList UnitAndSwitchValues(const CompanyRow& r)
+{
+    return {r.PurQtyUnit,       r.PurRateUnit,          r.PurPiecesUnit,
+            r.SaleQtyUnit,      r.SaleRateUnit,         r.SalePiecesUnit,
+            r.RateFrom,         r.ItemWiseSaleDiscount, r.SaleExcSTDisOnPer,
+            r.SerialWiseTakaNo, r.VatCountWithFreight,  r.DoseBaseSaleBillPrint};
+}
+
 } // namespace
 
 QStringList ListedFolders()
@@ -119,37 +138,10 @@ void Insert(const CompanyRow& r)
             "VatCountWithFreight, DoseBaseSaleBillPrint, PasswordRead, PasswordWrite, "
             "PasswordAdministrator) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {r.FolderName,
-         r.CompanyName,
-         DateValue(r.FromDate),
-         DateValue(r.ToDate),
-         r.CompanyType,
-         r.ProfileType,
-         r.Add1,
-         r.Add2,
-         r.City,
-         r.Phone,
-         r.BusinessType,
-         r.Terms,
-         r.TINNo,
-         DateValue(r.TINDated),
-         r.CSTNo,
-         DateValue(r.CSTDated),
-         r.PurQtyUnit,
-         r.PurRateUnit,
-         r.PurPiecesUnit,
-         r.SaleQtyUnit,
-         r.SaleRateUnit,
-         r.SalePiecesUnit,
-         r.RateFrom,
-         r.ItemWiseSaleDiscount,
-         r.SaleExcSTDisOnPer,
-         r.SerialWiseTakaNo,
-         r.VatCountWithFreight,
-         r.DoseBaseSaleBillPrint,
-         r.PasswordRead,
-         r.PasswordWrite,
-         r.PasswordAdministrator});
+        QVariantList{r.FolderName, r.CompanyName, DateValue(r.FromDate), DateValue(r.ToDate),
+                     r.CompanyType, r.ProfileType} +
+            AddressValues(r) + UnitAndSwitchValues(r) +
+            QVariantList{r.PasswordRead, r.PasswordWrite, r.PasswordAdministrator});
 }
 
 void UpdateNameYearType(const CompanyRow& r)
@@ -171,30 +163,8 @@ void UpdateSettings(const CompanyRow& r)
                        "RateFrom = ?, ItemWiseSaleDiscount = ?, SaleExcSTDisOnPer = ?, "
                        "SerialWiseTakaNo = ?, VatCountWithFreight = ?, DoseBaseSaleBillPrint = ? "
                        "where FolderName = ?"),
-        {r.Add1,
-         r.Add2,
-         r.City,
-         r.Phone,
-         r.BusinessType,
-         r.Terms,
-         r.TINNo,
-         DateValue(r.TINDated),
-         r.CSTNo,
-         DateValue(r.CSTDated),
-         QStringLiteral("(NONE)"),
-         r.PurQtyUnit,
-         r.PurRateUnit,
-         r.PurPiecesUnit,
-         r.SaleQtyUnit,
-         r.SaleRateUnit,
-         r.SalePiecesUnit,
-         r.RateFrom,
-         r.ItemWiseSaleDiscount,
-         r.SaleExcSTDisOnPer,
-         r.SerialWiseTakaNo,
-         r.VatCountWithFreight,
-         r.DoseBaseSaleBillPrint,
-         r.FolderName});
+        AddressValues(r) + QVariantList{QStringLiteral("(NONE)")} + UnitAndSwitchValues(r) +
+            QVariantList{r.FolderName});
 }
 
 void SetPassword(const QString& folderName, const QString& column, const QString& hash)

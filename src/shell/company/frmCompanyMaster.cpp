@@ -11,6 +11,7 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/CompanyRules.h"
+#include "shell/company/NamedWidget.h"
 #include "shell/company/OpenCompany.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ProgramFiles.h"
@@ -73,14 +74,10 @@ void frmCompanyMaster::BuildControls()
 
     auto* details = new QGroupBox(this);
     auto* grid = new QGridLayout(details);
-    txtCompanyName = new QLineEdit(details);
-    txtCompanyName->setObjectName(QStringLiteral("txtCompanyName"));
-    txtFolderName = new QLineEdit(details);
-    txtFolderName->setObjectName(QStringLiteral("txtFolderName"));
-    dtFrom = new DTPicker(details);
-    dtFrom->setObjectName(QStringLiteral("dtFrom"));
-    dtTo = new DTPicker(details);
-    dtTo->setObjectName(QStringLiteral("dtTo"));
+    txtCompanyName = Named<QLineEdit>(details, QStringLiteral("txtCompanyName"));
+    txtFolderName = Named<QLineEdit>(details, QStringLiteral("txtFolderName"));
+    dtFrom = Named<DTPicker>(details, QStringLiteral("dtFrom"));
+    dtTo = Named<DTPicker>(details, QStringLiteral("dtTo"));
     Command1 = Button(details, QStringLiteral("Command1"), QStringLiteral("Company Type"));
     grid->addWidget(new QLabel(QStringLiteral("Company Name :"), details), 0, 0);
     grid->addWidget(txtCompanyName, 0, 1, 1, 3);
@@ -108,8 +105,7 @@ void frmCompanyMaster::BuildControls()
     auto* pw = new QHBoxLayout(passwordFrame);
     lblCompanyPassword = new QLabel(QStringLiteral("Password :"), passwordFrame);
     lblCompanyPassword->setObjectName(QStringLiteral("lblCompanyPassword"));
-    txtCompanyPassword = new QLineEdit(passwordFrame);
-    txtCompanyPassword->setObjectName(QStringLiteral("txtCompanyPassword"));
+    txtCompanyPassword = Named<QLineEdit>(passwordFrame, QStringLiteral("txtCompanyPassword"));
     txtCompanyPassword->setEchoMode(QLineEdit::Password);
     cmdExit = Button(passwordFrame, QStringLiteral("cmdExit"), QStringLiteral("&Enter"));
     cmdExit->setAutoDefault(true); // Enter on the focused button logs in
@@ -139,16 +135,12 @@ void frmCompanyMaster::BuildControls()
     backupframe->setObjectName(QStringLiteral("backupframe"));
     auto* bk = new QGridLayout(backupframe);
     bk->addWidget(new QLabel(QStringLiteral("Database Backup"), backupframe), 0, 0, 1, 2);
-    Drive1 = new DriveListBox(backupframe);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(backupframe);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new FileListBox(backupframe);
-    File1->setObjectName(QStringLiteral("File1"));
+    Drive1 = Named<DriveListBox>(backupframe, QStringLiteral("Drive1"));
+    Dir1 = Named<DirListBox>(backupframe, QStringLiteral("Dir1"));
+    File1 = Named<FileListBox>(backupframe, QStringLiteral("File1"));
     cmdBackup = Button(backupframe, QStringLiteral("cmdBackup"), QStringLiteral("Start &Backup"));
     Command3 = Button(backupframe, QStringLiteral("Command3"), QStringLiteral("&Close"));
-    SHAP1 = new QFrame(backupframe);
-    SHAP1->setObjectName(QStringLiteral("SHAP1"));
+    SHAP1 = Named<QFrame>(backupframe, QStringLiteral("SHAP1"));
     SHAP1->setFrameShape(QFrame::Box);
     SHAP1->setFixedHeight(6);
     SHAP1->hide();
@@ -191,14 +183,12 @@ void frmCompanyMaster::Form_Load()
 {
     backupframe->hide();
     ctypeframe->hide();
-    CompanyList::RefreshFolderExists();
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.isEmpty() ? -1 : 0;
+    cursor_.Reload();
     txtFolderName->setEnabled(false);
     Command1->setEnabled(false);
     optAdvanced->setEnabled(false);
     optLoomsWithJobwork->setEnabled(false);
-    if (folders_.isEmpty()) {
+    if (cursor_.IsEmpty()) {
         AddRecord();
         for (int i = 0; i <= 9; ++i)
             cmd[i]->setEnabled(false);
@@ -237,28 +227,14 @@ void frmCompanyMaster::ShowPasswordBox(bool enabled)
     txtCompanyPassword->setEnabled(enabled);
 }
 
-QString frmCompanyMaster::ShownFolder() const
-{
-    return position_ >= 0 && position_ < folders_.size() ? folders_.at(position_) : QString();
-}
-
 void frmCompanyMaster::ReOpenRecSet()
 {
-    if (folders_.isEmpty())
-        return;
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.isEmpty() ? -1 : 0;
+    cursor_.ReOpenRecSet();
 }
 
 void frmCompanyMaster::AllowLan()
 {
-    if (folders_.isEmpty())
-        return;
-    const QString remembered = ShownFolder();
-    ReOpenRecSet();
-    const int found = folders_.indexOf(remembered);
-    if (found >= 0)
-        position_ = found;
+    cursor_.AllowLan();
 }
 
 void frmCompanyMaster::AddRecord()
@@ -284,7 +260,7 @@ void frmCompanyMaster::AddRecord()
 void frmCompanyMaster::LoadRecord()
 {
     AllowLan();
-    row_ = position_ >= 0 ? CompanyList::Read(ShownFolder()) : std::nullopt;
+    row_ = cursor_.ReadShown();
     if (!row_)
         return;
     txtCompanyName->setText(row_->CompanyName);
@@ -405,9 +381,8 @@ void frmCompanyMaster::SaveRecord()
     // The new company logs in with the password just given, so the box opens for it.
     ShowPasswordBox(true);
 
-    CompanyList::RefreshFolderExists();
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.indexOf(folder);
+    cursor_.Reload();
+    cursor_.Seek(folder);
     LoadRecord();
     CreateCompanyDsn(folder);
     txtCompanyPassword->setFocus();
@@ -427,7 +402,7 @@ void frmCompanyMaster::UpdateRecord()
         MsgBox(ValidationMessage, vbCritical, kTitle);
         return;
     }
-    const QString folder = ShownFolder();
+    const QString folder = cursor_.ShownFolder();
     const std::optional<CompanyRow> stored = CompanyList::Read(folder);
     // Name, year and type of a company are corrected by its Administrator only.
     if (stored && AdministratorPasswordTyped(*stored) &&
@@ -449,26 +424,21 @@ void frmCompanyMaster::UpdateRecord()
 
 // ---- Buttons ------------------------------------------------------------------------------------
 
-void frmCompanyMaster::GoTo(int position)
-{
-    position_ = position;
-    LoadRecord();
-}
-
 void frmCompanyMaster::Move(int step)
 {
     AllowLan();
-    if (folders_.isEmpty())
+    if (cursor_.IsEmpty())
         return;
-    int target = position_ + step;
-    if (target < 0) {
-        target = 0;
+    switch (cursor_.Step(step)) {
+    case CompanyFolderCursor::Edge::First:
         MsgBox(QStringLiteral("This is first record..."), vbInformation);
-    } else if (target >= folders_.size()) {
-        target = int(folders_.size()) - 1;
+        break;
+    case CompanyFolderCursor::Edge::Last:
         MsgBox(QStringLiteral("This is Last record..."), vbInformation);
+        break;
+    case CompanyFolderCursor::Edge::None:
+        break;
     }
-    position_ = target;
     LoadRecord();
 }
 
@@ -496,11 +466,11 @@ void frmCompanyMaster::cmd_Click(int Index)
         break;
     case 6:
         AllowLan();
-        if (folders_.isEmpty()) {
+        if (!cursor_.MoveFirst()) {
             AddRecord();
             break;
         }
-        GoTo(0);
+        LoadRecord();
         SetButtons(false);
         cmdExit->setEnabled(true);
         txtFolderName->setEnabled(false);
@@ -511,13 +481,13 @@ void frmCompanyMaster::cmd_Click(int Index)
         break;
     case 7:
         AllowLan();
-        if (!folders_.isEmpty())
-            GoTo(0);
+        if (cursor_.MoveFirst())
+            LoadRecord();
         break;
     case 8:
         AllowLan();
-        if (!folders_.isEmpty())
-            GoTo(int(folders_.size()) - 1);
+        if (cursor_.MoveLast())
+            LoadRecord();
         break;
     case 10:
         HelpListKey = QStringLiteral("CompanyMaster");
@@ -531,9 +501,8 @@ void frmCompanyMaster::cmd_Click(int Index)
 void frmCompanyMaster::FindRecord(const QString& folderName)
 {
     AllowLan();
-    const int found = folders_.indexOf(folderName);
-    if (found >= 0)
-        GoTo(found);
+    if (cursor_.Seek(folderName))
+        LoadRecord();
     HelpListKey.clear();
 }
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/company/CompanyFolderCursor.h"
 #include "shell/company/CompanyRow.h"
 
-#include <QStringList>
 #include <optional>
 
 class DTPicker;
@@ -66,15 +66,11 @@ private:
     void SetAllCmd(bool enabled);
     void ShowPasswordBox(bool enabled);
     void Move(int step); // -1 previous, +1 next
-    void GoTo(int position);
-    QString ShownFolder() const;
     bool AdministratorPasswordTyped(const CompanyRow& row);
     std::optional<QString> AskAdministratorPassword();
     void CreateCompanyFiles(const QString& folderName);
 
-    // The form's recordset: the listed folders in list order and the position shown (-1: none).
-    QStringList folders_;
-    int position_ = -1;
+    CompanyFolderCursor cursor_;
     std::optional<CompanyRow> row_;
 
     QLineEdit* txtCompanyName;

@@ -6,6 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
+#include "shell/company/NamedWidget.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
@@ -26,13 +27,6 @@ const QString kPasswordLabel = QStringLiteral("Password :");
 const QString kNewPasswordLabel = QStringLiteral("New Password :");
 const QString kYes = QStringLiteral("YES");
 const QString kNo = QStringLiteral("NO");
-
-template <class W> W* Named(QWidget* parent, const QString& name)
-{
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
 
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -258,33 +252,17 @@ void frmcompanysetting::ConnectEvents()
 
 void frmcompanysetting::Form_Load()
 {
-    CompanyList::RefreshFolderExists();
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.isEmpty() ? -1 : 0;
-}
-
-QString frmcompanysetting::ShownFolder() const
-{
-    return position_ >= 0 && position_ < folders_.size() ? folders_.at(position_) : QString();
+    cursor_.Reload();
 }
 
 void frmcompanysetting::ReOpenRecSet()
 {
-    if (folders_.isEmpty())
-        return;
-    folders_ = CompanyList::ListedFolders();
-    position_ = folders_.isEmpty() ? -1 : 0;
+    cursor_.ReOpenRecSet();
 }
 
 void frmcompanysetting::AllowLan()
 {
-    if (folders_.isEmpty())
-        return;
-    const QString remembered = ShownFolder();
-    ReOpenRecSet();
-    const int found = folders_.indexOf(remembered);
-    if (found >= 0)
-        position_ = found;
+    cursor_.AllowLan();
 }
 
 void frmcompanysetting::FindRecord(const QString& folderName)
@@ -293,11 +271,8 @@ void frmcompanysetting::FindRecord(const QString& folderName)
     CenterInMainWindow(*this);
     SSTab1->setCurrentIndex(1);
     ReOpenRecSet();
-    const int found = folders_.indexOf(folderName);
-    if (found >= 0) {
-        const bool otherCompany = !row_ || row_->FolderName != folderName;
-        position_ = found;
-        if (otherCompany) {
+    if (cursor_.Seek(folderName)) {
+        if (!row_ || row_->FolderName != folderName) {
             // Passwords checked for one company say nothing about another.
             for (PasswordFrame* f : {&write_, &read_, &administrator_})
                 f->SetNew(false);
@@ -310,7 +285,7 @@ void frmcompanysetting::FindRecord(const QString& folderName)
 void frmcompanysetting::LoadRecord()
 {
     AllowLan();
-    row_ = position_ >= 0 ? CompanyList::Read(ShownFolder()) : std::nullopt;
+    row_ = cursor_.ReadShown();
     if (!row_)
         return;
     const CompanyRow& r = *row_;
@@ -345,8 +320,7 @@ void frmcompanysetting::LoadRecord()
 void frmcompanysetting::ChangePassword(PasswordFrame& frame)
 {
     AllowLan();
-    const std::optional<CompanyRow> row =
-        position_ >= 0 ? CompanyList::Read(ShownFolder()) : std::nullopt;
+    const std::optional<CompanyRow> row = cursor_.ReadShown();
     if (!row)
         return;
     const QString typed = frame.txtPassword->text();

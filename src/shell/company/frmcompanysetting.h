@@ -5,9 +5,9 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/company/CompanyFolderCursor.h"
 #include "shell/company/CompanyRow.h"
 
-#include <QStringList>
 #include <optional>
 
 class DTPicker;
@@ -61,10 +61,8 @@ private:
     void ChangePassword(PasswordFrame& frame);
     void RetypeLostFocus(const PasswordFrame& frame);
     bool AdministratorConfirmed();
-    QString ShownFolder() const;
 
-    QStringList folders_;
-    int position_ = -1;
+    CompanyFolderCursor cursor_;
     std::optional<CompanyRow> row_;
 
     QTabWidget* SSTab1;
