@@ -1,6 +1,7 @@
 // The pick-list queries: typed text only ever as a bound like-prefix, caller values bound by name.
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListCatalogue.h"
+#include "shell/lookup/LookupCallback.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -101,4 +102,19 @@ TEST(HelpListCatalogue, EachKeyShowsOneListAndKeysWithoutAListHaveNone)
     }
     EXPECT_EQ(FindHelpList("SaleEntry"), nullptr);
     EXPECT_EQ(FindHelpList("AccountMasterQofPartyMst"), nullptr);
+}
+
+// Two forms registering a hand-back for one list key would leave the pick to whichever registered
+// last; the program refuses to start instead.
+static void RegisterOneKeyTwice()
+{
+    const LookupHandBackTable first{{"DuplicateKeyOfThisTest", LookupHandBack{}}};
+    const LookupHandBackTable second{{"DuplicateKeyOfThisTest", LookupHandBack{}}};
+}
+
+TEST(LookupHandBackTableDeathTest, ASecondHandBackForOneKeyStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(RegisterOneKeyTwice(),
+                 "Two hand-backs are registered for the list key DuplicateKeyOfThisTest");
 }

@@ -49,13 +49,19 @@ struct LookupHandBack
 // The hand-backs of the pick-list dialog, by HelpListKey.
 using LookupCallback = KeyedRegistry<LookupHandBack, struct LookupCallbackTag>;
 
-// A file's table of hand-backs, registered when the program starts.
+// A file's table of hand-backs, registered when the program starts. A list key has one hand-back:
+// a second table naming it would silently replace the first, depending on link order, so the
+// program stops at start-up instead.
 struct LookupHandBackTable
 {
     LookupHandBackTable(std::initializer_list<std::pair<const char*, LookupHandBack>> entries)
     {
-        for (const auto& [key, handBack] : entries)
-            LookupCallback::Register(QString::fromLatin1(key), handBack);
+        for (const auto& [key, handBack] : entries) {
+            const QString name = QString::fromLatin1(key);
+            if (LookupCallback::Find(name))
+                qFatal("Two hand-backs are registered for the list key %s", key);
+            LookupCallback::Register(name, handBack);
+        }
     }
 };
 
