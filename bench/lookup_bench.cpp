@@ -7,6 +7,7 @@
 #include "shell/lookup/HelpListCatalogue.h"
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListRows.h"
+#include "support/WidgetBenchmarks.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -163,11 +164,5 @@ BENCHMARK(BM_KeystrokeInMemory)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

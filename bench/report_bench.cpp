@@ -2,6 +2,7 @@
 // and pages laid out; then every page exported to PDF.
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportRenderer.h"
+#include "support/WidgetBenchmarks.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -104,11 +105,5 @@ BENCHMARK(BM_ExportLedger100kPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
