@@ -1,4 +1,5 @@
 #include "masters/frmAccountMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
 #include "masters/frmOpenBalMaster.h"
@@ -490,3 +491,5 @@ QWidget* frmAccountMaster::FirstField()
 {
     return txtName;
 }
+
+static const FormRegistration registration{"frmAccountMaster", HooksOf<frmAccountMaster>()};

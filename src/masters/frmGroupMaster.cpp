@@ -1,4 +1,5 @@
 #include "masters/frmGroupMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
 #include "platform/db/Connection.h"
@@ -222,3 +223,5 @@ QWidget* frmGroupMaster::FirstField()
 {
     return txtCode;
 }
+
+static const FormRegistration registration{"frmGroupMaster", HooksOf<frmGroupMaster>()};

@@ -1,4 +1,5 @@
 #include "masters/frmGroupSequenceMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -165,3 +166,5 @@ void frmGroupSequenceMaster::SaveSequence()
         MsgBox(error.Text(), vbCritical, Title);
     }
 }
+
+static const FormRegistration registration{"frmGroupSequenceMaster", HooksOf<frmGroupSequenceMaster>()};

@@ -1,4 +1,5 @@
 #include "masters/frmNarrationMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
 #include "shell/globals.h"
@@ -86,3 +87,5 @@ QWidget* frmNarrationMaster::FirstField()
 {
     return txtName;
 }
+
+static const FormRegistration registration{"frmNarrationMaster", HooksOf<frmNarrationMaster>()};

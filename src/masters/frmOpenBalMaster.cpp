@@ -1,4 +1,5 @@
 #include "masters/frmOpenBalMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
 #include "platform/ui/MsgBox.h"
@@ -157,3 +158,5 @@ void frmOpenBalMaster::AmountLostFocus()
         txtOpAmt->setText(QStringLiteral("0"));
     txtOpAmt->setText(FormatTwoDecimals(txtOpAmt->text()));
 }
+
+static const FormRegistration registration{"frmOpenBalMaster", HooksOf<frmOpenBalMaster>()};

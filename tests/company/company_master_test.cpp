@@ -1,3 +1,4 @@
+#include <QDialog>
 #include "CompanyFormFixture.h"
 
 #include "platform/db/Connection.h"

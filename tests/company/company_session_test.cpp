@@ -1,3 +1,5 @@
+#include <QLineEdit>
+#include <QCoreApplication>
 #include "CompanyFormFixture.h"
 
 #include "platform/db/Connection.h"

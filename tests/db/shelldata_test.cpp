@@ -1,4 +1,5 @@
 // The shell's data helpers: the work-table guard, serial numbers, paths and the program folder.
+#include <QCoreApplication>
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
 

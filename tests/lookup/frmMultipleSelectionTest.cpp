@@ -1,5 +1,6 @@
 // The multiple-selection dialog: picks come back in the key's result set, in list order, with the
 // mode; picks survive typing in the search box; Escape writes nothing.
+#include <QLabel>
 #include "LookupFixture.h"
 
 #include "shell/lookup/frmMultipleSelection.h"

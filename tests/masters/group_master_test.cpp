@@ -1,5 +1,6 @@
 // The group master: typed codes, categories, the print sequence of new groups, the duplicate
 // checks while typing and the delete guard.
+#include <QPushButton>
 #include "MastersFixture.h"
 
 #include "masters/frmGroupMaster.h"

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "ShellFixture.h"
 
 #include "platform/system/RegionalFormats.h"

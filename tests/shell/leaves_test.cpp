@@ -1,3 +1,4 @@
+#include <QGroupBox>
 #include "ShellFixture.h"
 
 #include "platform/ui/FormHost.h"

@@ -1,4 +1,5 @@
 // Date pickers, data combos, folder lists and the hourglass.
+#include <QLineEdit>
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"

@@ -6,6 +6,8 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/system/SystemPath.h"
 
+#include <QApplication>
+
 namespace {
 QString& Slot(QStringList& list, int index)
 {

@@ -4,6 +4,7 @@
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportRenderer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>

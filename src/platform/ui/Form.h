@@ -11,10 +11,10 @@
 #pragma once
 #include "platform/ui/Events.h"
 
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
-class QMdiSubWindow;
 
 class Form : public QWidget
 {

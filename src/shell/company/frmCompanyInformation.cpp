@@ -1,4 +1,5 @@
 #include "shell/company/frmCompanyInformation.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -137,3 +138,5 @@ void frmCompanyInformation::cmd_Click(int Index)
     if (Index == 2)
         UpdateRecord();
 }
+
+static const FormRegistration registration{"frmCompanyInformation", HooksOf<frmCompanyInformation>()};

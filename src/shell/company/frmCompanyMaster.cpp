@@ -1,4 +1,5 @@
 #include "shell/company/frmCompanyMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/db/DbError.h"
 #include "platform/system/RegionalFormats.h"
@@ -610,3 +611,5 @@ void frmCompanyMaster::cmdExit_Click()
     Form1::Get().Show();
     Unload();
 }
+
+static const FormRegistration registration{"frmCompanyMaster", HooksOf<frmCompanyMaster>()};

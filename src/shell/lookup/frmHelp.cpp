@@ -340,3 +340,5 @@ Connection* frmHelp::ListConnection() const
     return list_->Connection == HelpConnection::CompanyList ? CompanyListConnection.get()
                                                             : CompanyConnection.get();
 }
+
+static const FormRegistration registration{"frmHelp", HooksOf<frmHelp>()};

@@ -8,6 +8,7 @@
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListRows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

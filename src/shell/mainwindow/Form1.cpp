@@ -1,4 +1,5 @@
 #include "shell/mainwindow/Form1.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/ui/Twips.h"
 #include "shell/globals.h"
@@ -120,3 +121,5 @@ void Form1::Command_Click(int n)
     }
     RunLeaf(PadLeaf(n));
 }
+
+static const FormRegistration registration{"Form1", HooksOf<Form1>()};

@@ -1,4 +1,5 @@
 #include "shell/mainwindow/Form2.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 namespace {
 constexpr ReportPadButton kButtons[8] = {
@@ -14,3 +15,5 @@ constexpr ReportPadButton kButtons[8] = {
 } // namespace
 
 Form2::Form2() : ReportPadForm("Form2", 105, 1605, 4875, kButtons) {}
+
+static const FormRegistration registration{"Form2", HooksOf<Form2>()};

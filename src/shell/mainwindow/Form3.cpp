@@ -1,4 +1,5 @@
 #include "shell/mainwindow/Form3.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 namespace {
 constexpr ReportPadButton kButtons[8] = {
@@ -14,3 +15,5 @@ constexpr ReportPadButton kButtons[8] = {
 } // namespace
 
 Form3::Form3() : ReportPadForm("Form3", 11400, 1725, 4800, kButtons) {}
+
+static const FormRegistration registration{"Form3", HooksOf<Form3>()};

@@ -1,5 +1,6 @@
-// The forms the menus, the pads and start-up can open, by the form's name. A form built later is
-// made reachable from every leaf and pad button that opens it by one line in RegisterKnownForms;
+// The forms the menus, the pads and start-up can open, by the form's name. A form is made reachable
+// from every leaf and pad button that opens it by one line in its own .cpp:
+//     static const FormRegistration registration{"frmX", HooksOf<frmX>()};
 // until then those leaves say it is not available in this build.
 #pragma once
 
@@ -25,3 +26,12 @@ void RegisterForm(const QString& name, FormHooks hooks);
 void UnregisterForm(const QString& name);
 // The hooks of a form, nullptr when it is not in this build.
 const FormHooks* FindForm(const QString& name);
+
+// A static object of a form's own file that registers the form at start-up.
+struct FormRegistration
+{
+    FormRegistration(const char* name, FormHooks hooks)
+    {
+        RegisterForm(QString::fromLatin1(name), std::move(hooks));
+    }
+};

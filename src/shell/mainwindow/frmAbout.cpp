@@ -1,4 +1,5 @@
 #include "shell/mainwindow/frmAbout.h"
+#include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/ui/Twips.h"
 #include "shell/helpers/TwillPicture.h"
@@ -97,3 +98,5 @@ void frmAbout::paintEvent(QPaintEvent*)
 {
     PaintTwillPicture(*this, ToPixels(900), ToPixels(1200), 32);
 }
+
+static const FormRegistration registration{"frmAbout", HooksOf<frmAbout>()};

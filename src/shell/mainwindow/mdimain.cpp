@@ -10,6 +10,7 @@
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
