@@ -7,8 +7,6 @@
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordEntryMembers.h"
 
-#include <vector>
-
 class DTPicker;
 class QLineEdit;
 
@@ -30,6 +28,8 @@ public:
     void JumpToNextField();
     // Deletes the placeholder ledger row of the account in the code box.
     void DeleteFromTrnMan();
+    // The copy of the account just saved into the other companies of the year.
+    void CopyAccountNameToAllCompany();
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -85,12 +85,3 @@ private:
 
     RecordEntryForm* record_;
 };
-
-// The tables and columns that keep an account from being deleted while a row names it; tables not
-// yet in the data file are skipped.
-struct AccountUse
-{
-    const char* Table;
-    const char* Column;
-};
-const std::vector<AccountUse>& AccountUses();
