@@ -8,6 +8,8 @@
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
                                const ReportFormulaValues& formulas)
 {
+    if (definition.source.isEmpty())
+        return {}; // a form printed from its formulas alone
     Connection connection;
     connection.Open(connect);
     Command command(connection, definition.source);
