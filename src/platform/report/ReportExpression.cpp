@@ -366,38 +366,43 @@ const char* SqlOperator(CompareOp op)
     return "=";
 }
 
+// A bound value of a pushed condition: named by its place in the list, so that the condition can
+// stand beside a stored query's own named parameters.
+QString Bind(QVariantList* params, const QVariant& value)
+{
+    params->append(value);
+    return QStringLiteral(":RptSel%1").arg(params->size());
+}
+
 QString CompareSql(const QString& column, CompareOp op, const FValue& value, QVariantList* params)
 {
     if (value.kind == FValue::Date) {
         const QString day = IsoDate(value.date);
         const QString next = IsoDate(value.date.addDays(1));
         switch (op) {
-        case CompareOp::Eq:
-            *params << day << next;
-            return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
+        case CompareOp::Eq: {
+            const QString from = Bind(params, day);
+            return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(column, from, Bind(params, next));
+        }
         case CompareOp::Lt:
-            *params << day;
-            return column + QStringLiteral(" < ?");
+            return column + QStringLiteral(" < ") + Bind(params, day);
         case CompareOp::Le:
-            *params << next;
-            return column + QStringLiteral(" < ?");
+            return column + QStringLiteral(" < ") + Bind(params, next);
         case CompareOp::Gt:
-            *params << next;
-            return column + QStringLiteral(" >= ?");
+            return column + QStringLiteral(" >= ") + Bind(params, next);
         case CompareOp::Ge:
-            *params << day;
-            return column + QStringLiteral(" >= ?");
+            return column + QStringLiteral(" >= ") + Bind(params, day);
         case CompareOp::Ne:
             return QString();
         }
     }
-    const QString op_ = QLatin1String(SqlOperator(op));
+    const QString sqlOp = QLatin1String(SqlOperator(op));
     if (value.kind == FValue::Number) {
-        *params << value.number;
-        return QStringLiteral("(%1 %2 ?").arg(column, op_) + NumberHatch(column);
+        return QStringLiteral("(%1 %2 %3").arg(column, sqlOp, Bind(params, value.number)) +
+               NumberHatch(column);
     }
-    *params << value.text;
-    return QStringLiteral("(%1 %2 ? COLLATE NOCASE").arg(column, op_) + TextHatch(column);
+    return QStringLiteral("(%1 %2 %3 COLLATE NOCASE").arg(column, sqlOp, Bind(params, value.text)) +
+           TextHatch(column);
 }
 
 struct IsNullTest : Node
@@ -522,20 +527,21 @@ struct InList : Node
         const FValue* first = items.front()->Constant();
         if (!Pushable(first) || first->kind == FValue::Date)
             return QString();
-        QStringList marks;
-        QVariantList values;
         for (const NodePtr& item : items) {
             const FValue* v = item->Constant();
             if (!Pushable(v) || v->kind != first->kind)
                 return QString();
-            values << (v->kind == FValue::Number ? QVariant(v->number) : QVariant(v->text));
-            marks << QStringLiteral("?");
         }
-        *params << values;
+        QStringList names;
+        for (const NodePtr& item : items) {
+            const FValue* v = item->Constant();
+            names << Bind(params,
+                          v->kind == FValue::Number ? QVariant(v->number) : QVariant(v->text));
+        }
         if (first->kind == FValue::Number)
-            return QStringLiteral("(%1 IN (%2)").arg(column, marks.join(u',')) +
+            return QStringLiteral("(%1 IN (%2)").arg(column, names.join(u',')) +
                    NumberHatch(column);
-        return QStringLiteral("(%1 COLLATE NOCASE IN (%2)").arg(column, marks.join(u',')) +
+        return QStringLiteral("(%1 COLLATE NOCASE IN (%2)").arg(column, names.join(u',')) +
                TextHatch(column);
     }
 };
@@ -574,8 +580,8 @@ struct Like : Node
         }
         if (prefix.isEmpty() || !IsAscii(prefix))
             return QString();
-        *params << prefix + u'%';
-        return QStringLiteral("(%1 LIKE ? ESCAPE '\\'").arg(column) + TextHatch(column);
+        const QString name = Bind(params, prefix + u'%');
+        return QStringLiteral("(%1 LIKE %2 ESCAPE '\\'").arg(column, name) + TextHatch(column);
     }
 };
 
@@ -598,19 +604,21 @@ struct Logic : Node
     QString Sql(const QStringList& columns, QVariantList* params) const override
     {
         QStringList parts;
-        QVariantList values;
+        const qsizetype before = params->size();
         for (const NodePtr& t : terms) {
-            const QString sql = t->Sql(columns, &values);
+            const QString sql = t->Sql(columns, params);
             if (sql.isEmpty()) {
-                if (!isAnd)
-                    return QString(); // one term left in memory: the "or" keeps any row
+                if (!isAnd) {
+                    // One term left in memory: the "or" keeps any row.
+                    params->resize(before);
+                    return QString();
+                }
                 continue;
             }
             parts << sql;
         }
         if (parts.isEmpty())
             return QString();
-        *params << values;
         return u'(' + parts.join(isAnd ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + u')';
     }
 };
@@ -1243,9 +1251,9 @@ QString ReportExpression::SqlFilter(const QStringList& columns, QVariantList* pa
 {
     if (!m_root || !m_root->IsCondition())
         return QString();
-    QVariantList values;
-    const QString sql = m_root->Sql(columns, &values);
-    if (!sql.isEmpty())
-        *params << values;
+    params->clear();
+    const QString sql = m_root->Sql(columns, params);
+    if (sql.isEmpty())
+        params->clear();
     return sql;
 }

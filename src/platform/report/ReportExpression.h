@@ -78,8 +78,9 @@ public:
     // A filter for the record source's SQL that keeps every row this formula (a condition) keeps
     // and usually far fewer: the plain column conditions joined by "and" (and "or" of such
     // conditions), each comparing a column with a literal. Column names come from `columns`
-    // (indexes as the field resolver gave them), values are appended to *params as bound values.
-    // Empty when nothing can be pushed. The formula is still evaluated in memory on the rows read.
+    // (indexes as the field resolver gave them) and are quoted; each value is a named parameter
+    // :RptSel1, :RptSel2, ... whose value is (*params)[0], (*params)[1], ... Empty when nothing
+    // can be pushed. The formula is still evaluated in memory on the rows read.
     QString SqlFilter(const QStringList& columns, QVariantList* params) const;
 
 private:
