@@ -223,12 +223,12 @@ TEST_F(SchemaTest, WhatTheFragmentsNoLongerNameIsDroppedAndAChangedIndexIsMadeAg
     };
     EXPECT_EQ(names("view"), QStringList{QStringLiteral("qry_kept")});
     EXPECT_EQ(names("trigger"), QStringList());
-    EXPECT_EQ(names("index"), (QStringList{QStringLiteral("ix_itemname"),
-                                           QStringLiteral("ix_itemunit")}));
+    EXPECT_EQ(names("index"),
+              (QStringList{QStringLiteral("ix_itemname"), QStringLiteral("ix_itemunit")}));
     EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT count(*) FROM sys_StoredQueries")).toInt(), 0);
-    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT count(*) FROM pragma_index_info('ix_ItemName')"))
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        cn.Scalar(QStringLiteral("SELECT count(*) FROM pragma_index_info('ix_ItemName')")).toInt(),
+        2);
     // The same definition written differently is left alone.
     EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ix_ItemUnit'"))
                   .toString(),
@@ -263,17 +263,17 @@ TEST_F(SchemaTest, ACompanyFileOfAnEarlierSchemaOpensWithItsData)
     // Kept from an earlier build: a fragment that cannot bring it up to date fails here.
     const QString file = MakeCompanyFile(QStringLiteral("ABC"));
     QFile::remove(file);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(RUVO_SOURCE_DIR "/tests/data/company-schema-1.Ruvo"),
-                            file));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(RUVO_SOURCE_DIR "/tests/data/company-schema-1.Ruvo"), file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     auto company = OpenCompanyFile(QStringLiteral("ABC"));
     EXPECT_EQ(SchemaVersionOf(*company), kSchemaVersion);
     EXPECT_EQ(company->Scalar(QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = 4"))
                   .toString(),
               QStringLiteral("SHREE TEXTILES"));
-    EXPECT_EQ(company->Scalar(QStringLiteral("SELECT sum(Damt) - sum(Camt) FROM tbl_TrnMan"))
-                  .toDouble(),
-              0.0);
+    EXPECT_EQ(
+        company->Scalar(QStringLiteral("SELECT sum(Damt) - sum(Camt) FROM tbl_TrnMan")).toDouble(),
+        0.0);
     // Every stored query of today's schema stands and runs on it.
     for (const QVariantMap& row :
          ReadRows(*company, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"))) {
