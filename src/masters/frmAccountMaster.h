@@ -4,23 +4,18 @@
 // to a party of the companion office program's database.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 #include <vector>
 
 class DTPicker;
 class QLineEdit;
 
-class frmAccountMaster : public FormOf<frmAccountMaster>,
-                         public RecordEntryMembers<frmAccountMaster>,
-                         private RecordEntryFields
+class frmAccountMaster : public RecordEntryFormOf<frmAccountMaster>
 {
     Q_OBJECT
 public:
     frmAccountMaster();
-
-    RecordEntryForm& Record() { return *record_; }
 
     // The pick-list hand-back of the account, group and tax-form lists, by HelpListKey.
     void FindRecord(const QString& tag);
@@ -62,7 +57,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void BuildControls();
@@ -82,8 +76,6 @@ private:
     void MarkLinkedParty();
     void OpenHelp(const QString& listKey);
     void ShowOpeningBalances();
-
-    RecordEntryForm* record_;
 };
 
 // The tables and columns that keep an account from being deleted while a row names it; tables not
