@@ -466,9 +466,8 @@ QString RecordEntryForm::ConfirmNotSaved()
 {
     if (!IsNewRecordState())
         return QStringLiteral("YES");
-    const int answer =
-        MsgBox(QStringLiteral("Want To Continue Without Saving...?"),
-               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Save Current Record"));
+    const int answer = MsgBox(m_options.NotSavedQuestion, vbYesNo + vbQuestion + vbDefaultButton2,
+                              QStringLiteral("Save Current Record"));
     return answer == vbYes ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 

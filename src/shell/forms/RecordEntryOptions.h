@@ -63,6 +63,8 @@ struct RecordEntryOptions
     bool TextKey = false; // the key is text (groups) rather than a number
     Navigation Nav = Navigation::WholeTable;
     QString Question = QStringLiteral("Are You Sure..?");
+    // The question of ConfirmNotSaved while a new record is on screen.
+    QString NotSavedQuestion = QStringLiteral("Want To Continue Without Saving...?");
     DeclinedDelete Declined = DeclinedDelete::Silent;
     NewRecordTest NewTest = NewRecordTest::KeyBoxEmpty;
     KeyRule Key = KeyRule::NextFromOne;
