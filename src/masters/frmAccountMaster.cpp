@@ -162,12 +162,11 @@ void frmAccountMaster::BuildControls()
     layout.AddRow(QStringLiteral("Remarks :"), txtRemarks);
     layout.AddRow({}, Command1);
 
-    record_ = new RecordEntryForm(this, AccountOptions(), *this, txtCode);
-    layout.AddButtons(record_);
-    record_->HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtPin, txtPhone,
-                               txtContactPerson, txtLSTNo, txtCSTNo, txtExciseNo, txtRemarks,
-                               dtLSTDate, dtCSTDate, dtExciseDate, cmdGroup, cmdSalePurTax,
-                               cmdInvSupplierType});
+    RecordEntryForm& record = MakeRecord(AccountOptions(), txtCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtPin, txtPhone, txtContactPerson,
+                             txtLSTNo, txtCSTNo, txtExciseNo, txtRemarks, dtLSTDate, dtCSTDate,
+                             dtExciseDate, cmdGroup, cmdSalePurTax, cmdInvSupplierType});
 }
 
 void frmAccountMaster::WireKeys()
@@ -184,7 +183,7 @@ void frmAccountMaster::WireKeys()
                 if (to)
                     RecordEntryForm::FocusIfUsable(to);
                 else
-                    record_->FocusSaveElseUpdate();
+                    Record().FocusSaveElseUpdate();
                 return;
             }
             KeyAscii = UpperAscii(KeyAscii);
@@ -203,15 +202,9 @@ void frmAccountMaster::WireKeys()
 
 void frmAccountMaster::Form_Load()
 {
-    record_->Form_Load();
+    Record().Form_Load();
     if (LinkedPartyDbPath.isEmpty())
         cmdMultiCompany->setEnabled(false);
-}
-
-void frmAccountMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmAccountMaster::OpenHelp(const QString& listKey)
@@ -234,7 +227,7 @@ void frmAccountMaster::ShowOpeningBalances()
 void frmAccountMaster::FindRecord(const QString& tag)
 {
     if (HelpListKey == QStringLiteral("AccountMaster")) {
-        record_->FindRecord(tag);
+        Record().FindRecord(tag);
     } else if (HelpListKey == QStringLiteral("AccountMasterGroup")) {
         const auto group = FirstRow(
             *CompanyConnection,

@@ -4,21 +4,16 @@
 // to a party of the companion office program's database.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class DTPicker;
 class QLineEdit;
 
-class frmAccountMaster : public FormOf<frmAccountMaster>,
-                         public RecordEntryMembers<frmAccountMaster>,
-                         private RecordEntryFields
+class frmAccountMaster : public RecordEntryFormOf<frmAccountMaster>
 {
     Q_OBJECT
 public:
     frmAccountMaster();
-
-    RecordEntryForm& Record() { return *record_; }
 
     // The pick-list hand-back of the account, group and tax-form lists, by HelpListKey.
     void FindRecord(const QString& tag);
@@ -62,7 +57,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void BuildControls();
@@ -82,6 +76,4 @@ private:
     void MarkLinkedParty();
     void OpenHelp(const QString& listKey);
     void ShowOpeningBalances();
-
-    RecordEntryForm* record_;
 };
