@@ -15,3 +15,5 @@ CREATE TABLE tbl_OrderBook (
 );
 CREATE INDEX idx_OrderBook_ItemCode ON tbl_OrderBook (ItemCode);
 CREATE INDEX idx_OrderBook_PartyCode ON tbl_OrderBook (PartyCode);
+-- A bill quoting an order finds it by its number.
+CREATE INDEX idx_OrderBook_OrderNo ON tbl_OrderBook (OrderNo);

@@ -65,6 +65,7 @@ protected:
         Focus(help, QStringLiteral("MSHFlexGrid1"));
         Press(Qt::Key_Return);
         ProcessEvents();
+        Activate(form);
     }
 
     // Types one line from the item look-up to "Sa&ve Item Details", answering "Add Another Item?".
@@ -135,10 +136,9 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
 
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
-    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1),
-              (Rows{{kParty, kSaleBook, 1066, 0},
-                    {kSaleBook, kParty, 0, 1025},
-                    {kVatAccount, kParty, 0, 41}}));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 1066, 0},
+                                                      {kSaleBook, kParty, 0, 1025},
+                                                      {kVatAccount, kParty, 0, 41}}));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalTrn WHERE Type = 'SAL' AND SrNo = "
                                    "1")),
               2);
@@ -171,10 +171,9 @@ TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
     EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("75.00"));
     EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1575.00"));
     Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1),
-              (Rows{{kParty, kSaleBook, 1575, 0},
-                    {kSaleBook, kParty, 0, 1500},
-                    {kVatAccount, kParty, 0, 75}}));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 1575, 0},
+                                                      {kSaleBook, kParty, 0, 1500},
+                                                      {kVatAccount, kParty, 0, 75}}));
 }
 
 // Stored bills for the update and delete tests: SAL 1 (with VAT and an order), SAL 2, RSL 1.
@@ -231,10 +230,9 @@ TEST_F(SaleFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
                                           "Party or the Bill Amount has changed. Are You Sure "
                                           "You Want To Update?")}));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
-    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1),
-              (Rows{{kParty, kSaleBook, 2080, 0},
-                    {kSaleBook, kParty, 0, 2000},
-                    {kVatAccount, kParty, 0, 80}}));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 2080, 0},
+                                                      {kSaleBook, kParty, 0, 2000},
+                                                      {kVatAccount, kParty, 0, 80}}));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 40); // 10 + 30
     EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
