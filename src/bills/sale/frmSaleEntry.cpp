@@ -55,7 +55,7 @@ QPushButton* PickButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* button = Named<QPushButton>(parent, name);
     button->setText(caption);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true); // Enter on a focused button is its click
     return button;
 }
 
@@ -76,6 +76,9 @@ frmSaleEntry::frmSaleEntry() : kind_(SaleKind), billType_(SaleTypeOfKind(SaleKin
     BuildTaxTab();
     BuildChallanTab();
     MakeRecord(SaleOptions(), txtSrNo);
+    for (int i = RecordEntryForm::cmdNew; i <= RecordEntryForm::cmdSearch; ++i)
+        Record().cmd(i)->setAutoDefault(true);
+    Record().cmdExit()->setAutoDefault(true);
     BuildLayout();
     WireKeys();
     WireAmounts();

@@ -119,6 +119,9 @@ void frmSaleEntry::WireKeys()
             HighlightCurrentControl(*this, control->objectName(), 0);
             if (empties)
                 emptyWhenZero(box);
+            // What the box proposes is replaced by what is typed.
+            if (box)
+                box->selectAll();
         });
     }
     // The discount rate has the emptying without the highlight.
