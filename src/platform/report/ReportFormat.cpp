@@ -21,6 +21,8 @@ int DecimalsOf(const QString& format)
         return 2;
     if (format == u"#0.000")
         return 3;
+    if (format == u"#0.0000")
+        return 4;
     return -1;
 }
 
