@@ -1,5 +1,5 @@
--- Sale and purchase bills of the company, and the settlements of the cash and bank vouchers that
--- point back at them. (The order book their bills feed is orderbook.sql.)
+-- Sale and purchase bills of the company, the order book their bills feed, and the settlements of
+-- the cash and bank vouchers that point back at them.
 
 -- Sale bill headers. Type: "SAL" (credit and cash sale) or "RSL" (return sale); SrNo runs within
 -- its Type. BVno is unique over both types. A tax or duty with amount 0 keeps code 0. STCode is
@@ -137,6 +137,26 @@ CREATE TABLE tbl_PurMan (
     STAmt                   REAL NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX idx_PurMan_TypeSrNo ON tbl_PurMan (Type, SrNo);
+
+-- Orders taken from or placed with parties: one party, one item. A new bill quoting OrderNo adds
+-- to CompletQty; deleting or rewriting the bill takes its share back.
+CREATE TABLE tbl_OrderBook (
+    SrNo         INTEGER,
+    OrderNo      TEXT,
+    OrderDate    TEXT,
+    PartyCode    INTEGER NOT NULL DEFAULT 0,
+    ItemCode     INTEGER NOT NULL DEFAULT 0,
+    TotalQty     REAL NOT NULL DEFAULT 0,
+    CompletQty   REAL NOT NULL DEFAULT 0,
+    Rate         REAL NOT NULL DEFAULT 0,
+    ReceSendQty  REAL NOT NULL DEFAULT 0,
+    Remarks      TEXT,
+    OrderComplet TEXT DEFAULT 'NO'
+);
+CREATE INDEX idx_OrderBook_OrderNo ON tbl_OrderBook (OrderNo);
+-- The item and account delete guards look orders up by item and party.
+CREATE INDEX idx_OrderBook_ItemCode ON tbl_OrderBook (ItemCode);
+CREATE INDEX idx_OrderBook_PartyCode ON tbl_OrderBook (PartyCode);
 
 -- What each cash or bank voucher settled of each bill (SalPurSrNo and SalPurType name the bill).
 CREATE TABLE tbl_OutStandingRecPay (
