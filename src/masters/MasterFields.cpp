@@ -42,12 +42,14 @@ void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule)
         });
 }
 
-bool NameTaken(const QString& table, const QString& name, const QVariant& key, const QString& where)
+bool NameTaken(const QString& table, const QString& name, const QVariant& key, const QString& where,
+               const QString& nameColumn, const QString& keyColumn)
 {
-    QString sql = QStringLiteral("select 1 from %1 where upper(trim(Name)) = upper(?)").arg(table);
+    QString sql =
+        QStringLiteral("select 1 from %1 where upper(trim(%2)) = upper(?)").arg(table, nameColumn);
     QVariantList params{name.trimmed()};
     if (!key.isNull()) {
-        sql += QStringLiteral(" and Code <> ?");
+        sql += QStringLiteral(" and %1 <> ?").arg(keyColumn);
         params << key;
     }
     if (!where.isEmpty())

@@ -26,6 +26,7 @@ void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule = Amoun
 
 // True when another row of `table` has this name, compared trimmed and without regard to case as
 // names are stored; `key` is the shown row's Code (null for a new row). `where` narrows the rows
-// ("" for all).
+// ("" for all). A table whose name and key columns are not Name and Code names them.
 bool NameTaken(const QString& table, const QString& name, const QVariant& key,
-               const QString& where = {});
+               const QString& where = {}, const QString& nameColumn = QStringLiteral("Name"),
+               const QString& keyColumn = QStringLiteral("Code"));

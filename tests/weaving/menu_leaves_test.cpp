@@ -21,6 +21,7 @@ const LeafCase Leaves[] = {
     {"mnuLoomsMasterArray(100)", "frmLoomsLoomsMaster", "txtName"},
     {"mnuLoomsMasterArray(110)", "frmLoomsGradeMaster", "txtName"},
     {"mnuLoomsMasterArray(120)", "frmLoomsShadeGroupMaster", "txtName"},
+    {"mnuLoomsMasterArray(130)", "frmLoomsShadeMaster", "txtShadeName"},
     {"mnuLoomsMasterArray(300)", "frmLoomsTwistingMcMaster", "txtName"},
     {"mnuEmployeeMaster", "frmEmployeeMaster", "txtName"},
 };

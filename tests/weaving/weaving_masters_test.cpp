@@ -1,13 +1,16 @@
 // What the firm, loom and TFO machine masters do beyond the rules every master keeps.
 #include "support/MastersFixture.h"
+#include "support/PickList.h"
 
 #include "weaving/masters/frmLoomsFirmMaster.h"
 #include "weaving/masters/frmLoomsLoomsMaster.h"
+#include "weaving/masters/frmLoomsShadeMaster.h"
 #include "weaving/masters/frmLoomsTwistingMcMaster.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -128,6 +131,43 @@ TEST_F(WeavingMasters, AFirmUpdateKeepsTheValuesOfItsHiddenBoxes)
     EXPECT_EQ(Value("select count(*) from tbl_LoomsFirmMaster where Name = 'MILL THREE' and "
                     "CSTNo = '' and CSTDate is null and EccDt is null"),
               1);
+}
+
+TEST_F(WeavingMasters, AShadeInUseListsEveryTakaTableAndANewGroupIsStoredByUpdate)
+{
+    Exec("insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'REDS'), (2, 'BLUES')");
+    Exec("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) values "
+         "(1, 'Navy', 2), (2, 'Ruby', 1)");
+    Exec("create table if not exists tbl_LoomsProductionMan (SrNo INTEGER, ShadeCode INTEGER)");
+    Exec("create table if not exists tbl_LoomsJbwkTakaRecdTrn (SrNo INTEGER, ShadeCode INTEGER)");
+    Exec("insert into tbl_LoomsProductionMan (SrNo, ShadeCode) values (1, 2)");
+    Exec("insert into tbl_LoomsJbwkTakaRecdTrn (SrNo, ShadeCode) values (1, 2)");
+    frmLoomsShadeMaster& form = frmLoomsShadeMaster::Get();
+    form.Show();
+    boxes->Answer(vbYes);
+    Click(form, "cmd(6)"); // a key-list master opens on a new record
+    Click(form, "cmd(8)");
+    ASSERT_EQ(form.txtShadeName->text(), "Ruby");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(5)");
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "Deletion Denied...\r\nExists In Production Entry...\r\n"
+              "Exists In Taka Received Entry (Jobwork)...\r\n");
+
+    Click(form, "cmdGetShadeGroupName");
+    PickFromHelp("BL");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    EXPECT_EQ(Value("select ShadeGroupCode from tbl_LoomsShadeMaster where ShadeCode = 2"), 2);
+    EXPECT_EQ(Value("select ShadeGroupName from qry_LoomsShadeMasterReport where ShadeCode = 2"),
+              "BLUES");
+
+    // Deleting the lowest code leaves a new record.
+    Click(form, "cmd(7)");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(5)");
+    EXPECT_EQ(form.txtShadeCode->text(), "");
+    EXPECT_TRUE(form.cmd(1)->isEnabled());
 }
 
 } // namespace
