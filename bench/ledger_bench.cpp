@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace {
 
@@ -179,8 +180,8 @@ void BM_DayBook(benchmark::State& state)
 }
 BENCHMARK(BM_DayBook)->Apply(Layouts);
 
-// What the indexes cost a writer: 100,000 ledger rows saved in one transaction into a company
-// that already holds 100,000.
+// What the indexes cost a writer: a year's 100,000 ledger rows saved in date order in one
+// transaction into a company that already holds 100,000.
 void BM_SaveLedgerRows(benchmark::State& state)
 {
     const int layout = int(state.range(0));
@@ -199,10 +200,11 @@ void BM_SaveLedgerRows(benchmark::State& state)
         for (int i = 0; i < 100000; ++i) {
             const bool debit = i % 2 == 0;
             const double amount = 100.0 + (i % 977) * 1.25;
-            cn.Execute(insert, {900000 + i / 2, i % 2 + 1, QStringLiteral("JOU"),
-                                QDate(2011, 4, 1).addDays(i % 365), 101 + (i * 7919) % kParties, -1,
-                                debit ? amount : 0.0, debit ? 0.0 : amount,
-                                QStringLiteral("Being goods sold"), i / 2, QString()});
+            cn.Execute(insert,
+                       {900000 + i / 2, i % 2 + 1, QStringLiteral("JOU"),
+                        QDate(2011, 4, 1).addDays(i / 2 * 365 / 50000), 101 + (i * 7919) % kParties,
+                        -1, debit ? amount : 0.0, debit ? 0.0 : amount,
+                        QStringLiteral("Being goods sold"), i / 2, QString()});
         }
         cn.CommitTrans();
         state.PauseTiming();
@@ -218,6 +220,76 @@ BENCHMARK(BM_SaveLedgerRows)
     ->Arg(Covering)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Resident memory of the program, in bytes.
+double ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toDouble() * double(sysconf(_SC_PAGESIZE));
+}
+
+// The whole ledger held, as a voucher form's ledger recordset opens it ("select * from
+// tbl_TrnMan", written through by rowid), against the bare statement loop over the same rows.
+void BM_OpenWholeLedger(benchmark::State& state)
+{
+    const char* sql = "SELECT * FROM tbl_TrnMan";
+    double held = 0;
+    for (auto _ : state) {
+        if (state.range(0) == PlainSqlite) {
+            static PlainQuery plain(LedgerFile(Covering));
+            plain.Run(sql);
+            continue;
+        }
+        const double before = ResidentBytes();
+        Recordset rs;
+        rs.Open(QString::fromLatin1(sql), LedgerConnection(Covering));
+        held = ResidentBytes() - before;
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+    state.counters["heldMB"] = held / 1e6;
+    state.SetLabel(state.range(0) == PlainSqlite ? "plain" : "recordset");
+}
+BENCHMARK(BM_OpenWholeLedger)
+    ->ArgName("plain")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
+
+// Walking the held ledger and reading four fields of each row, by name as the forms do and by
+// position.
+void BM_ReadHeldFields(benchmark::State& state)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_TrnMan"), LedgerConnection(Covering));
+    const bool byName = state.range(0) != 0;
+    for (auto _ : state) {
+        double total = 0;
+        qlonglong codes = 0;
+        qsizetype dates = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (byName) {
+                total += rs.Fields(QStringLiteral("Damt")).toDouble() -
+                         rs.Fields(QStringLiteral("Camt")).toDouble();
+                codes += rs.Fields(QStringLiteral("AccCode")).toLongLong();
+                dates += rs.Fields(QStringLiteral("Date")).toString().size();
+            } else {
+                total += rs.Fields(6).toDouble() - rs.Fields(7).toDouble();
+                codes += rs.Fields(4).toLongLong();
+                dates += rs.Fields(3).toString().size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(codes);
+        benchmark::DoNotOptimize(dates);
+    }
+    state.SetItemsProcessed(state.iterations() * rs.RecordCount());
+    state.SetLabel(byName ? "by name" : "by position");
+}
+BENCHMARK(BM_ReadHeldFields)->ArgName("byName")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,8 +6,6 @@
 
 #include "shell/forms/RecordEntryFormOf.h"
 
-#include <vector>
-
 class DTPicker;
 class QLineEdit;
 
@@ -25,6 +23,8 @@ public:
     void JumpToNextField();
     // Deletes the placeholder ledger row of the account in the code box.
     void DeleteFromTrnMan();
+    // The copy of the account just saved into the other companies of the year.
+    void CopyAccountNameToAllCompany();
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -77,12 +77,3 @@ private:
     void OpenHelp(const QString& listKey);
     void ShowOpeningBalances();
 };
-
-// The tables and columns that keep an account from being deleted while a row names it; tables not
-// yet in the data file are skipped.
-struct AccountUse
-{
-    const char* Table;
-    const char* Column;
-};
-const std::vector<AccountUse>& AccountUses();

@@ -1,6 +1,7 @@
 #include "masters/frmGroupMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "masters/CopyToOtherCompanies.h"
 #include "masters/MasterLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -207,10 +208,28 @@ bool frmGroupMaster::VerifyTable(const QVariant& key, QString&)
 
 void frmGroupMaster::AfterSave()
 {
+    CopyGroupNameToAllCompany();
     // Opened from the account form's group list through the list's New button: the new group is
     // picked from that list like any other, so this form's work is done.
     if (HelpListKey == QStringLiteral("AccountMasterGroup"))
         Unload();
+}
+
+// The group just saved goes to the other companies of the year under the code typed here, printing
+// after their own groups.
+void frmGroupMaster::CopyGroupNameToAllCompany()
+{
+    MasterCopy copy;
+    copy.Table = QStringLiteral("tbl_GroupMaster");
+    copy.Caption = QStringLiteral("Group");
+    copy.Name = txtName->text().trimmed();
+    copy.Key = KeyRule::Typed;
+    copy.TypedKey = txtCode->text().trimmed();
+    copy.Columns = SaveColumns();
+    copy.WriteWith = [this](Connection& connection, const QVariant& key) {
+        WriteWithRecord(connection, key);
+    };
+    CopyToOtherCompaniesAndReport(copy, Title);
 }
 
 QWidget* frmGroupMaster::FirstField()

@@ -16,6 +16,8 @@ public:
     frmGroupMaster();
     // The on-screen group list's way in: shows the group `code` and takes the focus.
     void OnlineEdit(const QString& code);
+    // The copy of the group just saved into the other companies of the year.
+    void CopyGroupNameToAllCompany();
 
     QLineEdit* txtCode;
     QLineEdit* txtName;

@@ -1,9 +1,33 @@
 // The payroll masters' common rules, one row per master.
 #include "support/MasterRules.h"
 
+#include "platform/ui/Form.h"
+
+#include <QLineEdit>
+
 namespace {
 
+void PickWeaver(Form& form)
+{
+    Control<QLineEdit>(form, "txtEmployeeTypeCode").setText("1");
+    Control<QLineEdit>(form, "txtEmployeeTypeName").setText("WEAVER");
+}
+
 const MasterUnderTest PayrollMasters[] = {
+    {.Name = "Employees",
+     .Form = "frmEmployeeMaster",
+     .Title = "Employee Master",
+     .Table = "tbl_LoomsEmployeeMaster",
+     .UpperCase = true,
+     .EmptyNameMessage = "Name Not Entered...",
+     .DuplicateMessage = "This Name Already Exists...",
+     .OtherColumns = ", EmployeeTypeCode",
+     .OtherValues = ", 1",
+     .ReferenceRows = {"insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')"},
+     .FillRequired = PickWeaver,
+     .UseTable = "tbl_EmployeeUparEntry",
+     .UseColumn = "EmployeeCode",
+     .Denied = "Deletion Denied..."},
     {.Name = "EmployeeTypes",
      .Form = "frmEmployeeTypeMaster",
      .Title = "Employee Type Master",

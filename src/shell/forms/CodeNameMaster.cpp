@@ -74,15 +74,7 @@ void CodeNameMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
         return;
     }
-    // Names are stored trimmed and compare without regard to case (the column is NOCASE).
-    const QString table = design_.Options.Table;
-    const bool taken =
-        key.isNull()
-            ? AnyRow(*CompanyConnection,
-                     QStringLiteral("select 1 from %1 where Name = ?").arg(table), {name})
-            : AnyRow(*CompanyConnection,
-                     QStringLiteral("select 1 from %1 where Name = ? and Code <> ?").arg(table),
-                     {name, key});
+    const bool taken = NameTaken(*CompanyConnection, design_.Options.Table, name, key);
     if (taken)
         message += design_.DuplicateMessage + MsgLineBreak;
 }
