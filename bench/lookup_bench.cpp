@@ -72,6 +72,13 @@ const HelpList& AccountList()
     return *FindHelpList("SaleEntryAgentName");
 }
 
+// The benchmark's argument 1: the whole list; 0: the rows of the first keystroke.
+HelpQuery WholeListOrFirstKeystroke(const benchmark::State& state)
+{
+    return state.range(0) ? HelpLoadQuery(AccountList(), {})
+                          : HelpFilterQuery(AccountList(), kKeystrokes[0], {});
+}
+
 // One keystroke: the filter query run into held rows.
 void BM_KeystrokeQuery(benchmark::State& state)
 {
@@ -125,8 +132,7 @@ BENCHMARK(BM_LoadWholeList)->Unit(benchmark::kMillisecond);
 void BM_BindGrid(benchmark::State& state)
 {
     Company& company = TheCompany(false);
-    const HelpQuery query = state.range(0) ? HelpLoadQuery(AccountList(), {})
-                                           : HelpFilterQuery(AccountList(), kKeystrokes[0], {});
+    const HelpQuery query = WholeListOrFirstKeystroke(state);
     const HelpListRows rows = ReadHelpListRows(company.connection, query);
     FlexGrid grid;
     grid.SetFixedCols(0);
@@ -168,8 +174,7 @@ private:
 void BM_BindBareView(benchmark::State& state)
 {
     Company& company = TheCompany(false);
-    const HelpQuery query = state.range(0) ? HelpLoadQuery(AccountList(), {})
-                                           : HelpFilterQuery(AccountList(), kKeystrokes[0], {});
+    const HelpQuery query = WholeListOrFirstKeystroke(state);
     const HelpListRows rows = ReadHelpListRows(company.connection, query);
     PlainRows model;
     QTableView view;
@@ -217,8 +222,7 @@ BENCHMARK(BM_BindItemPerCell)->Unit(benchmark::kMillisecond);
 void BM_ReadRows(benchmark::State& state)
 {
     Company& company = TheCompany(false);
-    const HelpQuery query = state.range(0) ? HelpLoadQuery(AccountList(), {})
-                                           : HelpFilterQuery(AccountList(), kKeystrokes[0], {});
+    const HelpQuery query = WholeListOrFirstKeystroke(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadHelpListRows(company.connection, query));
 }
