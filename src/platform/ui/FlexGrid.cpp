@@ -203,9 +203,9 @@ QTableWidgetItem* FlexGrid::MakeCell(int row, int col)
     return cell;
 }
 
-void FlexGrid::FillCells()
+void FlexGrid::FillCells(int fromRow)
 {
-    for (int r = 0; r < rowCount(); ++r) {
+    for (int r = fromRow; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c)
             MakeCell(r, c);
         if (rowHeightMin_ > 0 && rowHeight(r) < ToPixels(rowHeightMin_))
@@ -215,18 +215,26 @@ void FlexGrid::FillCells()
 
 void FlexGrid::StyleCell(QTableWidgetItem& cell, int row, int col) const
 {
+    // Each setter of a cell in the table tells the view; only what changes is set, so writing a
+    // cell's text does not cost four more notifications.
     const bool fixed = row < fixedRows_ || col < fixedCols_;
-    cell.setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const Qt::ItemFlags flags =
+        fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (cell.flags() != flags)
+        cell.setFlags(flags);
     const QVariant back = cell.data(SetBackRole);
-    if (back.isValid())
-        cell.setBackground(back.value<QColor>());
-    else if (fixed)
-        cell.setBackground(palette().button());
-    else
-        cell.setBackground(QBrush());
+    const QBrush background = back.isValid() ? QBrush(back.value<QColor>())
+                              : fixed        ? palette().button()
+                                             : QBrush();
+    if (cell.background() != background)
+        cell.setBackground(background);
     const QVariant fore = cell.data(SetForeRole);
-    cell.setForeground(fore.isValid() ? QBrush(fore.value<QColor>()) : QBrush());
-    cell.setTextAlignment(AlignmentOf(alignments_.value(col, flexAlignGeneral), cell.text()));
+    const QBrush foreground = fore.isValid() ? QBrush(fore.value<QColor>()) : QBrush();
+    if (cell.foreground() != foreground)
+        cell.setForeground(foreground);
+    const int alignment = int(AlignmentOf(alignments_.value(col, flexAlignGeneral), cell.text()));
+    if (cell.textAlignment() != alignment)
+        cell.setTextAlignment(Qt::Alignment(alignment));
 }
 
 void FlexGrid::RestyleAll()
@@ -238,8 +246,11 @@ void FlexGrid::RestyleAll()
 
 void FlexGrid::SetRows(int rows)
 {
+    // Only the rows added get their cells: a grid grown one row at a time must not refill the
+    // rows it already has.
+    const int before = rowCount();
     setRowCount(std::max(rows, 0));
-    FillCells();
+    FillCells(std::min(before, rowCount()));
     if (row_ >= rowCount())
         MoveCurrent(std::max(rowCount() - 1, 0), col_);
 }

@@ -118,7 +118,8 @@ private:
     int TitlesHeight() const;
     QTableWidgetItem* Cell(int row, int col) const;
     QTableWidgetItem* MakeCell(int row, int col);
-    void FillCells();
+    // Makes the missing cells of the rows from `fromRow` on.
+    void FillCells(int fromRow = 0);
     void StyleCell(QTableWidgetItem& item, int row, int col) const;
     void RestyleAll();
     void MoveCurrent(int row, int col);
