@@ -3,7 +3,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
-#include "shell/company/NamedWidget.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/globals.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
