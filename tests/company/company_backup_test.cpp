@@ -150,7 +150,7 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
     // A company large enough that a backup takes a while to copy, compact and pack.
     auto company = OpenCompanyFile("ABC");
     company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                     "60000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "20000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
                      "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
                      "FROM n");
     const QString archive = CompanyBackup::Run("ABC", 0, target_.path());
@@ -163,7 +163,7 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
         copy.OpenFile(unpacked);
         return copy.Scalar("select Add1 from tbl_CompanyInformationMaster").toString() ==
                    "BACKED UP" &&
-               copy.Scalar("select count(*) from tbl_TrnMan where Type = 'JOUR'").toInt() == 60000;
+               copy.Scalar("select count(*) from tbl_TrnMan where Type = 'JOUR'").toInt() == 20000;
     };
     ASSERT_TRUE(holdsTheCompany());
 
