@@ -2,6 +2,7 @@
 // the run and given back on every path, the fill in one transaction, the report control cleared
 // after the run, the text print, and the on-screen editing that hands a serial number back.
 #include "ReportTestForms.h"
+#include "shell/data/TempTableInUseGuard.h"
 
 #include "support/MastersFixture.h"
 
@@ -89,6 +90,8 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
         QStringList workTable;
     };
     const QStringList untouched{"OLD"};
+    // Another PC's hold is a real one: a flag set to "YES" with no running holder counts as free.
+    std::unique_ptr<TempTableInUseGuard> otherPcHold;
     const Case cases[] = {
         {"DatesOutOfOrder",
          [](frmRegisterTestForm& f) {
@@ -96,8 +99,10 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
          },
          QStringLiteral("(To Date) Cannot be Greater than (From Date)...\r\n\n"), "NO", untouched},
         {"AnotherPcHoldsTheWorkTable",
-         [this](frmRegisterTestForm&) {
-             OtherPc()->Execute("update tbl_TempTablesInUse set TempLedgerInUse = 'YES'");
+         [this, &otherPcHold](frmRegisterTestForm&) {
+             otherPcHold = std::make_unique<TempTableInUseGuard>(*OtherPc(),
+                                                                 QStringLiteral("TempLedgerInUse"));
+             ASSERT_TRUE(otherPcHold->Taken());
          },
          QStringLiteral("Report In Use. Please Retry..."), "YES", untouched},
         {"TheFillFails", [](frmRegisterTestForm& f) { f.FailFill = true; },
@@ -127,6 +132,7 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
         EXPECT_TRUE(Cleared(form.Report->CrystalReport1()));
         EXPECT_EQ(form.Report->CrystalReport1().LastReport(), nullptr);
 
+        otherPcHold.reset();
         FormHost::DestroyAll();
         ProcessEvents();
         Exec("update tbl_TempTablesInUse set TempLedgerInUse = 'NO'");
