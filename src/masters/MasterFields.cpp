@@ -41,16 +41,3 @@ void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule)
                 box->setText(FormatNumberText(box->text(), decimals));
         });
 }
-
-bool NameTaken(const QString& table, const QString& name, const QVariant& key, const QString& where)
-{
-    QString sql = QStringLiteral("select 1 from %1 where upper(trim(Name)) = upper(?)").arg(table);
-    QVariantList params{name.trimmed()};
-    if (!key.isNull()) {
-        sql += QStringLiteral(" and Code <> ?");
-        params << key;
-    }
-    if (!where.isEmpty())
-        sql += QStringLiteral(" and ") + where;
-    return AnyRow(*CompanyConnection, sql + QStringLiteral(" limit 1"), params);
-}
