@@ -75,7 +75,7 @@ void CodeNameMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
         return;
     }
-    const bool taken = NameTaken(design_.Options.Table, name, key);
+    const bool taken = NameTaken(*CompanyConnection, design_.Options.Table, name, key);
     if (taken)
         message += design_.DuplicateMessage + MsgLineBreak;
 }

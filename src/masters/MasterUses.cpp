@@ -127,19 +127,3 @@ const std::vector<MasterUse>& SalePurchaseTaxUses()
     };
     return uses;
 }
-
-const std::vector<MasterUse>& InvoiceDocumentTypeUses()
-{
-    static const std::vector<MasterUse> uses = {
-        {"tbl_PurMan", "InvDocumentTypeCode", nullptr, "Exists In Purchase Entry..."},
-    };
-    return uses;
-}
-
-const std::vector<MasterUse>& InvoiceSupplierTypeUses()
-{
-    static const std::vector<MasterUse> uses = {
-        {"tbl_AccountMaster", "InvSupplierTypeCode", nullptr, "Exists In Account Master..."},
-    };
-    return uses;
-}

@@ -28,5 +28,3 @@ const std::vector<MasterUse>& AccountUses();
 const std::vector<MasterUse>& ItemUses();
 const std::vector<MasterUse>& ItemGroupUses();
 const std::vector<MasterUse>& SalePurchaseTaxUses();
-const std::vector<MasterUse>& InvoiceDocumentTypeUses();
-const std::vector<MasterUse>& InvoiceSupplierTypeUses();

@@ -3,19 +3,33 @@
 
 #include "shell/lookup/LookupCallback.h"
 
-#include <QPushButton>
+namespace {
+
+const QString TypeCaption = QStringLiteral("Invoice Document Type Master");
+
+CodeNameDesign Design()
+{
+    CodeNameDesign design =
+        KeyListCodeName(TypeCaption, QStringLiteral("tbl_InvoiceDocumentTypeMaster"),
+                        QStringLiteral("InvDocTypeMaster"));
+    // The refusals of both invoice type lists have always carried this title.
+    design.Options.Title = QStringLiteral("Style Master");
+    design.Options.ReportKey.clear(); // Reports has no list of its own here
+    design.NameLabel = QStringLiteral("Invoice Document Type Name :");
+    design.Uses = {{"tbl_PurMan", "InvDocumentTypeCode", "Exists In Purchase Entry..."}};
+    return design;
+}
+
+} // namespace
 
 // The form's search list hands a pick back here.
 static const LookupHandBackTable handBacks{
     {"InvDocTypeMaster", TagThen(&frmInvoiceDocumentTypeMaster::FindRecord)},
 };
 
-frmInvoiceDocumentTypeMaster::frmInvoiceDocumentTypeMaster()
-    : master_(*this, {QStringLiteral("Invoice Document Type Master"),
-                      QStringLiteral("tbl_InvoiceDocumentTypeMaster"),
-                      QStringLiteral("Invoice Document Type Name :"),
-                      QStringLiteral("InvDocTypeMaster"), &InvoiceDocumentTypeUses})
+frmInvoiceDocumentTypeMaster::frmInvoiceDocumentTypeMaster() : master_(*this, Design())
 {
+    SetCaption(TypeCaption);
     txtCode = master_.txtCode;
     txtName = master_.txtName;
 }

@@ -3,19 +3,33 @@
 
 #include "shell/lookup/LookupCallback.h"
 
-#include <QPushButton>
+namespace {
+
+const QString TypeCaption = QStringLiteral("Invoice Supplier Type Master");
+
+CodeNameDesign Design()
+{
+    CodeNameDesign design =
+        KeyListCodeName(TypeCaption, QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
+                        QStringLiteral("InvSupplierTypeMaster"));
+    // The refusals of both invoice type lists have always carried this title.
+    design.Options.Title = QStringLiteral("Style Master");
+    design.Options.ReportKey.clear(); // Reports has no list of its own here
+    design.NameLabel = QStringLiteral("Invoice Supplier Type Name :");
+    design.Uses = {{"tbl_AccountMaster", "InvSupplierTypeCode", "Exists In Account Master..."}};
+    return design;
+}
+
+} // namespace
 
 // The form's search list hands a pick back here.
 static const LookupHandBackTable handBacks{
     {"InvSupplierTypeMaster", TagThen(&frmInvoiceSupplierTypeMaster::FindRecord)},
 };
 
-frmInvoiceSupplierTypeMaster::frmInvoiceSupplierTypeMaster()
-    : master_(*this, {QStringLiteral("Invoice Supplier Type Master"),
-                      QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
-                      QStringLiteral("Invoice Supplier Type Name :"),
-                      QStringLiteral("InvSupplierTypeMaster"), &InvoiceSupplierTypeUses})
+frmInvoiceSupplierTypeMaster::frmInvoiceSupplierTypeMaster() : master_(*this, Design())
 {
+    SetCaption(TypeCaption);
     txtCode = master_.txtCode;
     txtName = master_.txtName;
 }

@@ -1,8 +1,9 @@
-// Invoice supplier type master: the kinds of supplier an account is (see InvoiceTypeMaster).
+// Invoice supplier type master: the kinds of supplier an account is. A code (last + 1) and a name
+// on the key-list variant of the record-entry protocol.
 #pragma once
 
-#include "masters/InvoiceTypeMaster.h"
 #include "platform/ui/Form.h"
+#include "masters/CodeNameMaster.h"
 #include "shell/forms/RecordEntryMembers.h"
 
 class frmInvoiceSupplierTypeMaster : public FormOf<frmInvoiceSupplierTypeMaster>,
@@ -12,7 +13,7 @@ class frmInvoiceSupplierTypeMaster : public FormOf<frmInvoiceSupplierTypeMaster>
 public:
     frmInvoiceSupplierTypeMaster();
 
-    RecordEntryForm& Record() { return *master_.Record(); }
+    RecordEntryForm& Record() { return master_.Record(); }
 
     // The search list's hand-back: shows the type whose code is `tag`; an empty pick closes the
     // form.
@@ -30,5 +31,5 @@ protected:
     }
 
 private:
-    InvoiceTypeMaster master_;
+    CodeNameMaster master_;
 };

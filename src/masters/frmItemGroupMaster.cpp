@@ -5,6 +5,7 @@
 #include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
 
@@ -71,7 +72,7 @@ void frmItemGroupMaster::ValidateFields(const QVariant& key, QString& message)
     const QString name = txtName->text().trimmed();
     if (name.isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
-    else if (NameTaken(Table, name, key))
+    else if (NameTaken(*CompanyConnection, Table, name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

@@ -4,6 +4,7 @@
 #include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
@@ -101,7 +102,7 @@ void frmSalePurchaseTaxMaster::ValidateFields(const QVariant& key, QString& mess
     if (name.isEmpty())
         message += QStringLiteral("Tax / Form Name Not Entered...") + MsgLineBreak;
     // Unique over the whole table, the rows below code 1 included.
-    else if (NameTaken(Table, name, key))
+    else if (NameTaken(*CompanyConnection, Table, name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

@@ -206,7 +206,8 @@ void frmEmployeeMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
     if (txtEmployeeTypeName->text().trimmed().isEmpty())
         message += QStringLiteral("Employee Type Not Entered...") + MsgLineBreak;
-    if (!name.isEmpty() && NameTaken(QStringLiteral("tbl_LoomsEmployeeMaster"), name, key))
+    if (!name.isEmpty() &&
+        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsEmployeeMaster"), name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
     if (dtLeavingDt->Checked() && dtLeavingDt->date() < dtJoiningDt->date())
         message +=

@@ -1,6 +1,6 @@
 // The master-list report form: the options of each kind, the validation, the selective groups,
 // and each list run on a small company with its rows and totals read back from the laid-out pages.
-#include "support/MastersFixture.h"
+#include "ReportFormFixture.h"
 
 #include "finreports/frmMasterReports.h"
 #include "platform/db/Connection.h"
@@ -20,22 +20,12 @@
 
 namespace {
 
-class MasterReports : public MastersFixture
+class MasterReports : public ReportFormFixture
 {
 protected:
     void SetUp() override
     {
-        MastersFixture::SetUp();
-        // The report files as the build installs them.
-        const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
-        QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
-        for (const QString& file : shipped.entryList({QStringLiteral("*.rpt")}, QDir::Files))
-            QFile::copy(shipped.filePath(file), HomeFile(QStringLiteral("RPTFILES/") + file));
-        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
-                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
-                                          AppSettings::DbPassword());
-        mdimain::Get().show();
-        mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+        ReportFormFixture::SetUp();
         CompanyType = QStringLiteral("LOOMSJOBWORK");
         ProfileType.clear();
         SelectedCount = 0;

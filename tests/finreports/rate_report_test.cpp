@@ -1,6 +1,6 @@
 // The party-wise item rate report: the four choices of party and item, the paper, and the editing
 // list that opens a rate in the rate master.
-#include "support/MastersFixture.h"
+#include "ReportFormFixture.h"
 
 #include "finreports/frmAccItemRateMasterReport.h"
 #include "masters/frmAccItemRateMaster.h"
@@ -21,21 +21,12 @@
 
 namespace {
 
-class RateReport : public MastersFixture
+class RateReport : public ReportFormFixture
 {
 protected:
     void SetUp() override
     {
-        MastersFixture::SetUp();
-        const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
-        QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
-        for (const QString& file : shipped.entryList({QStringLiteral("*.rpt")}, QDir::Files))
-            QFile::copy(shipped.filePath(file), HomeFile(QStringLiteral("RPTFILES/") + file));
-        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
-                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
-                                          AppSettings::DbPassword());
-        mdimain::Get().show();
-        mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+        ReportFormFixture::SetUp();
         Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
                             "(101, 'SHAH TRADERS', '6500'), (102, 'PATEL MILLS', '6500')"));
         Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN')"));

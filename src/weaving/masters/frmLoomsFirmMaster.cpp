@@ -170,7 +170,8 @@ void frmLoomsFirmMaster::ValidateFields(const QVariant& key, QString& message)
 {
     if (txtName->text().trimmed().isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
-    else if (NameTaken(QStringLiteral("tbl_LoomsFirmMaster"), txtName->text(), key))
+    else if (NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsFirmMaster"), txtName->text(),
+                       key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

@@ -130,11 +130,11 @@ void frmLoomsLoomsMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
     if (number.isEmpty())
         return;
-    if (NameTaken(QStringLiteral("tbl_LoomsMaster"), number, key))
+    if (NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsMaster"), number, key))
         message += QStringLiteral("This Loom No. Already Exists...") + MsgLineBreak;
     // A loom number names one loom of the mill, whether it is an own loom or a jobworker's.
     if (CompanyConnection->TableExists(QStringLiteral("tbl_LoomsJbwkLoomsMaster")) &&
-        NameTaken(QStringLiteral("tbl_LoomsJbwkLoomsMaster"), number, {}))
+        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsJbwkLoomsMaster"), number, {}))
         message += QStringLiteral("This Loom No. Already Exists In Looms Master (Jobwork)...") +
                    MsgLineBreak;
 }

@@ -129,8 +129,8 @@ void frmLoomsShadeMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Shade Name Not Entered...") + MsgLineBreak;
     if (txtShadeGroupName->text().trimmed().isEmpty())
         message += QStringLiteral("Shade Group Name Not Entered...") + MsgLineBreak;
-    if (!name.isEmpty() &&
-        NameTaken(Table, name, key, {}, QStringLiteral("ShadeName"), QStringLiteral("ShadeCode")))
+    if (!name.isEmpty() && NameTaken(*CompanyConnection, Table, name, key,
+                                     QStringLiteral("ShadeName"), QStringLiteral("ShadeCode")))
         message += QStringLiteral("This Shade Name Already Exists...") + MsgLineBreak;
 }
 

@@ -153,7 +153,8 @@ void frmLoomsTwistingMcMaster::ValidateFields(const QVariant& key, QString& mess
         message += QStringLiteral("Twisting M/C No. Not Entered...") + MsgLineBreak;
     if (txtFirmName->text().trimmed().isEmpty())
         message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
-    if (!number.isEmpty() && NameTaken(QStringLiteral("tbl_LoomsTwistingMcMaster"), number, key))
+    if (!number.isEmpty() &&
+        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsTwistingMcMaster"), number, key))
         message += QStringLiteral("This Twisiting M/C No. Already Exists...") + MsgLineBreak;
     // The doff entry computes with the constants, so each must be a number.
     const auto boxes = Constants();
