@@ -11,10 +11,11 @@ static const LookupHandBackTable handBacks{
 };
 
 frmInvoiceDocumentTypeMaster::frmInvoiceDocumentTypeMaster()
-    : master_(*this, {QStringLiteral("Invoice Document Type Master"),
-                      QStringLiteral("tbl_InvoiceDocumentTypeMaster"),
-                      QStringLiteral("Invoice Document Type Name :"),
-                      QStringLiteral("InvDocTypeMaster"), &InvoiceDocumentTypeUses})
+    : master_(*this,
+              InvoiceTypeDesign({QStringLiteral("Invoice Document Type Master"),
+                                 QStringLiteral("tbl_InvoiceDocumentTypeMaster"),
+                                 QStringLiteral("Invoice Document Type Name :"),
+                                 QStringLiteral("InvDocTypeMaster"), &InvoiceDocumentTypeUses}))
 {
     txtCode = master_.txtCode;
     txtName = master_.txtName;

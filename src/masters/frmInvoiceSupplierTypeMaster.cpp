@@ -11,10 +11,11 @@ static const LookupHandBackTable handBacks{
 };
 
 frmInvoiceSupplierTypeMaster::frmInvoiceSupplierTypeMaster()
-    : master_(*this, {QStringLiteral("Invoice Supplier Type Master"),
-                      QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
-                      QStringLiteral("Invoice Supplier Type Name :"),
-                      QStringLiteral("InvSupplierTypeMaster"), &InvoiceSupplierTypeUses})
+    : master_(*this, InvoiceTypeDesign({QStringLiteral("Invoice Supplier Type Master"),
+                                        QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
+                                        QStringLiteral("Invoice Supplier Type Name :"),
+                                        QStringLiteral("InvSupplierTypeMaster"),
+                                        &InvoiceSupplierTypeUses}))
 {
     txtCode = master_.txtCode;
     txtName = master_.txtName;

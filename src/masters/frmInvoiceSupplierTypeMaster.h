@@ -12,7 +12,7 @@ class frmInvoiceSupplierTypeMaster : public FormOf<frmInvoiceSupplierTypeMaster>
 public:
     frmInvoiceSupplierTypeMaster();
 
-    RecordEntryForm& Record() { return *master_.Record(); }
+    RecordEntryForm& Record() { return master_.Record(); }
 
     // The search list's hand-back: shows the type whose code is `tag`; an empty pick closes the
     // form.
@@ -30,5 +30,5 @@ protected:
     }
 
 private:
-    InvoiceTypeMaster master_;
+    CodeNameMaster master_;
 };
