@@ -7,6 +7,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,13 +29,19 @@ CodeNameDesign KeyListCodeName(const QString& title, const QString& table, const
 
 CodeNameMaster::CodeNameMaster(Form& form, CodeNameDesign design) : design_(std::move(design))
 {
-    form.SetCaption(design_.Options.Title);
+    const QString caption = design_.Caption.isEmpty() ? design_.Options.Title : design_.Caption;
+    form.SetCaption(caption);
     auto* outer = new QVBoxLayout(&form);
     auto* fields = new QFormLayout;
     outer->addLayout(fields);
+    if (design_.TitleLabel) {
+        auto* title = new QLabel(caption, &form);
+        title->setObjectName(QStringLiteral("lblTitle"));
+        fields->addRow(title);
+    }
     txtCode = new QLineEdit(&form);
     txtCode->setObjectName(QStringLiteral("txtCode"));
-    txtCode->setReadOnly(true);
+    txtCode->setEnabled(false); // the form fills it
     fields->addRow(design_.CodeLabel, txtCode);
     txtName = new QLineEdit(&form);
     txtName->setObjectName(QStringLiteral("txtName"));

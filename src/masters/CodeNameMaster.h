@@ -1,7 +1,7 @@
 // The small masters that are only a code and a name (grades, shade groups, employee types,
-// departments): the code is given at save time, the name is kept as typed, trimmed and unique
-// without regard to case, and a delete is refused while another table names the record. A form of
-// this family is its design and nothing else:
+// departments, invoice document and supplier types): the code is given at save time, the name is
+// kept as typed, trimmed and unique without regard to case, and a delete is refused while another
+// table names the record. A form of this family is its design and nothing else:
 //
 //     frmLoomsGradeMaster::frmLoomsGradeMaster() : master_(*this, GradeDesign()) {}
 #pragma once
@@ -16,7 +16,9 @@ class QLineEdit;
 
 struct CodeNameDesign
 {
-    RecordEntryOptions Options; // Title is also the window's caption
+    RecordEntryOptions Options; // Title is also the window's caption unless Caption is given
+    QString Caption;            // the window's caption when its messages carry another title
+    bool TitleLabel = false;    // the caption also stands above the boxes (lblTitle)
     QString CodeLabel = QStringLiteral("Code :");
     QString NameLabel = QStringLiteral("Name :");
     QString DuplicateMessage = QStringLiteral("This Name Already Exists...");

@@ -3,6 +3,7 @@
 #include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
+#include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/system/RegionalFormats.h"
@@ -76,21 +77,13 @@ void frmEmployeeMaster::BuildControls()
     txtCode->setReadOnly(true);
     txtName = text("txtName", "Name", QStringLiteral("Name :"));
 
-    txtEmployeeTypeCode = new QLineEdit(this);
-    txtEmployeeTypeCode->setObjectName(QStringLiteral("txtEmployeeTypeCode"));
-    txtEmployeeTypeCode->hide();
-    auto* typeRow = new QWidget(this);
-    auto* typeBoxes = new QHBoxLayout(typeRow);
-    typeBoxes->setContentsMargins(0, 0, 0, 0);
-    txtEmployeeTypeName = new QLineEdit(typeRow);
-    txtEmployeeTypeName->setObjectName(QStringLiteral("txtEmployeeTypeName"));
-    txtEmployeeTypeName->setReadOnly(true);
-    txtEmployeeTypeName->setFocusPolicy(Qt::NoFocus);
-    cmdGetEmployeeTypeName = new QPushButton(QStringLiteral("..."), typeRow);
-    cmdGetEmployeeTypeName->setObjectName(QStringLiteral("cmdGetEmployeeTypeName"));
-    typeBoxes->addWidget(txtEmployeeTypeName);
-    typeBoxes->addWidget(cmdGetEmployeeTypeName);
-    layout.AddRow(QStringLiteral("Employee Type :"), typeRow);
+    PickBoxes type =
+        AddPickBoxes(*this, layout, QStringLiteral("Employee Type :"), "txtEmployeeTypeCode",
+                     "txtEmployeeTypeName", "cmdGetEmployeeTypeName",
+                     QStringLiteral("EmployeeMasterEmpTypeName"));
+    txtEmployeeTypeCode = type.Code;
+    txtEmployeeTypeName = type.Name;
+    cmdGetEmployeeTypeName = type.Button;
 
     txtAdd1 = text("txtAdd1", "Add1", QStringLiteral("Address :"));
     txtAdd2 = text("txtAdd2", "Add2", QString());
@@ -161,11 +154,6 @@ void frmEmployeeMaster::WireKeys()
             KeyAscii = 0;
             Record().FocusSaveElseUpdate();
         }
-    });
-    On(cmdGetEmployeeTypeName).Click([] {
-        HelpListKey = QStringLiteral("EmployeeMasterEmpTypeName");
-        if (RecordEntryForm::ShowHelp())
-            RecordEntryForm::ShowHelp()();
     });
 }
 

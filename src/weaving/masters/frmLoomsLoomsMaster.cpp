@@ -64,7 +64,7 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
     txtCode->hide();
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Loom No. :"));
     txtName->setMaxLength(100);
-    FirmPick firm = AddFirmPick(*this, layout, QStringLiteral("LoomsMasterFirmName"));
+    PickBoxes firm = AddFirmPick(*this, layout, QStringLiteral("LoomsMasterFirmName"));
     txtFirmCode = firm.Code;
     txtFirmName = firm.Name;
     cmdGetFirmName = firm.Button;

@@ -3,6 +3,7 @@
 #include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
+#include "masters/PickBoxes.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
@@ -69,22 +70,12 @@ frmLoomsShadeMaster::frmLoomsShadeMaster()
     txtShadeName = layout.AddLineEdit(QStringLiteral("txtShadeName"), QStringLiteral("Name :"));
     txtShadeName->setMaxLength(100);
 
-    txtShadeGroupCode = new QLineEdit(this);
-    txtShadeGroupCode->setObjectName(QStringLiteral("txtShadeGroupCode"));
-    txtShadeGroupCode->setEnabled(false);
-    txtShadeGroupCode->hide();
-    auto* groupRow = new QWidget(this);
-    auto* groupBoxes = new QHBoxLayout(groupRow);
-    groupBoxes->setContentsMargins(0, 0, 0, 0);
-    txtShadeGroupName = new QLineEdit(groupRow);
-    txtShadeGroupName->setObjectName(QStringLiteral("txtShadeGroupName"));
-    txtShadeGroupName->setReadOnly(true);
-    txtShadeGroupName->setFocusPolicy(Qt::NoFocus);
-    cmdGetShadeGroupName = new QPushButton(QStringLiteral("..."), groupRow);
-    cmdGetShadeGroupName->setObjectName(QStringLiteral("cmdGetShadeGroupName"));
-    groupBoxes->addWidget(txtShadeGroupName);
-    groupBoxes->addWidget(cmdGetShadeGroupName);
-    layout.AddRow(QStringLiteral("Shade Group :"), groupRow);
+    PickBoxes group = AddPickBoxes(*this, layout, QStringLiteral("Shade Group :"),
+                                   "txtShadeGroupCode", "txtShadeGroupName", "cmdGetShadeGroupName",
+                                   QStringLiteral("LoomsShadeMasterGrpName"));
+    txtShadeGroupCode = group.Code;
+    txtShadeGroupName = group.Name;
+    cmdGetShadeGroupName = group.Button;
 
     RecordEntryForm& record = MakeRecord(ShadeOptions(), txtShadeCode);
     layout.AddButtons(&record);
@@ -95,11 +86,6 @@ frmLoomsShadeMaster::frmLoomsShadeMaster()
             KeyAscii = 0;
             RecordEntryForm::FocusIfUsable(cmdGetShadeGroupName);
         }
-    });
-    On(cmdGetShadeGroupName).Click([] {
-        HelpListKey = QStringLiteral("LoomsShadeMasterGrpName");
-        if (RecordEntryForm::ShowHelp())
-            RecordEntryForm::ShowHelp()();
     });
 }
 

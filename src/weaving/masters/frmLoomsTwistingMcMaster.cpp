@@ -71,7 +71,7 @@ frmLoomsTwistingMcMaster::frmLoomsTwistingMcMaster()
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("T.F.O M/C No. :"));
-    FirmPick firm = AddFirmPick(*this, layout, QStringLiteral("LoomsTwistingMcMasterFirmName"));
+    PickBoxes firm = AddFirmPick(*this, layout, QStringLiteral("LoomsTwistingMcMasterFirmName"));
     txtFirmCode = firm.Code;
     txtFirmName = firm.Name;
     cmdGetFirmName = firm.Button;
