@@ -24,6 +24,22 @@
 
 namespace {
 
+// One ledger row of a party among 250, dated within `days` days of 1 April.
+QVariantList LedgerRow(int i, const QDate& start, int days)
+{
+    const int account = (i * 7919) % 250;
+    const bool debit = i % 3 != 0;
+    return {i + 1,
+            account + 101,
+            QStringLiteral("PARTY NUMBER %1 TEXTILES").arg(account, 3, 10, QChar('0')),
+            start.addDays(i % days).toString(Qt::ISODate),
+            QStringLiteral("SALES ACCOUNT"),
+            QStringLiteral("BILL NO. %1").arg(i),
+            debit ? 1000.0 + i % 977 : 0.0,
+            debit ? 0.0 : 500.0 + i % 613,
+            2500.0};
+}
+
 RecordTable LedgerRows(int count)
 {
     RecordTable t;
@@ -31,17 +47,8 @@ RecordTable LedgerRows(int count)
     t.fields = {"TempTableRowNo", "MainCode", "MainName", "Date", "RefName",
                 "Discr",          "Damt",     "Camt",     "OpBal"};
     t.rows.reserve(count);
-    const QDate start(2010, 4, 1);
-    for (int i = 0; i < count; ++i) {
-        const int account = (i * 7919) % 250;
-        const bool debit = i % 3 != 0;
-        t.rows.push_back(
-            {i + 1, account + 101,
-             QStringLiteral("PARTY NUMBER %1 TEXTILES").arg(account, 3, 10, QChar('0')),
-             start.addDays(i % 365).toString(Qt::ISODate), QStringLiteral("SALES ACCOUNT"),
-             QStringLiteral("BILL NO. %1").arg(i), debit ? 1000.0 + i % 977 : 0.0,
-             debit ? 0.0 : 500.0 + i % 613, 2500.0});
-    }
+    for (int i = 0; i < count; ++i)
+        t.rows.push_back(LedgerRow(i, QDate(2010, 4, 1), 365));
     return t;
 }
 
@@ -52,7 +59,8 @@ const char* kLedger = R"json({
   "pageHeader": [{"center": "{@Title}", "bold": true, "size": 12},
                  {"left": "{@SubHeader}", "right": "Page {Page} of {Pages}"}],
   "groups": [{"field": "MainName", "header": [{"text": "{MainName}", "bold": true}],
-              "sums": ["Damt", "Camt"], "sumCaption": "Party Totals : "}],
+              "sums": ["Damt", "Camt"], "sumCaption": "Party Totals : ",
+              "footer": [{"left": "Closing Balance", "columns": {"Balance": "{Balance}"}}]}],
   "columns": [
     {"field": "Date", "caption": "Date", "width": 20, "format": "date"},
     {"field": "RefName", "caption": "Description", "width": 45},
@@ -117,29 +125,6 @@ BENCHMARK(BM_ExportLedger100kPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- a million-row ledger in a data file ----
 
-const char* kDbLedger = R"json({
-  "source": "tbl_BenchLedger",
-  "formulas": {"Title": "", "SubHeader": ""},
-  "page": {"size": "A4", "margins": 10},
-  "pageHeader": [{"center": "{@Title}", "bold": true, "size": 12},
-                 {"left": "{@SubHeader}", "right": "Page {Page} of {Pages}"}],
-  "groups": [{"field": "AccName", "header": [{"text": "{AccName}", "bold": true}],
-              "sums": ["Damt", "Camt"], "sumCaption": "Party Totals : ",
-              "footer": [{"left": "Closing Balance", "columns": {"Balance": "{Balance}"}}]}],
-  "columns": [
-    {"field": "Date", "caption": "Date", "width": 20, "format": "date"},
-    {"field": "RefName", "caption": "Description", "width": 45},
-    {"field": "Discr", "caption": "Narration", "width": 35},
-    {"field": "Damt", "caption": "Debit", "width": 28, "format": "#0.00", "total": true, "suppressIfZero": true},
-    {"field": "Camt", "caption": "Credit", "width": 28, "format": "#0.00", "total": true, "suppressIfZero": true},
-    {"name": "Balance", "caption": "Balance", "width": 30, "format": "#0.00",
-     "running": {"add": "Damt", "subtract": "Camt", "start": "OpBal"}}
-  ],
-  "totals": {"caption": "Grand Totals : "}
-})json";
-
-constexpr int kParties = 250;
-
 QString PartyName(int party)
 {
     return QStringLiteral("PARTY NUMBER %1 TEXTILES").arg(party, 3, 10, QChar('0'));
@@ -149,7 +134,8 @@ struct DbLedger
 {
     QTemporaryDir home;
     QString connect;
-    ReportDefinition def = ParseReportDefinition(kDbLedger, QStringLiteral("48.rpt"));
+    ReportDefinition def = ParseReportDefinition(
+        QByteArray(kLedger).replace("tbl_TempLedger", "tbl_BenchLedger"), QStringLiteral("48.rpt"));
     QString selection;
     QStringList parties;
 
@@ -168,26 +154,22 @@ struct DbLedger
         Connection cn;
         cn.Open(connect);
         cn.Execute(QStringLiteral(
-            "CREATE TABLE tbl_BenchLedger (RowNo INTEGER, AccName TEXT, Date TEXT, RefName TEXT, "
-            "Discr TEXT, Damt REAL, Camt REAL, OpBal REAL)"));
+            "CREATE TABLE tbl_BenchLedger (TempTableRowNo INTEGER, MainCode INTEGER, MainName "
+            "TEXT, "
+            "Date TEXT, RefName TEXT, Discr TEXT, Damt REAL, Camt REAL, OpBal REAL)"));
         cn.Execute(QStringLiteral("CREATE INDEX idx_BenchLedger_Date ON tbl_BenchLedger (Date)"));
         const QDate start(2009, 4, 1);
         Transaction transaction(cn);
-        for (int i = 0; i < rows; ++i) {
-            const int party = (i * 7919) % kParties;
-            const bool debit = i % 3 != 0;
+        for (int i = 0; i < rows; ++i)
             cn.Execute(
-                QStringLiteral("INSERT INTO tbl_BenchLedger VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {i + 1, PartyName(party), start.addDays(i % 1095).toString(Qt::ISODate),
-                 QStringLiteral("SALES ACCOUNT"), QStringLiteral("BILL NO. %1").arg(i),
-                 debit ? 1000.0 + i % 977 : 0.0, debit ? 0.0 : 500.0 + i % 613, 2500.0});
-        }
+                QStringLiteral("INSERT INTO tbl_BenchLedger VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                LedgerRow(i, QDate(2009, 4, 1), 1095));
         transaction.Commit();
         for (int p : {3, 47, 101, 188, 242})
             parties << PartyName(p);
         QStringList terms;
         for (const QString& name : parties)
-            terms << FormulaEquals(QStringLiteral("{tbl_BenchLedger.AccName}"), name);
+            terms << FormulaEquals(QStringLiteral("{tbl_BenchLedger.MainName}"), name);
         selection = FormulaDateRange(QStringLiteral("{tbl_BenchLedger.Date}"), QDate(2010, 4, 1),
                                      QDate(2011, 3, 31)) +
                     QStringLiteral(" and (") + terms.join(QStringLiteral(" or ")) + u')';
@@ -200,7 +182,7 @@ struct DbLedger
         f.Apply(QStringLiteral("SubHeader='(From 01-Apr-10 to 31-Mar-11)'"));
         return LayOutReport(def, f, rows, selectionFormula,
                             {QStringLiteral("+{tbl_BenchLedger.Date}"),
-                             QStringLiteral("+{tbl_BenchLedger.RowNo}")});
+                             QStringLiteral("+{tbl_BenchLedger.TempTableRowNo}")});
     }
 };
 
@@ -238,7 +220,7 @@ void BM_DbLedgerPlainQuery(benchmark::State& state)
     for (auto _ : state) {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM tbl_BenchLedger WHERE Date >= ? AND Date < ? AND "
-                               "AccName IN (?, ?, ?, ?, ?)"),
+                               "MainName IN (?, ?, ?, ?, ?)"),
                 cn, params);
         state.counters["rows"] = double(rs.RecordCount());
     }

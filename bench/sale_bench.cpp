@@ -4,8 +4,10 @@
 // over the disk's own commit.
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
+#include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
+#include "platform/ui/FormHost.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals.h"
 #include "support/WidgetBenchmarks.h"
@@ -49,7 +51,10 @@ public:
     {
         file = dir.filePath(QStringLiteral("DATA.Ruvo"));
         CreateDataFile(file, QString::fromLatin1(kCompanySchema));
-        cn.OpenFile(file);
+        CompanyConnection = std::make_shared<Connection>();
+        CompanyConnection->OpenFile(file);
+        Connection& cn = *CompanyConnection;
+        CompanyType = QStringLiteral("ACCOUNT");
         YearStartDate = QDate(2024, 4, 1);
         YearEndDate = QDate(2025, 3, 31);
         CompanyFolder = QStringLiteral("BENCH");
@@ -81,17 +86,19 @@ public:
                         QDate(2024, 4, 1).addDays(int(i % 365)), 101 + i % kParties, 1,
                         i % 2 ? 0.0 : 500.0, i % 2 ? 500.0 : 0.0});
         cn.CommitTrans();
+        connection = CompanyConnection;
     }
 
     QTemporaryDir dir;
     QString file;
-    Connection cn;
+    std::shared_ptr<Connection> connection;
     int next = kBills;
 };
 
 BusyCompany& Company()
 {
     static BusyCompany company;
+    CompanyConnection = company.connection;
     return company;
 }
 
@@ -103,7 +110,7 @@ void BM_SaveTwentyLineBill(benchmark::State& state)
         state.PauseTiming();
         SaleBill bill = MakeBill(company.next++, 20);
         state.ResumeTiming();
-        if (!SaveSaleBill(company.cn, bill, message))
+        if (!SaveSaleBill(*company.connection, bill, message))
             state.SkipWithError("bill refused");
     }
 }
@@ -167,6 +174,44 @@ void BM_BareSqliteInsertOfTheSameRows(benchmark::State& state)
     sqlite3_close_v2(db);
 }
 BENCHMARK(BM_BareSqliteInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Opening the credit sale form on 5,000 bills: the controls, the bill keys and the first bill with
+// its lines, names and balances; then closing it.
+void BM_OpenSaleForm(benchmark::State& state)
+{
+    Company();
+    SaleKind = QStringLiteral("Credit");
+    for (auto _ : state) {
+        frmSaleEntry& form = frmSaleEntry::Get();
+        benchmark::DoNotOptimize(form.txtSrNo);
+        form.UnloadWithoutAsking();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_OpenSaleForm)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same reads through bare SQLite: the keys of the 5,000 bills, the first header and its lines.
+void BM_BareSqliteReadOfTheFirstBill(benchmark::State& state)
+{
+    BusyCompany& company = Company();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const char* const queries[] = {
+        "SELECT SrNo FROM tbl_SalMan WHERE Type = 'SAL' ORDER BY SrNo",
+        "SELECT * FROM tbl_SalMan WHERE Type = 'SAL' AND SrNo = 1",
+        "SELECT * FROM tbl_SalTrn WHERE Type = 'SAL' AND SrNo = 1 ORDER BY RowNo"};
+    for (auto _ : state) {
+        for (const char* sql : queries) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+            sqlite3_finalize(stmt);
+        }
+    }
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteReadOfTheFirstBill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -154,6 +154,9 @@ CREATE TABLE tbl_OrderBook (
     OrderComplet TEXT DEFAULT 'NO'
 );
 CREATE INDEX idx_OrderBook_OrderNo ON tbl_OrderBook (OrderNo);
+-- The item and account delete guards look orders up by item and party.
+CREATE INDEX idx_OrderBook_ItemCode ON tbl_OrderBook (ItemCode);
+CREATE INDEX idx_OrderBook_PartyCode ON tbl_OrderBook (PartyCode);
 
 -- What each cash or bank voucher settled of each bill (SalPurSrNo and SalPurType name the bill).
 CREATE TABLE tbl_OutStandingRecPay (

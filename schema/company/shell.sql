@@ -1,8 +1,8 @@
 -- The shell's tables of every company data file.
 
 -- The in-use flags of the shared work tables: one row, one "YES"/"NO" column per work table (or
--- group of work tables), "YES" while a PC fills and prints it. Opening a company resets every
--- flag but TempMultiTrialBalanceUpto.
+-- group of work tables), "YES" while a PC fills and prints it. Opening a company frees every flag
+-- but TempMultiTrialBalanceUpto whose holder (tbl_TempTableOwners) is gone.
 CREATE TABLE tbl_TempTablesInUse (
     TempLedgerInUse TEXT DEFAULT 'NO',
     TempSalePurBookInUse TEXT DEFAULT 'NO',
@@ -44,6 +44,19 @@ CREATE TABLE tbl_TempTablesInUse (
 );
 INSERT INTO tbl_TempTablesInUse (TempLedgerInUse)
     SELECT 'NO' WHERE NOT EXISTS (SELECT 1 FROM tbl_TempTablesInUse);
+
+-- Who holds each flag that is "YES": the running program that took it (an id of that run, its
+-- computer, its process id and the process's start on that computer) and when it last said it
+-- still holds it. A flag whose holder is gone is free to take.
+CREATE TABLE tbl_TempTableOwners (
+    Flag TEXT PRIMARY KEY,
+    RunId TEXT,
+    Host TEXT,
+    Pid INTEGER,
+    ProcessStart TEXT,
+    TakenAt TEXT,
+    Heartbeat TEXT
+);
 
 -- The company's folder and terms, written at every open.
 CREATE TABLE tbl_CompanyTerms (

@@ -41,3 +41,18 @@ void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule)
                 box->setText(FormatNumberText(box->text(), decimals));
         });
 }
+
+bool NameTaken(const QString& table, const QString& name, const QVariant& key, const QString& where,
+               const QString& nameColumn, const QString& keyColumn)
+{
+    QString sql =
+        QStringLiteral("select 1 from %1 where upper(trim(%2)) = upper(?)").arg(table, nameColumn);
+    QVariantList params{name.trimmed()};
+    if (!key.isNull()) {
+        sql += QStringLiteral(" and %1 <> ?").arg(keyColumn);
+        params << key;
+    }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" and ") + where;
+    return AnyRow(*CompanyConnection, sql + QStringLiteral(" limit 1"), params);
+}

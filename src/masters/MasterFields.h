@@ -1,4 +1,4 @@
-// Field rules the masters share: the money and quantity boxes.
+// Field rules the masters share: the money and quantity boxes, and the duplicate-name test.
 #pragma once
 
 #include <QString>
@@ -23,3 +23,10 @@ enum class AmountRule
 // Wires the box's change, focus (with the focus highlight) and lost-focus events; `decimals` is
 // the format on leaving ("#0.00" is 2), -1 for none.
 void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule = AmountRule::Positive);
+
+// True when another row of `table` has this name, compared trimmed and without regard to case as
+// names are stored; `key` is the shown row's Code (null for a new row). `where` narrows the rows
+// ("" for all). A table whose name and key columns are not Name and Code names them.
+bool NameTaken(const QString& table, const QString& name, const QVariant& key,
+               const QString& where = {}, const QString& nameColumn = QStringLiteral("Name"),
+               const QString& keyColumn = QStringLiteral("Code"));

@@ -16,7 +16,7 @@ CodeNameDesign Design()
     design.Options.Title = QStringLiteral("Style Master");
     design.Options.ReportKey.clear(); // Reports has no list of its own here
     design.NameLabel = QStringLiteral("Invoice Document Type Name :");
-    design.Uses = {{"tbl_PurMan", "InvDocumentTypeCode", "Exists In Purchase Entry..."}};
+    design.Uses = {{"tbl_PurMan", "InvDocumentTypeCode", nullptr, "Exists In Purchase Entry..."}};
     return design;
 }
 

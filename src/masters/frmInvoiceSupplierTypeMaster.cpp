@@ -16,7 +16,8 @@ CodeNameDesign Design()
     design.Options.Title = QStringLiteral("Style Master");
     design.Options.ReportKey.clear(); // Reports has no list of its own here
     design.NameLabel = QStringLiteral("Invoice Supplier Type Name :");
-    design.Uses = {{"tbl_AccountMaster", "InvSupplierTypeCode", "Exists In Account Master..."}};
+    design.Uses = {
+        {"tbl_AccountMaster", "InvSupplierTypeCode", nullptr, "Exists In Account Master..."}};
     return design;
 }
 

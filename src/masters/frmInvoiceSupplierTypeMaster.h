@@ -2,8 +2,8 @@
 // on the key-list variant of the record-entry protocol.
 #pragma once
 
+#include "masters/CodeNameMaster.h"
 #include "platform/ui/Form.h"
-#include "shell/forms/CodeNameMaster.h"
 #include "shell/forms/RecordEntryMembers.h"
 
 class frmInvoiceSupplierTypeMaster : public FormOf<frmInvoiceSupplierTypeMaster>,

@@ -72,7 +72,7 @@ void frmItemGroupMaster::ValidateFields(const QVariant& key, QString& message)
     const QString name = txtName->text().trimmed();
     if (name.isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
-    else if (NameTaken(*CompanyConnection, Table, name, key))
+    else if (NameTaken(Table, name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

@@ -363,8 +363,7 @@ void frmItemMaster::ValidateFields(const QVariant& key, QString& message)
     if (txtGrpCode->text().trimmed().isEmpty())
         message += QStringLiteral("Group Not Entered...") + MsgLineBreak;
     // A chemists' company keeps several items under one name.
-    if (!name.isEmpty() && CompanyType != QStringLiteral("Chemists") &&
-        NameTaken(*CompanyConnection, Table, name, key))
+    if (!name.isEmpty() && CompanyType != QStringLiteral("Chemists") && NameTaken(Table, name, key))
         message += QStringLiteral("This Item Name Already Exists...") + MsgLineBreak;
 }
 

@@ -38,6 +38,19 @@ const std::vector<MasterUse>& MultiCompanyPartyUses()
     return uses;
 }
 
+// Another shared party of this name, compared trimmed and without regard to case.
+bool PartyNameTaken(const QString& name, const QVariant& key)
+{
+    QString sql =
+        QStringLiteral("select 1 from tbl_MultiCompAccMst where upper(trim(Name)) = upper(?)");
+    QVariantList params{name};
+    if (!key.isNull()) {
+        sql += QStringLiteral(" and Code <> ?");
+        params << key;
+    }
+    return AnyRow(*CompanyListConnection, sql, params);
+}
+
 } // namespace
 
 frmMultiCompAccMaster::frmMultiCompAccMaster()
@@ -102,7 +115,7 @@ void frmMultiCompAccMaster::ValidateFields(const QVariant& key, QString& message
     const QString name = txtName->text().trimmed();
     if (name.isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
-    else if (NameTaken(*CompanyListConnection, Table, name, key))
+    else if (PartyNameTaken(name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

@@ -102,7 +102,7 @@ void frmSalePurchaseTaxMaster::ValidateFields(const QVariant& key, QString& mess
     if (name.isEmpty())
         message += QStringLiteral("Tax / Form Name Not Entered...") + MsgLineBreak;
     // Unique over the whole table, the rows below code 1 included.
-    else if (NameTaken(*CompanyConnection, Table, name, key))
+    else if (NameTaken(Table, name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

@@ -2,8 +2,8 @@
 // first saved, is the default department.
 #pragma once
 
+#include "masters/CodeNameMaster.h"
 #include "platform/ui/Form.h"
-#include "shell/forms/CodeNameMaster.h"
 #include "shell/forms/RecordEntryMembers.h"
 
 class frmDeptMaster : public FormOf<frmDeptMaster>, public RecordEntryMembers<frmDeptMaster>

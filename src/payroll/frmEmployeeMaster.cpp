@@ -1,12 +1,13 @@
 #include "payroll/frmEmployeeMaster.h"
 
+#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/forms/RecordUses.h"
 #include "shell/globals.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
@@ -38,12 +39,12 @@ RecordEntryOptions EmployeeOptions()
 }
 
 // An employee who warped or drew a beam, wove a taka, or has attendance or upar stays.
-const std::vector<RecordUse> EmployeeUses = {
-    {"tbl_LoomsBeamEntry", "EmployeeCodeForWarper", ""},
-    {"tbl_LoomsBeamEntry", "EmployeeCodeForDrawer", ""},
-    {"tbl_LoomsProductionTrn", "EmployeeCodeForWorker", ""},
-    {"tbl_AttendanceTrn", "EmployeeCode", ""},
-    {"tbl_EmployeeUparEntry", "EmployeeCode", ""},
+const std::vector<MasterUse> EmployeeUses = {
+    {"tbl_LoomsBeamEntry", "EmployeeCodeForWarper"},
+    {"tbl_LoomsBeamEntry", "EmployeeCodeForDrawer"},
+    {"tbl_LoomsProductionTrn", "EmployeeCodeForWorker"},
+    {"tbl_AttendanceTrn", "EmployeeCode"},
+    {"tbl_EmployeeUparEntry", "EmployeeCode"},
 };
 
 } // namespace
@@ -114,10 +115,10 @@ void frmEmployeeMaster::BuildControls()
     layout.AddRow({}, dates);
     txtMemo = text("txtMemo", "Memo", QStringLiteral("Remarks :"));
 
-    record_ = new RecordEntryForm(this, EmployeeOptions(), *this, txtCode);
-    layout.AddButtons(record_);
-    record_->HighlightOnFocus({txtCode, txtName, cmdGetEmployeeTypeName, txtAdd1, txtAdd2, txtAdd3,
-                               txtCity, txtPhone, txtMemo, dtJoiningDt, dtLeavingDt});
+    RecordEntryForm& record = MakeRecord(EmployeeOptions(), txtCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus({txtCode, txtName, cmdGetEmployeeTypeName, txtAdd1, txtAdd2, txtAdd3,
+                             txtCity, txtPhone, txtMemo, dtJoiningDt, dtLeavingDt});
 }
 
 void frmEmployeeMaster::WireKeys()
@@ -145,25 +146,20 @@ void frmEmployeeMaster::WireKeys()
     const std::pair<QLineEdit*, QWidget*> amounts[] = {{txtSalaryPerDay, txtOpUpar},
                                                        {txtOpUpar, dtJoiningDt}};
     for (const auto& [box, next] : amounts)
-        On(box)
-            .KeyPress([next](int& KeyAscii) {
-                if (KeyAscii == 13) {
-                    KeyAscii = 0;
-                    RecordEntryForm::FocusIfUsable(next);
-                } else if (!NumericKeyOnly(KeyAscii)) {
-                    KeyAscii = 0;
-                }
-            })
-            .GotFocus([this, box] {
-                HighlightCurrentControl(*this, box->objectName(), 0);
-                if (ValueOfText(box->text()) == 0)
-                    box->clear();
-            })
-            .LostFocus([box] { box->setText(FormatTwoDecimals(box->text())); });
+        On(box).KeyPress([next](int& KeyAscii) {
+            if (KeyAscii == 13) {
+                KeyAscii = 0;
+                RecordEntryForm::FocusIfUsable(next);
+            } else if (!NumericKeyOnly(KeyAscii)) {
+                KeyAscii = 0;
+            }
+        });
+    for (QLineEdit* box : {txtSalaryPerDay, txtOpUpar})
+        AmountBox(*this, box, 2, AmountRule::ZeroClears);
     On(dtJoiningDt).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            record_->FocusSaveElseUpdate();
+            Record().FocusSaveElseUpdate();
         }
     });
     On(cmdGetEmployeeTypeName).Click([] {
@@ -171,12 +167,6 @@ void frmEmployeeMaster::WireKeys()
         if (RecordEntryForm::ShowHelp())
             RecordEntryForm::ShowHelp()();
     });
-}
-
-void frmEmployeeMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmEmployeeMaster::ClearFields()
@@ -216,8 +206,7 @@ void frmEmployeeMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
     if (txtEmployeeTypeName->text().trimmed().isEmpty())
         message += QStringLiteral("Employee Type Not Entered...") + MsgLineBreak;
-    if (!name.isEmpty() &&
-        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsEmployeeMaster"), name, key))
+    if (!name.isEmpty() && NameTaken(QStringLiteral("tbl_LoomsEmployeeMaster"), name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
     if (dtLeavingDt->Checked() && dtLeavingDt->date() < dtJoiningDt->date())
         message +=
@@ -271,7 +260,7 @@ ColumnValues frmEmployeeMaster::SaveColumns()
 
 bool frmEmployeeMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return NoRecordUses(*CompanyConnection, EmployeeUses, key, reasons);
+    return !MasterInUse(*CompanyConnection, EmployeeUses, key, &reasons);
 }
 
 QWidget* frmEmployeeMaster::FirstField()

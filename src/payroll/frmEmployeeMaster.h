@@ -3,25 +3,18 @@
 // the employee's attendance outside them.
 #pragma once
 
-#include "platform/ui/Form.h"
 #include "shell/forms/BoundColumns.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class DTPicker;
 class QLineEdit;
 class QPushButton;
 
-class frmEmployeeMaster : public FormOf<frmEmployeeMaster>,
-                          public RecordEntryMembers<frmEmployeeMaster>,
-                          private RecordEntryFields
+class frmEmployeeMaster : public RecordEntryFormOf<frmEmployeeMaster>
 {
     Q_OBJECT
 public:
     frmEmployeeMaster();
-
-    RecordEntryForm& Record() { return *record_; }
-    // The pick-list hand-back of the employee list: shows the employee whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -39,10 +32,6 @@ public:
     DTPicker* dtLeavingDt;
     QLineEdit* txtMemo;
 
-protected:
-    void Form_Load() override { record_->Form_Load(); }
-    void Form_QueryUnload(int& Cancel) override;
-
 private:
     void BuildControls();
     void WireKeys();
@@ -56,5 +45,4 @@ private:
     QWidget* FirstField() override;
 
     BoundColumns texts_;
-    RecordEntryForm* record_;
 };

@@ -11,7 +11,8 @@ CodeNameDesign EmployeeTypeDesign()
                                             QStringLiteral("tbl_EmployeeTypeMaster"),
                                             QStringLiteral("EmployeeTypeMaster"));
     design.DuplicateMessage = QStringLiteral("This Employee Type Already Exists...");
-    design.Uses = {{"tbl_LoomsEmployeeMaster", "EmployeeTypeCode", "Exists In Employee Master..."}};
+    design.Uses = {
+        {"tbl_LoomsEmployeeMaster", "EmployeeTypeCode", nullptr, "Exists In Employee Master..."}};
     design.DefaultRecordOne = true;
     return design;
 }

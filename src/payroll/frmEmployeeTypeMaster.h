@@ -2,8 +2,8 @@
 // saved, is the default type.
 #pragma once
 
+#include "masters/CodeNameMaster.h"
 #include "platform/ui/Form.h"
-#include "shell/forms/CodeNameMaster.h"
 #include "shell/forms/RecordEntryMembers.h"
 
 class frmEmployeeTypeMaster : public FormOf<frmEmployeeTypeMaster>,

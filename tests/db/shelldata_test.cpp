@@ -1,18 +1,24 @@
 // The shell's data helpers: the work-table guard, serial numbers, paths and the program folder.
-#include <QCoreApplication>
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
+#include <QCoreApplication>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SystemPath.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/data/TempTableInUseGuard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,16 +78,74 @@ TEST_F(ShellDataTest, WorkTableGuardTakesOnlyRealFlagsOutsideTransactions)
     cn->RollbackTrans();
 }
 
-TEST_F(ShellDataTest, OpeningResetsEveryFlagButTheMultiCompanyTrialBalance)
+TEST_F(ShellDataTest, AFlagIsFreeOnlyOnceItsHolderIsGone)
 {
-    cn->Execute(
-        QStringLiteral("UPDATE tbl_TempTablesInUse SET TempLedgerInUse = 'YES', "
-                       "TempLoomsTakaVariation = 'YES', TempMultiTrialBalanceUpto = 'YES'"));
+    // Another program on this computer takes the flag and keeps running.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        auto mine = OpenCompanyFile(QStringLiteral("ABC"));
+        TempTableInUseGuard guard(*mine, QStringLiteral("TempLedgerInUse"));
+        const char taken = guard.Taken() ? 'Y' : 'N';
+        (void)!write(ready[1], &taken, 1);
+        pause(); // until it is killed, holding the flag
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 'Y');
+
+    // Held by a live program: not ours to take, and opening the company leaves it.
+    EXPECT_FALSE(TempTableInUseGuard(*cn, QStringLiteral("TempLedgerInUse")).Taken());
+    FreeAbandonedTempTableFlags(*cn);
     EXPECT_TRUE(IsTempTableInUse(*cn, QStringLiteral("TempLedgerInUse")));
-    ResetTempTableFlags(*cn);
+
+    // The program dies without giving it back: the flag is free to take, and is freed at open.
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(Flag(QStringLiteral("TempLedgerInUse")), QStringLiteral("YES"));
     EXPECT_FALSE(IsTempTableInUse(*cn, QStringLiteral("TempLedgerInUse")));
+    {
+        TempTableInUseGuard guard(*cn, QStringLiteral("TempLedgerInUse"));
+        EXPECT_TRUE(guard.Taken());
+    }
+    EXPECT_EQ(Flag(QStringLiteral("TempLedgerInUse")), QStringLiteral("NO"));
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(ShellDataTest, OpeningFreesAbandonedFlagsAndKeepsLiveOnes)
+{
+    // Holders on another computer count as gone once they stop renewing their hold.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto hold = [&](const char* flag, const QString& host, qint64 pid, const QDateTime& at) {
+        cn->Execute(QStringLiteral("UPDATE tbl_TempTablesInUse SET %1 = 'YES'")
+                        .arg(QString::fromLatin1(flag)));
+        cn->Execute(QStringLiteral("INSERT INTO tbl_TempTableOwners (Flag, RunId, Host, Pid, "
+                                   "ProcessStart, TakenAt, Heartbeat) VALUES (?, 'run', ?, ?, "
+                                   "'x', ?, ?)"),
+                    {QString::fromLatin1(flag), host, pid, DbDateTime(at), DbDateTime(at)});
+    };
+    const QString otherPc = QStringLiteral("ANOTHER-PC");
+    hold("TempLedgerInUse", otherPc, 4242, now.addSecs(-60));
+    hold("TempItemLedgerInUse", otherPc, 4242,
+         now.addSecs(-TempTableInUseGuard::kOtherComputerStaleSeconds - 60));
+    hold("TempLoomsTakaStock", QSysInfo::machineHostName(), 999999999, now); // no such process
+    cn->Execute(QStringLiteral("UPDATE tbl_TempTablesInUse SET TempLoomsTakaVariation = 'YES', "
+                               "TempMultiTrialBalanceUpto = 'YES'")); // an older program's flags
+
+    FreeAbandonedTempTableFlags(*cn);
+    EXPECT_EQ(Flag(QStringLiteral("TempLedgerInUse")), QStringLiteral("YES"));
+    EXPECT_EQ(Flag(QStringLiteral("TempItemLedgerInUse")), QStringLiteral("NO"));
+    EXPECT_EQ(Flag(QStringLiteral("TempLoomsTakaStock")), QStringLiteral("NO"));
     EXPECT_EQ(Flag(QStringLiteral("TempLoomsTakaVariation")), QStringLiteral("NO"));
     EXPECT_EQ(Flag(QStringLiteral("TempMultiTrialBalanceUpto")), QStringLiteral("YES"));
+    EXPECT_EQ(
+        cn->Scalar(QStringLiteral("SELECT group_concat(Flag) FROM tbl_TempTableOwners")).toString(),
+        QStringLiteral("TempLedgerInUse"));
+    EXPECT_FALSE(TempTableInUseGuard(*cn, QStringLiteral("TempLedgerInUse")).Taken());
 }
 
 TEST_F(ShellDataTest, NextNumberIsLastPlusOne)

@@ -54,6 +54,26 @@ const MasterUnderTest WeavingMasters[] = {
      .UseTable = "tbl_LoomsTwistingDoffEntry",
      .UseColumn = "TwistingMcCode",
      .Denied = "Deletion Denied..."},
+    {.Name = "Shades",
+     .Form = "frmLoomsShadeMaster",
+     .Title = "Shade Master",
+     .Table = "tbl_LoomsShadeMaster",
+     .KeyColumn = "ShadeCode",
+     .NameColumn = "ShadeName",
+     .NameBox = "txtShadeName",
+     .EmptyNameMessage = "Shade Name Not Entered...",
+     .DuplicateMessage = "This Shade Name Already Exists...",
+     .OtherColumns = ", ShadeGroupCode",
+     .OtherValues = ", 1",
+     .ReferenceRows = {"insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'REDS')"},
+     .FillRequired =
+         [](Form& form) {
+             Control<QLineEdit>(form, "txtShadeGroupCode").setText("1");
+             Control<QLineEdit>(form, "txtShadeGroupName").setText("REDS");
+         },
+     .UseTable = "tbl_LoomsTakaOpBal",
+     .UseColumn = "ShadeCode",
+     .Denied = "Deletion Denied...\r\nExists In Taka Opening Balance...\r\n"},
     {.Name = "Grades",
      .Form = "frmLoomsGradeMaster",
      .Title = "Grade Master",

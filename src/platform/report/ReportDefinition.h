@@ -89,7 +89,7 @@ struct ReportFormElement
     ReportAlign align = ReportAlign::Left;
 };
 
-struct ReportForm
+struct ReportFormLayout
 {
     bool present = false;
     std::vector<ReportFormElement> elements; // on every page
@@ -154,7 +154,7 @@ struct ReportDefinition
     std::vector<ReportTextLine> reportFooter; // once, after the totals
     bool summaryOnly = false;                 // no detail lines: the group lines only
     ReportSuppress suppress;
-    ReportForm form;
+    ReportFormLayout form;
 
     // The declared formula of that name (without regard to case), or nullptr.
     const ReportFormulaDecl* Formula(const QString& name) const

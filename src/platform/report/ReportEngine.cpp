@@ -241,6 +241,7 @@ public:
                 r.resetPerGroup = col.running.resetPerGroup;
             }
             m_running.push_back(r);
+            m_zeroText.push_back(FormatReportValue(0.0, col.format));
             if (col.total)
                 m_hasTotals = true;
         }
@@ -730,8 +731,7 @@ private:
             if (!m_columnHidden[i] && !Holds(m_columnSuppress[i], &record)) {
                 text = FormatReportValue(value, col.format);
                 // Only a number is blanked for being zero; a text or a date prints as it is.
-                if (col.suppressIfZero && IsNumericValue(value) &&
-                    FormatReportValue(0.0, col.format) == text)
+                if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
                     text.clear();
                 if (col.wrap && !text.isEmpty()) {
                     const QStringList parts = WrapText(text, col.width - 2 * kCellPadding,
@@ -799,6 +799,7 @@ private:
     std::vector<bool> m_columnHidden;
     std::vector<Condition> m_columnSuppress;
     std::vector<RunningColumn> m_running;
+    std::vector<QString> m_zeroText; // how a zero prints in each column
     std::vector<double> m_runningValue;
     std::vector<CompiledElement> m_elements, m_lastPageElements;
     std::vector<double> m_reportSums;

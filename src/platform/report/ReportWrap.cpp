@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <functional>
+#include <optional>
 
 namespace {
 constexpr double kMmPerPoint = 25.4 / 72.0;
@@ -12,16 +12,22 @@ constexpr double kPixelsPerMm = 20; // measuring resolution
 
 QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
 {
-    std::function<double(const QString&)> width;
-    std::optional<QFontMetricsF> metrics;
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    // The metrics of the last font asked for: a report wraps its cells in one or two fonts.
+    static QString cachedFamily;
+    static double cachedPoints = 0;
+    static std::optional<QFontMetricsF> metrics;
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (gui && (!metrics || cachedFamily != family || cachedPoints != points)) {
         QFont font(family);
         font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
         metrics.emplace(font);
-        width = [&](const QString& s) { return metrics->horizontalAdvance(s) / kPixelsPerMm; };
-    } else {
-        width = [&](const QString& s) { return s.size() * points * kMmPerPoint * 0.55; };
+        cachedFamily = family;
+        cachedPoints = points;
     }
+    const auto width = [&](const QString& s) {
+        return gui ? metrics->horizontalAdvance(s) / kPixelsPerMm
+                   : s.size() * points * kMmPerPoint * 0.55;
+    };
     QStringList out;
     for (const QString& paragraph : text.split(u'\n')) {
         QString line;

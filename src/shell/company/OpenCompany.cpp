@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ConnectStrings.h"
+#include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals.h"
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/mdimain.h"
@@ -16,64 +17,16 @@
 
 namespace {
 
-// The work-table flags an open resets, in the table's order. TempMultiTrialBalanceUpto is left
-// alone: it belongs to a run across companies that is not tied to this one.
-const QStringList& ResetFlags()
-{
-    static const QStringList flags{
-        QStringLiteral("TempLedgerInUse"),
-        QStringLiteral("TempSalePurBookInUse"),
-        QStringLiteral("TempItemLedgerInUse"),
-        QStringLiteral("TempSalePurchaseTaxSummaryInUse"),
-        QStringLiteral("TempReconcillationInUse"),
-        QStringLiteral("TempItemOnLineEditYarnInUse"),
-        QStringLiteral("TempTrialBalanceUpto"),
-        QStringLiteral("TempLoomsDailyProductionSummary"),
-        QStringLiteral("TempLoomsTakaStock"),
-        QStringLiteral("TempInterestCalculation"),
-        QStringLiteral("TempEmployeeUparBalanceAsOn"),
-        QStringLiteral("TempEmployeeUparDetailed"),
-        QStringLiteral("TempLoomsWorkerTakaWiseTotals"),
-        QStringLiteral("TempLoomsYarnCartonWiseBal"),
-        QStringLiteral("TempAttendanceSalary"),
-        QStringLiteral("TempLoomsYarnConRatio"),
-        QStringLiteral("TempLoomsChallanPtg"),
-        QStringLiteral("TempLoomsPatiaReport"),
-        QStringLiteral("TempOutStandingSalPur"),
-        QStringLiteral("TempLoomsUnderProcessStk"),
-        QStringLiteral("TempLoomsRG1RegAsPerSales"),
-        QStringLiteral("TempMissingBillNo"),
-        QStringLiteral("TempSalePurchaseTaxMonthly"),
-        QStringLiteral("TempOutStandingSalPurMonthly"),
-        QStringLiteral("TempLoomsWorkerCard"),
-        QStringLiteral("TempLoomsJobworkStkInKgs"),
-        QStringLiteral("TempLoomsJobworkEmptyMatStk"),
-        QStringLiteral("TempLoomsJobworkBeamCard"),
-        QStringLiteral("TempDiamondRoughStockOnlyBal"),
-        QStringLiteral("TempLoomsJobworkPartyLotWiseStk"),
-        QStringLiteral("TempAccountValuesMonthly"),
-        QStringLiteral("TempLoomsExciseRG23APartII"),
-        QStringLiteral("TempLoomsTakaStockDesignNoAsCol1"),
-        QStringLiteral("TempLoomsRunningStkInKgs"),
-        QStringLiteral("TempLoomsRunningStkInMtrs"),
-        QStringLiteral("TempLoomsTakaVariation"),
-    };
-    return flags;
-}
-
-// Puts the company's small shell tables in their known state: every work-table flag but the
-// multi-company one "NO", tbl_CompanyTerms holding this company's folder and terms, and one row in
-// tbl_InvoiceTaxInformationMaster. A file that lacks the single row of a table gets it.
+// Puts the company's small shell tables in their known state: every work-table flag whose holder
+// is gone free (a flag another PC's running report holds stays its), tbl_CompanyTerms holding this
+// company's folder and terms, and one row in tbl_InvoiceTaxInformationMaster. A file that lacks
+// the single row of a table gets it.
 void ResetCompanyTables(Connection& company)
 {
     Transaction transaction(company);
     if (company.Scalar(QStringLiteral("select count(*) from tbl_TempTablesInUse")).toInt() == 0)
         company.Execute(QStringLiteral("insert into tbl_TempTablesInUse default values"));
-    QStringList sets;
-    for (const QString& flag : ResetFlags())
-        sets << flag + QStringLiteral(" = 'NO'");
-    company.Execute(QStringLiteral("update tbl_TempTablesInUse set ") +
-                    sets.join(QStringLiteral(", ")));
+    FreeAbandonedTempTableFlags(company);
 
     if (company.Scalar(QStringLiteral("select count(*) from tbl_CompanyTerms")).toInt() == 0)
         company.Execute(QStringLiteral("insert into tbl_CompanyTerms (CompanyFolder, Terms) "

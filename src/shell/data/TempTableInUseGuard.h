@@ -2,9 +2,19 @@
 //
 // Several PCs share a company's work tables (tbl_Temp...); a column of the one-row table
 // tbl_TempTablesInUse says whether one of them is filling or printing a table. The guard takes the
-// flag atomically (it changes "NO" to "YES" and holds it only when that one row changed), outside
-// any transaction so the other PCs see it at once, and gives it back when it goes out of scope,
-// whatever way the run ends.
+// flag atomically (inside a short write transaction of its own, outside any other, so the other
+// PCs see it at once), records itself as the flag's holder in tbl_TempTableOwners, and gives it
+// back when it goes out of scope, whatever way the run ends.
+//
+// A holder is a running program: an id of this run, its computer, its process id and the start of
+// that process. A flag whose holder is gone is free to take:
+// - on the same computer, the holder is gone when no process of that id is running, or the one
+//   running started at another moment (the id was reused, or the computer restarted);
+// - on another computer, the holder is gone when it has not renewed its hold for
+//   kOtherComputerStaleSeconds. A holder renews its holds every minute while the program's event
+//   loop runs (long fills process events between steps), so the computers' clocks must agree
+//   within a few minutes.
+// A flag "YES" without a holder (left by an older program) is free too.
 //
 //     TempTableInUseGuard guard(*CompanyConnection, "TempLedgerInUse");
 //     if (!guard.Taken()) {
@@ -23,6 +33,9 @@ class Connection;
 class TempTableInUseGuard
 {
 public:
+    // How long another computer's hold lasts without being renewed.
+    static constexpr int kOtherComputerStaleSeconds = 10 * 60;
+
     // Tries to take `flag` (a column of tbl_TempTablesInUse; an unknown name throws DbError).
     TempTableInUseGuard(Connection& connection, const QString& flag);
     ~TempTableInUseGuard();
@@ -32,16 +45,20 @@ public:
     bool Taken() const { return m_taken; }
     // Gives the flag back now (the destructor then does nothing).
     void Release();
+    // Renews this guard's hold (the minute timer calls it for every held guard).
+    void Renew();
 
     static QString InUseMessage();
 
 private:
     Connection& m_connection;
-    QString m_column;
+    QString m_flag;   // the column as the table spells it
+    QString m_column; // the same, quoted for SQL
     bool m_taken = false;
 };
 
-// Whether `flag` of tbl_TempTablesInUse is "YES" (someone is running that report).
+// Whether `flag` of tbl_TempTablesInUse is held by a program that is still running.
 bool IsTempTableInUse(Connection& connection, const QString& flag);
-// Resets every flag but TempMultiTrialBalanceUpto to "NO", as opening a company does.
-void ResetTempTableFlags(Connection& connection);
+// Frees every flag but TempMultiTrialBalanceUpto whose holder is gone, as opening a company does;
+// flags of running programs on any computer stay theirs.
+void FreeAbandonedTempTableFlags(Connection& connection);

@@ -6,17 +6,17 @@
 #include "platform/system/SystemPath.h"
 #include "shell/globals.h"
 #include "shell/mainwindow/mdimain.h"
+#include "shell/reporting/ReportRunSequence.h"
 
 void RunGraphReport(const QString& reportFile)
 {
+    // The run every report makes: title, connect string, file; the control cleared afterwards.
     mdimain& main = mdimain::Get();
-    ReportControl& report = main.CrystalReport1();
-    report.Formulas(0) = QStringLiteral("Title='") + main.PanelText(4) + QLatin1Char('\'');
-    report.SelectionFormula = QStringLiteral("{@Title}={@Title}");
-    report.Connect = ReportConnect;
-    report.ReportFileName = ProgramFolder::Path() + reportFile;
-    report.WindowState = 2;
-    report.SetAction(1);
+    ReportRunRequest request;
+    request.title = main.PanelText(4);
+    request.connect = ReportConnect;
+    request.reportFile = ProgramFolder::Path() + reportFile;
+    ReportRunSequence::Run(main.CrystalReport1(), request);
 }
 
 void StartProgramOfProgramFolder(const QString& program)

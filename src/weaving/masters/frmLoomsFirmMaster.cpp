@@ -1,9 +1,10 @@
 #include "weaving/masters/frmLoomsFirmMaster.h"
 
+#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/forms/RecordUses.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -33,13 +34,13 @@ RecordEntryOptions FirmOptions()
 
 // The rows that name a firm. A TFO machine names its firm too: deleting the firm would leave the
 // machine without one, which its own master then refuses to save.
-const std::vector<RecordUse> FirmUses = {
-    {"tbl_LoomsMaster", "FirmCode", ""},
-    {"tbl_LoomsTakaOpBal", "FirmCode", ""},
-    {"tbl_LoomsTakaReturnTrn", "FirmCode", ""},
-    {"tbl_LoomsChallanMan", "FirmCode", ""},
-    {"tbl_LoomsChallanWithOutStkMan", "FirmCode", ""},
-    {"tbl_LoomsTwistingMcMaster", "FirmCode", ""},
+const std::vector<MasterUse> FirmUses = {
+    {"tbl_LoomsMaster", "FirmCode"},
+    {"tbl_LoomsTakaOpBal", "FirmCode"},
+    {"tbl_LoomsTakaReturnTrn", "FirmCode"},
+    {"tbl_LoomsChallanMan", "FirmCode"},
+    {"tbl_LoomsChallanWithOutStkMan", "FirmCode"},
+    {"tbl_LoomsTwistingMcMaster", "FirmCode"},
 };
 
 } // namespace
@@ -143,9 +144,9 @@ frmLoomsFirmMaster::frmLoomsFirmMaster()
         w->hide();
     SSTab1->addTab(excise, QStringLiteral("--------------------"));
 
-    record_ = new RecordEntryForm(this, FirmOptions(), *this, txtCode);
-    layout.AddButtons(record_);
-    record_->HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtCity, txtPhone});
+    RecordEntryForm& record = MakeRecord(FirmOptions(), txtCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtCity, txtPhone});
 
     // Enter moves down the shown boxes; each of them upper-cases what is typed.
     const std::pair<QLineEdit*, QLineEdit*> chain[] = {{txtName, txtAdd1},  {txtAdd1, txtAdd2},
@@ -158,25 +159,18 @@ frmLoomsFirmMaster::frmLoomsFirmMaster()
                 if (to)
                     RecordEntryForm::FocusIfUsable(to);
                 else
-                    record_->FocusSaveElseUpdate();
+                    Record().FocusSaveElseUpdate();
                 return;
             }
             KeyAscii = UpperAscii(KeyAscii);
         });
 }
 
-void frmLoomsFirmMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
-}
-
 void frmLoomsFirmMaster::ValidateFields(const QVariant& key, QString& message)
 {
     if (txtName->text().trimmed().isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
-    else if (NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsFirmMaster"), txtName->text(),
-                       key))
+    else if (NameTaken(QStringLiteral("tbl_LoomsFirmMaster"), txtName->text(), key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 
@@ -187,7 +181,7 @@ ColumnValues frmLoomsFirmMaster::SaveColumns()
 
 bool frmLoomsFirmMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return NoRecordUses(*CompanyConnection, FirmUses, key, reasons);
+    return !MasterInUse(*CompanyConnection, FirmUses, key, &reasons);
 }
 
 QWidget* frmLoomsFirmMaster::FirstField()

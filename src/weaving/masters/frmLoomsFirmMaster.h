@@ -3,26 +3,19 @@
 // load and save like the others, so an update writes back what was loaded.
 #pragma once
 
-#include "platform/ui/Form.h"
 #include "shell/forms/BoundColumns.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class DTPicker;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 
-class frmLoomsFirmMaster : public FormOf<frmLoomsFirmMaster>,
-                           public RecordEntryMembers<frmLoomsFirmMaster>,
-                           private RecordEntryFields
+class frmLoomsFirmMaster : public RecordEntryFormOf<frmLoomsFirmMaster>
 {
     Q_OBJECT
 public:
     frmLoomsFirmMaster();
-
-    RecordEntryForm& Record() { return *record_; }
-    // The pick-list hand-back: shows the firm whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -32,10 +25,6 @@ public:
     QLineEdit* txtCity;
     QLineEdit* txtPhone;
     QTabWidget* SSTab1;
-
-protected:
-    void Form_Load() override { record_->Form_Load(); }
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     QLineEdit* Box(const char* name, const char* column);
@@ -49,5 +38,4 @@ private:
     QWidget* FirstField() override;
 
     BoundColumns columns_;
-    RecordEntryForm* record_;
 };

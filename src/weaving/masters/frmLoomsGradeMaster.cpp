@@ -11,10 +11,11 @@ CodeNameDesign GradeDesign()
         KeyListCodeName(QStringLiteral("Grade Master"), QStringLiteral("tbl_LoomsGradeMaster"),
                         QStringLiteral("LoomsGradeMaster"));
     design.Uses = {
-        {"tbl_LoomsProductionMan", "GradeCode", "Exists Production Entry..."},
-        {"tbl_LoomsTakaOpBal", "GradeCode", "Exists Taka Opening Balance..."},
-        {"tbl_LoomsTakaReturnTrn", "GradeCode", "Exists Taka Return / Received Entry..."},
-        {"tbl_LoomsJbwkTakaRecdTrn", "GradeCode", "Exists In Taka Received Entry (Jobwork)..."},
+        {"tbl_LoomsProductionMan", "GradeCode", nullptr, "Exists Production Entry..."},
+        {"tbl_LoomsTakaOpBal", "GradeCode", nullptr, "Exists Taka Opening Balance..."},
+        {"tbl_LoomsTakaReturnTrn", "GradeCode", nullptr, "Exists Taka Return / Received Entry..."},
+        {"tbl_LoomsJbwkTakaRecdTrn", "GradeCode", nullptr,
+         "Exists In Taka Received Entry (Jobwork)..."},
     };
     design.HideCodeAndMoves = true;
     return design;

@@ -2,8 +2,8 @@
 // save time and stay out of sight.
 #pragma once
 
+#include "masters/CodeNameMaster.h"
 #include "platform/ui/Form.h"
-#include "shell/forms/CodeNameMaster.h"
 #include "shell/forms/RecordEntryMembers.h"
 
 class frmLoomsGradeMaster : public FormOf<frmLoomsGradeMaster>,

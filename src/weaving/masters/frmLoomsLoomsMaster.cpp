@@ -1,14 +1,14 @@
 #include "weaving/masters/frmLoomsLoomsMaster.h"
 
+#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/forms/RecordUses.h"
 #include "shell/globals.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "weaving/WeavingNumberBox.h"
 #include "weaving/masters/FirmPick.h"
 
 #include <QLineEdit>
@@ -31,9 +31,9 @@ RecordEntryOptions LoomOptions()
 }
 
 // A loom carried by a beam, or named by a manual daily production row, stays.
-const std::vector<RecordUse> LoomUses = {
-    {"tbl_LoomsBeamEntry", "LoomCode", ""},
-    {"tbl_LoomsDailyProdEntryManual", "LoomCode", ""},
+const std::vector<MasterUse> LoomUses = {
+    {"tbl_LoomsBeamEntry", "LoomCode"},
+    {"tbl_LoomsDailyProdEntryManual", "LoomCode"},
 };
 
 } // namespace
@@ -75,10 +75,10 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
         layout.AddLineEdit(QStringLiteral("txtWorkerRate"), QStringLiteral("Worker Rate :"));
     txtWorkerRate->setToolTip(QStringLiteral("Priority : Beam Entry, Looms Master, Item Master"));
 
-    record_ = new RecordEntryForm(this, LoomOptions(), *this, txtCode);
-    layout.AddButtons(record_);
-    record_->HighlightOnFocus({txtName, txtTakaNoPrefix, cmdGetFirmName});
-    MakeWeavingNumberBox(*this, txtWorkerRate, 2);
+    RecordEntryForm& record = MakeRecord(LoomOptions(), txtCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus({txtName, txtTakaNoPrefix, cmdGetFirmName});
+    AmountBox(*this, txtWorkerRate, 2);
 
     On(txtName).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
@@ -99,15 +99,9 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
     On(txtWorkerRate).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            record_->FocusSaveElseUpdate();
+            Record().FocusSaveElseUpdate();
         }
     });
-}
-
-void frmLoomsLoomsMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 // A new loom keeps the prefix of the loom shown before: the looms of a shed usually share it.
@@ -136,11 +130,11 @@ void frmLoomsLoomsMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
     if (number.isEmpty())
         return;
-    if (NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsMaster"), number, key))
+    if (NameTaken(QStringLiteral("tbl_LoomsMaster"), number, key))
         message += QStringLiteral("This Loom No. Already Exists...") + MsgLineBreak;
     // A loom number names one loom of the mill, whether it is an own loom or a jobworker's.
     if (CompanyConnection->TableExists(QStringLiteral("tbl_LoomsJbwkLoomsMaster")) &&
-        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsJbwkLoomsMaster"), number, {}))
+        NameTaken(QStringLiteral("tbl_LoomsJbwkLoomsMaster"), number, {}))
         message += QStringLiteral("This Loom No. Already Exists In Looms Master (Jobwork)...") +
                    MsgLineBreak;
 }
@@ -155,7 +149,7 @@ ColumnValues frmLoomsLoomsMaster::SaveColumns()
 
 bool frmLoomsLoomsMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return NoRecordUses(*CompanyConnection, LoomUses, key, reasons);
+    return !MasterInUse(*CompanyConnection, LoomUses, key, &reasons);
 }
 
 QWidget* frmLoomsLoomsMaster::FirstField()

@@ -3,23 +3,16 @@
 // looms and may not be a jobworker's loom number.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class QLineEdit;
 class QPushButton;
 
-class frmLoomsLoomsMaster : public FormOf<frmLoomsLoomsMaster>,
-                            public RecordEntryMembers<frmLoomsLoomsMaster>,
-                            private RecordEntryFields
+class frmLoomsLoomsMaster : public RecordEntryFormOf<frmLoomsLoomsMaster>
 {
     Q_OBJECT
 public:
     frmLoomsLoomsMaster();
-
-    RecordEntryForm& Record() { return *record_; }
-    // The pick-list hand-back of the loom list: shows the loom whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -29,10 +22,6 @@ public:
     QLineEdit* txtTakaNoPrefix;
     QLineEdit* txtWorkerRate;
 
-protected:
-    void Form_Load() override { record_->Form_Load(); }
-    void Form_QueryUnload(int& Cancel) override;
-
 private:
     void ClearFields() override;
     void LoadFields(const QVariantMap& row) override;
@@ -40,6 +29,4 @@ private:
     ColumnValues SaveColumns() override;
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     QWidget* FirstField() override;
-
-    RecordEntryForm* record_;
 };

@@ -10,7 +10,8 @@ CodeNameDesign ShadeGroupDesign()
     CodeNameDesign design = KeyListCodeName(QStringLiteral("Shade Group Master"),
                                             QStringLiteral("tbl_LoomsShadeGroupMaster"),
                                             QStringLiteral("LoomsShadeGroupMaster"));
-    design.Uses = {{"tbl_LoomsShadeMaster", "ShadeGroupCode", "Exists In Shade Master..."}};
+    design.Uses = {
+        {"tbl_LoomsShadeMaster", "ShadeGroupCode", nullptr, "Exists In Shade Master..."}};
     return design;
 }
 

@@ -1,8 +1,8 @@
 // Shade group master: the groups fabric shades are gathered into; codes are given at save time.
 #pragma once
 
+#include "masters/CodeNameMaster.h"
 #include "platform/ui/Form.h"
-#include "shell/forms/CodeNameMaster.h"
 #include "shell/forms/RecordEntryMembers.h"
 
 class frmLoomsShadeGroupMaster : public FormOf<frmLoomsShadeGroupMaster>,

@@ -1,8 +1,9 @@
 #include "weaving/masters/frmLoomsTwistingMcMaster.h"
 
+#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/forms/RecordUses.h"
 #include "shell/globals.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
@@ -31,8 +32,8 @@ RecordEntryOptions MachineOptions()
     return options;
 }
 
-const std::vector<RecordUse> MachineUses = {
-    {"tbl_LoomsTwistingDoffEntry", "TwistingMcCode", ""},
+const std::vector<MasterUse> MachineUses = {
+    {"tbl_LoomsTwistingDoffEntry", "TwistingMcCode"},
 };
 
 // The five constants: column, box, caption.
@@ -91,9 +92,9 @@ frmLoomsTwistingMcMaster::frmLoomsTwistingMcMaster()
     formula->setObjectName(QStringLiteral("lblFormula"));
     layout.AddRow({}, formula);
 
-    record_ = new RecordEntryForm(this, MachineOptions(), *this, txtCode);
-    layout.AddButtons(record_);
-    record_->HighlightOnFocus(
+    RecordEntryForm& record = MakeRecord(MachineOptions(), txtCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus(
         {txtName, cmdGetFirmName, txtRpm, txtDenier, txtNoofspindle, txtTpm, txtSpindlewaredia});
 
     On(txtName).KeyPress([this](int& KeyAscii) {
@@ -113,19 +114,13 @@ frmLoomsTwistingMcMaster::frmLoomsTwistingMcMaster()
                 if (next)
                     RecordEntryForm::FocusIfUsable(next);
                 else
-                    record_->FocusSaveElseUpdate();
+                    Record().FocusSaveElseUpdate();
             })
             .LostFocus([box] {
                 if (box->text().trimmed().isEmpty())
                     box->setText(QStringLiteral("0"));
             });
     }
-}
-
-void frmLoomsTwistingMcMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 std::array<QLineEdit*, 5> frmLoomsTwistingMcMaster::Constants() const
@@ -158,8 +153,7 @@ void frmLoomsTwistingMcMaster::ValidateFields(const QVariant& key, QString& mess
         message += QStringLiteral("Twisting M/C No. Not Entered...") + MsgLineBreak;
     if (txtFirmName->text().trimmed().isEmpty())
         message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
-    if (!number.isEmpty() &&
-        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsTwistingMcMaster"), number, key))
+    if (!number.isEmpty() && NameTaken(QStringLiteral("tbl_LoomsTwistingMcMaster"), number, key))
         message += QStringLiteral("This Twisiting M/C No. Already Exists...") + MsgLineBreak;
     // The doff entry computes with the constants, so each must be a number.
     const auto boxes = Constants();
@@ -182,7 +176,7 @@ ColumnValues frmLoomsTwistingMcMaster::SaveColumns()
 
 bool frmLoomsTwistingMcMaster::VerifyTable(const QVariant& key, QString& reasons)
 {
-    return NoRecordUses(*CompanyConnection, MachineUses, key, reasons);
+    return !MasterInUse(*CompanyConnection, MachineUses, key, &reasons);
 }
 
 QWidget* frmLoomsTwistingMcMaster::FirstField()

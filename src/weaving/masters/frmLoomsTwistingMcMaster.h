@@ -2,25 +2,18 @@
 // constants the doff entry works a machine's standard production out of.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 #include <array>
 
 class QLineEdit;
 class QPushButton;
 
-class frmLoomsTwistingMcMaster : public FormOf<frmLoomsTwistingMcMaster>,
-                                 public RecordEntryMembers<frmLoomsTwistingMcMaster>,
-                                 private RecordEntryFields
+class frmLoomsTwistingMcMaster : public RecordEntryFormOf<frmLoomsTwistingMcMaster>
 {
     Q_OBJECT
 public:
     frmLoomsTwistingMcMaster();
-
-    RecordEntryForm& Record() { return *record_; }
-    // The pick-list hand-back of the machine list: shows the machine whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -33,10 +26,6 @@ public:
     QLineEdit* txtTpm;
     QLineEdit* txtSpindlewaredia;
 
-protected:
-    void Form_Load() override { record_->Form_Load(); }
-    void Form_QueryUnload(int& Cancel) override;
-
 private:
     std::array<QLineEdit*, 5> Constants() const;
 
@@ -46,6 +35,4 @@ private:
     ColumnValues SaveColumns() override;
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     QWidget* FirstField() override;
-
-    RecordEntryForm* record_;
 };

@@ -6,8 +6,8 @@
 //     frmLoomsGradeMaster::frmLoomsGradeMaster() : master_(*this, GradeDesign()) {}
 #pragma once
 
+#include "masters/MasterUses.h"
 #include "shell/forms/RecordEntryForm.h"
-#include "shell/forms/RecordUses.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ struct CodeNameDesign
     QString CodeLabel = QStringLiteral("Code :");
     QString NameLabel = QStringLiteral("Name :");
     QString DuplicateMessage = QStringLiteral("This Name Already Exists...");
-    std::vector<RecordUse> Uses;
+    std::vector<MasterUse> Uses;
     // The record with code 1 is the default one: it may be renamed, never deleted.
     bool DefaultRecordOne = false;
     // The code box and the move buttons are out of the user's sight.

@@ -1,5 +1,6 @@
-#include "shell/forms/CodeNameMaster.h"
+#include "masters/CodeNameMaster.h"
 
+#include "masters/MasterFields.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
@@ -74,7 +75,7 @@ void CodeNameMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
         return;
     }
-    const bool taken = NameTaken(*CompanyConnection, design_.Options.Table, name, key);
+    const bool taken = NameTaken(design_.Options.Table, name, key);
     if (taken)
         message += design_.DuplicateMessage + MsgLineBreak;
 }
@@ -91,7 +92,7 @@ bool CodeNameMaster::VerifyTable(const QVariant& key, QString& reasons)
         reasons += QStringLiteral("This Is The Default Record. Cannot Be Deleted...\r\n");
         free = false;
     }
-    return NoRecordUses(*CompanyConnection, design_.Uses, key, reasons) && free;
+    return !MasterInUse(*CompanyConnection, design_.Uses, key, &reasons) && free;
 }
 
 QWidget* CodeNameMaster::FirstField()

@@ -1,0 +1,250 @@
+#include "shell/reporting/ReportForm.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/ReportControl.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/globals.h"
+#include "shell/mainwindow/mdimain.h"
+#include "shell/reporting/DosPrintViewer.h"
+#include "shell/reporting/ReportRunSequence.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <optional>
+
+namespace {
+
+// The hourglass for the length of a run.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QPushButton* FramedButton(QWidget* panel, const QString& frame, const QString& name,
+                          const QString& caption)
+{
+    auto* box = new QGroupBox(frame, panel);
+    auto* layout = new QHBoxLayout(box);
+    auto* button = new QPushButton(caption, box);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    panel->layout()->addWidget(box);
+    return button;
+}
+
+// The company name as the reports title it: panel 4 of the main window's status bar.
+QString CompanyTitle()
+{
+    return mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
+}
+
+} // namespace
+
+ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& rules)
+    : QObject(&form), m_form(form), m_options(std::move(options)), m_rules(rules),
+      m_control(new ReportControl(this))
+{
+    m_panel = new QWidget(&form);
+    m_panel->setObjectName(QStringLiteral("ReportButtons"));
+    (new QHBoxLayout(m_panel))->setContentsMargins(0, 0, 0, 0);
+    m_online = FramedButton(m_panel, QStringLiteral("Online Editing"), QStringLiteral("cmdOnline"),
+                            m_options.OnlineCaption);
+    m_report = FramedButton(m_panel, QStringLiteral("Reports"), QStringLiteral("cmdReport"),
+                            QStringLiteral("&Reports"));
+    m_exit = FramedButton(m_panel, QStringLiteral("Exit"), QStringLiteral("cmdExit"),
+                          QStringLiteral("E&xit"));
+    form.On(m_online).Click([this] { cmdOnline_Click(); });
+    form.On(m_report).Click([this] { cmdReport_Click(); });
+    form.On(m_exit).Click([this] { m_form.Unload(); });
+    m_online->setEnabled(!m_options.OnlineEditKey.isEmpty());
+}
+
+std::function<void()>& ReportForm::ShowOnLineList()
+{
+    static std::function<void()> show;
+    return show;
+}
+
+void ReportForm::Form_Load()
+{
+    if (m_options.From)
+        m_options.From->setDate(YearStartDate);
+    if (m_options.To)
+        m_options.To->setDate(YearEndDate);
+    m_online->setEnabled(!m_options.OnlineEditKey.isEmpty());
+}
+
+bool ReportForm::ValidateReport()
+{
+    ValidationMessage.clear();
+    auto outside = [](const DTPicker* picker) {
+        return picker->date() < YearStartDate || picker->date() > YearEndDate;
+    };
+    if (m_options.From && outside(m_options.From))
+        ValidationMessage += QStringLiteral("Date (From) Out Of Range...") + MsgLineBreak;
+    if (m_options.To && outside(m_options.To))
+        ValidationMessage += QStringLiteral("Date (To) Out Of Range...") + MsgLineBreak;
+    if (m_options.From && m_options.To && m_options.To->date() < m_options.From->date())
+        ValidationMessage +=
+            QStringLiteral("(To Date) Cannot be Greater than (From Date)...") + MsgLineBreak;
+    m_rules.ValidateReport(ValidationMessage);
+    return ValidationMessage.isEmpty();
+}
+
+bool ReportForm::VerifyTempTableInUse()
+{
+    return m_options.WorkTableFlag.isEmpty() ||
+           !IsTempTableInUse(*CompanyConnection, m_options.WorkTableFlag);
+}
+
+// ---- The run ------------------------------------------------------------------------------------
+
+void ReportForm::cmdReport_Click()
+{
+    WaitCursor wait;
+    if (!ValidateReport()) {
+        MsgBox(ValidationMessage, vbInformation, m_options.Title);
+        return;
+    }
+    try {
+        Connection& connection = *CompanyConnection;
+        // Taken before the fill and given back when the run ends, however it ends.
+        std::optional<TempTableInUseGuard> flag;
+        if (!m_options.WorkTableFlag.isEmpty()) {
+            flag.emplace(connection, m_options.WorkTableFlag);
+            if (!flag->Taken()) {
+                MsgBox(TempTableInUseGuard::InUseMessage(), vbRetryCancel,
+                       QStringLiteral("Report"));
+                return;
+            }
+        }
+        if (!Fill(connection)) {
+            MsgBox(QStringLiteral("No Records Found..."));
+            return;
+        }
+        if (m_rules.TextPrintChosen())
+            PrintText();
+        else
+            RunReport();
+    } catch (const DbError& error) {
+        m_control->ClearSettings();
+        MsgBox(error.Text(), vbCritical, m_options.Title);
+    }
+}
+
+// The whole fill is one transaction: a fill that fails part-way leaves the work table as it was.
+bool ReportForm::Fill(Connection& connection)
+{
+    Transaction fill(connection);
+    const bool found = m_rules.FillWorkTable(connection);
+    fill.Commit();
+    return found;
+}
+
+void ReportForm::RunReport()
+{
+    ReportRunSequence run(*m_control);
+    m_run = &run;
+    struct Done
+    {
+        ReportForm* form;
+        ~Done() { form->m_run = nullptr; }
+    } done{this};
+    run.Title(CompanyTitle());
+    run.ConnectTo(ReportConnect);
+    m_rules.SetFormulas(*this);
+    run.Run(ProgramFolder::Path() + m_rules.ReportFile());
+}
+
+void ReportForm::PrintText()
+{
+    const QString folder = QFileInfo(CompanyConnection->DataFile()).absolutePath();
+    DosTextPrint print(DosTextPrint::Options{m_options.TextPrintWidth, 59});
+    print.Open(folder);
+    if (!m_rules.WriteTextPrint(print)) {
+        MsgBox(QStringLiteral("No Records Found..."), vbCritical, m_options.Title);
+        return;
+    }
+    QString error;
+    if (!print.Close(&error)) {
+        MsgBox(error, vbCritical, m_options.Title);
+        return;
+    }
+    ShowDosPrintFile(folder, print.FileName());
+}
+
+// ---- Formulas of the run -----------------------------------------------------------------------
+
+void ReportForm::SetFormulaText(int slot)
+{
+    const qsizetype equals = FormulaText.indexOf(u'=');
+    const QString name = FormulaText.left(equals);
+    QString value = FormulaText.mid(equals + 1);
+    if (value.startsWith(u'\'') && value.endsWith(u'\'') && value.size() >= 2)
+        value = value.mid(1, value.size() - 2);
+    Formula(slot, name, value);
+}
+
+void ReportForm::GetSubHeaderMain()
+{
+    SetFormulaText(1);
+}
+
+void ReportForm::GetSubHeader()
+{
+    SetFormulaText(2);
+}
+
+void ReportForm::SubHeaderMain(const QString& text)
+{
+    Formula(1, QStringLiteral("SubHeaderMain"), text);
+}
+
+void ReportForm::SubHeader(const QString& text)
+{
+    Formula(2, QStringLiteral("SubHeader"), text);
+}
+
+void ReportForm::Formula(int slot, const QString& name, const QString& value)
+{
+    if (m_run)
+        m_run->Formula(slot, name, value);
+}
+
+void ReportForm::Selection(const QString& formula)
+{
+    if (m_run)
+        m_run->Selection(formula);
+}
+
+void ReportForm::Sort(const QStringList& fields)
+{
+    if (m_run)
+        m_run->Sort(fields);
+}
+
+// ---- On-screen editing
+// ---------------------------------------------------------------------------
+
+void ReportForm::cmdOnline_Click()
+{
+    if (m_options.OnlineEditKey.isEmpty())
+        return;
+    OnlineEditKey = m_options.OnlineEditKey;
+    if (ShowOnLineList())
+        ShowOnLineList()();
+}

@@ -1,0 +1,132 @@
+// The common run of the report forms, written once: the dates of the year and the form's own
+// checks (ValidateReport, the information icon and the form's title), the work-table flag taken
+// before the fill and given back on every path out of the run, the fill in one transaction, the
+// report control driven in ReportRunSequence order (title, connect string, the form's sub-titles,
+// selection and sort fields, the report file) and cleared after the run, the character-printer
+// print instead of the preview when the form's choice says so, and the "&Editing Entry" button
+// that opens the on-screen list of the form's entries. A report form owns one ReportForm and
+// supplies its rules through ReportFormRules; it writes no run sequence of its own.
+#pragma once
+
+#include "shell/reporting/DosTextPrint.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class Connection;
+class DTPicker;
+class Form;
+class QPushButton;
+class QWidget;
+class ReportControl;
+class ReportRunSequence;
+
+struct ReportFormOptions
+{
+    QString Title = QStringLiteral("Reports"); // title of the refusal boxes
+    // The flag of tbl_TempTablesInUse guarding the form's work table; "" for a report that reads
+    // stored queries only.
+    QString WorkTableFlag;
+    // The on-screen list the "&Editing Entry" button opens; "" leaves the button disabled.
+    QString OnlineEditKey;
+    QString OnlineCaption = QStringLiteral("&Editing Entry");
+    // The form's date pickers (nullptr for a form without dates): set to the year when the form
+    // loads and checked against it.
+    DTPicker* From = nullptr;
+    DTPicker* To = nullptr;
+    int TextPrintWidth = 79; // the rule of the character-printer pages: 79 or 135 columns
+};
+
+// What a report form supplies to the run.
+class ReportFormRules
+{
+public:
+    virtual ~ReportFormRules() = default;
+    // The form's own checks, after the dates': one line per failed rule, each followed by
+    // MsgLineBreak.
+    virtual void ValidateReport(QString& message) { Q_UNUSED(message); }
+    // Fills the work table, inside the fill's transaction and while the flag is held; false when
+    // the query found nothing ("No Records Found...").
+    virtual bool FillWorkTable(Connection& connection)
+    {
+        Q_UNUSED(connection);
+        return true;
+    }
+    // The sub-titles (GetSubHeaderMain, GetSubHeader), selection and sort fields, set through the
+    // ReportForm in the run's order; the title and connect string are set already.
+    virtual void SetFormulas(class ReportForm& report) = 0;
+    // The report file, the system's way: "\RPTFILES\87.rpt".
+    virtual QString ReportFile() = 0;
+    // The character-printer print: true when the user chose it; WriteTextPrint then writes the
+    // pages (false when there was nothing to print: "No Records Found...").
+    virtual bool TextPrintChosen() { return false; }
+    virtual bool WriteTextPrint(DosTextPrint& print)
+    {
+        Q_UNUSED(print);
+        return false;
+    }
+};
+
+class ReportForm : public QObject
+{
+    Q_OBJECT
+public:
+    ReportForm(Form& form, ReportFormOptions options, ReportFormRules& rules);
+
+    const ReportFormOptions& Options() const { return m_options; }
+    ReportControl& CrystalReport1() const { return *m_control; }
+
+    // The frames "Online Editing", "Reports" and "Exit" with cmdOnline, cmdReport and cmdExit.
+    QWidget* ButtonPanel() const { return m_panel; }
+    QPushButton* cmdOnline() const { return m_online; }
+    QPushButton* cmdReport() const { return m_report; }
+    QPushButton* cmdExit() const { return m_exit; }
+
+    // The load event's part: the dates set to the year, the editing button by its key.
+    void Form_Load();
+
+    // Rebuilds ValidationMessage; true when the report may run.
+    bool ValidateReport();
+    QString ValidationMessage;
+
+    // True when no PC holds the form's work table.
+    bool VerifyTempTableInUse();
+
+    // During SetFormulas: FormulaText ("SubHeaderMain='...'" or "SubHeader='...'") into Formulas(1)
+    // or Formulas(2), each followed by its placeholder selection; the selection and sort fields.
+    QString FormulaText;
+    void GetSubHeaderMain();
+    void GetSubHeader();
+    // The same in one step: the name and value of the formula.
+    void SubHeaderMain(const QString& text);
+    void SubHeader(const QString& text);
+    void Formula(int slot, const QString& name, const QString& value);
+    void Selection(const QString& formula);
+    void Sort(const QStringList& fields);
+
+    // The report button: checks, flag, fill, then the preview or the text print.
+    void cmdReport_Click();
+    // The editing button: OnlineEditKey set, the on-screen list shown.
+    void cmdOnline_Click();
+
+    // Shows the on-screen list after cmdOnline_Click has set OnlineEditKey; installed by the
+    // on-screen list's module (nothing is shown while it is empty).
+    static std::function<void()>& ShowOnLineList();
+
+private:
+    bool Fill(Connection& connection);
+    void PrintText();
+    void RunReport();
+    void SetFormulaText(int slot);
+
+    Form& m_form;
+    ReportFormOptions m_options;
+    ReportFormRules& m_rules;
+    ReportControl* m_control;
+    QWidget* m_panel;
+    QPushButton* m_online;
+    QPushButton* m_report;
+    QPushButton* m_exit;
+    ReportRunSequence* m_run = nullptr; // the sequence of the run under way
+};

@@ -1,0 +1,153 @@
+#include "weaving/masters/frmLoomsShadeMaster.h"
+
+#include "masters/MasterFields.h"
+#include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Title = QStringLiteral("Shade Master");
+const QString Table = QStringLiteral("tbl_LoomsShadeMaster");
+
+RecordEntryOptions ShadeOptions()
+{
+    RecordEntryOptions options;
+    options.Title = Title;
+    options.Table = Table;
+    options.KeyColumn = QStringLiteral("ShadeCode");
+    options.Nav = Navigation::KeyList;
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Declined = DeclinedDelete::Message;
+    options.NewTest = NewRecordTest::SaveEnabled;
+    options.ReportKey = QStringLiteral("LoomsShadeMaster");
+    options.ListKey = QStringLiteral("LoomsShadeMaster");
+    return options;
+}
+
+// Every taka table names its shade.
+const std::vector<MasterUse> ShadeUses = {
+    {"tbl_LoomsProductionMan", "ShadeCode", nullptr, "Exists In Production Entry..."},
+    {"tbl_LoomsTakaOpBal", "ShadeCode", nullptr, "Exists In Taka Opening Balance..."},
+    {"tbl_LoomsTakaReturnTrn", "ShadeCode", nullptr, "Exists In Taka Return / Received Entry..."},
+    {"tbl_LoomsJbwkTakaRecdTrn", "ShadeCode", nullptr,
+     "Exists In Taka Received Entry (Jobwork)..."},
+};
+
+} // namespace
+
+static const LookupHandBackTable shadeHandBacks{
+    {"LoomsShadeMaster", TagThen(&frmLoomsShadeMaster::FindRecord)},
+    {"LoomsShadeMasterGrpName",
+     {.Target = LoadedForm<frmLoomsShadeMaster>(),
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              auto& shade = static_cast<frmLoomsShadeMaster&>(form);
+              shade.txtShadeGroupCode->setText(pick.Cell(1));
+              shade.txtShadeGroupName->setText(pick.Cell(0));
+              shade.Record().FocusSaveElseUpdate();
+          },
+      .Skip = {},
+      .ListParameters = {}}},
+};
+
+frmLoomsShadeMaster::frmLoomsShadeMaster()
+{
+    SetCaption(Title);
+    MasterLayout layout(this);
+    txtShadeCode = new QLineEdit(this); // out of sight: a shade is known by its name
+    txtShadeCode->setObjectName(QStringLiteral("txtShadeCode"));
+    txtShadeCode->setEnabled(false);
+    txtShadeCode->hide();
+    txtShadeName = layout.AddLineEdit(QStringLiteral("txtShadeName"), QStringLiteral("Name :"));
+    txtShadeName->setMaxLength(100);
+
+    txtShadeGroupCode = new QLineEdit(this);
+    txtShadeGroupCode->setObjectName(QStringLiteral("txtShadeGroupCode"));
+    txtShadeGroupCode->setEnabled(false);
+    txtShadeGroupCode->hide();
+    auto* groupRow = new QWidget(this);
+    auto* groupBoxes = new QHBoxLayout(groupRow);
+    groupBoxes->setContentsMargins(0, 0, 0, 0);
+    txtShadeGroupName = new QLineEdit(groupRow);
+    txtShadeGroupName->setObjectName(QStringLiteral("txtShadeGroupName"));
+    txtShadeGroupName->setReadOnly(true);
+    txtShadeGroupName->setFocusPolicy(Qt::NoFocus);
+    cmdGetShadeGroupName = new QPushButton(QStringLiteral("..."), groupRow);
+    cmdGetShadeGroupName->setObjectName(QStringLiteral("cmdGetShadeGroupName"));
+    groupBoxes->addWidget(txtShadeGroupName);
+    groupBoxes->addWidget(cmdGetShadeGroupName);
+    layout.AddRow(QStringLiteral("Shade Group :"), groupRow);
+
+    RecordEntryForm& record = MakeRecord(ShadeOptions(), txtShadeCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus({txtShadeName, cmdGetShadeGroupName});
+
+    On(txtShadeName).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            RecordEntryForm::FocusIfUsable(cmdGetShadeGroupName);
+        }
+    });
+    On(cmdGetShadeGroupName).Click([] {
+        HelpListKey = QStringLiteral("LoomsShadeMasterGrpName");
+        if (RecordEntryForm::ShowHelp())
+            RecordEntryForm::ShowHelp()();
+    });
+}
+
+void frmLoomsShadeMaster::ClearFields()
+{
+    txtShadeName->clear();
+    txtShadeGroupCode->clear();
+    txtShadeGroupName->clear();
+}
+
+void frmLoomsShadeMaster::LoadFields(const QVariantMap& row)
+{
+    txtShadeName->setText(row.value(QStringLiteral("ShadeName")).toString());
+    const QVariant group = row.value(QStringLiteral("ShadeGroupCode"));
+    txtShadeGroupCode->setText(group.toString());
+    txtShadeGroupName->setText(
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("select Name from tbl_LoomsShadeGroupMaster where Code = ?"),
+                   {group})
+            .toString());
+}
+
+void frmLoomsShadeMaster::ValidateFields(const QVariant& key, QString& message)
+{
+    const QString name = txtShadeName->text().trimmed();
+    if (name.isEmpty())
+        message += QStringLiteral("Shade Name Not Entered...") + MsgLineBreak;
+    if (txtShadeGroupName->text().trimmed().isEmpty())
+        message += QStringLiteral("Shade Group Name Not Entered...") + MsgLineBreak;
+    if (!name.isEmpty() &&
+        NameTaken(Table, name, key, {}, QStringLiteral("ShadeName"), QStringLiteral("ShadeCode")))
+        message += QStringLiteral("This Shade Name Already Exists...") + MsgLineBreak;
+}
+
+ColumnValues frmLoomsShadeMaster::SaveColumns()
+{
+    return {{QStringLiteral("ShadeName"), txtShadeName->text().trimmed()},
+            {QStringLiteral("ShadeGroupCode"), txtShadeGroupCode->text().trimmed().toLongLong()}};
+}
+
+bool frmLoomsShadeMaster::VerifyTable(const QVariant& key, QString& reasons)
+{
+    return !MasterInUse(*CompanyConnection, ShadeUses, key, &reasons);
+}
+
+QWidget* frmLoomsShadeMaster::FirstField()
+{
+    return txtShadeName;
+}
+
+static const FormRegistration registration{"frmLoomsShadeMaster", HooksOf<frmLoomsShadeMaster>()};

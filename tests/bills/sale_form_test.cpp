@@ -1,0 +1,335 @@
+// The sale form driven from the keyboard: credit, cash and return bills typed through the pick
+// lists and line buttons, saved, changed and deleted, with the exact ledger rows they leave.
+#include "SaleFixture.h"
+
+#include "bills/sale/SaleBillStore.h"
+#include "bills/sale/frmSaleEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
+#include "shell/globals.h"
+#include "shell/lookup/frmHelp.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<LedgerRow>;
+
+class SaleForm : public SaleFixture
+{
+protected:
+    void SetUp() override
+    {
+        SaleFixture::SetUp();
+        CompanyType = QStringLiteral("ACCOUNT");
+        ProfileType.clear();
+        ItemWiseSaleDiscount = QStringLiteral("YES");
+        RateFrom = QStringLiteral("ItemMaster");
+        // Bills dated today must fall in the open year.
+        YearStartDate = QDate::currentDate().addMonths(-6);
+        YearEndDate = QDate::currentDate().addMonths(6);
+        boxes = std::make_unique<BoxScript>();
+    }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+        boxes.reset();
+        SaleFixture::TearDown();
+    }
+
+    frmSaleEntry& Open(const char* kind)
+    {
+        SaleKind = QString::fromLatin1(kind);
+        frmSaleEntry& form = frmSaleEntry::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // Opens a look-up with its button and picks the row whose name begins with `name`.
+    void Pick(frmSaleEntry& form, const QString& button, const QString& name)
+    {
+        Click(form, button);
+        ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
+        frmHelp& help = frmHelp::Get();
+        Type(help, QStringLiteral("txt1"), name);
+        Focus(help, QStringLiteral("MSHFlexGrid1"));
+        Press(Qt::Key_Return);
+        ProcessEvents();
+        Activate(form);
+    }
+
+    // Types one line from the item look-up to "Sa&ve Item Details", answering "Add Another Item?".
+    void TypeLine(frmSaleEntry& form, const QString& item, const QString& pieces,
+                  const QString& qty, const QString& rate, bool another)
+    {
+        Pick(form, QStringLiteral("cmdGetItemName"), item);
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtPieces"));
+        TypeKeys(pieces);
+        Press(Qt::Key_Return);
+        TypeKeys(qty);
+        Press(Qt::Key_Return);
+        TypeKeys(rate);
+        Press(Qt::Key_Return); // line discount
+        Press(Qt::Key_Return); // amount
+        Press(Qt::Key_Return); // remarks
+        Press(Qt::Key_Return); // "Sa&ve Item Details"
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdTrnSave"));
+        boxes->Answer(another ? vbYes : vbNo);
+        Press(Qt::Key_Return);
+    }
+
+    QString Text(frmSaleEntry& form, const char* box)
+    {
+        return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
+    }
+
+    std::unique_ptr<BoxScript> boxes;
+};
+
+TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
+{
+    frmSaleEntry& form = Open("Credit");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Sale Entry (Credit)"));
+    EXPECT_EQ(Text(form, "txtBookCode"), QStringLiteral("2"));
+    EXPECT_TRUE(Text(form, "txtPartyCode").isEmpty());
+
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("a-1"));
+    EXPECT_EQ(Text(form, "txtBillNo"), QStringLiteral("A-1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    EXPECT_EQ(Text(form, "txtPartyCode"), QStringLiteral("101"));
+    EXPECT_EQ(Text(form, "txtPartyName"), QStringLiteral("RAMA TEXTILES"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("4"), QStringLiteral("10"),
+             QStringLiteral("100"), true);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdTrnNew"));
+    Press(Qt::Key_Return); // "Ne&w Item Details"
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+    TypeLine(form, QStringLiteral("YARN"), QStringLiteral("1"), QStringLiteral("2.5"),
+             QStringLiteral("10"), false);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("1025"));
+    EXPECT_EQ(Text(form, "txtPiecesTot"), QStringLiteral("5"));
+
+    // VAT 4 % on account 150; the total follows.
+    form.SSTab1->setCurrentIndex(1);
+    Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+    TypeKeys(QStringLiteral("4"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("41.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1066.00"));
+
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 1066, 0},
+                                                      {kSaleBook, kParty, 0, 1025},
+                                                      {kVatAccount, kParty, 0, 41}}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalTrn WHERE Type = 'SAL' AND SrNo = "
+                                   "1")),
+              2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT BVno FROM tbl_SalMan")).toString(),
+              QStringLiteral("A-1"));
+    EXPECT_TRUE(form.cmd(0)->isEnabled());
+    EXPECT_FALSE(form.cmd(1)->isEnabled());
+    EXPECT_TRUE(form.cmdInvoice->isEnabled());
+}
+
+TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
+{
+    frmSaleEntry& form = Open("Credit");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("7"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+             QStringLiteral("100"), false);
+    form.SSTab1->setCurrentIndex(1);
+    Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+    TypeKeys(QStringLiteral("5"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("50.00"));
+
+    // A second line after the rate was left: the VAT follows the new sub-total.
+    form.SSTab1->setCurrentIndex(0);
+    Click(form, QStringLiteral("cmdTrnNew"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("5"),
+             QStringLiteral("100"), false);
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1500"));
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("75.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1575.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 1575, 0},
+                                                      {kSaleBook, kParty, 0, 1500},
+                                                      {kVatAccount, kParty, 0, 75}}));
+}
+
+// Stored bills for the update and delete tests: SAL 1 (with VAT and an order), SAL 2, RSL 1.
+class SaleFormWithBills : public SaleForm
+{
+protected:
+    void SetUp() override
+    {
+        SaleForm::SetUp();
+        QString message;
+        SaleBill first = Bill(QStringLiteral("S1"), {Line(10, 100, 40)});
+        first.Date = QDate::currentDate();
+        first.OrdNo = QStringLiteral("ORD-1");
+        first.VAT = {kVatAccount, 4, 40};
+        first.InvoiceAmt = 1040;
+        first.BasicAmt = 1000;
+        SaleBill second = Bill(QStringLiteral("S2"), {Line(1, 50)});
+        second.Date = QDate::currentDate();
+        second.BasicAmt = second.InvoiceAmt = 50;
+        SaleBill ret = Bill(QStringLiteral("R1"), {Line(1, 30)}, QStringLiteral("RSL"));
+        ret.Date = QDate::currentDate();
+        ret.BasicAmt = ret.InvoiceAmt = 30;
+        for (SaleBill* b : {&first, &second, &ret})
+            ASSERT_TRUE(SaveSaleBill(Db(), *b, message)) << message.toStdString();
+        Db().Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
+                                    "RecPayAmount) VALUES (1, 'SAL', 100), (1, 'RSL', 10)"));
+    }
+};
+
+TEST_F(SaleFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
+{
+    frmSaleEntry& form = Open("Credit");
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("40.00"));
+    EXPECT_EQ(Text(form, "txtOrdNo"), QStringLiteral("ORD-1"));
+    EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 50);
+
+    // The line's quantity becomes 20 and its pieces 30.
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    EXPECT_EQ(Text(form, "txtQty"), QStringLiteral("10.000"));
+    Type(form, QStringLiteral("txtPieces"), QStringLiteral("30"));
+    Type(form, QStringLiteral("txtQty"), QStringLiteral("20"));
+    Focus(form, QStringLiteral("txtRate"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(2)"));
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("80.00"));
+
+    // The bill has receipts and its total changed: asked twice.
+    boxes->Answer(vbYes).Answer(vbYes);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().mid(boxes->Prompts().size() - 2),
+              (QStringList{QStringLiteral("Are You Sure..?"),
+                           QStringLiteral("Payments have been Received against this Invoice. The "
+                                          "Party or the Bill Amount has changed. Are You Sure "
+                                          "You Want To Update?")}));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 2080, 0},
+                                                      {kSaleBook, kParty, 0, 2000},
+                                                      {kVatAccount, kParty, 0, 80}}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
+    EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 40); // 10 + 30
+    EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+}
+
+TEST_F(SaleFormWithBills, DeletingSaleOneAsksTwiceAndLeavesReturnOne)
+{
+    frmSaleEntry& form = Open("Credit");
+    boxes->Answer(vbYes).Answer(vbNo);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Prompts().last(),
+              QStringLiteral("Payments have been Received against this Invoice. Are You Sure You "
+                             "Want To Delete?"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
+
+    boxes->Answer(vbYes).Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2")); // the next bill is shown
+    EXPECT_FALSE(LoadSaleBill(Db(), QStringLiteral("SAL"), 1));
+    EXPECT_TRUE(Ledger(QStringLiteral("SAL"), 1).empty());
+    EXPECT_FALSE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+    EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 10);
+    EXPECT_TRUE(LoadSaleBill(Db(), QStringLiteral("RSL"), 1));
+    EXPECT_EQ(Ledger(QStringLiteral("RSL"), 1).size(), 2u);
+    EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("RSL"), 1));
+}
+
+TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
+{
+    frmSaleEntry& form = Open("ReturnSales");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Return Sales Entry"));
+    EXPECT_EQ(form.lblTitle->text(), QStringLiteral("Return Sales Entry"));
+    EXPECT_FALSE(form.cmdInvoice->isVisibleTo(&form));
+    EXPECT_FALSE(form.chkPrnName->isVisibleTo(&form));
+    EXPECT_EQ(Text(form, "txtBillNo"), QStringLiteral("R1"));
+
+    SaleKind = QStringLiteral("Credit"); // another opener changes the selector meanwhile
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R2"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("2"),
+             QStringLiteral("50"), false);
+    form.SSTab1->setCurrentIndex(1);
+    // The VAT rate proposed from the last bill is 0; the return carries none.
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+    EXPECT_EQ(Ledger(QStringLiteral("RSL"), 2),
+              (Rows{{kParty2, kSaleBook, 0, 100}, {kSaleBook, kParty2, 100, 0}}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
+}
+
+TEST_F(SaleForm, ACashBillStartsWithTheCashAccountAndGoesToTheItems)
+{
+    frmSaleEntry& form = Open("Cash");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Sale Entry (Cash)"));
+    EXPECT_EQ(Text(form, "txtPartyCode"), QStringLiteral("1"));
+    EXPECT_EQ(Text(form, "txtPartyName"), QStringLiteral("CASH"));
+    EXPECT_EQ(form.lblPartyStatus->text(), QStringLiteral("Nill"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("C1"));
+    Focus(form, QStringLiteral("dtBillDt"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("3"),
+             QStringLiteral("25.5"), false);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1),
+              (Rows{{kCash, kSaleBook, 76, 0}, {kSaleBook, kCash, 0, 76}})); // 76.50 to even
+    EXPECT_EQ(form.lblPartyStatus->text(), QStringLiteral("Debit"));
+    EXPECT_EQ(Text(form, "txtPartyCurBal"), QStringLiteral("76.00"));
+}
+
+TEST_F(SaleForm, SaveRefusesWithEveryMessageAtOnce)
+{
+    frmSaleEntry& form = Open("Credit");
+    Control<QLineEdit>(form, QStringLiteral("txtBillNo")).clear();
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("Bill No. Not Entered...\r\n\nParty Not Entered...\r\n\n"
+                             "Transactions Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Sale Entry"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
+}
+
+TEST_F(SaleForm, AReadLoginIsToldAndNothingIsWritten)
+{
+    CompanyConnection = OtherPc(true);
+    frmSaleEntry& form = Open("Credit");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("9"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+             QStringLiteral("10"), false);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Shown().back().prompt, Connection::ReadOnlyMessage());
+    EXPECT_TRUE(Text(form, "txtSrNo").isEmpty());
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
+}
+
+} // namespace
