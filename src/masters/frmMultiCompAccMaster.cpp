@@ -102,7 +102,7 @@ void frmMultiCompAccMaster::ValidateFields(const QVariant& key, QString& message
     const QString name = txtName->text().trimmed();
     if (name.isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
-    else if (NameTaken(*CompanyListConnection, Table, name, key))
+    else if (NameTaken(*CompanyListConnection, QStringLiteral("tbl_MultiCompAccMst"), name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 
