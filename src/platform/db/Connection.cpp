@@ -434,6 +434,13 @@ QVariant Connection::Scalar(const QString& sql, const QVariantMap& params)
     return RunScalar(sql, params);
 }
 
+bool Connection::HasRow(const QString& sql, const QVariantList& params)
+{
+    Statement stmt = Prepare(sql);
+    stmt.Bind(params);
+    return stmt.Step();
+}
+
 qint64 Connection::LastInsertRowId() const
 {
     RequireOpen();

@@ -45,6 +45,8 @@ public:
     // The first column of the first row; a null QVariant when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
     QVariant Scalar(const QString& sql, const QVariantMap& params);
+    // True when the query returns a row; it stops at the first row instead of reading them all.
+    bool HasRow(const QString& sql, const QVariantList& params = {});
     qint64 LastInsertRowId() const;
 
     // Transactions. A BeginTrans inside an open transaction nests as a savepoint, so an inner

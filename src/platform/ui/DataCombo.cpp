@@ -1,7 +1,7 @@
 #include "platform/ui/DataCombo.h"
 
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/RecordRows.h"
+#include "platform/db/RecordRows.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include "platform/system/RegionalFormats.h"
-#include "platform/ui/RecordRows.h"
+#include "platform/db/RecordRows.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>

@@ -8,11 +8,11 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/company/AdministratorPasswordDialog.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/CompanyRules.h"
-#include "platform/ui/NamedWidget.h"
 #include "shell/company/OpenCompany.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ProgramFiles.h"
@@ -49,14 +49,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 
 // A pick from the company list's own search shows that company.
 const LookupHandBackTable handBacks{
-    {"CompanyMaster",
-     {.Target = LoadedForm<frmCompanyMaster>(),
-      .Pick =
-          [](QWidget& form, const LookupPick& pick) {
-              static_cast<frmCompanyMaster&>(form).FindRecord(pick.Key);
-          },
-      .Skip = {},
-      .ListParameters = {}}},
+    {"CompanyMaster", TagThen(&frmCompanyMaster::FindRecord)},
 };
 
 } // namespace

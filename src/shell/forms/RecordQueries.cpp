@@ -34,9 +34,7 @@ QVariant FirstValue(Connection& connection, const QString& sql, const QVariantLi
 
 bool AnyRow(Connection& connection, const QString& sql, const QVariantList& params)
 {
-    Recordset rs;
-    rs.Open(sql, connection, params);
-    return !rs.Eof();
+    return connection.HasRow(sql, params);
 }
 
 bool NameTaken(Connection& connection, const QString& table, const QString& name,

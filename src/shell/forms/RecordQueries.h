@@ -18,7 +18,7 @@ QVariantList FirstColumn(Connection& connection, const QString& sql,
                          const QVariantList& params = {});
 // The first column of the first row; a null QVariant when there is no row.
 QVariant FirstValue(Connection& connection, const QString& sql, const QVariantList& params = {});
-// True when the query returns a row.
+// True when the query returns a row; reading stops at the first.
 bool AnyRow(Connection& connection, const QString& sql, const QVariantList& params = {});
 
 // True when another row of the table than `key` (null for a new record) has the name. Names are

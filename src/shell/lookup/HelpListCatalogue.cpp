@@ -13,6 +13,27 @@ const QList<int> kNameCode{6600, 1000};
 const QList<int> kCompanyWidths{4800, 4000, 1000, 1000};
 const QStringList kItemCompanyTypes{"ACCOUNT", "LOOMSJOBWORK"};
 
+// The usual list of a master: its names and codes, narrowed and sorted by name; New opens the
+// master (pressing its New when its table has rows) except from the master's own list, the
+// first key.
+HelpList NameAndCodeList(const char* name, const char* table, const QStringList& keys,
+                         const char* form, const char* caption = "")
+{
+    HelpList list;
+    list.Name = QString::fromLatin1(name);
+    list.Keys = keys;
+    list.Caption = QString::fromLatin1(caption);
+    list.Select = QStringLiteral("select Name, Code from %1").arg(QLatin1String(table));
+    list.FilterColumn = QStringLiteral("Name");
+    list.OrderBy = QStringLiteral("Name");
+    list.Widths = kNameCode;
+    list.New = {.Mode = HelpNewMode::CheckAndPress,
+                .Form = QString::fromLatin1(form),
+                .CheckSql = QStringLiteral("select * from %1").arg(QLatin1String(table)),
+                .KeysWithout = {keys.first()}};
+    return list;
+}
+
 std::vector<HelpList> MakeCatalogue()
 {
     std::vector<HelpList> lists;
@@ -110,18 +131,9 @@ std::vector<HelpList> MakeCatalogue()
         .Widths = kNameCode,
         .New = accountNew,
     });
-    lists.push_back({
-        .Name = "account-group list",
-        .Keys = {"GroupMaster", "AccountMasterGroup", "MergeGroups"},
-        .Select = "select Name, Code from tbl_GroupMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = "frmGroupMaster",
-                .CheckSql = "select * from tbl_GroupMaster",
-                .KeysWithout = {"GroupMaster"}},
-    });
+    lists.push_back(NameAndCodeList("account-group list", "tbl_GroupMaster",
+                                    {"GroupMaster", "AccountMasterGroup", "MergeGroups"},
+                                    "frmGroupMaster"));
     lists.push_back({
         .Name = "item list",
         .Keys = {"ItemMaster",
@@ -162,19 +174,9 @@ std::vector<HelpList> MakeCatalogue()
                 .KeysWithout = {"ItemMaster", "LoomsYarnConRatioSearch"},
                 .CompanyTypes = kItemCompanyTypes},
     });
-    lists.push_back({
-        .Name = "item-group list",
-        .Keys = {"ItemGroupMaster", "ItemMasterGroup", "MergeItemsGroups"},
-        .Caption = "Select Item Name.....",
-        .Select = "select Name, Code from tbl_ItemGroupMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = "frmItemGroupMaster",
-                .CheckSql = "select * from tbl_ItemGroupMaster",
-                .KeysWithout = {"ItemGroupMaster"}},
-    });
+    lists.push_back(NameAndCodeList("item-group list", "tbl_ItemGroupMaster",
+                                    {"ItemGroupMaster", "ItemMasterGroup", "MergeItemsGroups"},
+                                    "frmItemGroupMaster", "Select Item Name....."));
     lists.push_back({
         .Name = "tax-form list",
         .Keys = {"SalPurTaxMst", "AccountMasterSalePurTax", "SaleEntryTaxType",
@@ -189,26 +191,17 @@ std::vector<HelpList> MakeCatalogue()
                 .CheckSql = "select * from tbl_SalePurchaseTaxMaster",
                 .KeysWithout = {"SalPurTaxMst", "PurchaseEntryTaxTypeLooms"}},
     });
-    lists.push_back({
-        .Name = "narration list",
-        .Keys = {"NarrationMaster", "NarrationSaleEntryDescription", "NarrationSaleEntryChNo",
-                 "NarrationSaleEntryBillNo", "NarrationSaleEntryLRNo",
-                 "NarrationSaleEntryTransporter", "NarrationSaleEntryAddLess",
-                 "NarrationPurchaseEntryBillNo", "NarrationPurchaseEntryDescription",
-                 "NarrationPurchaseEntryChNo", "NarrationPurchaseEntryOrderNo",
-                 "NarrationPurchaseEntryLRNo", "NarrationPurchaseEntryTransporter",
-                 "NarrationCashBankEntryDescription", "NarrationJournalEntryVBNo",
-                 "NarrationJournalEntryDescription", "NarrationAttendanceEntryRemarks",
-                 "NarrationEmployeeUparEntryRemarks"},
-        .Select = "select Name, Code from tbl_NarrationMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = "frmNarrationMaster",
-                .CheckSql = "select * from tbl_NarrationMaster",
-                .KeysWithout = {"NarrationMaster"}},
-    });
+    lists.push_back(NameAndCodeList(
+        "narration list", "tbl_NarrationMaster",
+        {"NarrationMaster", "NarrationSaleEntryDescription", "NarrationSaleEntryChNo",
+         "NarrationSaleEntryBillNo", "NarrationSaleEntryLRNo", "NarrationSaleEntryTransporter",
+         "NarrationSaleEntryAddLess", "NarrationPurchaseEntryBillNo",
+         "NarrationPurchaseEntryDescription", "NarrationPurchaseEntryChNo",
+         "NarrationPurchaseEntryOrderNo", "NarrationPurchaseEntryLRNo",
+         "NarrationPurchaseEntryTransporter", "NarrationCashBankEntryDescription",
+         "NarrationJournalEntryVBNo", "NarrationJournalEntryDescription",
+         "NarrationAttendanceEntryRemarks", "NarrationEmployeeUparEntryRemarks"},
+        "frmNarrationMaster"));
     lists.push_back({
         .Name = "document-type list",
         .Keys = {"InvDocTypeMaster", "InvDocTypePurEntry", "InvDocTypePurLooms"},

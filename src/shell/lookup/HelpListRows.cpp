@@ -1,5 +1,6 @@
 #include "shell/lookup/HelpListRows.h"
 
+#include "platform/db/RecordRows.h"
 #include "platform/db/Recordset.h"
 
 QVariantMap HelpListRows::Record(int index) const
@@ -18,24 +19,18 @@ HelpListRows ReadHelpListRows(Connection& connection, const HelpQuery& query,
 {
     Recordset rs;
     rs.Open(query.Sql, connection, query.Parameters);
-    HelpListRows rows;
-    const int fields = rs.FieldCount();
-    for (int f = 0; f < fields; ++f)
-        rows.Fields << rs.FieldName(f);
-    rows.Records.reserve(rs.RecordCount());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QVariantList values;
-        values.reserve(fields);
-        for (int f = 0; f < fields; ++f) {
-            QVariant value = rs.Fields(f).Value();
-            if (dateColumns.contains(f) && !value.isNull()) {
-                const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
-                if (date.isValid())
-                    value = date;
-            }
-            values << value;
+    RecordRows read = ReadRecordRows(rs);
+    HelpListRows rows{std::move(read.fieldNames), std::move(read.records)};
+    if (dateColumns.isEmpty())
+        return rows;
+    for (QVariantList& values : rows.Records) {
+        for (const int f : dateColumns) {
+            if (f < 0 || f >= values.size() || values[f].isNull())
+                continue;
+            const QDate date = QDate::fromString(values[f].toString().left(10), Qt::ISODate);
+            if (date.isValid())
+                values[f] = date;
         }
-        rows.Records << values;
     }
     return rows;
 }

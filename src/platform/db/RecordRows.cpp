@@ -1,4 +1,4 @@
-#include "platform/ui/RecordRows.h"
+#include "platform/db/RecordRows.h"
 
 #include "platform/db/Recordset.h"
 
