@@ -91,6 +91,7 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
     };
     const QStringList untouched{"OLD"};
     // Another PC's hold is a real one: a flag set to "YES" with no running holder counts as free.
+    std::shared_ptr<Connection> otherPc = OtherPc();
     std::unique_ptr<TempTableInUseGuard> otherPcHold;
     const Case cases[] = {
         {"DatesOutOfOrder",
@@ -99,9 +100,9 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
          },
          QStringLiteral("(To Date) Cannot be Greater than (From Date)...\r\n\n"), "NO", untouched},
         {"AnotherPcHoldsTheWorkTable",
-         [this, &otherPcHold](frmRegisterTestForm&) {
-             otherPcHold = std::make_unique<TempTableInUseGuard>(*OtherPc(),
-                                                                 QStringLiteral("TempLedgerInUse"));
+         [&otherPc, &otherPcHold](frmRegisterTestForm&) {
+             otherPcHold =
+                 std::make_unique<TempTableInUseGuard>(*otherPc, QStringLiteral("TempLedgerInUse"));
              ASSERT_TRUE(otherPcHold->Taken());
          },
          QStringLiteral("Report In Use. Please Retry..."), "YES", untouched},
