@@ -3,8 +3,12 @@
 #include "MastersFixture.h"
 
 #include "masters/frmAccountMaster.h"
+#include "masters/frmOpenBalMaster.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "shell/globals.h"
+#include "shell/lookup/frmHelp.h"
 
 #include <QLineEdit>
 
@@ -97,6 +101,46 @@ TEST_F(AccountMaster, ANewAccountProposesTheLatestAccountsTaxFormAndSupplierType
     EXPECT_EQ(form.txtInvSupplierTypeName->text(), QStringLiteral("UNREGISTERED"));
     EXPECT_EQ(form.txtMultiCompanyCode->text(), QStringLiteral("-1"));
     EXPECT_EQ(form.txtMultiCompanyName->text(), QStringLiteral("NONE"));
+}
+
+// A keyboard user: Enter from the name reaches the group button, Enter on it opens the group list,
+// Enter in the list picks and the focus goes on to the address; the opening-balance button,
+// pressed with Enter, brings its form up centred.
+TEST_F(AccountMaster, AKeyboardUserReachesTheGroupListAndTheOpeningBalancesWithEnter)
+{
+    frmAccountMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    TypeKeys(QStringLiteral("new party"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdGroup"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    frmHelp& help = frmHelp::Get();
+    EXPECT_EQ(help.ListKey(), QStringLiteral("AccountMasterGroup"));
+    auto& grid = Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1"));
+    int row = 1;
+    while (row < grid.Rows() && grid.TextMatrix(row, 1) != QLatin1String("6500"))
+        ++row;
+    ASSERT_LT(row, grid.Rows());
+    grid.SetRow(row);
+    grid.SetCol(0);
+    Focus(help, QStringLiteral("MSHFlexGrid1"));
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(frmHelp::IsLoaded());
+    EXPECT_EQ(form.txtGrpCode->text(), QStringLiteral("6500"));
+    EXPECT_EQ(form.focusWidget(), form.txtAdd1);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(6)")); // Refresh: the new account is dropped
+    Focus(form, QStringLiteral("Command1"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(frmOpenBalMaster::IsLoaded());
+    frmOpenBalMaster& balances = frmOpenBalMaster::Get();
+    const QSize inner = FormHost::InnerSize();
+    EXPECT_EQ(balances.Left(),
+              ToTwips(ToPixels(inner.width() / 2 - ToTwips(balances.width()) / 2)));
+    EXPECT_EQ(balances.Top(),
+              ToTwips(ToPixels(inner.height() / 2 - ToTwips(balances.height()) / 2)));
 }
 
 TEST_F(AccountMaster, DeletingAnAccountTakesItsPlaceholderRowWithIt)

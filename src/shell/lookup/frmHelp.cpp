@@ -161,7 +161,7 @@ void frmHelp::SetLayout(const HelpList& list, bool hasRows)
     Place(MSHFlexGrid1, 60, kGridTop, layout.boxes, kGridHeight);
     Place(cmdNew, 60, kButtonTop, 1200, 375);
     Place(cmdExit, layout.exitLeft, kButtonTop, 1200, 375);
-    resize(ToPixels(layout.form), ToPixels(kFormHeight));
+    Resize(layout.form, kFormHeight);
 }
 
 void frmHelp::Bind(const HelpListRows& rows)
