@@ -9,6 +9,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
+#include "support/BenchCompany.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,21 +27,15 @@ const QString kLedgerTable = QStringLiteral(
 
 const char* const kTypes[] = {"SAL", "PUR", "CIR", "CEP", "JOU", "BSB", "BCB"};
 
-QTemporaryDir& Home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 Connection& Company()
 {
     static Connection connection;
     if (!connection.IsOpen()) {
-        const QString folder = Home().path() + QStringLiteral("/BENCH");
+        const QString folder = BenchHome().path() + QStringLiteral("/BENCH");
         QDir().mkpath(folder);
         QFile::copy(ProgramFolderFile(QString::fromLatin1(kTemplateFileName)),
                     folder + QStringLiteral("/DATA.Ruvo"));
-        connection.Open(JetConnectString(Home().path() + QStringLiteral("\\BENCH\\DATA.Ruvo"),
+        connection.Open(JetConnectString(BenchHome().path() + QStringLiteral("\\BENCH\\DATA.Ruvo"),
                                          AppSettings::DbPassword()));
     }
     return connection;
@@ -122,15 +117,8 @@ BENCHMARK(BM_SumByAccount)->Arg(1000000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!Home().isValid())
+    if (!SetUpBenchProgramFolder())
         return 1;
-    const bool keep = qEnvironmentVariableIsSet("RUVO_BENCH_KEEP");
-    Home().setAutoRemove(!keep);
-    ProgramFolder::SetPath(Home().path());
-    EnsureProgramFiles();
-    if (keep)
-        std::printf("Program folder kept: %s\n", qPrintable(Home().path()));
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

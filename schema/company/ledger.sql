@@ -20,6 +20,18 @@ CREATE TABLE tbl_TrnMan (
     OnAccount      TEXT
 );
 
--- A voucher is the set of rows of one Type and SrNo; balances and ledgers read by account.
+-- A voucher is the set of rows of one Type and SrNo: a voucher's rows, and the last serial number
+-- of a kind, are read by (Type, SrNo).
 CREATE INDEX idx_TrnMan_TypeSrNo ON tbl_TrnMan (Type, SrNo);
-CREATE INDEX idx_TrnMan_AccCode ON tbl_TrnMan (AccCode, Date);
+
+-- Balances, ledgers and the trial balance read an account's rows by date and sum its amounts. The
+-- index holds the amounts (and Type, which opening balances test to leave out the placeholder
+-- rows), so those sums never visit the table: a trial balance over a million rows walks this
+-- index in AccCode order and needs no sorting.
+CREATE INDEX idx_TrnMan_AccCodeDate ON tbl_TrnMan (AccCode, Date, Damt, Camt, Type);
+
+-- The day book and the journal read every row of a date range in date, type and serial order.
+CREATE INDEX idx_TrnMan_Date ON tbl_TrnMan (Date, Type, SrNo);
+
+-- The earlier (AccCode, Date) index serves nothing the covering one does not.
+DROP INDEX IF EXISTS idx_TrnMan_AccCode;

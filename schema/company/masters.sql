@@ -63,6 +63,58 @@ CREATE TABLE tbl_InvoiceSupplierTypeMaster (
     Name TEXT
 );
 
+-- Invoice document types; a purchase bill names its type by InvDocumentTypeCode.
+CREATE TABLE tbl_InvoiceDocumentTypeMaster (
+    Code INTEGER PRIMARY KEY,
+    Name TEXT
+);
+
+-- Item groups; every item files under one.
+CREATE TABLE tbl_ItemGroupMaster (
+    Code INTEGER PRIMARY KEY,
+    Name TEXT
+);
+
+-- Items: yarns, grey qualities and traded goods with their default rates, opening quantity, the
+-- labour rates and the construction constants the weaving side takes as defaults.
+CREATE TABLE tbl_ItemMaster (
+    Code             INTEGER PRIMARY KEY,
+    Name             TEXT,
+    ItemGroupCode    INTEGER,
+    ExciseSubHeading TEXT,
+    SaleRate         REAL NOT NULL DEFAULT 0,
+    PurchaseRate     REAL NOT NULL DEFAULT 0,
+    OpQuantity       REAL NOT NULL DEFAULT 0,
+    LabourCost       REAL NOT NULL DEFAULT 0,
+    WarperLabourCost REAL NOT NULL DEFAULT 0,
+    DrawerLabourCost REAL NOT NULL DEFAULT 0,
+    FolderLabourCost REAL NOT NULL DEFAULT 0,
+    MendorLabourCost REAL NOT NULL DEFAULT 0,
+    MasterLabourCost REAL NOT NULL DEFAULT 0,
+    Denier           REAL NOT NULL DEFAULT 0,
+    Ends             REAL NOT NULL DEFAULT 0,
+    Width            REAL NOT NULL DEFAULT 0,
+    Warpwt           REAL NOT NULL DEFAULT 0,
+    weftwt           REAL NOT NULL DEFAULT 0,
+    ItemStdWt        REAL NOT NULL DEFAULT 0,
+    Takafixmtrs      REAL NOT NULL DEFAULT 0,
+    EMPTYROLLWT      REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_ItemMaster_Name ON tbl_ItemMaster (Name);
+CREATE INDEX idx_ItemMaster_ItemGroupCode ON tbl_ItemMaster (ItemGroupCode);
+
+-- Agreed rates of one party for one item; the bills take them when RateFrom is
+-- "AccItemRateMaster".
+CREATE TABLE tbl_AccItemRateMaster (
+    SrNo         INTEGER PRIMARY KEY,
+    AccCode      INTEGER,
+    ItemCode     INTEGER,
+    SaleRate     REAL NOT NULL DEFAULT 0,
+    PurchaseRate REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_AccItemRateMaster_AccItem ON tbl_AccItemRateMaster (AccCode, ItemCode);
+CREATE INDEX idx_AccItemRateMaster_ItemCode ON tbl_AccItemRateMaster (ItemCode);
+
 -- One row per group for the group lists and the print-sequence form.
 CREATE VIEW qry_GroupMasterReport AS
 SELECT tbl_GroupMaster.Sequence AS GroupSequence,
@@ -71,6 +123,37 @@ SELECT tbl_GroupMaster.Sequence AS GroupSequence,
        tbl_GroupMaster.Code AS Code,
        tbl_GroupMaster.Category AS Category
 FROM tbl_GroupMaster LEFT JOIN tbl_GroupCategory ON tbl_GroupCategory.Code = tbl_GroupMaster.Category;
+
+-- The party-wise rates with the party's and the item's names, for the rate list and its editing
+-- list.
+CREATE VIEW qry_AccountItemRateMasterReport AS
+SELECT r.AccCode AS AccCode, a.Name AS AccName, r.ItemCode AS ItemCode, i.Name AS ItemName,
+       r.SaleRate AS SaleRate, r.PurchaseRate AS PurchaseRate, r.SrNo AS SrNo
+FROM tbl_AccItemRateMaster r
+LEFT JOIN tbl_AccountMaster a ON a.Code = r.AccCode
+LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCode;
+
+-- Items with their group's name, for the group-wise item lists.
+CREATE VIEW qry_ItemMasterGroupReport AS
+SELECT g.Name AS ItemGroupName, i.Name AS ItemName, i.Code AS ItemCode, i.ItemGroupCode AS ItemGroupCode,
+       i.ExciseSubHeading AS ExciseSubHeading, i.SaleRate AS SaleRate, i.PurchaseRate AS PurchaseRate,
+       i.OpQuantity AS OpQuantity
+FROM tbl_ItemMaster i LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode;
+
+-- Accounts with their group's name, for the group-wise account lists.
+CREATE VIEW qry_AccountMasterGroupReport AS
+SELECT g.Name AS [Group Name], a.Name AS [Account Name], a.Code AS [Account Code],
+       a.GrpCode AS GrpCode, a.Add1 AS Add1, a.Add2 AS Add2, a.Add3 AS Add3, a.Phone AS Phone
+FROM tbl_AccountMaster a LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode
+WHERE a.Code > 0;
+
+-- Opening balances of the accounts, debit and credit apart.
+CREATE VIEW qry_OpeningBalanceReport AS
+SELECT a.Code AS AccCode, a.Name AS AccName, g.Name AS [Group Name],
+       CASE WHEN a.OpBal > 0 THEN a.OpBal ELSE 0 END AS Debit,
+       CASE WHEN a.OpBal < 0 THEN -a.OpBal ELSE 0 END AS Credit
+FROM tbl_AccountMaster a LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode
+WHERE a.Code > 0 AND a.OpBal <> 0;
 
 -- What every company starts with: the three categories, the groups other parts of the program
 -- select by code, the default tax form and supplier type, and the fixed accounts 1 to 3 with their

@@ -1,7 +1,9 @@
 #include "masters/frmAccountMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "masters/CopyToOtherCompanies.h"
 #include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
 #include "masters/frmOpenBalMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 namespace {
 
@@ -160,12 +163,11 @@ void frmAccountMaster::BuildControls()
     layout.AddRow(QStringLiteral("Remarks :"), txtRemarks);
     layout.AddRow({}, Command1);
 
-    record_ = new RecordEntryForm(this, AccountOptions(), *this, txtCode);
-    layout.AddButtons(record_);
-    record_->HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtPin, txtPhone,
-                               txtContactPerson, txtLSTNo, txtCSTNo, txtExciseNo, txtRemarks,
-                               dtLSTDate, dtCSTDate, dtExciseDate, cmdGroup, cmdSalePurTax,
-                               cmdInvSupplierType});
+    RecordEntryForm& record = MakeRecord(AccountOptions(), txtCode);
+    layout.AddButtons(&record);
+    record.HighlightOnFocus({txtName, txtAdd1, txtAdd2, txtAdd3, txtPin, txtPhone, txtContactPerson,
+                             txtLSTNo, txtCSTNo, txtExciseNo, txtRemarks, dtLSTDate, dtCSTDate,
+                             dtExciseDate, cmdGroup, cmdSalePurTax, cmdInvSupplierType});
 }
 
 void frmAccountMaster::WireKeys()
@@ -182,7 +184,7 @@ void frmAccountMaster::WireKeys()
                 if (to)
                     RecordEntryForm::FocusIfUsable(to);
                 else
-                    record_->FocusSaveElseUpdate();
+                    Record().FocusSaveElseUpdate();
                 return;
             }
             KeyAscii = UpperAscii(KeyAscii);
@@ -201,15 +203,9 @@ void frmAccountMaster::WireKeys()
 
 void frmAccountMaster::Form_Load()
 {
-    record_->Form_Load();
+    Record().Form_Load();
     if (LinkedPartyDbPath.isEmpty())
         cmdMultiCompany->setEnabled(false);
-}
-
-void frmAccountMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmAccountMaster::OpenHelp(const QString& listKey)
@@ -233,7 +229,7 @@ void frmAccountMaster::ShowOpeningBalances()
 void frmAccountMaster::FindRecord(const QString& tag)
 {
     if (HelpListKey == QStringLiteral("AccountMaster")) {
-        record_->FindRecord(tag);
+        Record().FindRecord(tag);
     } else if (HelpListKey == QStringLiteral("AccountMasterGroup")) {
         const auto group = FirstRow(
             *CompanyConnection,
@@ -449,19 +445,7 @@ void frmAccountMaster::DeleteFromTrnMan()
 
 bool frmAccountMaster::VerifyTable(const QVariant& key, QString&)
 {
-    Connection& connection = *CompanyConnection;
-    for (const AccountUse& use : AccountUses()) {
-        const QString table = QString::fromLatin1(use.Table);
-        if (!connection.TableExists(table))
-            continue;
-        QString sql = QStringLiteral("select 1 from %1 where %2 = ?")
-                          .arg(table, QString::fromLatin1(use.Column));
-        if (table == QStringLiteral("tbl_TrnMan"))
-            sql += QStringLiteral(" and Type <> 'ZZZ'");
-        if (AnyRow(connection, sql + QStringLiteral(" limit 1"), {key}))
-            return false;
-    }
-    return true;
+    return !MasterInUse(*CompanyConnection, AccountUses(), key);
 }
 
 // A linked party is marked in the companion program's database as used by this system.
@@ -478,10 +462,38 @@ void frmAccountMaster::MarkLinkedParty()
 void frmAccountMaster::AfterSave()
 {
     MarkLinkedParty();
+    CopyAccountNameToAllCompany();
     // Still "AccountMasterGroup": the group list was left for a new group through its New
     // button; the account is stored, so this form's work is done.
     if (HelpListKey == QStringLiteral("AccountMasterGroup"))
         Unload();
+}
+
+// The account just saved goes to the other companies of the year under each one's next code,
+// with its placeholder ledger row there; its group, tax form and supplier type are taken over by
+// name.
+void frmAccountMaster::CopyAccountNameToAllCompany()
+{
+    MasterCopy copy;
+    copy.Table = QStringLiteral("tbl_AccountMaster");
+    copy.Caption = QStringLiteral("Account");
+    copy.Name = Trimmed(txtName);
+    copy.Key = KeyRule::NextFrom101;
+    copy.Columns = SaveColumns();
+    copy.Mapped = {
+        {QStringLiteral("GrpCode"), QStringLiteral("tbl_GroupMaster"), QStringLiteral("Group"),
+         Trimmed(txtGrpCode)},
+        {QStringLiteral("SalePurchaseTaxCode"), QStringLiteral("tbl_SalePurchaseTaxMaster"),
+         QStringLiteral("Tax Form"), NumberOf(txtSalePurTaxCode)},
+        {QStringLiteral("InvSupplierTypeCode"), QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
+         QStringLiteral("Supplier Type"), NumberOf(txtInvSupplierTypeCode)},
+    };
+    copy.WriteWith = [](Connection& connection, const QVariant& key) {
+        connection.Execute(QStringLiteral("insert into tbl_TrnMan (Type, AccCode, Damt, Camt) "
+                                          "values ('ZZZ', ?, 0, 0)"),
+                           {key});
+    };
+    CopyToOtherCompaniesAndReport(copy, Title);
 }
 
 void frmAccountMaster::AfterUpdate()

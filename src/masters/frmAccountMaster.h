@@ -4,23 +4,16 @@
 // to a party of the companion office program's database.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
-
-#include <vector>
+#include "shell/forms/RecordEntryFormOf.h"
 
 class DTPicker;
 class QLineEdit;
 
-class frmAccountMaster : public FormOf<frmAccountMaster>,
-                         public RecordEntryMembers<frmAccountMaster>,
-                         private RecordEntryFields
+class frmAccountMaster : public RecordEntryFormOf<frmAccountMaster>
 {
     Q_OBJECT
 public:
     frmAccountMaster();
-
-    RecordEntryForm& Record() { return *record_; }
 
     // The pick-list hand-back of the account, group and tax-form lists, by HelpListKey.
     void FindRecord(const QString& tag);
@@ -30,6 +23,8 @@ public:
     void JumpToNextField();
     // Deletes the placeholder ledger row of the account in the code box.
     void DeleteFromTrnMan();
+    // The copy of the account just saved into the other companies of the year.
+    void CopyAccountNameToAllCompany();
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -62,7 +57,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void BuildControls();
@@ -82,15 +76,4 @@ private:
     void MarkLinkedParty();
     void OpenHelp(const QString& listKey);
     void ShowOpeningBalances();
-
-    RecordEntryForm* record_;
 };
-
-// The tables and columns that keep an account from being deleted while a row names it; tables not
-// yet in the data file are skipped.
-struct AccountUse
-{
-    const char* Table;
-    const char* Column;
-};
-const std::vector<AccountUse>& AccountUses();

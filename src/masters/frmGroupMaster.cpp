@@ -1,6 +1,7 @@
 #include "masters/frmGroupMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "masters/CopyToOtherCompanies.h"
 #include "masters/MasterLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -61,12 +62,12 @@ frmGroupMaster::frmGroupMaster()
     }
     layout.AddRow({}, frame);
 
-    record_ = new RecordEntryForm(this, GroupOptions(), *this, txtCode);
-    layout.AddButtons(record_);
+    RecordEntryForm& record = MakeRecord(GroupOptions(), txtCode);
+    layout.AddButtons(&record);
     // A shown group's code cannot be edited: every record button closes the code box, and only
     // New (or a save refused for a missing code) opens it again.
-    record_->HighlightOnFocus({txtCode, txtName, optCategory[0], optCategory[1], optCategory[2]});
-    record_->BeforeCommand = [this](int) { txtCode->setEnabled(false); };
+    record.HighlightOnFocus({txtCode, txtName, optCategory[0], optCategory[1], optCategory[2]});
+    record.BeforeCommand = [this](int) { txtCode->setEnabled(false); };
 
     On(txtCode)
         .KeyPress([this](int& KeyAscii) {
@@ -89,14 +90,14 @@ frmGroupMaster::frmGroupMaster()
     OnArray(QStringLiteral("optCategory")).KeyPress([this](int, int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            record_->FocusSaveElseUpdate();
+            Record().FocusSaveElseUpdate();
         }
     });
 }
 
 void frmGroupMaster::Form_Load()
 {
-    const bool hasRows = record_->Form_Load();
+    const bool hasRows = Record().Form_Load();
     if (hasRows) {
         txtCode->setEnabled(false);
     } else {
@@ -105,16 +106,10 @@ void frmGroupMaster::Form_Load()
     }
 }
 
-void frmGroupMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
-}
-
 void frmGroupMaster::OnlineEdit(const QString& code)
 {
     try {
-        record_->FindRecord(code);
+        Record().FindRecord(code);
         setFocus(Qt::OtherFocusReason);
     } catch (const DbError& error) {
         MsgBox(error.Text());
@@ -132,7 +127,7 @@ QString frmGroupMaster::SelectedCategory() const
 // While a new group is typed: a code already in use sends the user back to the code box.
 void frmGroupMaster::CheckCodeNotUsed()
 {
-    if (!cmd(RecordEntryForm::cmdSave)->isEnabled() || record_->RowCount() == 0)
+    if (!cmd(RecordEntryForm::cmdSave)->isEnabled() || Record().RowCount() == 0)
         return;
     const QString code = txtCode->text().trimmed();
     if (code.isEmpty())
@@ -150,8 +145,8 @@ void frmGroupMaster::CheckNameNotUsed()
 {
     if (!cmd(RecordEntryForm::cmdSave)->isEnabled())
         return;
-    record_->AllowLan();
-    if (record_->RowCount() == 0)
+    Record().AllowLan();
+    if (Record().RowCount() == 0)
         return;
     const QString name = txtName->text().trimmed();
     if (name.isEmpty())
@@ -213,10 +208,28 @@ bool frmGroupMaster::VerifyTable(const QVariant& key, QString&)
 
 void frmGroupMaster::AfterSave()
 {
+    CopyGroupNameToAllCompany();
     // Opened from the account form's group list through the list's New button: the new group is
     // picked from that list like any other, so this form's work is done.
     if (HelpListKey == QStringLiteral("AccountMasterGroup"))
         Unload();
+}
+
+// The group just saved goes to the other companies of the year under the code typed here, printing
+// after their own groups.
+void frmGroupMaster::CopyGroupNameToAllCompany()
+{
+    MasterCopy copy;
+    copy.Table = QStringLiteral("tbl_GroupMaster");
+    copy.Caption = QStringLiteral("Group");
+    copy.Name = txtName->text().trimmed();
+    copy.Key = KeyRule::Typed;
+    copy.TypedKey = txtCode->text().trimmed();
+    copy.Columns = SaveColumns();
+    copy.WriteWith = [this](Connection& connection, const QVariant& key) {
+        WriteWithRecord(connection, key);
+    };
+    CopyToOtherCompaniesAndReport(copy, Title);
 }
 
 QWidget* frmGroupMaster::FirstField()

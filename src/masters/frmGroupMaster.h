@@ -2,28 +2,22 @@
 // decides where the group's accounts appear in the final accounts.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 #include <array>
 
 class QLineEdit;
 class QRadioButton;
 
-class frmGroupMaster : public FormOf<frmGroupMaster>,
-                       public RecordEntryMembers<frmGroupMaster>,
-                       private RecordEntryFields
+class frmGroupMaster : public RecordEntryFormOf<frmGroupMaster>
 {
     Q_OBJECT
 public:
     frmGroupMaster();
-
-    RecordEntryForm& Record() { return *record_; }
-
-    // The pick-list hand-back of the group list: shows the group whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
     // The on-screen group list's way in: shows the group `code` and takes the focus.
     void OnlineEdit(const QString& code);
+    // The copy of the group just saved into the other companies of the year.
+    void CopyGroupNameToAllCompany();
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
@@ -31,7 +25,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void ClearFields() override;
@@ -46,6 +39,4 @@ private:
     QString SelectedCategory() const;
     void CheckCodeNotUsed();
     void CheckNameNotUsed();
-
-    RecordEntryForm* record_;
 };

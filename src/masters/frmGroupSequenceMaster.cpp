@@ -167,4 +167,5 @@ void frmGroupSequenceMaster::SaveSequence()
     }
 }
 
-static const FormRegistration registration{"frmGroupSequenceMaster", HooksOf<frmGroupSequenceMaster>()};
+static const FormRegistration registration{"frmGroupSequenceMaster",
+                                           HooksOf<frmGroupSequenceMaster>()};

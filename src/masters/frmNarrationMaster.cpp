@@ -38,28 +38,17 @@ frmNarrationMaster::frmNarrationMaster()
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Name :"));
 
-    record_ = new RecordEntryForm(this, NarrationOptions(), *this, txtCode);
-    record_->AddButton(11, QStringLiteral("&Tree"), QStringLiteral("Search"), true);
-    layout.AddButtons(record_);
+    RecordEntryForm& record = MakeRecord(NarrationOptions(), txtCode);
+    record.AddButton(11, QStringLiteral("&Tree"), QStringLiteral("Search"), true);
+    layout.AddButtons(&record);
 
-    record_->HighlightOnFocus({txtName});
+    record.HighlightOnFocus({txtName});
     On(txtName).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            record_->FocusSaveElseUpdate();
+            Record().FocusSaveElseUpdate();
         }
     });
-}
-
-void frmNarrationMaster::Form_Load()
-{
-    record_->Form_Load();
-}
-
-void frmNarrationMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmNarrationMaster::ClearFields()

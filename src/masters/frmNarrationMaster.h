@@ -3,30 +3,18 @@
 // the case typed.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class QLineEdit;
 
-class frmNarrationMaster : public FormOf<frmNarrationMaster>,
-                           public RecordEntryMembers<frmNarrationMaster>,
-                           private RecordEntryFields
+class frmNarrationMaster : public RecordEntryFormOf<frmNarrationMaster>
 {
     Q_OBJECT
 public:
     frmNarrationMaster();
 
-    RecordEntryForm& Record() { return *record_; }
-
-    // The pick-list hand-back: shows the narration whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
-
     QLineEdit* txtCode;
     QLineEdit* txtName;
-
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void ClearFields() override;
@@ -34,6 +22,4 @@ private:
     void ValidateFields(const QVariant& key, QString& message) override;
     ColumnValues SaveColumns() override;
     QWidget* FirstField() override;
-
-    RecordEntryForm* record_;
 };

@@ -60,10 +60,10 @@ frmOpenBalMaster::frmOpenBalMaster()
     }
     layout.AddRow({}, frame);
 
-    record_ = new RecordEntryForm(this, OpeningBalanceOptions(), *this, txtAccCode);
-    layout.AddButtons(record_);
+    RecordEntryForm& record = MakeRecord(OpeningBalanceOptions(), txtAccCode);
+    layout.AddButtons(&record);
 
-    record_->HighlightOnFocus({optCategory[0], optCategory[1]});
+    record.HighlightOnFocus({optCategory[0], optCategory[1]});
     On(txtOpAmt)
         .Change([this] { AmountChanged(); })
         .GotFocus([this] { AmountGotFocus(); })
@@ -84,7 +84,7 @@ frmOpenBalMaster::frmOpenBalMaster()
 
 void frmOpenBalMaster::Form_Load()
 {
-    if (!record_->Form_Load()) {
+    if (!Record().Form_Load()) {
         noAccounts_ = true;
         MsgBox(QStringLiteral("No Records were Found ..."));
         Unload();
@@ -93,8 +93,8 @@ void frmOpenBalMaster::Form_Load()
 
 void frmOpenBalMaster::Form_QueryUnload(int& Cancel)
 {
-    if (!noAccounts_ && record_->Form_QueryUnload())
-        Cancel = 1;
+    if (!noAccounts_)
+        RecordEntryFormOf::Form_QueryUnload(Cancel);
 }
 
 void frmOpenBalMaster::LoadFields(const QVariantMap& row)

@@ -2,26 +2,18 @@
 // side (debit positive, credit negative). Adds and deletes nothing.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 #include <array>
 
 class QLineEdit;
 class QRadioButton;
 
-class frmOpenBalMaster : public FormOf<frmOpenBalMaster>,
-                         public RecordEntryMembers<frmOpenBalMaster>,
-                         private RecordEntryFields
+class frmOpenBalMaster : public RecordEntryFormOf<frmOpenBalMaster>
 {
     Q_OBJECT
 public:
     frmOpenBalMaster();
-
-    RecordEntryForm& Record() { return *record_; }
-
-    // The pick-list hand-back: shows the account whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
 
     QLineEdit* txtAccCode;
     QLineEdit* txtAccName;
@@ -46,6 +38,5 @@ private:
     void AmountGotFocus();
     void AmountLostFocus();
 
-    RecordEntryForm* record_;
     bool noAccounts_ = false;
 };

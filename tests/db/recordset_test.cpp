@@ -193,6 +193,93 @@ TEST_F(RecordsetTest, HoldsLargeResultsWhole)
     }
 }
 
+// The held rows are packed (small numbers in few bytes, whole reals as integers, texts with their
+// length), so every kind and size of value must come back as SQLite gave it, in its own type.
+TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
+{
+    const QString longText = QString(200, u'x') + QStringLiteral("ગુજરાતી ₹");
+    const QString hugeText(3 << 20, u'y'); // longer than a block of the store
+    const QVariantList values{
+        QVariant(),
+        qlonglong(0),
+        qlonglong(-1),
+        qlonglong(127),
+        qlonglong(-128),
+        qlonglong(128),
+        qlonglong(-32769),
+        qlonglong(2147483648LL),
+        qlonglong(-(1LL << 40)),
+        std::numeric_limits<qlonglong>::min(),
+        0.0,
+        -0.0,
+        125.0,
+        -3.0,
+        100.25,
+        2147483648.0,
+        -2147483648.0,
+        1e15,
+        QString(),
+        QStringLiteral("SAL"),
+        longText,
+        hugeText,
+        QByteArray("\0\1\2", 3),
+    };
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TestValues (Slot INTEGER, V)"));
+    for (int i = 0; i < values.size(); ++i)
+        cn->Execute(QStringLiteral("INSERT INTO tbl_TestValues VALUES (?, ?)"), {i, values[i]});
+
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Slot, V, Slot AS Again FROM tbl_TestValues ORDER BY Slot"), *cn);
+    ASSERT_EQ(rs.RecordCount(), values.size());
+    for (const QVariant& expected : values) {
+        const int slot = rs.Fields(0).toInt();
+        const QVariant value = rs.Fields(QStringLiteral("v")).Value();
+        EXPECT_EQ(value.typeId(), expected.typeId()) << slot;
+        EXPECT_EQ(value, expected) << slot;
+        if (expected.typeId() == QMetaType::Double)
+            EXPECT_EQ(std::signbit(value.toDouble()), std::signbit(expected.toDouble())) << slot;
+        EXPECT_EQ(rs.Fields(2).toInt(), slot); // the value after a long one is found too
+        rs.MoveNext();
+    }
+
+    // A row written through comes back in place of the one read, whatever its new length.
+    rs.MoveFirst();
+    ASSERT_TRUE(rs.Find(QStringLiteral("Slot"), 19)); // "SAL"
+    rs.Fields(QStringLiteral("V")) = longText;
+    rs.Update();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(1).Value(), QVariant(QString()));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
+}
+
+TEST_F(RecordsetTest, FieldNamesResolveWithoutRegardToCaseFirstColumnFirst)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Code, Name, OpBal AS Name, City FROM tbl_AccountMaster ORDER BY "
+                           "Code DESC"),
+            *cn);
+    // The same name spelled several ways, as literals and as text built at run time, and names
+    // that fall on one slot of the resolved names.
+    for (const QString& name : {QStringLiteral("Name"), QStringLiteral("NAME"),
+                                QStringLiteral("na") + QStringLiteral("me")})
+        EXPECT_EQ(rs.Fields(name).toString(), QStringLiteral("Ravi Traders")) << name.toStdString();
+    EXPECT_EQ(rs.Fields(QStringLiteral("City")).toString(), QStringLiteral("SURAT"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Code")).toInt(), 101);
+    EXPECT_EQ(rs.Fields(QStringLiteral("code")).toInt(), 101);
+    EXPECT_FALSE(rs.HasField(QStringLiteral("OpBal"))); // renamed by the query
+    EXPECT_FALSE(rs.HasField(QString()));
+    EXPECT_THROW(rs.Fields(QStringLiteral("Cit")), DbError);
+
+    // Another query on the same recordset resolves its own names.
+    rs.Open(QStringLiteral("SELECT City AS Name, Code FROM tbl_AccountMaster WHERE Code = 101"),
+            *cn);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("SURAT"));
+    EXPECT_FALSE(rs.HasField(QStringLiteral("City")));
+}
+
 TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
 {
     cn->Execute(QStringLiteral("DROP TABLE IF EXISTS tbl_TrnMan"));

@@ -19,12 +19,11 @@ frmKeyListTestMaster::frmKeyListTestMaster()
     options.Declined = DeclinedDelete::Message;
     options.NewTest = NewRecordTest::SaveEnabled;
     options.Key = KeyRule::NextFromOne;
-    record_ = new RecordEntryForm(this, options, *this, txtCode);
-    layout.AddButtons(record_);
+    layout.AddButtons(&MakeRecord(options, txtCode));
     On(txtName).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            record_->FocusSaveElseUpdate();
+            Record().FocusSaveElseUpdate();
         }
     });
 }

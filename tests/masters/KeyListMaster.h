@@ -2,28 +2,18 @@
 // walked through a key list that is reopened before every move.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 #include <QLineEdit>
 
-class frmKeyListTestMaster : public FormOf<frmKeyListTestMaster>, private RecordEntryFields
+class frmKeyListTestMaster : public RecordEntryFormOf<frmKeyListTestMaster>
 {
     Q_OBJECT
 public:
     frmKeyListTestMaster();
-    RecordEntryForm& Record() { return *record_; }
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
-
-protected:
-    void Form_Load() override { record_->Form_Load(); }
-    void Form_QueryUnload(int& Cancel) override
-    {
-        if (record_->Form_QueryUnload())
-            Cancel = 1;
-    }
 
 private:
     void ClearFields() override { txtName->clear(); }
@@ -37,6 +27,4 @@ private:
         return {{QStringLiteral("Name"), txtName->text().trimmed()}};
     }
     QWidget* FirstField() override { return txtName; }
-
-    RecordEntryForm* record_;
 };

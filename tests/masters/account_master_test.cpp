@@ -157,9 +157,6 @@ TEST_F(AccountMaster, DeletingAnAccountTakesItsPlaceholderRowWithIt)
 
 TEST_F(AccountMaster, FixedAndUsedAccountsCannotBeDeleted)
 {
-    // A table another part of the program owns, as its rows would name the account.
-    Exec(QStringLiteral("create table tbl_SalMan (SrNo integer, AgentCode integer, PartyExcCode "
-                        "integer)"));
     struct Case
     {
         const char* use;
@@ -167,7 +164,10 @@ TEST_F(AccountMaster, FixedAndUsedAccountsCannotBeDeleted)
     };
     const Case cases[] = {
         {"", "Sorry, Cannot Delete This Record..."}, // account 3, a fixed account
-        {"insert into tbl_SalMan (SrNo, AgentCode) values (1, 101)", "Deletion Denied..."},
+        {"insert into tbl_SalMan (SrNo, Type, AgentCode) values (1, 'SAL', 101)",
+         "Deletion Denied..."},
+        {"insert into tbl_SalMan (SrNo, Type, STCode) values (1, 'RSL', 101)",
+         "Deletion Denied..."},
         {"insert into tbl_TrnMan (SrNo, Type, AccCode, Damt, Camt) values (1, 'JOU', 101, 5, 0)",
          "Deletion Denied..."},
     };

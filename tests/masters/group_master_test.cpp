@@ -1,7 +1,7 @@
 // The group master: typed codes, categories, the print sequence of new groups, the duplicate
 // checks while typing and the delete guard.
-#include <QPushButton>
 #include "MastersFixture.h"
+#include <QPushButton>
 
 #include "masters/frmGroupMaster.h"
 #include "shell/globals.h"

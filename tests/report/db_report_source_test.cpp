@@ -1,6 +1,8 @@
 // A report reading its record source from a real company data file through the connect string:
 // a table, a view, and a stored query whose parameter comes from a formula.
 #include "platform/db/Connection.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/report/RecordSelection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
@@ -89,6 +91,148 @@ TEST_F(DbReportSourceTest, AMissingSourceIsShownWithTheFileAndTheSource)
     EXPECT_TRUE(
         boxes.Shown()[0].prompt.contains("4.rpt: the record source qry_NotThere cannot be read"))
         << boxes.Shown()[0].prompt.toStdString();
+}
+
+// Rows of a column of any type: mixed numbers and texts, names with letters outside ASCII and
+// LIKE's own wildcards, date-times, nulls.
+void AddPushFixture(Connection& cn)
+{
+    cn.Execute("CREATE TABLE tbl_Push (Name TEXT, Code, Amount REAL, BillDate TEXT, Note)");
+    cn.Execute("CREATE INDEX idx_Push_BillDate ON tbl_Push (BillDate)");
+    const QVariantList rows[] = {
+        {"ALPHA", 1, 100.0, "2010-04-01", "a"},
+        {"alpha", "2", 50.5, "2010-04-01 10:30:00", QVariant()},
+        {"BETA", 3, QVariant(), "2010-06-15", "10%_off"},
+        {QString::fromUtf8("Ämsel"), 4, 0.0, "2011-01-10", "x"},
+        {QString::fromUtf8("ämsel"), "12", -5.0, "2011-03-31", "y"},
+        {"O'NEIL", "abc", 250.0, QVariant(), "z"},
+        {QVariant(), QVariant(), 75.0, "2011-04-01", "K"},
+        {"GAMMA_1", 6.5, 10.0, "garbage", ""},
+        {"gamma%", 7, 20.0, "2010-05-02", "ok"},
+        {QString(QChar(0x212A)), 8, 30.0, "2010-05-02", QVariant()},
+        {"", 9, 40.0, "2010-12-31T23:59", QVariant()},
+        {" 12", 12.0, 1.0, "2010-04-30", "b"},
+    };
+    for (const QVariantList& row : rows)
+        cn.Execute("INSERT INTO tbl_Push VALUES (?, ?, ?, ?, ?)", row);
+}
+
+TEST_F(DbReportSourceTest, PushedSelectionReadsFewerRowsAndSelectsTheSameOnes)
+{
+    {
+        auto cn = OpenCompanyFile("Co1");
+        AddPushFixture(*cn);
+    }
+    const ReportDefinition def = ParseReportDefinition(
+        R"({"source": "tbl_Push", "formulas": {"Title": "", "Party": "BETA"},
+            "calculated": {"Twice": "{Amount} * 2"}, "columns": [{"field": "Name"}]})",
+        "push.rpt");
+    const ReportFormulaValues formulas(def);
+    const QString connect = OdbcConnectString("Co1", m_file, AppSettings::DbPassword());
+    const RecordTable all = ReadDbReportSource(connect, def, formulas, QString());
+    ASSERT_EQ(all.rows.size(), 12u);
+
+    struct Case
+    {
+        const char* formula;
+        bool narrows; // the SQL reads fewer rows than the table holds
+    };
+    const Case cases[] = {
+        {"{Name} = 'ALPHA'", true},
+        {"{Name} = '\u00e4msel'", false},
+        {"{Name} = 'k'", true},
+        {"{Name} <> 'BETA'", true},
+        {"{Name} < 'b'", true},
+        {"{Name} >= 'gamma'", true},
+        {"{tbl_Push.Name} in 'A' to 'C'", true},
+        {"{Name} in ['alpha', 'GAMMA%', 'x']", true},
+        {"{Name} like 'gam*'", true},
+        {"{Name} like 'GAMMA_*'", true},
+        {"{Name} like 'gamma%*'", true},
+        {"{Name} like '*a'", false},
+        {"{Name} like 'A?PHA'", true},
+        {"{Code} = 2", true},
+        {"{Code} > 3", true},
+        {"{Code} in 2 to 7", true},
+        {"{Code} in [1, 12]", true},
+        {"{Code} = '12'", true},
+        {"{Amount} >= 50", true},
+        {"{Amount} <> 0", true},
+        {"{Amount} < 0 or {Amount} > 100", true},
+        {"{Amount} = 0", true},
+        {"{Amount} = -5", true},
+        {"{BillDate} = Date (2010,04,01)", true},
+        {"{BillDate} in Date (2010,04,01) to Date (2010,12,31)", true},
+        {"{BillDate} > Date (2011,01,10)", true},
+        {"{BillDate} <= Date (2010,05,02)", true},
+        {"{BillDate} < Date (2010,05,02)", true},
+        {"{BillDate} >= Date (2010,05,02)", true},
+        {"{BillDate} <> Date (2010,04,01)", false},
+        {"Date (2010,05,02) = {BillDate}", true},
+        {"IsNull({Note})", true},
+        {"not IsNull({Note})", false},
+        {"{Name} = 'ALPHA' and {Amount} > 60", true},
+        {"({Name} = 'BETA' or {Code} = 9) and {BillDate} >= Date (2010,01,01)", true},
+        {"{Name} = 'BETA' or {Amount} + 1 > 50", false},
+        {"{@Party} = {Name}", true},
+        {"{Note} = {Name}", false},
+        {"{Twice} > 100 and {Code} < 8", true},
+        {"{tbl_Push.Name} = 'O''NEIL' and {@Title}={@Title}", true},
+        {"{Name} = 'X'' OR 1=1 --'", true},
+    };
+    for (const Case& c : cases) {
+        const QString formula =
+            QString::fromUtf8(c.formula).replace("\\u00e4", QString(QChar(0xe4)));
+        const RecordTable pushed = ReadDbReportSource(connect, def, formulas, formula);
+        // The engine's test over the rows read, with and without the push-down.
+        QStringList expected, got;
+        auto names = [&](const RecordTable& t, QStringList* out) {
+            const RecordSelection s(
+                formula,
+                [&](const QString& table, const QString& field) {
+                    if (!table.isEmpty() && table != "tbl_Push")
+                        return -1;
+                    return field == "Twice" ? 5 : t.FieldIndex(field);
+                },
+                [&](const QString& name) { return formulas.Value(name); },
+                [&](const QString& name) { return name == "Twice" ? 5 : -1; });
+            for (QVariantList row : t.rows) {
+                row.append(row[2].isNull() ? QVariant() : QVariant(row[2].toDouble() * 2));
+                if (s.Matches(row))
+                    *out << row[0].toString() + "/" + row[1].toString();
+            }
+        };
+        names(all, &expected);
+        names(pushed, &got);
+        EXPECT_EQ(got, expected) << c.formula;
+        if (c.narrows)
+            EXPECT_LT(pushed.rows.size(), all.rows.size()) << c.formula;
+        else
+            EXPECT_EQ(pushed.rows.size(), all.rows.size()) << c.formula;
+    }
+}
+
+TEST_F(DbReportSourceTest, PushedValuesAreBoundAndColumnsComeFromTheSource)
+{
+    const ReportDefinition def = ParseReportDefinition(
+        R"({"source": "tbl_RptFixture", "formulas": {"Party": "X' OR '1'='1"},
+            "columns": [{"field": "Name"}]})",
+        "push.rpt");
+    const ReportFormulaValues formulas(def);
+    const QStringList columns = {"SrNo", "Name", "BillDate", "Amount"};
+    QVariantMap params;
+    const QString sql = SelectionSql(
+        "SELECT * FROM tbl_RptFixture;", columns, def, formulas,
+        "{tbl_RptFixture.name} = {@Party} and {BillDate} in Date (2010,04,01) to Date (2010,12,31)",
+        &params);
+    EXPECT_FALSE(sql.contains("OR '1'")) << sql.toStdString();
+    EXPECT_FALSE(sql.contains("2010")) << sql.toStdString();
+    EXPECT_TRUE(sql.startsWith("SELECT * FROM (SELECT * FROM (SELECT * FROM tbl_RptFixture) LIMIT "
+                               "-1) WHERE ((\"Name\" = :RptSel1 COLLATE NOCASE"))
+        << sql.toStdString();
+    EXPECT_EQ(params.value("RptSel1"), QVariant("X' OR '1'='1"));
+    EXPECT_EQ(params.value("RptSel2"), QVariant("2010-04-01"));
+    EXPECT_EQ(params.value("RptSel3"), QVariant("2011-01-01"));
 }
 
 } // namespace

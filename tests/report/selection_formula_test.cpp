@@ -82,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "(({qry_Fixture.Camt} >= 50 and {qry_Fixture.Camt} <= 300)))",
                     {0, 1, 2}},
         FormulaCase{"({qry_Fixture.SerialNo} >=  2.5) AND ({qry_Fixture.SerialNo} <= 4)", {2, 3}},
-        FormulaCase{"{@Title} = 'O''Neil Mills'", {0, 1, 2, 3, 4}}),
+        FormulaCase{"{@Title} = 'O''Neil Mills'", {0, 1, 2, 3, 4}},
+        FormulaCase{"{Type} in ['PUR', 'rsl']", {1, 4}},
+        FormulaCase{"{SerialNo} in [1, 5, 9]", {0, 4}}, FormulaCase{"{Damt} - {Camt} < 0", {1, 4}},
+        FormulaCase{"{Damt} * 2 + {BalBeamTakas} / 2 >= 200.5", {0, 2}},
+        FormulaCase{"-{Camt} <= -50", {1, 4}},
+        FormulaCase{"({Type} & '/' & {SerialNo}) = 'sal/3'", {2}},
+        FormulaCase{"(if {Type} = 'SAL' then {Damt} else {Camt}) > 60", {0, 2, 4}},
+        FormulaCase{"Abs({Camt} - 60) < 20 and Round({Camt} / 3, 1) = 16.8", {1}},
+        FormulaCase{"{Damt} / {Camt} > 1 or IsNull({Damt} / {Camt})", {0, 2, 3}}),
     [](const auto& info) { return "Formula" + std::to_string(info.index); });
 
 TEST(SelectionFormula, NamesSplicedThroughTheQuotingHelperSelectOnlyThatName)
@@ -97,6 +105,48 @@ TEST(SelectionFormula, NamesSplicedThroughTheQuotingHelperSelectOnlyThatName)
         Selected(FormulaEquals(QStringLiteral("{qry_Fixture.AccName}"), "O'NEIL & SONS") + " and " +
                  FormulaDateRange("{qry_Fixture.Date}", QDate(2010, 4, 1), QDate(2010, 5, 31))),
         std::vector<int>{2});
+}
+
+TEST(SelectionFormula, DeepOrLongFormulasGiveAnErrorOrAResultNeverACrash)
+{
+    // Nesting past the limit is refused with a clear message.
+    const QString deep = QString(100000, u'(') + "{SerialNo} = 1" + QString(100000, u')');
+    try {
+        Selected(deep);
+        ADD_FAILURE() << "no error for deep nesting";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.Message().contains("nested too deeply"))
+            << e.Message().left(200).toStdString();
+    }
+    const QString nots = QString("not ").repeated(100000) + "{SerialNo} = 1";
+    EXPECT_THROW(Selected(nots), ReportError);
+    const QString minus = QString("-").repeated(100000) + "1 = 1";
+    EXPECT_THROW(Selected(minus), ReportError);
+    // Long flat chains are evaluated in a loop.
+    QStringList terms;
+    for (int i = 0; i < 200000; ++i)
+        terms << QStringLiteral("{SerialNo} = %1").arg(i % 2 == 0 ? 2 : 1000 + i);
+    EXPECT_EQ(Selected(terms.join(" or ")), std::vector<int>{1});
+    EXPECT_EQ(Selected(QStringLiteral("{SerialNo} > 0 and ").repeated(200000) + "{SerialNo} < 3"),
+              (std::vector<int>{0, 1}));
+    EXPECT_EQ(Selected("0" + QStringLiteral(" + {SerialNo}").repeated(200000) + " = 600000"),
+              std::vector<int>{2});
+}
+
+TEST(SelectionFormula, FormulaNumberWritesPlainDecimals)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {1000000, "1000000"}, {1e15, "1000000000000000"},
+        {-2.5, "-2.5"},       {0.125, "0.125"},
+        {1e-12, "0"},         {-0.0, "0"},
+        {12.10, "12.1"},      {0, "0"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormulaNumber(value), QString::fromLatin1(text)) << value;
+    // What it writes reads back as the same number.
+    EXPECT_EQ(Selected("{qry_Fixture.Damt} >= " + FormulaNumber(250.0) +
+                       " or {qry_Fixture.Camt} = " + FormulaNumber(50.5)),
+              (std::vector<int>{1, 2}));
 }
 
 TEST(SelectionFormula, FormulaTextHelpersWriteTheSystemsSyntax)

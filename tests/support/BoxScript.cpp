@@ -50,8 +50,14 @@ BoxScript::~BoxScript()
 
 BoxScript& BoxScript::Answer(int result)
 {
+    return Answer(result, {});
+}
+
+BoxScript& BoxScript::Answer(int result, std::function<void()> meanwhile)
+{
     script_.push_back({result, {}, false});
     scriptIsInput_.push_back(false);
+    meanwhile_.push_back(std::move(meanwhile));
     return *this;
 }
 
@@ -59,6 +65,7 @@ BoxScript& BoxScript::Type(const QString& text)
 {
     script_.push_back({vbOK, text, false});
     scriptIsInput_.push_back(true);
+    meanwhile_.push_back({});
     return *this;
 }
 
@@ -66,6 +73,7 @@ BoxScript& BoxScript::CancelInput()
 {
     script_.push_back({vbCancel, {}, true});
     scriptIsInput_.push_back(true);
+    meanwhile_.push_back({});
     return *this;
 }
 
@@ -89,6 +97,10 @@ BoxAnswer BoxScript::Respond(const ShownBox& box)
     BoxAnswer answer = script_.front();
     script_.pop_front();
     scriptIsInput_.pop_front();
+    const std::function<void()> meanwhile = std::move(meanwhile_.front());
+    meanwhile_.pop_front();
+    if (meanwhile)
+        meanwhile();
     if (!box.isInput) {
         const auto [first, second] = BoxResults(box.buttons);
         if (answer.result != first && answer.result != second) {

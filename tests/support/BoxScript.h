@@ -32,6 +32,9 @@ public:
 
     // The next message box is answered with result (vbYes, vbNo, vbOK, vbCancel, vbRetry).
     BoxScript& Answer(int result);
+    // The same, after `meanwhile` has run while the box was open (what another PC does while the
+    // user reads the question).
+    BoxScript& Answer(int result, std::function<void()> meanwhile);
     // The next input box is answered OK with text, or cancelled.
     BoxScript& Type(const QString& text);
     BoxScript& CancelInput();
@@ -45,6 +48,7 @@ private:
 
     std::deque<BoxAnswer> script_;
     std::deque<bool> scriptIsInput_;
+    std::deque<std::function<void()>> meanwhile_;
     std::vector<ShownBox> shown_;
     BoxHandler previous_;
 };

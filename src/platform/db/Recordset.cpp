@@ -4,6 +4,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
+#include <numeric>
+
 namespace {
 
 const QString kRowIdName = QStringLiteral("__RowId__");
@@ -134,10 +136,11 @@ template <typename Params> void Recordset::Run()
 
     m_names.clear();
     m_origins.clear();
-    m_index.clear();
+    m_nameHits = {};
     m_table.clear();
     m_rowids.clear();
     m_order.clear();
+    m_count = 0;
     m_mode = EditMode::None;
 
     QString table;
@@ -147,8 +150,6 @@ template <typename Params> void Recordset::Run()
             const QString name = probe.ColumnName(i);
             m_names << name;
             m_origins << probe.OriginName(i);
-            if (!m_index.contains(name.toLower()))
-                m_index.insert(name.toLower(), i);
         }
         table = SourceTable(probe, m_sql);
     }
@@ -179,13 +180,14 @@ template <typename Params> void Recordset::Run()
         if (first) {
             rowidsComplete = rowidsComplete && stmt.ColumnKind(0) == Statement::Kind::Integer;
             m_rowids.push_back(stmt.Int64(0));
-        } else {
-            m_rowids.push_back(0);
         }
-        m_order.push_back(m_store.Append(stmt, first));
+        m_store.Append(stmt, first);
     }
-    if (!rowidsComplete)
+    m_count = m_store.Rows();
+    if (!rowidsComplete) {
         m_table.clear();
+        m_rowids = {};
+    }
     ResetCursor();
 }
 
@@ -206,11 +208,12 @@ void Recordset::Close()
     m_mapParams.clear();
     m_names.clear();
     m_origins.clear();
-    m_index.clear();
+    m_nameHits = {};
     m_table.clear();
     m_store.Release();
-    m_rowids.clear();
-    m_order.clear();
+    m_rowids = {};
+    m_order = {};
+    m_count = 0;
     ResetCursor();
 }
 
@@ -279,21 +282,40 @@ int Recordset::AbsolutePosition() const
     return m_pos + 1;
 }
 
+int Recordset::FindIndex(const QString& name) const
+{
+    if (name.isEmpty())
+        return -1;
+    const std::size_t slot =
+        (std::size_t(name.size()) * 31 + name.front().unicode() + name.back().unicode()) %
+        m_nameHits.size();
+    NameHit& hit = m_nameHits[slot];
+    if (hit.Index >= 0 && hit.Name == name)
+        return hit.Index;
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) {
+            hit = {name, i};
+            return i;
+        }
+    }
+    return -1;
+}
+
 int Recordset::IndexOf(const QString& name) const
 {
-    const auto it = m_index.constFind(name.toLower());
-    if (it == m_index.cend()) {
+    const int index = FindIndex(name);
+    if (index < 0) {
         throw DbError(
             QStringLiteral("Item cannot be found in the collection corresponding to the requested "
                            "name or ordinal: %1")
                 .arg(name));
     }
-    return it.value();
+    return index;
 }
 
 bool Recordset::HasField(const QString& name) const
 {
-    return m_index.contains(name.toLower());
+    return FindIndex(name) >= 0;
 }
 
 QString Recordset::FieldName(int index) const
@@ -310,7 +332,8 @@ Field Recordset::Fields(const QString& name)
 
 Field Recordset::Fields(int index)
 {
-    FieldName(index); // range check
+    if (index < 0 || index >= FieldCount())
+        FieldName(index); // throws
     return Field(*this, index);
 }
 
@@ -400,8 +423,9 @@ void Recordset::Update()
         const qint64 rowid = m_connection->LastInsertRowId();
         const int stored = m_store.AppendEmpty();
         m_rowids.push_back(rowid);
-        m_order.push_back(stored);
-        m_pos = RecordCount() - 1;
+        if (!m_order.empty())
+            m_order.push_back(stored);
+        m_pos = m_count++;
         ReadBack(rowid, stored);
     } else if (!columns.isEmpty()) {
         QStringList sets;
@@ -443,7 +467,12 @@ void Recordset::Delete()
     m_connection->Execute(
         QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(QuoteIdentifier(m_table)),
         {m_rowids[std::size_t(StoredRow())]});
+    if (m_order.empty()) {
+        m_order.resize(std::size_t(m_count));
+        std::iota(m_order.begin(), m_order.end(), 0);
+    }
     m_order.erase(m_order.begin() + m_pos);
+    --m_count;
     m_deletedCurrent = true;
 }
 
@@ -456,7 +485,7 @@ bool Recordset::Find(const QString& field, const QVariant& value)
     if (deleted)
         start = m_pos;
     for (int row = start; row < RecordCount(); ++row) {
-        if (SameValue(m_store.Value(m_order[std::size_t(row)], column), value)) {
+        if (SameValue(m_store.Value(StoredAt(row), column), value)) {
             m_pos = row;
             return true;
         }

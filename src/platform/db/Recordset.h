@@ -10,10 +10,10 @@
 #include "platform/db/DbValue.h"
 #include "platform/db/RowStore.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <vector>
 
 class Connection;
@@ -77,7 +77,7 @@ public:
     void MovePrevious();
     bool Bof() const;
     bool Eof() const;
-    int RecordCount() const { return int(m_order.size()); }
+    int RecordCount() const { return m_count; }
     // 1 for the first row; kPosBof or kPosEof when there is no current row.
     int AbsolutePosition() const;
 
@@ -107,11 +107,16 @@ private:
     QVariant Value(int index) const;
     void SetValue(int index, const QVariant& value);
     int IndexOf(const QString& name) const;
+    int FindIndex(const QString& name) const;
     void RequireCurrentRow() const;
     void RequireUpdatable() const;
     void SaveOrClearPendingEdit();
     void ReadBack(qint64 rowid, int stored);
-    int StoredRow() const { return m_order[std::size_t(m_pos)]; }
+    int StoredAt(int position) const
+    {
+        return m_order.empty() ? position : m_order[std::size_t(position)];
+    }
+    int StoredRow() const { return StoredAt(m_pos); }
     void ResetCursor();
 
     Connection* m_connection = nullptr;
@@ -122,12 +127,22 @@ private:
 
     QStringList m_names;
     QStringList m_origins;
-    QHash<QString, int> m_index;
+    // Names as the forms spell them, each resolved once to its column: a read by name then
+    // costs a comparison of the name, not a search of the columns.
+    struct NameHit
+    {
+        QString Name;
+        int Index = -1;
+    };
+    mutable std::array<NameHit, 16> m_nameHits;
     QString m_table; // the written table; empty when the recordset is read-only
 
     RowStore m_store;
-    std::vector<qint64> m_rowids; // by stored row
-    std::vector<int> m_order;     // the stored row at each position; Delete takes one out
+    std::vector<qint64> m_rowids; // by stored row, on an updatable recordset only
+    // The stored row at each position, once a Delete has taken one out; until then (empty) the
+    // position is the stored row.
+    std::vector<int> m_order;
+    int m_count = 0;
     int m_pos = -1;
     bool m_deletedCurrent = false;
 

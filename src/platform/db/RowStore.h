@@ -1,12 +1,13 @@
-// The rows a recordset holds, kept compact: one 16-byte cell per value and the texts together in
-// one UTF-8 buffer, so that a recordset of a hundred thousand ledger rows opens with a handful of
-// allocations instead of one per text. Values come out as QVariant when read.
+// The rows a recordset holds, kept near the size of the data itself: each row is packed into one
+// run of bytes (a code byte per value, then the values: integers in as few bytes as they need,
+// reals in eight or as a whole number when they are one, texts as their UTF-8 bytes), so that a
+// million ledger rows take about what the data file gives for them and are filled without an
+// allocation per row or per text. Values come out as QVariant when read.
 #pragma once
-#include <QByteArray>
 #include <QVariant>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 class Statement;
@@ -19,7 +20,7 @@ public:
     // Empties the store and frees its memory.
     void Release();
     int Columns() const { return m_columns; }
-    int Rows() const { return m_rows; }
+    int Rows() const { return int(m_rows.size()); }
 
     // Appends a row from the statement's current row, columns `first` on; returns its index.
     int Append(const Statement& stmt, int first);
@@ -30,57 +31,40 @@ public:
 
     QVariant Value(int row, int column) const;
 
+    // The bytes held, for the memory a recordset reports.
+    std::size_t Bytes() const;
+
 private:
-    enum class Kind : std::uint8_t
-    {
-        Null,
-        Integer,
-        Real,
-        Text,
-        Blob
-    };
-    struct Cell
-    {
-        union {
-            qint64 Integer;
-            double Real;
-            struct
-            {
-                std::uint32_t Offset;
-                std::uint32_t Length;
-            } Bytes;
-        };
-        Kind Type;
-    };
+    const std::uint8_t* Pack(const Statement& stmt, int first);
+    std::uint8_t* Reserve(std::size_t bytes);
+    // Where each value of `row` starts, worked out once per row and kept for the next reads,
+    // since a reader takes several values of the row it is on.
+    const std::uint32_t* Offsets(int row) const;
 
-    void Read(Cell& cell, const Statement& stmt, int column);
-    Cell& At(std::size_t index) { return const_cast<Cell&>(std::as_const(*this).At(index)); }
-    const Cell& At(std::size_t index) const
-    {
-        if (index < kFirstCells)
-            return m_first[index];
-        index -= kFirstCells;
-        return m_chunks[index / kChunkCells][index % kChunkCells];
-    }
-    Cell& NewCell();
-
-    // Cells are kept in chunks, so a growing store never copies what it holds. The first chunk is
-    // small, for the many short recordsets of the forms; the others are 2 MiB blocks that the
-    // kernel can back with one huge page each, since filling a large recordset is mostly first
-    // touches of fresh memory.
-    static constexpr std::size_t kFirstCells = 4096;
-    static constexpr std::size_t kChunkBytes = std::size_t(2) << 20;
-    static constexpr std::size_t kChunkCells = kChunkBytes / 16;
+    // Rows are packed into chunks that never move, so a row is found by its address. The first
+    // chunk is small, for the many short recordsets of the forms; the others are 2 MiB blocks
+    // that the kernel can back with one huge page each, since filling a large recordset is mostly
+    // first touches of fresh memory. A row longer than a chunk gets a chunk of its own.
     struct FreeChunk
     {
-        void operator()(Cell* chunk) const;
+        void operator()(std::uint8_t* chunk) const;
     };
-    static std::unique_ptr<Cell[], FreeChunk> NewChunk();
+    struct Chunk
+    {
+        std::unique_ptr<std::uint8_t[], FreeChunk> Data;
+        std::size_t Size = 0;
+    };
+    static constexpr std::size_t kFirstChunkBytes = std::size_t(64) << 10;
+    static constexpr std::size_t kChunkBytes = std::size_t(2) << 20;
 
     int m_columns = 0;
-    int m_rows = 0;
-    std::unique_ptr<Cell[]> m_first;                          // row-major cells: the first ones
-    std::vector<std::unique_ptr<Cell[], FreeChunk>> m_chunks; // and the rest
-    std::size_t m_cellCount = 0;
-    QByteArray m_bytes;
+    std::vector<const std::uint8_t*> m_rows;
+    std::vector<Chunk> m_chunks;
+    std::size_t m_chunk = 0; // the chunk being filled
+    std::size_t m_used = 0;  // bytes used of it
+
+    std::vector<std::uint8_t> m_scratch; // the row being packed
+
+    mutable int m_offsetsRow = -1;
+    mutable std::vector<std::uint32_t> m_offsets;
 };

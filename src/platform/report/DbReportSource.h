@@ -7,6 +7,17 @@
 #include "platform/report/ReportFormulas.h"
 
 // Throws ReportError naming the file and the source when the source is not in the data file, and
-// the data layer's DbError when the file cannot be opened.
+// the data layer's DbError when the file cannot be opened. The plain column conditions of the
+// selection formula (ReportExpression::SqlFilter) are run inside the source's SQL, so that only
+// rows that may pass are read; the engine still tests every row read against the whole formula,
+// so the report is the same as without them. A report without a source reads no rows.
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
-                               const ReportFormulaValues& formulas);
+                               const ReportFormulaValues& formulas,
+                               const QString& selection = QString());
+
+// The source's SQL with the selection's pushed conditions (for tests and the benchmark): the
+// SQL to run and its named parameter values. `sourceSql` is the source's own query, `columns`
+// the names it returns.
+QString SelectionSql(const QString& sourceSql, const QStringList& columns,
+                     const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                     const QString& selection, QVariantMap* params);

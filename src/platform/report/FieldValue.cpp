@@ -66,11 +66,15 @@ int CompareForSort(const QVariant& a, const QVariant& b)
     const bool bNull = b.isNull();
     if (aNull || bNull)
         return aNull == bNull ? 0 : (aNull ? -1 : 1);
-    if (IsNumericValue(a) && IsNumericValue(b)) {
+    const bool aNumber = IsNumericValue(a);
+    const bool bNumber = IsNumericValue(b);
+    if (aNumber && bNumber) {
         const double x = a.toDouble();
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
+    if (aNumber != bNumber)
+        return aNumber ? -1 : 1; // numbers before texts, as the sort orders them
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
         return static_cast<const QString*>(a.constData())
             ->compare(*static_cast<const QString*>(b.constData()), Qt::CaseInsensitive);

@@ -17,7 +17,7 @@ const QVariant& FieldAt(const QVariantList& record, int column);
 // True for the QVariant types that hold a number.
 bool IsNumericValue(const QVariant& value);
 
-// Order of two stored values for the sort fields: nulls first, numbers by value, dates and texts as
-// text without regard to case (ISO dates order correctly as text). Texts that differ only in case
-// are equal: they sort together and make one group. Returns <0, 0 or >0.
+// Order of two stored values for the sort fields: nulls first, then numbers by value, then dates
+// and texts as text without regard to case (ISO dates order correctly as text). Texts that differ
+// only in case are equal: they sort together and make one group. Returns <0, 0 or >0.
 int CompareForSort(const QVariant& a, const QVariant& b);

@@ -49,7 +49,7 @@ LaidOutReport ReportControl::LayOut() const
     ReportFormulaValues formulas(definition);
     for (const QString& setting : m_formulas)
         formulas.Apply(setting);
-    const RecordTable records = ReadReportSource(Connect, definition, formulas);
+    const RecordTable records = ReadReportSource(Connect, definition, formulas, SelectionFormula);
     return LayOutReport(definition, formulas, records, SelectionFormula, m_sortFields);
 }
 

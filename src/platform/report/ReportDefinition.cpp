@@ -92,6 +92,20 @@ public:
                 line.bold = Flag(lo, "bold", itemAt);
                 line.fontSize = Number(lo, "size", itemAt, 0);
                 line.rule = Flag(lo, "rule", itemAt);
+                line.suppressIf = Text(lo, "suppressIf", itemAt);
+                const QJsonValue cells = lo.value(QLatin1String("columns"));
+                if (cells.isObject()) {
+                    const QJsonObject co = cells.toObject();
+                    for (auto it = co.begin(); it != co.end(); ++it) {
+                        if (!it.value().isString())
+                            Fail(itemAt + QStringLiteral(".columns.") + it.key(),
+                                 QStringLiteral("a text is expected"));
+                        line.cells.push_back({it.key(), it.value().toString()});
+                    }
+                } else if (!cells.isUndefined()) {
+                    Fail(itemAt + QStringLiteral(".columns"),
+                         QStringLiteral("an object of column name and text is expected"));
+                }
             } else {
                 Fail(itemAt, QStringLiteral("a line is a text or an object"));
             }
@@ -184,6 +198,8 @@ ReportColumn ReadColumn(const Reader& r, const QJsonObject& c, const QString& wh
     col.align =
         r.Align(c, where, IsNumberFormat(col.format) ? ReportAlign::Right : ReportAlign::Left);
     col.suppressIfZero = r.Flag(c, "suppressIfZero", where);
+    col.suppressIf = r.Text(c, "suppressIf", where);
+    col.wrap = r.Flag(c, "wrap", where);
     col.total = r.Flag(c, "total", where);
     const QJsonValue running = c.value(QLatin1String("running"));
     if (running.isObject()) {
@@ -207,6 +223,144 @@ ReportColumn ReadColumn(const Reader& r, const QJsonObject& c, const QString& wh
     if (col.name.isEmpty())
         r.Fail(where, QStringLiteral("a running-total column needs a \"name\""));
     return col;
+}
+
+void ReadCalculated(const Reader& r, const QJsonObject& root, ReportDefinition& def)
+{
+    const QJsonValue calculated = root.value(QLatin1String("calculated"));
+    if (calculated.isUndefined())
+        return;
+    if (!calculated.isObject())
+        r.Fail(QStringLiteral("calculated"),
+               QStringLiteral("an object of name and formula is expected"));
+    const QJsonObject co = calculated.toObject();
+    for (auto it = co.begin(); it != co.end(); ++it) {
+        const QString where = QStringLiteral("calculated.") + it.key();
+        if (!it.value().isString() || it.value().toString().trimmed().isEmpty())
+            r.Fail(where, QStringLiteral("a formula is expected"));
+        if (def.Formula(it.key()))
+            r.Fail(where, QStringLiteral("a formula of that name is declared in \"formulas\""));
+        def.calculated.push_back({it.key(), it.value().toString()});
+    }
+}
+
+void ReadSuppress(const Reader& r, const QJsonObject& root, ReportDefinition& def)
+{
+    const QJsonValue suppress = root.value(QLatin1String("suppress"));
+    if (suppress.isUndefined())
+        return;
+    if (!suppress.isObject())
+        r.Fail(QStringLiteral("suppress"),
+               QStringLiteral("an object of section and condition is expected"));
+    const QJsonObject so = suppress.toObject();
+    const QString where = QStringLiteral("suppress");
+    const QStringList known = {"pageHeader",     "pageFooter", "reportHeader", "reportFooter",
+                               "columnCaptions", "detail",     "totals"};
+    for (auto it = so.begin(); it != so.end(); ++it) {
+        if (!known.contains(it.key()))
+            r.Fail(where + u'.' + it.key(),
+                   QStringLiteral("a section is one of %1").arg(known.join(QStringLiteral(", "))));
+    }
+    ReportSuppress& s = def.suppress;
+    s.pageHeader = r.Text(so, "pageHeader", where);
+    s.pageFooter = r.Text(so, "pageFooter", where);
+    s.reportHeader = r.Text(so, "reportHeader", where);
+    s.reportFooter = r.Text(so, "reportFooter", where);
+    s.columnCaptions = r.Text(so, "columnCaptions", where);
+    s.detail = r.Text(so, "detail", where);
+    s.totals = r.Text(so, "totals", where);
+}
+
+std::vector<double> Numbers(const Reader& r, const QJsonObject& o, const char* key,
+                            const QString& where, int count)
+{
+    const QJsonArray a = o.value(QLatin1String(key)).toArray();
+    std::vector<double> out;
+    for (const QJsonValue& v : a) {
+        if (!v.isDouble())
+            break;
+        out.push_back(v.toDouble());
+    }
+    if (int(out.size()) != count)
+        r.Fail(where + u'.' + QLatin1String(key),
+               QStringLiteral("a list of %1 numbers (millimetres) is expected").arg(count));
+    return out;
+}
+
+std::vector<ReportFormElement> FormElements(const Reader& r, const QJsonObject& o, const char* key,
+                                            const QString& where)
+{
+    std::vector<ReportFormElement> out;
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return out;
+    const QString at = where + u'.' + QLatin1String(key);
+    if (!v.isArray())
+        r.Fail(at, QStringLiteral("a list of texts, boxes and lines is expected"));
+    int i = 0;
+    for (const QJsonValue& item : v.toArray()) {
+        const QString itemAt = QStringLiteral("%1[%2]").arg(at).arg(i++);
+        if (!item.isObject())
+            r.Fail(itemAt, QStringLiteral("an object is expected"));
+        const QJsonObject eo = item.toObject();
+        ReportFormElement e;
+        if (eo.contains(QLatin1String("box"))) {
+            const auto n = Numbers(r, eo, "box", itemAt, 4);
+            e.kind = ReportFormElement::Kind::Box;
+            e.x = n[0];
+            e.y = n[1];
+            e.width = n[2];
+            e.height = n[3];
+        } else if (eo.contains(QLatin1String("line"))) {
+            const auto n = Numbers(r, eo, "line", itemAt, 4);
+            e.kind = ReportFormElement::Kind::Line;
+            e.x = n[0];
+            e.y = n[1];
+            e.x2 = n[2];
+            e.y2 = n[3];
+        } else {
+            const auto n = Numbers(r, eo, "at", itemAt, 2);
+            e.x = n[0];
+            e.y = n[1];
+            e.width = r.Number(eo, "width", itemAt, 0);
+            e.text.left = r.Text(eo, "text", itemAt);
+            e.text.bold = r.Flag(eo, "bold", itemAt);
+            e.text.fontSize = r.Number(eo, "size", itemAt, 0);
+            e.align = r.Align(eo, itemAt, ReportAlign::Left);
+            if (e.align != ReportAlign::Left && e.width <= 0)
+                r.Fail(itemAt, QStringLiteral("a centred or right-aligned text needs a \"width\""));
+        }
+        e.text.suppressIf = r.Text(eo, "suppressIf", itemAt);
+        out.push_back(e);
+    }
+    return out;
+}
+
+void ReadForm(const Reader& r, const QJsonObject& root, ReportDefinition& def)
+{
+    const QJsonValue form = root.value(QLatin1String("form"));
+    if (form.isUndefined())
+        return;
+    const QString where = QStringLiteral("form");
+    if (!form.isObject())
+        r.Fail(where, QStringLiteral("an object is expected"));
+    const QJsonObject fo = form.toObject();
+    def.form.present = true;
+    def.form.elements = FormElements(r, fo, "elements", where);
+    def.form.lastPage = FormElements(r, fo, "lastPage", where);
+    const QJsonValue detail = fo.value(QLatin1String("detail"));
+    if (!detail.isUndefined()) {
+        const QJsonObject d = detail.toObject();
+        const QString at = where + QStringLiteral(".detail");
+        def.form.detailTop = r.Number(d, "top", at, 0);
+        def.form.detailBottom = r.Number(d, "bottom", at, 0);
+        if (def.form.detailTop <= 0 || def.form.detailBottom <= def.form.detailTop ||
+            def.form.detailBottom > def.pageHeight)
+            r.Fail(at,
+                   QStringLiteral("a band with \"top\" above \"bottom\" on the page is expected"));
+    }
+    if (!def.columns.empty() && def.form.detailBottom <= 0)
+        r.Fail(where, QStringLiteral("a form with columns needs a \"detail\" band"));
 }
 
 } // namespace
@@ -276,6 +430,26 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
         g.sums = r.Texts(go, "sums", where);
         g.sumCaption = r.Text(go, "sumCaption", where);
         g.newPage = r.Flag(go, "newPage", where);
+        g.restartPageNumbers = r.Flag(go, "restartPageNumbers", where);
+        if (g.restartPageNumbers)
+            g.newPage = true;
+        const QString order = r.Text(go, "order", where, QStringLiteral("ascending")).toLower();
+        if (order != u"ascending" && order != u"descending")
+            r.Fail(where + QStringLiteral(".order"),
+                   QStringLiteral("ascending or descending is expected"));
+        g.descending = order == u"descending";
+        const QString orderBy = r.Text(go, "orderBy", where).trimmed();
+        if (!orderBy.isEmpty()) {
+            const bool isSum = orderBy.startsWith(QStringLiteral("sum("), Qt::CaseInsensitive) &&
+                               orderBy.endsWith(u')');
+            if (!isSum)
+                r.Fail(where + QStringLiteral(".orderBy"),
+                       QStringLiteral("Sum(Column) is expected"));
+            g.orderBySum = orderBy.mid(4, orderBy.size() - 5).trimmed();
+            g.sums << g.orderBySum; // checked with the sums below, then taken off
+        }
+        g.suppressHeaderIf = r.Text(go, "suppressHeaderIf", where);
+        g.suppressFooterIf = r.Text(go, "suppressFooterIf", where);
         for (const QString& s : g.sums) {
             const bool known =
                 std::any_of(def.columns.begin(), def.columns.end(), [&](const ReportColumn& c) {
@@ -285,6 +459,8 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
                 r.Fail(where + QStringLiteral(".sums"),
                        QStringLiteral("no column named %1").arg(s));
         }
+        if (!g.orderBySum.isEmpty())
+            g.sums.removeLast();
         def.groups.push_back(g);
     }
 
@@ -309,10 +485,17 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
         if (def.chart.dateField.isEmpty() || def.chart.valueField.isEmpty())
             r.Fail(where, QStringLiteral("a chart needs \"dateField\" and \"valueField\""));
     }
-    if (def.source.isEmpty())
+    def.reportHeader = r.Lines(root, "reportHeader", QStringLiteral("top"));
+    def.reportFooter = r.Lines(root, "reportFooter", QStringLiteral("top"));
+    def.summaryOnly = r.Flag(root, "summary", QStringLiteral("top"));
+    ReadCalculated(r, root, def);
+    ReadSuppress(r, root, def);
+    ReadForm(r, root, def);
+    if (def.source.isEmpty() && !def.form.present)
         r.Fail(QStringLiteral("source"), QStringLiteral("the record source is missing"));
-    if (def.columns.empty() && def.chart.kind == ReportChart::Kind::None)
-        r.Fail(QStringLiteral("columns"), QStringLiteral("a report needs columns or a chart"));
+    if (def.columns.empty() && def.chart.kind == ReportChart::Kind::None && !def.form.present)
+        r.Fail(QStringLiteral("columns"),
+               QStringLiteral("a report needs columns, a chart or a form"));
     return def;
 }
 

@@ -6,14 +6,24 @@
 #include <QStringList>
 #include <vector>
 
-// One printed line of a band: texts at the left, centre and right of the printable width, each a
-// template with {@Formula}, {Field}, {Sum(Field)}, {Count}, {Page}, {Pages} and {PrintDate}.
+// A text placed in the cell of a column: lined up with the column it stands under.
+struct ReportColumnText
+{
+    QString column; // the column's name
+    QString text;   // template
+};
+
+// One printed line of a band: texts at the left, centre and right of the printable width, and
+// texts under columns, each a template with {@Formula}, {Field}, {Sum(Column)}, {Count},
+// {Page}, {Pages} and {PrintDate} (rptfiles/README.md lists them all).
 struct ReportTextLine
 {
     QString left, center, right;
+    std::vector<ReportColumnText> cells;
     bool bold = false;
     double fontSize = 0; // points; 0 = the report's font size
     bool rule = false;   // a horizontal rule instead of texts
+    QString suppressIf;  // a condition; the line is left out where it holds
 };
 
 enum class ReportAlign
@@ -43,6 +53,9 @@ struct ReportColumn
     bool total = false; // summed into the report totals line
     bool hasRunning = false;
     ReportRunningTotal running;
+    QString suppressIf; // a condition: the cell is blank where it holds (the whole column when
+                        // it reads no field)
+    bool wrap = false;  // long texts wrap onto more lines inside the column
 };
 
 struct ReportGroup
@@ -50,9 +63,50 @@ struct ReportGroup
     QString field;
     std::vector<ReportTextLine> header;
     std::vector<ReportTextLine> footer;
-    QStringList sums;     // columns summed on the group's totals line
-    QString sumCaption;   // text at the left of that line (a template)
-    bool newPage = false; // each group after the first starts a new page
+    QStringList sums;                // columns summed on the group's totals line
+    QString sumCaption;              // text at the left of that line (a template)
+    bool newPage = false;            // each group after the first starts a new page
+    bool restartPageNumbers = false; // {Page} and {Pages} count the group's own pages
+    bool descending = false;         // groups in descending order of the field (or the total)
+    QString orderBySum;              // a column: groups ordered by their sum of it
+    QString suppressHeaderIf, suppressFooterIf; // conditions on the group's first record
+};
+
+// A piece of a form-style document placed on the page, millimetres from its top-left corner.
+struct ReportFormElement
+{
+    enum class Kind
+    {
+        Text,
+        Box,
+        Line
+    };
+    Kind kind = Kind::Text;
+    double x = 0, y = 0;
+    double width = 0, height = 0; // a box; a text's width (0: to the right margin)
+    double x2 = 0, y2 = 0;        // the end of a line
+    ReportTextLine text;          // a text: `left` is its template
+    ReportAlign align = ReportAlign::Left;
+};
+
+struct ReportForm
+{
+    bool present = false;
+    std::vector<ReportFormElement> elements; // on every page
+    std::vector<ReportFormElement> lastPage; // on the last page of each document (totals)
+    double detailTop = 0, detailBottom = 0;  // the band the detail lines fill (0: none)
+};
+
+// Conditions that leave out a whole section.
+struct ReportSuppress
+{
+    QString pageHeader, pageFooter, reportHeader, reportFooter, columnCaptions, detail, totals;
+};
+
+struct ReportCalculatedField
+{
+    QString name;
+    QString formula;
 };
 
 struct ReportChart
@@ -81,6 +135,7 @@ struct ReportDefinition
     QString source;               // table, view or stored query
     QStringList sourceParameters; // named parameters of a stored query, bound from formulas
     std::vector<ReportFormulaDecl> formulas;
+    std::vector<ReportCalculatedField> calculated;
 
     // Page, in millimetres.
     double pageWidth = 210, pageHeight = 297;
@@ -93,8 +148,13 @@ struct ReportDefinition
     bool columnCaptions = true;
     std::vector<ReportGroup> groups;
     std::vector<ReportColumn> columns;
-    QString totalsCaption; // report totals line; shown when a column has "total"
+    QString totalsCaption; // report totals line (a template); shown when a column has "total"
     ReportChart chart;
+    std::vector<ReportTextLine> reportHeader; // once, before the first record
+    std::vector<ReportTextLine> reportFooter; // once, after the totals
+    bool summaryOnly = false;                 // no detail lines: the group lines only
+    ReportSuppress suppress;
+    ReportForm form;
 
     // The declared formula of that name (without regard to case), or nullptr.
     const ReportFormulaDecl* Formula(const QString& name) const

@@ -2,8 +2,11 @@
 
 #include "platform/report/FieldValue.h"
 #include "platform/report/RecordSelection.h"
+#include "platform/report/ReportCalculated.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFormat.h"
+#include "platform/report/ReportTemplate.h"
+#include "platform/report/ReportWrap.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -12,227 +15,12 @@
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
-constexpr double kRuleHeight = 1.6; // mm
+constexpr double kRuleHeight = 1.6;  // mm
+constexpr double kCellPadding = 0.8; // mm each side, as the renderer draws a cell
 
 double LineHeight(double points)
 {
     return points * kMmPerPoint * 1.45;
-}
-
-// Finds the fields of the record source for one report file, and names the file when one is
-// missing.
-class FieldLookup
-{
-public:
-    FieldLookup(const ReportDefinition& def, const RecordTable& records)
-        : m_def(def), m_records(records)
-    {
-    }
-
-    // A {table.Field} reference: the table must be the report's record source.
-    int Resolve(const QString& table, const QString& field) const
-    {
-        if (!table.isEmpty() && table.compare(m_def.source, Qt::CaseInsensitive) != 0 &&
-            table.compare(m_records.sourceName, Qt::CaseInsensitive) != 0)
-            return -1;
-        return m_records.FieldIndex(field);
-    }
-
-    int Require(const QString& field, const QString& where) const
-    {
-        const int dot = field.indexOf(u'.');
-        const int index =
-            dot < 0 ? Resolve(QString(), field) : Resolve(field.left(dot), field.mid(dot + 1));
-        if (index < 0) {
-            throw ReportError(
-                QStringLiteral("Report file %1: the field %2 (%3) is not in the record "
-                               "source %4.")
-                    .arg(m_def.fileName, field, where, m_def.source));
-        }
-        return index;
-    }
-
-    const ReportDefinition& Definition() const { return m_def; }
-
-private:
-    const ReportDefinition& m_def;
-    const RecordTable& m_records;
-};
-
-int ColumnByName(const ReportDefinition& def, const QString& name)
-{
-    for (size_t i = 0; i < def.columns.size(); ++i) {
-        if (def.columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    return -1;
-}
-
-// A line template compiled once: literal text and the values it shows.
-class Template
-{
-public:
-    struct Context
-    {
-        const QVariantList* record = nullptr;
-        const std::vector<double>* sums = nullptr;
-        int count = 0;
-        int page = 0;
-        int pages = 0;
-        QString printDate;
-    };
-
-    static Template Compile(const QString& text, const FieldLookup& fields,
-                            const ReportFormulaValues& formulas, const QString& where)
-    {
-        const ReportDefinition& def = fields.Definition();
-        Template t;
-        int i = 0;
-        QString literal;
-        while (i < text.size()) {
-            const int open = text.indexOf(u'{', i);
-            const int close = open < 0 ? -1 : text.indexOf(u'}', open + 1);
-            if (open < 0 || close < 0) {
-                literal += text.mid(i);
-                break;
-            }
-            literal += text.mid(i, open - i);
-            const QString inner = text.mid(open + 1, close - open - 1).trimmed();
-            i = close + 1;
-            Part part;
-            const QString lower = inner.toLower();
-            if (inner.startsWith(u'@')) {
-                const auto value = formulas.Value(inner.mid(1).trimmed());
-                if (!value) {
-                    throw ReportError(QStringLiteral("Report file %1: unknown formula {%2} in %3.")
-                                          .arg(def.fileName, inner, where));
-                }
-                literal += *value;
-                continue;
-            } else if (lower == u"page") {
-                part.kind = Part::Page;
-            } else if (lower == u"pages") {
-                part.kind = Part::Pages;
-            } else if (lower == u"printdate") {
-                part.kind = Part::PrintDate;
-            } else if (lower == u"count") {
-                part.kind = Part::Count;
-            } else if (lower.startsWith(u"sum(") && lower.endsWith(u')')) {
-                const QString name = inner.mid(4, inner.size() - 5).trimmed();
-                part.kind = Part::Sum;
-                part.index = ColumnByName(def, name);
-                if (part.index < 0) {
-                    throw ReportError(
-                        QStringLiteral("Report file %1: no column named %2 for {%3} in "
-                                       "%4.")
-                            .arg(def.fileName, name, inner, where));
-                }
-                part.format = def.columns[part.index].format;
-            } else {
-                const int colon = inner.indexOf(u':');
-                const QString field = colon < 0 ? inner : inner.left(colon).trimmed();
-                part.kind = Part::Field;
-                part.index = fields.Require(field, where);
-                if (colon >= 0) {
-                    part.format = inner.mid(colon + 1).trimmed();
-                } else {
-                    const QString bare = field.mid(field.indexOf(u'.') + 1);
-                    for (const auto& c : def.columns) {
-                        if (c.field.compare(bare, Qt::CaseInsensitive) == 0) {
-                            part.format = c.format;
-                            break;
-                        }
-                    }
-                }
-            }
-            if (!literal.isEmpty()) {
-                t.m_parts.push_back({Part::Literal, literal, -1, {}});
-                literal.clear();
-            }
-            if (part.kind == Part::Page || part.kind == Part::Pages)
-                t.m_pageDependent = true;
-            t.m_parts.push_back(part);
-        }
-        if (!literal.isEmpty())
-            t.m_parts.push_back({Part::Literal, literal, -1, {}});
-        return t;
-    }
-
-    QString Render(const Context& c) const
-    {
-        QString out;
-        for (const Part& p : m_parts) {
-            switch (p.kind) {
-            case Part::Literal:
-                out += p.text;
-                break;
-            case Part::Field:
-                if (c.record && p.index < c.record->size())
-                    out += FormatReportValue(c.record->at(p.index), p.format);
-                break;
-            case Part::Sum:
-                if (c.sums)
-                    out += FormatReportValue((*c.sums)[p.index], p.format);
-                break;
-            case Part::Count:
-                out += QString::number(c.count);
-                break;
-            case Part::Page:
-                out += QString::number(c.page);
-                break;
-            case Part::Pages:
-                out += QString::number(c.pages);
-                break;
-            case Part::PrintDate:
-                out += c.printDate;
-                break;
-            }
-        }
-        return out;
-    }
-
-    bool IsEmpty() const { return m_parts.empty(); }
-
-private:
-    struct Part
-    {
-        enum Kind
-        {
-            Literal,
-            Field,
-            Sum,
-            Count,
-            Page,
-            Pages,
-            PrintDate
-        };
-        Kind kind = Literal;
-        QString text;
-        int index = -1;
-        QString format;
-    };
-    std::vector<Part> m_parts;
-    bool m_pageDependent = false;
-};
-
-struct CompiledLine
-{
-    ReportTextLine source;
-    Template left, center, right;
-};
-
-std::vector<CompiledLine> CompileLines(const std::vector<ReportTextLine>& lines,
-                                       const FieldLookup& fields,
-                                       const ReportFormulaValues& formulas, const QString& where)
-{
-    std::vector<CompiledLine> out;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const QString at = QStringLiteral("%1 line %2").arg(where).arg(i + 1);
-        out.push_back({lines[i], Template::Compile(lines[i].left, fields, formulas, at),
-                       Template::Compile(lines[i].center, fields, formulas, at),
-                       Template::Compile(lines[i].right, fields, formulas, at)});
-    }
-    return out;
 }
 
 double ToNumber(const QVariant& v)
@@ -246,11 +34,136 @@ double ToNumber(const QVariant& v)
     return ok ? d : 0;
 }
 
+// The formula language over one report's records: fields, formulas and calculated fields.
+class Conditions
+{
+public:
+    Conditions(const FieldLookup& fields, const ReportFormulaValues& formulas)
+        : m_fields(fields), m_formulas(formulas)
+    {
+    }
+
+    ReportExpression::Resolvers Resolvers() const
+    {
+        ReportExpression::Resolvers r;
+        r.fields = [this](const QString& table, const QString& field) {
+            return m_fields.Resolve(table, field);
+        };
+        r.formulas = [this](const QString& name) { return m_formulas.Value(name); };
+        r.calculated = [this](const QString& name) {
+            const ReportDefinition& def = m_fields.Definition();
+            for (const auto& c : def.calculated) {
+                if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+                    return m_fields.Records().FieldIndex(name);
+            }
+            return -1;
+        };
+        return r;
+    }
+
+    // A suppress condition of the report file; empty text gives an empty (never true) condition.
+    std::shared_ptr<const ReportExpression> Compile(const QString& text, const QString& where) const
+    {
+        if (text.trimmed().isEmpty())
+            return nullptr;
+        return std::make_shared<const ReportExpression>(
+            text, Resolvers(),
+            QStringLiteral("Report file %1: %2 suppress formula")
+                .arg(m_fields.Definition().fileName, where));
+    }
+
+private:
+    const FieldLookup& m_fields;
+    const ReportFormulaValues& m_formulas;
+};
+
+using Condition = std::shared_ptr<const ReportExpression>;
+
+bool Holds(const Condition& c, const QVariantList* record)
+{
+    static const QVariantList none;
+    return c && c->Test(record ? *record : none);
+}
+
+struct CompiledLine
+{
+    ReportTextLine source;
+    ReportTemplate left, center, right;
+    std::vector<std::pair<int, ReportTemplate>> cells; // column, text
+    Condition suppress;
+};
+
+std::vector<CompiledLine> CompileLines(const std::vector<ReportTextLine>& lines,
+                                       const FieldLookup& fields,
+                                       const ReportFormulaValues& formulas,
+                                       const Conditions& conditions, const QString& where)
+{
+    const ReportDefinition& def = fields.Definition();
+    std::vector<CompiledLine> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QString at = QStringLiteral("%1 line %2").arg(where).arg(i + 1);
+        CompiledLine l{lines[i],
+                       ReportTemplate::Compile(lines[i].left, fields, formulas, at),
+                       ReportTemplate::Compile(lines[i].center, fields, formulas, at),
+                       ReportTemplate::Compile(lines[i].right, fields, formulas, at),
+                       {},
+                       conditions.Compile(lines[i].suppressIf, at)};
+        for (const ReportColumnText& cell : lines[i].cells) {
+            const int column = ColumnByName(def, cell.column);
+            if (column < 0) {
+                throw ReportError(QStringLiteral("Report file %1: no column named %2 in %3.")
+                                      .arg(def.fileName, cell.column, at));
+            }
+            l.cells.emplace_back(column, ReportTemplate::Compile(cell.text, fields, formulas, at));
+        }
+        std::stable_sort(l.cells.begin(), l.cells.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+struct CompiledElement
+{
+    ReportFormElement source;
+    ReportTemplate text;
+    Condition suppress;
+};
+
+std::vector<CompiledElement> CompileElements(const std::vector<ReportFormElement>& elements,
+                                             const FieldLookup& fields,
+                                             const ReportFormulaValues& formulas,
+                                             const Conditions& conditions, const QString& where)
+{
+    std::vector<CompiledElement> out;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const QString at = QStringLiteral("%1 item %2").arg(where).arg(i + 1);
+        out.push_back({elements[i],
+                       ReportTemplate::Compile(elements[i].text.left, fields, formulas, at),
+                       conditions.Compile(elements[i].text.suppressIf, at)});
+    }
+    return out;
+}
+
 struct RunningColumn
 {
     int add = -1, subtract = -1, start = -1;
     bool resetPerGroup = true;
-    double value = 0;
+};
+
+// What a page's header, footer and form texts see: the page's first and last record, and the
+// sums and count (of the report, or of the document on a form-style page) through the page.
+struct PageState
+{
+    const QVariantList* first = nullptr;
+    const QVariantList* last = nullptr;
+    std::vector<double> sums;
+    std::vector<double> running;
+    int count = 0;
+    int groupNumber = 0;
+    bool startsNumbering = false; // page numbers restart here
+    bool lastOfDocument = false;  // a form's last-page items print here
+    const QVariantList* documentFirst = nullptr;
 };
 
 class Builder
@@ -258,23 +171,49 @@ class Builder
 public:
     Builder(const ReportDefinition& def, const ReportFormulaValues& formulas,
             const FieldLookup& fields, const QDate& printDate)
-        : m_def(def), m_fields(fields)
+        : m_def(def), m_fields(fields), m_conditions(fields, formulas)
     {
         m_printDate = QLocale::c().toString(printDate, ReportShortDateFormat());
-        m_header = CompileLines(def.pageHeader, fields, formulas, QStringLiteral("page header"));
-        m_footer = CompileLines(def.pageFooter, fields, formulas, QStringLiteral("page footer"));
+        auto lines = [&](const std::vector<ReportTextLine>& l, const QString& where) {
+            return CompileLines(l, fields, formulas, m_conditions, where);
+        };
+        m_header = lines(def.pageHeader, QStringLiteral("page header"));
+        m_footer = lines(def.pageFooter, QStringLiteral("page footer"));
+        m_reportHeader = lines(def.reportHeader, QStringLiteral("report header"));
+        m_reportFooter = lines(def.reportFooter, QStringLiteral("report footer"));
+        const ReportSuppress& sup = def.suppress;
+        m_suppressPageHeader = m_conditions.Compile(sup.pageHeader, QStringLiteral("page header"));
+        m_suppressPageFooter = m_conditions.Compile(sup.pageFooter, QStringLiteral("page footer"));
+        m_suppressReportHeader =
+            m_conditions.Compile(sup.reportHeader, QStringLiteral("report header"));
+        m_suppressReportFooter =
+            m_conditions.Compile(sup.reportFooter, QStringLiteral("report footer"));
+        m_suppressCaptions =
+            m_conditions.Compile(sup.columnCaptions, QStringLiteral("column captions"));
+        m_suppressDetail = m_conditions.Compile(sup.detail, QStringLiteral("detail"));
+        m_suppressTotals = m_conditions.Compile(sup.totals, QStringLiteral("totals"));
+        m_totalsCaption =
+            ReportTemplate::Compile(def.totalsCaption, fields, formulas, QStringLiteral("totals"));
         for (size_t g = 0; g < def.groups.size(); ++g) {
+            const ReportGroup& group = def.groups[g];
             const QString where = QStringLiteral("group %1").arg(g + 1);
             GroupState s;
-            s.column = fields.Require(def.groups[g].field, where);
-            s.header = CompileLines(def.groups[g].header, fields, formulas,
-                                    where + QStringLiteral(" header"));
-            s.footer = CompileLines(def.groups[g].footer, fields, formulas,
-                                    where + QStringLiteral(" footer"));
-            s.sumCaption = Template::Compile(def.groups[g].sumCaption, fields, formulas,
-                                             where + QStringLiteral(" sums"));
-            for (const QString& name : def.groups[g].sums)
+            s.column = fields.Require(group.field, where);
+            s.header = lines(group.header, where + QStringLiteral(" header"));
+            s.footer = lines(group.footer, where + QStringLiteral(" footer"));
+            s.sumCaption = ReportTemplate::Compile(group.sumCaption, fields, formulas,
+                                                   where + QStringLiteral(" sums"));
+            for (const QString& name : group.sums)
                 s.sumColumns.push_back(ColumnByName(def, name));
+            s.suppressHeader =
+                m_conditions.Compile(group.suppressHeaderIf, where + QStringLiteral(" header"));
+            s.suppressFooter =
+                m_conditions.Compile(group.suppressFooterIf, where + QStringLiteral(" footer"));
+            // On a form-style report each group of the outermost level is one document: it
+            // starts a page and numbers its own pages.
+            const bool document = def.form.present && g == 0;
+            s.newPage = group.newPage || document;
+            s.restartPageNumbers = group.restartPageNumbers || document;
             m_groups.push_back(std::move(s));
         }
         double x = def.marginLeft;
@@ -284,6 +223,13 @@ public:
             m_columnX.push_back(x);
             x += col.width;
             m_columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
+            m_captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
+                                                         where + QStringLiteral(" caption")));
+            Condition suppress = m_conditions.Compile(col.suppressIf, where);
+            // A switch that reads no field leaves out the whole column, caption and sums too.
+            m_columnHidden.push_back(suppress && suppress->IsConstant() &&
+                                     Holds(suppress, nullptr));
+            m_columnSuppress.push_back(suppress && !suppress->IsConstant() ? suppress : nullptr);
             RunningColumn r;
             if (col.hasRunning) {
                 if (!col.running.add.isEmpty())
@@ -298,17 +244,24 @@ public:
             if (col.total)
                 m_hasTotals = true;
         }
+        m_runningValue.assign(def.columns.size(), 0);
+        m_elements = CompileElements(def.form.elements, fields, formulas, m_conditions,
+                                     QStringLiteral("form elements"));
+        m_lastPageElements = CompileElements(def.form.lastPage, fields, formulas, m_conditions,
+                                             QStringLiteral("form lastPage"));
         m_lineHeight = LineHeight(def.fontSize);
+        m_hasCaptions = def.columnCaptions && !def.columns.empty();
         double headerHeight = 0;
         for (const auto& l : m_header)
             headerHeight += Height(l.source);
-        if (def.columnCaptions && !def.columns.empty())
-            headerHeight += m_lineHeight + kRuleHeight;
         double footerHeight = 0;
         for (const auto& l : m_footer)
             footerHeight += Height(l.source);
-        m_bodyTop = def.marginTop + headerHeight;
-        m_bodyBottom = def.pageHeight - def.marginBottom - footerHeight;
+        const bool band = def.form.present && def.form.detailBottom > 0;
+        m_captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
+        m_bodyTop = m_captionsY + (m_hasCaptions ? m_lineHeight + kRuleHeight : 0);
+        m_bodyBottom =
+            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - footerHeight;
         if (m_bodyBottom - m_bodyTop < 2 * m_lineHeight) {
             throw ReportError(
                 QStringLiteral("Report file %1: the page header and footer leave no room "
@@ -322,6 +275,11 @@ public:
     void Run(const RecordTable& records, const std::vector<int>& order)
     {
         const int levels = int(m_groups.size());
+        const QVariantList* first = order.empty() ? nullptr : &records.rows[order.front()];
+        if (!Holds(m_suppressReportHeader, first)) {
+            TemplateContext c = ReportContext(first);
+            AddLines(ReportLineKind::ReportHeader, m_reportHeader, c);
+        }
         const QVariantList* previous = nullptr;
         for (int index : order) {
             const QVariantList& record = records.rows[index];
@@ -342,7 +300,7 @@ public:
                     CloseGroup(g);
             }
             for (int g = changed; g < levels; ++g)
-                OpenGroup(g, record, previous != nullptr);
+                OpenGroup(g, &record, previous != nullptr);
             if (previous == nullptr || changed < levels)
                 ResetRunning(record, levels > 0);
             Detail(record);
@@ -352,8 +310,14 @@ public:
             for (int g = levels - 1; g >= 0; --g)
                 CloseGroup(g);
         }
-        if (m_hasTotals)
-            Totals();
+        if (m_hasTotals && !Holds(m_suppressTotals, previous))
+            Totals(previous);
+        if (!Holds(m_suppressReportFooter, previous)) {
+            TemplateContext c = ReportContext(previous);
+            AddLines(ReportLineKind::ReportFooter, m_reportFooter, c);
+        }
+        if (m_def.form.present && levels == 0)
+            EndDocument(m_reportSums, m_reportCount, first);
     }
 
     void Chart(const RecordTable& records, const std::vector<int>& order)
@@ -414,6 +378,7 @@ public:
 
     LaidOutReport Finish(int recordCount)
     {
+        SnapshotPage();
         LaidOutReport out;
         out.fileName = m_def.fileName;
         out.pageWidth = m_def.pageWidth;
@@ -424,40 +389,62 @@ public:
         out.fontSize = m_def.fontSize;
         out.recordCount = recordCount;
         const int pages = int(m_pages.size());
+        // Page numbers run from each page that starts a numbering (the first page, or a group
+        // that restarts them) to the next.
+        std::vector<int> numberFrom(pages, 0), numberTo(pages, pages);
+        for (int p = 0; p < pages; ++p)
+            numberFrom[p] = (p == 0 || m_states[p].startsNumbering) ? p : numberFrom[p - 1];
+        for (int p = pages - 1; p >= 0; --p)
+            numberTo[p] =
+                (p + 1 < pages && !m_states[p + 1].startsNumbering) ? numberTo[p + 1] : p + 1;
+        double footerHeight = 0;
+        for (const auto& l : m_footer)
+            footerHeight += Height(l.source);
+        const QVariantList* seen = nullptr;
         for (int p = 0; p < pages; ++p) {
+            PageState& state = m_states[p];
+            if (!state.first)
+                state.first = state.documentFirst ? state.documentFirst : seen;
+            if (!state.last)
+                state.last = state.first;
+            seen = state.last;
             LaidOutPage& page = m_pages[p];
             std::vector<LaidOutLine> lines;
             lines.reserve(page.lines.size() + m_header.size() + m_footer.size() + 2);
-            Template::Context c;
-            c.page = p + 1;
-            c.pages = pages;
+            TemplateContext c;
+            c.page = p - numberFrom[p] + 1;
+            c.pages = numberTo[p] - numberFrom[p];
             c.printDate = m_printDate;
+            c.sums = &state.sums;
+            c.running = &state.running;
+            c.count = state.count;
+            c.groupNumber = state.groupNumber;
+            c.record = state.first;
             double y = m_def.marginTop;
-            for (const auto& l : m_header)
-                lines.push_back(TextLine(ReportLineKind::PageHeader, l, c, &y));
-            if (m_def.columnCaptions && !m_def.columns.empty()) {
-                LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, m_lineHeight);
-                captions.bold = true;
-                captions.y = y;
-                for (size_t i = 0; i < m_def.columns.size(); ++i) {
-                    const ReportColumn& col = m_def.columns[i];
-                    captions.cells.push_back({col.caption, m_columnX[i], col.width, col.align});
-                }
-                y += m_lineHeight;
-                lines.push_back(std::move(captions));
-                LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
-                rule.rule = true;
-                rule.y = y;
-                lines.push_back(std::move(rule));
+            const bool header = !Holds(m_suppressPageHeader, state.first);
+            for (const auto& l : m_header) {
+                LaidOutLine line = TextLine(ReportLineKind::PageHeader, l, c, &y);
+                if (header && !Holds(l.suppress, state.first))
+                    lines.push_back(std::move(line));
+            }
+            if (m_hasCaptions && !Holds(m_suppressCaptions, state.first))
+                Captions(c, &lines);
+            for (const CompiledElement& e : m_elements)
+                Element(e, c, page, &lines);
+            if (state.lastOfDocument) {
+                for (const CompiledElement& e : m_lastPageElements)
+                    Element(e, c, page, &lines);
             }
             for (auto& l : page.lines)
                 lines.push_back(std::move(l));
-            double footerHeight = 0;
-            for (const auto& l : m_footer)
-                footerHeight += Height(l.source);
+            c.record = state.last;
             double fy = m_def.pageHeight - m_def.marginBottom - footerHeight;
-            for (const auto& l : m_footer)
-                lines.push_back(TextLine(ReportLineKind::PageFooter, l, c, &fy));
+            const bool footer = !Holds(m_suppressPageFooter, state.last);
+            for (const auto& l : m_footer) {
+                LaidOutLine line = TextLine(ReportLineKind::PageFooter, l, c, &fy);
+                if (footer && !Holds(l.suppress, state.last))
+                    lines.push_back(std::move(line));
+            }
             page.lines = std::move(lines);
         }
         out.pages = std::move(m_pages);
@@ -469,11 +456,14 @@ private:
     {
         int column = -1;
         std::vector<CompiledLine> header, footer;
-        Template sumCaption;
+        ReportTemplate sumCaption;
         std::vector<int> sumColumns;
+        Condition suppressHeader, suppressFooter;
+        bool newPage = false, restartPageNumbers = false;
         std::vector<double> sums;
         int count = 0;
-        QVariantList first; // the group's first record, for its header and footer texts
+        int number = 0;                      // groups of this level so far
+        const QVariantList* first = nullptr; // the group's first record
     };
 
     double Height(const ReportTextLine& l) const
@@ -490,7 +480,19 @@ private:
         return l;
     }
 
-    LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const Template::Context& c,
+    TemplateContext ReportContext(const QVariantList* record) const
+    {
+        TemplateContext c;
+        c.record = record;
+        c.sums = &m_reportSums;
+        c.running = &m_runningValue;
+        c.count = m_reportCount;
+        c.printDate = m_printDate;
+        c.groupNumber = m_groups.empty() ? 0 : m_groups.front().number;
+        return c;
+    }
+
+    LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
                          double* y) const
     {
         LaidOutLine out = Line(kind, Height(l.source));
@@ -509,23 +511,102 @@ private:
                 out.cells.push_back({l.center.Render(c), x, w, ReportAlign::Center});
             if (!l.right.IsEmpty())
                 out.cells.push_back({l.right.Render(c), x, w, ReportAlign::Right});
+            for (const auto& [column, text] : l.cells) {
+                const ReportColumn& col = m_def.columns[column];
+                out.cells.push_back({m_columnHidden[column] ? QString() : text.Render(c),
+                                     m_columnX[column], col.width, col.align});
+            }
         }
         return out;
     }
 
+    void Captions(const TemplateContext& c, std::vector<LaidOutLine>* lines) const
+    {
+        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, m_lineHeight);
+        captions.bold = true;
+        captions.y = m_captionsY;
+        for (size_t i = 0; i < m_def.columns.size(); ++i) {
+            const ReportColumn& col = m_def.columns[i];
+            captions.cells.push_back({m_columnHidden[i] ? QString() : m_captions[i].Render(c),
+                                      m_columnX[i], col.width, col.align});
+        }
+        lines->push_back(std::move(captions));
+        LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
+        rule.rule = true;
+        rule.y = m_captionsY + m_lineHeight;
+        lines->push_back(std::move(rule));
+    }
+
+    void Element(const CompiledElement& e, const TemplateContext& c, LaidOutPage& page,
+                 std::vector<LaidOutLine>* lines) const
+    {
+        if (Holds(e.suppress, c.record))
+            return;
+        const ReportFormElement& s = e.source;
+        switch (s.kind) {
+        case ReportFormElement::Kind::Box:
+            page.shapes.push_back({true, QRectF(s.x, s.y, s.width, s.height), {}});
+            return;
+        case ReportFormElement::Kind::Line:
+            page.shapes.push_back({false, {}, QLineF(s.x, s.y, s.x2, s.y2)});
+            return;
+        case ReportFormElement::Kind::Text: {
+            const double points = s.text.fontSize > 0 ? s.text.fontSize : m_def.fontSize;
+            LaidOutLine line = Line(ReportLineKind::FormText, LineHeight(points));
+            line.fontSize = points;
+            line.bold = s.text.bold;
+            line.y = s.y;
+            const double width = s.width > 0 ? s.width : m_def.pageWidth - m_def.marginRight - s.x;
+            line.cells.push_back({e.text.Render(c), s.x, width, s.align});
+            lines->push_back(std::move(line));
+            return;
+        }
+        }
+    }
+
+    // What the page's header and footer see, taken when the page is left.
+    void SnapshotPage()
+    {
+        PageState& state = m_states.back();
+        if (state.lastOfDocument)
+            return; // the document's own sums, kept by EndDocument
+        const bool document = m_def.form.present && !m_groups.empty();
+        state.sums = document ? m_groups.front().sums : m_reportSums;
+        state.count = document ? m_groups.front().count : m_reportCount;
+        state.running = m_runningValue;
+        state.groupNumber = m_groups.empty() ? 0 : m_groups.front().number;
+    }
+
     void NewPage()
     {
+        if (!m_states.empty())
+            SnapshotPage();
         m_pages.emplace_back();
+        m_states.emplace_back();
         m_page = &m_pages.back();
         m_page->lines.reserve(64);
         m_y = m_bodyTop;
         m_pageHasBody = false;
     }
 
+    void Touch(const QVariantList* record)
+    {
+        PageState& state = m_states.back();
+        if (!state.first)
+            state.first = record;
+        state.last = record;
+    }
+
+    // Starts a new page unless the line fits on this one.
+    void Reserve(double height)
+    {
+        if (m_y + height > m_bodyBottom + 1e-6 && m_pageHasBody)
+            NewPage();
+    }
+
     void Add(LaidOutLine line)
     {
-        if (m_y + line.height > m_bodyBottom + 1e-6 && m_pageHasBody)
-            NewPage();
+        Reserve(line.height);
         line.y = m_y;
         m_y += line.height;
         m_page->lines.push_back(std::move(line));
@@ -533,59 +614,94 @@ private:
     }
 
     void AddLines(ReportLineKind kind, const std::vector<CompiledLine>& lines,
-                  const Template::Context& c)
+                  const TemplateContext& c)
     {
         for (const auto& l : lines) {
+            if (Holds(l.suppress, c.record))
+                continue;
             double y = 0;
             Add(TextLine(kind, l, c, &y));
         }
     }
 
-    void OpenGroup(int g, const QVariantList& record, bool notFirst)
+    void OpenGroup(int g, const QVariantList* record, bool notFirst)
     {
         GroupState& s = m_groups[g];
-        if (m_def.groups[g].newPage && notFirst && m_pageHasBody)
+        if (s.newPage && notFirst && m_pageHasBody)
             NewPage();
+        if (s.restartPageNumbers && notFirst)
+            m_states.back().startsNumbering = true;
         s.first = record;
         s.sums.assign(m_def.columns.size(), 0);
         s.count = 0;
-        Template::Context c;
-        c.record = &s.first;
-        c.printDate = m_printDate;
+        ++s.number;
+        for (size_t inner = g + 1; inner < m_groups.size(); ++inner)
+            m_groups[inner].number = 0;
+        Touch(record);
+        if (Holds(s.suppressHeader, record))
+            return;
+        TemplateContext c = GroupContext(s);
         AddLines(ReportLineKind::GroupHeader, s.header, c);
+    }
+
+    TemplateContext GroupContext(const GroupState& s) const
+    {
+        TemplateContext c;
+        c.record = s.first;
+        c.sums = &s.sums;
+        c.running = &m_runningValue;
+        c.count = s.count;
+        c.groupNumber = s.number;
+        c.printDate = m_printDate;
+        return c;
     }
 
     void CloseGroup(int g)
     {
         GroupState& s = m_groups[g];
-        Template::Context c;
-        c.record = &s.first;
-        c.sums = &s.sums;
-        c.count = s.count;
-        c.printDate = m_printDate;
-        if (!s.sumColumns.empty() || !s.sumCaption.IsEmpty()) {
-            LaidOutLine line = Line(ReportLineKind::GroupFooter, m_lineHeight);
-            line.bold = true;
-            double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
-            for (int col : s.sumColumns)
-                captionEnd = std::min(captionEnd, m_columnX[col]);
-            line.cells.push_back({s.sumCaption.Render(c), m_def.marginLeft,
-                                  captionEnd - m_def.marginLeft, ReportAlign::Left});
-            for (int col : s.sumColumns) {
-                const ReportColumn& column = m_def.columns[col];
-                line.cells.push_back({FormatReportValue(s.sums[col], column.format), m_columnX[col],
-                                      column.width, column.align});
+        const TemplateContext c = GroupContext(s);
+        if (!Holds(s.suppressFooter, s.first)) {
+            if (!s.sumColumns.empty() || !s.sumCaption.IsEmpty()) {
+                LaidOutLine line = Line(ReportLineKind::GroupFooter, m_lineHeight);
+                line.bold = true;
+                double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
+                for (int col : s.sumColumns)
+                    captionEnd = std::min(captionEnd, m_columnX[col]);
+                line.cells.push_back({s.sumCaption.Render(c), m_def.marginLeft,
+                                      captionEnd - m_def.marginLeft, ReportAlign::Left});
+                for (int col : s.sumColumns) {
+                    const ReportColumn& column = m_def.columns[col];
+                    line.cells.push_back({m_columnHidden[col]
+                                              ? QString()
+                                              : FormatReportValue(s.sums[col], column.format),
+                                          m_columnX[col], column.width, column.align});
+                }
+                Add(std::move(line));
             }
-            Add(std::move(line));
+            AddLines(ReportLineKind::GroupFooter, s.footer, c);
         }
-        AddLines(ReportLineKind::GroupFooter, s.footer, c);
+        if (m_def.form.present && g == 0)
+            EndDocument(s.sums, s.count, s.first);
+    }
+
+    // The last page of a form-style document: its last-page items print with the document's sums.
+    void EndDocument(const std::vector<double>& sums, int count, const QVariantList* first)
+    {
+        PageState& state = m_states.back();
+        state.sums = sums;
+        state.count = count;
+        state.running = m_runningValue;
+        state.groupNumber = m_groups.empty() ? 0 : m_groups.front().number;
+        state.documentFirst = first;
+        state.lastOfDocument = true;
     }
 
     void ResetRunning(const QVariantList& record, bool groupChanged)
     {
-        for (RunningColumn& r : m_running) {
+        for (size_t i = 0; i < m_running.size(); ++i) {
+            const RunningColumn& r = m_running[i];
             if (m_firstRecord || (r.resetPerGroup && groupChanged))
-                r.value = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
+                m_runningValue[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
         }
         m_firstRecord = false;
     }
@@ -594,35 +710,57 @@ private:
     {
         LaidOutLine line = Line(ReportLineKind::Detail, m_lineHeight);
         line.cells.reserve(m_def.columns.size());
+        std::vector<double> numbers(m_def.columns.size(), 0);
+        int lineCount = 1;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
             QVariant value;
             if (col.hasRunning) {
-                RunningColumn& r = m_running[i];
+                const RunningColumn& r = m_running[i];
                 if (r.add >= 0)
-                    r.value += ToNumber(FieldAt(record, r.add));
+                    m_runningValue[i] += ToNumber(FieldAt(record, r.add));
                 if (r.subtract >= 0)
-                    r.value -= ToNumber(FieldAt(record, r.subtract));
-                value = r.value;
+                    m_runningValue[i] -= ToNumber(FieldAt(record, r.subtract));
+                value = m_runningValue[i];
             } else {
                 value = FieldAt(record, m_columnField[i]);
             }
-            const double number = ToNumber(value);
-            for (GroupState& s : m_groups)
-                s.sums[i] += number;
-            m_reportSums[i] += number;
-            QString text = FormatReportValue(value, col.format);
-            if (col.suppressIfZero && !value.isNull() && ToNumber(text) == 0 &&
-                (IsNumericValue(value) || !text.isEmpty()))
-                text.clear();
+            numbers[i] = ToNumber(value);
+            QString text;
+            if (!m_columnHidden[i] && !Holds(m_columnSuppress[i], &record)) {
+                text = FormatReportValue(value, col.format);
+                // Only a number is blanked for being zero; a text or a date prints as it is.
+                if (col.suppressIfZero && IsNumericValue(value) &&
+                    FormatReportValue(0.0, col.format) == text)
+                    text.clear();
+                if (col.wrap && !text.isEmpty()) {
+                    const QStringList parts = WrapText(text, col.width - 2 * kCellPadding,
+                                                       m_def.fontFamily, m_def.fontSize);
+                    lineCount = std::max(lineCount, int(parts.size()));
+                    text = parts.join(u'\n');
+                }
+            }
             line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
+        }
+        line.height = m_lineHeight * lineCount;
+        const bool shown =
+            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_suppressDetail, &record);
+        if (shown)
+            Reserve(line.height); // a new page before the record is counted on this one
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            for (GroupState& s : m_groups)
+                s.sums[i] += numbers[i];
+            m_reportSums[i] += numbers[i];
         }
         for (GroupState& s : m_groups)
             ++s.count;
-        Add(std::move(line));
+        ++m_reportCount;
+        Touch(&record);
+        if (shown)
+            Add(std::move(line));
     }
 
-    void Totals()
+    void Totals(const QVariantList* last)
     {
         LaidOutLine rule = Line(ReportLineKind::ReportTotals, kRuleHeight);
         rule.rule = true;
@@ -634,97 +772,49 @@ private:
             if (m_def.columns[i].total)
                 captionEnd = std::min(captionEnd, m_columnX[i]);
         }
-        line.cells.push_back({m_def.totalsCaption, m_def.marginLeft, captionEnd - m_def.marginLeft,
-                              ReportAlign::Left});
+        line.cells.push_back({m_totalsCaption.Render(ReportContext(last)), m_def.marginLeft,
+                              captionEnd - m_def.marginLeft, ReportAlign::Left});
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
             if (col.total)
-                line.cells.push_back({FormatReportValue(m_reportSums[i], col.format), m_columnX[i],
-                                      col.width, col.align});
+                line.cells.push_back(
+                    {m_columnHidden[i] ? QString() : FormatReportValue(m_reportSums[i], col.format),
+                     m_columnX[i], col.width, col.align});
         }
         Add(std::move(line));
     }
 
     const ReportDefinition& m_def;
     const FieldLookup& m_fields;
+    Conditions m_conditions;
     QString m_printDate;
-    std::vector<CompiledLine> m_header, m_footer;
+    std::vector<CompiledLine> m_header, m_footer, m_reportHeader, m_reportFooter;
+    Condition m_suppressPageHeader, m_suppressPageFooter, m_suppressReportHeader,
+        m_suppressReportFooter, m_suppressCaptions, m_suppressDetail, m_suppressTotals;
+    ReportTemplate m_totalsCaption;
     std::vector<GroupState> m_groups;
     std::vector<double> m_columnX;
     std::vector<int> m_columnField;
+    std::vector<ReportTemplate> m_captions;
+    std::vector<bool> m_columnHidden;
+    std::vector<Condition> m_columnSuppress;
     std::vector<RunningColumn> m_running;
+    std::vector<double> m_runningValue;
+    std::vector<CompiledElement> m_elements, m_lastPageElements;
     std::vector<double> m_reportSums;
+    int m_reportCount = 0;
     bool m_hasTotals = false;
+    bool m_hasCaptions = false;
     bool m_firstRecord = true;
     double m_lineHeight = 4;
+    double m_captionsY = 0;
     double m_bodyTop = 0, m_bodyBottom = 0;
     std::vector<LaidOutPage> m_pages;
+    std::vector<PageState> m_states;
     LaidOutPage* m_page = nullptr;
     double m_y = 0;
     bool m_pageHasBody = false;
 };
-
-// A sort key of one record, made once so that the sort compares plain numbers and case-folded
-// texts: the same order as CompareForSort.
-struct SortCell
-{
-    int kind = 0; // 0 null, 1 number, 2 text
-    double number = 0;
-    QString folded;
-};
-
-SortCell MakeSortCell(const QVariant& v)
-{
-    SortCell c;
-    if (v.isNull())
-        return c;
-    if (IsNumericValue(v)) {
-        c.kind = 1;
-        c.number = v.toDouble();
-        return c;
-    }
-    c.kind = 2;
-    c.folded = v.toString().toCaseFolded();
-    return c;
-}
-
-int CompareSortCells(const SortCell& x, const SortCell& y)
-{
-    if (x.kind == 0 || y.kind == 0)
-        return x.kind == y.kind ? 0 : (x.kind == 0 ? -1 : 1);
-    if (x.kind == 1 && y.kind == 1)
-        return x.number < y.number ? -1 : (x.number > y.number ? 1 : 0);
-    const QString a = x.kind == 1 ? QString::number(x.number, 'g', 15) : x.folded;
-    const QString b = y.kind == 1 ? QString::number(y.number, 'g', 15) : y.folded;
-    return a.compare(b);
-}
-
-void SortRecords(const RecordTable& records, const std::vector<ReportSortField>& keys,
-                 std::vector<int>& order)
-{
-    const size_t n = order.size();
-    std::vector<std::vector<SortCell>> cells(keys.size());
-    for (size_t k = 0; k < keys.size(); ++k) {
-        cells[k].reserve(n);
-        for (int index : order)
-            cells[k].push_back(MakeSortCell(FieldAt(records.rows[index], keys[k].column)));
-    }
-    std::vector<int> positions(n);
-    for (size_t i = 0; i < n; ++i)
-        positions[i] = int(i);
-    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        for (size_t k = 0; k < keys.size(); ++k) {
-            const int c = CompareSortCells(cells[k][a], cells[k][b]);
-            if (c != 0)
-                return keys[k].descending ? c > 0 : c < 0;
-        }
-        return false;
-    });
-    std::vector<int> sorted(n);
-    for (size_t i = 0; i < n; ++i)
-        sorted[i] = order[positions[i]];
-    order = std::move(sorted);
-}
 
 } // namespace
 
@@ -750,19 +840,36 @@ ParseSortField(const QString& text, const ReportDefinition& definition, const Re
 }
 
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
-                           const RecordTable& records, const QString& selectionFormula,
+                           const RecordTable& source, const QString& selectionFormula,
                            const QStringList& sortFields, const QDate& printDate)
 {
     ReadReportShortDateFormat();
+    // A form without a record source prints once, from its formulas alone.
+    RecordTable sourceless;
+    const RecordTable* input = &source;
+    if (definition.source.isEmpty() && source.rows.empty()) {
+        sourceless.rows.push_back({});
+        input = &sourceless;
+    }
+    RecordTable calculated;
+    if (!definition.calculated.empty()) {
+        calculated = WithCalculatedFields(definition, formulas, *input);
+        input = &calculated;
+    }
+    const RecordTable& records = *input;
     const FieldLookup fields(definition, records);
-    const RecordSelection selection(
-        selectionFormula,
-        [&](const QString& table, const QString& field) { return fields.Resolve(table, field); },
-        [&](const QString& name) { return formulas.Value(name); });
+    const Conditions conditions(fields, formulas);
+    const ReportExpression::Resolvers resolvers = conditions.Resolvers();
+    const RecordSelection selection(selectionFormula, resolvers.fields, resolvers.formulas,
+                                    resolvers.calculated);
 
     std::vector<ReportSortField> keys;
-    for (const ReportGroup& g : definition.groups)
-        keys.push_back({fields.Require(g.field, QStringLiteral("group")), false});
+    std::vector<int> groupColumns;
+    for (const ReportGroup& g : definition.groups) {
+        groupColumns.push_back(fields.Require(g.field, QStringLiteral("group")));
+        // A group ordered by its total is first sorted ascending by its field, then moved.
+        keys.push_back({groupColumns.back(), g.orderBySum.isEmpty() && g.descending});
+    }
     for (const QString& s : sortFields) {
         if (const auto key = ParseSortField(s, definition, records))
             keys.push_back(*key);
@@ -778,7 +885,23 @@ LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormu
     }
     if (!keys.empty())
         SortRecords(records, keys, order);
-    if (!definition.columns.empty())
+    for (size_t g = 0; g < definition.groups.size(); ++g) {
+        const ReportGroup& group = definition.groups[g];
+        if (group.orderBySum.isEmpty())
+            continue;
+        const ReportColumn& column = definition.columns[ColumnByName(definition, group.orderBySum)];
+        if (column.hasRunning) {
+            throw ReportError(QStringLiteral("Report file %1: groups cannot be ordered by the "
+                                             "running total %2.")
+                                  .arg(definition.fileName, column.name));
+        }
+        const int field = fields.Require(column.field, QStringLiteral("group order"));
+        OrderGroupsByTotal(
+            records, groupColumns, int(g),
+            [field](const QVariantList& r) { return ToNumber(FieldAt(r, field)); },
+            group.descending, order);
+    }
+    if (!definition.columns.empty() || definition.form.present)
         builder.Run(records, order);
     builder.Chart(records, order);
     return builder.Finish(int(order.size()));

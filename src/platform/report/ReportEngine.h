@@ -6,14 +6,9 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportSort.h"
 
 #include <QDate>
-
-struct ReportSortField
-{
-    int column = -1;
-    bool descending = false;
-};
 
 // Reads "+{source.Field}" (ascending) or "-{source.Field}" (descending); an empty text gives
 // nullopt. Throws ReportError naming the file and the sort field when it cannot be read or the

@@ -31,7 +31,10 @@ ReportPreviewHost& PreviewHost()
 
 ReportSourceReader& SourceReader()
 {
-    static ReportSourceReader reader = ReadDbReportSource;
+    static ReportSourceReader reader = [](const QString& connect, const ReportDefinition& d,
+                                          const ReportFormulaValues& f, const QString& selection) {
+        return ReadDbReportSource(connect, d, f, selection);
+    };
     return reader;
 }
 
@@ -53,12 +56,20 @@ ReportPreviewHost SetReportPreviewHost(ReportPreviewHost host)
 }
 
 RecordTable ReadReportSource(const QString& connect, const ReportDefinition& definition,
-                             const ReportFormulaValues& formulas)
+                             const ReportFormulaValues& formulas, const QString& selection)
 {
-    return SourceReader()(connect, definition, formulas);
+    return SourceReader()(connect, definition, formulas, selection);
 }
 
 ReportSourceReader SetReportSourceReader(ReportSourceReader reader)
 {
     return std::exchange(SourceReader(), std::move(reader));
+}
+
+ReportSourceReader SetReportSourceReader(PlainReportSourceReader reader)
+{
+    return SetReportSourceReader(
+        [reader = std::move(reader)](const QString& connect, const ReportDefinition& d,
+                                     const ReportFormulaValues& f,
+                                     const QString&) { return reader(connect, d, f); });
 }

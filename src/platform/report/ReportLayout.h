@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/report/ReportDefinition.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <QStringList>
 #include <vector>
@@ -10,17 +11,20 @@
 enum class ReportLineKind
 {
     PageHeader,
+    ReportHeader,
     ColumnCaptions,
     GroupHeader,
     Detail,
     GroupFooter,
     ReportTotals,
-    PageFooter
+    ReportFooter,
+    PageFooter,
+    FormText // a text placed at its position on a form-style page
 };
 
 struct LaidOutCell
 {
-    QString text;
+    QString text;     // a wrapped text holds its lines separated by "\n"
     double x = 0;     // mm from the page's left edge
     double width = 0; // mm
     ReportAlign align = ReportAlign::Left;
@@ -57,10 +61,19 @@ struct LaidOutChart
     std::vector<LaidOutChartItem> items;
 };
 
+// A box or a straight line of a form-style page, in millimetres.
+struct LaidOutShape
+{
+    bool box = false;
+    QRectF rect; // a box
+    QLineF line; // a line
+};
+
 struct LaidOutPage
 {
     std::vector<LaidOutLine> lines;
     std::vector<LaidOutChart> charts;
+    std::vector<LaidOutShape> shapes;
 };
 
 struct LaidOutReport

@@ -133,13 +133,27 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
             const QRectF rect(cell.x * s, line.y * s, cell.width * s, line.height * s);
             const double pad = 0.8 * s;
             const QRectF inner = rect.adjusted(pad, 0, -pad, 0);
-            QString text = cell.text;
-            // Measuring shapes the text; most cells are short enough to skip it.
-            if (text.size() * maxCharWidth > inner.width() &&
-                metrics.horizontalAdvance(text) > inner.width())
-                text = metrics.elidedText(text, Qt::ElideRight, inner.width());
-            painter.drawText(inner, ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip, text);
+            // A wrapped cell holds its lines; each is drawn in a line's height of its own.
+            const QStringList parts = cell.text.split(u'\n');
+            const double step = inner.height() / parts.size();
+            for (int i = 0; i < parts.size(); ++i) {
+                QString text = parts[i];
+                // Measuring shapes the text; most cells are short enough to skip it.
+                if (text.size() * maxCharWidth > inner.width() &&
+                    metrics.horizontalAdvance(text) > inner.width())
+                    text = metrics.elidedText(text, Qt::ElideRight, inner.width());
+                const QRectF part(inner.left(), inner.top() + i * step, inner.width(), step);
+                painter.drawText(part, ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip,
+                                 text);
+            }
         }
+    }
+    for (const LaidOutShape& shape : p.shapes) {
+        if (shape.box)
+            painter.drawRect(QRectF(shape.rect.left() * s, shape.rect.top() * s,
+                                    shape.rect.width() * s, shape.rect.height() * s));
+        else
+            painter.drawLine(QLineF(shape.line.p1() * s, shape.line.p2() * s));
     }
     for (const LaidOutChart& chart : p.charts)
         PaintChart(painter, chart, s, fonts, report.fontSize);

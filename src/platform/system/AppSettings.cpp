@@ -37,4 +37,10 @@ QString DbPassword()
     return password;
 }
 
+QString Text(const QString& key, const QString& defaultValue)
+{
+    QSettings settings(FilePath(), QSettings::IniFormat);
+    return settings.value(key, defaultValue).toString();
+}
+
 } // namespace AppSettings

@@ -13,4 +13,7 @@ QString FilePath();
 // of nine lower-case letters is made once and stored, and every later start reads that word.
 QString DbPassword();
 
+// A text setting by its key ("Section/Name"); `defaultValue` when the settings file has none.
+QString Text(const QString& key, const QString& defaultValue);
+
 } // namespace AppSettings

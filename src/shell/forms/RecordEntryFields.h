@@ -2,16 +2,14 @@
 // columns they load and save. The protocol does the buttons, questions, moves and writes.
 #pragma once
 
-#include <QList>
-#include <QPair>
+#include "shell/forms/RecordEntryOptions.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
 class Connection;
 class QWidget;
-
-using ColumnValues = QList<QPair<QString, QVariant>>;
 
 class RecordEntryFields
 {
@@ -23,20 +21,28 @@ public:
     // Show a stored row (the protocol fills the key box).
     virtual void LoadFields(const QVariantMap& row) = 0;
     // Append one line per failed rule, each followed by MsgLineBreak. `key` is the shown key, or
-    // null for a new record.
+    // null for a new record. Save and Update run it again inside their writing transaction, so a
+    // rule that reads other rows (a name used twice) holds at the moment of writing.
     virtual void ValidateFields(const QVariant& key, QString& message) = 0;
     // The columns written by Save and Update from the boxes, key excluded; text trimmed.
     virtual ColumnValues SaveColumns() = 0;
-    // Delete guard: false when another table uses the record; reasons may be appended (one line
-    // each) for the forms that list them.
+    // Delete guard, run inside the deleting transaction: false when another table uses the record;
+    // reasons may be appended (one line each) for the forms that list them.
     virtual bool VerifyTable(const QVariant& key, QString& reasons)
     {
         Q_UNUSED(key);
         Q_UNUSED(reasons);
         return true;
     }
-    // Rows that live and die with the record, written in the same transaction.
+    // Rows that live and die with the record, written in the same transaction as the record.
     virtual void WriteWithRecord(Connection& connection, const QVariant& key)
+    {
+        Q_UNUSED(connection);
+        Q_UNUSED(key);
+    }
+    // Update: rewrites the record's dependent rows (a bill's lines and ledger rows) in the
+    // update's own transaction, after the record itself.
+    virtual void RewriteWithRecord(Connection& connection, const QVariant& key)
     {
         Q_UNUSED(connection);
         Q_UNUSED(key);

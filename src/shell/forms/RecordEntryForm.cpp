@@ -5,7 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/forms/RecordQueries.h"
+#include "shell/forms/RecordNavigation.h"
 #include "shell/globals.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
@@ -42,10 +42,7 @@ constexpr ButtonDesign Designs[] = {
 const QString NothingToDelete = QStringLiteral("Nothing To Delete..");
 const QString RecordGone = QStringLiteral("This Record Has Been Deleted From Another Computer...");
 
-bool SameKey(const QVariant& a, const QVariant& b)
-{
-    return !a.isNull() && !b.isNull() && a.toString() == b.toString();
-}
+const QString KeyTaken = QStringLiteral("Code Already Exists...");
 
 } // namespace
 
@@ -53,6 +50,11 @@ RecordEntryForm::RecordEntryForm(QWidget* form, RecordEntryOptions options,
                                  RecordEntryFields& fields, QLineEdit* keyBox)
     : QObject(form), m_form(form), m_options(std::move(options)), m_fields(fields), m_keyBox(keyBox)
 {
+    if (m_options.Nav == Navigation::KeyList)
+        m_navigation = std::make_unique<KeyListNavigation>(*this);
+    else
+        m_navigation = std::make_unique<WholeTableNavigation>(*this);
+
     m_panel = new QWidget(form);
     m_panel->setObjectName(QStringLiteral("RecordButtons"));
     auto* row = new QHBoxLayout(m_panel);
@@ -115,6 +117,8 @@ QPushButton* RecordEntryForm::AddButton(int index, const QString& caption, const
         connect(button, &QPushButton::clicked, this, [this, index] { Press(index); });
     return button;
 }
+
+RecordEntryForm::~RecordEntryForm() = default;
 
 QPushButton* RecordEntryForm::cmd(int index) const
 {
@@ -227,94 +231,55 @@ bool RecordEntryForm::IsNewRecordState() const
 
 QVariant RecordEntryForm::ShownKey() const
 {
-    if (m_options.Nav == Navigation::KeyList) {
-        const QString text = m_keyBox->text().trimmed();
-        return text.isEmpty() ? QVariant() : QVariant(text);
-    }
-    return KeyAt(m_position);
+    return m_navigation->ShownKey();
+}
+
+int RecordEntryForm::RowCount() const
+{
+    return m_navigation->RowCount();
 }
 
 // ---- Reading the table -------------------------------------------------------------------------
 
-QString RecordEntryForm::SelectKeysSql() const
-{
-    QString sql = QStringLiteral("select Code from ") + m_options.Table;
-    if (!m_options.Where.isEmpty())
-        sql += QStringLiteral(" where ") + m_options.Where;
-    return sql + QStringLiteral(" order by Code");
-}
-
-int RecordEntryForm::IndexOf(const QVariant& key) const
-{
-    for (int i = 0; i < m_keys.size(); ++i)
-        if (SameKey(m_keys[i], key))
-            return i;
-    return -1;
-}
-
-QVariant RecordEntryForm::KeyAt(int position) const
-{
-    return position >= 0 && position < m_keys.size() ? m_keys[position] : QVariant();
-}
-
 void RecordEntryForm::ReOpenRecSet()
 {
-    m_keys = FirstColumn(*CompanyConnection, SelectKeysSql());
-    m_position = m_keys.isEmpty() ? -1 : 0;
+    m_navigation->AllowLan();
 }
 
 void RecordEntryForm::NavigateRecordSet()
 {
-    m_keys = FirstColumn(*CompanyConnection, SelectKeysSql());
+    m_navigation->AllowLan();
 }
 
 bool RecordEntryForm::AllowLan()
 {
-    if (m_options.Nav == Navigation::KeyList) {
-        NavigateRecordSet();
-        return IndexOf(ShownKey()) >= 0;
-    }
-    const QVariant shown = KeyAt(m_position);
-    m_keys = FirstColumn(*CompanyConnection, SelectKeysSql());
-    if (m_keys.isEmpty()) {
-        m_position = -1;
-        return false;
-    }
-    const int found = IndexOf(shown);
-    m_position = found >= 0 ? found : 0;
-    return found >= 0;
+    return m_navigation->AllowLan();
 }
 
-// True (after a message and showing another record) when the record on screen has been deleted
-// from another computer since it was shown: Update and Delete must not act on another row.
-bool RecordEntryForm::ShownRecordGone(const QString& shown)
+void RecordEntryForm::EndOfTable(bool last) const
 {
-    AllowLan();
-    const int at = IndexOf(shown);
-    if (at < 0) {
-        ReloadAfterGone();
-        return true;
-    }
-    if (m_options.Nav == Navigation::WholeTable)
-        m_position = at;
-    return false;
+    MsgBox(last ? QStringLiteral("This is Last record...")
+                : QStringLiteral("This is first record..."),
+           vbInformation, m_options.MoveMessageTitle);
 }
 
-void RecordEntryForm::ReloadAfterGone()
+// The shown record was deleted from another computer since it was shown: Update and Delete have
+// not acted on another row; say so and show what is there now.
+void RecordEntryForm::ShowGone()
 {
     MsgBox(RecordGone, vbExclamation, m_options.Title);
-    if (m_options.Nav == Navigation::KeyList || m_keys.isEmpty()) {
-        AddRecord();
-        return;
-    }
-    ShowAt(0);
-    SetBrowseState();
+    m_navigation->AllowLan();
+    m_navigation->Gone();
 }
 
-void RecordEntryForm::ShowAt(int position)
+void RecordEntryForm::ShowDbError(const DbError& error) const
 {
-    m_position = position;
-    LoadRecord();
+    MsgBox(error.Text(), vbCritical, m_options.Title);
+}
+
+void RecordEntryForm::ShowRefusal(const QString& text) const
+{
+    MsgBox(text, vbCritical, m_options.Title);
 }
 
 // ---- The protocol -------------------------------------------------------------------------------
@@ -322,21 +287,7 @@ void RecordEntryForm::ShowAt(int position)
 bool RecordEntryForm::Form_Load()
 {
     MsgLineBreak = QStringLiteral("\r\n\n");
-    if (m_options.Nav == Navigation::KeyList) {
-        AddRecord();
-        return true;
-    }
-    m_keys = FirstColumn(*CompanyConnection, SelectKeysSql());
-    if (m_keys.isEmpty()) {
-        m_position = -1;
-        AddRecord();
-        return false;
-    }
-    m_position = 0;
-    LoadRecord();
-    cmd(cmdSave)->setEnabled(false);
-    cmd(cmdRefresh)->setEnabled(false);
-    return true;
+    return m_navigation->Load();
 }
 
 bool RecordEntryForm::Form_QueryUnload()
@@ -353,86 +304,56 @@ void RecordEntryForm::AddRecord()
 
 void RecordEntryForm::LoadRecord()
 {
-    if (m_options.Nav == Navigation::WholeTable)
-        AllowLan();
+    m_navigation->BeforeUse();
     const QVariant key = ShownKey();
-    if (key.isNull()) {
-        AddRecord();
-        return;
-    }
-    const std::optional<QVariantMap> row =
-        FirstRow(*CompanyConnection,
-                 QStringLiteral("select * from %1 where Code = ?").arg(m_options.Table), {key});
+    const std::optional<QVariantMap> row = key.isNull() ? std::nullopt : m_table.Row(key);
     if (!row) {
         AddRecord();
         return;
     }
-    m_keyBox->setText(row->value(QStringLiteral("Code")).toString());
+    m_keyBox->setText(row->value(m_options.KeyColumn).toString());
     m_fields.LoadFields(*row);
-    if (m_options.Nav == Navigation::KeyList)
-        SetBrowseState();
+    m_navigation->Shown();
 }
 
 bool RecordEntryForm::ValidateRecord()
 {
     ValidationMessage.clear();
-    if (m_options.Nav == Navigation::WholeTable)
-        AllowLan();
+    m_navigation->BeforeUse();
     // Save is enabled exactly while a new record is being entered.
     const bool adding = cmd(cmdSave)->isEnabled();
     m_fields.ValidateFields(adding ? QVariant() : ShownKey(), ValidationMessage);
     return ValidationMessage.isEmpty();
 }
 
-QVariant RecordEntryForm::NextKey(Connection& connection) const
+// Inside the saving transaction: the form's rules, then a typed key no row holds yet.
+bool RecordEntryForm::CheckSave(const QVariant& key)
 {
-    QString sql = QStringLiteral("select max(Code) from ") + m_options.Table;
-    if (!m_options.Where.isEmpty())
-        sql += QStringLiteral(" where ") + m_options.Where;
-    const QVariant last = FirstValue(connection, sql);
-    const qlonglong next = last.isNull() ? 1 : last.toLongLong() + 1;
-    if (m_options.Key == KeyRule::NextFrom101)
-        return std::max<qlonglong>(next, 101);
-    return next;
-}
-
-void RecordEntryForm::ShowDbError(const DbError& error) const
-{
-    MsgBox(error.Text(), vbCritical, m_options.Title);
+    if (!ValidateRecord())
+        return false;
+    if (m_options.Key == KeyRule::Typed && m_table.HasKey(key)) {
+        ValidationMessage = KeyTaken + MsgLineBreak;
+        return false;
+    }
+    return true;
 }
 
 bool RecordEntryForm::SaveRecord()
 {
-    if (!ValidateRecord()) {
-        MsgBox(ValidationMessage, vbCritical, m_options.Title);
-        return false;
-    }
-    if (m_options.Nav == Navigation::WholeTable)
-        ReOpenRecSet();
-
     QVariant key;
     try {
-        Connection& connection = *CompanyConnection;
-        Transaction transaction(connection);
+        Transaction transaction(m_table.Db());
         // The new key is taken inside the writing transaction, so that two PCs saving at once
         // cannot draw the same one.
         key = m_options.Key == KeyRule::Typed ? QVariant(m_keyBox->text().trimmed())
-                                              : NextKey(connection);
-        ColumnValues columns = m_fields.SaveColumns();
-        columns.prepend({QStringLiteral("Code"), key});
-        QStringList names;
-        QStringList marks;
-        QVariantList values;
-        for (const auto& [name, value] : columns) {
-            names << name;
-            marks << QStringLiteral("?");
-            values << value;
+                                              : m_table.NextKey();
+        if (!CheckSave(key)) {
+            transaction.Rollback();
+            ShowRefusal(ValidationMessage);
+            return false;
         }
-        connection.Execute(QStringLiteral("insert into %1 (%2) values (%3)")
-                               .arg(m_options.Table, names.join(QStringLiteral(", ")),
-                                    marks.join(QStringLiteral(", "))),
-                           values);
-        m_fields.WriteWithRecord(connection, key);
+        m_table.Insert(key, m_fields.SaveColumns());
+        m_fields.WriteWithRecord(m_table.Db(), key);
         transaction.Commit();
     } catch (const DbError& error) {
         ShowDbError(error);
@@ -440,10 +361,7 @@ bool RecordEntryForm::SaveRecord()
     }
 
     m_keyBox->setText(key.toString());
-    if (m_options.Nav == Navigation::WholeTable) {
-        m_keys = FirstColumn(*CompanyConnection, SelectKeysSql());
-        m_position = IndexOf(key);
-    }
+    m_navigation->Saved(key);
     SetBrowseState();
     m_fields.AfterSave();
     return true;
@@ -452,33 +370,39 @@ bool RecordEntryForm::SaveRecord()
 void RecordEntryForm::UpdateRecord()
 {
     // The record on screen, as it was before anything re-read the table.
-    const QString shown = m_keyBox->text().trimmed();
+    const QVariant key = ShownKey();
     if (!ValidateRecord()) {
-        MsgBox(ValidationMessage, vbCritical, m_options.Title);
+        ShowRefusal(ValidationMessage);
         return;
     }
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Update Current Record")) != vbYes)
         return;
-    if (ShownRecordGone(shown))
-        return;
-    const QVariant key = ShownKey();
+    bool gone = key.isNull();
     try {
-        Connection& connection = *CompanyConnection;
-        Transaction transaction(connection);
-        QStringList sets;
-        QVariantList values;
-        for (const auto& [name, value] : m_fields.SaveColumns()) {
-            sets << name + QStringLiteral(" = ?");
-            values << value;
+        Transaction transaction(m_table.Db());
+        QString message;
+        if (!gone)
+            m_fields.ValidateFields(key, message);
+        if (!message.isEmpty()) {
+            transaction.Rollback();
+            ValidationMessage = message;
+            ShowRefusal(ValidationMessage);
+            return;
         }
-        values << key;
-        connection.Execute(QStringLiteral("update %1 set %2 where Code = ?")
-                               .arg(m_options.Table, sets.join(QStringLiteral(", "))),
-                           values);
-        transaction.Commit();
+        gone = gone || m_table.Update(key, m_fields.SaveColumns()) == 0;
+        if (gone) {
+            transaction.Rollback();
+        } else {
+            m_fields.RewriteWithRecord(m_table.Db(), key);
+            transaction.Commit();
+        }
     } catch (const DbError& error) {
         ShowDbError(error);
+        return;
+    }
+    if (gone) {
+        ShowGone();
         return;
     }
     m_fields.AfterUpdate();
@@ -486,230 +410,104 @@ void RecordEntryForm::UpdateRecord()
 
 void RecordEntryForm::DeleteRecord()
 {
-    const QString shown = m_keyBox->text().trimmed();
+    const QVariant key = ShownKey();
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Delete Current Record")) != vbYes) {
         if (m_options.Declined == DeclinedDelete::Message)
             MsgBox(NothingToDelete);
         return;
     }
-    AllowLan();
-    if (m_options.Nav == Navigation::WholeTable && m_keys.isEmpty()) {
+    const bool stillThere = m_navigation->AllowLan();
+    if (m_options.Nav == Navigation::WholeTable && RowCount() == 0) {
         MsgBox(NothingToDelete);
         AddRecord();
         return;
     }
-    if (ShownRecordGone(shown))
+    if (!stillThere || key.isNull()) {
+        ShowGone();
         return;
-
-    const QVariant key = ShownKey();
+    }
     if (m_options.Key == KeyRule::NextFrom101 && key.toLongLong() < 101) {
-        MsgBox(QStringLiteral("Sorry, Cannot Delete This Record..."), vbCritical, m_options.Title);
-        return;
-    }
-    ValidationMessage.clear();
-    if (!m_fields.VerifyTable(key, ValidationMessage)) {
-        QString text = QStringLiteral("Deletion Denied...");
-        if (m_options.Nav == Navigation::KeyList && !ValidationMessage.isEmpty())
-            text += QStringLiteral("\r\n") + ValidationMessage;
-        MsgBox(text, vbCritical, m_options.Title);
+        ShowRefusal(QStringLiteral("Sorry, Cannot Delete This Record..."));
         return;
     }
 
+    const int at = m_navigation->IndexOf(key);
+    bool gone = false;
     try {
-        Connection& connection = *CompanyConnection;
-        Transaction transaction(connection);
-        connection.Execute(QStringLiteral("delete from %1 where Code = ?").arg(m_options.Table),
-                           {key});
-        m_fields.DeleteWithRecord(connection, key);
-        transaction.Commit();
+        Transaction transaction(m_table.Db());
+        ValidationMessage.clear();
+        if (!m_fields.VerifyTable(key, ValidationMessage)) {
+            transaction.Rollback();
+            QString text = QStringLiteral("Deletion Denied...");
+            if (m_options.Nav == Navigation::KeyList && !ValidationMessage.isEmpty())
+                text += QStringLiteral("\r\n") + ValidationMessage;
+            ShowRefusal(text);
+            return;
+        }
+        gone = m_table.Delete(key) == 0;
+        if (gone) {
+            transaction.Rollback();
+        } else {
+            m_fields.DeleteWithRecord(m_table.Db(), key);
+            transaction.Commit();
+        }
     } catch (const DbError& error) {
         ShowDbError(error);
         return;
     }
-
-    if (m_options.Nav == Navigation::KeyList)
-        DeleteKeyList();
+    if (gone)
+        ShowGone();
     else
-        DeleteWholeTable();
-}
-
-// After a delete: the next row when the first was deleted, else the previous one; a new record
-// when none is left.
-void RecordEntryForm::DeleteWholeTable()
-{
-    const int deletedAt = m_position;
-    m_keys = FirstColumn(*CompanyConnection, SelectKeysSql());
-    if (m_keys.isEmpty()) {
-        m_position = -1;
-        AddRecord();
-        return;
-    }
-    ShowAt(deletedAt <= 0 ? 0 : std::min<int>(deletedAt - 1, m_keys.size() - 1));
-}
-
-// After a delete: the key before the deleted one, or a new record when it was the first key,
-// even when later keys remain.
-void RecordEntryForm::DeleteKeyList()
-{
-    const int deletedAt = IndexOf(ShownKey());
-    if (deletedAt <= 0) {
-        AddRecord();
-        return;
-    }
-    m_keyBox->setText(KeyAt(deletedAt - 1).toString());
-    LoadRecord();
+        m_navigation->Deleted(at);
 }
 
 QString RecordEntryForm::ConfirmNotSaved()
 {
     if (!IsNewRecordState())
         return QStringLiteral("YES");
-    const int answer =
-        MsgBox(QStringLiteral("Want To Continue Without Saving...?"),
-               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Save Current Record"));
+    const int answer = MsgBox(m_options.NotSavedQuestion, vbYesNo + vbQuestion + vbDefaultButton2,
+                              QStringLiteral("Save Current Record"));
     return answer == vbYes ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
 void RecordEntryForm::FindRecord(const QString& tag)
 {
-    if (m_options.Nav == Navigation::KeyList) {
-        if (tag.isEmpty()) {
-            m_form->close();
-            return;
-        }
-        NavigateRecordSet();
-        if (IndexOf(tag) < 0) {
-            AddRecord();
-            return;
-        }
-        m_keyBox->setText(tag);
-        LoadRecord();
-        return;
-    }
-    AllowLan();
-    const int found = IndexOf(tag);
-    if (found >= 0)
-        ShowAt(found);
-    HelpListKey.clear();
+    m_navigation->Find(tag);
 }
 
 // ---- Moves ----------------------------------------------------------------------------------
 
-void RecordEntryForm::MoveBy(int step)
-{
-    const QString title = m_options.MoveMessageTitle;
-    if (m_options.Nav == Navigation::KeyList) {
-        if (m_keyBox->text().trimmed().isEmpty())
-            return;
-        NavigateRecordSet();
-        if (m_keys.isEmpty())
-            return;
-        int at = IndexOf(ShownKey());
-        if (at < 0)
-            at = step < 0 ? m_keys.size() : -1; // a vanished key: Previous gives the last, Next
-                                                // the first
-        const int target = at + step;
-        if (target < 0) {
-            MsgBox(QStringLiteral("This is first record..."), vbInformation, title);
-            return;
-        }
-        if (target >= m_keys.size()) {
-            MsgBox(QStringLiteral("This is Last record..."), vbInformation, title);
-            return;
-        }
-        m_keyBox->setText(KeyAt(target).toString());
-        LoadRecord();
-        return;
-    }
-
-    AllowLan();
-    if (m_keys.isEmpty()) {
-        AddRecord();
-        return;
-    }
-    int target = m_position + step;
-    if (target < 0) {
-        target = 0;
-        MsgBox(QStringLiteral("This is first record..."), vbInformation, title);
-    } else if (target >= m_keys.size()) {
-        target = m_keys.size() - 1;
-        MsgBox(QStringLiteral("This is Last record..."), vbInformation, title);
-    }
-    ShowAt(target);
-}
-
 void RecordEntryForm::MovePrevious()
 {
-    MoveBy(-1);
+    m_navigation->Move(-1);
 }
 
 void RecordEntryForm::MoveNext()
 {
-    MoveBy(1);
+    m_navigation->Move(1);
 }
 
 void RecordEntryForm::MoveFirst()
 {
-    MoveToEnd(false);
+    m_navigation->MoveToEnd(false);
 }
 
 void RecordEntryForm::MoveLast()
 {
-    MoveToEnd(true);
-}
-
-void RecordEntryForm::MoveToEnd(bool last)
-{
-    if (m_options.Nav == Navigation::KeyList)
-        NavigateRecordSet();
-    else
-        AllowLan();
-    if (m_keys.isEmpty()) {
-        if (m_options.Nav == Navigation::WholeTable)
-            AddRecord();
-        return;
-    }
-    const int position = last ? int(m_keys.size()) - 1 : 0;
-    if (m_options.Nav == Navigation::KeyList) {
-        m_keyBox->setText(KeyAt(position).toString());
-        LoadRecord();
-        return;
-    }
-    ShowAt(position);
+    m_navigation->MoveToEnd(true);
 }
 
 void RecordEntryForm::Refresh()
 {
-    if (m_options.Nav == Navigation::KeyList) {
-        if (ConfirmNotSaved() != QStringLiteral("YES"))
-            return;
-        NavigateRecordSet();
-        if (m_keys.isEmpty()) {
-            AddRecord();
-            return;
-        }
-        m_keyBox->setText(m_keys.first().toString());
-        LoadRecord();
-        return;
-    }
-    AllowLan();
-    if (ConfirmNotSaved() != QStringLiteral("YES"))
-        return;
-    if (m_keys.isEmpty()) {
-        AddRecord();
-        return;
-    }
-    ShowAt(0);
-    SetBrowseState();
+    m_navigation->Refresh();
 }
 
 void RecordEntryForm::Reports()
 {
     if (m_options.ReportKey.isEmpty())
         return;
-    if (m_options.Nav == Navigation::WholeTable)
-        AllowLan();
+    m_navigation->BeforeUse();
     ReportKey = m_options.ReportKey;
     if (ShowMasterReports())
         ShowMasterReports()();

@@ -1,12 +1,20 @@
 // The record-entry protocol shared by every master and bill form: the eleven record buttons
 // cmd(0)..cmd(10) with the exit button, their two states (new record / browse), the questions and
 // messages, the re-read of the table before every action (several PCs share one data file), the
-// moves, ConfirmNotSaved and FindRecord. A form owns one, configures it with RecordEntryOptions
-// and supplies its boxes through RecordEntryFields; it writes no button logic of its own.
+// moves, ConfirmNotSaved and FindRecord. A form owns one (RecordEntryFormOf does that for it),
+// configures it with RecordEntryOptions and supplies its boxes through RecordEntryFields; it writes
+// no button logic of its own. The two navigation kinds are RecordNavigation strategies; every
+// statement on the form's table is made by RecordEntryTable.
+//
+// Each write is one transaction that also holds its checks: the form's rules and the uniqueness
+// of a typed key for Save, the rules again and "is the row still there" (by the number of rows
+// the update changed) for Update, the delete guard and the same count for Delete. So another PC
+// cannot slip a row in between the check and the write.
 #pragma once
 
 #include "shell/forms/RecordEntryFields.h"
 #include "shell/forms/RecordEntryOptions.h"
+#include "shell/forms/RecordEntryTable.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,11 +23,13 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class RecordNavigation;
 
 class RecordEntryForm : public QObject
 {
@@ -43,8 +53,15 @@ public:
     // `form` parents the buttons; `keyBox` is the form's txtCode.
     RecordEntryForm(QWidget* form, RecordEntryOptions options, RecordEntryFields& fields,
                     QLineEdit* keyBox);
+    ~RecordEntryForm() override;
 
     const RecordEntryOptions& Options() const { return m_options; }
+    // For a form whose scope is known only when it loads (a bill form's type): change the options
+    // before Form_Load.
+    RecordEntryOptions& Options() { return m_options; }
+    const RecordEntryTable& Table() const { return m_table; }
+    QLineEdit* KeyBox() const { return m_keyBox; }
+    QWidget* Window() const { return m_form; }
 
     // The button frames "Entries", "Preview", "Reports", "Search" and "Exit", for the form's
     // layout.
@@ -90,7 +107,7 @@ public:
     // The key of the record shown (null in the new-record state of a form that has no row yet).
     QVariant ShownKey() const;
     // Number of rows of the last re-read.
-    int RowCount() const { return static_cast<int>(m_keys.size()); }
+    int RowCount() const;
     bool IsNewRecordState() const;
 
     QString ValidationMessage;
@@ -114,24 +131,21 @@ public:
     // Enter in the last field: Save when usable, otherwise Update.
     void FocusSaveElseUpdate();
 
+    // "This is first record..." or "This is Last record..." at either end of a move.
+    void EndOfTable(bool last) const;
+
 private:
     QGroupBox* Frame(const QString& caption);
     void SetAllButtons(bool enabled);
-    int IndexOf(const QVariant& key) const;
-    QVariant KeyAt(int position) const;
-    void ShowAt(int position);
-    bool ShownRecordGone(const QString& shown);
-    void ReloadAfterGone();
-    QVariant NextKey(Connection& connection) const;
-    QString SelectKeysSql() const;
+    void ShowGone();
     void ShowDbError(const class DbError& error) const;
-    void DeleteWholeTable();
-    void DeleteKeyList();
-    void MoveBy(int step);
-    void MoveToEnd(bool last);
+    void ShowRefusal(const QString& text) const;
+    bool CheckSave(const QVariant& key);
 
     QWidget* m_form;
     RecordEntryOptions m_options;
+    RecordEntryTable m_table{m_options};
+    std::unique_ptr<RecordNavigation> m_navigation;
     RecordEntryFields& m_fields;
     QLineEdit* m_keyBox;
     QWidget* m_panel = nullptr;
@@ -139,7 +153,4 @@ private:
     std::map<int, QPushButton*> m_buttons;
     std::map<int, bool> m_alwaysDisabled;
     QPushButton* m_exit = nullptr;
-
-    QVariantList m_keys; // the table's keys in key order, as last re-read
-    int m_position = -1; // the current row (WholeTable), -1 when there is none
 };

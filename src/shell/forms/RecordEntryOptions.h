@@ -1,8 +1,18 @@
-// What a record-entry form chooses of the shared protocol: how it moves through its table, the
-// texts of its questions, how new keys are made and what guards a delete.
+// What a record-entry form chooses of the shared protocol: where its rows live and how they are
+// keyed, how it moves through them, the texts of its questions, how new keys are made and what
+// guards a delete.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
+#include <functional>
+
+class Connection;
+
+// Column name and value pairs, in the order they are written.
+using ColumnValues = QList<QPair<QString, QVariant>>;
 
 // WholeTable: the form keeps the table's keys in key order and re-finds the shown key before every
 // action (AllowLan). KeyList: the form reopens the key list before every move and always opens on
@@ -38,12 +48,23 @@ enum class KeyRule
 
 struct RecordEntryOptions
 {
-    QString Title;        // the form's title on its boxes, e.g. "Group Master"
-    QString Table;        // e.g. "tbl_GroupMaster"
-    QString Where;        // row filter of the form's table, e.g. "Code > 0"; "" for all rows
-    bool TextKey = false; // Code is text (groups) rather than a number
+    QString Title; // the form's title on its boxes, e.g. "Group Master"
+    QString Table; // e.g. "tbl_GroupMaster"
+    // The column that tells the form's rows apart, shown in the key box.
+    QString KeyColumn = QStringLiteral("Code");
+    // Columns with one value for all of the form's rows (a bill form's Type): they narrow the rows
+    // read, are written into every new row and are part of every row's key, so a bill is found by
+    // type and serial number. Values are bound, never spliced.
+    ColumnValues Scope;
+    QString Where;   // a further row filter of the program's own, e.g. "Code > 0"; "" for all rows
+    QString OrderBy; // the order of the moves; "" for key order
+    // The data file of the form's table; empty for the open company's.
+    std::function<Connection&()> Database;
+    bool TextKey = false; // the key is text (groups) rather than a number
     Navigation Nav = Navigation::WholeTable;
     QString Question = QStringLiteral("Are You Sure..?");
+    // The question of ConfirmNotSaved while a new record is on screen.
+    QString NotSavedQuestion = QStringLiteral("Want To Continue Without Saving...?");
     DeclinedDelete Declined = DeclinedDelete::Silent;
     NewRecordTest NewTest = NewRecordTest::KeyBoxEmpty;
     KeyRule Key = KeyRule::NextFromOne;

@@ -38,3 +38,13 @@ bool AnyRow(Connection& connection, const QString& sql, const QVariantList& para
     rs.Open(sql, connection, params);
     return !rs.Eof();
 }
+
+bool NameTaken(Connection& connection, const QString& table, const QString& name,
+               const QVariant& key, const QString& nameColumn, const QString& keyColumn)
+{
+    const QString sql = QStringLiteral("select 1 from %1 where %2 = ?").arg(table, nameColumn);
+    if (key.isNull())
+        return AnyRow(connection, sql, {name.trimmed()});
+    return AnyRow(connection, sql + QStringLiteral(" and %1 <> ?").arg(keyColumn),
+                  {name.trimmed(), key});
+}

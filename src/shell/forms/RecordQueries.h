@@ -20,3 +20,9 @@ QVariantList FirstColumn(Connection& connection, const QString& sql,
 QVariant FirstValue(Connection& connection, const QString& sql, const QVariantList& params = {});
 // True when the query returns a row.
 bool AnyRow(Connection& connection, const QString& sql, const QVariantList& params = {});
+
+// True when another row of the table than `key` (null for a new record) has the name. Names are
+// stored trimmed and their columns compare without regard to case, so `name` is trimmed here.
+bool NameTaken(Connection& connection, const QString& table, const QString& name,
+               const QVariant& key, const QString& nameColumn = QStringLiteral("Name"),
+               const QString& keyColumn = QStringLiteral("Code"));

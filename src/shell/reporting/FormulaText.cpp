@@ -1,6 +1,7 @@
 #include "shell/reporting/FormulaText.h"
 
 #include <QLocale>
+#include <cmath>
 
 QString FormulaQuote(const QString& text)
 {
@@ -17,6 +18,20 @@ QString FormulaSetting(const QString& name, const QString& value)
 QString FormulaPlaceholder(const QString& name)
 {
     return QStringLiteral("{@%1}={@%1}").arg(name);
+}
+
+QString FormulaNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'f', 9);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text;
 }
 
 QString FormulaDate(const QDate& date)

@@ -16,6 +16,11 @@ QString FormulaSetting(const QString& name, const QString& value);
 // The placeholder selection that compares a formula with itself: "{@Name}={@Name}".
 QString FormulaPlaceholder(const QString& name);
 
+// A number for a formula in plain decimals, as the formula language reads it: "1000000",
+// "-2.5", "0.125"; never an exponent ("1e+06"), never "-0". Up to nine decimals, trailing zeros
+// dropped; a value that is not a finite number gives "0".
+QString FormulaNumber(double value);
+
 // "Date (2010,04,01)".
 QString FormulaDate(const QDate& date);
 

@@ -1,4 +1,4 @@
-#include "MastersFixture.h"
+#include "support/MastersFixture.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/FormHost.h"

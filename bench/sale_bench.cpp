@@ -1,0 +1,176 @@
+// Saving a sale bill of 20 lines into a busy company (100,000 ledger rows, 5,000 bills): the whole
+// save (check, serial number, header, lines, ledger rows, order, one transaction) beside a bare
+// SQLite insert of the same rows on the same file, so the ratio shows what the bill logic costs
+// over the disk's own commit.
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
+#include "shell/data/ProgramFiles.h"
+#include "shell/globals.h"
+#include "support/WidgetBenchmarks.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBills = 5000;
+constexpr int kLedgerRows = 100000;
+constexpr int kParties = 500;
+
+SaleBill MakeBill(int n, int lines)
+{
+    SaleBill bill;
+    bill.Date = QDate(2024, 4, 1).addDays(n % 365);
+    bill.BVno = QStringLiteral("B%1").arg(n);
+    bill.AccCode = 101 + n % kParties;
+    bill.BookCode = 2;
+    bill.VAT = {11, 4, 0};
+    bill.FreightAmt = n % 3 == 0 ? 150 : 0;
+    for (int i = 0; i < lines; ++i) {
+        SaleLine line;
+        line.ItemCode = 1 + i % 50;
+        line.Pieces = 1 + i % 7;
+        line.Quantity = 10.5 + i;
+        line.Rate = 25.75 + n % 40;
+        line.Amount = SaleLineAmount(line.Quantity, line.Rate, 0);
+        bill.Lines.push_back(line);
+    }
+    RecomputeSaleBill(bill, SaleSettings());
+    return bill;
+}
+
+class BusyCompany
+{
+public:
+    BusyCompany()
+    {
+        file = dir.filePath(QStringLiteral("DATA.Ruvo"));
+        CreateDataFile(file, QString::fromLatin1(kCompanySchema));
+        cn.OpenFile(file);
+        YearStartDate = QDate(2024, 4, 1);
+        YearEndDate = QDate(2025, 3, 31);
+        CompanyFolder = QStringLiteral("BENCH");
+
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                                  "(11, 'VAT PAYABLE', '6000')"));
+        for (int code = 101; code < 101 + kParties; ++code) {
+            cn.Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) "
+                                      "VALUES (?, ?, '6500')"),
+                       {code, QStringLiteral("PARTY %1 TEXTILES").arg(code)});
+            cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan (Type, AccCode) VALUES ('ZZZ', ?)"),
+                       {code});
+        }
+        QString message;
+        for (int n = 0; n < kBills; ++n) {
+            SaleBill bill = MakeBill(n, 3 + n % 5);
+            if (!SaveSaleBill(cn, bill, message))
+                qFatal("bench bill refused: %s", qPrintable(message));
+        }
+        // The rest of a busy year's ledger: receipts, payments and journal rows.
+        const qlonglong have =
+            cn.Scalar(QStringLiteral("SELECT count(*) FROM tbl_TrnMan")).toLongLong();
+        static const char* const kTypes[] = {"CIR", "CEP", "JOU", "BSB", "BCB"};
+        for (qlonglong i = have; i < kLedgerRows; ++i)
+            cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, "
+                                      "RefAccCode, Damt, Camt) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {i / 2, QString::fromLatin1(kTypes[i % 5]),
+                        QDate(2024, 4, 1).addDays(int(i % 365)), 101 + i % kParties, 1,
+                        i % 2 ? 0.0 : 500.0, i % 2 ? 500.0 : 0.0});
+        cn.CommitTrans();
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    Connection cn;
+    int next = kBills;
+};
+
+BusyCompany& Company()
+{
+    static BusyCompany company;
+    return company;
+}
+
+void BM_SaveTwentyLineBill(benchmark::State& state)
+{
+    BusyCompany& company = Company();
+    QString message;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaleBill bill = MakeBill(company.next++, 20);
+        state.ResumeTiming();
+        if (!SaveSaleBill(company.cn, bill, message))
+            state.SkipWithError("bill refused");
+    }
+}
+BENCHMARK(BM_SaveTwentyLineBill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same header, 20 lines and 3 ledger rows through bare SQLite statements, one transaction,
+// under the same journal and sync settings.
+void BM_BareSqliteInsertOfTheSameRows(benchmark::State& state)
+{
+    BusyCompany& company = Company();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* header = nullptr;
+    sqlite3_stmt* line = nullptr;
+    sqlite3_stmt* ledger = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tbl_SalMan (SrNo, Type, Date, BVno, AccCode, BookCode, "
+                       "VATCode, VATPer, VATAmt, BasicAmt, InvoiceAmt, AmountInWords) VALUES "
+                       "(?, 'BSL', '2024-06-10', ?, 101, 2, 11, 4, 40, 1000, 1040, 'Rupees')",
+                       -1, &header, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, "
+                       "Quantity, Rate, Amount, ItemDiscount, TakasWt) VALUES (?, 'BSL', ?, 1, '', "
+                       "2, 10.5, 25.75, 270.38, 0, 0)",
+                       -1, &line, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, "
+                       "Camt, InvoiceNo) VALUES (?, 'BSL', '2024-06-10', ?, 101, ?, ?, 'B')",
+                       -1, &ledger, nullptr);
+    int srNo = 0;
+    for (auto _ : state) {
+        ++srNo;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const std::string billNo = "BARE" + std::to_string(srNo);
+        sqlite3_bind_int(header, 1, srNo);
+        sqlite3_bind_text(header, 2, billNo.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(header);
+        sqlite3_reset(header);
+        for (int row = 1; row <= 20; ++row) {
+            sqlite3_bind_int(line, 1, srNo);
+            sqlite3_bind_int(line, 2, row);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+        for (int row = 0; row < 3; ++row) {
+            sqlite3_bind_int(ledger, 1, srNo);
+            sqlite3_bind_int(ledger, 2, row == 0 ? 101 : row == 1 ? 2 : 11);
+            sqlite3_bind_double(ledger, 3, row == 0 ? 1040 : 0);
+            sqlite3_bind_double(ledger, 4, row == 0 ? 0 : row == 1 ? 1000 : 40);
+            sqlite3_step(ledger);
+            sqlite3_reset(ledger);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
+    }
+    sqlite3_finalize(header);
+    sqlite3_finalize(line);
+    sqlite3_finalize(ledger);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}

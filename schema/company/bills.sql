@@ -1,0 +1,180 @@
+-- Sale and purchase bills of the company, the order book their bills feed, and the settlements of
+-- the cash and bank vouchers that point back at them.
+
+-- Sale bill headers. Type: "SAL" (credit and cash sale) or "RSL" (return sale); SrNo runs within
+-- its Type. BVno is unique over both types. A tax or duty with amount 0 keeps code 0. STCode is
+-- the sales-tax account (kept apart from VATCode, so that a bill with both keeps both).
+CREATE TABLE tbl_SalMan (
+    SrNo                    INTEGER,
+    Type                    TEXT,
+    Date                    TEXT,
+    BVno                    TEXT,
+    AccCode                 INTEGER NOT NULL DEFAULT 0,
+    PartyExcCode            INTEGER NOT NULL DEFAULT 0,
+    AgentCode               INTEGER NOT NULL DEFAULT 0,
+    BookCode                INTEGER NOT NULL DEFAULT 0,
+    VATCode                 INTEGER NOT NULL DEFAULT 0,
+    VATPer                  REAL NOT NULL DEFAULT 0,
+    VATAmt                  REAL NOT NULL DEFAULT 0,
+    VATADDCode              INTEGER NOT NULL DEFAULT 0,
+    VATADDPer               REAL NOT NULL DEFAULT 0,
+    VATADDAmt               REAL NOT NULL DEFAULT 0,
+    STCode                  INTEGER NOT NULL DEFAULT 0,
+    STPer                   REAL NOT NULL DEFAULT 0,
+    STAmt                   REAL NOT NULL DEFAULT 0,
+    ExcCode                 INTEGER NOT NULL DEFAULT 0,
+    ExcAmt                  REAL NOT NULL DEFAULT 0,
+    ExciseSEDCode           INTEGER NOT NULL DEFAULT 0,
+    ExciseSEDPer            REAL NOT NULL DEFAULT 0,
+    ExciseSEDAmt            REAL NOT NULL DEFAULT 0,
+    ExciseAEDCode           INTEGER NOT NULL DEFAULT 0,
+    ExciseAEDPer            REAL NOT NULL DEFAULT 0,
+    ExciseAEDAmt            REAL NOT NULL DEFAULT 0,
+    ExciseNCCDCode          INTEGER NOT NULL DEFAULT 0,
+    ExciseNCCDPer           REAL NOT NULL DEFAULT 0,
+    ExciseNCCDAmt           REAL NOT NULL DEFAULT 0,
+    FreightAmt              REAL NOT NULL DEFAULT 0,
+    DisPer                  REAL NOT NULL DEFAULT 0,
+    DisAmt                  REAL NOT NULL DEFAULT 0,
+    AddLessNarration        TEXT,
+    AddLess                 REAL NOT NULL DEFAULT 0,
+    BasicAmt                REAL NOT NULL DEFAULT 0,
+    InvoiceAmt              REAL NOT NULL DEFAULT 0,
+    SalePurchaseTaxTypeCode INTEGER NOT NULL DEFAULT 0,
+    DiscountOption          INTEGER NOT NULL DEFAULT 1,
+    AmountInWords           TEXT,
+    OrdNo                   TEXT,
+    OrdDt                   TEXT,
+    LRNo                    TEXT,
+    LRDt                    TEXT,
+    Tpt                     TEXT,
+    ChlNo                   TEXT,
+    ChlDt                   TEXT,
+    RemovalTime             TEXT,
+    RemovalTimeForCR        TEXT,
+    VehicleNo               TEXT,
+    DueDays                 INTEGER NOT NULL DEFAULT 0,
+    DeliveryPartyName       TEXT,
+    DeliveryPartyAdd1       TEXT,
+    DeliveryPartyAdd2       TEXT,
+    DeliveryPartyAdd3       TEXT,
+    GreyYarnSale            TEXT,
+    CompanyFolder           TEXT,
+    MarkOutStandingCleared  TEXT
+);
+-- One number per type: a second PC that drew the same SrNo fails instead of doubling a bill.
+CREATE UNIQUE INDEX idx_SalMan_TypeSrNo ON tbl_SalMan (Type, SrNo);
+CREATE INDEX idx_SalMan_BVno ON tbl_SalMan (BVno);
+CREATE INDEX idx_SalMan_AccCode ON tbl_SalMan (AccCode);
+
+-- Sale bill lines, RowNo 1 first. The item master adds one "ZZZ" row per item (quantity 0).
+CREATE TABLE tbl_SalTrn (
+    SrNo         INTEGER,
+    Type         TEXT,
+    RowNo        INTEGER NOT NULL DEFAULT 0,
+    ItemCode     INTEGER NOT NULL DEFAULT 0,
+    Description  TEXT,
+    Pieces       REAL NOT NULL DEFAULT 0,
+    Quantity     REAL NOT NULL DEFAULT 0,
+    Rate         REAL NOT NULL DEFAULT 0,
+    Amount       REAL NOT NULL DEFAULT 0,
+    ItemDiscount REAL NOT NULL DEFAULT 0,
+    TakasWt      REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_SalTrn_TypeSrNo ON tbl_SalTrn (Type, SrNo);
+CREATE INDEX idx_SalTrn_ItemCode ON tbl_SalTrn (ItemCode);
+
+-- Purchase bill headers. Type: "PUR", "GPR" (general purchase) or "RPR" (return purchase).
+CREATE TABLE tbl_PurMan (
+    SrNo                    INTEGER,
+    Type                    TEXT,
+    Date                    TEXT,
+    BVno                    TEXT,
+    InvDocumentTypeCode     INTEGER NOT NULL DEFAULT 0,
+    AccCode                 INTEGER NOT NULL DEFAULT 0,
+    AgentCode               INTEGER NOT NULL DEFAULT 0,
+    BookCode                INTEGER NOT NULL DEFAULT 0,
+    TDSCode                 INTEGER NOT NULL DEFAULT 0,
+    TDSPer                  REAL NOT NULL DEFAULT 0,
+    TDSAmt                  REAL NOT NULL DEFAULT 0,
+    VATCode                 INTEGER NOT NULL DEFAULT 0,
+    VATPer                  REAL NOT NULL DEFAULT 0,
+    VATAmt                  REAL NOT NULL DEFAULT 0,
+    VATADDCode              INTEGER NOT NULL DEFAULT 0,
+    VATADDPer               REAL NOT NULL DEFAULT 0,
+    VATADDAmt               REAL NOT NULL DEFAULT 0,
+    ExcCode                 INTEGER NOT NULL DEFAULT 0,
+    ExcPer                  REAL NOT NULL DEFAULT 0,
+    ExcAmt                  REAL NOT NULL DEFAULT 0,
+    ExciseSEDCode           INTEGER NOT NULL DEFAULT 0,
+    ExciseSEDPer            REAL NOT NULL DEFAULT 0,
+    ExciseSEDAmt            REAL NOT NULL DEFAULT 0,
+    ExciseAEDPer            REAL NOT NULL DEFAULT 0,
+    ExciseAEDAmt            REAL NOT NULL DEFAULT 0,
+    ExciseNCCDPer           REAL NOT NULL DEFAULT 0,
+    ExciseNCCDAmt           REAL NOT NULL DEFAULT 0,
+    ExciseAEDCode           INTEGER NOT NULL DEFAULT 0,
+    ExciseNCCDCode          INTEGER NOT NULL DEFAULT 0,
+    OctroiPer               REAL NOT NULL DEFAULT 0,
+    OctroiAmt               REAL NOT NULL DEFAULT 0,
+    FreightAmt              REAL NOT NULL DEFAULT 0,
+    DisAmt                  REAL NOT NULL DEFAULT 0,
+    BasicAmt                REAL NOT NULL DEFAULT 0,
+    InvoiceAmt              REAL NOT NULL DEFAULT 0,
+    SalePurchaseTaxTypeCode INTEGER NOT NULL DEFAULT 0,
+    DiscountOption          INTEGER NOT NULL DEFAULT 1,
+    OrdNo                   TEXT,
+    OrdDt                   TEXT,
+    LRNo                    TEXT,
+    LRDt                    TEXT,
+    Tpt                     TEXT,
+    ChlNo                   TEXT,
+    ChlDt                   TEXT,
+    DueDays                 INTEGER NOT NULL DEFAULT 0,
+    MarkOutStandingCleared  TEXT,
+    DisPer                  REAL NOT NULL DEFAULT 0,
+    AddLess                 REAL NOT NULL DEFAULT 0,
+    STAmt                   REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX idx_PurMan_TypeSrNo ON tbl_PurMan (Type, SrNo);
+
+-- Orders taken from or placed with parties: one party, one item. A new bill quoting OrderNo adds
+-- to CompletQty; deleting or rewriting the bill takes its share back.
+CREATE TABLE tbl_OrderBook (
+    SrNo         INTEGER,
+    OrderNo      TEXT,
+    OrderDate    TEXT,
+    PartyCode    INTEGER NOT NULL DEFAULT 0,
+    ItemCode     INTEGER NOT NULL DEFAULT 0,
+    TotalQty     REAL NOT NULL DEFAULT 0,
+    CompletQty   REAL NOT NULL DEFAULT 0,
+    Rate         REAL NOT NULL DEFAULT 0,
+    ReceSendQty  REAL NOT NULL DEFAULT 0,
+    Remarks      TEXT,
+    OrderComplet TEXT DEFAULT 'NO'
+);
+CREATE INDEX idx_OrderBook_OrderNo ON tbl_OrderBook (OrderNo);
+
+-- What each cash or bank voucher settled of each bill (SalPurSrNo and SalPurType name the bill).
+CREATE TABLE tbl_OutStandingRecPay (
+    SalPurSrNo   INTEGER,
+    SalPurType   TEXT,
+    BillNo       TEXT,
+    PartyCode    INTEGER NOT NULL DEFAULT 0,
+    RecPayDate   TEXT,
+    RecPayAmount REAL NOT NULL DEFAULT 0,
+    RecPaySrNo   INTEGER,
+    RecPayType   TEXT
+);
+CREATE INDEX idx_OutStandingRecPay_Bill ON tbl_OutStandingRecPay (SalPurType, SalPurSrNo);
+
+-- The graphs of the Analysis menu: one row per bill, dated, with its total.
+CREATE VIEW qry_GraphMonthlySales AS
+SELECT tbl_SalMan.Date AS Date, tbl_SalMan.InvoiceAmt AS Amount
+FROM tbl_SalMan
+WHERE tbl_SalMan.Type = 'SAL';
+
+CREATE VIEW qry_GraphMonthlyPurchase AS
+SELECT tbl_PurMan.Date AS Date, tbl_PurMan.InvoiceAmt AS Amount
+FROM tbl_PurMan
+WHERE tbl_PurMan.Type IN ('PUR', 'GPR');

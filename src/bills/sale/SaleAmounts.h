@@ -1,0 +1,40 @@
+// The arithmetic of a sale bill: line amounts, discount, taxes and the rounded total. The form
+// recomputes the whole bill on every change of a line, the discount, the freight or the add/less
+// amount, so a tax worked out from an older sub-total is never saved.
+#pragma once
+
+#include "bills/sale/SaleBill.h"
+
+#include <QString>
+
+// The company switches the arithmetic reads.
+struct SaleSettings
+{
+    // "NO": the discount and the taxes are typed as amounts; otherwise they follow their rates.
+    QString SaleExcSTDisOnPer = QStringLiteral("YES");
+    // "YES": VAT is reckoned on the freight too; "NO": without it; anything else: the VAT amount
+    // is only rounded, never worked out.
+    QString VatCountWithFreight = QStringLiteral("NO");
+
+    // The open company's switches.
+    static SaleSettings FromCompany();
+};
+
+// Rounds to paise, halves away from zero (the "#0.00" of the boxes).
+double RoundToPaise(double amount);
+
+// Quantity x rate less the line discount per cent, in paise.
+double SaleLineAmount(double quantity, double rate, double discountPer);
+
+// What a rate gives on its base: in paise, then to whole rupees.
+double DiscountAmount(const SaleBill& bill);
+double VATAmount(const SaleBill& bill, double per, double currentAmt, const SaleSettings& settings);
+double SalesTaxAmount(const SaleBill& bill);
+double OctroiAmount(const SaleBill& bill);
+// Sub-total + VAT + additional VAT + freight - discount + add/less, in whole rupees; the
+// sales tax, octroi and duties are not part of it.
+double SaleBillTotal(const SaleBill& bill);
+
+// The sub-total from the lines, the amounts that follow a rate (a rate of 0 leaves a typed amount
+// alone), then the total.
+void RecomputeSaleBill(SaleBill& bill, const SaleSettings& settings);

@@ -1,0 +1,380 @@
+#include "bills/sale/SaleBillStore.h"
+
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleLedger.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "shell/data/SqlHelpers.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals.h"
+#include "shell/helpers/modAmountInWordsNew.h"
+
+namespace {
+
+const QString kInsertHeader = QStringLiteral(
+    "INSERT INTO tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, BookCode, VATCode, "
+    "VATPer, VATAmt, VATADDCode, VATADDPer, VATADDAmt, STCode, STPer, STAmt, ExciseSEDCode, "
+    "ExciseSEDPer, ExciseSEDAmt, ExciseAEDCode, ExciseAEDPer, ExciseAEDAmt, ExciseNCCDCode, "
+    "ExciseNCCDPer, ExciseNCCDAmt, FreightAmt, DisPer, DisAmt, AddLessNarration, AddLess, "
+    "BasicAmt, InvoiceAmt, SalePurchaseTaxTypeCode, DiscountOption, AmountInWords, OrdNo, OrdDt, "
+    "LRNo, LRDt, Tpt, ChlNo, ChlDt, RemovalTime, RemovalTimeForCR, VehicleNo, DueDays, "
+    "DeliveryPartyName, DeliveryPartyAdd1, DeliveryPartyAdd2, DeliveryPartyAdd3, GreyYarnSale, "
+    "CompanyFolder) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+const QString kInsertLine = QStringLiteral(
+    "INSERT INTO tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
+    "Amount, ItemDiscount, TakasWt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+const QString kInsertLedger = QStringLiteral(
+    "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt, InvoiceNo) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+
+QVariant DateOrNull(const QDate& date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+QVariant TextOrNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+bool OutsideYear(const QDate& date)
+{
+    return date < YearStartDate || date > YearEndDate;
+}
+
+void Fail(QString& message, const char* text)
+{
+    message += QString::fromLatin1(text) + MsgLineBreak;
+}
+
+// Money is kept in paise, so the rows of a bill add up exactly.
+void RoundAmounts(SaleBill& bill)
+{
+    for (SaleTax* tax : {&bill.VAT, &bill.VATADD, &bill.SalesTax, &bill.ExciseSED, &bill.ExciseAED,
+                         &bill.ExciseNCCD})
+        tax->Amt = RoundToPaise(tax->Amt);
+    for (double* amount : {&bill.FreightAmt, &bill.DisAmt, &bill.AddLess, &bill.OctroiAmt,
+                           &bill.BasicAmt, &bill.InvoiceAmt})
+        *amount = RoundToPaise(*amount);
+    bill.BVno = bill.BVno.trimmed();
+}
+
+void WriteHeader(Connection& cn, const SaleBill& bill)
+{
+    const QVariant removal = bill.RemovalTime.isValid() ? QVariant(bill.RemovalTime) : QVariant();
+    const QVariant removalForCR = bill.RemovalTime.isValid()
+                                      ? QVariant(bill.RemovalTime.toString(QStringLiteral("h:mm")))
+                                      : QVariant();
+    cn.Execute(kInsertHeader, {bill.SrNo,
+                               bill.Type,
+                               DateOrNull(bill.Date),
+                               bill.BVno,
+                               bill.AccCode,
+                               bill.AgentCode,
+                               bill.BookCode,
+                               bill.VAT.Code,
+                               bill.VAT.Per,
+                               bill.VAT.Amt,
+                               bill.VATADD.Code,
+                               bill.VATADD.Per,
+                               bill.VATADD.Amt,
+                               bill.SalesTax.Code,
+                               bill.SalesTax.Per,
+                               bill.SalesTax.Amt,
+                               bill.ExciseSED.Code,
+                               bill.ExciseSED.Per,
+                               bill.ExciseSED.Amt,
+                               bill.ExciseAED.Code,
+                               bill.ExciseAED.Per,
+                               bill.ExciseAED.Amt,
+                               bill.ExciseNCCD.Code,
+                               bill.ExciseNCCD.Per,
+                               bill.ExciseNCCD.Amt,
+                               bill.FreightAmt,
+                               bill.DisPer,
+                               bill.DisAmt,
+                               bill.AddLessNarration.trimmed(),
+                               bill.AddLess,
+                               bill.BasicAmt,
+                               bill.InvoiceAmt,
+                               bill.SalePurchaseTaxTypeCode,
+                               bill.DiscountOption,
+                               AmountToWords(bill.InvoiceAmt),
+                               bill.OrdNo.trimmed(),
+                               DateOrNull(bill.OrdDt),
+                               bill.LRNo.trimmed(),
+                               DateOrNull(bill.LRDt),
+                               bill.Tpt.trimmed(),
+                               bill.ChlNo.trimmed(),
+                               DateOrNull(bill.ChlDt),
+                               removal,
+                               removalForCR,
+                               bill.VehicleNo.trimmed(),
+                               bill.DueDays,
+                               bill.DeliveryPartyName.trimmed(),
+                               bill.DeliveryPartyAdd1.trimmed(),
+                               bill.DeliveryPartyAdd2.trimmed(),
+                               bill.DeliveryPartyAdd3.trimmed(),
+                               TextOrNull(bill.GreyYarnSale),
+                               CompanyFolder});
+}
+
+void WriteLines(Connection& cn, const SaleBill& bill)
+{
+    int rowNo = 0;
+    for (const SaleLine& line : bill.Lines)
+        cn.Execute(kInsertLine, {bill.SrNo, bill.Type, ++rowNo, line.ItemCode,
+                                 line.Description.trimmed(), line.Pieces, line.Quantity, line.Rate,
+                                 line.Amount, line.ItemDiscount, line.TakasWt});
+}
+
+void WriteLedger(Connection& cn, const SaleBill& bill)
+{
+    const QVariant date = DateOrNull(bill.Date);
+    for (const SaleLedgerRow& row : SaleLedgerRows(bill))
+        cn.Execute(kInsertLedger, {bill.SrNo, bill.Type, date, row.AccCode, row.RefAccCode,
+                                   row.Damt, row.Camt, TextOrNull(row.InvoiceNo)});
+}
+
+// Adds the bill's pieces to (or, with sign -1, takes them back from) the order it quotes.
+void ApplyToOrder(Connection& cn, const SaleBill& bill, int sign)
+{
+    const QString orderNo = bill.OrdNo.trimmed();
+    if (orderNo.isEmpty())
+        return;
+    cn.Execute(
+        QStringLiteral("UPDATE tbl_OrderBook SET CompletQty = CompletQty + ? WHERE OrderNo = ?"),
+        {double(sign * bill.PiecesTotal()), orderNo});
+}
+
+void DeleteRows(Connection& cn, const QString& type, qlonglong srNo)
+{
+    const QVariantList key{type, srNo};
+    cn.Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"), key);
+    cn.Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?"), key);
+    cn.Execute(QStringLiteral("DELETE FROM tbl_SalTrn WHERE Type = ? AND SrNo = ?"), key);
+}
+
+void WriteBill(Connection& cn, SaleBill& bill)
+{
+    WriteHeader(cn, bill);
+    WriteLines(cn, bill);
+    WriteLedger(cn, bill);
+    ApplyToOrder(cn, bill, +1);
+}
+
+// What every write does first: the amounts in paise, no account on a zero tax, then the check.
+bool Prepare(Connection& cn, SaleBill& bill, QString& message)
+{
+    RoundAmounts(bill);
+    bill.ClearUnusedTaxes();
+    message.clear();
+    return ValidateSaleBill(cn, bill, message);
+}
+
+SaleTax TaxOf(const QVariantMap& row, const char* code, const char* per, const char* amt)
+{
+    return {row.value(QString::fromLatin1(code)).toLongLong(),
+            row.value(QString::fromLatin1(per)).toDouble(),
+            row.value(QString::fromLatin1(amt)).toDouble()};
+}
+
+} // namespace
+
+QString SaleBillGoneMessage()
+{
+    return QStringLiteral("This Record Has Been Deleted From Another Computer...");
+}
+
+bool ValidateSaleBill(Connection& cn, const SaleBill& bill, QString& message)
+{
+    const qsizetype before = message.size();
+    if (!bill.Date.isValid() || OutsideYear(bill.Date))
+        Fail(message, "Date (Bill) Out Of Range...");
+    if (bill.ChlDt.isValid() && OutsideYear(bill.ChlDt))
+        Fail(message, "Date (Challan) Out Of Range...");
+    if (bill.LRDt.isValid() && OutsideYear(bill.LRDt))
+        Fail(message, "Date (L.R) Out Of Range...");
+    if (bill.OrdDt.isValid() && OutsideYear(bill.OrdDt))
+        Fail(message, "Date (Order) Out Of Range...");
+
+    const QString billNo = bill.BVno.trimmed();
+    if (billNo.isEmpty()) {
+        Fail(message, "Bill No. Not Entered...");
+    } else {
+        // Sale and return sale bills share one series of bill numbers.
+        const bool taken =
+            bill.SrNo == 0
+                ? AnyRow(cn, QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE BVno = ?"), {billNo})
+                : AnyRow(cn,
+                         QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE BVno = ? AND NOT "
+                                        "(Type = ? AND SrNo = ?)"),
+                         {billNo, bill.Type, bill.SrNo});
+        if (taken)
+            Fail(message, "This Bill No. Already Exists...");
+    }
+    if (bill.AccCode == 0)
+        Fail(message, "Party Not Entered...");
+    if (bill.BookCode == 0)
+        Fail(message, "Sale Book Not Entered...");
+    if (bill.VAT.Amt != 0 && bill.VAT.Code == 0)
+        Fail(message, "VAT Account Not Entered...");
+    // Posted like VAT, so it needs its account as VAT does.
+    if (bill.VATADD.Amt != 0 && bill.VATADD.Code == 0)
+        Fail(message, "Additional VAT Account Not Entered...");
+    if (bill.ExciseSED.Amt != 0 && bill.ExciseSED.Code == 0)
+        Fail(message, "Excise (SED) Account Not Entered...");
+    if (bill.ExciseAED.Amt != 0 && bill.ExciseAED.Code == 0)
+        Fail(message, "Excise (AED) Account Not Entered...");
+    if (bill.ExciseNCCD.Amt != 0 && bill.ExciseNCCD.Code == 0)
+        Fail(message, "Excise (NCCD) Account Not Entered...");
+    if (bill.SalesTax.Amt != 0 && bill.SalesTax.Code == 0)
+        Fail(message, "Sales-Tax Account Not Entered...");
+    if (bill.Lines.empty() || bill.Lines.front().ItemCode == 0)
+        Fail(message, "Transactions Not Entered...");
+    return message.size() == before;
+}
+
+std::optional<SaleBill> LoadSaleBill(Connection& cn, const QString& type, qlonglong srNo)
+{
+    const auto row = FirstRow(
+        cn, QStringLiteral("SELECT * FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"), {type, srNo});
+    if (!row)
+        return std::nullopt;
+    const QVariantMap& r = *row;
+    auto text = [&r](const char* column) {
+        return r.value(QString::fromLatin1(column)).toString();
+    };
+    auto number = [&r](const char* column) {
+        return r.value(QString::fromLatin1(column)).toDouble();
+    };
+    auto code = [&r](const char* column) {
+        return r.value(QString::fromLatin1(column)).toLongLong();
+    };
+    auto date = [&r](const char* column) { return ToDate(r.value(QString::fromLatin1(column))); };
+
+    SaleBill bill;
+    bill.Type = type;
+    bill.SrNo = srNo;
+    bill.Date = date("Date");
+    bill.BVno = text("BVno");
+    bill.AccCode = code("AccCode");
+    bill.AgentCode = code("AgentCode");
+    bill.BookCode = code("BookCode");
+    bill.VAT = TaxOf(r, "VATCode", "VATPer", "VATAmt");
+    bill.VATADD = TaxOf(r, "VATADDCode", "VATADDPer", "VATADDAmt");
+    bill.SalesTax = TaxOf(r, "STCode", "STPer", "STAmt");
+    bill.ExciseSED = TaxOf(r, "ExciseSEDCode", "ExciseSEDPer", "ExciseSEDAmt");
+    bill.ExciseAED = TaxOf(r, "ExciseAEDCode", "ExciseAEDPer", "ExciseAEDAmt");
+    bill.ExciseNCCD = TaxOf(r, "ExciseNCCDCode", "ExciseNCCDPer", "ExciseNCCDAmt");
+    bill.FreightAmt = number("FreightAmt");
+    bill.DisPer = number("DisPer");
+    bill.DisAmt = number("DisAmt");
+    bill.AddLessNarration = text("AddLessNarration");
+    bill.AddLess = number("AddLess");
+    bill.BasicAmt = number("BasicAmt");
+    bill.InvoiceAmt = number("InvoiceAmt");
+    bill.SalePurchaseTaxTypeCode = code("SalePurchaseTaxTypeCode");
+    bill.DiscountOption = int(code("DiscountOption"));
+    bill.OrdNo = text("OrdNo");
+    bill.OrdDt = date("OrdDt");
+    bill.LRNo = text("LRNo");
+    bill.LRDt = date("LRDt");
+    bill.Tpt = text("Tpt");
+    bill.ChlNo = text("ChlNo");
+    bill.ChlDt = date("ChlDt");
+    bill.RemovalTime = QTime::fromString(text("RemovalTime"), QStringLiteral("hh:mm:ss"));
+    bill.VehicleNo = text("VehicleNo");
+    bill.DueDays = int(code("DueDays"));
+    bill.DeliveryPartyName = text("DeliveryPartyName");
+    bill.DeliveryPartyAdd1 = text("DeliveryPartyAdd1");
+    bill.DeliveryPartyAdd2 = text("DeliveryPartyAdd2");
+    bill.DeliveryPartyAdd3 = text("DeliveryPartyAdd3");
+    bill.GreyYarnSale = text("GreyYarnSale");
+
+    // A line keeps its place even when its item was removed from the master since.
+    const bool items = cn.TableExists(QStringLiteral("tbl_ItemMaster"));
+    Recordset lines;
+    lines.Open(items ? QStringLiteral(
+                           "SELECT tbl_SalTrn.*, tbl_ItemMaster.Name AS ItemName FROM tbl_SalTrn "
+                           "LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = tbl_SalTrn.ItemCode "
+                           "WHERE tbl_SalTrn.Type = ? AND tbl_SalTrn.SrNo = ? "
+                           "ORDER BY tbl_SalTrn.RowNo")
+                     : QStringLiteral("SELECT tbl_SalTrn.*, '' AS ItemName FROM tbl_SalTrn WHERE "
+                                      "Type = ? AND SrNo = ? ORDER BY RowNo"),
+               cn, {type, srNo});
+    for (; !lines.Eof(); lines.MoveNext()) {
+        SaleLine line;
+        line.ItemCode = lines.Fields(QStringLiteral("ItemCode")).toLongLong();
+        line.ItemName = lines.Fields(QStringLiteral("ItemName")).toString();
+        line.Description = lines.Fields(QStringLiteral("Description")).toString();
+        line.Pieces = lines.Fields(QStringLiteral("Pieces")).toDouble();
+        line.Quantity = lines.Fields(QStringLiteral("Quantity")).toDouble();
+        line.Rate = lines.Fields(QStringLiteral("Rate")).toDouble();
+        line.Amount = lines.Fields(QStringLiteral("Amount")).toDouble();
+        line.ItemDiscount = lines.Fields(QStringLiteral("ItemDiscount")).toDouble();
+        line.TakasWt = lines.Fields(QStringLiteral("TakasWt")).toDouble();
+        bill.Lines.push_back(line);
+    }
+    return bill;
+}
+
+bool SaveSaleBill(Connection& cn, SaleBill& bill, QString& message)
+{
+    Transaction transaction(cn);
+    SaleBill draft = bill;
+    draft.SrNo = 0;
+    if (!Prepare(cn, draft, message))
+        return false;
+    draft.SrNo = NextNumber(cn, QStringLiteral("tbl_SalMan"), QStringLiteral("SrNo"),
+                            QStringLiteral("Type = ?"), {draft.Type});
+    WriteBill(cn, draft);
+    transaction.Commit();
+    bill = draft;
+    return true;
+}
+
+bool UpdateSaleBill(Connection& cn, SaleBill& bill, QString& message)
+{
+    Transaction transaction(cn);
+    SaleBill draft = bill;
+    if (!Prepare(cn, draft, message))
+        return false;
+    const std::optional<SaleBill> stored = LoadSaleBill(cn, draft.Type, draft.SrNo);
+    if (!stored) {
+        message = SaleBillGoneMessage() + MsgLineBreak;
+        return false;
+    }
+    ApplyToOrder(cn, *stored, -1);
+    DeleteRows(cn, draft.Type, draft.SrNo);
+    WriteBill(cn, draft);
+    transaction.Commit();
+    bill = draft;
+    return true;
+}
+
+void DeleteSaleBill(Connection& cn, const QString& type, qlonglong srNo)
+{
+    Transaction transaction(cn);
+    const std::optional<SaleBill> stored = LoadSaleBill(cn, type, srNo);
+    if (!stored)
+        return;
+    ApplyToOrder(cn, *stored, -1);
+    DeleteRows(cn, type, srNo);
+    cn.Execute(
+        QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND SalPurSrNo = ?"),
+        {type, srNo});
+    transaction.Commit();
+}
+
+bool SaleBillHasSettlements(Connection& cn, const QString& type, qlonglong srNo)
+{
+    return AnyRow(cn,
+                  QStringLiteral("SELECT SalPurSrNo FROM tbl_OutStandingRecPay WHERE SalPurType "
+                                 "= ? AND SalPurSrNo = ?"),
+                  {type, srNo});
+}

@@ -1,0 +1,43 @@
+// Sale bills in the data file: the header check, reading a bill back, and save, update and delete,
+// each in one transaction with the bill's lines, its ledger rows and the order book's completed
+// quantity, so that an error part-way leaves the stored bills as they were.
+//
+// A bill is chosen by its own Type and SrNo, never by the sale kind a form was opened with later.
+// A new SrNo is drawn inside the writing transaction (which holds the file's write lock), so two
+// PCs saving at once cannot take one number.
+#pragma once
+
+#include "bills/sale/SaleBill.h"
+
+#include <QString>
+#include <optional>
+
+class Connection;
+
+// The header check: every failed rule appends its message and MsgLineBreak. A bill with SrNo 0 is
+// new; a stored one is not compared with itself.
+bool ValidateSaleBill(Connection& connection, const SaleBill& bill, QString& message);
+
+// The stored bill with its lines in line order (item names filled where the item exists).
+std::optional<SaleBill> LoadSaleBill(Connection& connection, const QString& type, qlonglong srNo);
+
+// Saves a new bill under the next SrNo of its type (set into bill.SrNo) and adds its pieces to
+// the completed quantity of the order it quotes. False, with the messages, when the check fails;
+// nothing is written then.
+bool SaveSaleBill(Connection& connection, SaleBill& bill, QString& message);
+
+// Replaces the stored bill bill.Type / bill.SrNo: its old pieces are taken back from its order,
+// its header, lines and ledger rows rewritten under the same SrNo, the new pieces applied. The
+// settlements of cash and bank vouchers against it stay. False, with the messages, when the check
+// fails or the bill is no longer stored.
+bool UpdateSaleBill(Connection& connection, SaleBill& bill, QString& message);
+
+// Removes the bill with its lines, ledger rows and settlements, and takes its pieces back from
+// its order. Nothing happens when it is not stored.
+void DeleteSaleBill(Connection& connection, const QString& type, qlonglong srNo);
+
+// True when cash or bank vouchers have settled some of the bill.
+bool SaleBillHasSettlements(Connection& connection, const QString& type, qlonglong srNo);
+
+// The text when a bill to be rewritten was removed meanwhile by another PC.
+QString SaleBillGoneMessage();

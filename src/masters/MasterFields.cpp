@@ -1,0 +1,56 @@
+#include "masters/MasterFields.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/Form.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+
+#include <QLineEdit>
+
+void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule)
+{
+    form.On(box)
+        .Change([box, rule] {
+            if (rule == AmountRule::ZeroClears)
+                return;
+            const QString text = box->text();
+            if (text.isEmpty())
+                return;
+            if (!IsNumericText(text))
+                box->clear();
+            else if (text.trimmed().startsWith(u'-'))
+                box->setText(text.trimmed().mid(1));
+        })
+        .GotFocus([&form, box, rule] {
+            if (rule == AmountRule::TypingOnly)
+                return;
+            HighlightCurrentControl(form, box->objectName(), 0);
+            if (rule == AmountRule::Positive && box->text().isEmpty())
+                box->setText(QStringLiteral("0"));
+            if (IsNumericText(box->text()) && ValueOfText(box->text()) == 0)
+                box->clear();
+        })
+        .LostFocus([box, decimals, rule] {
+            if (rule == AmountRule::TypingOnly)
+                return;
+            if (rule == AmountRule::Positive && box->text().isEmpty())
+                box->setText(QStringLiteral("0"));
+            if (decimals >= 0)
+                box->setText(FormatNumberText(box->text(), decimals));
+        });
+}
+
+bool NameTaken(const QString& table, const QString& name, const QVariant& key, const QString& where)
+{
+    QString sql = QStringLiteral("select 1 from %1 where upper(trim(Name)) = upper(?)").arg(table);
+    QVariantList params{name.trimmed()};
+    if (!key.isNull()) {
+        sql += QStringLiteral(" and Code <> ?");
+        params << key;
+    }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" and ") + where;
+    return AnyRow(*CompanyConnection, sql + QStringLiteral(" limit 1"), params);
+}

@@ -1,0 +1,137 @@
+#include "masters/MasterUses.h"
+
+#include "platform/db/Connection.h"
+#include "shell/forms/RecordQueries.h"
+
+#include <QStringList>
+
+bool MasterInUse(Connection& connection, const std::vector<MasterUse>& uses, const QVariant& key,
+                 QString* reasons)
+{
+    bool used = false;
+    QStringList named;
+    for (const MasterUse& use : uses) {
+        const QString table = QString::fromLatin1(use.Table);
+        const QString column = QString::fromLatin1(use.Column);
+        if (!connection.TableExists(table) ||
+            !connection.ColumnNames(table).contains(column, Qt::CaseInsensitive))
+            continue;
+        QString sql = QStringLiteral("select 1 from %1 where %2 = ?").arg(table, column);
+        if (use.Condition)
+            sql += QStringLiteral(" and ") + QString::fromLatin1(use.Condition);
+        if (!AnyRow(connection, sql + QStringLiteral(" limit 1"), {key}))
+            continue;
+        used = true;
+        if (!reasons)
+            return true;
+        const QString message = use.Message ? QString::fromLatin1(use.Message) : QString();
+        if (!message.isEmpty() && !named.contains(message)) {
+            named << message;
+            *reasons += message + QStringLiteral("\r\n");
+        }
+    }
+    return used;
+}
+
+// Every table whose rows name an account. The ledger's own placeholder row does not count.
+const std::vector<MasterUse>& AccountUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_TrnMan", "AccCode", "Type <> 'ZZZ'"},
+        {"tbl_AccItemRateMaster", "AccCode"},
+        {"tbl_OrderBook", "PartyCode"},
+        {"tbl_LoomsChallanMan", "PartyCode"},
+        {"tbl_LoomsChallanMan", "BrokerCode"},
+        {"tbl_LoomsTakaReturnMan", "PartyCode"},
+        {"tbl_SalMan", "AgentCode"},
+        {"tbl_PurMan", "AgentCode"},
+        {"tbl_LoomsBeamEntry", "PartyCode"},
+        {"tbl_LoomsChallanWithOutStkMan", "PartyCode"},
+        {"tbl_LoomsChallanWithOutStkMan", "BrokerCode"},
+        {"tbl_PurMan", "ExciseSEDCode"},
+        {"tbl_PurMan", "ExciseAEDCode"},
+        {"tbl_PurMan", "ExciseNCCDCode"},
+        {"tbl_OpSalPurBillWisePendingMan", "PartyCode"},
+        {"tbl_OpSalPurBillWisePendingTrn", "AgentCode"},
+        {"tbl_SalMan", "PartyExcCode"},
+        {"tbl_LoomsJbwkBeamIssueMan", "PartyCode"},
+        {"tbl_LoomsJbwkRollsIssueEntry", "PartyCode"},
+        {"tbl_LoomsJbwkLoomsMaster", "PartyCode"},
+        {"tbl_LoomsJbwkTakaRecdMan", "PartyCode"},
+        {"tbl_LoomsJbwkYarnIssueMan", "PartyCode"},
+        {"tbl_LoomsJbwkTwistedYarnRecdEntry", "PartyCode"},
+        {"tbl_LoomsJbwkEmptyMaterialIssueEntry", "PartyCode"},
+        {"tbl_LoomsJbwkEmptyMaterialRecdEntry", "PartyCode"},
+        {"tbl_LoomsJbwkBeamRecdMan", "PartyCode"},
+        {"tbl_LoomsJbwkPartyLotWiseOpStkMan", "PartyCode"},
+        {"tbl_LoomsYarnDespChlMan", "PartyCode"},
+        {"tbl_LoomsBeamDespChlMan", "PartyCode"},
+        {"tbl_LoomsRollsDespChlEntry", "PartyCode"},
+    };
+    return uses;
+}
+
+// Every table whose rows name an item. The item's own placeholder bill lines do not count.
+const std::vector<MasterUse>& ItemUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_SalTrn", "ItemCode", "Type <> 'ZZZ'"},
+        {"tbl_PurTrn", "ItemCode", "Type <> 'ZZZ'"},
+        {"tbl_AccItemRateMaster", "ItemCode"},
+        {"tbl_OrderBook", "ItemCode"},
+        {"tbl_LoomsBeamEntry", "ItemCodeForYarn"},
+        {"tbl_LoomsBeamEntry", "ItemCodeForGrey"},
+        {"tbl_LoomsChallanTrn", "ItemCode"},
+        {"tbl_LoomsTakaOpBal", "ItemCode"},
+        {"tbl_LoomsTakaReturnTrn", "ItemCode"},
+        {"tbl_LoomsYarnOpStkCartonWise", "ItemCode"},
+        {"tbl_LoomsYarnConMan", "ItemCodeForGrey"},
+        {"tbl_LoomsYarnConTrn", "ItemCodeForYarn"},
+        {"tbl_LoomsProductionMan", "ItemCode"},
+        {"tbl_LoomsChallanWithOutStkTrn", "ItemCode"},
+        {"tbl_LoomsJbwkRollsIssueEntry", "ItemCodeForYarn"},
+        {"tbl_LoomsJbwkTakaRecdMan", "ItemCode"},
+        {"tbl_LoomsJbwkYarnIssueTrn", "ItemCodeForYarn"},
+        {"tbl_LoomsJbwkTwistedYarnRecdEntry", "ItemCodeForYarn"},
+        {"tbl_LoomsJbwkBeamRecdTrn", "ItemCodeForYarn"},
+        {"tbl_LoomsJbwkPartyLotWiseOpStkTrn", "ItemCodeForYarn"},
+        {"tbl_LoomsRollsDespChlEntry", "ItemCodeForYarn"},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& ItemGroupUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_ItemMaster", "ItemGroupCode"},
+    };
+    return uses;
+}
+
+// Accounts name their tax form; the sale and weaving purchase bills copy the party's form into
+// the bill.
+const std::vector<MasterUse>& SalePurchaseTaxUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_AccountMaster", "SalePurchaseTaxCode"},
+        {"tbl_SalMan", "SalePurchaseTaxTypeCode"},
+        {"tbl_PurMan", "SalePurchaseTaxTypeCode"},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& InvoiceDocumentTypeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_PurMan", "InvDocumentTypeCode", nullptr, "Exists In Purchase Entry..."},
+    };
+    return uses;
+}
+
+const std::vector<MasterUse>& InvoiceSupplierTypeUses()
+{
+    static const std::vector<MasterUse> uses = {
+        {"tbl_AccountMaster", "InvSupplierTypeCode", nullptr, "Exists In Account Master..."},
+    };
+    return uses;
+}

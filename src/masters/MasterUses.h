@@ -1,0 +1,32 @@
+// The delete guards of the masters: for each kind of master, every table whose rows name one and
+// the column that does. A master named in any of them cannot be deleted. Tables not yet in the data
+// file are skipped, so a subsystem that adds a table naming a master adds one line to its list.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class Connection;
+
+struct MasterUse
+{
+    const char* Table;
+    const char* Column;
+    // Extra condition on the row ("Type <> 'ZZZ'" skips the placeholder rows); nullptr for none.
+    const char* Condition = nullptr;
+    // The line the denial names for this use, for the forms that name it; nullptr for none.
+    const char* Message = nullptr;
+};
+
+// True when a row of one of the tables names `key`. The messages of the uses found are appended to
+// `reasons` (each followed by a line break), once each.
+bool MasterInUse(Connection& connection, const std::vector<MasterUse>& uses, const QVariant& key,
+                 QString* reasons = nullptr);
+
+const std::vector<MasterUse>& AccountUses();
+const std::vector<MasterUse>& ItemUses();
+const std::vector<MasterUse>& ItemGroupUses();
+const std::vector<MasterUse>& SalePurchaseTaxUses();
+const std::vector<MasterUse>& InvoiceDocumentTypeUses();
+const std::vector<MasterUse>& InvoiceSupplierTypeUses();

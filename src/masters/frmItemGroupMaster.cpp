@@ -1,0 +1,123 @@
+#include "masters/frmItemGroupMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include "masters/CopyToOtherCompanies.h"
+#include "masters/MasterFields.h"
+#include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
+#include "shell/globals.h"
+#include "shell/lookup/LookupCallback.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Title = QStringLiteral("Item Group Master");
+const QString Table = QStringLiteral("tbl_ItemGroupMaster");
+
+RecordEntryOptions ItemGroupOptions()
+{
+    RecordEntryOptions options;
+    options.Title = Title;
+    options.Table = Table;
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Declined = DeclinedDelete::Message;
+    options.Key = KeyRule::NextFromOne;
+    options.ReportKey = QStringLiteral("ItemGroupMaster");
+    options.ListKey = QStringLiteral("ItemGroupMaster");
+    return options;
+}
+
+} // namespace
+
+// The item-group list hands a pick back here.
+static const LookupHandBackTable itemGroupHandBacks{
+    {"ItemGroupMaster", TagThen(&frmItemGroupMaster::FindRecord)},
+};
+
+frmItemGroupMaster::frmItemGroupMaster()
+{
+    SetCaption(Title);
+    MasterLayout layout(this);
+    txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
+    txtCode->setEnabled(false);
+    txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Group Name :"));
+
+    record_ = new RecordEntryForm(this, ItemGroupOptions(), *this, txtCode);
+    layout.AddButtons(record_);
+
+    record_->HighlightOnFocus({txtName});
+    On(txtName).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            record_->FocusSaveElseUpdate();
+        }
+    });
+}
+
+void frmItemGroupMaster::Form_Load()
+{
+    record_->Form_Load();
+}
+
+void frmItemGroupMaster::Form_QueryUnload(int& Cancel)
+{
+    if (record_->Form_QueryUnload())
+        Cancel = 1;
+}
+
+void frmItemGroupMaster::ClearFields()
+{
+    txtName->clear();
+}
+
+void frmItemGroupMaster::LoadFields(const QVariantMap& row)
+{
+    txtName->setText(row.value(QStringLiteral("Name")).toString());
+}
+
+void frmItemGroupMaster::ValidateFields(const QVariant& key, QString& message)
+{
+    const QString name = txtName->text().trimmed();
+    if (name.isEmpty())
+        message += QStringLiteral("Name Not Entered...") + MsgLineBreak;
+    else if (NameTaken(Table, name, key))
+        message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
+}
+
+ColumnValues frmItemGroupMaster::SaveColumns()
+{
+    return {{QStringLiteral("Name"), txtName->text().trimmed()}};
+}
+
+bool frmItemGroupMaster::VerifyTable(const QVariant& key, QString&)
+{
+    return !MasterInUse(*CompanyConnection, ItemGroupUses(), key);
+}
+
+void frmItemGroupMaster::AfterSave()
+{
+    CopyItemGroupToAllCompany();
+    // Opened from the item form's group list through the list's New button: the new group is
+    // picked from that list like any other, so this form's work is done.
+    if (HelpListKey == QStringLiteral("ItemMasterGroup"))
+        Unload();
+}
+
+void frmItemGroupMaster::CopyItemGroupToAllCompany()
+{
+    MasterCopy copy;
+    copy.Table = Table;
+    copy.Caption = QStringLiteral("Item Group");
+    copy.Name = txtName->text().trimmed();
+    copy.Columns = SaveColumns();
+    CopyToOtherCompaniesAndReport(copy, Title);
+}
+
+QWidget* frmItemGroupMaster::FirstField()
+{
+    return txtName;
+}
+
+static const FormRegistration registration{"frmItemGroupMaster", HooksOf<frmItemGroupMaster>()};

@@ -1,0 +1,139 @@
+#include "masters/frmSalePurchaseTaxMaster.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include "masters/MasterFields.h"
+#include "masters/MasterLayout.h"
+#include "masters/MasterUses.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LookupCallback.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Title = QStringLiteral("Sale / Purchase Tax Master");
+const QString Table = QStringLiteral("tbl_SalePurchaseTaxMaster");
+
+RecordEntryOptions TaxOptions()
+{
+    RecordEntryOptions options;
+    // Validation refusals carry the title without blanks beside the slash.
+    options.Title = QStringLiteral("Sale/Purchase Tax Master");
+    options.Table = Table;
+    options.Where = QStringLiteral("Code > 0");
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Key = KeyRule::NextFromOne;
+    options.ReportKey = QStringLiteral("SalePurTaxMaster");
+    options.ListKey = QStringLiteral("SalPurTaxMst");
+    options.MoveMessageTitle = Title;
+    return options;
+}
+
+// A number kept as typed: 0 when the box is empty.
+QVariant Percentage(const QLineEdit* box)
+{
+    return ValueOfText(box->text().trimmed());
+}
+
+} // namespace
+
+// The tax-form list hands a pick back here.
+static const LookupHandBackTable taxHandBacks{
+    {"SalPurTaxMst", TagThen(&frmSalePurchaseTaxMaster::FindRecord)},
+};
+
+frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
+{
+    SetCaption(Title);
+    MasterLayout layout(this);
+    auto* title = new QLabel(Title, this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    layout.AddRow({}, title);
+    txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Tax / Form Code :"));
+    txtCode->setEnabled(false);
+    txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Tax / Form Name :"));
+    txtSalPer = layout.AddLineEdit(QStringLiteral("txtSalPer"), QStringLiteral("Sales : (%)"));
+    txtPurPer = layout.AddLineEdit(QStringLiteral("txtPurPer"), QStringLiteral("Purchase : (%)"));
+
+    record_ = new RecordEntryForm(this, TaxOptions(), *this, txtCode);
+    record_->cmd(RecordEntryForm::cmdPrevious)->setText(QStringLiteral("&Prv."));
+    layout.AddButtons(record_);
+
+    record_->HighlightOnFocus({txtName});
+    AmountBox(*this, txtSalPer, 2);
+    AmountBox(*this, txtPurPer, 2);
+    const auto enterTo = [this](QLineEdit* from, QWidget* to) {
+        On(from).KeyPress([this, to](int& KeyAscii) {
+            if (KeyAscii != 13)
+                return;
+            KeyAscii = 0;
+            if (to)
+                RecordEntryForm::FocusIfUsable(to);
+            else
+                record_->FocusSaveElseUpdate();
+        });
+    };
+    enterTo(txtName, txtSalPer);
+    enterTo(txtSalPer, txtPurPer);
+    enterTo(txtPurPer, nullptr);
+}
+
+void frmSalePurchaseTaxMaster::Form_Load()
+{
+    record_->Form_Load();
+}
+
+void frmSalePurchaseTaxMaster::Form_QueryUnload(int& Cancel)
+{
+    if (record_->Form_QueryUnload())
+        Cancel = 1;
+}
+
+void frmSalePurchaseTaxMaster::ClearFields()
+{
+    txtName->clear();
+    txtSalPer->setText(QStringLiteral("0"));
+    txtPurPer->setText(QStringLiteral("0"));
+}
+
+void frmSalePurchaseTaxMaster::LoadFields(const QVariantMap& row)
+{
+    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtSalPer->setText(row.value(QStringLiteral("SalePer")).toString());
+    txtPurPer->setText(row.value(QStringLiteral("PurchasePer")).toString());
+}
+
+void frmSalePurchaseTaxMaster::ValidateFields(const QVariant& key, QString& message)
+{
+    const QString name = txtName->text().trimmed();
+    if (name.isEmpty())
+        message += QStringLiteral("Tax / Form Name Not Entered...") + MsgLineBreak;
+    // Unique over the whole table, the rows below code 1 included.
+    else if (NameTaken(Table, name, key))
+        message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
+}
+
+ColumnValues frmSalePurchaseTaxMaster::SaveColumns()
+{
+    return {{QStringLiteral("Name"), txtName->text().trimmed()},
+            {QStringLiteral("SalePer"), Percentage(txtSalPer)},
+            {QStringLiteral("PurchasePer"), Percentage(txtPurPer)}};
+}
+
+// A form named by an account, or by a sale or purchase bill, cannot be deleted: the bill would
+// lose its tax form.
+bool frmSalePurchaseTaxMaster::VerifyTable(const QVariant& key, QString&)
+{
+    return !MasterInUse(*CompanyConnection, SalePurchaseTaxUses(), key);
+}
+
+QWidget* frmSalePurchaseTaxMaster::FirstField()
+{
+    return txtName;
+}
+
+static const FormRegistration registration{"frmSalePurchaseTaxMaster",
+                                           HooksOf<frmSalePurchaseTaxMaster>()};

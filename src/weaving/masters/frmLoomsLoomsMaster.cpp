@@ -1,0 +1,166 @@
+#include "weaving/masters/frmLoomsLoomsMaster.h"
+
+#include "masters/MasterLayout.h"
+#include "platform/db/Connection.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/forms/RecordUses.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "weaving/WeavingNumberBox.h"
+#include "weaving/masters/FirmPick.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Title = QStringLiteral("Looms Master");
+
+RecordEntryOptions LoomOptions()
+{
+    RecordEntryOptions options;
+    options.Title = Title;
+    options.Table = QStringLiteral("tbl_LoomsMaster");
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Declined = DeclinedDelete::Message;
+    options.ReportKey = QStringLiteral("LoomsLoomsMaster");
+    options.ListKey = QStringLiteral("LoomsLoomsMaster");
+    return options;
+}
+
+// A loom carried by a beam, or named by a manual daily production row, stays.
+const std::vector<RecordUse> LoomUses = {
+    {"tbl_LoomsBeamEntry", "LoomCode", ""},
+    {"tbl_LoomsDailyProdEntryManual", "LoomCode", ""},
+};
+
+} // namespace
+
+static const LookupHandBackTable loomHandBacks{
+    {"LoomsLoomsMaster", TagThen(&frmLoomsLoomsMaster::FindRecord)},
+    {"LoomsMasterFirmName",
+     {.Target = LoadedForm<frmLoomsLoomsMaster>(),
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              auto& loom = static_cast<frmLoomsLoomsMaster&>(form);
+              loom.txtFirmCode->setText(pick.Cell(1));
+              loom.txtFirmName->setText(pick.Cell(0));
+              if (RecordEntryForm::FocusIfUsable(loom.txtTakaNoPrefix))
+                  loom.txtTakaNoPrefix->end(false);
+          },
+      .Skip = {},
+      .ListParameters = {}}},
+};
+
+frmLoomsLoomsMaster::frmLoomsLoomsMaster()
+{
+    SetCaption(Title);
+    MasterLayout layout(this);
+    txtCode = new QLineEdit(this); // out of sight: the user knows a loom by its number
+    txtCode->setObjectName(QStringLiteral("txtCode"));
+    txtCode->setEnabled(false);
+    txtCode->hide();
+    txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Loom No. :"));
+    txtName->setMaxLength(100);
+    FirmPick firm = AddFirmPick(*this, layout, QStringLiteral("LoomsMasterFirmName"));
+    txtFirmCode = firm.Code;
+    txtFirmName = firm.Name;
+    cmdGetFirmName = firm.Button;
+    txtTakaNoPrefix = layout.AddLineEdit(QStringLiteral("txtTakaNoPrefix"),
+                                         QStringLiteral("Taka No. (Prefix) :"));
+    txtTakaNoPrefix->setMaxLength(100);
+    txtWorkerRate =
+        layout.AddLineEdit(QStringLiteral("txtWorkerRate"), QStringLiteral("Worker Rate :"));
+    txtWorkerRate->setToolTip(QStringLiteral("Priority : Beam Entry, Looms Master, Item Master"));
+
+    record_ = new RecordEntryForm(this, LoomOptions(), *this, txtCode);
+    layout.AddButtons(record_);
+    record_->HighlightOnFocus({txtName, txtTakaNoPrefix, cmdGetFirmName});
+    MakeWeavingNumberBox(*this, txtWorkerRate, 2);
+
+    On(txtName).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            RecordEntryForm::FocusIfUsable(cmdGetFirmName);
+            return;
+        }
+        KeyAscii = UpperAscii(KeyAscii);
+    });
+    On(txtTakaNoPrefix).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            RecordEntryForm::FocusIfUsable(txtWorkerRate);
+            return;
+        }
+        KeyAscii = UpperAscii(KeyAscii);
+    });
+    On(txtWorkerRate).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            record_->FocusSaveElseUpdate();
+        }
+    });
+}
+
+void frmLoomsLoomsMaster::Form_QueryUnload(int& Cancel)
+{
+    if (record_->Form_QueryUnload())
+        Cancel = 1;
+}
+
+// A new loom keeps the prefix of the loom shown before: the looms of a shed usually share it.
+void frmLoomsLoomsMaster::ClearFields()
+{
+    txtName->clear();
+    txtFirmCode->clear();
+    txtFirmName->clear();
+    txtWorkerRate->setText(QStringLiteral("0"));
+}
+
+void frmLoomsLoomsMaster::LoadFields(const QVariantMap& row)
+{
+    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    ShowFirm(txtFirmCode, txtFirmName, row.value(QStringLiteral("FirmCode")));
+    txtTakaNoPrefix->setText(row.value(QStringLiteral("TakaNoPrefix")).toString());
+    txtWorkerRate->setText(row.value(QStringLiteral("WorkerLabourCost")).toString());
+}
+
+void frmLoomsLoomsMaster::ValidateFields(const QVariant& key, QString& message)
+{
+    const QString number = txtName->text().trimmed();
+    if (number.isEmpty())
+        message += QStringLiteral("Loom No. Not Entered...") + MsgLineBreak;
+    if (txtFirmName->text().trimmed().isEmpty())
+        message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
+    if (number.isEmpty())
+        return;
+    if (NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsMaster"), number, key))
+        message += QStringLiteral("This Loom No. Already Exists...") + MsgLineBreak;
+    // A loom number names one loom of the mill, whether it is an own loom or a jobworker's.
+    if (CompanyConnection->TableExists(QStringLiteral("tbl_LoomsJbwkLoomsMaster")) &&
+        NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsJbwkLoomsMaster"), number, {}))
+        message += QStringLiteral("This Loom No. Already Exists In Looms Master (Jobwork)...") +
+                   MsgLineBreak;
+}
+
+ColumnValues frmLoomsLoomsMaster::SaveColumns()
+{
+    return {{QStringLiteral("Name"), txtName->text().trimmed()},
+            {QStringLiteral("FirmCode"), txtFirmCode->text().trimmed()},
+            {QStringLiteral("TakaNoPrefix"), txtTakaNoPrefix->text().trimmed()},
+            {QStringLiteral("WorkerLabourCost"), ValueOfText(txtWorkerRate->text().trimmed())}};
+}
+
+bool frmLoomsLoomsMaster::VerifyTable(const QVariant& key, QString& reasons)
+{
+    return NoRecordUses(*CompanyConnection, LoomUses, key, reasons);
+}
+
+QWidget* frmLoomsLoomsMaster::FirstField()
+{
+    return txtName;
+}
+
+static const FormRegistration registration{"frmLoomsLoomsMaster", HooksOf<frmLoomsLoomsMaster>()};

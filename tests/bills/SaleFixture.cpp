@@ -1,0 +1,121 @@
+#include "SaleFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "shell/globals.h"
+
+namespace {
+const QString Folder = QStringLiteral("SALES");
+}
+
+void SaleFixture::SetUp()
+{
+    ProgramFolderFixture::SetUp();
+    MakeCompanyFile(Folder);
+    CompanyConnection = OpenCompanyFile(Folder);
+    CompanyFolder = Folder;
+    YearStartDate = QDate(2024, 4, 1);
+    YearEndDate = QDate(2025, 3, 31);
+    MsgLineBreak = QStringLiteral("\r\n\n");
+    SaleExcSTDisOnPer = QStringLiteral("YES");
+    VatCountWithFreight = QStringLiteral("NO");
+
+    Connection& db = Db();
+    const QString account =
+        QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, Add1, Add2, Add3) "
+                       "VALUES (?, ?, ?, ?, ?, ?)");
+    const QString placeholder = QStringLiteral(
+        "INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) VALUES ('ZZZ', ?, 0, 0)");
+    const std::vector<std::tuple<qlonglong, const char*, const char*>> accounts = {
+        {kParty, "RAMA TEXTILES", "6500"},  {kParty2, "SITA FABRICS", "6500"},
+        {kAgent, "GOPAL BROKER", "6000"},   {kVatAccount, "VAT PAYABLE", "6000"},
+        {kAVatAccount, "ADDL VAT", "6000"}, {kSalesTaxAccount, "SALES TAX", "6000"},
+        {kExciseAccount, "EXCISE", "6000"},
+    };
+    for (const auto& [code, name, group] : accounts) {
+        db.Execute(account, {code, QString::fromLatin1(name), QString::fromLatin1(group),
+                             QStringLiteral("MARKET ROAD"), QStringLiteral("RING ROAD"),
+                             QStringLiteral("SURAT")});
+        db.Execute(placeholder, {code});
+    }
+    // The item master may not be part of this build's schema yet; the lines only need names.
+    if (!db.TableExists(QStringLiteral("tbl_ItemMaster")))
+        db.Execute(QStringLiteral("CREATE TABLE tbl_ItemMaster (Code INTEGER PRIMARY KEY, Name "
+                                  "TEXT, SaleRate REAL NOT NULL DEFAULT 0)"));
+    db.Execute(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, SaleRate) VALUES "
+                              "(1, 'GREY POPLIN', 25.5), (2, 'YARN 80S', 310)"));
+    db.Execute(QStringLiteral("INSERT INTO tbl_OrderBook (SrNo, OrderNo, OrderDate, PartyCode, "
+                              "ItemCode, TotalQty, CompletQty, Rate, OrderComplet) VALUES (1, "
+                              "'ORD-1', '2024-05-01', 101, 1, 500, 10, 25, 'NO')"));
+}
+
+void SaleFixture::TearDown()
+{
+    CompanyConnection.reset();
+    ProgramFolderFixture::TearDown();
+}
+
+Connection& SaleFixture::Db()
+{
+    return *CompanyConnection;
+}
+
+std::shared_ptr<Connection> SaleFixture::OtherPc(bool readOnlyLogin)
+{
+    return OpenCompanyFile(Folder, readOnlyLogin);
+}
+
+qlonglong SaleFixture::Count(const QString& sql, const QVariantList& params)
+{
+    return Db().Scalar(sql, params).toLongLong();
+}
+
+QVariant SaleFixture::Value(const QString& sql, const QVariantList& params)
+{
+    return Db().Scalar(sql, params);
+}
+
+SaleBill SaleFixture::Bill(const QString& billNo, std::vector<SaleLine> lines, const QString& type)
+{
+    SaleBill bill;
+    bill.Type = type;
+    bill.Date = QDate(2024, 6, 10);
+    bill.BVno = billNo;
+    bill.AccCode = kParty;
+    bill.BookCode = kSaleBook;
+    bill.Lines = std::move(lines);
+    return bill;
+}
+
+SaleLine SaleFixture::Line(double quantity, double rate, double pieces, qlonglong item)
+{
+    SaleLine line;
+    line.ItemCode = item;
+    line.Quantity = quantity;
+    line.Rate = rate;
+    line.Pieces = pieces;
+    line.Amount = quantity * rate;
+    return line;
+}
+
+std::vector<LedgerRow> SaleFixture::Ledger(const QString& type, qlonglong srNo)
+{
+    std::vector<LedgerRow> rows;
+    for (const QVariantMap& r :
+         ReadRows(Db(),
+                  QStringLiteral("SELECT AccCode, RefAccCode, Damt, Camt FROM tbl_TrnMan WHERE "
+                                 "Type = ? AND SrNo = ? ORDER BY rowid"),
+                  {type, srNo}))
+        rows.emplace_back(r.value(QStringLiteral("AccCode")).toLongLong(),
+                          r.value(QStringLiteral("RefAccCode")).toLongLong(),
+                          r.value(QStringLiteral("Damt")).toDouble(),
+                          r.value(QStringLiteral("Camt")).toDouble());
+    return rows;
+}
+
+double SaleFixture::Completed(const QString& orderNo)
+{
+    return Value(QStringLiteral("SELECT CompletQty FROM tbl_OrderBook WHERE OrderNo = ?"),
+                 {orderNo})
+        .toDouble();
+}

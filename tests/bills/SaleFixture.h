@@ -1,0 +1,54 @@
+// A fresh company with the accounts, items and an order a sale bill names, opened as the logged-in
+// company of the year 1-Apr-2024 to 31-Mar-2025.
+#pragma once
+
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include "bills/sale/SaleBill.h"
+
+#include <QVariant>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+class Connection;
+
+// The accounts of the fixture.
+enum SaleAccount : qlonglong
+{
+    kCash = 1,
+    kSaleBook = 2,
+    kParty = 101,
+    kParty2 = 102,
+    kAgent = 103,
+    kVatAccount = 150,
+    kAVatAccount = 151,
+    kSalesTaxAccount = 152,
+    kExciseAccount = 153,
+};
+
+// One ledger row as the tests compare it: account, contra account, debit, credit.
+using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;
+
+class SaleFixture : public ProgramFolderFixture
+{
+public:
+    // A credit bill dated 10-Jun-2024 to kParty, sale book 2, with the given lines (item 1).
+    static SaleBill Bill(const QString& billNo, std::vector<SaleLine> lines,
+                         const QString& type = QStringLiteral("SAL"));
+    static SaleLine Line(double quantity, double rate, double pieces = 0, qlonglong item = 1);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Connection& Db();
+    std::shared_ptr<Connection> OtherPc(bool readOnlyLogin = false);
+    qlonglong Count(const QString& sql, const QVariantList& params = {});
+    QVariant Value(const QString& sql, const QVariantList& params = {});
+
+    // The bill's ledger rows in the order they were written.
+    std::vector<LedgerRow> Ledger(const QString& type, qlonglong srNo);
+    double Completed(const QString& orderNo);
+};

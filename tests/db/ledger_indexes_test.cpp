@@ -1,0 +1,133 @@
+// The ledger's readers reach their rows through the ledger's indexes: a balance, a ledger, a book
+// and a trial balance over a busy firm's million rows must never walk the whole table or sort it.
+// The planner's choice is read with EXPLAIN QUERY PLAN on the company file the program makes.
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include "platform/db/Connection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using LedgerIndexesTest = ProgramFolderFixture;
+
+// The plan's lines, e.g. "SEARCH t USING COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=?)".
+QStringList Plan(Connection& cn, const QString& sql)
+{
+    QStringList lines;
+    const QVariantList unbound(sql.count(QLatin1Char('?')));
+    for (const QVariantMap& row :
+         ReadRows(cn, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, unbound))
+        lines << row.value(QStringLiteral("detail")).toString();
+    return lines;
+}
+
+// A step that reads every ledger row from the table itself (the readers name the ledger
+// tbl_TrnMan or t), or sorts what it read.
+bool Slow(const QString& step)
+{
+    const QStringList words = step.split(QLatin1Char(' '));
+    const bool ledgerScan =
+        words.value(0) == QLatin1String("SCAN") &&
+        (words.value(1).compare(QLatin1String("tbl_TrnMan"), Qt::CaseInsensitive) == 0 ||
+         words.value(1) == QLatin1String("t")) &&
+        !step.contains(QLatin1String("COVERING INDEX"));
+    return ledgerScan || step.contains(QLatin1String("TEMP B-TREE"));
+}
+
+QStringList Indexes(Connection& cn)
+{
+    QStringList names;
+    for (const QVariantMap& row :
+         ReadRows(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                     "tbl_name = 'tbl_TrnMan' ORDER BY name")))
+        names << row.value(QStringLiteral("name")).toString();
+    return names;
+}
+
+struct ReaderCase
+{
+    const char* reader;
+    const char* sql;
+    const char* uses; // the plan must hold this text
+};
+
+// The readers' shapes: what the voucher forms, the books and the final-accounts reports ask.
+const ReaderCase kReaders[] = {
+    {"current balance of an account",
+     "SELECT tbl_Trnman.AccCode, tbl_AccountMaster.Name, tbl_AccountMaster.OpBal, "
+     "Sum(tbl_Trnman.Damt) AS DbAmt, Sum(tbl_Trnman.Camt) AS CrAmt, "
+     "(OpBal + Sum(tbl_Trnman.Damt) - Sum(tbl_Trnman.Camt)) AS CuBal FROM tbl_Trnman INNER JOIN "
+     "tbl_AccountMaster ON tbl_Trnman.AccCode = tbl_AccountMaster.Code WHERE tbl_Trnman.AccCode = "
+     "? GROUP BY tbl_Trnman.AccCode, tbl_AccountMaster.Name, tbl_AccountMaster.OpBal",
+     "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=?)"},
+    {"opening balance as of a date",
+     "SELECT Sum(Damt) - Sum(Camt) FROM tbl_TrnMan WHERE AccCode = ? AND Date < ? AND Type <> "
+     "'ZZZ'",
+     "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=? AND Date<?)"},
+    {"ledger of an account",
+     "SELECT t.Date, t.Type, t.SrNo, t.RefAccCode, r.Name, t.Damt, t.Camt, t.Discr, t.BVno, "
+     "t.ChqDdNo FROM tbl_TrnMan t LEFT JOIN tbl_AccountMaster r ON r.Code = t.RefAccCode WHERE "
+     "t.AccCode = ? AND t.Date BETWEEN ? AND ? ORDER BY t.Date",
+     "INDEX idx_TrnMan_AccCodeDate (AccCode=? AND Date>? AND Date<?)"},
+    {"cash book",
+     "SELECT * FROM tbl_TrnMan WHERE AccCode = 1 AND Date BETWEEN ? AND ? ORDER BY Date",
+     "INDEX idx_TrnMan_AccCodeDate (AccCode=? AND Date>? AND Date<?)"},
+    {"day book", "SELECT * FROM tbl_TrnMan WHERE Date BETWEEN ? AND ? ORDER BY Date, Type, SrNo",
+     "INDEX idx_TrnMan_Date (Date>? AND Date<?)"},
+    {"trial balance up to a date",
+     "SELECT AccCode, Sum(Damt) AS DbAmt, Sum(Camt) AS CrAmt FROM tbl_TrnMan WHERE Date <= ? "
+     "GROUP BY AccCode",
+     "SCAN tbl_TrnMan USING COVERING INDEX idx_TrnMan_AccCodeDate"},
+    {"trial balance with the accounts",
+     "SELECT a.Code, a.Name, a.OpBal, Sum(t.Damt) AS DbAmt, Sum(t.Camt) AS CrAmt FROM "
+     "tbl_AccountMaster a JOIN tbl_TrnMan t ON t.AccCode = a.Code WHERE t.Date <= ? GROUP BY "
+     "a.Code, a.Name, a.OpBal",
+     "COVERING INDEX idx_TrnMan_AccCodeDate (AccCode=? AND Date<?)"},
+    {"rows of a voucher", "SELECT * FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?",
+     "INDEX idx_TrnMan_TypeSrNo (Type=? AND SrNo=?)"},
+    {"last serial number of a kind", "SELECT Max(SrNo) FROM tbl_TrnMan WHERE Type = ?",
+     "COVERING INDEX idx_TrnMan_TypeSrNo"},
+};
+
+TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
+{
+    MakeCompanyFile(QStringLiteral("ABC"));
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    for (const ReaderCase& reader : kReaders) {
+        const QStringList plan = Plan(*company, QString::fromLatin1(reader.sql));
+        const QString shown = plan.join(QStringLiteral(" | "));
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(reader.uses)))
+            << reader.reader << ": " << shown.toStdString();
+        for (const QString& step : plan)
+            EXPECT_FALSE(Slow(step)) << reader.reader << ": " << shown.toStdString();
+    }
+}
+
+TEST_F(LedgerIndexesTest, AnOlderCompanyFileTradesItsAccountIndexForTheCoveringOnes)
+{
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    {
+        // What an older build left: only the voucher index and the (AccCode, Date) one.
+        Connection cn;
+        cn.OpenFile(file);
+        cn.Execute(QStringLiteral("DROP INDEX idx_TrnMan_AccCodeDate"));
+        cn.Execute(QStringLiteral("DROP INDEX idx_TrnMan_Date"));
+        cn.Execute(QStringLiteral("CREATE INDEX idx_TrnMan_AccCode ON tbl_TrnMan (AccCode, Date)"));
+        cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, Damt) "
+                                  "VALUES (1, 'JOU', '2011-04-01', 101, 5)"));
+        cn.Execute(QStringLiteral("UPDATE sys_Schema SET Hash = 'older'"));
+    }
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    EXPECT_EQ(Indexes(*company), (QStringList{QStringLiteral("idx_TrnMan_AccCodeDate"),
+                                              QStringLiteral("idx_TrnMan_Date"),
+                                              QStringLiteral("idx_TrnMan_TypeSrNo")}));
+    EXPECT_EQ(company
+                  ->Scalar(QStringLiteral("SELECT Sum(Damt) FROM tbl_TrnMan WHERE AccCode = 101 "
+                                          "AND Date <= '2011-04-30'"))
+                  .toDouble(),
+              5.0);
+}
+
+} // namespace

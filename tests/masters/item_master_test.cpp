@@ -1,0 +1,310 @@
+// The item master: its fields and rules, the placeholder bill lines, the delete guard and the two
+// tools over the taka production lines.
+#include "MastersFixture.h"
+
+#include "masters/frmItemMaster.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/globals.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class ItemMaster : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        CompanyType = QStringLiteral("LOOMSJOBWORK");
+        UserRights = QStringLiteral("Write");
+        // The bill lines belong to the bills; a minimal pair stands in for them here.
+        Exec(QStringLiteral("create table if not exists tbl_SalTrn (SrNo INTEGER, Type TEXT, "
+                            "ItemCode INTEGER, Quantity REAL)"));
+        Exec(QStringLiteral("create table if not exists tbl_PurTrn (SrNo INTEGER, Type TEXT, "
+                            "ItemCode INTEGER, Quantity REAL)"));
+        Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN'), "
+                            "(2, 'GREY')"));
+    }
+
+    frmItemMaster& Open()
+    {
+        frmItemMaster& form = frmItemMaster::Get();
+        form.Show();
+        return form;
+    }
+
+    // New, the name from the keyboard, the group through its list, then Save.
+    void EnterItem(frmItemMaster& form, const QString& name, const QString& group = "1")
+    {
+        if (form.cmd(0)->isEnabled())
+            Click(form, QStringLiteral("cmd(0)"));
+        else
+            Focus(form, QStringLiteral("txtName"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        form.txtName->clear();
+        TypeKeys(name);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdGroup"));
+        HelpListKey = QStringLiteral("ItemMasterGroup");
+        form.FindRecord(group);
+        Click(form, QStringLiteral("cmd(1)"));
+    }
+
+    qlonglong Placeholders(qlonglong code)
+    {
+        return Count(QStringLiteral("select (select count(*) from tbl_SalTrn where ItemCode = ?1 "
+                                    "and Type = 'ZZZ' and Quantity = 0) + (select count(*) from "
+                                    "tbl_PurTrn where ItemCode = ?1 and Type = 'ZZZ' and "
+                                    "Quantity = 0)"),
+                     {code});
+    }
+};
+
+TEST_F(ItemMaster, NewItemTakesDefaultsCodeAndPlaceholderLines)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'A', 1), (2, 'B', 1), (7, 'C', 1)"));
+    frmItemMaster& form = Open();
+    EnterItem(form, QStringLiteral("cotton 40s"));
+    ASSERT_TRUE(boxes->Shown().empty());
+    EXPECT_EQ(form.txtCode->text(), QStringLiteral("8"));
+    const QList<QVariantMap> rows =
+        ReadRows(Db(), QStringLiteral("select * from tbl_ItemMaster where Code = 8"));
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap& row = rows[0];
+    EXPECT_EQ(row.value("Name").toString(), QStringLiteral("COTTON 40S"));
+    EXPECT_EQ(row.value("ItemGroupCode").toLongLong(), 1);
+    EXPECT_EQ(row.value("Takafixmtrs").toDouble(), 110.0);
+    for (const char* zero : {"SaleRate", "PurchaseRate", "OpQuantity", "LabourCost", "Denier",
+                             "Ends", "Width", "Warpwt", "weftwt", "ItemStdWt", "EMPTYROLLWT"})
+        EXPECT_EQ(row.value(zero).toDouble(), 0.0) << zero;
+    EXPECT_EQ(Placeholders(8), 2);
+    EXPECT_EQ(form.txtGrpName->text(), QStringLiteral("YARN"));
+}
+
+TEST_F(ItemMaster, AccountsCompanyHidesTheWeavingTabButKeepsItsDefaults)
+{
+    CompanyType = QStringLiteral("ACCOUNT");
+    frmItemMaster& form = Open();
+    EXPECT_FALSE(form.SSTab1->isTabVisible(1));
+    EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+    EnterItem(form, QStringLiteral("shirting"));
+    EXPECT_EQ(form.txtCode->text(), QStringLiteral("1"));
+    EXPECT_EQ(
+        Value(QStringLiteral("select Takafixmtrs from tbl_ItemMaster where Code = 1")).toDouble(),
+        110.0);
+    EXPECT_EQ(Placeholders(1), 2);
+}
+
+TEST_F(ItemMaster, ValidationCollectsEveryFailedRule)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'POLY 75', 1)"));
+    frmItemMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              QStringLiteral("Name Not Entered...\r\n\nGroup Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Item Master"));
+
+    // Another item's name, typed with other blanks and letters, is refused...
+    EnterItem(form, QStringLiteral(" poly 75 "));
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown()[1].prompt, QStringLiteral("This Item Name Already Exists...\r\n\n"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_ItemMaster")), 1);
+
+    // ...but not in a chemists' company.
+    CompanyType = QStringLiteral("Chemists");
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_ItemMaster")), 2);
+}
+
+TEST_F(ItemMaster, UpdateUnderItsOwnNamePasses)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'POLY 75', 1)"));
+    frmItemMaster& form = Open();
+    form.txtSalRate->setText(QStringLiteral("45.5"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt, QStringLiteral("Are You Sure..?"));
+    EXPECT_EQ(
+        Value(QStringLiteral("select SaleRate from tbl_ItemMaster where Code = 1")).toDouble(),
+        45.5);
+}
+
+TEST_F(ItemMaster, NumericBoxesFollowTheirRules)
+{
+    frmItemMaster& form = Open();
+    form.SSTab1->setCurrentIndex(0);
+
+    Focus(form, QStringLiteral("txtSalRate"));
+    EXPECT_EQ(form.txtSalRate->text(), QString()); // a 0 clears on focus
+    TypeKeys(QStringLiteral("-12"));
+    EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("12"));
+    TypeKeys(QStringLiteral("x"));
+    EXPECT_EQ(form.txtSalRate->text(), QString());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtPurRate"));
+    EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("0.00"));
+    TypeKeys(QStringLiteral("7.5"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtPurRate->text(), QStringLiteral("7.50"));
+    TypeKeys(QStringLiteral("2"));
+    Focus(form, QStringLiteral("txtName"));
+    EXPECT_EQ(form.txtOpQty->text(), QStringLiteral("2.000"));
+
+    form.SSTab1->setCurrentIndex(1);
+    Focus(form, QStringLiteral("txtwarpwt"));
+    TypeKeys(QStringLiteral("2.5"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("3.25"));
+    EXPECT_EQ(form.txtItemStdWt->text(), QStringLiteral("5.75"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtItemStdWt"));
+    Focus(form, QStringLiteral("txtEnds"));
+    EXPECT_EQ(form.txtItemStdWt->text(), QStringLiteral("5.750"));
+
+    Focus(form, QStringLiteral("txtDenier"));
+    TypeKeys(QStringLiteral("75"));
+    EXPECT_TRUE(form.txtwarpwt->isReadOnly());
+    form.txtDenier->setText(QStringLiteral("0"));
+    EXPECT_FALSE(form.txtwarpwt->isReadOnly());
+}
+
+TEST_F(ItemMaster, StoredItemShowsInItsFormats)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, Width, Warpwt, "
+                        "weftwt, ItemStdWt, LabourCost) values (1, 'GREY 44', 2, 5.5, 2, 3, 4.5, "
+                        "1.25)"));
+    frmItemMaster& form = Open();
+    EXPECT_EQ(form.txtWidth->text(), QStringLiteral("05.50"));
+    EXPECT_EQ(form.txtItemStdWt->text(), QStringLiteral("4.500")); // the stored value, not 2 + 3
+    EXPECT_EQ(form.txtLabourCost->text(), QStringLiteral("1.250"));
+    EXPECT_EQ(form.txtGrpName->text(), QStringLiteral("GREY"));
+}
+
+TEST_F(ItemMaster, DeleteGuardCountsRealUsesOnly)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'A', 1), (2, 'B', 1)"));
+    Exec(QStringLiteral("insert into tbl_SalTrn (Type, ItemCode, Quantity) values ('ZZZ', 1, 0), "
+                        "('ZZZ', 2, 0)"));
+    Exec(QStringLiteral("insert into tbl_PurTrn (Type, ItemCode, Quantity) values ('ZZZ', 1, 0), "
+                        "('ZZZ', 2, 0)"));
+    struct Use
+    {
+        const char* insert;
+        const char* undo;
+    };
+    const Use uses[] = {
+        {"insert into tbl_SalTrn (SrNo, Type, ItemCode, Quantity) values (1, 'SAL', 2, 5)",
+         "delete from tbl_SalTrn where Type = 'SAL'"},
+        {"insert into tbl_AccItemRateMaster (SrNo, AccCode, ItemCode) values (1, 101, 2)",
+         "delete from tbl_AccItemRateMaster"},
+        {"insert into tbl_OrderBook (SrNo, OrderNo, PartyCode, ItemCode) values (1, 'O1', 101, 2)",
+         "delete from tbl_OrderBook"},
+        {"insert into tbl_LoomsProductionMan (SrNo, ItemCode) values (1, 2)",
+         "delete from tbl_LoomsProductionMan"},
+    };
+    frmItemMaster& form = Open();
+    Click(form, QStringLiteral("cmd(4)")); // item 2
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.insert);
+        Exec(QString::fromLatin1(use.insert));
+        boxes->Answer(vbYes);
+        Click(form, QStringLiteral("cmd(5)"));
+        ASSERT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied..."));
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_ItemMaster where Code = 2")), 1);
+        Exec(QString::fromLatin1(use.undo));
+    }
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_ItemMaster where Code = 2")), 0);
+    EXPECT_EQ(Placeholders(2), 0);
+    EXPECT_EQ(Placeholders(1), 2);
+    EXPECT_EQ(form.txtCode->text(), QStringLiteral("1"));
+}
+
+TEST_F(ItemMaster, ChangeRateRewritesThisItemsLinesOfTheRange)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'A', 1), (2, 'B', 1)"));
+    Exec(QStringLiteral(
+        "insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, ItemCode, WorkerMtrs, "
+        "WorkerRate, WorkerAmt) values (1, 1, '2026-03-31', 1, 10, 1, 10), "
+        "(1, 2, '2026-04-01', 1, 10, 1, 10), (2, 1, '2026-04-30', 1, 20, 1, 20), "
+        "(3, 1, '2026-05-01', 1, 10, 1, 10), (4, 1, '2026-04-15', 2, 10, 1, 10)"));
+    frmItemMaster& form = Open();
+    form.dtFrom->SetValue(QDate(2026, 4, 1));
+    form.dtTo->SetValue(QDate(2026, 4, 30));
+    form.SSTab1->setCurrentIndex(2);
+    form.txtchagerate->setText(QStringLiteral("2.5"));
+
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmdMerge"));
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Rates Not Updated"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsProductionTrn where "
+                                   "WorkerRate <> 1")),
+              0);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmdMerge"));
+    const QList<QVariantMap> rows =
+        ReadRows(Db(), QStringLiteral("select ProductionDate, ItemCode, WorkerRate, WorkerAmt from "
+                                      "tbl_LoomsProductionTrn order by ItemCode, ProductionDate"));
+    ASSERT_EQ(rows.size(), 5);
+    const double expected[][2] = {{1, 10}, {2.5, 25}, {2.5, 50}, {1, 10}, {1, 10}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows[i].value("WorkerRate").toDouble(), expected[i][0]) << i;
+        EXPECT_EQ(rows[i].value("WorkerAmt").toDouble(), expected[i][1]) << i;
+    }
+}
+
+TEST_F(ItemMaster, ServiceRebuildIsForAnAdministratorAndKeepsEveryColumn)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(1, 'A', 1)"));
+    Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, LoomCode, ItemCode) values "
+                        "(1, 7, 1)"));
+    Exec(QStringLiteral(
+        "insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, EmployeeCodeForWorker, "
+        "WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+        "(1, 1, '2026-04-01', 5, 1, 10, 2.5, 25, 1), (1, 2, '2026-04-02', 6, 1, 12, 2.5, 30, 1)"));
+    frmItemMaster& form = Open();
+    Focus(form, QStringLiteral("txtExciseSubHeading"));
+    TypeKeys(QStringLiteral("wolk"));
+    EXPECT_FALSE(form.Command1->isVisible()); // a "Write" login never sees it
+
+    form.Unload();
+    UserRights = QStringLiteral("Administrator");
+    frmItemMaster& admin = Open();
+    Focus(admin, QStringLiteral("txtExciseSubHeading"));
+    TypeKeys(QStringLiteral("wolk"));
+    EXPECT_TRUE(admin.Command1->isVisible());
+    TypeKeys(QStringLiteral("x"));
+    EXPECT_FALSE(admin.Command1->isVisible());
+    Press(Qt::Key_Backspace);
+    ASSERT_TRUE(admin.Command1->isVisible());
+
+    boxes->Answer(vbYes);
+    Click(admin, QStringLiteral("Command1"));
+    EXPECT_EQ(admin.Command1->text(), QStringLiteral("Ok..Ready......."));
+    const QList<QVariantMap> rows =
+        ReadRows(Db(), QStringLiteral("select * from tbl_LoomsProductionTrn order by RowNo"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("LoomCode").toLongLong(), 7);
+    EXPECT_EQ(rows[0].value("WorkerRate").toDouble(), 2.5);
+    EXPECT_EQ(rows[1].value("WorkerAmt").toDouble(), 30.0);
+    EXPECT_EQ(rows[1].value("EmployeeCodeForWorker").toLongLong(), 6);
+    UserRights = QStringLiteral("Write");
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+// The report file's layouts, one small report file per feature over the fixture: calculated
+// fields, suppress conditions, templates under columns, report header and footer, page lines that
+// see the record and the sums, page numbers per group, wrapping.
+#include "ReportFixture.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+LaidOutReport Lay(const QByteArray& json, const QStringList& settings = {},
+                  const QString& selection = QString(), const QStringList& sortFields = {},
+                  const RecordTable& records = FixtureRecords())
+{
+    const ReportDefinition def = ParseFixtureReport(json);
+    ReportFormulaValues formulas(def);
+    for (const QString& s : settings)
+        formulas.Apply(s);
+    return LayOutReport(def, formulas, records, selection, sortFields, QDate(2011, 1, 1));
+}
+
+QStringList Lines(const LaidOutReport& r, std::initializer_list<ReportLineKind> kinds)
+{
+    QStringList out;
+    for (const auto& page : r.pages) {
+        for (const auto& line : page.lines) {
+            if (!line.rule && std::find(kinds.begin(), kinds.end(), line.kind) != kinds.end())
+                out << line.Text();
+        }
+    }
+    return out;
+}
+
+QStringList Body(const LaidOutReport& r)
+{
+    return Lines(r, {ReportLineKind::ReportHeader, ReportLineKind::GroupHeader,
+                     ReportLineKind::Detail, ReportLineKind::GroupFooter,
+                     ReportLineKind::ReportTotals, ReportLineKind::ReportFooter});
+}
+
+TEST(ReportCalculated, SplitArithmeticChoiceAverageInColumnsSumsAndConditions)
+{
+    const LaidOutReport r = Lay(R"({
+      "source": "qry_Fixture",
+      "formulas": {"Rate": "2"},
+      "calculated": {
+        "Net": "{Damt} - {Camt}",
+        "Dr": "if {@Net} > 0 then {@Net} else 0",
+        "Cr": "if {Net} < 0 then -{Net} else 0",
+        "Scaled": "{Damt} * {@Rate} / 4",
+        "Mean": "Average({Damt}, {Camt}, {BalBeamTakas}) ",
+        "Label": "{Type} & '-' & {SerialNo}",
+        "Kind": "if {Type} = 'SAL' then 'Sale' else if {Type} = 'PUR' then 'Purchase' else 'Other'"
+      },
+      "columns": [
+        {"field": "Label", "width": 20},
+        {"field": "Dr", "width": 20, "format": "#0.00", "total": true, "suppressIfZero": true},
+        {"field": "Cr", "width": 20, "format": "#0.00", "total": true, "suppressIfZero": true},
+        {"field": "Scaled", "width": 20, "format": "#0.00"},
+        {"field": "Mean", "width": 20, "format": "#0.00"},
+        {"field": "Kind", "width": 20}
+      ]
+    })",
+                                {}, "{@Dr} > 5 or {Kind} = 'Purchase'", {"+{SerialNo}"});
+    EXPECT_EQ(Body(r),
+              (QStringList{"SAL-1|100.00||50.00|35.00|Sale", "PUR-2||50.50|0.00|16.83|Purchase",
+                           "SAL-3|250.00||125.00|87.33|Sale", "SAL-4|10.00||5.00|4.33|Sale",
+                           "Total|360.00|50.50"}));
+}
+
+TEST(ReportCalculated, ErrorsNameTheFieldAndCircles)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {R"("calculated": {"A": "{B} + 1", "B": "{@A} * 2"})", "uses itself"},
+        {R"("calculated": {"A": "{Nothing} + 1"})", "calculated field A error: unknown field"},
+        {R"("calculated": {"Damt": "1"})", "has the name of a field"},
+        {R"("calculated": {"A": "1 +"})", "calculated field A error"},
+    };
+    for (const auto& [calc, message] : cases) {
+        const QByteArray json =
+            R"({"source": "qry_Fixture", )" + calc + R"(, "columns": [{"field": "Date"}]})";
+        try {
+            Lay(json);
+            ADD_FAILURE() << "no error for " << calc.constData();
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.Message().contains(message)) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST(ReportSuppress, LinesColumnsGroupsAndSectionsFollowTheirConditions)
+{
+    const QByteArray json = R"({
+      "source": "qry_Fixture",
+      "formulas": {"PrintParty": "YES", "PrintBalance": "YES"},
+      "pageHeader": [{"text": "Ledger"},
+                     {"text": "Party list", "suppressIf": "{@PrintParty} = 'NO'"}],
+      "groups": [{"field": "Type", "header": [{"text": "Type {Type}"}],
+                  "suppressHeaderIf": "{Type} = 'RSL'",
+                  "footer": [{"text": "End {Type}"}], "suppressFooterIf": "{Type} <> 'SAL'"}],
+      "columns": [
+        {"field": "AccName", "caption": "Party", "width": 40, "suppressIf": "{@PrintParty} = 'NO'"},
+        {"field": "LoomName", "caption": "Loom", "width": 20, "suppressIf": "{Damt} > 200"},
+        {"field": "Damt", "caption": "Debit", "width": 20, "format": "#0.00", "total": true,
+         "suppressIf": "{@PrintBalance} = 'NO'"}
+      ],
+      "suppress": {"detail": "{SerialNo} = 4", "totals": "{@PrintBalance} = 'NO'"}
+    })";
+    const LaidOutReport shown = Lay(json, {}, QString(), {"+{SerialNo}"});
+    EXPECT_EQ(shown.PageText(0).mid(0, 3),
+              (QStringList{"Ledger", "Party list", "Party|Loom|Debit"}));
+    // Detail 4 is left out but still summed; the RSL header and the non-SAL footers are left out.
+    EXPECT_EQ(Body(shown), (QStringList{"Type PUR", "BETA MILLS|L-01|0.00", "GAMMA||0.00",
+                                        "Type SAL", "ALPHA TEXTILES||100.00",
+                                        "O'NEIL & SONS||250.00", "End SAL", "Total|360.00"}));
+    const LaidOutReport hidden =
+        Lay(json, {"PrintParty='NO'", "PrintBalance='NO'"}, QString(), {"+{SerialNo}"});
+    EXPECT_EQ(hidden.PageText(0).mid(0, 2), (QStringList{"Ledger", "|Loom|"}));
+    EXPECT_EQ(Body(hidden),
+              (QStringList{"Type PUR", "|L-01|", "||", "Type SAL", "||", "||", "End SAL"}));
+}
+
+TEST(ReportSuppress, ZeroIsBlankedOnlyForNumbers)
+{
+    RecordTable t;
+    t.sourceName = QStringLiteral("qry_Z");
+    t.fields = {"Value"};
+    t.rows = {{0.0},
+              {QStringLiteral("ABC")},
+              {QStringLiteral("0")},
+              {QStringLiteral("2010-04-01")},
+              {0.001},
+              {QVariant()}};
+    const LaidOutReport r = Lay(R"({"source": "qry_Z", "columns": [
+        {"field": "Value", "format": "#0.00", "suppressIfZero": true},
+        {"field": "Value", "name": "Plain", "suppressIfZero": true}]})",
+                                {}, QString(), {}, t);
+    EXPECT_EQ(Body(r),
+              (QStringList{"|", "ABC|ABC", "0.00|0", "2010-04-01|2010-04-01", "|0.001", "|"}));
+}
+
+TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
+{
+    const LaidOutReport r = Lay(R"({
+      "source": "qry_Fixture",
+      "formulas": {"Month1": "Apr-10", "Month2": "May-10"},
+      "pageHeader": [{"columns": {"Damt": "{@Month1}", "Camt": "{@Month2}"}, "bold": true}],
+      "columns": [
+        {"field": "AccName", "caption": "Party", "width": 50},
+        {"field": "Damt", "caption": "Dr {@Month1}", "width": 30, "format": "#0.00", "total": true},
+        {"field": "Camt", "caption": "Cr {@Month2}", "width": 30, "format": "#0.00", "total": true}
+      ],
+      "reportFooter": [{"left": "Net", "columns": {"Camt": "{Sum(Damt)}"}}]
+    })",
+                                {}, "{SerialNo} <= 2");
+    const LaidOutPage& page = r.pages[0];
+    ASSERT_GE(page.lines.size(), 2u);
+    const LaidOutLine& heading = page.lines[0];
+    ASSERT_EQ(heading.cells.size(), 2u);
+    EXPECT_EQ(heading.cells[0].text, QStringLiteral("Apr-10"));
+    EXPECT_DOUBLE_EQ(heading.cells[0].x, 12 + 50);
+    EXPECT_EQ(heading.cells[0].align, ReportAlign::Right);
+    EXPECT_DOUBLE_EQ(heading.cells[1].x, 12 + 80);
+    EXPECT_EQ(page.lines[1].Text(), QStringLiteral("Party|Dr Apr-10|Cr May-10"));
+    const QStringList footer = Lines(r, {ReportLineKind::ReportFooter});
+    ASSERT_EQ(footer.size(), 1);
+    EXPECT_EQ(footer[0], QStringLiteral("Net|100.00"));
+}
+
+TEST(ReportSections, ReportHeaderFooterAndPageLinesSeeRecordSumsAndCount)
+{
+    RecordTable many = FixtureRecords();
+    for (int i = 0; i < 150; ++i) {
+        QVariantList row = many.rows[i % 5];
+        row[8] = 10 + i;
+        many.rows.push_back(row);
+    }
+    const LaidOutReport r = Lay(R"({
+      "source": "qry_Fixture",
+      "pageHeader": [{"left": "From {SerialNo}", "right": "b/f {Sum(Damt)}"}],
+      "pageFooter": [{"left": "To {SerialNo} {AccName}", "right": "c/f {Sum(Damt)} ({Count}) "}],
+      "reportHeader": [{"text": "Opening {Date:dd-mm-yy}"}],
+      "reportFooter": [{"text": "{Count} records, {Sum(Damt)} debit, average {Avg(Damt)}"}],
+      "columns": [{"field": "SerialNo", "width": 20}, {"field": "AccName", "width": 40},
+                  {"field": "Damt", "width": 30, "format": "#0.00", "total": true}],
+      "totals": {"caption": "Total of {Count}"}
+    })",
+                                {}, QString(), {"+{SerialNo}"}, many);
+    ASSERT_GE(r.pages.size(), 2u);
+    const QStringList first = r.PageText(0);
+    EXPECT_EQ(first.value(0).section('|', 0, 0), QStringLiteral("From 1"));
+    EXPECT_EQ(first.value(2), QStringLiteral("Opening 01-04-10"));
+    // The footer sees the page's last record and the sums through the page.
+    int lastOnPage = 0;
+    double debit = 0;
+    int count = 0;
+    for (const auto& line : r.pages[0].lines) {
+        if (line.kind == ReportLineKind::Detail) {
+            lastOnPage = line.cells[0].text.toInt();
+            debit += line.cells[2].text.toDouble();
+            ++count;
+        }
+    }
+    const QString footer = first.last().trimmed();
+    EXPECT_TRUE(footer.startsWith(QStringLiteral("To %1 ").arg(lastOnPage)))
+        << footer.toStdString();
+    EXPECT_TRUE(footer.endsWith(QStringLiteral("c/f %1 (%2)").arg(debit, 0, 'f', 2).arg(count)))
+        << footer.toStdString();
+    const QStringList totals =
+        Lines(r, {ReportLineKind::ReportTotals, ReportLineKind::ReportFooter});
+    EXPECT_EQ(totals.value(0).section('|', 0, 0), QStringLiteral("Total of 155"));
+    EXPECT_TRUE(totals.value(1).startsWith(QStringLiteral("155 records, ")));
+}
+
+TEST(ReportGroups, PageNumbersRestartForEachGroup)
+{
+    RecordTable many = FixtureRecords();
+    for (int i = 0; i < 120; ++i)
+        many.rows.push_back(many.rows[1]); // BETA MILLS fills more than one page
+    const LaidOutReport r = Lay(R"({
+      "source": "qry_Fixture",
+      "pageHeader": [{"left": "{AccName}", "right": "Page {Page} of {Pages}"}],
+      "groups": [{"field": "AccName", "restartPageNumbers": true}],
+      "columns": [{"field": "SerialNo"}]
+    })",
+                                {}, QString(), {}, many);
+    QStringList headers;
+    for (int p = 0; p < int(r.pages.size()); ++p)
+        headers << r.PageText(p).value(0);
+    ASSERT_EQ(headers.size(), 6);
+    EXPECT_EQ(headers, (QStringList{"ALPHA TEXTILES|Page 1 of 1", "BETA MILLS|Page 1 of 3",
+                                    "BETA MILLS|Page 2 of 3", "BETA MILLS|Page 3 of 3",
+                                    "GAMMA|Page 1 of 1", "O'NEIL & SONS|Page 1 of 1"}));
+}
+
+TEST(ReportGroups, SummaryOnlyOrderedByTotalWithClosingBalance)
+{
+    const LaidOutReport r = Lay(R"({
+      "source": "qry_Fixture",
+      "summary": true,
+      "groups": [{"field": "AccName", "orderBy": "Sum(Damt) ", "order": "descending",
+                  "sums": ["Damt", "Camt"], "sumCaption": "{GroupNumber}. {AccName}",
+                  "footer": [{"left": "Closing", "columns": {"Balance": "{Balance}"}}]}],
+      "columns": [
+        {"field": "Date", "width": 30},
+        {"field": "Damt", "width": 25, "format": "#0.00"},
+        {"field": "Camt", "width": 25, "format": "#0.00"},
+        {"name": "Balance", "width": 25, "format": "#0.00",
+         "running": {"add": "Damt", "subtract": "Camt"}}
+      ]
+    })");
+    EXPECT_EQ(Body(r), (QStringList{"1. O'NEIL & SONS|250.00|0.00", "Closing|250.00",
+                                    "2. ALPHA TEXTILES|110.00|0.00", "Closing|110.00",
+                                    "3. BETA MILLS|0.00|50.50", "Closing|-50.50",
+                                    "4. GAMMA|0.00|75.00", "Closing|-75.00"}));
+    // Descending by the field itself.
+    const LaidOutReport byName = Lay(R"({"source": "qry_Fixture", "summary": true,
+      "groups": [{"field": "Type", "order": "descending", "sumCaption": "{Type} {Count}"}],
+      "columns": [{"field": "Damt"}]})");
+    EXPECT_EQ(Body(byName), (QStringList{"SAL 3", "RSL 1", "PUR 1"}));
+}
+
+TEST(ReportWrap, LongTextsWrapInsideTheirColumn)
+{
+    RecordTable t = FixtureRecords();
+    t.rows[0][7] = QStringLiteral("BEING GOODS SOLD AGAINST BILL NUMBER 1234 DATED 01-04-2010 "
+                                  "TRANSPORT BY ROAD TO SURAT");
+    const LaidOutReport r = Lay(R"({"source": "qry_Fixture", "columns": [
+        {"field": "SerialNo", "width": 10}, {"field": "AgentName", "width": 30, "wrap": true},
+        {"field": "Damt", "width": 20, "format": "#0.00"}]})",
+                                {}, "{SerialNo} <= 2", {"+{SerialNo}"}, t);
+    std::vector<const LaidOutLine*> details;
+    for (const auto& line : r.pages[0].lines) {
+        if (line.kind == ReportLineKind::Detail)
+            details.push_back(&line);
+    }
+    ASSERT_EQ(details.size(), 2u);
+    const QStringList parts = details[0]->cells[1].text.split('\n');
+    EXPECT_GT(parts.size(), 2);
+    EXPECT_EQ(parts.join(' '), t.rows[0][7].toString());
+    EXPECT_DOUBLE_EQ(details[0]->height, details[1]->height * parts.size());
+    EXPECT_DOUBLE_EQ(details[1]->y, details[0]->y + details[0]->height);
+}
+
+} // namespace
