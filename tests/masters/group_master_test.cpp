@@ -117,6 +117,31 @@ TEST_F(GroupMaster, UsedCodesAndNamesSendTheUserBack)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
 }
 
+// Save pressed by its access key while the used code is still in its box: the check on leaving
+// the box comes too late to send the user back, so Save refuses the code itself and opens the box.
+TEST_F(GroupMaster, ACodeInUseThatReachesSaveIsRefusedWithTheCodeBoxOpen)
+{
+    frmGroupMaster& form = Open();
+    const qlonglong before = Count(QStringLiteral("select count(*) from tbl_GroupMaster"));
+    Click(form, QStringLiteral("cmd(0)"));
+    form.txtName->setText(QStringLiteral("ANOTHER SALE"));
+    TypeKeys(QStringLiteral("SALE"));
+    form.cmd(1)->click();
+    ASSERT_FALSE(boxes->Shown().empty());
+    const auto& refusal = boxes->Shown().back();
+    EXPECT_EQ(refusal.prompt, QStringLiteral("Code Already Exists...\r\n\n"));
+    EXPECT_EQ(refusal.title, QStringLiteral("Group Master"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before);
+    EXPECT_TRUE(form.txtCode->isEnabled());
+    EXPECT_EQ(form.focusWidget(), form.txtCode);
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+
+    // Corrected, it saves.
+    form.txtCode->setText(QStringLiteral("8100"));
+    form.cmd(1)->click();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before + 1);
+}
+
 TEST_F(GroupMaster, OnceACodeIsTypedClosingDoesNotAsk)
 {
     frmGroupMaster& form = Open();
