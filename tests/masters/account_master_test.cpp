@@ -11,6 +11,8 @@
 #include "shell/lookup/frmHelp.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -41,6 +43,22 @@ protected:
         }
         EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
         Click(form, QStringLiteral("cmd(1)"));
+    }
+
+    // Picks the pick list's row whose code (column 1) is given, with Enter in the list.
+    static bool PickRowWithCode(frmHelp& help, const QString& code)
+    {
+        auto& grid = Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1"));
+        int row = 1;
+        while (row < grid.Rows() && grid.TextMatrix(row, 1) != code)
+            ++row;
+        if (row == grid.Rows())
+            return false;
+        grid.SetRow(row);
+        grid.SetCol(0);
+        Focus(help, QStringLiteral("MSHFlexGrid1"));
+        Press(Qt::Key_Return);
+        return true;
     }
 
     qlonglong Placeholders(qlonglong code)
@@ -117,15 +135,7 @@ TEST_F(AccountMaster, AKeyboardUserReachesTheGroupListAndTheOpeningBalancesWithE
     ASSERT_TRUE(frmHelp::IsLoaded());
     frmHelp& help = frmHelp::Get();
     EXPECT_EQ(help.ListKey(), QStringLiteral("AccountMasterGroup"));
-    auto& grid = Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1"));
-    int row = 1;
-    while (row < grid.Rows() && grid.TextMatrix(row, 1) != QLatin1String("6500"))
-        ++row;
-    ASSERT_LT(row, grid.Rows());
-    grid.SetRow(row);
-    grid.SetCol(0);
-    Focus(help, QStringLiteral("MSHFlexGrid1"));
-    Press(Qt::Key_Return);
+    ASSERT_TRUE(PickRowWithCode(help, QStringLiteral("6500")));
     EXPECT_FALSE(frmHelp::IsLoaded());
     EXPECT_EQ(form.txtGrpCode->text(), QStringLiteral("6500"));
     EXPECT_EQ(form.focusWidget(), form.txtAdd1);
@@ -225,6 +235,50 @@ TEST_F(AccountMaster, AnEmptyLinkedPartyBoxIsRefused)
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("Multi-Company Name Not Entered...\r\n\n"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_AccountMaster where Code > 100")), 0);
+}
+
+// The companion program's parties: the linked-party button lists them from its database, and a
+// pick for a new account links the party and copies its address.
+TEST_F(AccountMaster, ALinkedPartyIsPickedFromTheCompanionProgramsParties)
+{
+    QTemporaryDir office;
+    const QString path = office.filePath(QStringLiteral("Qof.Ruvo"));
+    auto linked = std::make_shared<Connection>();
+    linked->OpenFile(path, true);
+    linked->Execute(QStringLiteral(
+        "create table tbl_PartyMaster (Code integer, Name text, Add1 text, City text);"
+        "create view qry_PartyMasterDetailed as select Code as PartyCode, Add1, '' as Add2, City, "
+        "'395002' as Pin, '' as PhOff, '' as ContPer from tbl_PartyMaster;"
+        "insert into tbl_PartyMaster values (7, 'RAM TRADERS', '12 RING ROAD', 'SURAT'),"
+        "(9, 'AMBIKA MILLS', 'GIDC', 'SACHIN')"));
+    LinkedPartyConnection = linked;
+    LinkedPartyDbPath = path;
+
+    frmAccountMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    TypeKeys(QStringLiteral("ram traders"));
+    Click(form, QStringLiteral("cmdMultiCompany"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    frmHelp& help = frmHelp::Get();
+    EXPECT_EQ(help.ListKey(), QStringLiteral("AccountMasterQofPartyMst"));
+    auto& grid = Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("AMBIKA MILLS")); // by name
+    EXPECT_FALSE(Control<QPushButton>(help, QStringLiteral("cmdNew")).isEnabled());
+    Type(help, QStringLiteral("txt1"), QStringLiteral("ra"));
+    ASSERT_EQ(grid.Rows(), 2);
+    ASSERT_TRUE(PickRowWithCode(help, QStringLiteral("7")));
+
+    EXPECT_EQ(form.txtMultiCompanyCode->text(), QStringLiteral("7"));
+    EXPECT_EQ(form.txtMultiCompanyName->text(), QStringLiteral("RAM TRADERS"));
+    EXPECT_EQ(form.txtAdd1->text(), QStringLiteral("12 RING ROAD"));
+    EXPECT_EQ(form.txtAdd3->text(), QStringLiteral("SURAT"));
+    EXPECT_EQ(form.txtPin->text(), QStringLiteral("395002"));
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join('|').toStdString();
+
+    form.UnloadWithoutAsking();
+    LinkedPartyConnection.reset();
+    LinkedPartyDbPath.clear();
 }
 
 } // namespace

@@ -337,8 +337,15 @@ Connection* frmHelp::ListConnection() const
 {
     if (!list_)
         return nullptr;
-    return list_->Connection == HelpConnection::CompanyList ? CompanyListConnection.get()
-                                                            : CompanyConnection.get();
+    switch (list_->Connection) {
+    case HelpConnection::CompanyList:
+        return CompanyListConnection.get();
+    case HelpConnection::LinkedParty:
+        return LinkedPartyConnection.get();
+    case HelpConnection::Company:
+        break;
+    }
+    return CompanyConnection.get();
 }
 
 static const FormRegistration registration{"frmHelp", HooksOf<frmHelp>()};
