@@ -9,8 +9,12 @@
 #include "shell/lookup/HelpListRows.h"
 #include "support/WidgetBenchmarks.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QRandomGenerator>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -117,7 +121,7 @@ void BM_LoadWholeList(benchmark::State& state)
 }
 BENCHMARK(BM_LoadWholeList)->Unit(benchmark::kMillisecond);
 
-// The grid alone: binding the rows of the first keystroke, and of the whole list.
+// The grid alone, bound and painted: the rows of the first keystroke, and of the whole list.
 void BM_BindGrid(benchmark::State& state)
 {
     Company& company = TheCompany(false);
@@ -126,11 +130,88 @@ void BM_BindGrid(benchmark::State& state)
     const HelpListRows rows = ReadHelpListRows(company.connection, query);
     FlexGrid grid;
     grid.SetFixedCols(0);
-    for (auto _ : state)
+    grid.resize(600, 400);
+    grid.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
         grid.SetDataSource(rows.Fields, rows.Records);
+        grid.repaint();
+    }
     state.counters["rows"] = double(rows.Records.size());
 }
 BENCHMARK(BM_BindGrid)->ArgName("wholeList")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The bare Qt run of the same binding: a table view over a plain model of the rows, reset.
+class PlainRows : public QAbstractTableModel
+{
+public:
+    void Set(const HelpListRows& rows)
+    {
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(rows_.Records.size()) + 1; }
+    int columnCount(const QModelIndex& = {}) const override { return int(rows_.Fields.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return index.row() == 0 ? QVariant(rows_.Fields.value(index.column()))
+                                : rows_.Records[index.row() - 1].value(index.column());
+    }
+
+private:
+    HelpListRows rows_;
+};
+
+void BM_BindBareView(benchmark::State& state)
+{
+    Company& company = TheCompany(false);
+    const HelpQuery query = state.range(0) ? HelpLoadQuery(AccountList(), {})
+                                           : HelpFilterQuery(AccountList(), kKeystrokes[0], {});
+    const HelpListRows rows = ReadHelpListRows(company.connection, query);
+    PlainRows model;
+    QTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->hide(); // as the grid: titles are its first row
+    view.verticalHeader()->hide();
+    view.resize(600, 400);
+    view.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        model.Set(rows);
+        view.setCurrentIndex(model.index(1, 0));
+        view.repaint();
+    }
+    state.counters["rows"] = double(rows.Records.size());
+}
+BENCHMARK(BM_BindBareView)->ArgName("wholeList")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The grid as it bound rows before: a table item per cell.
+void BM_BindItemPerCell(benchmark::State& state)
+{
+    Company& company = TheCompany(false);
+    const HelpListRows rows =
+        ReadHelpListRows(company.connection, HelpFilterQuery(AccountList(), kKeystrokes[0], {}));
+    QTableWidget table;
+    table.resize(600, 400);
+    table.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        table.clearContents();
+        table.setColumnCount(int(rows.Fields.size()));
+        table.setRowCount(int(rows.Records.size()) + 1);
+        for (int f = 0; f < rows.Fields.size(); ++f)
+            table.setItem(0, f, new QTableWidgetItem(rows.Fields[f])); // the table owns it
+        for (int r = 0; r < rows.Records.size(); ++r)
+            for (int f = 0; f < rows.Fields.size(); ++f)
+                table.setItem(r + 1, f, new QTableWidgetItem(DisplayText(rows.Records[r][f])));
+        table.repaint();
+    }
+    state.counters["rows"] = double(rows.Records.size());
+}
+BENCHMARK(BM_BindItemPerCell)->Unit(benchmark::kMillisecond);
 
 // Reading the rows alone: the first keystroke and the whole list.
 void BM_ReadRows(benchmark::State& state)

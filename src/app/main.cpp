@@ -2,6 +2,7 @@
 // form (whose timer runs the start-up routine) and runs the event loop until the user exits.
 #include "platform/db/DbError.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/company/frmWelcome.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ruvo"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The splash stays loaded behind the main window; only the exit question ends the program.

@@ -44,27 +44,16 @@ frmItemGroupMaster::frmItemGroupMaster()
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Group Name :"));
 
-    record_ = new RecordEntryForm(this, ItemGroupOptions(), *this, txtCode);
-    layout.AddButtons(record_);
+    RecordEntryForm& record = MakeRecord(ItemGroupOptions(), txtCode);
+    layout.AddButtons(&record);
 
-    record_->HighlightOnFocus({txtName});
+    Record().HighlightOnFocus({txtName});
     On(txtName).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
-            record_->FocusSaveElseUpdate();
+            Record().FocusSaveElseUpdate();
         }
     });
-}
-
-void frmItemGroupMaster::Form_Load()
-{
-    record_->Form_Load();
-}
-
-void frmItemGroupMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmItemGroupMaster::ClearFields()

@@ -2,32 +2,21 @@
 // is copied into the other companies of the year.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class QLineEdit;
 
-class frmItemGroupMaster : public FormOf<frmItemGroupMaster>,
-                           public RecordEntryMembers<frmItemGroupMaster>,
-                           private RecordEntryFields
+class frmItemGroupMaster : public RecordEntryFormOf<frmItemGroupMaster>
 {
     Q_OBJECT
 public:
     frmItemGroupMaster();
 
-    RecordEntryForm& Record() { return *record_; }
-
-    // The pick-list hand-back: shows the group whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
     // The copy of the group just saved into the other companies of the year.
     void CopyItemGroupToAllCompany();
 
     QLineEdit* txtCode;
     QLineEdit* txtName;
-
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void ClearFields() override;
@@ -37,6 +26,4 @@ private:
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     void AfterSave() override;
     QWidget* FirstField() override;
-
-    RecordEntryForm* record_;
 };

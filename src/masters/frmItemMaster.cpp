@@ -203,13 +203,13 @@ void frmItemMaster::BuildControls()
     Command1->setVisible(false);
     layout.AddRow({}, Command1);
 
-    record_ = new RecordEntryForm(this, ItemOptions(), *this, txtCode);
-    layout.AddButtons(record_);
+    RecordEntryForm& record = MakeRecord(ItemOptions(), txtCode);
+    layout.AddButtons(&record);
 }
 
 void frmItemMaster::WireFields()
 {
-    record_->HighlightOnFocus({txtName, txtExciseSubHeading, cmdGroup, txtDenier, txtEnds, txtWidth,
+    Record().HighlightOnFocus({txtName, txtExciseSubHeading, cmdGroup, txtDenier, txtEnds, txtWidth,
                                txtwarpwt, txtTakafixmtrs, txtEmptyRollWt});
     for (QLineEdit* box : {txtSalRate, txtPurRate})
         AmountBox(*this, box, 2);
@@ -267,7 +267,7 @@ void frmItemMaster::WireFields()
                 if (to)
                     FocusAcrossTabs(to);
                 else
-                    record_->FocusSaveElseUpdate();
+                    Record().FocusSaveElseUpdate();
                 return;
             }
             if (numeric && !NumericKeyOnly(KeyAscii))
@@ -302,14 +302,8 @@ void frmItemMaster::Form_Load()
     SSTab1->setCurrentIndex(weaving ? 1 : 0);
     dtFrom->SetValue(QDate::currentDate());
     dtTo->SetValue(QDate::currentDate());
-    record_->Form_Load();
+    Record().Form_Load();
     cmdMultiCompany->setEnabled(!LinkedPartyDbPath.isEmpty());
-}
-
-void frmItemMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmItemMaster::ClearFields()
@@ -457,7 +451,7 @@ void frmItemMaster::FindRecord(const QString& tag)
         TakeGroup(tag);
         return;
     }
-    record_->FindRecord(tag);
+    Record().FindRecord(tag);
 }
 
 void frmItemMaster::TakeGroup(const QString& code)

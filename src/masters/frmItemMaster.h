@@ -6,22 +6,17 @@
 // worker-rate change for a date range and the rebuild of the lines from their stored query.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class DTPicker;
 class QLineEdit;
 class QTabWidget;
 
-class frmItemMaster : public FormOf<frmItemMaster>,
-                      public RecordEntryMembers<frmItemMaster>,
-                      private RecordEntryFields
+class frmItemMaster : public RecordEntryFormOf<frmItemMaster>
 {
     Q_OBJECT
 public:
     frmItemMaster();
-
-    RecordEntryForm& Record() { return *record_; }
 
     // The pick-list hand-back of the item list (Search) and of the item-group list (the group
     // button), by HelpListKey.
@@ -66,7 +61,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void BuildControls();
@@ -88,6 +82,4 @@ private:
     // The tools (frmItemMaster_tools.cpp).
     void ChangeWorkerRate();
     void RebuildProductionLines();
-
-    RecordEntryForm* record_;
 };

@@ -58,11 +58,11 @@ frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
     txtSalPer = layout.AddLineEdit(QStringLiteral("txtSalPer"), QStringLiteral("Sales : (%)"));
     txtPurPer = layout.AddLineEdit(QStringLiteral("txtPurPer"), QStringLiteral("Purchase : (%)"));
 
-    record_ = new RecordEntryForm(this, TaxOptions(), *this, txtCode);
-    record_->cmd(RecordEntryForm::cmdPrevious)->setText(QStringLiteral("&Prv."));
-    layout.AddButtons(record_);
+    RecordEntryForm& record = MakeRecord(TaxOptions(), txtCode);
+    Record().cmd(RecordEntryForm::cmdPrevious)->setText(QStringLiteral("&Prv."));
+    layout.AddButtons(&record);
 
-    record_->HighlightOnFocus({txtName});
+    Record().HighlightOnFocus({txtName});
     AmountBox(*this, txtSalPer, 2);
     AmountBox(*this, txtPurPer, 2);
     const auto enterTo = [this](QLineEdit* from, QWidget* to) {
@@ -73,23 +73,12 @@ frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
             if (to)
                 RecordEntryForm::FocusIfUsable(to);
             else
-                record_->FocusSaveElseUpdate();
+                Record().FocusSaveElseUpdate();
         });
     };
     enterTo(txtName, txtSalPer);
     enterTo(txtSalPer, txtPurPer);
     enterTo(txtPurPer, nullptr);
-}
-
-void frmSalePurchaseTaxMaster::Form_Load()
-{
-    record_->Form_Load();
-}
-
-void frmSalePurchaseTaxMaster::Form_QueryUnload(int& Cancel)
-{
-    if (record_->Form_QueryUnload())
-        Cancel = 1;
 }
 
 void frmSalePurchaseTaxMaster::ClearFields()

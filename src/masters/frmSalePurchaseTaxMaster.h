@@ -3,32 +3,20 @@
 // untouched.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/forms/RecordEntryMembers.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
 class QLineEdit;
 
-class frmSalePurchaseTaxMaster : public FormOf<frmSalePurchaseTaxMaster>,
-                                 public RecordEntryMembers<frmSalePurchaseTaxMaster>,
-                                 private RecordEntryFields
+class frmSalePurchaseTaxMaster : public RecordEntryFormOf<frmSalePurchaseTaxMaster>
 {
     Q_OBJECT
 public:
     frmSalePurchaseTaxMaster();
 
-    RecordEntryForm& Record() { return *record_; }
-
-    // The pick-list hand-back: shows the tax form whose code is `tag`.
-    void FindRecord(const QString& tag) { record_->FindRecord(tag); }
-
     QLineEdit* txtCode;
     QLineEdit* txtName;
     QLineEdit* txtSalPer;
     QLineEdit* txtPurPer;
-
-protected:
-    void Form_Load() override;
-    void Form_QueryUnload(int& Cancel) override;
 
 private:
     void ClearFields() override;
@@ -37,6 +25,4 @@ private:
     ColumnValues SaveColumns() override;
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     QWidget* FirstField() override;
-
-    RecordEntryForm* record_;
 };

@@ -4,6 +4,7 @@
 #include "platform/system/Archive.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/MousePointer.h"
+#include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
 #include "shell/globals.h"
 #include "support/CompanyFixture.h"
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -139,6 +143,67 @@ TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)
     EXPECT_TRUE(Control<QPushButton>(form, "cmdExit").isEnabled());
     EXPECT_TRUE(Control<QPushButton>(form, "cmd(0)").isEnabled());
     EXPECT_FALSE(Control<QPushButton>(form, "cmd(1)").isEnabled());
+}
+
+TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
+{
+    // A company large enough that a backup takes a while to copy, compact and pack.
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "60000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
+                     "FROM n");
+    const QString archive = CompanyBackup::Run("ABC", 0, target_.path());
+    const auto holdsTheCompany = [&] {
+        const QString unpacked = target_.filePath("check.Ruvo");
+        QFile::remove(unpacked);
+        if (!Unpack(archive, "ABC", unpacked))
+            return false;
+        Connection copy;
+        copy.OpenFile(unpacked);
+        return copy.Scalar("select Add1 from tbl_CompanyInformationMaster").toString() ==
+                   "BACKED UP" &&
+               copy.Scalar("select count(*) from tbl_TrnMan where Type = 'JOUR'").toInt() == 60000;
+    };
+    ASSERT_TRUE(holdsTheCompany());
+
+    // Killed at any moment: the archive of that name is the earlier one or the whole new one.
+    for (const int delayMs : {2, 10, 40, 80, 150, 300}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                CompanyBackup::Run("ABC", 0, target_.path());
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        usleep(delayMs * 1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_TRUE(holdsTheCompany()) << "killed after " << delayMs << " ms";
+    }
+
+    // A target that cannot take the new archive: the run fails and the earlier one stays.
+    const QByteArray before = [&] {
+        QFile f(archive);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QDir(target_.path()).mkdir("ABC.1.Zip.partial");
+    EXPECT_THROW(CompanyBackup::Run("ABC", 0, target_.path()), std::exception);
+    QFile f(archive);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    QDir(target_.filePath("ABC.1.Zip.partial")).removeRecursively();
+
+    // The next run clears what the killed ones left.
+    CompanyBackup::Run("ABC", 0, target_.path());
+    QFile::remove(target_.filePath("check.Ruvo"));
+    EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"ABC.1.Zip"}));
+    EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/BackupTemp")));
+    EXPECT_TRUE(holdsTheCompany());
 }
 
 } // namespace

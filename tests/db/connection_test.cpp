@@ -11,6 +11,7 @@
 #include "shell/data/ProgramFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -83,6 +84,53 @@ TEST_F(ConnectionTest, RefusesMissingFileWrongPasswordAndForeignFile)
     EXPECT_TRUE(Expect([&] {
                     c.Open(JetConnectString(text.fileName(), password));
                 }).startsWith(QStringLiteral("Unrecognized database format")));
+}
+
+TEST_F(ConnectionTest, OpeningTellsABusyFileFromADamagedOne)
+{
+    const QString password = AppSettings::DbPassword();
+    const QString file = HomeFile(QStringLiteral("ABC/DATA.Ruvo"));
+    const int timeout = Connection::BusyTimeout();
+    Connection::SetBusyTimeout(200);
+    const auto failure = [&](const QString& path) -> std::pair<DbError::Kind, QString> {
+        try {
+            Connection c;
+            c.Open(JetConnectString(path, password));
+        } catch (const DbError& e) {
+            return {e.ErrorKind(), e.Text()};
+        }
+        return {DbError::Kind::General, QStringLiteral("(no error)")};
+    };
+
+    // Another PC in the middle of writing: the file waits, then says it is in use.
+    auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
+    otherPc->Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const auto busy = failure(file);
+    otherPc->Execute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(busy.first, DbError::Kind::Busy);
+    EXPECT_EQ(busy.second, Connection::BusyMessage());
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const QList<Case> notData = {{"empty.Ruvo", QByteArray()},
+                                 {"text.Ruvo", QByteArray(4096, 'x')},
+                                 {"header.Ruvo", QByteArray("SQLite format 3") + QByteArray(1, 0) +
+                                                     QByteArray(200, '\xff')}};
+    for (const Case& c : notData) {
+        QFile out(HomeFile(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        const auto result = failure(out.fileName());
+        EXPECT_EQ(result.first, DbError::Kind::Damaged) << c.name;
+        EXPECT_TRUE(result.second.startsWith(QStringLiteral("Unrecognized database format")))
+            << c.name << ": " << result.second.toStdString();
+        EXPECT_EQ(QFileInfo(out.fileName()).size(), c.bytes.size()) << c.name;
+    }
+    Connection::SetBusyTimeout(timeout);
 }
 
 TEST_F(ConnectionTest, PasswordIsAStoredSettingNotALiteral)

@@ -172,3 +172,115 @@ TEST_F(SchemaTest, AFaultyFragmentChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(SchemaTest, WhatTheFragmentsNoLongerNameIsDroppedAndAChangedIndexIsMadeAgain)
+{
+    const QString file = HomeFile(QStringLiteral("evolve.Ruvo"));
+    const SchemaFragment v1{
+        QStringLiteral("m.sql"),
+        QStringLiteral("CREATE TABLE tbl_Item (Code INTEGER, Name TEXT, Unit TEXT);\n"
+                       "CREATE INDEX ix_ItemName ON tbl_Item (Name);\n"
+                       "CREATE INDEX ix_ItemUnit ON tbl_Item (Unit);\n"
+                       "CREATE VIEW qry_Kept AS SELECT Name FROM tbl_Item;\n"
+                       "CREATE VIEW qry_Gone AS SELECT Code FROM tbl_Item;\n"
+                       "CREATE VIEW qry_GoneFrom AS SELECT Name FROM tbl_Item WHERE Code > :C;\n"
+                       "CREATE TRIGGER trg_Gone AFTER INSERT ON tbl_Item BEGIN UPDATE tbl_Item "
+                       "SET Unit = 'MTR' WHERE rowid = NEW.rowid; END;")};
+    const SchemaFragment v2{
+        QStringLiteral("m.sql"),
+        QStringLiteral("CREATE TABLE tbl_Item (Code INTEGER, Name TEXT, Unit TEXT);\n"
+                       "create index IX_ITEMNAME on tbl_Item(Name, Code);\n"
+                       "CREATE INDEX ix_ItemUnit ON tbl_Item ( Unit );\n"
+                       "CREATE VIEW qry_Kept AS SELECT Name FROM tbl_Item;")};
+    Connection cn;
+    cn.OpenFile(file, true);
+    ApplySchema(cn, QStringLiteral("test"), {v1});
+    // Someone's own trigger, planted behind the program's back, goes too.
+    cn.Execute(QStringLiteral("CREATE TRIGGER trg_Planted AFTER DELETE ON tbl_Item BEGIN DELETE "
+                              "FROM tbl_Item; END"));
+    const QString unitIndex = cn.Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE "
+                                                       "name = 'ix_ItemUnit'"))
+                                  .toString();
+    ApplySchema(cn, QStringLiteral("test"), {v2});
+
+    const auto names = [&](const char* type) {
+        QStringList found;
+        for (const QVariantMap& row :
+             ReadRows(cn,
+                      QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND sql IS "
+                                     "NOT NULL ORDER BY name"),
+                      {QString::fromLatin1(type)}))
+            found << row.value(QStringLiteral("name")).toString().toLower();
+        return found;
+    };
+    EXPECT_EQ(names("view"), QStringList{QStringLiteral("qry_kept")});
+    EXPECT_EQ(names("trigger"), QStringList());
+    EXPECT_EQ(names("index"),
+              (QStringList{QStringLiteral("ix_itemname"), QStringLiteral("ix_itemunit")}));
+    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT count(*) FROM sys_StoredQueries")).toInt(), 0);
+    EXPECT_EQ(
+        cn.Scalar(QStringLiteral("SELECT count(*) FROM pragma_index_info('ix_ItemName')")).toInt(),
+        2);
+    // The same definition written differently is left alone.
+    EXPECT_EQ(cn.Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ix_ItemUnit'"))
+                  .toString(),
+              unitIndex);
+}
+
+TEST_F(SchemaTest, AFileOfANewerVersionIsRefusedAndLeftAsItWas)
+{
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    {
+        // What a newer program leaves: a higher version and a schema this one does not know.
+        Connection cn;
+        cn.OpenFile(file);
+        cn.Execute(QStringLiteral("UPDATE sys_Schema SET Hash = 'newer'"));
+        cn.Execute(QStringLiteral("CREATE VIEW qry_Newer AS SELECT 1 AS One"));
+        cn.Execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
+    }
+    const QByteArray before = FileBytes(file);
+    try {
+        OpenCompanyFile(QStringLiteral("ABC"));
+        FAIL() << "a newer file was opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.ErrorKind(), DbError::Kind::NewerFile);
+        EXPECT_TRUE(e.Text().contains(QStringLiteral("newer version of the program")))
+            << e.Text().toStdString();
+    }
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(SchemaTest, ACompanyFileOfAnEarlierSchemaOpensWithItsData)
+{
+    // Kept from an earlier build: a fragment that cannot bring it up to date fails here.
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    QFile::remove(file);
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(RUVO_SOURCE_DIR "/tests/data/company-schema-1.Ruvo"), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    EXPECT_EQ(SchemaVersionOf(*company), kSchemaVersion);
+    EXPECT_EQ(company->Scalar(QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = 4"))
+                  .toString(),
+              QStringLiteral("SHREE TEXTILES"));
+    EXPECT_EQ(
+        company->Scalar(QStringLiteral("SELECT sum(Damt) - sum(Camt) FROM tbl_TrnMan")).toDouble(),
+        0.0);
+    // Every stored query of today's schema stands and runs on it.
+    for (const QVariantMap& row :
+         ReadRows(*company, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"))) {
+        const QString view = row.value(QStringLiteral("name")).toString();
+        EXPECT_NO_THROW(company->Scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(view)))
+            << view.toStdString();
+    }
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 // The shell's data helpers: the work-table guard, serial numbers, paths and the program folder.
-#include <QCoreApplication>
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
+#include <QCoreApplication>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

@@ -100,7 +100,6 @@ TEST(HelpListCatalogue, EachKeyShowsOneListAndKeysWithoutAListHaveNone)
         for (const QString& key : list.New.KeysWithout + list.New.OnlyForKeys)
             EXPECT_TRUE(list.Keys.contains(key)) << qPrintable(list.Name) << " " << qPrintable(key);
     }
-    EXPECT_EQ(FindHelpList("SaleEntry"), nullptr);
     EXPECT_EQ(FindHelpList("AccountMasterQofPartyMst"), nullptr);
 }
 

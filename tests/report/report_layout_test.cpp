@@ -5,6 +5,7 @@
 #include "platform/report/ReportError.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +211,32 @@ TEST(ReportFiles, EveryShippedFileParses)
             ADD_FAILURE() << e.Message().toStdString();
         }
     }
+}
+
+// Every example of the file-format description reads: whole files as they stand, fragments
+// inside a file that has a source and a column.
+TEST(ReportFiles, EveryExampleOfTheDescriptionParses)
+{
+    QFile readme(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    int examples = 0;
+    for (int at = text.indexOf("```json\n"); at >= 0; at = text.indexOf("```json\n", at)) {
+        const int from = at + 8;
+        const int to = text.indexOf("```", from);
+        ASSERT_GT(to, from);
+        QString block = text.mid(from, to - from).trimmed();
+        if (!block.startsWith('{'))
+            block = R"({"source": "qry_Example", "columns": [{"field": "A"}], )" + block + '}';
+        try {
+            ParseReportDefinition(block.toUtf8(),
+                                  QStringLiteral("README example %1").arg(++examples));
+        } catch (const ReportError& e) {
+            ADD_FAILURE() << e.Message().toStdString() << "\n" << block.toStdString();
+        }
+        at = to + 3;
+    }
+    EXPECT_GT(examples, 10);
 }
 
 } // namespace

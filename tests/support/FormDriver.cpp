@@ -28,8 +28,9 @@ QWidget& Focused()
 
 QPoint CellCentre(FlexGrid& grid, int row, int col)
 {
-    grid.scrollToItem(grid.item(row, col));
-    return grid.visualItemRect(grid.item(row, col)).center();
+    const QModelIndex cell = grid.model()->index(row, col); // bound rows have no items
+    static_cast<QAbstractItemView&>(grid).scrollTo(cell);
+    return grid.visualRect(cell).center();
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "support/MasterRules.h"
+#include "support/PickList.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
-#include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include <QLineEdit>
@@ -62,10 +62,7 @@ void MasterRules::ShowRecord(::Form& form, const QString& name)
         Click(form, QStringLiteral("cmd(6)"));
     }
     Click(form, QStringLiteral("cmd(10)"));
-    ASSERT_TRUE(frmHelp::IsLoaded());
-    Type(frmHelp::Get(), QStringLiteral("txt1"), name);
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Return);
+    PickFromHelp(name);
     ASSERT_EQ(Control<QLineEdit>(form, GetParam().NameBox).text(), name);
 }
 

@@ -1,6 +1,8 @@
 // Entry point of every test program: forms need a QApplication, and tests run without a display.
 #include "support/BoxScript.h"
 
+#include "platform/ui/Application.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -9,7 +11,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Application app(argc, argv); // the program's own event delivery, with its error catch
     QStandardPaths::setTestModeEnabled(true); // settings files stay out of the user's folders
     ::testing::InitGoogleTest(&argc, argv);
     InstallStrictScreens();

@@ -47,6 +47,19 @@ TEST(OdbcIni, WritesEachSourceOnceWithItsKeys)
     file.close();
     ASSERT_TRUE(ini.WriteDataSource("ABC", "x"));
     EXPECT_EQ(ini.Value("Other", "Key"), "kept");
+
+    // A source registered again as it stands (every start does so) leaves the file as it is: a
+    // note, which a rewrite would drop, stays.
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("; a note\n");
+    file.close();
+    EXPECT_TRUE(ini.WriteDataSource("ABC", "x"));
+    EXPECT_TRUE(ini.WriteDataSource("DAVAVORADID", ""));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("; a note\n"));
+    file.close();
+    EXPECT_TRUE(ini.WriteDataSource("ABC", "y")); // a change is written
+    EXPECT_EQ(ini.Dbq("ABC"), "y");
 }
 
 TEST(ExternalProgram, TestsRecordTheCallsAndAMissingProgramSaysSo)

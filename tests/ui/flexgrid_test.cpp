@@ -176,4 +176,65 @@ TEST_F(Grid, RowsAreAddedRemovedAndBound)
     EXPECT_EQ(grid.TextMatrix(2, 2), "");
 }
 
+// Bound rows are shown through a model, not cells: the grid reads, moves, clicks, sizes and hides
+// as with cells, and writing turns the rows into cells with nothing lost.
+TEST_F(Grid, BoundRowsBehaveAsCellsAndBecomeCellsWhenWritten)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    QList<QVariantList> records;
+    for (int i = 1; i <= 20000; ++i)
+        records << QVariantList{i, QStringLiteral("PARTY %1").arg(i), QStringLiteral("2011-04-01")};
+    grid.SetDataSource({"Code", "Name", "OpDate"}, records);
+    form.log.clear();
+
+    ASSERT_EQ(grid.Rows(), 20001);
+    EXPECT_EQ(grid.Cols(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Name");
+    EXPECT_EQ(grid.TextMatrix(20000, 2), "PARTY 20000");
+    EXPECT_EQ(grid.TextMatrix(3, 3), "01-Apr-11");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "");
+    EXPECT_EQ(grid.TextMatrix(20001, 1), "");
+    EXPECT_EQ(grid.item(1, 1), nullptr);
+    EXPECT_FALSE(grid.CellBackColorAt(1, 1).isValid());
+
+    ClickCell(grid, 2, 2);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(form.txtGrid->text(), "PARTY 2");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 3);
+    DoubleClickCell(grid, 4, 1);
+    EXPECT_TRUE(form.log.contains("dblclick"));
+    grid.SetRow(19999);
+    EXPECT_EQ(grid.Text(), "19999");
+
+    grid.SetColWidth(1, 0);
+    grid.SetRowHeight(2, 0);
+    grid.SetCols(5); // one more column, still bound
+    EXPECT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(grid.item(1, 1), nullptr);
+
+    grid.SetTextMatrix(5, 4, QStringLiteral("NOTE"));
+    ASSERT_NE(grid.item(1, 1), nullptr);
+    EXPECT_EQ(grid.Rows(), 20001);
+    EXPECT_EQ(grid.TextMatrix(0, 3), "OpDate");
+    EXPECT_EQ(grid.TextMatrix(20000, 2), "PARTY 20000");
+    EXPECT_EQ(grid.TextMatrix(5, 4), "NOTE");
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(grid.RowHeight(2), 0);
+    EXPECT_EQ(grid.Row(), 19999);
+
+    // Bound again, then cut to two rows: the first rows stay as they were.
+    grid.SetDataSource({"Code", "Name"}, records.mid(0, 3));
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Row(), 1);
+    grid.SetRows(2);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 2), "PARTY 1");
+    grid.Clear();
+    EXPECT_EQ(grid.TextMatrix(1, 2), "");
+}
+
 } // namespace

@@ -12,17 +12,6 @@
 
 namespace {
 
-const QString kInsertHeader = QStringLiteral(
-    "INSERT INTO tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, BookCode, VATCode, "
-    "VATPer, VATAmt, VATADDCode, VATADDPer, VATADDAmt, STCode, STPer, STAmt, ExciseSEDCode, "
-    "ExciseSEDPer, ExciseSEDAmt, ExciseAEDCode, ExciseAEDPer, ExciseAEDAmt, ExciseNCCDCode, "
-    "ExciseNCCDPer, ExciseNCCDAmt, FreightAmt, DisPer, DisAmt, AddLessNarration, AddLess, "
-    "BasicAmt, InvoiceAmt, SalePurchaseTaxTypeCode, DiscountOption, AmountInWords, OrdNo, OrdDt, "
-    "LRNo, LRDt, Tpt, ChlNo, ChlDt, RemovalTime, RemovalTimeForCR, VehicleNo, DueDays, "
-    "DeliveryPartyName, DeliveryPartyAdd1, DeliveryPartyAdd2, DeliveryPartyAdd3, GreyYarnSale, "
-    "CompanyFolder) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-
 const QString kInsertLine = QStringLiteral(
     "INSERT INTO tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
     "Amount, ItemDiscount, TakasWt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -49,78 +38,6 @@ bool OutsideYear(const QDate& date)
 void Fail(QString& message, const char* text)
 {
     message += QString::fromLatin1(text) + MsgLineBreak;
-}
-
-// Money is kept in paise, so the rows of a bill add up exactly.
-void RoundAmounts(SaleBill& bill)
-{
-    for (SaleTax* tax : {&bill.VAT, &bill.VATADD, &bill.SalesTax, &bill.ExciseSED, &bill.ExciseAED,
-                         &bill.ExciseNCCD})
-        tax->Amt = RoundToPaise(tax->Amt);
-    for (double* amount : {&bill.FreightAmt, &bill.DisAmt, &bill.AddLess, &bill.OctroiAmt,
-                           &bill.BasicAmt, &bill.InvoiceAmt})
-        *amount = RoundToPaise(*amount);
-    bill.BVno = bill.BVno.trimmed();
-}
-
-void WriteHeader(Connection& cn, const SaleBill& bill)
-{
-    const QVariant removal = bill.RemovalTime.isValid() ? QVariant(bill.RemovalTime) : QVariant();
-    const QVariant removalForCR = bill.RemovalTime.isValid()
-                                      ? QVariant(bill.RemovalTime.toString(QStringLiteral("h:mm")))
-                                      : QVariant();
-    cn.Execute(kInsertHeader, {bill.SrNo,
-                               bill.Type,
-                               DateOrNull(bill.Date),
-                               bill.BVno,
-                               bill.AccCode,
-                               bill.AgentCode,
-                               bill.BookCode,
-                               bill.VAT.Code,
-                               bill.VAT.Per,
-                               bill.VAT.Amt,
-                               bill.VATADD.Code,
-                               bill.VATADD.Per,
-                               bill.VATADD.Amt,
-                               bill.SalesTax.Code,
-                               bill.SalesTax.Per,
-                               bill.SalesTax.Amt,
-                               bill.ExciseSED.Code,
-                               bill.ExciseSED.Per,
-                               bill.ExciseSED.Amt,
-                               bill.ExciseAED.Code,
-                               bill.ExciseAED.Per,
-                               bill.ExciseAED.Amt,
-                               bill.ExciseNCCD.Code,
-                               bill.ExciseNCCD.Per,
-                               bill.ExciseNCCD.Amt,
-                               bill.FreightAmt,
-                               bill.DisPer,
-                               bill.DisAmt,
-                               bill.AddLessNarration.trimmed(),
-                               bill.AddLess,
-                               bill.BasicAmt,
-                               bill.InvoiceAmt,
-                               bill.SalePurchaseTaxTypeCode,
-                               bill.DiscountOption,
-                               AmountToWords(bill.InvoiceAmt),
-                               bill.OrdNo.trimmed(),
-                               DateOrNull(bill.OrdDt),
-                               bill.LRNo.trimmed(),
-                               DateOrNull(bill.LRDt),
-                               bill.Tpt.trimmed(),
-                               bill.ChlNo.trimmed(),
-                               DateOrNull(bill.ChlDt),
-                               removal,
-                               removalForCR,
-                               bill.VehicleNo.trimmed(),
-                               bill.DueDays,
-                               bill.DeliveryPartyName.trimmed(),
-                               bill.DeliveryPartyAdd1.trimmed(),
-                               bill.DeliveryPartyAdd2.trimmed(),
-                               bill.DeliveryPartyAdd3.trimmed(),
-                               TextOrNull(bill.GreyYarnSale),
-                               CompanyFolder});
 }
 
 void WriteLines(Connection& cn, const SaleBill& bill)
@@ -154,24 +71,30 @@ void ApplyToOrder(Connection& cn, const SaleBill& bill, int sign)
 void DeleteRows(Connection& cn, const QString& type, qlonglong srNo)
 {
     const QVariantList key{type, srNo};
-    cn.Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"), key);
     cn.Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?"), key);
     cn.Execute(QStringLiteral("DELETE FROM tbl_SalTrn WHERE Type = ? AND SrNo = ?"), key);
 }
 
-void WriteBill(Connection& cn, SaleBill& bill)
+void InsertHeader(Connection& cn, const SaleBill& bill)
 {
-    WriteHeader(cn, bill);
-    WriteLines(cn, bill);
-    WriteLedger(cn, bill);
-    ApplyToOrder(cn, bill, +1);
+    const ColumnValues columns = SaleBillColumns(bill);
+    QStringList names{QStringLiteral("SrNo"), QStringLiteral("Type")};
+    QVariantList values{bill.SrNo, bill.Type};
+    for (const auto& [name, value] : columns) {
+        names << name;
+        values << value;
+    }
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), names.size());
+    cn.Execute(QStringLiteral("INSERT INTO tbl_SalMan (%1) VALUES (%2)")
+                   .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
 }
 
 // What every write does first: the amounts in paise, no account on a zero tax, then the check.
 bool Prepare(Connection& cn, SaleBill& bill, QString& message)
 {
-    RoundAmounts(bill);
-    bill.ClearUnusedTaxes();
+    NormaliseSaleBill(bill);
     message.clear();
     return ValidateSaleBill(cn, bill, message);
 }
@@ -184,6 +107,95 @@ SaleTax TaxOf(const QVariantMap& row, const char* code, const char* per, const c
 }
 
 } // namespace
+
+// Money is kept in paise, so the rows of a bill add up exactly.
+void NormaliseSaleBill(SaleBill& bill)
+{
+    for (SaleTax* tax : {&bill.VAT, &bill.VATADD, &bill.SalesTax, &bill.ExciseSED, &bill.ExciseAED,
+                         &bill.ExciseNCCD})
+        tax->Amt = RoundToPaise(tax->Amt);
+    for (double* amount : {&bill.FreightAmt, &bill.DisAmt, &bill.AddLess, &bill.OctroiAmt,
+                           &bill.BasicAmt, &bill.InvoiceAmt})
+        *amount = RoundToPaise(*amount);
+    bill.BVno = bill.BVno.trimmed();
+    bill.ClearUnusedTaxes();
+}
+
+ColumnValues SaleBillColumns(const SaleBill& bill)
+{
+    const QVariant removal = bill.RemovalTime.isValid() ? QVariant(bill.RemovalTime) : QVariant();
+    const QVariant removalForCR = bill.RemovalTime.isValid()
+                                      ? QVariant(bill.RemovalTime.toString(QStringLiteral("h:mm")))
+                                      : QVariant();
+    auto tax = [](ColumnValues& c, const char* prefix, const SaleTax& t) {
+        const QString p = QString::fromLatin1(prefix);
+        c << qMakePair(p + QStringLiteral("Code"), QVariant(t.Code))
+          << qMakePair(p + QStringLiteral("Per"), QVariant(t.Per))
+          << qMakePair(p + QStringLiteral("Amt"), QVariant(t.Amt));
+    };
+    ColumnValues c;
+    c << qMakePair(QStringLiteral("Date"), DateOrNull(bill.Date))
+      << qMakePair(QStringLiteral("BVno"), QVariant(bill.BVno.trimmed()))
+      << qMakePair(QStringLiteral("AccCode"), QVariant(bill.AccCode))
+      << qMakePair(QStringLiteral("AgentCode"), QVariant(bill.AgentCode))
+      << qMakePair(QStringLiteral("BookCode"), QVariant(bill.BookCode));
+    tax(c, "VAT", bill.VAT);
+    tax(c, "VATADD", bill.VATADD);
+    tax(c, "ST", bill.SalesTax);
+    tax(c, "ExciseSED", bill.ExciseSED);
+    tax(c, "ExciseAED", bill.ExciseAED);
+    tax(c, "ExciseNCCD", bill.ExciseNCCD);
+    c << qMakePair(QStringLiteral("FreightAmt"), QVariant(bill.FreightAmt))
+      << qMakePair(QStringLiteral("DisPer"), QVariant(bill.DisPer))
+      << qMakePair(QStringLiteral("DisAmt"), QVariant(bill.DisAmt))
+      << qMakePair(QStringLiteral("AddLessNarration"), QVariant(bill.AddLessNarration.trimmed()))
+      << qMakePair(QStringLiteral("AddLess"), QVariant(bill.AddLess))
+      << qMakePair(QStringLiteral("BasicAmt"), QVariant(bill.BasicAmt))
+      << qMakePair(QStringLiteral("InvoiceAmt"), QVariant(bill.InvoiceAmt))
+      << qMakePair(QStringLiteral("SalePurchaseTaxTypeCode"),
+                   QVariant(bill.SalePurchaseTaxTypeCode))
+      << qMakePair(QStringLiteral("DiscountOption"), QVariant(bill.DiscountOption))
+      << qMakePair(QStringLiteral("AmountInWords"), QVariant(AmountToWords(bill.InvoiceAmt)))
+      << qMakePair(QStringLiteral("OrdNo"), QVariant(bill.OrdNo.trimmed()))
+      << qMakePair(QStringLiteral("OrdDt"), DateOrNull(bill.OrdDt))
+      << qMakePair(QStringLiteral("LRNo"), QVariant(bill.LRNo.trimmed()))
+      << qMakePair(QStringLiteral("LRDt"), DateOrNull(bill.LRDt))
+      << qMakePair(QStringLiteral("Tpt"), QVariant(bill.Tpt.trimmed()))
+      << qMakePair(QStringLiteral("ChlNo"), QVariant(bill.ChlNo.trimmed()))
+      << qMakePair(QStringLiteral("ChlDt"), DateOrNull(bill.ChlDt))
+      << qMakePair(QStringLiteral("RemovalTime"), removal)
+      << qMakePair(QStringLiteral("RemovalTimeForCR"), removalForCR)
+      << qMakePair(QStringLiteral("VehicleNo"), QVariant(bill.VehicleNo.trimmed()))
+      << qMakePair(QStringLiteral("DueDays"), QVariant(bill.DueDays))
+      << qMakePair(QStringLiteral("DeliveryPartyName"), QVariant(bill.DeliveryPartyName.trimmed()))
+      << qMakePair(QStringLiteral("DeliveryPartyAdd1"), QVariant(bill.DeliveryPartyAdd1.trimmed()))
+      << qMakePair(QStringLiteral("DeliveryPartyAdd2"), QVariant(bill.DeliveryPartyAdd2.trimmed()))
+      << qMakePair(QStringLiteral("DeliveryPartyAdd3"), QVariant(bill.DeliveryPartyAdd3.trimmed()))
+      << qMakePair(QStringLiteral("GreyYarnSale"), TextOrNull(bill.GreyYarnSale))
+      << qMakePair(QStringLiteral("CompanyFolder"), QVariant(CompanyFolder));
+    return c;
+}
+
+void WriteSaleBillRows(Connection& cn, const SaleBill& bill)
+{
+    WriteLines(cn, bill);
+    WriteLedger(cn, bill);
+    ApplyToOrder(cn, bill, +1);
+}
+
+void ReleaseSaleBillRows(Connection& cn, const QString& type, qlonglong srNo)
+{
+    if (const std::optional<SaleBill> stored = LoadSaleBill(cn, type, srNo))
+        ApplyToOrder(cn, *stored, -1);
+    DeleteRows(cn, type, srNo);
+}
+
+void DeleteSaleBillSettlements(Connection& cn, const QString& type, qlonglong srNo)
+{
+    cn.Execute(
+        QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND SalPurSrNo = ?"),
+        {type, srNo});
+}
 
 QString SaleBillGoneMessage()
 {
@@ -332,7 +344,8 @@ bool SaveSaleBill(Connection& cn, SaleBill& bill, QString& message)
         return false;
     draft.SrNo = NextNumber(cn, QStringLiteral("tbl_SalMan"), QStringLiteral("SrNo"),
                             QStringLiteral("Type = ?"), {draft.Type});
-    WriteBill(cn, draft);
+    InsertHeader(cn, draft);
+    WriteSaleBillRows(cn, draft);
     transaction.Commit();
     bill = draft;
     return true;
@@ -344,14 +357,16 @@ bool UpdateSaleBill(Connection& cn, SaleBill& bill, QString& message)
     SaleBill draft = bill;
     if (!Prepare(cn, draft, message))
         return false;
-    const std::optional<SaleBill> stored = LoadSaleBill(cn, draft.Type, draft.SrNo);
-    if (!stored) {
+    if (!AnyRow(cn, QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"),
+                {draft.Type, draft.SrNo})) {
         message = SaleBillGoneMessage() + MsgLineBreak;
         return false;
     }
-    ApplyToOrder(cn, *stored, -1);
-    DeleteRows(cn, draft.Type, draft.SrNo);
-    WriteBill(cn, draft);
+    ReleaseSaleBillRows(cn, draft.Type, draft.SrNo);
+    cn.Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"),
+               {draft.Type, draft.SrNo});
+    InsertHeader(cn, draft);
+    WriteSaleBillRows(cn, draft);
     transaction.Commit();
     bill = draft;
     return true;
@@ -360,14 +375,9 @@ bool UpdateSaleBill(Connection& cn, SaleBill& bill, QString& message)
 void DeleteSaleBill(Connection& cn, const QString& type, qlonglong srNo)
 {
     Transaction transaction(cn);
-    const std::optional<SaleBill> stored = LoadSaleBill(cn, type, srNo);
-    if (!stored)
-        return;
-    ApplyToOrder(cn, *stored, -1);
-    DeleteRows(cn, type, srNo);
-    cn.Execute(
-        QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND SalPurSrNo = ?"),
-        {type, srNo});
+    ReleaseSaleBillRows(cn, type, srNo);
+    cn.Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"), {type, srNo});
+    DeleteSaleBillSettlements(cn, type, srNo);
     transaction.Commit();
 }
 

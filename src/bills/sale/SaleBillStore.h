@@ -8,6 +8,7 @@
 #pragma once
 
 #include "bills/sale/SaleBill.h"
+#include "shell/forms/RecordEntryFields.h"
 
 #include <QString>
 #include <optional>
@@ -35,6 +36,17 @@ bool UpdateSaleBill(Connection& connection, SaleBill& bill, QString& message);
 // Removes the bill with its lines, ledger rows and settlements, and takes its pieces back from
 // its order. Nothing happens when it is not stored.
 void DeleteSaleBill(Connection& connection, const QString& type, qlonglong srNo);
+
+// The pieces a write is made of, for the record-entry form that writes the header row itself:
+// amounts to paise and no account on a zero tax (before the check and the write); the header's
+// columns but SrNo and Type; the lines and ledger rows with the pieces added to the order (after
+// the header); the stored bill's pieces taken back and its lines and ledger rows removed (before
+// its header is rewritten or removed); the settlements of a removed bill.
+void NormaliseSaleBill(SaleBill& bill);
+ColumnValues SaleBillColumns(const SaleBill& bill);
+void WriteSaleBillRows(Connection& connection, const SaleBill& bill);
+void ReleaseSaleBillRows(Connection& connection, const QString& type, qlonglong srNo);
+void DeleteSaleBillSettlements(Connection& connection, const QString& type, qlonglong srNo);
 
 // True when cash or bank vouchers have settled some of the bill.
 bool SaleBillHasSettlements(Connection& connection, const QString& type, qlonglong srNo);

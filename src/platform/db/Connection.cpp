@@ -9,9 +9,16 @@
 
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <mutex>
+#include <random>
 #include <sqlite3.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -20,8 +27,6 @@ struct SeveralStatements : DbError
 {
     using DbError::DbError;
 };
-
-constexpr int kBusyTimeoutMs = 10000;
 
 bool IsBlankSql(const char* text)
 {
@@ -44,25 +49,124 @@ bool IsBlankSql(const char* text)
     return true;
 }
 
+// Names compared without regard to case, as the engine compares them.
+bool NameIs(const char* name, const char* expected)
+{
+    return name && qstricmp(name, expected) == 0;
+}
+
+bool IsFlagTable(const char* table)
+{
+    return NameIs(table, "tbl_TempTablesInUse") || NameIs(table, "tbl_TempTableOwners");
+}
+
+// A shared work table a report fills (not its flags).
 bool IsWorkTable(const char* table)
 {
-    if (!table)
+    return table && qstrnicmp(table, "tbl_Temp", 8) == 0 && !IsFlagTable(table);
+}
+
+// The engine's own catalogue, written by the DDL the authorizer has already judged; defensive
+// mode keeps a statement from writing it directly.
+bool IsCatalogue(const char* table)
+{
+    return NameIs(table, "sqlite_master") || NameIs(table, "sqlite_schema") ||
+           NameIs(table, "sqlite_temp_master") || NameIs(table, "sqlite_temp_schema");
+}
+
+// Pragmas a "Read" login may run, and only to read (no value given), or with the name of the
+// table or index they describe.
+bool IsReadingPragma(const char* pragma, const char* argument)
+{
+    static const char* const kDescribing[] = {"table_info",      "table_xinfo", "index_list",
+                                              "index_info",      "index_xinfo", "foreign_key_list",
+                                              "integrity_check", "quick_check"};
+    for (const char* name : kDescribing) {
+        if (NameIs(pragma, name))
+            return true;
+    }
+    if (argument)
         return false;
-    return qstrnicmp(table, "tbl_Temp", 8) == 0 || qstrnicmp(table, "sqlite_", 7) == 0;
+    static const char* const kReading[] = {
+        "user_version",    "schema_version", "data_version",   "page_count",    "page_size",
+        "freelist_count",  "journal_mode",   "synchronous",    "foreign_keys",  "busy_timeout",
+        "encoding",        "database_list",  "collation_list", "function_list", "pragma_list",
+        "compile_options", "application_id"};
+    for (const char* name : kReading) {
+        if (NameIs(pragma, name))
+            return true;
+    }
+    return false;
+}
+
+std::mutex& RegistryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<Connection*>& Registry()
+{
+    static std::vector<Connection*> connections;
+    return connections;
+}
+
+std::atomic<int> g_busyTimeoutMs{10000};
+
+qint64 NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Defensive mode: no statement may corrupt the file on purpose (writable_schema edits of the
+// catalogue, direct page writes, ...), whoever's connection it is.
+void MakeDefensive(sqlite3* db)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
 } // namespace
 
-Connection::Connection() : m_cache(std::make_unique<StatementCache>()) {}
+Connection::Connection() : m_cache(std::make_unique<StatementCache>())
+{
+    std::lock_guard lock(RegistryMutex());
+    Registry().push_back(this);
+}
 
 Connection::~Connection()
 {
     Close();
+    std::lock_guard lock(RegistryMutex());
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 QString Connection::ReadOnlyMessage()
 {
     return QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved...");
+}
+
+QString Connection::NotSavedMessage()
+{
+    return QStringLiteral("The entry could not be written to the company file and was not "
+                          "saved. Please retry...");
+}
+
+QString Connection::BusyMessage()
+{
+    return QStringLiteral("The company file is in use on another computer. Please retry...");
+}
+
+void Connection::SetBusyTimeout(int milliseconds)
+{
+    g_busyTimeoutMs = milliseconds;
+}
+
+int Connection::BusyTimeout()
+{
+    return g_busyTimeoutMs;
 }
 
 void Connection::Open(const QString& connectString)
@@ -82,33 +186,59 @@ void Connection::OpenFile(const QString& file, bool create)
 {
     Close();
     const QString path = SystemPath(file);
-    if (!create && !QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!create && !info.isFile())
         throw DbError(QStringLiteral("Could not find file '%1'.").arg(path));
+    // The engine takes an empty file for an empty database; it is no data file of ours.
+    if (!create && info.size() == 0)
+        throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(path), {},
+                      DbError::Kind::Damaged);
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("Could not open file '%1': %2").arg(path, text));
+        throw DbError(QStringLiteral("Could not open file '%1'.").arg(path), {},
+                      DbError::Kind::FileAccess, detail);
     }
     m_db = db;
     m_file = path;
     sqlite3_extended_result_codes(m_db, 0);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_handler(m_db, &Connection::WaitWhileBusy, this);
+    MakeDefensive(m_db);
     try {
-        Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    } catch (const DbError&) {
-        Close();
-        throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(path));
-    }
-    try {
+        CheckFirstRead(path);
+        RefuseNewerSchema(*this);
         Pragmas();
         ApplyStoredSchema(*this);
     } catch (...) {
         Close();
         throw;
     }
+}
+
+void Connection::CheckFirstRead(const QString& path)
+{
+    // Only a file that is not a database, or is damaged, is called so: a busy one has waited
+    // for the busy timeout and says it is in use, so that nobody restores a backup over it.
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_OK)
+        return;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(path), {},
+                      DbError::Kind::Damaged, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    ThrowLastError(rc);
 }
 
 void Connection::Pragmas()
@@ -124,6 +254,7 @@ void Connection::Close()
     if (m_transLevel > 0 && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_transLevel = 0;
+    m_transactionLost = false;
     m_cache->Clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -140,22 +271,74 @@ void Connection::RequireOpen() const
 void Connection::ThrowLastError(int rc, const QString& sql)
 {
     const int primary = rc & 0xff;
+    const QString detail =
+        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // The engine may have rolled the open transaction back with this error.
+    if (m_db && m_transLevel > 0 && sqlite3_get_autocommit(m_db))
+        m_transactionLost = true;
     if (primary == SQLITE_AUTH || (m_refused && primary == SQLITE_ERROR)) {
         m_refused = false;
-        throw DbError(ReadOnlyMessage(), sql);
+        throw DbError(ReadOnlyMessage(), sql, DbError::Kind::ReadOnlyLogin, detail);
     }
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        throw DbError(QStringLiteral("The data file is in use by another user. Please Retry..."),
-                      sql);
+    using K = DbError::Kind;
+    QString text;
+    K kind = K::General;
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        text = BusyMessage();
+        kind = K::Busy;
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        text = QStringLiteral("The company file is damaged and cannot be read. Please restore it "
+                              "from a backup...");
+        kind = K::Damaged;
+        break;
+    case SQLITE_FULL:
+        text = QStringLiteral("The disk is full. Please free some space and retry...");
+        kind = K::DiskFull;
+        break;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        text = QStringLiteral("The company file cannot be read or written. Please check the disk, "
+                              "the network and the folder's permissions, and retry...");
+        kind = K::FileAccess;
+        break;
+    case SQLITE_CONSTRAINT:
+        text = QStringLiteral("The entry was not saved: a value that must be unique is already "
+                              "used, or a required value is missing.");
+        kind = K::Constraint;
+        break;
+    default:
+        text = QStringLiteral("The company file could not be read or written because of an "
+                              "error in the program. The entry was not saved.");
+        break;
     }
-    const QString text =
-        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    throw DbError(text, sql);
+    if (m_transactionLost) {
+        // Whatever the cause, the whole entry is gone: say so, in the cause's words where they
+        // tell the user something to do.
+        if (kind == K::General || kind == K::Constraint)
+            text = NotSavedMessage();
+        kind = K::NotSaved;
+    }
+    throw DbError(text, sql, kind, detail);
+}
+
+void Connection::RequireTransactionIntact()
+{
+    if (m_transLevel > 0 && !m_transactionLost && sqlite3_get_autocommit(m_db))
+        m_transactionLost = true;
+    if (m_transactionLost)
+        throw DbError(NotSavedMessage(), {}, DbError::Kind::NotSaved);
 }
 
 Statement Connection::Prepare(const QString& sql)
 {
     RequireOpen();
+    RequireTransactionIntact();
     const std::string key = sql.toStdString();
     if (CachedStatement* cached = m_cache->Find(key))
         return Statement(*this, cached->Stmt, cached, sql);
@@ -180,6 +363,7 @@ Statement Connection::Prepare(const QString& sql)
 void Connection::ExecuteScript(const QString& sql)
 {
     RequireOpen();
+    RequireTransactionIntact();
     const QByteArray utf8 = sql.toUtf8();
     const char* next = utf8.constData();
     while (next && !IsBlankSql(next)) {
@@ -256,13 +440,21 @@ qint64 Connection::LastInsertRowId() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+void Connection::ExecRaw(const char* sql)
+{
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowLastError(rc, QString::fromUtf8(sql));
+}
+
 void Connection::BeginTrans()
 {
     RequireOpen();
+    RequireTransactionIntact();
     if (m_transLevel == 0)
-        ExecuteScript(QStringLiteral("BEGIN IMMEDIATE"));
+        ExecRaw("BEGIN IMMEDIATE");
     else
-        ExecuteScript(QStringLiteral("SAVEPOINT sp%1").arg(m_transLevel + 1));
+        ExecRaw(QStringLiteral("SAVEPOINT sp%1").arg(m_transLevel + 1).toUtf8().constData());
     ++m_transLevel;
 }
 
@@ -271,10 +463,21 @@ void Connection::CommitTrans()
     RequireOpen();
     if (m_transLevel == 0)
         throw DbError(QStringLiteral("No transaction is active."));
-    if (m_transLevel == 1)
-        ExecuteScript(QStringLiteral("COMMIT"));
-    else
-        ExecuteScript(QStringLiteral("RELEASE sp%1").arg(m_transLevel));
+    if (!m_transactionLost && sqlite3_get_autocommit(m_db))
+        m_transactionLost = true;
+    if (m_transactionLost) {
+        // Nothing of this level is left to commit: the engine rolled it all back.
+        if (--m_transLevel == 0)
+            m_transactionLost = false;
+        throw DbError(NotSavedMessage(), {}, DbError::Kind::NotSaved);
+    }
+    if (m_transLevel == 1) {
+        // A commit that fails for a busy file leaves the transaction open (the caller rolls it
+        // back); one that fails otherwise may have rolled it back, which ThrowLastError notes.
+        ExecRaw("COMMIT");
+    } else {
+        ExecRaw(QStringLiteral("RELEASE sp%1").arg(m_transLevel).toUtf8().constData());
+    }
     --m_transLevel;
 }
 
@@ -283,24 +486,115 @@ void Connection::RollbackTrans()
     RequireOpen();
     if (m_transLevel == 0)
         throw DbError(QStringLiteral("No transaction is active."));
-    if (m_transLevel == 1) {
-        // SQLite may already have rolled back on its own (after a full disk, for example).
-        if (!sqlite3_get_autocommit(m_db))
-            ExecuteScript(QStringLiteral("ROLLBACK"));
-    } else {
-        ExecuteScript(QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(m_transLevel));
+    if (!m_transactionLost && sqlite3_get_autocommit(m_db))
+        m_transactionLost = true;
+    if (m_transactionLost) {
+        if (--m_transLevel == 0)
+            m_transactionLost = false;
+        return;
     }
-    --m_transLevel;
+    // The level steps down whatever happens, so a failed rollback never leaves it stuck.
+    const int level = m_transLevel--;
+    if (level == 1) {
+        ExecRaw("ROLLBACK");
+    } else {
+        try {
+            ExecRaw(
+                QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(level).toUtf8().constData());
+        } catch (...) {
+            if (sqlite3_get_autocommit(m_db))
+                m_transLevel = 0;
+            throw;
+        }
+    }
 }
 
-int Connection::Authorize(void* self, int action, const char* a, const char*, const char*,
+void Connection::RollbackAll() noexcept
+{
+    if (!m_db || m_transLevel == 0)
+        return;
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_transLevel = 0;
+    m_transactionLost = false;
+}
+
+void Connection::RollbackAllConnections() noexcept
+{
+    std::lock_guard lock(RegistryMutex());
+    for (Connection* connection : Registry())
+        connection->RollbackAll();
+}
+
+int Connection::WaitWhileBusy(void* self, int attempt)
+{
+    // Called while another connection holds the lock this one needs. The engine's own wait
+    // sleeps ever longer (up to 100 ms), so a PC that has waited long looks rarely and a newcomer
+    // often: under steady contention the long waiter starves. Here every waiter looks again
+    // after a few milliseconds, and one that has waited a while after one, so the longest
+    // waiter is the likeliest to get the lock when it comes free; the wait ends at the timeout.
+    auto* connection = static_cast<Connection*>(self);
+    const qint64 now = NowMs();
+    if (attempt == 0)
+        connection->m_busySince = now;
+    const qint64 waited = now - connection->m_busySince;
+    if (waited >= g_busyTimeoutMs)
+        return 0;
+    thread_local std::minstd_rand random(std::random_device{}());
+    const int pause = waited > 250 ? 1 : 1 + int(random() % 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    return 1;
+}
+
+int Connection::Authorize(void* self, int action, const char* a, const char* b, const char*,
                           const char*)
 {
-    if (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
+    auto* connection = static_cast<Connection*>(self);
+    bool allowed = false;
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        allowed = true;
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_DELETE:
+        allowed = IsWorkTable(a) || NameIs(a, "tbl_TempTableOwners") || IsCatalogue(a);
+        break;
+    case SQLITE_UPDATE:
+        allowed = IsWorkTable(a) || IsFlagTable(a) || IsCatalogue(a);
+        break;
+    case SQLITE_PRAGMA:
+        allowed = IsReadingPragma(a, b);
+        break;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+        allowed = IsWorkTable(a);
+        break;
+    case SQLITE_CREATE_INDEX:
+        allowed = IsWorkTable(b);
+        // Making an index fills it, which the engine asks about as a REINDEX of it.
+        connection->m_indexBeingMade = allowed ? QByteArray(a) : QByteArray();
+        break;
+    case SQLITE_DROP_INDEX:
+        allowed = IsWorkTable(b);
+        break;
+    case SQLITE_REINDEX:
+        allowed = !connection->m_indexBeingMade.isEmpty() &&
+                  qstricmp(a, connection->m_indexBeingMade.constData()) == 0;
+        break;
+    default:
+        // ATTACH, DETACH, ALTER TABLE, ANALYZE, REINDEX, triggers, views, virtual tables, and
+        // whatever a newer engine adds.
+        allowed = false;
+        break;
+    }
+    if (allowed)
         return SQLITE_OK;
-    if (IsWorkTable(a))
-        return SQLITE_OK;
-    static_cast<Connection*>(self)->m_refused = true;
+    connection->m_refused = true;
     return SQLITE_DENY;
 }
 
@@ -337,6 +631,7 @@ void Connection::BackupTo(const QString& targetFile)
     int rc = sqlite3_open_v2(SystemPath(targetFile).toUtf8().constData(), &target,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
+        MakeDefensive(target);
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_db, "main");
         if (backup) {
             do {
@@ -351,7 +646,8 @@ void Connection::BackupTo(const QString& targetFile)
     const QString text = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
     sqlite3_close_v2(target);
     if (rc != SQLITE_OK)
-        throw DbError(QStringLiteral("Could not copy the data file: %1").arg(text));
+        throw DbError(QStringLiteral("The data file could not be copied."), {},
+                      DbError::Kind::FileAccess, text);
 }
 
 void Connection::CompactDatabase(const QString& sourceFile, const QString& targetFile)
@@ -365,7 +661,8 @@ void Connection::CompactDatabase(const QString& sourceFile, const QString& targe
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(source.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        MakeDefensive(db);
+        sqlite3_busy_timeout(db, g_busyTimeoutMs);
         sqlite3_stmt* stmt = nullptr;
         rc = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) {
@@ -380,5 +677,7 @@ void Connection::CompactDatabase(const QString& sourceFile, const QString& targe
     const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK)
-        throw DbError(QStringLiteral("Could not compact '%1': %2").arg(source, text));
+        throw DbError(
+            QStringLiteral("The data file '%1' could not be compacted.").arg(source), {},
+            (rc & 0xff) == SQLITE_FULL ? DbError::Kind::DiskFull : DbError::Kind::FileAccess, text);
 }

@@ -9,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/StatementCache.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -49,15 +50,32 @@ public:
     // Transactions. A BeginTrans inside an open transaction nests as a savepoint, so an inner
     // RollbackTrans undoes only the inner work. The outermost begin takes the write lock at once,
     // so that a serial number read inside it cannot be taken by another PC before the commit.
+    //
+    // The engine may roll the whole transaction back by itself (a full disk, an I/O error, a
+    // trigger's RAISE(ROLLBACK)). From then on every statement, begin and commit at any level
+    // throws DbError (Kind::NotSaved) instead of running outside the lost transaction; each
+    // level's rollback only steps the level down, and the connection is sound again once the
+    // outermost level has ended.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
     int TransLevel() const { return m_transLevel; }
+    // Rolls back whatever transaction is open, every level of it (the error catch of the event
+    // loop: no transaction outlives the handler that failed).
+    void RollbackAll() noexcept;
+    // RollbackAll on every open connection of the program.
+    static void RollbackAllConnections() noexcept;
 
-    // A "Read" login's connection refuses INSERT, UPDATE and DELETE on every table but the work
-    // tables (tbl_Temp...) and their in-use flags (tbl_TempTablesInUse).
+    // A "Read" login's connection allows reads, transactions and savepoints, and writes only to
+    // the work tables (tbl_Temp...) and their in-use flags; it refuses every other write, DDL but
+    // on work tables, ATTACH, DETACH, ANALYZE and every PRAGMA that sets a value.
     void SetReadOnlyLogin(bool readOnly);
     bool IsReadOnlyLogin() const { return m_readOnlyLogin; }
+
+    // How long a statement waits for another PC to let go of the file before it fails as busy
+    // (for connections opened afterwards). Ten seconds unless a test makes it shorter.
+    static void SetBusyTimeout(int milliseconds);
+    static int BusyTimeout();
 
     bool TableExists(const QString& name);
     // Column names of a table or view in their stored spelling; empty when there is none.
@@ -70,6 +88,10 @@ public:
 
     // The text shown when a "Read" login tries to change business data.
     static QString ReadOnlyMessage();
+    // The text shown when a transaction was lost and its entry not saved.
+    static QString NotSavedMessage();
+    // The text shown when another PC holds the file past the busy timeout.
+    static QString BusyMessage();
 
     // For platform/db itself: a prepared statement for `sql` (cached by its text).
     Statement Prepare(const QString& sql);
@@ -78,7 +100,12 @@ public:
 private:
     static int Authorize(void* self, int action, const char* a, const char* b, const char* c,
                          const char* d);
+    static int WaitWhileBusy(void* self, int attempt);
     void RequireOpen() const;
+    // Throws when the open transaction was lost (see BeginTrans).
+    void RequireTransactionIntact();
+    void ExecRaw(const char* sql);
+    void CheckFirstRead(const QString& path);
     void Pragmas();
     template <typename Params> int Run(const QString& sql, const Params& params);
     template <typename Params> QVariant RunScalar(const QString& sql, const Params& params);
@@ -87,7 +114,10 @@ private:
     sqlite3* m_db = nullptr;
     QString m_file;
     int m_transLevel = 0;
+    bool m_transactionLost = false;
+    qint64 m_busySince = 0; // when the present wait for a busy file began (ms since the epoch)
     bool m_readOnlyLogin = false;
     bool m_refused = false;
+    QByteArray m_indexBeingMade; // a work table's index a "Read" login is making
     std::unique_ptr<StatementCache> m_cache;
 };

@@ -12,11 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
 // Raised when the rules by which fragments are applied change, so every file is applied again.
-constexpr int kApplierVersion = 1;
+constexpr int kApplierVersion = 2;
 
 const char* const kInternalTables =
     "CREATE TABLE IF NOT EXISTS sys_Schema (Kind TEXT COLLATE NOCASE, Hash TEXT);"
@@ -133,6 +134,7 @@ public:
         CreateViews();
         for (const auto& [name, sql] : m_triggers)
             Run(name, [&] { RecreateTrigger(sql); });
+        DropWhatTheFragmentsNoLongerName();
     }
 
 private:
@@ -143,7 +145,9 @@ private:
         try {
             f();
         } catch (const DbError& e) {
-            throw DbError(QStringLiteral("Schema %1: %2").arg(fragment, e.Text()), e.Sql());
+            throw DbError(QStringLiteral("Schema %1: %2")
+                              .arg(fragment, e.Detail().isEmpty() ? e.Text() : e.Detail()),
+                          e.Sql(), e.ErrorKind(), e.Detail());
         }
     }
 
@@ -209,13 +213,80 @@ private:
         }
     }
 
+    // The index as the file keeps it: "CREATE [UNIQUE] INDEX name ..." without IF NOT EXISTS,
+    // blanks collapsed and in one case, so that two spellings of one definition compare equal.
+    static QString IndexDefinition(const QString& sql)
+    {
+        qsizetype pos = NameStart(sql, QStringLiteral("INDEX"));
+        const bool unique = SqlText::Words(sql.left(pos)).contains(QStringLiteral("UNIQUE"));
+        QString text =
+            (unique ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
+            SqlText::StripComments(sql.mid(pos));
+        text = text.simplified().toUpper();
+        text.replace(QStringLiteral(" ("), QStringLiteral("("));
+        text.replace(QStringLiteral("( "), QStringLiteral("("));
+        text.replace(QStringLiteral(" )"), QStringLiteral(")"));
+        text.replace(QStringLiteral(", "), QStringLiteral(","));
+        text.replace(QStringLiteral(" ,"), QStringLiteral(","));
+        return text;
+    }
+
     void EnsureIndex(const QString& sql)
     {
-        const qsizetype pos = NameStart(sql, QStringLiteral("INDEX"));
+        qsizetype pos = NameStart(sql, QStringLiteral("INDEX"));
+        const qsizetype nameAt = pos;
+        const QString name = SqlText::ReadName(sql, pos);
+        m_names.insert(name.toLower());
+        const QVariant stored = m_cn.Scalar(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ? "
+                           "COLLATE NOCASE"),
+            {name});
+        if (!stored.isNull() && IndexDefinition(stored.toString()) == IndexDefinition(sql))
+            return;
+        if (!stored.isNull())
+            m_cn.Execute(QStringLiteral("DROP INDEX %1").arg(QuoteIdentifier(name)));
         QString statement = sql;
-        if (SqlText::FindWord(sql.left(pos), QStringLiteral("EXISTS")) < 0)
-            statement.insert(pos, QStringLiteral(" IF NOT EXISTS "));
+        if (SqlText::FindWord(sql.left(nameAt), QStringLiteral("EXISTS")) < 0)
+            statement.insert(nameAt, QStringLiteral(" IF NOT EXISTS "));
         m_cn.Execute(statement);
+    }
+
+    // Views, triggers and named indexes of the file that no fragment names any more, and stored
+    // queries likewise. The engine's own indexes (of keys and unique columns) have no text and
+    // are left to their tables.
+    void DropWhatTheFragmentsNoLongerName()
+    {
+        struct Object
+        {
+            QString type, name;
+        };
+        std::vector<Object> unnamed;
+        {
+            Statement stmt = m_cn.Prepare(
+                QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN "
+                               "('view', 'trigger', 'index') AND sql IS NOT NULL AND name NOT "
+                               "LIKE 'sqlite~_%' ESCAPE '~'"));
+            while (stmt.Step()) {
+                const QString name = stmt.Value(1).toString();
+                if (!m_names.contains(name.toLower()))
+                    unnamed.push_back({stmt.Value(0).toString(), name});
+            }
+        }
+        for (const Object& object : unnamed) {
+            m_cn.Execute(QStringLiteral("DROP %1 IF EXISTS %2")
+                             .arg(object.type.toUpper(), QuoteIdentifier(object.name)));
+        }
+        QStringList queries;
+        {
+            Statement stmt = m_cn.Prepare(QStringLiteral("SELECT Name FROM sys_StoredQueries"));
+            while (stmt.Step())
+                queries << stmt.Value(0).toString();
+        }
+        for (const QString& query : queries) {
+            if (!m_names.contains(query.toLower()))
+                m_cn.Execute(QStringLiteral("DELETE FROM sys_StoredQueries WHERE Name = ?"),
+                             {query});
+        }
     }
 
     // Views first as written; a view whose SELECT takes parameters is kept as a stored query
@@ -231,7 +302,8 @@ private:
                     RecreateView(item.second);
                 } catch (const DbError& e) {
                     failed.push_back(item);
-                    lastError = QStringLiteral("Schema %1: %2").arg(item.first, e.Text());
+                    lastError = QStringLiteral("Schema %1: %2")
+                                    .arg(item.first, e.Detail().isEmpty() ? e.Text() : e.Detail());
                 }
             }
             if (failed.size() == pending.size())
@@ -248,6 +320,7 @@ private:
         if (name.isEmpty() || as < 0)
             throw DbError(QStringLiteral("cannot read the view definition: %1").arg(sql));
         const QString select = sql.mid(as + 2).trimmed();
+        m_names.insert(name.toLower());
         m_cn.Execute(QStringLiteral("DROP VIEW IF EXISTS %1").arg(QuoteIdentifier(name)));
         m_cn.Execute(QStringLiteral("DELETE FROM sys_StoredQueries WHERE Name = ?"), {name});
         if (m_cn.Prepare(select).ParameterCount() > 0) {
@@ -267,12 +340,14 @@ private:
     {
         qsizetype pos = NameStart(sql, QStringLiteral("TRIGGER"));
         const QString name = SqlText::ReadName(sql, pos);
+        m_names.insert(name.toLower());
         m_cn.Execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QuoteIdentifier(name)));
         m_cn.Execute(sql);
     }
 
     Connection& m_cn;
     std::vector<Item> m_tables, m_indexes, m_others, m_views, m_triggers;
+    QSet<QString> m_names; // views, stored queries, triggers and indexes the fragments name
 };
 
 struct CompiledKind
@@ -298,7 +373,8 @@ void ApplyWithHash(Connection& connection, const QString& kind,
                    const QList<SchemaFragment>& fragments, const QString& hash)
 {
     const auto upToDate = [&] {
-        return connection.TableExists(QStringLiteral("sys_Schema")) &&
+        return SchemaVersionOf(connection) == kSchemaVersion &&
+               connection.TableExists(QStringLiteral("sys_Schema")) &&
                connection
                        .Scalar(QStringLiteral("SELECT Hash FROM sys_Schema WHERE Kind = ?"), {kind})
                        .toString() == hash;
@@ -308,11 +384,13 @@ void ApplyWithHash(Connection& connection, const QString& kind,
     Transaction transaction(connection);
     if (upToDate()) // another PC applied it while this one waited for the lock
         return;
+    RefuseNewerSchema(connection); // a newer program may have been first, too
     connection.Execute(QString::fromLatin1(kInternalTables));
     Applier(connection).Apply(fragments);
     connection.Execute(QStringLiteral("DELETE FROM sys_Schema"));
     connection.Execute(QStringLiteral("INSERT INTO sys_Schema (Kind, Hash) VALUES (?, ?)"),
                        {kind, hash});
+    connection.Execute(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     transaction.Commit();
 }
 
@@ -353,6 +431,24 @@ void ApplyStoredSchema(Connection& connection)
     if (kind.isEmpty() || Compiled(kind).Fragments.isEmpty())
         return;
     ApplySchema(connection, kind);
+}
+
+int SchemaVersionOf(Connection& connection)
+{
+    return connection.Scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+void RefuseNewerSchema(Connection& connection)
+{
+    // Only files of ours: another program's database may use the version for its own ends.
+    if (!connection.TableExists(QStringLiteral("sys_Schema")))
+        return;
+    if (SchemaVersionOf(connection) > kSchemaVersion) {
+        throw DbError(QStringLiteral("The data file '%1' was made by a newer version of the "
+                                     "program. Please install that version to open it.")
+                          .arg(connection.DataFile()),
+                      {}, DbError::Kind::NewerFile);
+    }
 }
 
 void CreateDataFile(const QString& file, const QString& kind)

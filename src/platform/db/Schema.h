@@ -7,11 +7,23 @@
 // remembers its kind (table sys_Schema), and opening it applies that kind again whenever the
 // compiled fragments differ from the ones last applied. schema/README.md gives the rules for
 // fragment authors.
+//
+// The schema owns every view, trigger, stored query and named index of a file: one that the
+// fragments no longer name is dropped, and an index whose definition changed is made again.
+//
+// A file also records the schema version that last applied to it (the file's user_version). A
+// program refuses a file of a newer version than its own, before it writes anything, so that an
+// older program never reverts what a newer one made.
 #pragma once
 #include <QList>
 #include <QString>
 
 class Connection;
+
+// The version of the compiled schema. Raise it by one with every change to schema/ (a new table,
+// column, view, index, trigger or seed row), so that an older program refuses the files that
+// change has been applied to.
+constexpr int kSchemaVersion = 1;
 
 struct SchemaFragment
 {
@@ -29,6 +41,10 @@ void ApplySchema(Connection& connection, const QString& kind,
                  const QList<SchemaFragment>& fragments);
 // Applies the compiled schema of the kind the file records; nothing for a file that records none.
 void ApplyStoredSchema(Connection& connection);
+// Throws DbError (Kind::NewerFile) when the open file is one of ours of a newer schema version.
+void RefuseNewerSchema(Connection& connection);
+// The schema version the open file records (0 for files made before versions were recorded).
+int SchemaVersionOf(Connection& connection);
 
 // Makes a new data file of `kind` at `file` (which must not exist yet).
 void CreateDataFile(const QString& file, const QString& kind);

@@ -1,6 +1,7 @@
 #include "platform/db/Transaction.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)
 {
@@ -22,16 +23,37 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
-    if (m_open && m_connection.IsOpen() && m_connection.TransLevel() == m_level)
-        m_connection.CommitTrans();
+    if (!m_open)
+        throw DbError(Connection::NotSavedMessage(), {}, DbError::Kind::NotSaved,
+                      QStringLiteral("commit of a transaction already ended"));
+    if (!m_connection.IsOpen() || m_connection.TransLevel() != m_level) {
+        // Committing here would either commit nothing (the level is gone) or leave an inner
+        // level open to be lost at close: the entry is not saved, and says so. The destructor
+        // rolls back whatever of this level remains.
+        throw DbError(Connection::NotSavedMessage(), {}, DbError::Kind::NotSaved,
+                      QStringLiteral("transaction level %1 expected, %2 found")
+                          .arg(m_level)
+                          .arg(m_connection.IsOpen() ? m_connection.TransLevel() : 0));
+    }
     m_open = false;
+    try {
+        m_connection.CommitTrans();
+    } catch (...) {
+        // A commit refused for a busy file leaves the level open: give it back.
+        if (m_connection.IsOpen() && m_connection.TransLevel() == m_level)
+            m_connection.RollbackTrans();
+        throw;
+    }
 }
 
 void Transaction::Rollback()
 {
-    if (m_open && m_connection.IsOpen() && m_connection.TransLevel() == m_level) {
-        m_open = false;
-        m_connection.RollbackTrans();
-    }
+    if (!m_open)
+        return;
     m_open = false;
+    if (!m_connection.IsOpen())
+        return;
+    // Levels begun inside this one and left open go with it.
+    while (m_connection.TransLevel() >= m_level)
+        m_connection.RollbackTrans();
 }

@@ -16,6 +16,7 @@ struct Section
 {
     QString name;
     std::vector<std::pair<QString, QString>> keys;
+    bool operator==(const Section&) const = default;
 };
 
 using IniFile = std::vector<Section>;
@@ -98,7 +99,8 @@ OdbcIni::OdbcIni(const QString& programFolder)
 bool OdbcIni::WriteDataSource(const QString& rawName, const QString& dbq, QString* error)
 {
     const QString name = rawName.trimmed();
-    IniFile ini = Read(path_);
+    const IniFile stored = Read(path_);
+    IniFile ini = stored;
     Section& source = SectionOf(ini, name);
     Set(source, QStringLiteral("UID"), QString());
     Set(source, QStringLiteral("DBQ"), dbq);
@@ -113,6 +115,10 @@ bool OdbcIni::WriteDataSource(const QString& rawName, const QString& dbq, QStrin
     Set(engine, QStringLiteral("PageTimeout"), QStringLiteral("5"));
     Set(engine, QStringLiteral("Threads"), QStringLiteral("3"));
     Set(SectionOf(ini, SourcesSection), name, QStringLiteral("Microsoft Access Driver (*.mdb)"));
+    // Every start registers the company list's source again: a file that already says so is
+    // left alone rather than written and flushed to disk once more.
+    if (ini == stored)
+        return true;
     return Write(path_, ini, error);
 }
 

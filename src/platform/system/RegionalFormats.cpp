@@ -44,6 +44,9 @@ void Write(const QString& key, const QString& value)
 {
     QDir().mkpath(RegionalSettingsFolder());
     QSettings settings(SettingsFile(), QSettings::IniFormat);
+    // Every start sets the program's formats: a file that already holds them is not rewritten.
+    if (settings.contains(key) && settings.value(key).toString() == value)
+        return;
     settings.setValue(key, value);
     settings.sync();
     Cache().clear();

@@ -3,6 +3,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/HandlerErrors.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Twips.h"
 
@@ -126,10 +127,10 @@ void EventHub::Watch(Entry& entry)
 void EventHub::ConnectSignals(Entry& entry)
 {
     QWidget* control = entry.control;
-    auto fire = [&entry](std::function<void(int)> ControlHandlers::*member) {
-        return [&entry, member] {
+    auto fire = [this, &entry](std::function<void(int)> ControlHandlers::*member) {
+        return [this, &entry, member] {
             if (entry.handlers.*member)
-                (entry.handlers.*member)(entry.index);
+                RunHandler(form_, [&] { (entry.handlers.*member)(entry.index); });
         };
     };
     const auto change = fire(&ControlHandlers::change);
@@ -174,6 +175,18 @@ void EventHub::ConnectSignals(Entry& entry)
 }
 
 bool EventHub::eventFilter(QObject* watched, QEvent* event)
+{
+    try {
+        return Dispatch(watched, event);
+    } catch (...) {
+        // The handler failed: the key it was given goes no further, the error is shown.
+        resending_ = nullptr;
+        ReportHandlerError(form_, std::current_exception());
+        return event->type() == QEvent::KeyPress;
+    }
+}
+
+bool EventHub::Dispatch(QObject* watched, QEvent* event)
 {
     Entry* entry = Find(watched);
     if (!entry || !entry->control)

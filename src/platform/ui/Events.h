@@ -2,7 +2,8 @@
 // change the key or drop it (0), KeyDown(KeyCode, Shift) may set KeyCode to 0 to stop the control's
 // own handling, then GotFocus, LostFocus, Change, Click, DblClick, RowColChange (grids) and
 // MouseUp. A form owns one EventHub (Form::On / Form::OnArray); it is the one event filter of the
-// form.
+// form. An error escaping a handler is caught here and shown (HandlerErrors.h): it never ends the
+// program, and a key whose handler failed goes no further.
 //
 //   On(txtName).KeyPress([this](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); })
 //              .LostFocus([this] { ... });
@@ -88,6 +89,7 @@ private:
         int index = -1;
         ControlHandlers handlers;
     };
+    bool Dispatch(QObject* watched, QEvent* event);
     Entry* Find(QObject* watched);
     void Watch(Entry& entry);
     void ConnectSignals(Entry& entry);

@@ -4,6 +4,7 @@
 #include "platform/ui/RecordRows.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -65,6 +66,89 @@ QString DisplayText(const QVariant& value)
     }
 }
 
+// Bound rows as the grid shows them: the title row of field names, then one row per record, the
+// grid's fixed columns empty in front. Texts, colours and alignment are worked out for the cells
+// painted, so binding costs nothing per cell.
+class FlexGridRows : public QAbstractTableModel
+{
+public:
+    explicit FlexGridRows(FlexGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
+
+    void Set(const QStringList& fields, const QList<QVariantList>& records, int fixedCols)
+    {
+        beginResetModel();
+        fields_ = fields;
+        records_ = records;
+        fixedCols_ = fixedCols;
+        cols_ = fixedCols + int(fields.size());
+        endResetModel();
+    }
+    // More columns, empty, after the fields.
+    void SetCols(int cols)
+    {
+        if (cols > cols_) {
+            beginInsertColumns({}, cols_, cols - 1);
+            cols_ = cols;
+            endInsertColumns();
+        }
+    }
+    void Release() { Set({}, {}, 0); }
+
+    int FieldCols() const { return fixedCols_ + int(fields_.size()); }
+
+    QString Text(int row, int col) const
+    {
+        const int field = col - fixedCols_;
+        if (row < 0 || field < 0 || field >= fields_.size())
+            return {};
+        if (row == 0)
+            return fields_[field];
+        if (row > records_.size())
+            return {};
+        const QVariantList& record = records_[row - 1];
+        return field < record.size() ? DisplayText(record[field]) : QString();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 1 + int(records_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : cols_;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+            return Text(index.row(), index.column());
+        case Qt::BackgroundRole:
+            return Fixed(index) ? QVariant(grid_.palette().button()) : QVariant();
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(
+                AlignmentOf(grid_.ColAlignment(index.column()), Text(index.row(), index.column())));
+        default:
+            return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return Fixed(index) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+private:
+    bool Fixed(const QModelIndex& index) const
+    {
+        return index.row() < 1 || index.column() < fixedCols_;
+    }
+
+    const FlexGrid& grid_;
+    QStringList fields_;
+    QList<QVariantList> records_;
+    int fixedCols_ = 0;
+    int cols_ = 0;
+};
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
 {
     horizontalHeader()->hide();
@@ -74,10 +158,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    cells_ = model();
     FillCells();
-    QTableWidget::setCurrentCell(row_, col_);
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col) { CurrentChangedByUser(row, col); });
 
     titles_ = new QTableView(this);
     titles_->setModel(model());
@@ -91,6 +173,25 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     titles_->setFrameShape(QFrame::NoFrame);
     titles_->setAttribute(Qt::WA_TransparentForMouseEvents);
     viewport()->stackUnder(titles_);
+    // The table raises its cell signals by looking its items up, which bound rows have none of:
+    // the grid raises them itself, from cells and bound rows alike.
+    disconnect(this, &QAbstractItemView::pressed, this, nullptr);
+    disconnect(this, &QAbstractItemView::clicked, this, nullptr);
+    disconnect(this, &QAbstractItemView::doubleClicked, this, nullptr);
+    disconnect(this, &QAbstractItemView::activated, this, nullptr);
+    disconnect(this, &QAbstractItemView::entered, this, nullptr);
+    connect(this, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& at) { emit cellPressed(at.row(), at.column()); });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& at) { emit cellClicked(at.row(), at.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& at) { emit cellDoubleClicked(at.row(), at.column()); });
+    connect(this, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& at) { emit cellActivated(at.row(), at.column()); });
+    connect(this, &QAbstractItemView::entered, this,
+            [this](const QModelIndex& at) { emit cellEntered(at.row(), at.column()); });
+    ShowModel(cells_);
+    setCurrentIndex(model()->index(row_, col_));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, titles_->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
@@ -102,10 +203,89 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     UpdateTitles();
 }
 
+// Shows the cells or the bound rows; the current cell follows the user on either.
+void FlexGrid::ShowModel(QAbstractItemModel* shown)
+{
+    if (model() != shown)
+        QTableView::setModel(shown); // the table's own setModel refuses any model but its cells
+    titles_->setModel(shown);
+    disconnect(followCurrent_);
+    followCurrent_ = connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                             [this](const QModelIndex& current) {
+                                 CurrentChangedByUser(current.row(), current.column());
+                             });
+}
+
+bool FlexGrid::Bound() const
+{
+    return model() != cells_;
+}
+
+int FlexGrid::Rows() const
+{
+    return model()->rowCount();
+}
+
+int FlexGrid::Cols() const
+{
+    return model()->columnCount();
+}
+
+void FlexGrid::EnsureCells()
+{
+    if (Bound())
+        Unbind(Rows());
+}
+
+void FlexGrid::Unbind(int keepRows)
+{
+    const int rows = std::min(keepRows, Rows());
+    const int cols = Cols();
+    struct Line
+    {
+        bool hidden;
+        int size;
+    };
+    std::vector<Line> rowLines, colLines;
+    for (int r = 0; r < rows; ++r)
+        rowLines.push_back({isRowHidden(r), rowHeight(r)});
+    for (int c = 0; c < cols; ++c)
+        colLines.push_back({isColumnHidden(c), columnWidth(c)});
+    std::vector<QStringList> texts(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            texts[std::size_t(r)] << bound_->Text(r, c);
+
+    const bool redraw = updatesEnabled();
+    setUpdatesEnabled(false);
+    ShowModel(cells_);
+    bound_->Release();
+    setColumnCount(cols);
+    setRowCount(rows);
+    FillCells();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            QTableWidgetItem* cell = MakeCell(r, c);
+            cell->setText(texts[std::size_t(r)][c]);
+            StyleCell(*cell, r, c);
+        }
+        setRowHidden(r, rowLines[std::size_t(r)].hidden);
+        setRowHeight(r, rowLines[std::size_t(r)].size);
+    }
+    for (int c = 0; c < cols; ++c) {
+        setColumnHidden(c, colLines[std::size_t(c)].hidden);
+        setColumnWidth(c, colLines[std::size_t(c)].size);
+    }
+    if (row_ < rowCount() && col_ < columnCount() && row_ >= fixedRows_ && col_ >= fixedCols_)
+        setCurrentIndex(model()->index(row_, col_));
+    UpdateTitles();
+    setUpdatesEnabled(redraw);
+}
+
 int FlexGrid::TitlesHeight() const
 {
     int height = 0;
-    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+    for (int r = 0; r < fixedRows_ && r < Rows(); ++r) {
         if (!isRowHidden(r))
             height += rowHeight(r);
     }
@@ -119,11 +299,11 @@ void FlexGrid::UpdateTitles()
         titles_->hide();
         return;
     }
-    for (int c = 0; c < columnCount(); ++c) {
+    for (int c = 0; c < Cols(); ++c) {
         titles_->setColumnHidden(c, isColumnHidden(c));
         titles_->setColumnWidth(c, columnWidth(c));
     }
-    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+    for (int r = 0; r < fixedRows_ && r < Rows(); ++r) {
         titles_->setRowHidden(r, isRowHidden(r));
         titles_->setRowHeight(r, rowHeight(r));
     }
@@ -188,6 +368,11 @@ void FlexGrid::ScrollBelowTitles(int row)
     verticalScrollBar()->setValue(std::max(top, 0));
 }
 
+QTableWidgetItem* FlexGrid::item(int row, int col) const
+{
+    return Bound() ? nullptr : QTableWidget::item(row, col);
+}
+
 QTableWidgetItem* FlexGrid::Cell(int row, int col) const
 {
     return item(row, col);
@@ -203,9 +388,9 @@ QTableWidgetItem* FlexGrid::MakeCell(int row, int col)
     return cell;
 }
 
-void FlexGrid::FillCells()
+void FlexGrid::FillCells(int fromRow)
 {
-    for (int r = 0; r < rowCount(); ++r) {
+    for (int r = fromRow; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c)
             MakeCell(r, c);
         if (rowHeightMin_ > 0 && rowHeight(r) < ToPixels(rowHeightMin_))
@@ -215,18 +400,26 @@ void FlexGrid::FillCells()
 
 void FlexGrid::StyleCell(QTableWidgetItem& cell, int row, int col) const
 {
+    // Each setter of a cell in the table tells the view; only what changes is set, so writing a
+    // cell's text does not cost four more notifications.
     const bool fixed = row < fixedRows_ || col < fixedCols_;
-    cell.setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    const Qt::ItemFlags flags =
+        fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (cell.flags() != flags)
+        cell.setFlags(flags);
     const QVariant back = cell.data(SetBackRole);
-    if (back.isValid())
-        cell.setBackground(back.value<QColor>());
-    else if (fixed)
-        cell.setBackground(palette().button());
-    else
-        cell.setBackground(QBrush());
+    const QBrush background = back.isValid() ? QBrush(back.value<QColor>())
+                              : fixed        ? palette().button()
+                                             : QBrush();
+    if (cell.background() != background)
+        cell.setBackground(background);
     const QVariant fore = cell.data(SetForeRole);
-    cell.setForeground(fore.isValid() ? QBrush(fore.value<QColor>()) : QBrush());
-    cell.setTextAlignment(AlignmentOf(alignments_.value(col, flexAlignGeneral), cell.text()));
+    const QBrush foreground = fore.isValid() ? QBrush(fore.value<QColor>()) : QBrush();
+    if (cell.foreground() != foreground)
+        cell.setForeground(foreground);
+    const int alignment = int(AlignmentOf(alignments_.value(col, flexAlignGeneral), cell.text()));
+    if (cell.textAlignment() != alignment)
+        cell.setTextAlignment(Qt::Alignment(alignment));
 }
 
 void FlexGrid::RestyleAll()
@@ -238,14 +431,27 @@ void FlexGrid::RestyleAll()
 
 void FlexGrid::SetRows(int rows)
 {
+    if (Bound())
+        Unbind(rows);
+    // Only the rows added get their cells: a grid grown one row at a time must not refill the
+    // rows it already has.
+    const int before = rowCount();
     setRowCount(std::max(rows, 0));
-    FillCells();
+    FillCells(std::min(before, rowCount()));
     if (row_ >= rowCount())
         MoveCurrent(std::max(rowCount() - 1, 0), col_);
 }
 
 void FlexGrid::SetCols(int cols)
 {
+    if (Bound() && cols >= bound_->FieldCols()) {
+        bound_->SetCols(cols);
+        if (col_ >= Cols())
+            MoveCurrent(row_, std::max(Cols() - 1, 0));
+        UpdateTitles();
+        return;
+    }
+    EnsureCells();
     setColumnCount(std::max(cols, 0));
     FillCells();
     if (col_ >= columnCount())
@@ -254,6 +460,7 @@ void FlexGrid::SetCols(int cols)
 
 void FlexGrid::SetFixedRows(int rows)
 {
+    EnsureCells();
     fixedRows_ = rows;
     RestyleAll();
     UpdateTitles();
@@ -261,6 +468,7 @@ void FlexGrid::SetFixedRows(int rows)
 
 void FlexGrid::SetFixedCols(int cols)
 {
+    EnsureCells();
     fixedCols_ = cols;
     RestyleAll();
 }
@@ -273,7 +481,7 @@ void FlexGrid::MoveCurrent(int row, int col)
     col_ = col;
     moving_ = true;
     if (row >= fixedRows_ && col >= fixedCols_)
-        QTableWidget::setCurrentCell(row, col);
+        setCurrentIndex(model()->index(row, col));
     moving_ = false;
     emit RowColChanged();
 }
@@ -323,19 +531,22 @@ int FlexGrid::TopRow() const
 
 void FlexGrid::SetTopRow(int row)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= Rows())
         return;
     ScrollBelowTitles(row);
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const
 {
+    if (Bound())
+        return bound_->Text(row, col);
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->text() : QString();
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
 {
+    EnsureCells();
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         throw std::out_of_range("FlexGrid: cell " + std::to_string(row) + "," +
                                 std::to_string(col) + " is outside the grid");
@@ -366,6 +577,10 @@ int FlexGrid::ColAlignment(int col) const
 void FlexGrid::SetColAlignment(int col, int alignment)
 {
     alignments_.insert(col, alignment);
+    if (Bound()) {
+        viewport()->update();
+        return;
+    }
     for (int r = 0; r < rowCount(); ++r)
         StyleCell(*MakeCell(r, col), r, col);
 }
@@ -387,17 +602,21 @@ void FlexGrid::SetRowHeightMin(int twips)
 {
     rowHeightMin_ = twips;
     verticalHeader()->setMinimumSectionSize(ToPixels(twips));
+    EnsureCells();
     FillCells();
 }
 
 QColor FlexGrid::CellBackColorAt(int row, int col) const
 {
+    if (Bound())
+        return {}; // bound rows have no colours of their own
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->data(SetBackRole).value<QColor>() : QColor();
 }
 
 void FlexGrid::SetCellBackColorAt(int row, int col, const QColor& color)
 {
+    EnsureCells();
     QTableWidgetItem* cell = MakeCell(row, col);
     cell->setData(SetBackRole, color.isValid() ? QVariant(color) : QVariant());
     StyleCell(*cell, row, col);
@@ -405,12 +624,15 @@ void FlexGrid::SetCellBackColorAt(int row, int col, const QColor& color)
 
 QColor FlexGrid::CellForeColorAt(int row, int col) const
 {
+    if (Bound())
+        return {}; // bound rows have no colours of their own
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->data(SetForeRole).value<QColor>() : QColor();
 }
 
 void FlexGrid::SetCellForeColorAt(int row, int col, const QColor& color)
 {
+    EnsureCells();
     QTableWidgetItem* cell = MakeCell(row, col);
     cell->setData(SetForeRole, color.isValid() ? QVariant(color) : QVariant());
     StyleCell(*cell, row, col);
@@ -451,6 +673,7 @@ QRect FlexGrid::CellRectInParent() const
 
 void FlexGrid::AddItem(const QString& text, int index)
 {
+    EnsureCells();
     const int at = (index < 0 || index > rowCount()) ? rowCount() : index;
     insertRow(at);
     const QStringList parts = text.split(QLatin1Char('\t'));
@@ -466,6 +689,7 @@ void FlexGrid::AddItem(const QString& text, int index)
 
 void FlexGrid::RemoveItem(int index)
 {
+    EnsureCells();
     if (index < 0 || index >= rowCount())
         throw std::out_of_range("FlexGrid: no row " + std::to_string(index) + " to remove");
     removeRow(index);
@@ -475,6 +699,7 @@ void FlexGrid::RemoveItem(int index)
 
 void FlexGrid::Clear()
 {
+    EnsureCells();
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
             QTableWidgetItem* cell = MakeCell(r, c);
@@ -496,20 +721,22 @@ void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariant
 {
     const bool redraw = updatesEnabled();
     setUpdatesEnabled(false);
-    clearContents();
-    fixedRows_ = 1;
-    setColumnCount(fixedCols_ + static_cast<int>(fieldNames.size()));
-    setRowCount(1 + static_cast<int>(records.size()));
-    FillCells();
-    for (int f = 0; f < fieldNames.size(); ++f)
-        MakeCell(0, fixedCols_ + f)->setText(fieldNames[f]);
-    for (int r = 0; r < records.size(); ++r) {
-        const QVariantList& values = records[r];
-        for (int f = 0; f < fieldNames.size() && f < values.size(); ++f)
-            MakeCell(r + 1, fixedCols_ + f)->setText(DisplayText(values[f]));
+    if (!Bound()) {
+        // The cells give their memory back while the rows are shown.
+        clearContents();
+        setRowCount(0);
+        if (!bound_) {
+            bound_ = new FlexGridRows(*this);
+            connect(bound_, &QAbstractItemModel::modelReset, this, [this] { UpdateTitles(); });
+            connect(bound_, &QAbstractItemModel::columnsInserted, this, [this] { UpdateTitles(); });
+        }
     }
-    RestyleAll();
+    fixedRows_ = 1;
+    bound_->Set(fieldNames, records, fixedCols_);
+    if (!Bound())
+        ShowModel(bound_);
+    UpdateTitles();
     row_ = -1;
-    MoveCurrent(rowCount() > 1 ? 1 : 0, fixedCols_ < columnCount() ? fixedCols_ : 0);
+    MoveCurrent(Rows() > 1 ? 1 : 0, fixedCols_ < Cols() ? fixedCols_ : 0);
     setUpdatesEnabled(redraw);
 }

@@ -3,11 +3,18 @@
 // is a column title. Sizes are in twips; a width or height of 0 hides the column or row, which
 // keeps its data. Colours read back as set: an unset colour is invalid (the default), so a white
 // that a form set differs from the default white.
+//
+// Bound rows (SetDataSource) are shown through a model over the rows themselves, so binding a
+// long list costs what the rows cost to share, not an item per cell. Reading the grid, moving in
+// it, sizing and hiding rows and columns leave it bound; writing a cell, a colour or a row turns
+// the bound rows into ordinary cells first. The grid raises the table's cell signals (cellClicked,
+// ...) in both states; the item signals (itemClicked, ...) are not raised.
 #pragma once
 #include <QColor>
 #include <QTableWidget>
 #include <QVariant>
 
+class FlexGridRows;
 class Recordset;
 
 enum : int
@@ -30,9 +37,9 @@ class FlexGrid : public QTableWidget
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
-    int Rows() const { return rowCount(); }
+    int Rows() const;
     void SetRows(int rows);
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     void SetCols(int cols);
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int rows);
@@ -94,12 +101,17 @@ public:
     void Clear();
 
     // Binds rows of values: one fixed title row with the field names, the fields from the first
-    // column after the fixed columns, one row per record.
+    // column after the fixed columns, one row per record. The grid shares the records (no copy).
     void SetDataSource(const QStringList& fieldNames, const QList<QVariantList>& records);
     void SetDataSource(Recordset& recordset);
 
     // Stops (false) and resumes (true) repainting during a long fill.
     void SetRedraw(bool redraw) { setUpdatesEnabled(redraw); }
+
+    // The table's own members that look at items, made safe on bound rows, which have none.
+    QTableWidgetItem* item(int row, int col) const;
+    int rowCount() const { return Rows(); }
+    int columnCount() const { return Cols(); }
 
 signals:
     void RowColChanged();
@@ -112,13 +124,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool Bound() const;
+    // Back to ordinary cells; the first `keepRows` rows keep their texts, sizes and hiding.
+    void Unbind(int keepRows);
+    void EnsureCells();
+    void ShowModel(QAbstractItemModel* model);
     void UpdateTitles();
     void ScrollBelowTitles(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
     QTableWidgetItem* Cell(int row, int col) const;
     QTableWidgetItem* MakeCell(int row, int col);
-    void FillCells();
+    // Makes the missing cells of the rows from `fromRow` on.
+    void FillCells(int fromRow = 0);
     void StyleCell(QTableWidgetItem& item, int row, int col) const;
     void RestyleAll();
     void MoveCurrent(int row, int col);
@@ -135,6 +153,9 @@ private:
     // The fixed rows drawn once more over the top of the cells, so that titles stay in view
     // while the rows scroll beneath them.
     QTableView* titles_ = nullptr;
+    QAbstractItemModel* cells_ = nullptr; // the table's own model of cells
+    FlexGridRows* bound_ = nullptr;       // the model over bound rows, made on the first binding
+    QMetaObject::Connection followCurrent_;
 };
 
 // Text of a bound value as a grid or list shows it: dates (also stored ISO date text) in the short

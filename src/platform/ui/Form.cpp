@@ -30,7 +30,17 @@ void Form::Load()
         setWindowFlag(Qt::Window, true);
     }
     FormHost::Added(this);
-    Form_Load();
+    try {
+        Form_Load();
+    } catch (...) {
+        // A form whose load failed is not left half-built: it goes, and the error goes on to the
+        // caller's handler. Its Form_Unload does not run, as its load never finished.
+        loaded_ = false;
+        FormHost::Removed(this);
+        Window()->hide();
+        Window()->deleteLater();
+        throw;
+    }
 }
 
 QWidget* Form::Window() const

@@ -8,8 +8,12 @@
 #include "shell/globals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace CompanyBackup {
 namespace {
@@ -37,6 +41,59 @@ private:
     QString path_;
 };
 
+// The new archive while it is written: a temporary name in the target folder, so the user's
+// earlier archive of the same name stays whole until the new one is complete and on disk. What a
+// run leaves (its temporary file, the archiver's own temporaries beside it) is removed when it
+// ends, and at the start of the next run when an earlier one was killed.
+class PendingArchive
+{
+public:
+    explicit PendingArchive(const QString& archive)
+        : archive_(archive), temp_(archive + QStringLiteral(".partial"))
+    {
+        RemoveLeftovers();
+    }
+    ~PendingArchive() { RemoveLeftovers(); }
+    PendingArchive(const PendingArchive&) = delete;
+    PendingArchive& operator=(const PendingArchive&) = delete;
+
+    QString TempPath() const { return temp_; }
+
+    // Flushes the written archive to the disk and puts it in place of the old one at once.
+    void Commit()
+    {
+        if (!SyncFile(temp_) || ::rename(QFile::encodeName(temp_).constData(),
+                                         QFile::encodeName(archive_).constData()) != 0)
+            throw std::runtime_error(
+                QStringLiteral("The archive %1 could not be written.").arg(archive_).toStdString());
+        SyncFile(QFileInfo(archive_).absolutePath()); // the rename itself
+    }
+
+private:
+    static bool SyncFile(const QString& path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        return synced;
+    }
+
+    void RemoveLeftovers() const
+    {
+        const QFileInfo temp(temp_);
+        QDir folder = temp.absoluteDir();
+        for (const QString& name :
+             folder.entryList({temp.fileName(), temp.fileName() + QStringLiteral(".*")},
+                              QDir::Files | QDir::Hidden))
+            folder.remove(name);
+    }
+
+    QString archive_;
+    QString temp_;
+};
+
 } // namespace
 
 QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder)
@@ -56,10 +113,12 @@ QString Run(const QString& folderName, int backupsTaken, const QString& targetFo
     }
     Connection::CompactDatabase(copy, packed);
 
-    // The archive replaces one of its name only once it is written whole.
+    // The archive replaces one of its name only once it is written whole and on disk.
+    PendingArchive pending(archive);
     QString error;
-    if (!WriteZip(archive, {ZipEntry{packed, folderName}}, &error))
+    if (!WriteZip(pending.TempPath(), {ZipEntry{packed, folderName}}, &error))
         throw std::runtime_error(error.toStdString());
+    pending.Commit();
     return archive;
 }
 

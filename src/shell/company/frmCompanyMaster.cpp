@@ -12,7 +12,7 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/CompanyRules.h"
-#include "shell/company/NamedWidget.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/company/OpenCompany.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ProgramFiles.h"

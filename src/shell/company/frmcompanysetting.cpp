@@ -6,7 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
-#include "shell/company/NamedWidget.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"

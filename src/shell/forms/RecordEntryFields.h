@@ -47,10 +47,30 @@ public:
         Q_UNUSED(connection);
         Q_UNUSED(key);
     }
+    // Update and Delete: lets go of what the stored record holds elsewhere (a bill's lines and
+    // ledger rows, the quantity it took from an order), inside the writing transaction and before
+    // the record itself is rewritten or removed, while it still reads as stored.
+    virtual void ReleaseWithRecord(Connection& connection, const QVariant& key)
+    {
+        Q_UNUSED(connection);
+        Q_UNUSED(key);
+    }
     virtual void DeleteWithRecord(Connection& connection, const QVariant& key)
     {
         Q_UNUSED(connection);
         Q_UNUSED(key);
+    }
+    // A further question of the form's own after the protocol's "Are You Sure..?" (receipts
+    // against a bill); false stops the update or delete. Asked before the writing transaction.
+    virtual bool ConfirmUpdate(const QVariant& key)
+    {
+        Q_UNUSED(key);
+        return true;
+    }
+    virtual bool ConfirmDelete(const QVariant& key)
+    {
+        Q_UNUSED(key);
+        return true;
     }
     // After a stored save (browse state set) and a stored update.
     virtual void AfterSave() {}

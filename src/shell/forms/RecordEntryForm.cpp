@@ -378,6 +378,8 @@ void RecordEntryForm::UpdateRecord()
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Update Current Record")) != vbYes)
         return;
+    if (!key.isNull() && !m_fields.ConfirmUpdate(key))
+        return;
     bool gone = key.isNull();
     try {
         Transaction transaction(m_table.Db());
@@ -390,6 +392,8 @@ void RecordEntryForm::UpdateRecord()
             ShowRefusal(ValidationMessage);
             return;
         }
+        if (!gone)
+            m_fields.ReleaseWithRecord(m_table.Db(), key);
         gone = gone || m_table.Update(key, m_fields.SaveColumns()) == 0;
         if (gone) {
             transaction.Rollback();
@@ -431,6 +435,8 @@ void RecordEntryForm::DeleteRecord()
         ShowRefusal(QStringLiteral("Sorry, Cannot Delete This Record..."));
         return;
     }
+    if (!m_fields.ConfirmDelete(key))
+        return;
 
     const int at = m_navigation->IndexOf(key);
     bool gone = false;
@@ -445,6 +451,7 @@ void RecordEntryForm::DeleteRecord()
             ShowRefusal(text);
             return;
         }
+        m_fields.ReleaseWithRecord(m_table.Db(), key);
         gone = m_table.Delete(key) == 0;
         if (gone) {
             transaction.Rollback();

@@ -152,3 +152,17 @@ double RoundToWholeRupees(double amount)
     const double r = DecimalToDouble(RoundDecimal(DecimalOf(amount), 0, HalfRule::ToEven));
     return r == 0.0 ? 0.0 : r; // no negative zero
 }
+
+double LeadingValue(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype end = 0;
+    if (end < t.size() && (t[end] == u'+' || t[end] == u'-'))
+        ++end;
+    bool point = false;
+    while (end < t.size() && (t[end].isDigit() || (t[end] == u'.' && !point))) {
+        point = point || t[end] == u'.';
+        ++end;
+    }
+    return ValueOfText(t.left(end));
+}

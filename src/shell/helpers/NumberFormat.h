@@ -46,3 +46,6 @@ bool IsNumericText(const QString& text);
 double ValueOfText(const QString& text);
 // Whole rupees, halves to the even neighbour.
 double RoundToWholeRupees(double amount);
+// The number a text begins with, as a box's value is read where letters may follow ("12A" gives
+// 12, "A12" and "" give 0).
+double LeadingValue(const QString& text);

@@ -27,6 +27,7 @@ std::vector<HelpList> MakeCatalogue()
                  "SaleVATName",
                  "SaleAVATName",
                  "SaleEntryDeliveryParty",
+                 "SaleEntry",
                  "PurchaseEntryPartyName",
                  "PurchaseEntryAgentName",
                  "PurchaseEntryBookName",

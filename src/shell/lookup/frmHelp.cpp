@@ -121,9 +121,9 @@ void frmHelp::LoadList()
     txt1->clear();
     txt1->blockSignals(false);
     HelpListRecordset = {};
-    MSHFlexGrid1->Clear();
-    MSHFlexGrid1->SetRows(2);
+    MSHFlexGrid1->SetRows(2); // sized first, so that the rows of the last list are not copied
     MSHFlexGrid1->SetCols(2);
+    MSHFlexGrid1->Clear();
 
     bool hasRows = false;
     Connection* connection = ListConnection();

@@ -1,0 +1,431 @@
+#include "bills/sale/frmSaleEntry.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/globals.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Display boxes the user does not type into keep colours of their own.
+const QColor LightOrange(255, 224, 192); // &H00C0E0FF
+const QColor Grey(128, 128, 128);        // &H00808080
+const QColor Silver(192, 192, 192);      // &H00C0C0C0
+
+// A page laid out as rows of captioned controls.
+class Rows
+{
+public:
+    explicit Rows(QWidget* page) : page_(page), grid_(new QGridLayout(page)) {}
+
+    // One row: a caption, then the controls side by side.
+    void Add(const QString& caption, std::initializer_list<QWidget*> controls)
+    {
+        auto* label = new QLabel(caption, page_);
+        grid_->addWidget(label, row_, 0);
+        int col = 1;
+        for (QWidget* control : controls)
+            grid_->addWidget(control, row_, col++);
+        ++row_;
+    }
+    void AddWide(QWidget* control, int span = 6) { grid_->addWidget(control, row_++, 0, 1, span); }
+    QGridLayout* Grid() const { return grid_; }
+
+private:
+    QWidget* page_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+QPushButton* PickButton(QWidget* parent, const QString& name, const QString& caption = "...")
+{
+    auto* button = Named<QPushButton>(parent, name);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void Shade(QLineEdit* box, const QColor& colour)
+{
+    SetBackColor(*box, colour);
+}
+
+} // namespace
+
+// The kind is read once, when the form loads; every bill it keeps is of that type.
+frmSaleEntry::frmSaleEntry() : kind_(SaleKind), billType_(SaleTypeOfKind(SaleKind))
+{
+    setObjectName(QStringLiteral("frmSaleEntry"));
+    SetCaption(QStringLiteral("Sale Entry (Credit)"));
+    BuildHeader();
+    BuildLineTab();
+    BuildTaxTab();
+    BuildChallanTab();
+    MakeRecord(SaleOptions(), txtSrNo);
+    BuildLayout();
+    WireKeys();
+    WireAmounts();
+    WireLines();
+    WireLookups();
+}
+
+void frmSaleEntry::BuildHeader()
+{
+    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
+    lblTitle->setText(QStringLiteral("Sale Entry"));
+    txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));
+    txtSrNo->setReadOnly(true);
+    txtType = Named<QLineEdit>(this, QStringLiteral("txtType"));
+    txtType->setVisible(false);
+    txtBillNo = Named<QLineEdit>(this, QStringLiteral("txtBillNo"));
+    txtBillNo->setMaxLength(50);
+    cmdNarrationBillNo = PickButton(this, QStringLiteral("cmdNarrationBillNo"));
+    cmdNarrationBillNo->setVisible(false);
+    dtBillDt = Named<DTPicker>(this, QStringLiteral("dtBillDt"));
+
+    auto account = [this](const QString& role, QLineEdit*& code, QLineEdit*& name,
+                          QLineEdit*& balance, QLabel*& status, QPushButton*& pick) {
+        code = Named<QLineEdit>(this, QStringLiteral("txt%1Code").arg(role));
+        name = Named<QLineEdit>(this, QStringLiteral("txt%1Name").arg(role));
+        balance = Named<QLineEdit>(this, QStringLiteral("txt%1CurBal").arg(role));
+        balance->setReadOnly(true);
+        status = Named<QLabel>(this, QStringLiteral("lbl%1Status").arg(role));
+        pick = PickButton(this, QStringLiteral("cmdGet%1Name").arg(role));
+        Shade(balance, LightOrange);
+    };
+    account(QStringLiteral("Party"), txtPartyCode, txtPartyName, txtPartyCurBal, lblPartyStatus,
+            cmdGetPartyName);
+    account(QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal, lblBookStatus,
+            cmdGetBookName);
+    account(QStringLiteral("Agent"), txtAgentCode, txtAgentName, txtAgentCurBal, lblAgentStatus,
+            cmdGetAgentName);
+    // Accounts come from the look-ups only.
+    for (QLineEdit* box : {txtPartyCode, txtPartyName, txtBookName, txtAgentName})
+        box->setReadOnly(true);
+    txtBookCode->setEnabled(false);
+    txtAgentCode->setEnabled(false);
+    Shade(txtBookCode, Grey);
+    Shade(txtAgentCode, Grey);
+    for (QLineEdit* box : {txtSrNo, txtPartyName, txtBookName, txtAgentName})
+        Shade(box, LightOrange);
+    cmdClearAgent = PickButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+
+    txtBatchNo = Named<QLineEdit>(this, QStringLiteral("txtBatchNo"));
+    txtExpiryDate = Named<QLineEdit>(this, QStringLiteral("txtExpiryDate"));
+    txtMfgName = Named<QLineEdit>(this, QStringLiteral("txtMfgName"));
+    lblBatchNo = Named<QLabel>(this, QStringLiteral("lblBatchNo"));
+    lblBatchNo->setText(QStringLiteral("Batch No :"));
+    lblExpiryDate = Named<QLabel>(this, QStringLiteral("lblExpiryDate"));
+    lblExpiryDate->setText(QStringLiteral("Exp. :"));
+    lblMfgName = Named<QLabel>(this, QStringLiteral("lblMfgName"));
+    lblMfgName->setText(QStringLiteral("Mfg :"));
+    for (QLineEdit* box : {txtBatchNo, txtExpiryDate, txtMfgName}) {
+        box->setEnabled(false);
+        Shade(box, Grey);
+    }
+    FrameGreyYarnSale = Named<QGroupBox>(this, QStringLiteral("FrameGreyYarnSale"));
+    FrameGreyYarnSale->setTitle(QStringLiteral("Sale (Grey / Yarn)"));
+    optGreySale = Named<QRadioButton>(FrameGreyYarnSale, QStringLiteral("optGreySale"));
+    optGreySale->setText(QStringLiteral("&Grey"));
+    optYarnSale = Named<QRadioButton>(FrameGreyYarnSale, QStringLiteral("optYarnSale"));
+    optYarnSale->setText(QStringLiteral("&Yarn"));
+    auto* greyYarn = new QHBoxLayout(FrameGreyYarnSale);
+    greyYarn->addWidget(optGreySale);
+    greyYarn->addWidget(optYarnSale);
+    chkPrnName = Named<QCheckBox>(this, QStringLiteral("chkPrnName"));
+    chkPrnName->setText(QStringLiteral("&Party Name"));
+    chkPrnAdd = Named<QCheckBox>(this, QStringLiteral("chkPrnAdd"));
+    chkPrnAdd->setText(QStringLiteral("&Party Add."));
+    cmdInvoice = PickButton(this, QStringLiteral("cmdInvoice"), QStringLiteral("&Print"));
+}
+
+void frmSaleEntry::BuildLineTab()
+{
+    SSTab1 = Named<QTabWidget>(this, QStringLiteral("SSTab1"));
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Item Details"));
+    Rows rows(page);
+
+    txtItmCode = Named<QLineEdit>(page, QStringLiteral("txtItmCode"));
+    txtItmCode->setVisible(false);
+    txtItmCode->setEnabled(false);
+    cmdGetItemName = PickButton(page, QStringLiteral("cmdGetItemName"));
+    txtItmName = Named<QLineEdit>(page, QStringLiteral("txtItmName"));
+    txtItmName->setEnabled(false);
+    Shade(txtItmName, Silver);
+    txtItmStk = Named<QLineEdit>(page, QStringLiteral("txtItmStk"));
+    txtItmStk->setReadOnly(true);
+    Shade(txtItmStk, LightOrange);
+    txtExpectedFinalRate = Named<QLineEdit>(page, QStringLiteral("txtExpectedFinalRate"));
+    txtExpectedFinalRate->setVisible(false);
+    txtTakasWt = Named<QLineEdit>(page, QStringLiteral("txtTakasWt"));
+    txtTakasWt->setVisible(false);
+    txtPieces = Named<QLineEdit>(page, QStringLiteral("txtPieces"));
+    txtQty = Named<QLineEdit>(page, QStringLiteral("txtQty"));
+    txtRate = Named<QLineEdit>(page, QStringLiteral("txtRate"));
+    txtItmDiscount = Named<QLineEdit>(page, QStringLiteral("txtItmDiscount"));
+    lblItmDiscount = Named<QLabel>(page, QStringLiteral("lblItmDiscount"));
+    lblItmDiscount->setText(QStringLiteral("Discount :"));
+    txtItmAmt = Named<QLineEdit>(page, QStringLiteral("txtItmAmt"));
+    txtDescription = Named<QPlainTextEdit>(page, QStringLiteral("txtDescription"));
+    txtDescription->setMaximumHeight(48);
+    txtDescription->setTabChangesFocus(true);
+    cmdNarrationDescription = PickButton(page, QStringLiteral("cmdNarrationDescription"));
+    cmdNarrationDescription->setVisible(false);
+
+    rows.Add(QStringLiteral("Name :"),
+             {cmdGetItemName, txtItmName, txtItmCode,
+              new QLabel(QStringLiteral("Item Stock :"), page), txtItmStk});
+    rows.Add(QStringLiteral("Pieces :"),
+             {txtPieces, new QLabel(QStringLiteral("Qty :"), page), txtQty,
+              new QLabel(QStringLiteral("Rate :"), page), txtRate, lblItmDiscount, txtItmDiscount,
+              new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
+    rows.Add(QStringLiteral("Item Remarks :"),
+             {txtDescription, cmdNarrationDescription, txtExpectedFinalRate, txtTakasWt});
+
+    auto* buttons = new QWidget(page);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    auto lineButton = [&](const char* name, const char* caption) {
+        QPushButton* b =
+            PickButton(buttons, QString::fromLatin1(name), QString::fromLatin1(caption));
+        buttonRow->addWidget(b);
+        return b;
+    };
+    cmdTrnNew = lineButton("cmdTrnNew", "Ne&w Item Details");
+    cmdTrnSave = lineButton("cmdTrnSave", "Sa&ve Item Details");
+    cmdTrnUpdate = lineButton("cmdTrnUpdate", "Upd&ate Item Details");
+    cmdTrnDelete = lineButton("cmdTrnDelete", "De&lete Item Details");
+    cmdTrnRefresh = lineButton("cmdTrnRefresh", "R&efresh Item Details");
+    rows.AddWide(buttons, 10);
+
+    MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
+    rows.AddWide(MSHFlexGrid1, 10);
+
+    txtPiecesTot = Named<QLineEdit>(page, QStringLiteral("txtPiecesTot"));
+    txtQtyTot = Named<QLineEdit>(page, QStringLiteral("txtQtyTot"));
+    txtAmtTot = Named<QLineEdit>(page, QStringLiteral("txtAmtTot"));
+    for (QLineEdit* box : {txtPiecesTot, txtQtyTot, txtAmtTot}) {
+        box->setReadOnly(true);
+        Shade(box, LightOrange);
+    }
+    rows.Add(QStringLiteral("Totals :"), {txtPiecesTot, txtQtyTot, txtAmtTot});
+}
+
+void frmSaleEntry::BuildTaxTab()
+{
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Other Tax Details"));
+    Rows rows(page);
+    auto box = [page](const char* name) {
+        return Named<QLineEdit>(page, QString::fromLatin1(name));
+    };
+    auto hidden = [](std::initializer_list<QWidget*> controls) {
+        for (QWidget* c : controls)
+            c->setVisible(false);
+    };
+
+    txtFreightAmt = box("txtFreightAmt");
+    txtOctroiPer = box("txtOctroiPer");
+    txtOctroiAmt = box("txtOctroiAmt");
+    hidden({txtOctroiPer, txtOctroiAmt});
+    Frame7 = Named<QGroupBox>(page, QStringLiteral("Frame7"));
+    Frame7->setTitle(QStringLiteral("Discount On"));
+    optBasicAmt = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmt"));
+    optBasicAmt->setText(QStringLiteral("&Basic Amt."));
+    optBasicAmtDiscounted = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmtDiscounted"));
+    optBasicAmtDiscounted->setText(QStringLiteral("Basic Amt. (&Discounted)"));
+    optFullAmt = Named<QRadioButton>(Frame7, QStringLiteral("optFullAmt"));
+    optFullAmt->setText(QStringLiteral("&Full Amt."));
+    auto* options = new QHBoxLayout(Frame7);
+    for (QRadioButton* o : {optBasicAmt, optBasicAmtDiscounted, optFullAmt})
+        options->addWidget(o);
+    hidden({Frame7});
+    txtDisPer = box("txtDisPer");
+    txtDisAmt = box("txtDisAmt");
+    txtAddLessNarration = box("txtAddLessNarration");
+    txtAddLessNarration->setMaxLength(50);
+    cmdNarrationAddLess = PickButton(page, QStringLiteral("cmdNarrationAddLess"));
+    txtAddLess = box("txtAddLess");
+
+    auto tax = [&](const char* pick, const char* code, const char* name, const char* per,
+                   const char* amt, QPushButton*& b, QLineEdit*& c, QLineEdit*& n, QLineEdit*& p,
+                   QLineEdit*& a) {
+        b = PickButton(page, QString::fromLatin1(pick));
+        c = box(code);
+        c->setVisible(false);
+        n = box(name);
+        n->setReadOnly(true);
+        Shade(n, LightOrange);
+        p = box(per);
+        a = box(amt);
+    };
+    tax("cmdGetExcName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt", cmdGetExcName,
+        txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    tax("cmdGetAExcName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt",
+        cmdGetAExcName, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
+    tax("cmdGetSTName", "txtSalesTaxCode", "txtSaleTaxName", "txtStPer", "txtStAmt", cmdGetSTName,
+        txtSalesTaxCode, txtSaleTaxName, txtStPer, txtStAmt);
+    tax("cmdGetExciseSED", "txtExciseSEDCode", "txtExciseSEDName", "txtExciseSEDPer",
+        "txtExciseSEDAmt", cmdGetExciseSED, txtExciseSEDCode, txtExciseSEDName, txtExciseSEDPer,
+        txtExciseSEDAmt);
+    tax("cmdGetExciseAED", "txtExciseAEDCode", "txtExciseAEDName", "txtExciseAEDPer",
+        "txtExciseAEDAmt", cmdGetExciseAED, txtExciseAEDCode, txtExciseAEDName, txtExciseAEDPer,
+        txtExciseAEDAmt);
+    tax("cmdGetExciseNCCD", "txtExciseNCCDCode", "txtExciseNCCDName", "txtExciseNCCDPer",
+        "txtExciseNCCDAmt", cmdGetExciseNCCD, txtExciseNCCDCode, txtExciseNCCDName,
+        txtExciseNCCDPer, txtExciseNCCDAmt);
+    cmdSalePurTaxType = PickButton(page, QStringLiteral("cmdSalePurTaxType"));
+    txtSalePurTaxTypeCode = box("txtSalePurTaxTypeCode");
+    txtSalePurTaxTypeName = box("txtSalePurTaxTypeName");
+    txtBillAmtSub = box("txtBillAmtSub");
+    txtBillAmtSub->setEnabled(false);
+    Shade(txtBillAmtSub, LightOrange);
+    txtBillAmtTot = box("txtBillAmtTot");
+
+    rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
+    rows.Add(QStringLiteral("Freight Amount :"), {txtFreightAmt, txtOctroiPer, txtOctroiAmt});
+    rows.AddWide(Frame7);
+    rows.Add(QStringLiteral("Discount :"),
+             {txtDisPer, new QLabel(QStringLiteral("Discount Amount :"), page), txtDisAmt});
+    rows.Add(QStringLiteral("Add/Less :"),
+             {txtAddLessNarration, cmdNarrationAddLess,
+              new QLabel(QStringLiteral("Add / Less :"), page), txtAddLess});
+    rows.Add(QStringLiteral("VAT :"),
+             {cmdGetExcName, txtVATName, txtVATCode, txtVATPer,
+              new QLabel(QStringLiteral("VAT Amount :"), page), txtVATAmt});
+    rows.Add(QStringLiteral("A VAT :"),
+             {cmdGetAExcName, txtVATADDName, txtVATADDCode, txtVATADDPer,
+              new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt});
+    // The sales tax, the duties and the tax type are kept with the bill without being shown.
+    auto* kept = new QWidget(page);
+    kept->setVisible(false);
+    auto* keptRow = new QHBoxLayout(kept);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmdGetSTName,      txtSalesTaxCode,       txtSaleTaxName,       txtStPer,
+             txtStAmt,          cmdGetExciseSED,       txtExciseSEDCode,     txtExciseSEDName,
+             txtExciseSEDPer,   txtExciseSEDAmt,       cmdGetExciseAED,      txtExciseAEDCode,
+             txtExciseAEDName,  txtExciseAEDPer,       txtExciseAEDAmt,      cmdGetExciseNCCD,
+             txtExciseNCCDCode, txtExciseNCCDName,     txtExciseNCCDPer,     txtExciseNCCDAmt,
+             cmdSalePurTaxType, txtSalePurTaxTypeCode, txtSalePurTaxTypeName}) {
+        w->setParent(kept);
+        keptRow->addWidget(w);
+        w->setVisible(false);
+    }
+    rows.AddWide(kept);
+    rows.Add(QStringLiteral("Total Bill Amount :"), {txtBillAmtTot});
+}
+
+void frmSaleEntry::BuildChallanTab()
+{
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Challan / Transporter Details"));
+    Rows rows(page);
+    auto box = [page](const char* name, int maxLength) {
+        auto* b = Named<QLineEdit>(page, QString::fromLatin1(name));
+        if (maxLength > 0)
+            b->setMaxLength(maxLength);
+        return b;
+    };
+    auto date = [page](const char* name) {
+        return Named<DTPicker>(page, QString::fromLatin1(name));
+    };
+    txtChlNo = box("txtChlNo", 0);
+    dtChlDt = date("dtChlDt");
+    dtRemovalTm = date("dtRemovalTm");
+    dtRemovalTm->SetFormat(dtpTime);
+    dtRemovalTm->SetCheckBox(true);
+    cmdNarrationChNo = PickButton(page, QStringLiteral("cmdNarrationChNo"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtChlNo, dtChlDt, dtRemovalTm, cmdNarrationChNo})
+        w->setVisible(false);
+    txtVehicleNo = box("txtVehicleNo", 100);
+    txtOrdNo = box("txtOrdNo", 50);
+    cmdNarrationOrderNo = PickButton(page, QStringLiteral("cmdNarrationOrderNo"));
+    dtOrdDt = date("dtOrdDt");
+    txtLRNo = box("txtLRNo", 50);
+    cmdNarrationLRNo = PickButton(page, QStringLiteral("cmdNarrationLRNo"));
+    cmdNarrationLRNo->setVisible(false);
+    dtLRDt = date("dtLRDt");
+    txtTpt = box("txtTpt", 50);
+    cmdNarrationTransporter = PickButton(page, QStringLiteral("cmdNarrationTransporter"));
+    txtDueDays = box("txtDueDays", 0);
+    txtDueDate = box("txtDueDate", 0);
+    txtDueDate->setReadOnly(true);
+    Shade(txtDueDate, LightOrange);
+    txtDeliveryPartyName = box("txtDeliveryPartyName", 100);
+    cmdDeliveryPartyName = PickButton(page, QStringLiteral("cmdDeliveryPartyName"));
+    txtDeliveryPartyAdd1 = box("txtDeliveryPartyAdd1", 100);
+    txtDeliveryPartyAdd2 = box("txtDeliveryPartyAdd2", 100);
+    txtDeliveryPartyAdd3 = box("txtDeliveryPartyAdd3", 100);
+
+    rows.Add(QStringLiteral("Chl. No. :"), {txtChlNo, cmdNarrationChNo, dtChlDt, dtRemovalTm});
+    rows.Add(QStringLiteral("Vehicle No. :"), {txtVehicleNo});
+    rows.Add(
+        QStringLiteral("Order Number :"),
+        {txtOrdNo, cmdNarrationOrderNo, new QLabel(QStringLiteral("Order Date :"), page), dtOrdDt});
+    rows.Add(QStringLiteral("L.R Number :"),
+             {txtLRNo, cmdNarrationLRNo, new QLabel(QStringLiteral("L.R Date :"), page), dtLRDt});
+    rows.Add(QStringLiteral("Transporter :"), {txtTpt, cmdNarrationTransporter});
+    rows.Add(QStringLiteral("Due Days :"),
+             {txtDueDays, new QLabel(QStringLiteral("Due Date :"), page), txtDueDate});
+    rows.Add(QStringLiteral("Delivery Party Name :"), {txtDeliveryPartyName, cmdDeliveryPartyName});
+    rows.Add(QStringLiteral("Delivery Party Address :"), {txtDeliveryPartyAdd1});
+    rows.Add(QString(), {txtDeliveryPartyAdd2});
+    rows.Add(QString(), {txtDeliveryPartyAdd3});
+}
+
+void frmSaleEntry::BuildLayout()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(lblTitle);
+    auto* head = new QWidget(this);
+    Rows rows(head);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtSrNo,       txtType,      txtBillNo,         cmdNarrationBillNo, dtBillDt,
+             txtPartyCode,  txtPartyName, txtPartyCurBal,    lblPartyStatus,     cmdGetPartyName,
+             txtBookCode,   txtBookName,  txtBookCurBal,     lblBookStatus,      cmdGetBookName,
+             txtAgentCode,  txtAgentName, txtAgentCurBal,    lblAgentStatus,     cmdGetAgentName,
+             cmdClearAgent, txtBatchNo,   txtExpiryDate,     txtMfgName,         lblBatchNo,
+             lblExpiryDate, lblMfgName,   FrameGreyYarnSale, chkPrnName,         chkPrnAdd})
+        w->setParent(head);
+    rows.Add(QStringLiteral("Serial No :"), {txtSrNo, txtType, FrameGreyYarnSale});
+    rows.Add(QStringLiteral("Bill No. :"),
+             {txtBillNo, cmdNarrationBillNo, new QLabel(QStringLiteral("Date:"), head), dtBillDt});
+    rows.Add(QStringLiteral("Party Code :"), {txtPartyCode, cmdGetPartyName, txtPartyName,
+                                              new QLabel(QStringLiteral("Current Balance :"), head),
+                                              txtPartyCurBal, lblPartyStatus});
+    rows.Add(QStringLiteral("Book Code :"),
+             {txtBookCode, cmdGetBookName, txtBookName,
+              new QLabel(QStringLiteral("Current Balance :"), head), txtBookCurBal, lblBookStatus});
+    rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
+                                              new QLabel(QStringLiteral("Current Balance :"), head),
+                                              txtAgentCurBal, lblAgentStatus, cmdClearAgent});
+    rows.Add(QString(),
+             {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
+    outer->addWidget(head);
+    outer->addWidget(SSTab1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(chkPrnName);
+    bottom->addWidget(chkPrnAdd);
+    bottom->addWidget(cmdInvoice);
+    bottom->addStretch();
+    outer->addLayout(bottom);
+    outer->addWidget(Record().ButtonPanel());
+}
+
+static const FormRegistration registration{"frmSaleEntry", HooksOf<frmSaleEntry>()};

@@ -1,0 +1,219 @@
+// The sale form's focus, key filters and Enter order: Enter walks the bill from the bill number
+// through the party, the item lines, the charges and taxes to the transport details and Save.
+#include "bills/sale/frmSaleEntry.h"
+
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Keys.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "shell/helpers/modmaster_func.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+bool Usable(QWidget* control)
+{
+    return control && control->isVisible() && control->isEnabled();
+}
+
+} // namespace
+
+void frmSaleEntry::WireKeys()
+{
+    // Number boxes empty themselves on arrival when they hold 0, so typing replaces the zero.
+    const std::vector<QLineEdit*> zeroEmptied = {txtPieces,    txtQty,
+                                                 txtRate,      txtItmDiscount,
+                                                 txtItmAmt,    txtVATPer,
+                                                 txtVATADDPer, txtStPer,
+                                                 txtStAmt,     txtDisPer,
+                                                 txtAddLess,   txtDueDays,
+                                                 txtTakasWt,   txtExpectedFinalRate,
+                                                 txtOctroiPer, txtOctroiAmt,
+                                                 txtVATAmt,    txtVATADDAmt,
+                                                 txtDisAmt,    txtFreightAmt,
+                                                 txtBillAmtTot};
+    auto emptyWhenZero = [](QLineEdit* box) {
+        if (ValueOfText(box->text()) == 0)
+            box->clear();
+    };
+
+    const std::vector<QWidget*> highlighted = {txtBillNo,
+                                               dtBillDt,
+                                               optGreySale,
+                                               optYarnSale,
+                                               chkPrnName,
+                                               chkPrnAdd,
+                                               cmdGetPartyName,
+                                               cmdGetBookName,
+                                               cmdGetAgentName,
+                                               cmdClearAgent,
+                                               cmdGetItemName,
+                                               cmdGetExcName,
+                                               cmdGetSTName,
+                                               cmdGetExciseSED,
+                                               cmdGetExciseAED,
+                                               cmdGetExciseNCCD,
+                                               cmdDeliveryPartyName,
+                                               cmdSalePurTaxType,
+                                               cmdNarrationBillNo,
+                                               cmdNarrationDescription,
+                                               cmdNarrationChNo,
+                                               cmdNarrationOrderNo,
+                                               cmdNarrationLRNo,
+                                               cmdNarrationTransporter,
+                                               cmdNarrationAddLess,
+                                               txtExpectedFinalRate,
+                                               txtTakasWt,
+                                               txtPieces,
+                                               txtQty,
+                                               txtRate,
+                                               txtItmDiscount,
+                                               txtItmAmt,
+                                               txtDescription,
+                                               cmdTrnNew,
+                                               cmdTrnSave,
+                                               cmdTrnUpdate,
+                                               cmdTrnDelete,
+                                               cmdTrnRefresh,
+                                               txtFreightAmt,
+                                               txtOctroiPer,
+                                               txtOctroiAmt,
+                                               txtDisAmt,
+                                               txtAddLessNarration,
+                                               txtAddLess,
+                                               txtVATPer,
+                                               txtVATAmt,
+                                               txtVATADDPer,
+                                               txtVATADDAmt,
+                                               txtStPer,
+                                               txtStAmt,
+                                               txtBillAmtTot,
+                                               txtChlNo,
+                                               dtChlDt,
+                                               dtRemovalTm,
+                                               txtVehicleNo,
+                                               txtOrdNo,
+                                               dtOrdDt,
+                                               txtLRNo,
+                                               dtLRDt,
+                                               txtTpt,
+                                               txtDueDays,
+                                               txtDeliveryPartyName,
+                                               txtDeliveryPartyAdd1,
+                                               txtDeliveryPartyAdd2,
+                                               txtDeliveryPartyAdd3};
+    for (QWidget* control : highlighted) {
+        auto* box = qobject_cast<QLineEdit*>(control);
+        const bool empties =
+            box && std::find(zeroEmptied.begin(), zeroEmptied.end(), box) != zeroEmptied.end();
+        On(control).GotFocus([this, control, box, empties, emptyWhenZero] {
+            HighlightCurrentControl(*this, control->objectName(), 0);
+            if (empties)
+                emptyWhenZero(box);
+        });
+    }
+    // The discount rate has the emptying without the highlight.
+    On(txtDisPer).GotFocus([this, emptyWhenZero] { emptyWhenZero(txtDisPer); });
+
+    for (QLineEdit* box : {txtBillAmtTot, txtDisAmt, txtVATAmt, txtVATADDAmt, txtExpectedFinalRate,
+                           txtTakasWt, txtFreightAmt, txtOctroiAmt, txtOctroiPer})
+        On(box).KeyPress([](int& KeyAscii) {
+            if (!NumericKeyOnly(KeyAscii))
+                KeyAscii = 0;
+        });
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             txtBillNo, txtDescription, txtAddLessNarration, txtVehicleNo, txtDeliveryPartyName,
+             txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3})
+        On(box).KeyPress([](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); });
+
+    // Enter moves on; the target takes the focus only when it is visible and enabled.
+    auto enter = [this](QWidget* from, std::function<void()> move) {
+        On(from).KeyDown([move](int& KeyCode, int) {
+            if (KeyCode != vbKeyReturn)
+                return;
+            KeyCode = 0;
+            move();
+        });
+    };
+    auto to = [](QWidget* target) { return [target] { RecordEntryForm::FocusIfUsable(target); }; };
+    const std::pair<QWidget*, QWidget*> chain[] = {
+        {optGreySale, txtBillNo},
+        {optYarnSale, txtBillNo},
+        {txtBillNo, dtBillDt},
+        {txtTakasWt, txtPieces},
+        {txtPieces, txtQty},
+        {txtQty, txtRate},
+        {txtItmDiscount, txtItmAmt},
+        {txtItmAmt, txtDescription},
+        {txtFreightAmt, txtDisPer},
+        {optBasicAmt, txtDisPer},
+        {optBasicAmtDiscounted, txtDisPer},
+        {optFullAmt, txtDisPer},
+        {txtDisPer, txtDisAmt},
+        {txtDisAmt, txtAddLessNarration},
+        {txtAddLessNarration, txtAddLess},
+        {txtAddLess, cmdGetExcName},
+        {txtVATPer, txtVATAmt},
+        {txtVATAmt, cmdGetAExcName},
+        {txtVATADDPer, txtVATADDAmt},
+        {txtVATADDAmt, txtBillAmtTot},
+        {txtStPer, txtStAmt},
+        {txtStAmt, txtOctroiPer},
+        {txtOctroiPer, txtOctroiAmt},
+        {txtOctroiAmt, txtFreightAmt},
+        {txtChlNo, dtChlDt},
+        {dtChlDt, dtRemovalTm},
+        {dtRemovalTm, txtVehicleNo},
+        {txtVehicleNo, txtOrdNo},
+        {txtOrdNo, dtOrdDt},
+        {dtOrdDt, txtLRNo},
+        {txtLRNo, dtLRDt},
+        {dtLRDt, txtTpt},
+        {txtTpt, txtDueDays},
+        {txtDueDays, txtDeliveryPartyName},
+        {txtDeliveryPartyName, txtDeliveryPartyAdd1},
+        {txtDeliveryPartyAdd1, txtDeliveryPartyAdd2},
+        {txtDeliveryPartyAdd2, txtDeliveryPartyAdd3},
+    };
+    for (const auto& [from, target] : chain)
+        enter(from, to(target));
+
+    enter(dtBillDt, [this] {
+        RecordEntryForm::FocusIfUsable(kind_ == QLatin1String("Cash") ? cmdGetItemName
+                                                                      : cmdGetPartyName);
+    });
+    enter(txtExpectedFinalRate, [this] {
+        RecordEntryForm::FocusIfUsable(ProfileType == QLatin1String("KelmorTextiles") ? txtTakasWt
+                                                                                      : txtPieces);
+    });
+    enter(txtRate, [this] {
+        RecordEntryForm::FocusIfUsable(Usable(txtItmDiscount) ? txtItmDiscount : txtItmAmt);
+    });
+    enter(txtDescription, [this] {
+        RecordEntryForm::FocusIfUsable(cmdTrnSave->isEnabled() ? cmdTrnSave : cmdTrnUpdate);
+    });
+    enter(txtBillAmtTot, [this] {
+        SSTab1->setCurrentIndex(2);
+        RecordEntryForm::FocusIfUsable(txtVehicleNo);
+    });
+    enter(txtDeliveryPartyAdd3, [this] { Record().FocusSaveElseUpdate(); });
+    enter(SSTab1, [this] {
+        QWidget* targets[] = {cmdGetItemName, cmdGetExcName, txtVehicleNo};
+        RecordEntryForm::FocusIfUsable(targets[qBound(0, SSTab1->currentIndex(), 2)]);
+    });
+    On(cmdDeliveryPartyName).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == vbKeyEscape) {
+            KeyCode = 0;
+            RecordEntryForm::FocusIfUsable(txtDeliveryPartyName);
+        }
+    });
+}

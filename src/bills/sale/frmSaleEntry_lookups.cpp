@@ -1,0 +1,380 @@
+// The sale form's look-ups: the buttons that open the pick list, the hand-backs of its picks, and
+// the balances, stock, rate and batch read-outs that follow a pick.
+#include "bills/sale/frmSaleEntry.h"
+
+#include "bills/sale/SaleAmounts.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LookupCallback.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Money(double value)
+{
+    return FormatNumber(value, 2);
+}
+
+const QStringList kAgentFromLastBill = {"LOOMS", "LOOMSJOBWORK", "CLOTHTRADING"};
+
+bool TakesAgentFromLastBill()
+{
+    return kAgentFromLastBill.contains(CompanyType) ||
+           ProfileType == QLatin1String("Vorath Textiles");
+}
+
+LookupHandBack Narration(const char* box)
+{
+    return FillBoxes<frmSaleEntry>({{0, box}});
+}
+
+} // namespace
+
+// The pick list hands the sale form's picks back here.
+static const LookupHandBackTable saleHandBacks{
+    {"SaleEntryPartyName", TagThen(&frmSaleEntry::FindRecord)},
+    {"SaleEntryAgentName",
+     TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
+    {"SaleVATName", TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
+    {"SaleAVATName", TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
+    {"SaleEntryDeliveryParty",
+     TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
+    // The book, sales-tax and excise buttons: the account list, handed back like the others.
+    {"SaleEntry", TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
+    {"SaleEntryItem", TagThen(&frmSaleEntry::FindRecordItem)},
+    {"SaleEntryTaxType",
+     FillBoxes<frmSaleEntry>({{1, "txtSalePurTaxTypeCode"}, {0, "txtSalePurTaxTypeName"}})},
+    {"SaleOrderNo",
+     [] {
+         LookupHandBack back = FillBoxes<frmSaleEntry>({{0, "txtOrdNo"}}, "txtOrdNo", {}, true);
+         back.ListParameters = [](QWidget& form) {
+             return QVariantMap{{QStringLiteral("PartyCode"),
+                                 static_cast<frmSaleEntry&>(form).txtPartyCode->text()}};
+         };
+         return back;
+     }()},
+    {"NarrationSaleEntryDescription", Narration("txtDescription")},
+    {"NarrationSaleEntryChNo", Narration("txtChlNo")},
+    {"NarrationSaleEntryBillNo", Narration("txtBillNo")},
+    {"NarrationSaleEntryLRNo", Narration("txtLRNo")},
+    {"NarrationSaleEntryTransporter", Narration("txtTpt")},
+};
+
+void frmSaleEntry::WireLookups()
+{
+    const std::pair<QPushButton*, std::pair<const char*, const char*>> pickers[] = {
+        {cmdGetPartyName, {"SaleEntryPartyName", "PartyName"}},
+        {cmdGetAgentName, {"SaleEntryAgentName", "AgentName"}},
+        {cmdGetBookName, {"SaleEntry", "BookName"}},
+        {cmdGetItemName, {"SaleEntryItem", "ItemName"}},
+        {cmdGetExcName, {"SaleVATName", "ExciseName"}},
+        {cmdGetAExcName, {"SaleAVATName", "AExciseName"}},
+        {cmdGetSTName, {"SaleEntry", "SaleTaxName"}},
+        {cmdGetExciseSED, {"SaleEntry", "ExciseSEDName"}},
+        {cmdGetExciseAED, {"SaleEntry", "ExciseAEDName"}},
+        {cmdGetExciseNCCD, {"SaleEntry", "ExciseNCCDName"}},
+        {cmdDeliveryPartyName, {"SaleEntryDeliveryParty", "DeliveryPartyName"}},
+        {cmdSalePurTaxType, {"SaleEntryTaxType", nullptr}},
+        {cmdNarrationBillNo, {"NarrationSaleEntryBillNo", nullptr}},
+        {cmdNarrationDescription, {"NarrationSaleEntryDescription", nullptr}},
+        {cmdNarrationChNo, {"NarrationSaleEntryChNo", nullptr}},
+        {cmdNarrationLRNo, {"NarrationSaleEntryLRNo", nullptr}},
+        {cmdNarrationTransporter, {"NarrationSaleEntryTransporter", nullptr}},
+        {cmdNarrationOrderNo, {"SaleOrderNo", nullptr}},
+    };
+    for (const auto& [button, keys] : pickers) {
+        const QString listKey = QString::fromLatin1(keys.first);
+        const QString field = keys.second ? QString::fromLatin1(keys.second) : QString();
+        connect(button, &QPushButton::clicked, this,
+                [this, listKey, field] { OpenHelp(listKey, field); });
+    }
+    connect(cmdClearAgent, &QPushButton::clicked, this, [this] {
+        txtAgentCode->clear();
+        txtAgentName->clear();
+        txtAgentCurBal->setText(QStringLiteral("0"));
+        lblAgentStatus->clear();
+    });
+    connect(cmdInvoice, &QPushButton::clicked, this, [this] { PrintInvoice(); });
+    On(txtBillNo).LostFocus([this] { BillNoLeft(); });
+    On(dtBillDt).LostFocus([this] { BillDateLeft(); });
+    On(txtPartyCode).Change([this] { PartyCodeChanged(); });
+    On(txtItmName).Change([this] { ItemNameChanged(); });
+    On(txtItmCode).Change([this] {
+        if (CompanyType == QLatin1String("Chemists"))
+            GetBatchNoExpiryDateAndMfg();
+    });
+    Record().BeforeCommand = [this](int index) { BeforeCommand(index); };
+}
+
+// The field the list is for is set after the list is shown, as the hand-back reads it.
+void frmSaleEntry::OpenHelp(const QString& listKey, const QString& field)
+{
+    HelpListKey = listKey;
+    if (RecordEntryForm::ShowHelp())
+        RecordEntryForm::ShowHelp()();
+    if (!field.isEmpty())
+        HelpForField = field;
+}
+
+void frmSaleEntry::FindRecord(const QString& tag)
+{
+    const auto account =
+        FirstRow(*CompanyConnection,
+                 QStringLiteral("SELECT * FROM tbl_AccountMaster WHERE Code > 0 AND Code = ?"),
+                 {tag.toLongLong()});
+    HelpListKey.clear();
+    if (!account)
+        return; // a code no longer there leaves the boxes as they are
+    const QString code = account->value(QStringLiteral("Code")).toString();
+    const QString name = account->value(QStringLiteral("Name")).toString();
+    if (HelpForField == QLatin1String("PartyName")) {
+        txtPartyCode->setText(code);
+        txtPartyName->setText(name);
+        GetCurBalance();
+        if (TakesAgentFromLastBill()) {
+            const QVariant agent = FirstValue(
+                *CompanyConnection,
+                QStringLiteral("SELECT AgentCode FROM tbl_SalMan WHERE AccCode = ? ORDER BY "
+                               "SrNo DESC, rowid DESC LIMIT 1"),
+                {code.toLongLong()});
+            if (agent.toLongLong() != 0) {
+                txtAgentCode->setText(agent.toString());
+                HelpForField = QStringLiteral("AgentName");
+                DisplayName();
+                HelpForField = QStringLiteral("PartyName");
+            }
+            RecordEntryForm::FocusIfUsable(cmdGetAgentName);
+        } else {
+            RecordEntryForm::FocusIfUsable(cmdGetItemName);
+        }
+    } else if (HelpForField == QLatin1String("AgentName")) {
+        txtAgentCode->setText(code);
+        txtAgentName->setText(name);
+        GetCurBalance();
+        RecordEntryForm::FocusIfUsable(cmdGetItemName);
+    } else if (HelpForField == QLatin1String("BookName")) {
+        txtBookCode->setText(code);
+        txtBookName->setText(name);
+        GetCurBalance();
+        RecordEntryForm::FocusIfUsable(cmdGetAgentName);
+    } else if (HelpForField == QLatin1String("ExciseName")) {
+        txtVATCode->setText(code);
+        txtVATName->setText(name);
+        RecordEntryForm::FocusIfUsable(txtVATPer);
+    } else if (HelpForField == QLatin1String("AExciseName")) {
+        txtVATADDCode->setText(code);
+        txtVATADDName->setText(name);
+        RecordEntryForm::FocusIfUsable(txtVATADDPer);
+    } else if (HelpForField == QLatin1String("SaleTaxName")) {
+        txtSalesTaxCode->setText(code);
+        txtSaleTaxName->setText(name);
+        RecordEntryForm::FocusIfUsable(txtStPer);
+    } else if (HelpForField == QLatin1String("ExciseSEDName")) {
+        txtExciseSEDCode->setText(code);
+        txtExciseSEDName->setText(name);
+        RecordEntryForm::FocusIfUsable(txtExciseSEDPer);
+    } else if (HelpForField == QLatin1String("ExciseAEDName")) {
+        txtExciseAEDCode->setText(code);
+        txtExciseAEDName->setText(name);
+    } else if (HelpForField == QLatin1String("ExciseNCCDName")) {
+        txtExciseNCCDCode->setText(code);
+        txtExciseNCCDName->setText(name);
+    } else if (HelpForField == QLatin1String("DeliveryPartyName")) {
+        txtDeliveryPartyName->setText(name);
+        txtDeliveryPartyAdd1->setText(account->value(QStringLiteral("Add1")).toString());
+        txtDeliveryPartyAdd2->setText(account->value(QStringLiteral("Add2")).toString());
+        txtDeliveryPartyAdd3->setText(account->value(QStringLiteral("Add3")).toString());
+        RecordEntryForm::FocusIfUsable(txtDeliveryPartyName);
+    }
+}
+
+void frmSaleEntry::FindRecordItem(const QString& tag)
+{
+    const auto item = FirstRow(
+        *CompanyConnection, QStringLiteral("SELECT Code, Name FROM tbl_ItemMaster WHERE Code = ?"),
+        {tag.toLongLong()});
+    if (!item)
+        return;
+    txtItmCode->setText(item->value(QStringLiteral("Code")).toString());
+    txtItmName->setText(item->value(QStringLiteral("Name")).toString());
+    GetCurrentStock();
+    RecordEntryForm::FocusIfUsable(txtPieces);
+}
+
+void frmSaleEntry::JumpToNextField()
+{
+    static const std::pair<const char*, QLineEdit * frmSaleEntry::*> next[] = {
+        {"ExciseName", &frmSaleEntry::txtVATPer},
+        {"AExciseName", &frmSaleEntry::txtVATADDPer},
+        {"ExciseSEDName", &frmSaleEntry::txtExciseSEDPer},
+        {"SaleTaxName", &frmSaleEntry::txtStPer},
+        {"DeliveryPartyName", &frmSaleEntry::txtDeliveryPartyName},
+    };
+    if (HelpForField == QLatin1String("AgentName")) {
+        RecordEntryForm::FocusIfUsable(cmdGetItemName);
+        return;
+    }
+    for (const auto& [field, box] : next)
+        if (HelpForField == QLatin1String(field))
+            RecordEntryForm::FocusIfUsable(this->*box);
+}
+
+void frmSaleEntry::CrDbDisplay(double amount, const QString& role)
+{
+    QLabel* label = role == QLatin1String("Party")   ? lblPartyStatus
+                    : role == QLatin1String("Agent") ? lblAgentStatus
+                                                     : lblBookStatus;
+    label->setText(amount < 0   ? QStringLiteral("Credit")
+                   : amount > 0 ? QStringLiteral("Debit")
+                                : QStringLiteral("Nill"));
+}
+
+void frmSaleEntry::DefaultPartyCodeName()
+{
+    txtPartyCode->setText(QStringLiteral("1"));
+    HelpForField = QStringLiteral("PartyName");
+    DisplayName();
+}
+
+void frmSaleEntry::DefaultBookCodeName()
+{
+    txtBookCode->setText(QStringLiteral("2"));
+    HelpForField = QStringLiteral("BookName");
+    DisplayName();
+}
+
+namespace {
+
+struct AccountBoxes
+{
+    QLineEdit* code;
+    QLineEdit* name;
+    QLineEdit* balance;
+    const char* role;
+};
+
+} // namespace
+
+// The party, agent or book named by HelpForField: its balance box shows the amount without its
+// sign, the label beside it the side.
+void frmSaleEntry::GetCurBalance()
+{
+    const std::pair<const char*, AccountBoxes> roles[] = {
+        {"PartyName", {txtPartyCode, txtPartyName, txtPartyCurBal, "Party"}},
+        {"AgentName", {txtAgentCode, txtAgentName, txtAgentCurBal, "Agent"}},
+        {"BookName", {txtBookCode, txtBookName, txtBookCurBal, "Book"}},
+    };
+    for (const auto& [field, boxes] : roles) {
+        if (HelpForField != QLatin1String(field))
+            continue;
+        const QVariant balance = FirstValue(
+            *CompanyConnection,
+            QStringLiteral("SELECT tbl_AccountMaster.OpBal + SUM(tbl_TrnMan.Damt) - "
+                           "SUM(tbl_TrnMan.Camt) FROM tbl_TrnMan INNER JOIN tbl_AccountMaster ON "
+                           "tbl_TrnMan.AccCode = tbl_AccountMaster.Code WHERE tbl_TrnMan.AccCode "
+                           "= ? GROUP BY tbl_TrnMan.AccCode"),
+            {boxes.code->text().toLongLong()});
+        if (balance.isNull()) {
+            CrDbDisplay(0, QString::fromLatin1(boxes.role));
+            return;
+        }
+        const double amount = RoundToPaise(balance.toDouble());
+        boxes.balance->setText(Money(std::abs(amount)));
+        CrDbDisplay(amount, QString::fromLatin1(boxes.role));
+    }
+}
+
+// The name of the account in the box HelpForField names, with its balance for the party, agent
+// and book; a code with no account leaves the name empty.
+void frmSaleEntry::DisplayName()
+{
+    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> boxes[] = {
+        {"PartyName", {txtPartyCode, txtPartyName}},    {"AgentName", {txtAgentCode, txtAgentName}},
+        {"BookName", {txtBookCode, txtBookName}},       {"VATName", {txtVATCode, txtVATName}},
+        {"VATADDName", {txtVATADDCode, txtVATADDName}},
+    };
+    for (const auto& [field, pair] : boxes) {
+        if (HelpForField != QLatin1String(field))
+            continue;
+        pair.second->setText(
+            FirstValue(*CompanyConnection,
+                       QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code > 0 AND "
+                                      "Code = ?"),
+                       {pair.first->text().toLongLong()})
+                .toString());
+        GetCurBalance();
+    }
+}
+
+void frmSaleEntry::GetCurrentStock()
+{
+    if (txtItmCode->text().isEmpty() ||
+        !CompanyConnection->TableExists(QStringLiteral("qry_CurrentStockFinal")))
+        return;
+    const auto stock = FirstRow(
+        *CompanyConnection, QStringLiteral("SELECT * FROM qry_CurrentStockFinal WHERE Code = ?"),
+        {txtItmCode->text().toLongLong()});
+    if (!stock)
+        return;
+    auto whole = [&stock](const char* column) {
+        return qlonglong(RoundToWholeRupees(stock->value(QString::fromLatin1(column)).toDouble()));
+    };
+    txtItmStk->setText(QString::number(whole("OpQuantity") + whole("TotPurchaseQty") +
+                                       whole("TotReturnSaleQty") - whole("TotSaleQty") -
+                                       whole("TotReturnPurchaseQty")));
+}
+
+void frmSaleEntry::GetBatchNoExpiryDateAndMfg()
+{
+    if (txtItmCode->text().isEmpty()) {
+        txtBatchNo->clear();
+        txtExpiryDate->clear();
+        txtMfgName->clear();
+        return;
+    }
+    if (!CompanyConnection->TableExists(QStringLiteral("qry_ChemistsItemHelp")))
+        return;
+    const auto batch = FirstRow(*CompanyConnection,
+                                QStringLiteral("SELECT * FROM qry_ChemistsItemHelp WHERE Code = ?"),
+                                {txtItmCode->text().toLongLong()});
+    if (!batch)
+        return;
+    txtBatchNo->setText(batch->value(QStringLiteral("Batch No")).toString());
+    txtExpiryDate->setText(batch->value(QStringLiteral("Expiry Date")).toString());
+    txtMfgName->setText(batch->value(QStringLiteral("Manufacturer")).toString());
+}
+
+// The rate proposed for the item: its own sale rate, or the party's rate for it.
+void frmSaleEntry::ItemNameChanged()
+{
+    if (showing_ || txtItmCode->text().isEmpty())
+        return;
+    const qlonglong item = txtItmCode->text().toLongLong();
+    std::optional<QVariantMap> row;
+    if (RateFrom == QLatin1String("AccItemRateMaster")) {
+        if (txtPartyCode->text().isEmpty() ||
+            !CompanyConnection->TableExists(QStringLiteral("tbl_AccItemRateMaster")))
+            return;
+        row = FirstRow(*CompanyConnection,
+                       QStringLiteral("SELECT SaleRate FROM tbl_AccItemRateMaster WHERE AccCode "
+                                      "= ? AND ItemCode = ?"),
+                       {txtPartyCode->text().toLongLong(), item});
+    } else {
+        row =
+            FirstRow(*CompanyConnection,
+                     QStringLiteral("SELECT SaleRate FROM tbl_ItemMaster WHERE Code = ?"), {item});
+    }
+    if (!row) {
+        txtRate->setText(QStringLiteral("0.000"));
+        return;
+    }
+    const QString rate = FormatNumber(row->value(QStringLiteral("SaleRate")).toDouble(), 3);
+    txtExpectedFinalRate->setText(rate);
+    txtRate->setText(rate);
+}

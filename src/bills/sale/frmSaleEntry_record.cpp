@@ -1,0 +1,576 @@
+// The sale form as a record-entry form: its options, the new bill and what it proposes, showing a
+// stored bill, and the writes, which the shared protocol makes in one transaction with the bill's
+// lines, ledger rows and order quantity.
+#include "bills/sale/frmSaleEntry.h"
+
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuLeaves.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+QString Money(double value)
+{
+    return FormatNumber(value, 2);
+}
+
+qlonglong CodeOf(const QLineEdit* box)
+{
+    return static_cast<qlonglong>(LeadingValue(box->text()));
+}
+
+double ValueOf(const QLineEdit* box)
+{
+    return LeadingValue(box->text());
+}
+
+QString CodeText(qlonglong code)
+{
+    return QString::number(code);
+}
+
+QDate DateOf(const DTPicker* picker)
+{
+    return picker->Value().toDate();
+}
+
+} // namespace
+
+RecordEntryOptions frmSaleEntry::SaleOptions() const
+{
+    RecordEntryOptions options;
+    options.Title = QStringLiteral("Sale Entry");
+    options.Table = QStringLiteral("tbl_SalMan");
+    options.KeyColumn = QStringLiteral("SrNo");
+    options.Scope = {{QStringLiteral("Type"), billType_}};
+    options.Nav = Navigation::WholeTable;
+    options.Key = KeyRule::NextFromOne;
+    options.MoveMessageTitle = QStringLiteral("Sale Entry");
+    return options;
+}
+
+void frmSaleEntry::Form_Load()
+{
+    if (CompanyType == QLatin1String("LOOMSJOBWORK")) {
+        for (QWidget* w : std::initializer_list<QWidget*>{txtBatchNo, txtExpiryDate, txtMfgName,
+                                                          lblBatchNo, lblExpiryDate, lblMfgName})
+            w->setVisible(false);
+        optGreySale->setChecked(true);
+    }
+    if (ItemWiseSaleDiscount == QLatin1String("NO")) {
+        lblItmDiscount->setVisible(false);
+        txtItmDiscount->setVisible(false);
+    }
+    GridDimAndTitle();
+    txtType->setText(billType_);
+    if (kind_ == QLatin1String("Cash")) {
+        SetCaption(QStringLiteral("Sale Entry (Cash)"));
+    } else if (kind_ == QLatin1String("ReturnSales")) {
+        SetCaption(QStringLiteral("Return Sales Entry"));
+        lblTitle->setText(QStringLiteral("Return Sales Entry"));
+        for (QWidget* w : std::initializer_list<QWidget*>{chkPrnName, chkPrnAdd, cmdInvoice})
+            w->setVisible(false);
+    } else {
+        SetCaption(QStringLiteral("Sale Entry (Credit)"));
+    }
+    optBasicAmt->setChecked(true);
+    Record().Form_Load();
+    if (SaleExcSTDisOnPer == QLatin1String("NO")) {
+        for (QLineEdit* rate : {txtVATPer, txtStPer, txtDisPer})
+            rate->setEnabled(false);
+        for (QLineEdit* amount : {txtVATAmt, txtStAmt, txtDisAmt}) {
+            amount->setEnabled(true);
+            SetBackColor(*amount, QApplication::palette().color(QPalette::Base));
+        }
+    }
+    chkPrnName->setChecked(true);
+    chkPrnAdd->setChecked(true);
+    MsgLineBreak = QStringLiteral("\r\n\n");
+}
+
+void frmSaleEntry::Form_QueryUnload(int& Cancel)
+{
+    if (Record().Form_QueryUnload())
+        Cancel = 1;
+}
+
+// ---- The bill and the boxes ---------------------------------------------------------------------
+
+SaleBill frmSaleEntry::BillFromBoxes() const
+{
+    SaleBill bill;
+    bill.Type = billType_;
+    bill.SrNo = CodeOf(txtSrNo);
+    bill.Date = DateOf(dtBillDt);
+    bill.BVno = txtBillNo->text();
+    bill.AccCode = CodeOf(txtPartyCode);
+    bill.AgentCode = CodeOf(txtAgentCode);
+    bill.BookCode = CodeOf(txtBookCode);
+    auto tax = [](const QLineEdit* code, const QLineEdit* per, const QLineEdit* amt) {
+        return SaleTax{CodeOf(code), ValueOf(per), ValueOf(amt)};
+    };
+    bill.VAT = tax(txtVATCode, txtVATPer, txtVATAmt);
+    bill.VATADD = tax(txtVATADDCode, txtVATADDPer, txtVATADDAmt);
+    bill.SalesTax = tax(txtSalesTaxCode, txtStPer, txtStAmt);
+    bill.ExciseSED = tax(txtExciseSEDCode, txtExciseSEDPer, txtExciseSEDAmt);
+    bill.ExciseAED = tax(txtExciseAEDCode, txtExciseAEDPer, txtExciseAEDAmt);
+    bill.ExciseNCCD = tax(txtExciseNCCDCode, txtExciseNCCDPer, txtExciseNCCDAmt);
+    bill.OctroiPer = ValueOf(txtOctroiPer);
+    bill.OctroiAmt = ValueOf(txtOctroiAmt);
+    bill.FreightAmt = ValueOf(txtFreightAmt);
+    bill.DisPer = ValueOf(txtDisPer);
+    bill.DisAmt = ValueOf(txtDisAmt);
+    bill.AddLessNarration = txtAddLessNarration->text();
+    bill.AddLess = ValueOf(txtAddLess);
+    bill.BasicAmt = ValueOf(txtBillAmtSub);
+    bill.InvoiceAmt = ValueOf(txtBillAmtTot);
+    bill.SalePurchaseTaxTypeCode = CodeOf(txtSalePurTaxTypeCode);
+    bill.DiscountOption = optFullAmt->isChecked() ? 3 : optBasicAmtDiscounted->isChecked() ? 2 : 1;
+    bill.OrdNo = txtOrdNo->text();
+    bill.OrdDt = DateOf(dtOrdDt);
+    bill.LRNo = txtLRNo->text();
+    bill.LRDt = DateOf(dtLRDt);
+    bill.Tpt = txtTpt->text();
+    bill.ChlNo = txtChlNo->text();
+    bill.ChlDt = DateOf(dtChlDt);
+    bill.RemovalTime = dtRemovalTm->Value().toTime();
+    bill.VehicleNo = txtVehicleNo->text();
+    bill.DueDays = int(ValueOf(txtDueDays));
+    bill.DeliveryPartyName = txtDeliveryPartyName->text();
+    bill.DeliveryPartyAdd1 = txtDeliveryPartyAdd1->text();
+    bill.DeliveryPartyAdd2 = txtDeliveryPartyAdd2->text();
+    bill.DeliveryPartyAdd3 = txtDeliveryPartyAdd3->text();
+    bill.GreyYarnSale = optGreySale->isChecked()   ? QStringLiteral("Grey")
+                        : optYarnSale->isChecked() ? QStringLiteral("Yarn")
+                                                   : QString();
+    for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
+        if (MSHFlexGrid1->TextMatrix(row, 1).isEmpty())
+            continue;
+        SaleLine line;
+        line.ItemCode = qlonglong(LeadingValue(MSHFlexGrid1->TextMatrix(row, 1)));
+        line.ItemName = MSHFlexGrid1->TextMatrix(row, 2);
+        line.Description = MSHFlexGrid1->TextMatrix(row, 3);
+        line.Pieces = LeadingValue(MSHFlexGrid1->TextMatrix(row, 4));
+        line.Quantity = LeadingValue(MSHFlexGrid1->TextMatrix(row, 5));
+        line.Rate = LeadingValue(MSHFlexGrid1->TextMatrix(row, 6));
+        line.Amount = LeadingValue(MSHFlexGrid1->TextMatrix(row, 7));
+        line.ItemDiscount = LeadingValue(MSHFlexGrid1->TextMatrix(row, 9));
+        line.TakasWt = LeadingValue(MSHFlexGrid1->TextMatrix(row, 10));
+        bill.Lines.push_back(line);
+    }
+    return bill;
+}
+
+// Every box, hidden ones included, takes the shown bill's value, so that an update never writes
+// back what the bill shown before had.
+void frmSaleEntry::ShowBill(const SaleBill& bill)
+{
+    showing_ = true;
+    txtSrNo->setText(CodeText(bill.SrNo));
+    txtBillNo->setText(bill.BVno);
+    dtBillDt->SetValue(bill.Date);
+    txtPartyCode->setText(CodeText(bill.AccCode));
+    shownTaxType_ = bill.SalePurchaseTaxTypeCode;
+    HelpForField = QStringLiteral("PartyName");
+    DisplayName();
+    txtAgentCode->clear();
+    txtAgentName->clear();
+    txtAgentCurBal->setText(QStringLiteral("0"));
+    lblAgentStatus->clear();
+    if (bill.AgentCode != 0) {
+        txtAgentCode->setText(CodeText(bill.AgentCode));
+        HelpForField = QStringLiteral("AgentName");
+        DisplayName();
+    }
+    txtBookCode->setText(CodeText(bill.BookCode));
+    HelpForField = QStringLiteral("BookName");
+    DisplayName();
+
+    BlankGridTextBoxes();
+    auto tax = [](const SaleTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
+                  QLineEdit* amt, const QString& table) {
+        code->setText(CodeText(t.Code));
+        name->setText(t.Code == 0 ? QString() : table);
+        per->setText(Money(t.Per));
+        amt->setText(Money(t.Amt));
+    };
+    auto nameOf = [](qlonglong code) {
+        if (code == 0)
+            return QString();
+        return FirstValue(*CompanyConnection,
+                          QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+                          {code})
+            .toString();
+    };
+    tax(bill.VAT, txtVATCode, txtVATName, txtVATPer, txtVATAmt, nameOf(bill.VAT.Code));
+    tax(bill.VATADD, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt,
+        nameOf(bill.VATADD.Code));
+    tax(bill.SalesTax, txtSalesTaxCode, txtSaleTaxName, txtStPer, txtStAmt,
+        nameOf(bill.SalesTax.Code));
+    tax(bill.ExciseSED, txtExciseSEDCode, txtExciseSEDName, txtExciseSEDPer, txtExciseSEDAmt,
+        nameOf(bill.ExciseSED.Code));
+    tax(bill.ExciseAED, txtExciseAEDCode, txtExciseAEDName, txtExciseAEDPer, txtExciseAEDAmt,
+        nameOf(bill.ExciseAED.Code));
+    tax(bill.ExciseNCCD, txtExciseNCCDCode, txtExciseNCCDName, txtExciseNCCDPer, txtExciseNCCDAmt,
+        nameOf(bill.ExciseNCCD.Code));
+    txtOctroiPer->setText(Money(bill.OctroiPer));
+    txtOctroiAmt->setText(Money(bill.OctroiAmt));
+    txtFreightAmt->setText(Money(bill.FreightAmt));
+    txtDisPer->setText(Money(bill.DisPer));
+    txtDisAmt->setText(Money(bill.DisAmt));
+    txtAddLessNarration->setText(bill.AddLessNarration);
+    txtAddLess->setText(Money(bill.AddLess));
+    optBasicAmt->setChecked(bill.DiscountOption == 1);
+    optBasicAmtDiscounted->setChecked(bill.DiscountOption == 2);
+    optFullAmt->setChecked(bill.DiscountOption == 3);
+    txtChlNo->setText(bill.ChlNo);
+    dtChlDt->SetValue(bill.ChlDt.isValid() ? bill.ChlDt : bill.Date);
+    dtRemovalTm->SetValue(bill.RemovalTime.isValid() ? QVariant(bill.RemovalTime) : QVariant());
+    txtVehicleNo->setText(bill.VehicleNo);
+    txtOrdNo->setText(bill.OrdNo);
+    dtOrdDt->SetValue(bill.OrdDt.isValid() ? bill.OrdDt : bill.Date);
+    txtLRNo->setText(bill.LRNo);
+    dtLRDt->SetValue(bill.LRDt.isValid() ? bill.LRDt : bill.Date);
+    txtTpt->setText(bill.Tpt);
+    txtDueDays->setText(QString::number(bill.DueDays));
+    UpdateDueDate();
+    txtDeliveryPartyName->setText(bill.DeliveryPartyName);
+    txtDeliveryPartyAdd1->setText(bill.DeliveryPartyAdd1);
+    txtDeliveryPartyAdd2->setText(bill.DeliveryPartyAdd2);
+    txtDeliveryPartyAdd3->setText(bill.DeliveryPartyAdd3);
+    optGreySale->setChecked(bill.GreyYarnSale == QLatin1String("Grey"));
+    optYarnSale->setChecked(bill.GreyYarnSale == QLatin1String("Yarn"));
+    txtSalePurTaxTypeCode->setText(CodeText(bill.SalePurchaseTaxTypeCode));
+    txtSalePurTaxTypeName->setText(
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"),
+                   {bill.SalePurchaseTaxTypeCode})
+            .toString());
+
+    ClearGrid();
+    int row = 0;
+    for (const SaleLine& line : bill.Lines) {
+        ++row;
+        if (row >= MSHFlexGrid1->Rows())
+            MSHFlexGrid1->SetRows(row + 1);
+        const QStringList cells = {QString(),
+                                   CodeText(line.ItemCode),
+                                   line.ItemName,
+                                   line.Description,
+                                   FormatNumber(line.Pieces, 0),
+                                   FormatNumber(line.Quantity, 3),
+                                   FormatNumber(line.Rate, 3),
+                                   Money(line.Amount),
+                                   QString::number(row),
+                                   Money(line.ItemDiscount),
+                                   FormatNumber(line.TakasWt, 3)};
+        for (int col = 0; col < cells.size(); ++col)
+            MSHFlexGrid1->SetTextMatrix(row, col, cells[col]);
+    }
+    GridTotals();
+    // The stored total is shown, even where a recomputation would differ.
+    txtBillAmtTot->setText(Money(bill.InvoiceAmt));
+    showing_ = false;
+}
+
+// ---- Record-entry fields ------------------------------------------------------------------------
+
+void frmSaleEntry::ClearFields()
+{
+    showing_ = true;
+    cmdInvoice->setEnabled(false);
+    SSTab1->setCurrentIndex(0);
+    // The next bill number follows the last bill of either kind.
+    const auto last = FirstRow(*CompanyConnection,
+                               QStringLiteral("SELECT BVno FROM tbl_SalMan ORDER BY SrNo DESC, "
+                                              "rowid DESC LIMIT 1"));
+    txtBillNo->setText(
+        last ? CodeText(qlonglong(LeadingValue(last->value(QStringLiteral("BVno")).toString())) + 1)
+             : QString());
+    const QDate today = QDate::currentDate();
+    dtBillDt->SetValue(today);
+    for (QLineEdit* box : {txtPartyCode, txtPartyName, txtPartyCurBal, txtAgentCode, txtAgentName,
+                           txtAgentCurBal, txtBookCode, txtBookName, txtBookCurBal})
+        box->clear();
+    for (QLabel* status : {lblPartyStatus, lblAgentStatus, lblBookStatus})
+        status->clear();
+    shownTaxType_ = 0;
+    BlankGridTextBoxes();
+    for (QLineEdit* box : {txtPieces, txtQty, txtRate, txtItmDiscount, txtItmAmt})
+        box->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {txtPiecesTot, txtQtyTot, txtAmtTot})
+        box->clear();
+    ClearGrid();
+    txtBillAmtSub->setText(QStringLiteral("0"));
+    for (QLineEdit* code : {txtVATCode, txtVATADDCode, txtExciseSEDCode, txtExciseAEDCode,
+                            txtExciseNCCDCode, txtSalesTaxCode})
+        code->setText(QStringLiteral("0"));
+    for (QLineEdit* name :
+         {txtVATName, txtVATADDName, txtExciseSEDName, txtExciseAEDName, txtExciseNCCDName,
+          txtSaleTaxName, txtAddLessNarration, txtSalePurTaxTypeCode, txtSalePurTaxTypeName})
+        name->clear();
+    for (QLineEdit* zero : {txtVATPer, txtVATAmt, txtVATADDPer, txtVATADDAmt, txtExciseSEDPer,
+                            txtExciseSEDAmt, txtExciseAEDPer, txtExciseAEDAmt, txtExciseNCCDPer,
+                            txtExciseNCCDAmt, txtStPer, txtStAmt, txtOctroiPer, txtOctroiAmt,
+                            txtFreightAmt, txtDisPer, txtDisAmt, txtAddLess, txtBillAmtTot})
+        zero->setText(QStringLiteral("0"));
+    ProposeTaxes();
+
+    txtChlNo->clear();
+    for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})
+        date->SetValue(today);
+    dtRemovalTm->SetValue(QVariant());
+    for (QLineEdit* box : {txtVehicleNo, txtOrdNo, txtLRNo, txtTpt, txtDeliveryPartyName,
+                           txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3})
+        box->clear();
+    txtDueDays->setText(QStringLiteral("0"));
+    txtDueDate->setText(FormatDate(today));
+    optGreySale->setChecked(true);
+    SetLineButtons(false);
+    if (kind_ == QLatin1String("Cash"))
+        DefaultPartyCodeName();
+    DefaultBookCodeName();
+    showing_ = false;
+}
+
+// A new bill proposes the VAT accounts and rates of the last bill of either kind; amounts start
+// at 0.
+void frmSaleEntry::ProposeTaxes()
+{
+    const auto last = FirstRow(
+        *CompanyConnection,
+        QStringLiteral("SELECT tbl_SalMan.VATCode, a.Name AS VATName, tbl_SalMan.VATPer, "
+                       "tbl_SalMan.VATADDCode, b.Name AS VATADDName, tbl_SalMan.VATADDPer, "
+                       "c.Name AS STName, tbl_SalMan.STPer FROM tbl_SalMan "
+                       "LEFT JOIN tbl_AccountMaster AS a ON tbl_SalMan.VATCode = a.Code "
+                       "LEFT JOIN tbl_AccountMaster AS b ON tbl_SalMan.VATADDCode = b.Code "
+                       "LEFT JOIN tbl_AccountMaster AS c ON tbl_SalMan.STCode = c.Code "
+                       "ORDER BY tbl_SalMan.SrNo DESC, tbl_SalMan.rowid DESC LIMIT 1"));
+    if (!last)
+        return;
+    auto value = [&last](const char* column) { return last->value(QString::fromLatin1(column)); };
+    txtVATCode->setText(CodeText(value("VATCode").toLongLong()));
+    txtVATName->setText(value("VATName").toString());
+    txtVATPer->setText(Money(value("VATPer").toDouble()));
+    txtVATADDCode->setText(CodeText(value("VATADDCode").toLongLong()));
+    txtVATADDName->setText(value("VATADDName").toString());
+    txtVATADDPer->setText(Money(value("VATADDPer").toDouble()));
+    txtSaleTaxName->setText(value("STName").toString());
+    txtStPer->setText(Money(value("STPer").toDouble()));
+}
+
+void frmSaleEntry::LoadFields(const QVariantMap& row)
+{
+    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
+    if (const std::optional<SaleBill> bill = LoadSaleBill(*CompanyConnection, billType_, srNo))
+        ShowBill(*bill);
+    cmdInvoice->setEnabled(true);
+}
+
+SaleBill frmSaleEntry::BillToWrite(const QVariant& key) const
+{
+    SaleBill bill = BillFromBoxes();
+    bill.SrNo = key.isNull() ? 0 : key.toLongLong();
+    NormaliseSaleBill(bill);
+    return bill;
+}
+
+void frmSaleEntry::ValidateFields(const QVariant& key, QString& message)
+{
+    if (txtAmtTot->text().isEmpty())
+        txtAmtTot->setText(QStringLiteral("0"));
+    ValidateSaleBill(*CompanyConnection, BillToWrite(key), message);
+}
+
+ColumnValues frmSaleEntry::SaveColumns()
+{
+    return SaleBillColumns(BillToWrite(QVariant()));
+}
+
+void frmSaleEntry::WriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WriteSaleBillRows(connection, BillToWrite(key));
+}
+
+void frmSaleEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
+{
+    ReleaseSaleBillRows(connection, billType_, key.toLongLong());
+}
+
+void frmSaleEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WriteSaleBillRows(connection, BillToWrite(key));
+}
+
+void frmSaleEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
+{
+    DeleteSaleBillSettlements(connection, billType_, key.toLongLong());
+}
+
+bool frmSaleEntry::ConfirmDelete(const QVariant& key)
+{
+    if (!SaleBillHasSettlements(*CompanyConnection, billType_, key.toLongLong()))
+        return true;
+    return MsgBox(QStringLiteral("Payments have been Received against this Invoice. Are You Sure "
+                                 "You Want To Delete?"),
+                  vbYesNo + vbQuestion + vbDefaultButton2,
+                  QStringLiteral("Delete Current Record")) == vbYes;
+}
+
+// Receipts set against a bill stay with it through an update; when its party or total changes
+// they may no longer fit, so the user is asked first.
+bool frmSaleEntry::ConfirmUpdate(const QVariant& key)
+{
+    const qlonglong srNo = key.toLongLong();
+    if (!SaleBillHasSettlements(*CompanyConnection, billType_, srNo))
+        return true;
+    const std::optional<SaleBill> stored = LoadSaleBill(*CompanyConnection, billType_, srNo);
+    const SaleBill shown = BillToWrite(key);
+    if (!stored || (stored->AccCode == shown.AccCode && stored->InvoiceAmt == shown.InvoiceAmt))
+        return true;
+    return MsgBox(QStringLiteral("Payments have been Received against this Invoice. The Party or "
+                                 "the Bill Amount has changed. Are You Sure You Want To Update?"),
+                  vbYesNo + vbQuestion + vbDefaultButton2,
+                  QStringLiteral("Update Current Record")) == vbYes;
+}
+
+void frmSaleEntry::AfterSave()
+{
+    SSTab1->setCurrentIndex(0);
+    cmdInvoice->setEnabled(true);
+    Record().LoadRecord();
+}
+
+void frmSaleEntry::AfterUpdate()
+{
+    BlankGridTextBoxes();
+    Record().LoadRecord();
+}
+
+QWidget* frmSaleEntry::FirstField()
+{
+    return txtBillNo;
+}
+
+// Reports and Search of this form are its own: the sale book, and a bill by its number.
+void frmSaleEntry::BeforeCommand(int index)
+{
+    if (index == RecordEntryForm::cmdReports) {
+        ReportKey = QStringLiteral("SaleBookReport");
+        if (const FormHooks* report = FindForm(QStringLiteral("frmSalePurchaseBookReport"));
+            report && report->isLoaded() && !report->get().Unload())
+            return;
+        ShowFormByName(QStringLiteral("frmSalePurchaseBookReport"));
+    } else if (index == RecordEntryForm::cmdSearch) {
+        SearchBillNo();
+    }
+}
+
+void frmSaleEntry::SearchBillNo()
+{
+    const QString value =
+        InputBox(QStringLiteral("Enter Bill Number :"), QStringLiteral("Search Entry"));
+    if (value.isEmpty())
+        return;
+    const QVariant srNo =
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE Type = ? AND BVno = ? ORDER "
+                                  "BY SrNo LIMIT 1"),
+                   {billType_, value});
+    if (srNo.isNull()) {
+        MsgBox(QStringLiteral("Bill Number Does Not Exists..."), vbOKOnly,
+               QStringLiteral("Search Entry"));
+        return;
+    }
+    Record().FindRecord(srNo.toString());
+}
+
+void frmSaleEntry::PrintInvoice()
+{
+    if (Form* invoice = ShowFormByName(QStringLiteral("frmInvoice")))
+        invoice->setProperty("SerialNo", txtSrNo->text());
+}
+
+// ---- Header fields ------------------------------------------------------------------------------
+
+// Leaving the bill number of a new bill warns at once when a bill of this kind has it already.
+void frmSaleEntry::BillNoLeft()
+{
+    if (Record().cmd(RecordEntryForm::cmdSave)->isEnabled() && !txtBillNo->text().isEmpty() &&
+        AnyRow(*CompanyConnection,
+               QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE Type = ? AND BVno = ?"),
+               {billType_, txtBillNo->text()})) {
+        MsgBox(QStringLiteral("This Bill No. Already Exists..."), vbCritical,
+               QStringLiteral("Sale Master"));
+        RecordEntryForm::FocusIfUsable(txtBillNo);
+    }
+    static const QStringList challanTypes = {"LOOMS", "ONLYLOOMS", "LOOMSJOBWORK", "CLOTHTRADING"};
+    if (challanTypes.contains(CompanyType) || ProfileType == QLatin1String("Vorath Textiles"))
+        txtChlNo->setText(txtBillNo->text());
+}
+
+void frmSaleEntry::BillDateLeft()
+{
+    const QDate date = DateOf(dtBillDt);
+    for (DTPicker* picker : {dtChlDt, dtOrdDt, dtLRDt})
+        picker->SetValue(date);
+    txtDueDate->setText(FormatDate(date));
+}
+
+void frmSaleEntry::UpdateDueDate()
+{
+    const QDate date = DateOf(dtBillDt);
+    txtDueDate->setText(FormatDate(txtDueDays->text().isEmpty()
+                                       ? date
+                                       : date.addDays(qint64(LeadingValue(txtDueDays->text())))));
+}
+
+// The party's tax form: the stored one for a shown bill, the party's own for a new bill (with its
+// sales-tax rate).
+void frmSaleEntry::PartyCodeChanged()
+{
+    if (txtPartyCode->text().isEmpty())
+        return;
+    if (!txtSrNo->text().isEmpty()) {
+        txtSalePurTaxTypeCode->setText(CodeText(shownTaxType_));
+        txtSalePurTaxTypeName->setText(
+            FirstValue(*CompanyConnection,
+                       QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"),
+                       {shownTaxType_})
+                .toString());
+        return;
+    }
+    const auto form = FirstRow(
+        *CompanyConnection,
+        QStringLiteral("SELECT tbl_SalePurchaseTaxMaster.Code, tbl_SalePurchaseTaxMaster.Name, "
+                       "tbl_SalePurchaseTaxMaster.SalePer FROM tbl_AccountMaster INNER JOIN "
+                       "tbl_SalePurchaseTaxMaster ON tbl_AccountMaster.SalePurchaseTaxCode = "
+                       "tbl_SalePurchaseTaxMaster.Code WHERE tbl_AccountMaster.Code = ?"),
+        {CodeOf(txtPartyCode)});
+    if (!form)
+        return;
+    txtSalePurTaxTypeCode->setText(form->value(QStringLiteral("Code")).toString());
+    txtSalePurTaxTypeName->setText(form->value(QStringLiteral("Name")).toString());
+    txtStPer->setText(Money(form->value(QStringLiteral("SalePer")).toDouble()));
+}

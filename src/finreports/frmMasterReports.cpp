@@ -1,0 +1,306 @@
+#include "finreports/frmMasterReports.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include "finreports/MasterReportTable.h"
+#include "platform/report/ReportControl.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/globals.h"
+#include "shell/lookup/frmMultipleSelection.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
+#include "shell/mainwindow/mdimain.h"
+#include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportRunSequence.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
+{
+    auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
+    option->setObjectName(QString::fromLatin1(name));
+    frame->layout()->addWidget(option);
+    return option;
+}
+
+QGroupBox* Frame(QWidget* parent, const char* caption, QLayout* into)
+{
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    new QVBoxLayout(frame);
+    into->addWidget(frame);
+    return frame;
+}
+
+// An option button without its value: the frame's other options stay as they are.
+void Clear(QRadioButton* option)
+{
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+void DisableAndClear(QRadioButton* option)
+{
+    option->setEnabled(false);
+    Clear(option);
+}
+
+// Every master form's Reports button: the list form, closed first and shown afresh for the key.
+const bool installed = [] {
+    RecordEntryForm::ShowMasterReports() = [] {
+        if (frmMasterReports::IsLoaded())
+            frmMasterReports::Get().Unload();
+        frmMasterReports& form = frmMasterReports::Get();
+        form.Show();
+        CenterInMainWindow(form);
+    };
+    return true;
+}();
+
+} // namespace
+
+frmMasterReports::frmMasterReports()
+{
+    BuildControls();
+    WireFocusRules();
+}
+
+void frmMasterReports::BuildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    outer->addWidget(lblTitle);
+    auto* frames = new QHBoxLayout;
+    outer->addLayout(frames);
+
+    QGroupBox* type = Frame(this, "Select Type", frames);
+    optList = Option(type, "optList", "List");
+    optBalance = Option(type, "optBalance", "Balance");
+    optOutstanding = Option(type, "optOutstanding", "OutStanding");
+
+    QGroupBox* sort = Frame(this, "Select Sorting By", frames);
+    optNameWise = Option(sort, "optNameWise", "Name Wise");
+    optCodeWise = Option(sort, "optCodeWise", "Code Wise");
+    optCategoryWise = Option(sort, "optCategoryWise", "Category Wise");
+    cmdSelective = new QPushButton(QStringLiteral("&Selective"), sort);
+    cmdSelective->setObjectName(QStringLiteral("cmdSelective"));
+    sort->layout()->addWidget(cmdSelective);
+
+    QGroupBox* detail = Frame(this, "Select Report Type", frames);
+    optSimple = Option(detail, "optSimple", "Simple");
+    optDetailed = Option(detail, "optDetailed", "Detailed");
+
+    auto* buttons = new QHBoxLayout;
+    outer->addLayout(buttons);
+    cmdOnline = new QPushButton(QStringLiteral("&Editing Entry"), this);
+    cmdOnline->setObjectName(QStringLiteral("cmdOnline"));
+    cmdReport = new QPushButton(QStringLiteral("&Reports"), this);
+    cmdReport->setObjectName(QStringLiteral("cmdReport"));
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton* button : {cmdOnline, cmdReport, cmdExit})
+        buttons->addWidget(button);
+
+    CrystalReport1 = new ReportControl(this);
+    connect(cmdSelective, &QPushButton::clicked, this, [this] { cmdSelective_Click(); });
+    connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmMasterReports::Form_Load()
+{
+    SelectivePending.clear();
+    SelectiveCondition.clear();
+    optList->setChecked(true);
+    optNameWise->setChecked(true);
+    const MasterReportKind* kind = FindMasterReportKind(ReportKey);
+    if (kind) {
+        SetCaption(kind->Title);
+        lblTitle->setText(kind->Title);
+        if (!kind->CodeCaption.isEmpty())
+            optCodeWise->setText(kind->CodeCaption);
+        if (!kind->NameCaption.isEmpty())
+            optNameWise->setText(kind->NameCaption);
+        if (!kind->CategoryCaption.isEmpty())
+            optCategoryWise->setText(kind->CategoryCaption);
+        const std::pair<unsigned, QWidget*> off[] = {{OffList, optList},
+                                                     {OffBalance, optBalance},
+                                                     {OffOutstanding, optOutstanding},
+                                                     {OffCategory, optCategoryWise},
+                                                     {OffSelective, cmdSelective},
+                                                     {OffSimple, optSimple},
+                                                     {OffDetailed, optDetailed}};
+        for (const auto& [flag, control] : off)
+            control->setEnabled(!(kind->Off & flag));
+        if (kind->CodeWiseAtLoad)
+            optCodeWise->setChecked(true);
+        if (kind->SimpleAtLoad)
+            optSimple->setChecked(true);
+    }
+    // There is no on-screen list behind any master list.
+    cmdOnline->setEnabled(false);
+}
+
+void frmMasterReports::EnableDetail(bool enabled, bool selectSimple)
+{
+    optSimple->setEnabled(enabled);
+    optDetailed->setEnabled(enabled);
+    if (!enabled) {
+        Clear(optSimple);
+        Clear(optDetailed);
+    } else if (selectSimple) {
+        optSimple->setChecked(true);
+    }
+}
+
+// How the options enable and clear one another, as each takes the focus.
+void frmMasterReports::WireFocusRules()
+{
+    const auto isKey = [](const char* key) { return ReportKey == QLatin1String(key); };
+    On(optList).GotFocus([this, isKey] {
+        if (isKey("GroupMaster"))
+            optCategoryWise->setEnabled(true);
+        else if (isKey("AccountMaster") && optList->isChecked())
+            EnableDetail(true, true);
+    });
+    for (QRadioButton* other : {optBalance, optOutstanding})
+        On(other).GotFocus([this, isKey] {
+            if (isKey("GroupMaster"))
+                DisableAndClear(optCategoryWise);
+            else if (isKey("AccountMaster"))
+                EnableDetail(false, false);
+        });
+    for (QRadioButton* sort : {optCodeWise, optNameWise})
+        On(sort).GotFocus([this, isKey] {
+            if (isKey("AccountMaster"))
+                EnableDetail(optList->isChecked(), true);
+        });
+    On(optCategoryWise).GotFocus([this, isKey] {
+        if (isKey("AccountMaster"))
+            EnableDetail(false, false);
+    });
+    On(cmdSelective).GotFocus([this] {
+        for (QRadioButton* sort : {optCodeWise, optNameWise, optCategoryWise})
+            Clear(sort);
+        EnableDetail(false, false);
+    });
+}
+
+void frmMasterReports::cmdSelective_Click()
+{
+    if (ReportKey != QStringLiteral("AccountMaster") && ReportKey != QStringLiteral("ItemMaster"))
+        return;
+    SelectivePending = QStringLiteral("YES");
+    frmMultipleSelection::ShowDialog();
+}
+
+bool frmMasterReports::ValidateReport()
+{
+    const bool sorted =
+        optCodeWise->isChecked() || optNameWise->isChecked() || optCategoryWise->isChecked();
+    if (ReportKey == QStringLiteral("GroupMaster"))
+        return sorted;
+    if (ReportKey == QStringLiteral("AccountMaster")) {
+        if (!sorted && SelectedCount == 0)
+            return false;
+        if (optList->isChecked() && (optCodeWise->isChecked() || optNameWise->isChecked()) &&
+            !optSimple->isChecked() && !optDetailed->isChecked())
+            return false;
+    }
+    return true;
+}
+
+void frmMasterReports::GetSelectiveData()
+{
+    QStringList names;
+    for (int i = 1; i <= SelectedCount && i < int(SelectedNames.size()); ++i)
+        names << SelectedNames[i];
+    const QString field = SelectiveField(ReportKey, ChosenType());
+    SelectiveCondition =
+        field.isEmpty()
+            ? QString()
+            : ::SelectiveCondition(field, names, SelectionMode == QStringLiteral("Selected"));
+}
+
+QString frmMasterReports::ChosenType() const
+{
+    if (optBalance->isChecked())
+        return QStringLiteral("Balance");
+    if (optOutstanding->isChecked())
+        return QStringLiteral("OutStanding");
+    return QStringLiteral("List");
+}
+
+QString frmMasterReports::ChosenSort() const
+{
+    if (optCodeWise->isChecked())
+        return QStringLiteral("Code");
+    if (optNameWise->isChecked())
+        return QStringLiteral("Name");
+    if (optCategoryWise->isChecked())
+        return QStringLiteral("Category");
+    return {};
+}
+
+// The company's own variants of the item lists.
+QString frmMasterReports::ReportFileFor(const QString& file, const QString& sort) const
+{
+    if (file == QStringLiteral("itemmasterlistgroup.rpt") && CompanyType == QStringLiteral("IMS"))
+        return QStringLiteral("imsmillitemmasterlistgroup.rpt");
+    if (file == QStringLiteral("itemmasterlist.rpt") && sort == QStringLiteral("Name") &&
+        ProfileType == QStringLiteral("TellmarPrints")) {
+        const int answer = MsgBox(QStringLiteral("Only Adjusted Purchase Rate?"),
+                                  vbYesNo + vbQuestion, QStringLiteral("Item Master Report"));
+        return answer == vbYes ? QStringLiteral("itemmasterlistonlyadjpurtellmar.rpt")
+                               : QStringLiteral("itemmasterlistbothpurratetellmar.rpt");
+    }
+    return file;
+}
+
+void frmMasterReports::cmdReport_Click()
+{
+    const QString type = ChosenType();
+    const QString sort = ChosenSort();
+    const QString detail = optSimple->isChecked()     ? QStringLiteral("Simple")
+                           : optDetailed->isChecked() ? QStringLiteral("Detailed")
+                                                      : QString();
+    const bool selective = SelectivePending == QStringLiteral("YES");
+    // A selective pick wins over a sort option chosen as well.
+    const MasterReportRow* row =
+        selective ? FindMasterReportRow(ReportKey, type, QStringLiteral("Selective"), detail)
+                  : nullptr;
+    if (!row && !sort.isEmpty())
+        row = FindMasterReportRow(ReportKey, type, sort, detail);
+    // Selective focused but nothing picked leaves no list to print: refused like any other
+    // incomplete choice.
+    if (!ValidateReport() || !row) {
+        MsgBox(QStringLiteral("Options Not Properly Selected..."), vbInformation,
+               QStringLiteral("Reports"));
+        return;
+    }
+
+    ReportRunRequest request;
+    request.title = mdimain::Get().PanelText(4);
+    request.connect = ReportConnect;
+    request.formulas = {{1, QStringLiteral("SubHeader"), row->SubHeader}};
+    request.sortFields = row->SortFields;
+    if (row->Sort == QStringLiteral("Selective")) {
+        GetSelectiveData();
+        request.selection = SelectiveCondition;
+        SelectivePending.clear();
+    }
+    request.reportFile = ProgramFolder::Path() + QStringLiteral("\\RPTFILES\\") +
+                         ReportFileFor(row->File, row->Sort);
+    ReportRunSequence::Run(*CrystalReport1, request);
+    SelectedCount = 0;
+}
+
+static const FormRegistration registration{"frmMasterReports", HooksOf<frmMasterReports>()};

@@ -1,0 +1,189 @@
+#include "shell/forms/GridLineEntry.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/globals.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+GridLineEntry::GridLineEntry(Form& form, FlexGrid& grid, GridLineOptions options,
+                             GridLineRules& rules, QLineEdit* floatingBox)
+    : QObject(&form), m_form(form), m_grid(grid), m_options(std::move(options)), m_rules(rules),
+      m_box(floatingBox)
+{
+    if (m_options.Style == LineEntryStyle::FloatingBox)
+        HookFloatingBox();
+    else
+        HookLineBoxes();
+}
+
+// ---- The grid and its lines --------------------------------------------------------------------
+
+void GridLineEntry::GridDimAndTitle()
+{
+    const int cols = static_cast<int>(m_options.Columns.size());
+    m_grid.SetCols(cols);
+    if (m_grid.Rows() < 2)
+        m_grid.SetRows(2);
+    m_grid.SetFixedRows(1);
+    if (m_options.RowHeightMin > 0)
+        m_grid.SetRowHeightMin(m_options.RowHeightMin);
+    for (int c = 0; c < cols; ++c) {
+        const GridColumn& column = m_options.Columns[c];
+        m_grid.SetTextMatrix(0, c, column.Title);
+        m_grid.SetColWidth(c, column.Width);
+        m_grid.SetColAlignment(c, column.Alignment);
+    }
+}
+
+void GridLineEntry::ClearGrid()
+{
+    m_grid.SetRows(2);
+    m_grid.Clear();
+    GridDimAndTitle();
+    m_grid.SetRow(1);
+    m_grid.SetCol(m_options.FirstColumn);
+}
+
+void GridLineEntry::FillTheRowNo()
+{
+    if (m_options.NumberColumn < 0)
+        return;
+    for (int r = 1; r < m_grid.Rows(); ++r)
+        m_grid.SetTextMatrix(r, m_options.NumberColumn, QString::number(r));
+}
+
+bool GridLineEntry::IsEmptyLine(int row) const
+{
+    return m_grid.TextMatrix(row, m_options.KeyColumn).trimmed().isEmpty();
+}
+
+int GridLineEntry::LineCount() const
+{
+    const int rows = DataRows();
+    return rows == 1 && IsEmptyLine(1) ? 0 : std::max(rows, 0);
+}
+
+int GridLineEntry::AddLine()
+{
+    int row = 1;
+    if (LineCount() > 0 || DataRows() < 1) {
+        m_grid.SetRows(m_grid.Rows() + 1);
+        row = m_grid.Rows() - 1;
+    }
+    if (m_options.NumberColumn >= 0)
+        m_grid.SetTextMatrix(row, m_options.NumberColumn, QString::number(row));
+    return row;
+}
+
+int GridLineEntry::InsertLine(int row)
+{
+    if (LineCount() == 0 || row >= m_grid.Rows())
+        return AddLine();
+    const int at = std::max(row, 1);
+    m_grid.AddItem(QString(), at);
+    FillTheRowNo();
+    return at;
+}
+
+void GridLineEntry::DeleteLine(int row)
+{
+    if (row < 1 || row >= m_grid.Rows())
+        return;
+    if (DataRows() <= 1)
+        ClearGrid();
+    else
+        m_grid.RemoveItem(row);
+    FillTheRowNo();
+    GridTotals();
+}
+
+bool GridLineEntry::DeleteCurrentLineAsked()
+{
+    const int row = m_grid.Row();
+    if (row < 1 || LineCount() == 0 || !m_rules.VerifyGridTable(row))
+        return false;
+    if (MsgBox(QStringLiteral("Delete Entire Row No. = %1 ?").arg(row),
+               vbYesNo + vbQuestion + vbDefaultButton2,
+               QStringLiteral("Delete Current Row")) != vbYes)
+        return false;
+    DeleteLine(row);
+    return true;
+}
+
+void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
+{
+    const bool redraw = m_grid.updatesEnabled();
+    m_grid.SetRedraw(false);
+    ClearGrid();
+    m_grid.SetRows(std::max<int>(2, lines.size() + 1));
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList& cells = lines[r];
+        for (int i = 0; i < cells.size() && firstColumn + i < m_grid.Cols(); ++i)
+            m_grid.SetTextMatrix(r + 1, firstColumn + i, cells[i]);
+    }
+    FillTheRowNo();
+    GridTotals();
+    m_grid.SetRedraw(redraw);
+}
+
+// ---- Totals and the line check -----------------------------------------------------------------
+
+void GridLineEntry::GridTotals()
+{
+    for (const GridTotal& total : m_options.Totals) {
+        qint32 whole = 0;
+        float single = 0;
+        qint64 currency = 0; // in ten-thousandths, as a currency total keeps it
+        for (int r = 1; r < m_grid.Rows(); ++r) {
+            const double value = ValueOfText(m_grid.TextMatrix(r, total.Column));
+            switch (total.Kind) {
+            case TotalKind::Whole:
+                whole = static_cast<qint32>(std::nearbyint(double(whole) + value));
+                break;
+            case TotalKind::Single:
+                single += static_cast<float>(value);
+                break;
+            case TotalKind::Currency:
+                currency += static_cast<qint64>(std::nearbyint(value * 10000.0));
+                break;
+            }
+        }
+        double sum = whole;
+        if (total.Kind == TotalKind::Single)
+            sum = single;
+        else if (total.Kind == TotalKind::Currency)
+            sum = double(currency) / 10000.0;
+        QString text;
+        if (total.Decimals >= 0)
+            text = FormatNumber(sum, total.Decimals);
+        else if (total.Kind == TotalKind::Single)
+            text = QString::number(single, 'g', 7);
+        else
+            text = QString::number(sum, 'g', 15);
+        total.Box->setText(text);
+    }
+    m_rules.AfterTotals();
+}
+
+bool GridLineEntry::ValidateGrid()
+{
+    GridValidationMessage.clear();
+    if (m_options.Style == LineEntryStyle::LineBoxes) {
+        m_rules.ValidateLine(-1, GridValidationMessage);
+    } else {
+        for (int r = 1; r < m_grid.Rows(); ++r)
+            m_rules.ValidateLine(r, GridValidationMessage);
+    }
+    return GridValidationMessage.isEmpty();
+}
+
+bool GridLineEntry::CheckGrid()
+{
+    if (ValidateGrid())
+        return true;
+    MsgBox(GridValidationMessage, vbCritical, m_options.Title);
+    return false;
+}

@@ -1,0 +1,209 @@
+// The line grid of bill and voucher forms: the grid's columns and titles, lines added, inserted,
+// deleted and numbered, the totals, the line check (ValidateGrid with GridValidationMessage), and
+// the two ways a line is typed:
+// - LineBoxes: the line is typed into boxes beside the grid and moved into it with the five line
+//   buttons cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete and cmdTrnRefresh; a click on a row
+//   brings it back into the boxes, marked "***" (sale, purchase, journal);
+// - FloatingBox: one text box txtGridTextBox floats over the current cell; Enter writes it into the
+//   cell and moves on over the shown columns, and at the end of the last line asks for another
+//   (vouchers, cartons, opening bills).
+// A form owns one GridLineEntry, gives it its columns and supplies its rules through
+// GridLineRules; it writes no grid bookkeeping of its own.
+#pragma once
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+class Form;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+enum class LineEntryStyle
+{
+    LineBoxes,
+    FloatingBox
+};
+
+// How a total adds up its column: whole numbers (each sum rounded half to even), single
+// precision (about seven digits), or currency (four decimals).
+enum class TotalKind
+{
+    Whole,
+    Single,
+    Currency
+};
+
+struct GridColumn
+{
+    QString Title;
+    int Width = 0; // twips; 0 hides the column: it keeps its data and Enter passes it by
+    int Alignment = flexAlignLeftCenter;
+    // A number column: what is typed must be a number and is written with these decimals ("#0"
+    // is 0, "#0.00" is 2); -1 for text.
+    int Decimals = -1;
+    // LineBoxes: the box the column's value is typed in; nullptr for a column the form fills.
+    QLineEdit* LineBox = nullptr;
+};
+
+struct GridTotal
+{
+    int Column;
+    TotalKind Kind;
+    QLineEdit* Box;
+    int Decimals = -1; // -1: the sum as plain number text (12.5, 1234.5)
+};
+
+struct GridLineOptions
+{
+    LineEntryStyle Style = LineEntryStyle::FloatingBox;
+    std::vector<GridColumn> Columns;
+    int KeyColumn = 1;     // a row whose cell here is empty holds no line
+    int NumberColumn = -1; // the column numbered 1, 2, ... (FillTheRowNo); -1 for none
+    int MarkColumn = -1;   // LineBoxes: "***" on the row shown in the boxes; -1 for none
+    int FirstColumn = 1;   // where typing a line starts
+    std::vector<GridTotal> Totals;
+    QString Title;      // title of the line check's box, e.g. "Sale Entry (Items)"
+    QString AddAnother; // asked at the end of the last line, e.g. "Add Another Carton...?"
+    int RowHeightMin = 0;
+    // LineBoxes: captions of New, Save, Update, Delete and Refresh.
+    std::array<QString, 5> ButtonCaptions = {
+        QStringLiteral("Ne&w Item Details"), QStringLiteral("Sa&ve Item Details"),
+        QStringLiteral("Upd&ate Item Details"), QStringLiteral("De&lete Item Details"),
+        QStringLiteral("R&efresh Item Details")};
+};
+
+// What a form supplies to its line grid.
+class GridLineRules
+{
+public:
+    virtual ~GridLineRules() = default;
+    // Appends one line per failed rule, each followed by MsgLineBreak. LineBoxes: the line in the
+    // boxes (`row` is -1); FloatingBox: data row `row`, asked for every line.
+    virtual void ValidateLine(int row, QString& message) = 0;
+    // False when the line may no longer be changed or removed (a carton that has left the stock).
+    virtual bool VerifyGridTable(int row)
+    {
+        Q_UNUSED(row);
+        return true;
+    }
+    // FloatingBox: Enter on column `col`; true when the form did what that column needs (a
+    // look-up, its own arithmetic) and the box is not to move on by itself.
+    virtual bool EnterOnColumn(int col)
+    {
+        Q_UNUSED(col);
+        return false;
+    }
+    // A line just appended after the last one: what it takes from the line above.
+    virtual void LineAppended(int row) { Q_UNUSED(row); }
+    // No further line wanted (No to the question, or none asked): where the focus goes.
+    virtual void LinesDone() {}
+    // After the totals were written into their boxes.
+    virtual void AfterTotals() {}
+};
+
+class GridLineEntry : public QObject
+{
+    Q_OBJECT
+public:
+    enum LineButton
+    {
+        btnNew,
+        btnSave,
+        btnUpdate,
+        btnDelete,
+        btnRefresh
+    };
+
+    // `floatingBox` is the form's txtGridTextBox (FloatingBox style), a child of the grid's
+    // parent.
+    GridLineEntry(Form& form, FlexGrid& grid, GridLineOptions options, GridLineRules& rules,
+                  QLineEdit* floatingBox = nullptr);
+
+    FlexGrid& Grid() const { return m_grid; }
+    const GridLineOptions& Options() const { return m_options; }
+
+    // ---- The grid and its lines --------------------------------------------------------------
+    // Columns, titles, widths and alignments.
+    void GridDimAndTitle();
+    // Only the title row and one empty line remain; titles set again.
+    void ClearGrid();
+    // Numbers the data rows 1, 2, ... in the number column.
+    void FillTheRowNo();
+    // Whether a data row holds no line (its key cell is empty).
+    bool IsEmptyLine(int row) const;
+    // The lines of the grid (the empty row of an empty grid is none).
+    int LineCount() const;
+    // A new line after the last one (row 1 while the grid has no line), numbered; its row. Grows
+    // the grid by one row without touching the others.
+    int AddLine();
+    // A new line before `row`; the lines are numbered again; its row.
+    int InsertLine(int row);
+    // Removes the line (the only one: the grid is cleared), numbers the rest again and
+    // recomputes the totals.
+    void DeleteLine(int row);
+    // Asks "Delete Entire Row No. = n ?" and on Yes deletes the current line; true when it did.
+    bool DeleteCurrentLineAsked();
+    // Fills the grid with stored lines in one go: one row per entry, cells from column
+    // `firstColumn` on; numbered and totalled.
+    void LoadLines(const QList<QStringList>& lines, int firstColumn = 1);
+
+    // ---- Totals and the line check ------------------------------------------------------------
+    void GridTotals();
+    // Rebuilds GridValidationMessage; true when every line passes.
+    bool ValidateGrid();
+    // ValidateGrid, and on failure the message in one box (error icon, the line title).
+    bool CheckGrid();
+    QString GridValidationMessage;
+
+    // ---- FloatingBox -------------------------------------------------------------------------
+    QLineEdit* txtGridTextBox() const { return m_box; }
+    // Lays the box over the current cell with the cell's text, and gives it the focus.
+    void MoveGridTextBox();
+    // Writes the box into the cell, moves to the next shown column, empties the box and lays it
+    // there.
+    void MoveTextBoxToNextCol();
+    // The next shown column after `col`; -1 after the last.
+    int NextEntryColumn(int col) const;
+    // Enter in the box: the form's column rule, else a number column's check and format, then on
+    // to the next column or, after the last, the end of the line.
+    void EnterInBox();
+
+    // ---- LineBoxes -----------------------------------------------------------------------------
+    // The five line buttons in a row, for the form's layout.
+    QWidget* LineButtonPanel() const { return m_buttonPanel; }
+    QPushButton* Button(LineButton which) const { return m_buttons[which]; }
+    // The line buttons' two states: a line being typed (Save, Refresh) or lines shown (New,
+    // Update, Delete).
+    void SetLineButtons(bool typing);
+    void BlankGridTextBoxes();
+    // Copies a row into the boxes and marks it.
+    void LoadLineBoxes(int row);
+    // The five buttons' actions.
+    void NewLine();
+    bool SaveLine();
+    bool UpdateLine();
+    void DeleteShownLine();
+    void RefreshLine();
+
+private:
+    void HookFloatingBox();
+    void HookLineBoxes();
+    void EndOfLine();
+    void WriteBoxesInto(int row);
+    void Mark(int row);
+    int DataRows() const { return m_grid.Rows() - 1; }
+
+    Form& m_form;
+    FlexGrid& m_grid;
+    GridLineOptions m_options;
+    GridLineRules& m_rules;
+    QLineEdit* m_box;
+    QWidget* m_buttonPanel = nullptr;
+    std::array<QPushButton*, 5> m_buttons{};
+};

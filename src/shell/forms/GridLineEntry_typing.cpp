@@ -1,0 +1,257 @@
+// The two ways a line is typed: the floating box over the current cell, and the line boxes with
+// their five buttons.
+#include "shell/forms/GridLineEntry.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+// ---- FloatingBox -------------------------------------------------------------------------------
+
+void GridLineEntry::HookFloatingBox()
+{
+    m_box->hide();
+    m_form.On(m_box).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == vbKeyReturn) {
+            KeyCode = 0;
+            EnterInBox();
+        } else if (KeyCode == vbKeyEscape) {
+            KeyCode = 0;
+            m_grid.setFocus(Qt::OtherFocusReason);
+        }
+    });
+    m_form.On(&m_grid)
+        .KeyDown([this](int& KeyCode, int) {
+            if (KeyCode == vbKeyEscape && m_box->isVisible() && m_box->isEnabled()) {
+                KeyCode = 0;
+                m_box->setFocus(Qt::OtherFocusReason);
+            } else if (KeyCode == vbKeyDelete) {
+                KeyCode = 0;
+                DeleteCurrentLineAsked();
+            }
+        })
+        .RowColChange([this] {
+            // The user moving through the grid takes the box along.
+            if (m_grid.hasFocus() && m_grid.Row() >= 1 && m_box->isVisible()) {
+                const QRect cell = m_grid.CellRectInParent();
+                m_box->setGeometry(cell);
+                m_box->setText(m_grid.Text());
+            }
+        });
+}
+
+void GridLineEntry::MoveGridTextBox()
+{
+    const QRect cell = m_grid.CellRectInParent();
+    m_box->setGeometry(cell.x(), cell.y(), cell.width() > 0 ? cell.width() : m_box->width(),
+                       cell.height());
+    m_box->setText(m_grid.Text());
+    m_box->show();
+    m_box->raise();
+    m_box->setFocus(Qt::OtherFocusReason);
+}
+
+int GridLineEntry::NextEntryColumn(int col) const
+{
+    for (int c = col + 1; c < m_grid.Cols(); ++c)
+        if (m_grid.ColWidth(c) > 0)
+            return c;
+    return -1;
+}
+
+void GridLineEntry::MoveTextBoxToNextCol()
+{
+    m_grid.SetText(m_box->text());
+    const int next = NextEntryColumn(m_grid.Col());
+    if (next < 0)
+        return;
+    m_grid.SetCol(next);
+    m_box->clear();
+    MoveGridTextBox();
+}
+
+void GridLineEntry::EnterInBox()
+{
+    const int col = m_grid.Col();
+    if (m_rules.EnterOnColumn(col))
+        return;
+    const int decimals = col < int(m_options.Columns.size()) ? m_options.Columns[col].Decimals : -1;
+    if (decimals >= 0) {
+        const QString text = m_box->text().trimmed();
+        if (!text.isEmpty() && !IsNumericText(text)) {
+            MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
+            m_box->clear();
+            return;
+        }
+        m_box->setText(FormatNumber(ValueOfText(text), decimals));
+        m_grid.SetText(m_box->text());
+        GridTotals();
+    }
+    if (NextEntryColumn(col) < 0)
+        EndOfLine();
+    else
+        MoveTextBoxToNextCol();
+}
+
+// Enter on the last shown column: the line is checked; then the next line, or another one asked
+// for after the last.
+void GridLineEntry::EndOfLine()
+{
+    m_grid.SetText(m_box->text());
+    GridTotals();
+    if (!CheckGrid())
+        return;
+    const int row = m_grid.Row();
+    if (row < m_grid.Rows() - 1) {
+        m_grid.SetRow(row + 1);
+    } else if (!m_options.AddAnother.isEmpty() && MsgBox(m_options.AddAnother, vbYesNo + vbQuestion,
+                                                         QStringLiteral("Add Record")) == vbYes) {
+        const int added = AddLine();
+        m_rules.LineAppended(added);
+        m_grid.SetRow(added);
+    } else {
+        m_box->hide();
+        m_rules.LinesDone();
+        return;
+    }
+    if (m_options.NumberColumn >= 0)
+        m_grid.SetTextMatrix(m_grid.Row(), m_options.NumberColumn, QString::number(m_grid.Row()));
+    m_grid.SetCol(m_options.FirstColumn);
+    MoveGridTextBox();
+}
+
+// ---- LineBoxes ---------------------------------------------------------------------------------
+
+void GridLineEntry::HookLineBoxes()
+{
+    m_buttonPanel = new QWidget(&m_form);
+    m_buttonPanel->setObjectName(QStringLiteral("LineButtons"));
+    auto* row = new QHBoxLayout(m_buttonPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    static const char* const names[] = {"cmdTrnNew", "cmdTrnSave", "cmdTrnUpdate", "cmdTrnDelete",
+                                        "cmdTrnRefresh"};
+    for (int i = 0; i < 5; ++i) {
+        m_buttons[i] = new QPushButton(m_options.ButtonCaptions[i], m_buttonPanel);
+        m_buttons[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_buttons[i]->setAutoDefault(false);
+        row->addWidget(m_buttons[i]);
+    }
+    m_form.On(m_buttons[btnNew]).Click([this] { NewLine(); });
+    m_form.On(m_buttons[btnSave]).Click([this] { SaveLine(); });
+    m_form.On(m_buttons[btnUpdate]).Click([this] { UpdateLine(); });
+    m_form.On(m_buttons[btnDelete]).Click([this] { DeleteShownLine(); });
+    m_form.On(m_buttons[btnRefresh]).Click([this] { RefreshLine(); });
+    m_form.On(&m_grid).Click([this] {
+        if (m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
+            LoadLineBoxes(m_grid.Row());
+    });
+    SetLineButtons(true);
+}
+
+void GridLineEntry::SetLineButtons(bool typing)
+{
+    m_buttons[btnNew]->setEnabled(!typing);
+    m_buttons[btnSave]->setEnabled(typing);
+    m_buttons[btnUpdate]->setEnabled(!typing);
+    m_buttons[btnDelete]->setEnabled(!typing);
+    m_buttons[btnRefresh]->setEnabled(typing);
+}
+
+void GridLineEntry::BlankGridTextBoxes()
+{
+    for (const GridColumn& column : m_options.Columns)
+        if (column.LineBox)
+            column.LineBox->setText(column.Decimals >= 0 ? QStringLiteral("0") : QString());
+}
+
+void GridLineEntry::Mark(int row)
+{
+    if (m_options.MarkColumn < 0)
+        return;
+    for (int r = 1; r < m_grid.Rows(); ++r)
+        m_grid.SetTextMatrix(r, m_options.MarkColumn, r == row ? QStringLiteral("***") : QString());
+}
+
+void GridLineEntry::LoadLineBoxes(int row)
+{
+    for (int c = 0; c < int(m_options.Columns.size()); ++c)
+        if (QLineEdit* box = m_options.Columns[c].LineBox)
+            box->setText(m_grid.TextMatrix(row, c));
+    Mark(row);
+    SetLineButtons(false);
+}
+
+void GridLineEntry::WriteBoxesInto(int row)
+{
+    for (int c = 0; c < int(m_options.Columns.size()); ++c) {
+        const GridColumn& column = m_options.Columns[c];
+        if (!column.LineBox)
+            continue;
+        const QString text = column.LineBox->text().trimmed();
+        m_grid.SetTextMatrix(
+            row, c, column.Decimals >= 0 ? FormatNumber(ValueOfText(text), column.Decimals) : text);
+    }
+}
+
+void GridLineEntry::NewLine()
+{
+    BlankGridTextBoxes();
+    Mark(-1);
+    SetLineButtons(true);
+    for (const GridColumn& column : m_options.Columns) {
+        if (column.LineBox && column.LineBox->isVisible() && column.LineBox->isEnabled()) {
+            column.LineBox->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+bool GridLineEntry::SaveLine()
+{
+    if (!CheckGrid())
+        return false;
+    const int row = AddLine();
+    WriteBoxesInto(row);
+    GridTotals();
+    m_grid.SetRow(row);
+    Mark(-1);
+    SetLineButtons(false);
+    if (!m_options.AddAnother.isEmpty() &&
+        MsgBox(m_options.AddAnother, vbYesNo + vbQuestion, QStringLiteral("Add Record")) == vbYes)
+        NewLine();
+    else
+        m_rules.LinesDone();
+    return true;
+}
+
+bool GridLineEntry::UpdateLine()
+{
+    const int row = m_grid.Row();
+    if (row < 1 || IsEmptyLine(row) || !m_rules.VerifyGridTable(row) || !CheckGrid())
+        return false;
+    WriteBoxesInto(row);
+    GridTotals();
+    return true;
+}
+
+void GridLineEntry::DeleteShownLine()
+{
+    const int row = m_grid.Row();
+    if (row < 1 || LineCount() == 0 || !m_rules.VerifyGridTable(row))
+        return;
+    DeleteLine(row);
+    BlankGridTextBoxes();
+    SetLineButtons(LineCount() == 0);
+}
+
+void GridLineEntry::RefreshLine()
+{
+    BlankGridTextBoxes();
+    Mark(-1);
+    SetLineButtons(false);
+}

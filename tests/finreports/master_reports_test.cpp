@@ -1,0 +1,229 @@
+// The master-list report form: the options of each kind, the validation, the selective groups,
+// and each list run on a small company with its rows and totals read back from the laid-out pages.
+#include "support/MastersFixture.h"
+
+#include "finreports/frmMasterReports.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
+#include "shell/globals.h"
+#include "shell/mainwindow/mdimain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class MasterReports : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        // The report files as the build installs them.
+        const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
+        QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
+        for (const QString& file : shipped.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            QFile::copy(shipped.filePath(file), HomeFile(QStringLiteral("RPTFILES/") + file));
+        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
+                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
+                                          AppSettings::DbPassword());
+        mdimain::Get().show();
+        mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+        CompanyType = QStringLiteral("LOOMSJOBWORK");
+        ProfileType.clear();
+        SelectedCount = 0;
+        Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN'), "
+                            "(2, 'GREY')"));
+        Exec(QStringLiteral(
+            "insert into tbl_ItemMaster (Code, Name, ItemGroupCode, SaleRate, OpQuantity) values "
+            "(1, 'POLY 75', 1, 120, 10.5), (2, 'COTTON 40', 1, 150, 2), (3, 'GREY 44', 2, 60, "
+            "100)"));
+    }
+
+    frmMasterReports& Open(const char* key)
+    {
+        ReportKey = QString::fromLatin1(key);
+        frmMasterReports& form = frmMasterReports::Get();
+        form.Show();
+        return form;
+    }
+
+    // Runs the report and returns its first page's lines.
+    QStringList Run(frmMasterReports& form)
+    {
+        Click(form, QStringLiteral("cmdReport"));
+        const LaidOutReport* report = form.CrystalReport1->LastReport();
+        if (!report) {
+            ADD_FAILURE() << (boxes->Shown().empty() ? std::string("no report")
+                                                     : boxes->Shown().back().prompt.toStdString());
+            return {};
+        }
+        QStringList lines;
+        for (int page = 0; page < int(report->pages.size()); ++page)
+            lines << report->PageText(page);
+        return lines;
+    }
+
+    static QStringList DetailLines(const QStringList& lines, const QStringList& names)
+    {
+        QStringList found;
+        for (const QString& line : lines)
+            for (const QString& name : names)
+                if (line.contains(name))
+                    found << line;
+        return found;
+    }
+};
+
+TEST_F(MasterReports, EachKindOpensWithItsTitleAndOptions)
+{
+    struct Case
+    {
+        const char* key;
+        const char* title;
+        bool codeWise, selective, balance, simple;
+    };
+    for (const Case& c :
+         {Case{"GroupMaster", "Group Master Reports", true, false, true, false},
+          Case{"AccountMaster", "Account Master Reports", false, true, true, true},
+          Case{"ItemMaster", "Item Master Reports", false, true, true, false},
+          Case{"SalePurTaxMaster", "Sale / Pur Tax Master Reports", false, false, false, false}}) {
+        SCOPED_TRACE(c.key);
+        frmMasterReports& form = Open(c.key);
+        EXPECT_EQ(form.lblTitle->text(), QString::fromLatin1(c.title));
+        EXPECT_EQ(form.optCodeWise->isChecked(), c.codeWise);
+        EXPECT_EQ(form.optNameWise->isChecked(), !c.codeWise);
+        EXPECT_EQ(form.cmdSelective->isEnabled(), c.selective);
+        EXPECT_EQ(form.optBalance->isEnabled(), c.balance);
+        EXPECT_EQ(form.optSimple->isChecked(), c.simple);
+        EXPECT_FALSE(form.cmdOnline->isEnabled());
+        form.Unload();
+    }
+}
+
+TEST_F(MasterReports, ItemListsPrintTheirRowsAndTotals)
+{
+    frmMasterReports& form = Open("ItemMaster");
+    QStringList lines = Run(form);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("SHREE TEXTILES")));
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("List (Name-Wise)")));
+    const QStringList rows = DetailLines(
+        lines, {QStringLiteral("POLY 75"), QStringLiteral("COTTON 40"), QStringLiteral("GREY 44")});
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("COTTON 40"))); // by name
+    EXPECT_TRUE(rows[2].contains(QStringLiteral("POLY 75")));
+    EXPECT_TRUE(
+        lines.filter(QStringLiteral("Total")).join('|').contains(QStringLiteral("112.500")));
+
+    // Group-wise: a heading and a total per group.
+    Click(form, QStringLiteral("optCategoryWise"));
+    lines = Run(form);
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("List (Group-Wise All)")));
+    const qsizetype grey = text.indexOf(QStringLiteral("GREY\n"));
+    const qsizetype yarn = text.indexOf(QStringLiteral("YARN\n"));
+    ASSERT_GE(grey, 0);
+    ASSERT_GT(yarn, grey);
+    EXPECT_TRUE(
+        lines.filter(QStringLiteral("Group Total")).join('|').contains(QStringLiteral("12.500")));
+}
+
+TEST_F(MasterReports, SelectiveGroupsNarrowTheListForOneRun)
+{
+    frmMasterReports& form = Open("ItemMaster");
+    Focus(form, QStringLiteral("cmdSelective"));
+    EXPECT_FALSE(form.optNameWise->isChecked());
+    // Focused but nothing picked: nothing to print.
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Options Not Properly Selected..."));
+
+    form.SelectivePending = QStringLiteral("YES"); // as the Selective button leaves it
+    SelectedNames[1] = QStringLiteral("GREY");
+    SelectedCount = 1;
+    SelectionMode = QStringLiteral("Selected");
+    QStringList lines = Run(form);
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("List (Selective Group)")));
+    EXPECT_EQ(DetailLines(lines, {QStringLiteral("POLY 75"), QStringLiteral("GREY 44")}).size(), 1);
+    EXPECT_EQ(SelectedCount, 0);
+    EXPECT_TRUE(form.SelectivePending.isEmpty());
+}
+
+TEST_F(MasterReports, AccountListsByDetailAndGroup)
+{
+    Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, Add1, Phone) values "
+                        "(101, 'SHAH TRADERS', '6500', 'RING ROAD', '2345'), "
+                        "(102, 'PATEL MILLS', '6000', 'UDHNA', '9876')"));
+    frmMasterReports& form = Open("AccountMaster");
+    QStringList lines = Run(form);
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("List (Name-Wise Simple)")));
+    EXPECT_EQ(
+        DetailLines(lines, {QStringLiteral("SHAH TRADERS"), QStringLiteral("PATEL MILLS")}).size(),
+        2);
+
+    Click(form, QStringLiteral("optDetailed"));
+    lines = Run(form);
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("List (Name-Wise Detailed)")));
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("RING ROAD")));
+
+    Click(form, QStringLiteral("optCategoryWise"));
+    EXPECT_FALSE(form.optSimple->isEnabled());
+    lines = Run(form);
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("SUNDRY DEBTORS")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Accounts : 1")));
+}
+
+TEST_F(MasterReports, SmallListsPrintEveryRow)
+{
+    Exec(QStringLiteral("insert into tbl_NarrationMaster (Code, Name) values (1, 'BY CASH'), "
+                        "(2, 'TO BANK')"));
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 500 where Code = 1"));
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = -200 where Code = 2"));
+    struct Case
+    {
+        const char* key;
+        const char* expected; // one text of the list, and a row count
+        int rows;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"ItemGroupMaster", "YARN", 2, {"YARN", "GREY"}},
+        {"SalePurTaxMaster", "VAT", 1, {"VAT"}},
+        {"NarrationMaster", "TO BANK", 2, {"BY CASH", "TO BANK"}},
+        {"OpeningBalance", "500.00", 2, {"CASH", "SALES"}},
+        {"GroupMaster",
+         "SUNDRY DEBTORS",
+         7,
+         {"OPENING STOCK", "PURCHASE ACCOUNTS", "SALES ACCOUNTS", "CLOSING STOCK", "CASH-IN-HAND",
+          "SUNDRY CREDITORS", "SUNDRY DEBTORS"}},
+        {"GroupSequenceMaster",
+         "CLOSING STOCK",
+         7,
+         {"OPENING STOCK", "PURCHASE ACCOUNTS", "SALES ACCOUNTS", "CLOSING STOCK", "CASH-IN-HAND",
+          "SUNDRY CREDITORS", "SUNDRY DEBTORS"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        frmMasterReports& form = Open(c.key);
+        const QStringList lines = Run(form);
+        EXPECT_TRUE(lines.join('\n').contains(QString::fromLatin1(c.expected)));
+        EXPECT_EQ(DetailLines(lines, c.names).size(), c.rows);
+        form.Unload();
+    }
+    // The opening balances total both sides.
+    frmMasterReports& form = Open("OpeningBalance");
+    const QStringList lines = Run(form);
+    const QString total = lines.filter(QStringLiteral("Total")).join('|');
+    EXPECT_TRUE(total.contains(QStringLiteral("500.00")));
+    EXPECT_TRUE(total.contains(QStringLiteral("200.00")));
+}
+
+} // namespace

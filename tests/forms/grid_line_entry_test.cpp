@@ -1,0 +1,319 @@
+// The line grid as the user meets it, on one small form of each style: the floating box walking
+// the shown columns, lines added, inserted and deleted with their numbers kept in step, the
+// totals, the line check, and a grid grown line by line to the size of a busy bill book.
+#include "LineGridTestForms.h"
+
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+
+#include "platform/ui/FormHost.h"
+#include "shell/globals.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridLineEntryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { MsgLineBreak = QStringLiteral("\r\n\n"); }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+
+    frmFloatingGridTestForm& Floating()
+    {
+        auto& form = frmFloatingGridTestForm::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    frmLineBoxesTestForm& Boxes()
+    {
+        auto& form = frmLineBoxesTestForm::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // Column `col` of every data row.
+    static QStringList Column(FlexGrid& grid, int col)
+    {
+        QStringList cells;
+        for (int r = 1; r < grid.Rows(); ++r)
+            cells << grid.TextMatrix(r, col);
+        return cells;
+    }
+
+    // Lines of names, typed straight into the grid.
+    static void Fill(frmFloatingGridTestForm& form, const QStringList& names)
+    {
+        for (const QString& name : names)
+            form.MSHFlexGrid1->SetTextMatrix(form.Lines->AddLine(), 2, name);
+    }
+
+    BoxScript boxes;
+};
+
+TEST_F(GridLineEntryTest, EnterWalksTheShownColumnsFormatsNumbersAndSkipsHiddenOnes)
+{
+    auto& form = Floating();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetRow(1);
+    grid.SetCol(2);
+    form.Lines->MoveGridTextBox();
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+
+    struct Step
+    {
+        const char* typed;
+        int colAfter;     // where the box stands after Enter
+        const char* cell; // what the cell left holds
+    };
+    const Step steps[] = {
+        {"TWIST YARN", 3, "TWIST YARN"},
+        {"12", 5, "12"},       // past the hidden yarn base
+        {"40.5", 6, "40.500"}, // "#0.000"
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.typed);
+        const int col = grid.Col();
+        TypeKeys(QString::fromLatin1(s.typed));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(grid.Col(), s.colAfter);
+        EXPECT_EQ(grid.TextMatrix(1, col), QString::fromLatin1(s.cell));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    }
+
+    // A number column refuses text and keeps the box where it is, emptied.
+    TypeKeys(QStringLiteral("abc"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes.Prompts(), QStringList{QStringLiteral("Please Enter A Numeric Value...")});
+    EXPECT_EQ(grid.Col(), 6);
+    EXPECT_TRUE(form.txtGridTextBox->text().isEmpty());
+
+    // The last column ends the line: another is asked for and takes the name from above.
+    TypeKeys(QStringLiteral("810.25"));
+    boxes.Answer(vbYes);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes.Prompts().last(), QStringLiteral("Add Another Carton...?"));
+    EXPECT_EQ(boxes.Shown().back().defaultButton, 1);
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(Column(grid, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("TWIST YARN"));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("810.25"));
+
+    // No to the question: the box goes and the form says where the focus goes.
+    grid.SetCol(6);
+    form.Lines->MoveGridTextBox();
+    boxes.Answer(vbNo);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(form.txtGridTextBox->isVisible());
+    EXPECT_EQ(form.LinesDoneCalls, 1);
+    EXPECT_EQ(grid.Rows(), 3);
+}
+
+TEST_F(GridLineEntryTest, AFailedLineCheckListsEveryLineAndKeepsTheBox)
+{
+    auto& form = Floating();
+    Fill(form, {"A", "", "C", ""});
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetRow(4);
+    grid.SetCol(6);
+    form.Lines->MoveGridTextBox();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].prompt,
+              QStringLiteral("Item Not Entered...  Row No. = 2\r\n\nItem Not Entered...  Row No. "
+                             "= 4\r\n\n"));
+    EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Purchase Entry"));
+    EXPECT_EQ(boxes.Shown()[0].icon, vbCritical);
+    EXPECT_EQ(form.Lines->GridValidationMessage, boxes.Shown()[0].prompt);
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Rows(), 5);
+}
+
+TEST_F(GridLineEntryTest, InsertAndDeleteKeepTheLineNumbersInStep)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GridLineEntry&)> act;
+        QStringList names;   // column 2 afterwards
+        QStringList numbers; // column 0 afterwards
+    };
+    const Case cases[] = {
+        {"InsertBeforeTheSecond",
+         [](GridLineEntry& l) { l.InsertLine(2); },
+         {"A", "", "B", "C"},
+         {"1", "2", "3", "4"}},
+        {"InsertBeforeTheFirst",
+         [](GridLineEntry& l) { l.InsertLine(1); },
+         {"", "A", "B", "C"},
+         {"1", "2", "3", "4"}},
+        {"DeleteTheFirst", [](GridLineEntry& l) { l.DeleteLine(1); }, {"B", "C"}, {"1", "2"}},
+        {"DeleteTheLast", [](GridLineEntry& l) { l.DeleteLine(3); }, {"A", "B"}, {"1", "2"}},
+        {"DeleteAll",
+         [](GridLineEntry& l) {
+             for (int i = 0; i < 3; ++i)
+                 l.DeleteLine(1);
+         },
+         {""},
+         {"1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& form = Floating();
+        Fill(form, {"A", "B", "C"});
+        c.act(*form.Lines);
+        EXPECT_EQ(Column(*form.MSHFlexGrid1, 2), c.names);
+        EXPECT_EQ(Column(*form.MSHFlexGrid1, 0), c.numbers);
+        EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(0, 2), QStringLiteral("Name"));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+
+    // The Delete key on the grid asks first; No keeps the line.
+    auto& form = Floating();
+    Fill(form, {"A", "B"});
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetRow(2);
+    grid.setFocus();
+    boxes.Answer(vbNo).Answer(vbYes);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Column(grid, 2), (QStringList{"A", "B"}));
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Column(grid, 2), QStringList{"A"});
+    EXPECT_EQ(boxes.Prompts().first(), QStringLiteral("Delete Entire Row No. = 2 ?"));
+    EXPECT_EQ(boxes.Shown().front().title, QStringLiteral("Delete Current Row"));
+    EXPECT_EQ(boxes.Shown().front().defaultButton, 2);
+}
+
+TEST_F(GridLineEntryTest, TotalsAddUpEachColumnByItsKind)
+{
+    struct Case
+    {
+        QStringList pieces, weights, amounts;
+        QString piecesTot, weightTot, amountTot;
+    };
+    const Case cases[] = {
+        {{"1", "2"}, {"1.5", "2.25"}, {"100.10", "200.20"}, "3", "3.750", "300.30"},
+        // Whole numbers round half to even after each line; an empty cell counts 0.
+        {{"2.5", "", "0.5"},
+         {"0.1", "0.1", "0.1"},
+         {"0.00005", "", "1234.5"},
+         "2",
+         "0.300",
+         "1234.50"},
+    };
+    for (const Case& c : cases) {
+        auto& form = Floating();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        for (int i = 0; i < c.pieces.size(); ++i) {
+            const int row = form.Lines->AddLine();
+            grid.SetTextMatrix(row, 2, QStringLiteral("X"));
+            grid.SetTextMatrix(row, 3, c.pieces[i]);
+            grid.SetTextMatrix(row, 5, c.weights[i]);
+            grid.SetTextMatrix(row, 6, c.amounts[i]);
+        }
+        form.Lines->GridTotals();
+        EXPECT_EQ(form.txtPiecesTot->text(), c.piecesTot);
+        EXPECT_EQ(form.txtQtyTot->text(), c.weightTot);
+        EXPECT_EQ(form.txtAmtTot->text(), c.amountTot);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// Growing a grid a line at a time leaves the lines already there as they were and numbers each
+// new one, up to the lines of a long bill book.
+TEST_F(GridLineEntryTest, AGridGrowsLineByLineTo4000Lines)
+{
+    auto& form = Floating();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetCellBackColorAt(1, 2, Qt::yellow);
+    for (int i = 1; i <= 4000; ++i) {
+        const int row = form.Lines->AddLine();
+        ASSERT_EQ(row, i);
+        grid.SetTextMatrix(row, 2, QStringLiteral("ITEM %1").arg(i));
+        grid.SetTextMatrix(row, 3, QStringLiteral("1"));
+    }
+    EXPECT_EQ(grid.Rows(), 4001);
+    EXPECT_EQ(form.Lines->LineCount(), 4000);
+    EXPECT_EQ(grid.TextMatrix(4000, 0), QStringLiteral("4000"));
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("ITEM 1"));
+    EXPECT_EQ(grid.CellBackColorAt(1, 2), QColor(Qt::yellow));
+    form.Lines->GridTotals();
+    EXPECT_EQ(form.txtPiecesTot->text(), QStringLiteral("4000"));
+}
+
+TEST_F(GridLineEntryTest, LineBoxesMoveLinesInAndOutOfTheGrid)
+{
+    auto& form = Boxes();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    auto enabled = [&form] {
+        QStringList on;
+        for (const char* name :
+             {"cmdTrnNew", "cmdTrnSave", "cmdTrnUpdate", "cmdTrnDelete", "cmdTrnRefresh"})
+            if (Control<QPushButton>(form, QString::fromLatin1(name)).isEnabled())
+                on << QString::fromLatin1(name).mid(6);
+        return on;
+    };
+    EXPECT_EQ(enabled(), (QStringList{"Save", "Refresh"}));
+
+    // Save with nothing typed: every missing field at once, titled for the lines.
+    Click(form, QStringLiteral("cmdTrnSave"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].prompt,
+              QStringLiteral("Quantity Not Entered...\r\n\nItem Amount Not Entered...\r\n\nItem "
+                             "Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Sale Entry (Items)"));
+    EXPECT_EQ(form.Lines->LineCount(), 0);
+
+    auto typeLine = [&](const char* code, const char* qty, const char* amount) {
+        form.txtItmCode->setText(QString::fromLatin1(code));
+        form.txtItmName->setText(QStringLiteral("ITEM ") + QString::fromLatin1(code));
+        form.txtPieces->setText(QStringLiteral("2"));
+        form.txtQty->setText(QString::fromLatin1(qty));
+        form.txtItmAmt->setText(QString::fromLatin1(amount));
+    };
+    typeLine("11", "10.5", "525");
+    Click(form, QStringLiteral("cmdTrnSave"));
+    EXPECT_EQ(enabled(), (QStringList{"New", "Update", "Delete"}));
+    Click(form, QStringLiteral("cmdTrnNew"));
+    EXPECT_EQ(form.txtQty->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form.txtItmCode->text().isEmpty());
+    typeLine("12", "2", "100.5");
+    Click(form, QStringLiteral("cmdTrnSave"));
+
+    EXPECT_EQ(Column(grid, 1), (QStringList{"11", "12"}));
+    EXPECT_EQ(Column(grid, 4), (QStringList{"10.500", "2.000"}));
+    EXPECT_EQ(Column(grid, 6), (QStringList{"1", "2"}));
+    EXPECT_EQ(form.txtPiecesTot->text(), QStringLiteral("4"));
+    EXPECT_EQ(form.txtQtyTot->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("625.5"));
+
+    // A click on a line brings it into the boxes, marked; Update writes it back.
+    ClickCell(grid, 1, 2);
+    EXPECT_EQ(form.txtItmCode->text(), QStringLiteral("11"));
+    EXPECT_EQ(Column(grid, 0), (QStringList{"***", ""}));
+    form.txtItmAmt->setText(QStringLiteral("500"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("500.00"));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("600.5"));
+
+    // Delete takes the line out and numbers the rest again.
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    EXPECT_EQ(Column(grid, 1), QStringList{"12"});
+    EXPECT_EQ(Column(grid, 6), QStringList{"1"});
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("100.5"));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+} // namespace

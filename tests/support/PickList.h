@@ -1,0 +1,10 @@
+// Picking a row of the pick-list dialog as the user does: type the beginning of the name into its
+// search box, go down into the list and press Enter.
+#pragma once
+
+#include <QString>
+
+// Picks the first row whose name begins with `typed`; the dialog must be open.
+void PickFromHelp(const QString& typed);
+// Enter on the dialog's empty search box.
+void SkipInHelp();
