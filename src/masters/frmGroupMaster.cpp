@@ -174,20 +174,11 @@ void frmGroupMaster::LoadFields(const QVariantMap& row)
     optCategory[option]->setChecked(true);
 }
 
-void frmGroupMaster::ValidateFields(const QVariant& key, QString& message)
+void frmGroupMaster::ValidateFields(const QVariant&, QString& message)
 {
-    const QString code = txtCode->text().trimmed();
-    if (code.isEmpty()) {
+    if (txtCode->text().trimmed().isEmpty()) {
         message += QStringLiteral("Code Not Entered...") + MsgLineBreak;
         txtCode->setEnabled(true);
-    } else if (key.isNull() &&
-               AnyRow(*CompanyConnection,
-                      QStringLiteral("select Code from tbl_GroupMaster where Code = ?"), {code})) {
-        // Save has closed the code box before the check on leaving it could send the user back:
-        // a new group's code already in use is refused here, with the box open to correct it.
-        message += QStringLiteral("Code Already Exists...") + MsgLineBreak;
-        txtCode->setEnabled(true);
-        txtCode->setFocus(Qt::OtherFocusReason);
     }
     if (txtName->text().trimmed().isEmpty())
         message += QStringLiteral("Name Not Entered...") + MsgLineBreak;

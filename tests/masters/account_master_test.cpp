@@ -9,6 +9,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/globals.h"
 #include "shell/lookup/frmHelp.h"
+#include "support/PickList.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,22 +44,6 @@ protected:
         }
         EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
         Click(form, QStringLiteral("cmd(1)"));
-    }
-
-    // Picks the pick list's row whose code (column 1) is given, with Enter in the list.
-    static bool PickRowWithCode(frmHelp& help, const QString& code)
-    {
-        auto& grid = Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1"));
-        int row = 1;
-        while (row < grid.Rows() && grid.TextMatrix(row, 1) != code)
-            ++row;
-        if (row == grid.Rows())
-            return false;
-        grid.SetRow(row);
-        grid.SetCol(0);
-        Focus(help, QStringLiteral("MSHFlexGrid1"));
-        Press(Qt::Key_Return);
-        return true;
     }
 
     qlonglong Placeholders(qlonglong code)
@@ -135,7 +120,7 @@ TEST_F(AccountMaster, AKeyboardUserReachesTheGroupListAndTheOpeningBalancesWithE
     ASSERT_TRUE(frmHelp::IsLoaded());
     frmHelp& help = frmHelp::Get();
     EXPECT_EQ(help.ListKey(), QStringLiteral("AccountMasterGroup"));
-    ASSERT_TRUE(PickRowWithCode(help, QStringLiteral("6500")));
+    PickFromHelp(QStringLiteral("SUNDRY DEB"));
     EXPECT_FALSE(frmHelp::IsLoaded());
     EXPECT_EQ(form.txtGrpCode->text(), QStringLiteral("6500"));
     EXPECT_EQ(form.focusWidget(), form.txtAdd1);
@@ -265,9 +250,7 @@ TEST_F(AccountMaster, ALinkedPartyIsPickedFromTheCompanionProgramsParties)
     ASSERT_EQ(grid.Rows(), 3);
     EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("AMBIKA MILLS")); // by name
     EXPECT_FALSE(Control<QPushButton>(help, QStringLiteral("cmdNew")).isEnabled());
-    Type(help, QStringLiteral("txt1"), QStringLiteral("ra"));
-    ASSERT_EQ(grid.Rows(), 2);
-    ASSERT_TRUE(PickRowWithCode(help, QStringLiteral("7")));
+    PickFromHelp(QStringLiteral("ra"));
 
     EXPECT_EQ(form.txtMultiCompanyCode->text(), QStringLiteral("7"));
     EXPECT_EQ(form.txtMultiCompanyName->text(), QStringLiteral("RAM TRADERS"));

@@ -142,6 +142,25 @@ TEST_F(GroupMaster, ACodeInUseThatReachesSaveIsRefusedWithTheCodeBoxOpen)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before + 1);
 }
 
+// Another PC saves the same code between the check and the insert: the engine's refusal reaches
+// the user as the form's own message, with the code box open, and nothing is saved.
+TEST_F(GroupMaster, AKeyRefusedByTheDataFileIsTheFormsOwnMessage)
+{
+    Exec(QStringLiteral("create trigger OtherPc before insert on tbl_GroupMaster when new.Code = "
+                        "'8200' and new.Name <> 'OTHER PC' begin insert into tbl_GroupMaster "
+                        "(Code, Name, Category) values (new.Code, 'OTHER PC', '1003'); end"));
+    frmGroupMaster& form = Open();
+    const qlonglong before = Count(QStringLiteral("select count(*) from tbl_GroupMaster"));
+    EnterGroup(form, QStringLiteral("8200"), QStringLiteral("LOANS"), 2);
+    ASSERT_EQ(boxes->Shown().size(), 1u) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(boxes->Shown()[0].prompt, QStringLiteral("Code Already Exists..."));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Group Master"));
+    EXPECT_EQ(boxes->Shown()[0].icon, vbCritical);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before);
+    EXPECT_TRUE(form.txtCode->isEnabled());
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+}
+
 TEST_F(GroupMaster, OnceACodeIsTypedClosingDoesNotAsk)
 {
     frmGroupMaster& form = Open();
