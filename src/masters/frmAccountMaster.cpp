@@ -12,6 +12,7 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -220,6 +221,7 @@ void frmAccountMaster::ShowOpeningBalances()
     form.Show();
     if (!RecordEntryForm::FocusIfUsable(form.cmd(RecordEntryForm::cmdNew)))
         RecordEntryForm::FocusIfUsable(form.cmd(RecordEntryForm::cmdSearch));
+    CenterInMainWindow(form);
 }
 
 // ---- Pick-list hand-backs ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "shell/company/CompanyPassword.h"
 #include "shell/globals.h"
 #include "support/CompanyFixture.h"
+#include "support/CompanySession.h"
 
 #include "platform/ui/DTPicker.h"
 #include <QDialog>
@@ -39,21 +40,7 @@ void CompanyFormFixture::TearDown()
 void CompanyFormFixture::CreateCompany(const QString& name, const QString& folder,
                                        const QString& password, const QDate& from)
 {
-    frmCompanyMaster& form = frmCompanyMaster::Get();
-    form.Show();
-    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
-        Click(form, QStringLiteral("cmd(0)"));
-    Type(form, QStringLiteral("txtCompanyName"), name);
-    Type(form, QStringLiteral("txtFolderName"), folder);
-    if (from.isValid())
-        Control<DTPicker>(form, QStringLiteral("dtFrom")).setDate(from);
-    DialogScript dialogs;
-    dialogs.Act([&](QDialog& dialog) {
-        Type(dialog, QStringLiteral("txtPassword"), password);
-        Type(dialog, QStringLiteral("txtRetypePassword"), password);
-        Click(dialog, QStringLiteral("cmdOK"));
-    });
-    Click(form, QStringLiteral("cmd(1)"));
+    CreateCompanyByForm(name, folder, password, from);
 }
 
 frmCompanyMaster& CompanyFormFixture::ShowCompany(const QString& folder)
@@ -66,11 +53,7 @@ frmCompanyMaster& CompanyFormFixture::ShowCompany(const QString& folder)
 
 bool CompanyFormFixture::Login(const QString& password)
 {
-    frmCompanyMaster& form = frmCompanyMaster::Get();
-    Type(form, QStringLiteral("txtCompanyPassword"), password);
-    Click(form, QStringLiteral("cmdExit"));
-    ProcessEvents();
-    return !frmCompanyMaster::IsLoaded();
+    return LoginByForm(password);
 }
 
 void CompanyFormFixture::SetLevelPassword(const QString& folder, const QString& column,

@@ -17,6 +17,8 @@ TEST_F(HelpListCatalogueDb, EveryListLoadsAndFilters)
     const QVariantMap callerValues{
         {"PartyCode", 1}, {"ItemCode", 2}, {"PartyName", "X'Y"}, {"LastProductionSrNo", 3}};
     for (const HelpList& list : HelpListCatalogue()) {
+        if (list.Connection == HelpConnection::LinkedParty)
+            continue; // the companion program's database: the account master's tests read it
         Connection& connection = list.Connection == HelpConnection::CompanyList
                                      ? *CompanyListConnection
                                      : *CompanyConnection;

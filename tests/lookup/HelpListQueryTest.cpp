@@ -100,7 +100,7 @@ TEST(HelpListCatalogue, EachKeyShowsOneListAndKeysWithoutAListHaveNone)
         for (const QString& key : list.New.KeysWithout + list.New.OnlyForKeys)
             EXPECT_TRUE(list.Keys.contains(key)) << qPrintable(list.Name) << " " << qPrintable(key);
     }
-    EXPECT_EQ(FindHelpList("AccountMasterQofPartyMst"), nullptr);
+    EXPECT_EQ(FindHelpList("NoSuchListKey"), nullptr);
 }
 
 // Two forms registering a hand-back for one list key would leave the pick to whichever registered

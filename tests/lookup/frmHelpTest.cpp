@@ -249,7 +249,7 @@ TEST_F(frmHelpTest, NewForAMasterNotInThisBuildSaysSoAndKeepsTheList)
 
 TEST_F(frmHelpTest, AKeyWithoutAListShowsAnEmptyDialogThatStillCloses)
 {
-    frmHelp& help = OpenList("AccountMasterQofPartyMst");
+    frmHelp& help = OpenList("NoSuchListKey");
     EXPECT_EQ(help.Caption(), "Select For.......");
     Type(help, "txt1", "A");
     Focus(help, "MSHFlexGrid1");

@@ -3,10 +3,17 @@
 #include "MastersFixture.h"
 
 #include "masters/frmAccountMaster.h"
+#include "masters/frmOpenBalMaster.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "shell/globals.h"
+#include "shell/lookup/frmHelp.h"
+#include "support/PickList.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -99,6 +106,38 @@ TEST_F(AccountMaster, ANewAccountProposesTheLatestAccountsTaxFormAndSupplierType
     EXPECT_EQ(form.txtMultiCompanyName->text(), QStringLiteral("NONE"));
 }
 
+// A keyboard user: Enter from the name reaches the group button, Enter on it opens the group list,
+// Enter in the list picks and the focus goes on to the address; the opening-balance button,
+// pressed with Enter, brings its form up centred.
+TEST_F(AccountMaster, AKeyboardUserReachesTheGroupListAndTheOpeningBalancesWithEnter)
+{
+    frmAccountMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    TypeKeys(QStringLiteral("new party"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdGroup"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    frmHelp& help = frmHelp::Get();
+    EXPECT_EQ(help.ListKey(), QStringLiteral("AccountMasterGroup"));
+    PickFromHelp(QStringLiteral("SUNDRY DEB"));
+    EXPECT_FALSE(frmHelp::IsLoaded());
+    EXPECT_EQ(form.txtGrpCode->text(), QStringLiteral("6500"));
+    EXPECT_EQ(form.focusWidget(), form.txtAdd1);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(6)")); // Refresh: the new account is dropped
+    Focus(form, QStringLiteral("Command1"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(frmOpenBalMaster::IsLoaded());
+    frmOpenBalMaster& balances = frmOpenBalMaster::Get();
+    const QSize inner = FormHost::InnerSize();
+    EXPECT_EQ(balances.Left(),
+              ToTwips(ToPixels(inner.width() / 2 - ToTwips(balances.width()) / 2)));
+    EXPECT_EQ(balances.Top(),
+              ToTwips(ToPixels(inner.height() / 2 - ToTwips(balances.height()) / 2)));
+}
+
 TEST_F(AccountMaster, DeletingAnAccountTakesItsPlaceholderRowWithIt)
 {
     frmAccountMaster& form = Open();
@@ -181,6 +220,48 @@ TEST_F(AccountMaster, AnEmptyLinkedPartyBoxIsRefused)
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("Multi-Company Name Not Entered...\r\n\n"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_AccountMaster where Code > 100")), 0);
+}
+
+// The companion program's parties: the linked-party button lists them from its database, and a
+// pick for a new account links the party and copies its address.
+TEST_F(AccountMaster, ALinkedPartyIsPickedFromTheCompanionProgramsParties)
+{
+    QTemporaryDir office;
+    const QString path = office.filePath(QStringLiteral("Qof.Ruvo"));
+    auto linked = std::make_shared<Connection>();
+    linked->OpenFile(path, true);
+    linked->Execute(QStringLiteral(
+        "create table tbl_PartyMaster (Code integer, Name text, Add1 text, City text);"
+        "create view qry_PartyMasterDetailed as select Code as PartyCode, Add1, '' as Add2, City, "
+        "'395002' as Pin, '' as PhOff, '' as ContPer from tbl_PartyMaster;"
+        "insert into tbl_PartyMaster values (7, 'RAM TRADERS', '12 RING ROAD', 'SURAT'),"
+        "(9, 'AMBIKA MILLS', 'GIDC', 'SACHIN')"));
+    LinkedPartyConnection = linked;
+    LinkedPartyDbPath = path;
+
+    frmAccountMaster& form = Open();
+    Click(form, QStringLiteral("cmd(0)"));
+    TypeKeys(QStringLiteral("ram traders"));
+    Click(form, QStringLiteral("cmdMultiCompany"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    frmHelp& help = frmHelp::Get();
+    EXPECT_EQ(help.ListKey(), QStringLiteral("AccountMasterQofPartyMst"));
+    auto& grid = Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("AMBIKA MILLS")); // by name
+    EXPECT_FALSE(Control<QPushButton>(help, QStringLiteral("cmdNew")).isEnabled());
+    PickFromHelp(QStringLiteral("ra"));
+
+    EXPECT_EQ(form.txtMultiCompanyCode->text(), QStringLiteral("7"));
+    EXPECT_EQ(form.txtMultiCompanyName->text(), QStringLiteral("RAM TRADERS"));
+    EXPECT_EQ(form.txtAdd1->text(), QStringLiteral("12 RING ROAD"));
+    EXPECT_EQ(form.txtAdd3->text(), QStringLiteral("SURAT"));
+    EXPECT_EQ(form.txtPin->text(), QStringLiteral("395002"));
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join('|').toStdString();
+
+    form.UnloadWithoutAsking();
+    LinkedPartyConnection.reset();
+    LinkedPartyDbPath.clear();
 }
 
 } // namespace

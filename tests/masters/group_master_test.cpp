@@ -117,6 +117,50 @@ TEST_F(GroupMaster, UsedCodesAndNamesSendTheUserBack)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
 }
 
+// Save pressed by its access key while the used code is still in its box: the check on leaving
+// the box comes too late to send the user back, so Save refuses the code itself and opens the box.
+TEST_F(GroupMaster, ACodeInUseThatReachesSaveIsRefusedWithTheCodeBoxOpen)
+{
+    frmGroupMaster& form = Open();
+    const qlonglong before = Count(QStringLiteral("select count(*) from tbl_GroupMaster"));
+    Click(form, QStringLiteral("cmd(0)"));
+    form.txtName->setText(QStringLiteral("ANOTHER SALE"));
+    TypeKeys(QStringLiteral("SALE"));
+    form.cmd(1)->click();
+    ASSERT_FALSE(boxes->Shown().empty());
+    const auto& refusal = boxes->Shown().back();
+    EXPECT_EQ(refusal.prompt, QStringLiteral("Code Already Exists...\r\n\n"));
+    EXPECT_EQ(refusal.title, QStringLiteral("Group Master"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before);
+    EXPECT_TRUE(form.txtCode->isEnabled());
+    EXPECT_EQ(form.focusWidget(), form.txtCode);
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+
+    // Corrected, it saves.
+    form.txtCode->setText(QStringLiteral("8100"));
+    form.cmd(1)->click();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before + 1);
+}
+
+// Another PC saves the same code between the check and the insert: the engine's refusal reaches
+// the user as the form's own message, with the code box open, and nothing is saved.
+TEST_F(GroupMaster, AKeyRefusedByTheDataFileIsTheFormsOwnMessage)
+{
+    Exec(QStringLiteral("create trigger OtherPc before insert on tbl_GroupMaster when new.Code = "
+                        "'8200' and new.Name <> 'OTHER PC' begin insert into tbl_GroupMaster "
+                        "(Code, Name, Category) values (new.Code, 'OTHER PC', '1003'); end"));
+    frmGroupMaster& form = Open();
+    const qlonglong before = Count(QStringLiteral("select count(*) from tbl_GroupMaster"));
+    EnterGroup(form, QStringLiteral("8200"), QStringLiteral("LOANS"), 2);
+    ASSERT_EQ(boxes->Shown().size(), 1u) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(boxes->Shown()[0].prompt, QStringLiteral("Code Already Exists..."));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Group Master"));
+    EXPECT_EQ(boxes->Shown()[0].icon, vbCritical);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_GroupMaster")), before);
+    EXPECT_TRUE(form.txtCode->isEnabled());
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+}
+
 TEST_F(GroupMaster, OnceACodeIsTypedClosingDoesNotAsk)
 {
     frmGroupMaster& form = Open();

@@ -1,6 +1,7 @@
-#include <QGroupBox>
 #include "ShellFixture.h"
+#include <QGroupBox>
 
+#include "platform/system/AppSettings.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/Twips.h"
 #include "shell/globals.h"
@@ -11,10 +12,14 @@
 #include "shell/mainwindow/frmAbout.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
+#include "support/ProgramRecorder.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -200,6 +205,71 @@ TEST_F(LeafTest, SalesEntryPadButtonOpensLikeItsMenuLeaf)
     ASSERT_TRUE(StandInForm::IsLoaded());
     EXPECT_EQ(StandInForm::Get().kindAtLoad, "Credit");
     EXPECT_EQ(StandInForm::Get().SubWindow()->pos(), Expected(StandInForm::Get(), 150));
+}
+
+// Utilities > Calculator and Conversion start the desktop's calculator: the one the settings
+// name, else the first installed; with neither the missing program is named.
+TEST_F(LeafTest, CalculatorAndConversionStartTheDesktopsCalculator)
+{
+    QTemporaryDir bin;
+    auto program = [&](const QString& name) {
+        QFile file(bin.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return file.fileName();
+    };
+    const QString installed = program(QStringLiteral("galculator"));
+    const QString chosen = program(QStringLiteral("my-calculator"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+
+    struct Case
+    {
+        const char* leaf;
+        QString setting; // Programs/calc.exe
+        QString started; // "" for the message
+    };
+    const Case cases[] = {
+        {"mnuUtilitiesArray(500)", {}, installed},
+        {"mnuUtilitiesArray(550)", {}, installed},
+        {"mnuUtilitiesArray(500)", chosen, chosen},
+        {"mnuUtilitiesArray(500)", QStringLiteral("my-calculator"), chosen},
+        {"mnuUtilitiesArray(500)", QStringLiteral("/nowhere/calc"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.leaf) + " " + c.setting.toStdString());
+        {
+            QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Programs/calc.exe"), c.setting);
+        }
+        BoxScript boxes;
+        ProgramRecorder programs;
+        mdimain::Get().ChooseMenu(QString::fromLatin1(c.leaf));
+        if (c.started.isEmpty()) {
+            EXPECT_TRUE(programs.Calls().empty());
+            EXPECT_EQ(boxes.Prompts(), QStringList{"(calc.exe) which is required is not present."});
+            continue;
+        }
+        ASSERT_EQ(programs.Calls().size(), 1u);
+        EXPECT_EQ(programs.Calls()[0].program, c.started);
+        EXPECT_EQ(programs.Calls()[0].waitMilliseconds, 0);
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+
+    // No calculator on the system at all.
+    QFile::remove(installed);
+    {
+        QSettings settings(AppSettings::FilePath(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("Programs"));
+    }
+    BoxScript boxes;
+    ProgramRecorder programs;
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuUtilitiesArray(550)"));
+    EXPECT_TRUE(programs.Calls().empty());
+    EXPECT_EQ(boxes.Prompts(), QStringList{"(convert.exe) which is required is not present."});
+    qputenv("PATH", path);
 }
 
 } // namespace

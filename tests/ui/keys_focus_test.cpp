@@ -3,8 +3,13 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Modal.h"
+#include "support/BoxScript.h"
 #include "support/FormDriver.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -126,6 +131,73 @@ TEST_F(KeysAndFocus, KeyDownReportsFunctionKeysWithShift)
     EXPECT_EQ(form.log, (QStringList{QStringLiteral("txtAmount down %1 1").arg(vbKeyShift),
                                      QStringLiteral("txtAmount down %1 1").arg(vbKeyF3),
                                      QStringLiteral("txtAmount down %1 0").arg(vbKeyDelete)}));
+}
+
+// Enter as a keyboard gives it: the press goes to the focused control, the release to whatever
+// has the focus by then; a held key repeats the press.
+void KeyboardEnter(int repeats = 0, QWidget* focused = QApplication::focusWidget())
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(focused, &press);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        true);
+        QApplication::sendEvent(focused, &again);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QWidget* now = QApplication::focusWidget();
+    QApplication::sendEvent(now ? now : focused, &release);
+}
+
+TEST_F(KeysAndFocus, EnterOnAFocusedButtonClicksItOnce)
+{
+    // The click moves the focus to a box that acts on Enter's release: the release of the key that
+    // clicked is not a key of its own there.
+    QObject::connect(form.cmd[1], &QPushButton::clicked, &form,
+                     [this] { form.txtName->setFocus(); });
+    form.On(form.txtName).KeyUp([this](int& KeyCode, int) {
+        form.log << QStringLiteral("txtName up %1").arg(KeyCode);
+    });
+    Focus(form, "cmd(1)");
+    form.log.clear();
+    KeyboardEnter();
+    EXPECT_EQ(form.log, (QStringList{"cmd 1 click", "txtName got"}));
+
+    // A held key clicks once.
+    Focus(form, "cmd(2)");
+    form.log.clear();
+    KeyboardEnter(3);
+    EXPECT_EQ(form.log.count("cmd 2 click"), 1);
+
+    // Later releases of Enter reach the controls as usual.
+    Focus(form, "txtName");
+    form.log.clear();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form.txtName, &release);
+    EXPECT_EQ(form.log, QStringList{"txtName up 13"});
+}
+
+TEST_F(KeysAndFocus, EnterOnAFocusedButtonOfAModalDialogClicksIt)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
+    auto* other = new QPushButton(QStringLiteral("&Other"), &dialog);
+    layout->addWidget(ok);
+    layout->addWidget(other);
+    ok->setDefault(true);
+    int otherClicks = 0;
+    QObject::connect(other, &QPushButton::clicked, &dialog, [&] {
+        ++otherClicks;
+        dialog.accept();
+    });
+    DialogScript script;
+    script.Act([&](QDialog&) {
+        other->setFocus();
+        KeyboardEnter(0, other);
+    });
+    EXPECT_EQ(ShowModal(dialog), QDialog::Accepted);
+    EXPECT_EQ(otherClicks, 1);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ QString FilePath();
 QString DbPassword();
 
 // A text setting by its key ("Section/Name"); `defaultValue` when the settings file has none.
+// Keys in use besides the password: Programs/calc.exe and Programs/convert.exe, the desktop
+// programs that stand in for those of the program folder (DesktopPrograms.h).
 QString Text(const QString& key, const QString& defaultValue);
 
 } // namespace AppSettings

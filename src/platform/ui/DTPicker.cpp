@@ -45,11 +45,13 @@ void DTPicker::SetCheckBox(bool on)
         checkBox_->show();
         lineEdit()->setTextMargins(checkBox_->sizeHint().width() + 2, 0, 0, 0);
         checkBox_->move(3, (height() - checkBox_->sizeHint().height()) / 2);
+        updateGeometry();
     } else {
         delete checkBox_;
         checkBox_ = nullptr;
         lineEdit()->setTextMargins(0, 0, 0, 0);
         ShowChecked(true);
+        updateGeometry();
     }
 }
 
@@ -97,6 +99,18 @@ void DTPicker::SetValue(const QVariant& value)
         setDate(value.toDate());
         break;
     }
+}
+
+QSize DTPicker::sizeHint() const
+{
+    const QSize hint = QDateTimeEdit::sizeHint();
+    return checkBox_ ? hint + QSize(checkBox_->sizeHint().width() + 2, 0) : hint;
+}
+
+QSize DTPicker::minimumSizeHint() const
+{
+    const QSize hint = QDateTimeEdit::minimumSizeHint();
+    return checkBox_ ? hint + QSize(checkBox_->sizeHint().width() + 2, 0) : hint;
 }
 
 void DTPicker::resizeEvent(QResizeEvent* event)

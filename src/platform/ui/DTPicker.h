@@ -35,6 +35,10 @@ public:
     int Month() const { return date().month(); }
     int Year() const { return date().year(); }
 
+    // The editor's own size, with room for the tick box before the date.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void CheckedChanged(bool checked);
 

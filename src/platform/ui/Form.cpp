@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/EnterOnButton.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/Twips.h"
 
@@ -12,6 +13,10 @@ Form::Form() : events_(new EventHub(this)) {}
 void Form::Load()
 {
     loaded_ = true;
+    ClickFocusedButtonOnEnter();
+    // A form placed by hand and sized before it loads keeps that size as its designed one.
+    if (!layout() && testAttribute(Qt::WA_Resized))
+        designed_ = size();
     if (QMdiArea* area = FormHost::MdiArea()) {
         subWindow_ = area->addSubWindow(this);
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,6 +52,8 @@ void Form::Show()
 {
     if (!loaded_)
         return;
+    if (!sized_)
+        FitWindow();
     if (subWindow_) {
         const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
         subWindow_->show();
@@ -125,7 +132,46 @@ void Form::Move(int left, int top)
 
 void Form::Move(int left, int top, int width, int height)
 {
+    sized_ = true;
     Window()->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+}
+
+void Form::Resize(int width, int height)
+{
+    designed_ = QSize(ToPixels(width), ToPixels(height));
+    updateGeometry();
+    FitWindow();
+}
+
+QSize Form::sizeHint() const
+{
+    return designed_.isValid() ? designed_ : QWidget::sizeHint();
+}
+
+void Form::FitWindow()
+{
+    sized_ = true;
+    if (!subWindow_) {
+        resize(sizeHint().expandedTo(minimumSizeHint()));
+        return;
+    }
+    if (subWindow_->isMaximized())
+        return;
+    // The child window's own hint is the form's size plus its title bar and frame.
+    subWindow_->resize(subWindow_->sizeHint());
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A layout that needs more room than the window gives (a frame shown) grows the window.
+    if (event->type() == QEvent::LayoutRequest && subWindow_ && sized_ && layout() &&
+        !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
+        const QSize needed = subWindow_->minimumSizeHint();
+        if (subWindow_->width() < needed.width() || subWindow_->height() < needed.height())
+            subWindow_->resize(subWindow_->size().expandedTo(needed));
+    }
+    return handled;
 }
 
 void Form::closeEvent(QCloseEvent* event)

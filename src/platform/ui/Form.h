@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 class Form : public QWidget
 {
     Q_OBJECT
@@ -42,6 +41,12 @@ public:
     void Move(int left, int top);
     void Move(int left, int top, int width, int height);
 
+    // The form's inner size as designed, in twips; its window is sized to hold it, now and when
+    // it is shown. A form laid out by a Qt layout needs none: its layout gives the size, and its
+    // window grows when the layout needs more room (a frame shown).
+    void Resize(int width, int height);
+    QSize sizeHint() const override;
+
     // The MDI child window holding the form (nullptr without a main window).
     QMdiSubWindow* SubWindow() const { return subWindow_; }
 
@@ -60,6 +65,7 @@ protected:
     virtual void Form_Unload() {}
 
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Called once by FormOf<T>::Get after construction.
@@ -67,12 +73,15 @@ protected:
 
 private:
     QWidget* Window() const;
+    void FitWindow();
     friend class FormHost;
     template <class> friend class FormOf;
 
     EventHub* events_;
     QPointer<QMdiSubWindow> subWindow_;
     bool loaded_ = false;
+    QSize designed_;     // pixels; invalid: the layout's size
+    bool sized_ = false; // the window has been given its size
 };
 
 template <class T> class FormOf : public Form

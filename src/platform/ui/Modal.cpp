@@ -1,5 +1,7 @@
 #include "platform/ui/Modal.h"
 
+#include "platform/ui/EnterOnButton.h"
+
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -34,6 +36,7 @@ PopupHandler SetPopupHandler(PopupHandler handler)
 
 int ShowModal(QDialog& dialog)
 {
+    ClickFocusedButtonOnEnter();
     // Enter belongs to the dialog's key handlers; only a button marked default takes it, not
     // whichever button Qt would pick by itself.
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {

@@ -9,8 +9,9 @@ class QDialog;
 class QMenu;
 class QAction;
 
-// Shows the dialog modally; returns its result (QDialog::Accepted or Rejected). Enter clicks only
-// a button set as default (setDefault(true)); otherwise it goes to the focused control's handlers.
+// Shows the dialog modally; returns its result (QDialog::Accepted or Rejected). Enter on a focused
+// button clicks it (EnterOnButton.h); elsewhere it clicks only a button set as default
+// (setDefault(true)), or goes to the focused control's handlers.
 int ShowModal(QDialog& dialog);
 
 // Shows the pop-up menu at a global position; returns the action chosen or nullptr. The chosen

@@ -102,7 +102,6 @@ void frmCompanyMaster::BuildControls()
     txtCompanyPassword = Named<QLineEdit>(passwordFrame, QStringLiteral("txtCompanyPassword"));
     txtCompanyPassword->setEchoMode(QLineEdit::Password);
     cmdExit = Button(passwordFrame, QStringLiteral("cmdExit"), QStringLiteral("&Enter"));
-    cmdExit->setAutoDefault(true); // Enter on the focused button logs in
     pw->addWidget(lblCompanyPassword);
     pw->addWidget(txtCompanyPassword);
     pw->addWidget(cmdExit);

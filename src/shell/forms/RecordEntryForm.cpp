@@ -272,9 +272,25 @@ void RecordEntryForm::ShowGone()
     m_navigation->Gone();
 }
 
-void RecordEntryForm::ShowDbError(const DbError& error) const
+void RecordEntryForm::ShowDbError(const DbError& error)
 {
+    // A row that breaks a unique key is a key already in use (another PC may have saved it since
+    // the check): the form's own message, with a typed key's box open to correct it.
+    if (error.ErrorKind() == DbError::Kind::Constraint) {
+        ReopenKeyBox();
+        MsgBox(KeyTaken, vbCritical, m_options.Title);
+        return;
+    }
     MsgBox(error.Text(), vbCritical, m_options.Title);
+}
+
+// Save may have closed a typed key's box before the key was refused: it opens for the correction.
+void RecordEntryForm::ReopenKeyBox()
+{
+    if (m_options.Key != KeyRule::Typed || !cmd(cmdSave)->isEnabled())
+        return;
+    m_keyBox->setEnabled(true);
+    m_keyBox->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordEntryForm::ShowRefusal(const QString& text) const
@@ -333,6 +349,7 @@ bool RecordEntryForm::CheckSave(const QVariant& key)
         return false;
     if (m_options.Key == KeyRule::Typed && m_table.HasKey(key)) {
         ValidationMessage = KeyTaken + MsgLineBreak;
+        ReopenKeyBox();
         return false;
     }
     return true;

@@ -138,7 +138,8 @@ private:
     QGroupBox* Frame(const QString& caption);
     void SetAllButtons(bool enabled);
     void ShowGone();
-    void ShowDbError(const class DbError& error) const;
+    void ShowDbError(const class DbError& error);
+    void ReopenKeyBox();
     void ShowRefusal(const QString& text) const;
     bool CheckSave(const QVariant& key);
 

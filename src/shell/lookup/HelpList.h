@@ -10,7 +10,8 @@
 enum class HelpConnection
 {
     Company,
-    CompanyList
+    CompanyList,
+    LinkedParty // the companion program's party database, when the company links one
 };
 
 // How typing in the search box acts on the list.

@@ -227,6 +227,21 @@ std::vector<HelpList> MakeCatalogue()
                 .KeysWithout = {"InvSupplierTypeMaster"}},
     });
 
+    // The parties of the companion program's database that an account links to: the name, then
+    // the party code the hand-back reads. Parties are kept in that program, not created here.
+    lists.push_back({
+        .Name = "linked-party list",
+        .Keys = {"AccountMasterQofPartyMst"},
+        .Caption = "Select Party Name.....",
+        .Connection = HelpConnection::LinkedParty,
+        .Select = "select Name, Code from tbl_PartyMaster",
+        .FilterColumn = "Name",
+        .OrderBy = "Name",
+        .Widths = kNameCode,
+        .Locate = HelpLocate::Row,
+        .New = {.Mode = HelpNewMode::AlwaysDisabled},
+    });
+
     // Company lists, read from the company list; a pick hands back the folder name.
     const QString companySelect =
         "select CompanyName, FolderName, FromDate as [From Date], ToDate as [To Date] "

@@ -161,7 +161,7 @@ void frmHelp::SetLayout(const HelpList& list, bool hasRows)
     Place(MSHFlexGrid1, 60, kGridTop, layout.boxes, kGridHeight);
     Place(cmdNew, 60, kButtonTop, 1200, 375);
     Place(cmdExit, layout.exitLeft, kButtonTop, 1200, 375);
-    resize(ToPixels(layout.form), ToPixels(kFormHeight));
+    Resize(layout.form, kFormHeight);
 }
 
 void frmHelp::Bind(const HelpListRows& rows)
@@ -337,8 +337,15 @@ Connection* frmHelp::ListConnection() const
 {
     if (!list_)
         return nullptr;
-    return list_->Connection == HelpConnection::CompanyList ? CompanyListConnection.get()
-                                                            : CompanyConnection.get();
+    switch (list_->Connection) {
+    case HelpConnection::CompanyList:
+        return CompanyListConnection.get();
+    case HelpConnection::LinkedParty:
+        return LinkedPartyConnection.get();
+    case HelpConnection::Company:
+        break;
+    }
+    return CompanyConnection.get();
 }
 
 static const FormRegistration registration{"frmHelp", HooksOf<frmHelp>()};

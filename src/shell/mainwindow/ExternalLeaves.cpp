@@ -1,6 +1,7 @@
 #include "shell/mainwindow/ExternalLeaves.h"
 
 #include "platform/report/ReportControl.h"
+#include "platform/system/DesktopPrograms.h"
 #include "platform/system/ExternalProgram.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SystemPath.h"
@@ -21,8 +22,11 @@ void RunGraphReport(const QString& reportFile)
 
 void StartProgramOfProgramFolder(const QString& program)
 {
+    // A Windows program of the program folder runs as the desktop's own program that stands in
+    // for it; without one, the missing program is named as before.
+    const QString standIn = DesktopStandIn(program.section(QLatin1Char('\\'), -1));
     ProgramCall call;
-    call.program = SystemPath(ProgramFolder::Path() + program);
+    call.program = standIn.isEmpty() ? SystemPath(ProgramFolder::Path() + program) : standIn;
     call.windowStyle = vbNormalFocus;
     RunProgram(call);
 }

@@ -8,6 +8,6 @@
 // its title and no filter.
 void RunGraphReport(const QString& reportFile);
 
-// Starts a program of the program folder ("\calc.exe") and returns at once; says so when the
-// program is missing.
+// Starts a program of the program folder ("\calc.exe"), or the desktop program that stands in for
+// it (DesktopPrograms.h), and returns at once; says so when there is neither.
 void StartProgramOfProgramFolder(const QString& program);

@@ -27,3 +27,10 @@ const FormHooks* FindForm(const QString& name)
     const auto it = Forms().constFind(name);
     return it == Forms().constEnd() ? nullptr : &*it;
 }
+
+QStringList RegisteredForms()
+{
+    QStringList names = Forms().keys();
+    names.sort();
+    return names;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Form;
@@ -26,6 +27,8 @@ void RegisterForm(const QString& name, FormHooks hooks);
 void UnregisterForm(const QString& name);
 // The hooks of a form, nullptr when it is not in this build.
 const FormHooks* FindForm(const QString& name);
+// The names of every form in this build, sorted.
+QStringList RegisteredForms();
 
 // A static object of a form's own file that registers the form at start-up.
 struct FormRegistration

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 
+#include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -20,11 +21,23 @@ void MakePadWindow(Form& pad)
 
 void StylePadButton(QPushButton& button)
 {
-    button.setStyleSheet(QStringLiteral(
-        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f2ee, "
-        "stop:1 #d8d4cc); border: 1px solid #6b6b6b; border-radius: 3px; padding: 0px 1px; "
-        "font-size: 8pt; color: #1d2a44; }"
-        "QPushButton:hover { background: #fffbe8; }"
-        "QPushButton:pressed { background: #c8c2b6; }"
-        "QPushButton:focus { border: 1px solid #1d4fa0; }"));
+    // The pads' small type, smaller still for a caption that the button's designed width would cut.
+    QString caption = button.text();
+    caption.remove(QLatin1Char('&'));
+    QFont font = button.font();
+    qreal points = 8;
+    for (; points > 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(caption) + 4 <= button.width())
+            break;
+    }
+    button.setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f2ee, "
+            "stop:1 #d8d4cc); border: 1px solid #6b6b6b; border-radius: 3px; padding: 0px 1px; "
+            "font-size: %1pt; color: #1d2a44; }"
+            "QPushButton:hover { background: #fffbe8; }"
+            "QPushButton:pressed { background: #c8c2b6; }"
+            "QPushButton:focus { border: 1px solid #1d4fa0; }")
+            .arg(points));
 }

@@ -6,4 +6,5 @@ class Form;
 class QPushButton;
 
 void MakePadWindow(Form& pad);
+// Call once the button has its caption and its designed geometry.
 void StylePadButton(QPushButton& button);

@@ -1,0 +1,54 @@
+#include "platform/ui/EnterOnButton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+bool IsEnter(const QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+class EnterClicks : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && IsEnter(event)) {
+            auto* button = qobject_cast<QPushButton*>(watched);
+            if (!button || !button->isEnabled() || !button->isVisible())
+                return false;
+            releasePending_ = true;
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                button->click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyRelease && releasePending_ && IsEnter(event)) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                releasePending_ = false;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool releasePending_ = false;
+};
+
+} // namespace
+
+void ClickFocusedButtonOnEnter()
+{
+    static QPointer<EnterClicks> installed;
+    if (installed || !qApp)
+        return;
+    installed = new EnterClicks(qApp);
+    qApp->installEventFilter(installed);
+}

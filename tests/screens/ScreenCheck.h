@@ -1,0 +1,12 @@
+// What a user sees of a form, read from the real window geometry: the form's window at its
+// designed size and wholly inside the main window's inner area, and every control of the form
+// inside the visible area (not cut by the form's edge or a frame) with its text readable.
+#pragma once
+
+#include <QStringList>
+
+class Form;
+
+// One line per fault ("frmAccountMaster: dtLSTDate shows 52 of 96 px of its text"); empty when
+// the user sees the whole form.
+QStringList FaultsOnScreen(Form& form);

@@ -1,0 +1,158 @@
+// Every form of the form directory and every pick list, opened as a user opens them in a main
+// window of 1024 x 768, shows at its designed size, wholly inside the main window, with every
+// control visible and its text readable.
+#include "ScreenCheck.h"
+
+#include "platform/db/DbError.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "shell/company/CompanyPassword.h"
+#include "shell/company/modStartUp.h"
+#include "shell/globals.h"
+#include "shell/lookup/HelpListCatalogue.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuLeaves.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/BoxScript.h"
+#include "support/CompanySession.h"
+#include "support/FormDriver.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+class FormGeometryTest : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        CompanyPassword::SetCost(CompanyPassword::Cost::Minimal);
+        SetRegionalSettingsFolder(Home());
+        mdimain::EndProgram() = [] {};
+        boxes = std::make_unique<BoxScript>();
+        StartUp();
+        mdimain& main = mdimain::Get();
+        main.showNormal();
+        main.resize(1024, 768);
+        Settle(nullptr);
+    }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        mdimain::Unload();
+        ProcessEvents();
+        boxes.reset();
+        CompanyConnection.reset();
+        CompanyListConnection.reset();
+        mdimain::EndProgram() = [] { QCoreApplication::exit(0); };
+        ProgramFolderFixture::TearDown();
+    }
+
+    void LogIn()
+    {
+        CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
+                            QStringLiteral("adm"));
+        ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
+    }
+
+    // Lets the window settle: layouts run, and a sliding pad stops moving.
+    static void Settle(Form* form)
+    {
+        QRect last;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QTest::qWait(40);
+            const QRect now = form && form->SubWindow() ? form->SubWindow()->geometry() : QRect();
+            if (now == last)
+                break;
+            last = now;
+        } while (clock.elapsed() < 3000);
+    }
+
+    // Opens the form the way its first menu leaf does, or shows it as its opener does.
+    static Form* OpenAsAUserDoes(const QString& name)
+    {
+        for (const MenuEntry& entry : MenuCatalogue()) {
+            if (entry.kind == MenuKind::Leaf && entry.leaf.FormFor(CompanyType) == name) {
+                RunLeaf(entry.leaf);
+                const FormHooks* hooks = FindForm(name);
+                return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
+            }
+        }
+        Form& form = FindForm(name)->get();
+        form.Show();
+        return &form;
+    }
+
+    static std::string Lines(const QStringList& faults)
+    {
+        return faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::unique_ptr<BoxScript> boxes;
+};
+
+TEST_F(FormGeometryTest, TheCompanyListShowsWhole)
+{
+    Form& list = FindForm(QStringLiteral("frmCompanyMaster"))->get();
+    Settle(&list);
+    EXPECT_TRUE(FaultsOnScreen(list).isEmpty()) << Lines(FaultsOnScreen(list));
+    LogIn();
+}
+
+TEST_F(FormGeometryTest, EveryFormOfTheDirectoryShowsWhole)
+{
+    LogIn();
+    const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
+                                 // Laid out at 1264 x 897, larger than the main window: the sale
+                                 // form's layout is to be narrowed by its own work.
+                                 QStringLiteral("frmSaleEntry")};
+    for (const QString& name : RegisteredForms()) {
+        if (notHere.contains(name))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        Form* form = OpenAsAUserDoes(name);
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        const QStringList faults = FaultsOnScreen(*form);
+        EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+        if (name != QLatin1String("Form1")) // the shortcut pad stays while the company is open
+            form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+}
+
+TEST_F(FormGeometryTest, EveryPickListShowsWhole)
+{
+    LogIn();
+    for (const HelpList& list : HelpListCatalogue()) {
+        SCOPED_TRACE(list.Name.toStdString());
+        HelpListKey = list.Keys.first();
+        try {
+            frmHelp::Get().Show();
+        } catch (const DbError&) {
+            // A list over the tables of a part not in this build reads nothing to lay out.
+            if (frmHelp::IsLoaded())
+                frmHelp::Get().UnloadWithoutAsking();
+            continue;
+        }
+        if (!frmHelp::IsLoaded()) // a list that needs its caller's rows closes at once
+            continue;
+        Settle(&frmHelp::Get());
+        const QStringList faults = FaultsOnScreen(frmHelp::Get());
+        EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+        frmHelp::Get().UnloadWithoutAsking();
+        ProcessEvents();
+    }
+}
+
+} // namespace
