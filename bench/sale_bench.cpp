@@ -9,7 +9,9 @@
 #include "platform/db/Schema.h"
 #include "platform/ui/FormHost.h"
 #include "shell/data/ProgramFiles.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "support/WidgetBenchmarks.h"
 
 #include <QTemporaryDir>

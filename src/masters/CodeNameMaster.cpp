@@ -3,7 +3,9 @@
 #include "masters/MasterFields.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

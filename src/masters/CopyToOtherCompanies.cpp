@@ -7,7 +7,8 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 

@@ -3,7 +3,7 @@
 #include "masters/MasterLayout.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordEntryForm.h"
-#include "shell/globals.h"
+#include "shell/globals/Selectors.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QGroupBox>

@@ -6,7 +6,9 @@
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/LookupCallback.h"
 
 #include <QLineEdit>

@@ -9,7 +9,8 @@
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>

@@ -6,7 +6,8 @@
 #include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 
 #include <QLineEdit>
 #include <QPushButton>

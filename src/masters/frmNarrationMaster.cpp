@@ -2,7 +2,8 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/LookupCallback.h"
 
 #include <QLineEdit>

@@ -2,7 +2,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 
 namespace {
 const QString Folder = QStringLiteral("SALES");

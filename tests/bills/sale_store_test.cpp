@@ -5,7 +5,8 @@
 #include "bills/sale/SaleBillStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
 
 #include <QRandomGenerator>
 #include <functional>

@@ -6,7 +6,8 @@
 #include "platform/ui/FormHost.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
 #include "support/CompanySession.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/MousePointer.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
 
 #include <QDir>

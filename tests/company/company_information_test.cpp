@@ -3,7 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/company/frmCompanyInformation.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
 #include "support/CompanyFixture.h"
 

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "shell/company/CompanyList.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
 

@@ -1,12 +1,13 @@
-#include <QDialog>
 #include "CompanyFormFixture.h"
+#include <QDialog>
 
 #include "platform/db/Connection.h"
 #include "platform/ui/FormHost.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/CompanyRules.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
 
 #include "platform/ui/DTPicker.h"

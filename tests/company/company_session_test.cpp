@@ -1,6 +1,6 @@
-#include <QLineEdit>
-#include <QCoreApplication>
 #include "CompanyFormFixture.h"
+#include <QCoreApplication>
+#include <QLineEdit>
 
 #include "platform/db/Connection.h"
 #include "platform/system/OdbcIni.h"
@@ -8,7 +8,9 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/frmcompanysetting.h"
 #include "shell/company/modStartUp.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
 #include "shell/mainwindow/mdimain.h"

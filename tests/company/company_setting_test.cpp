@@ -4,7 +4,8 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/frmcompanysetting.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 
 #include <QLabel>
 #include <QLineEdit>

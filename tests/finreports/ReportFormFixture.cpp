@@ -3,7 +3,7 @@
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/mainwindow/mdimain.h"
 
 #include <QDir>

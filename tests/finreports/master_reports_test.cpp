@@ -9,7 +9,9 @@
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "shell/mainwindow/mdimain.h"
 
 #include <QDir>

@@ -10,7 +10,6 @@
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
-#include "shell/globals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/mdimain.h"
 

@@ -1,7 +1,7 @@
 #include "LineGridTestForms.h"
 
 #include "platform/ui/NamedWidget.h"
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
 
 #include <QVBoxLayout>
 

@@ -5,7 +5,8 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/reporting/FormulaText.h"
 

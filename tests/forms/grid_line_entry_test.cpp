@@ -7,7 +7,7 @@
 #include "support/FormDriver.h"
 
 #include "platform/ui/FormHost.h"
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -11,7 +11,9 @@
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/data/ConnectStrings.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/OnLineEditCallback.h"
 
 #include <QFile>

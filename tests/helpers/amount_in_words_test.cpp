@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
 #include "shell/helpers/modAmountInWordsNew.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "KeyListMaster.h"
 
 #include "masters/MasterLayout.h"
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
 
 frmKeyListTestMaster::frmKeyListTestMaster()
 {

@@ -4,7 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 
 frmScopedBillTestForm::frmScopedBillTestForm()
 {

@@ -9,7 +9,9 @@
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ProgramFiles.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 
 #include <QFile>
 #include <QLineEdit>

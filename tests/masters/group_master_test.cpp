@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "masters/frmGroupMaster.h"
-#include "shell/globals.h"
+#include "shell/globals/Selectors.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -6,7 +6,7 @@
 #include "masters/frmGroupMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 
 #include <QEventLoop>
 #include <QFile>

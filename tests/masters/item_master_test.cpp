@@ -5,7 +5,8 @@
 #include "masters/frmItemMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Selectors.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "masters/frmMultiCompAccMaster.h"
 #include "platform/db/Connection.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,6 @@
 
 #include "masters/frmAccItemRateMaster.h"
 #include "platform/db/Connection.h"
-#include "shell/globals.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,7 +5,6 @@
 
 #include "masters/frmNarrationMaster.h"
 #include "platform/db/Connection.h"
-#include "shell/globals.h"
 
 #include <QLineEdit>
 #include <functional>

@@ -7,7 +7,6 @@
 #include "masters/frmItemGroupMaster.h"
 #include "masters/frmSalePurchaseTaxMaster.h"
 #include "platform/db/Connection.h"
-#include "shell/globals.h"
 
 #include <QLineEdit>
 #include <QPushButton>

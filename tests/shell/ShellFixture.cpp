@@ -1,9 +1,11 @@
-#include <QCoreApplication>
 #include "ShellFixture.h"
+#include <QCoreApplication>
 
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FormHost.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 

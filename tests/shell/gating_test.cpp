@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/mdimain.h"

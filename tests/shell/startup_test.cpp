@@ -4,7 +4,8 @@
 #include "platform/system/RegionalFormats.h"
 #include "shell/company/frmWelcome.h"
 #include "shell/company/modStartUp.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "shell/helpers/ucProgressBar.h"
 #include "shell/mainwindow/mdimain.h"
 

@@ -2,7 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/FormHost.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "bills/sale/SaleAmounts.h"
 
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
 
 SaleSettings SaleSettings::FromCompany()

@@ -7,7 +7,8 @@
 #include "platform/db/Transaction.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
 #include "shell/helpers/modAmountInWordsNew.h"
 
 namespace {

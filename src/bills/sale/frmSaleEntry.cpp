@@ -4,7 +4,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NamedWidget.h"
-#include "shell/globals.h"
+#include "shell/globals/Selectors.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QCheckBox>

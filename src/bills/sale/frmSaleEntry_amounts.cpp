@@ -4,7 +4,7 @@
 
 #include "bills/sale/SaleAmounts.h"
 #include "platform/ui/DTPicker.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Keys.h"
 #include "shell/forms/RecordEntryForm.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"

@@ -4,7 +4,8 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyRules.h"
 #include "shell/data/ConnectStrings.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 
 #include <QDir>
 #include <QFile>

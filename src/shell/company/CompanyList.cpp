@@ -6,7 +6,8 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SystemPath.h"
 #include "shell/data/ProgramFiles.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 
 #include <QFileInfo>
 

@@ -9,7 +9,8 @@
 #include "shell/company/modDsn.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/mdimain.h"
 

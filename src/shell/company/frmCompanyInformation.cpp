@@ -5,7 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -139,4 +140,5 @@ void frmCompanyInformation::cmd_Click(int Index)
         UpdateRecord();
 }
 
-static const FormRegistration registration{"frmCompanyInformation", HooksOf<frmCompanyInformation>()};
+static const FormRegistration registration{"frmCompanyInformation",
+                                           HooksOf<frmCompanyInformation>()};

@@ -3,7 +3,7 @@
 #include "platform/system/OdbcIni.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 
 void CreateCompanyDsn(const QString& name)
 {

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/globals.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>

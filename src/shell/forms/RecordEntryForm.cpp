@@ -6,7 +6,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordNavigation.h"
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QGroupBox>

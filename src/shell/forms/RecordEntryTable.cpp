@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 
 #include <QStringList>
 

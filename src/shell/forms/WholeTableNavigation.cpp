@@ -3,7 +3,7 @@
 #include "shell/forms/RecordNavigation.h"
 
 #include "shell/forms/RecordEntryForm.h"
-#include "shell/globals.h"
+#include "shell/globals/Selectors.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "shell/helpers/modAmountInWordsNew.h"
 
-#include "shell/globals.h"
+#include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <array>

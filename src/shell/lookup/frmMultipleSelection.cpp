@@ -4,7 +4,9 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Modal.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListRows.h"
 

@@ -5,7 +5,7 @@
 #include "platform/system/ExternalProgram.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SystemPath.h"
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/ReportRunSequence.h"
 

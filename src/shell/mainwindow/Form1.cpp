@@ -2,7 +2,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/ui/Twips.h"
-#include "shell/globals.h"
+#include "shell/globals/Selectors.h"
 #include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/Form3.h"
 #include "shell/mainwindow/MenuLeaves.h"

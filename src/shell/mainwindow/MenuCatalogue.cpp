@@ -1,6 +1,6 @@
 #include "shell/mainwindow/MenuCatalogue.h"
 
-#include "shell/globals.h"
+#include "shell/globals/Selectors.h"
 
 LeafSpec& LeafSpec::Types(QStringList types)
 {

@@ -1,6 +1,6 @@
 #include "shell/mainwindow/MenuGating.h"
 
-#include "shell/globals.h"
+#include "shell/globals/Company.h"
 #include "shell/mainwindow/mdimain.h"
 
 #include <QAction>

@@ -5,13 +5,13 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/company/modStartUp.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "weaving/masters/FirmPick.h"
 
 #include "shell/forms/RecordQueries.h"
-#include "shell/globals.h"
+#include "shell/globals/Connections.h"
 
 #include <QLineEdit>
 
