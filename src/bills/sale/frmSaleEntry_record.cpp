@@ -428,12 +428,12 @@ void frmSaleEntry::RewriteWithRecord(Connection& connection, const QVariant& key
 
 void frmSaleEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
 {
-    DeleteSaleBillSettlements(connection, billType_, key.toLongLong());
+    DeleteBillSettlements(connection, billType_, key.toLongLong());
 }
 
 bool frmSaleEntry::ConfirmDelete(const QVariant& key)
 {
-    if (!SaleBillHasSettlements(*CompanyConnection, billType_, key.toLongLong()))
+    if (!BillHasSettlements(*CompanyConnection, billType_, key.toLongLong()))
         return true;
     return MsgBox(QStringLiteral("Payments have been Received against this Invoice. Are You Sure "
                                  "You Want To Delete?"),
@@ -446,7 +446,7 @@ bool frmSaleEntry::ConfirmDelete(const QVariant& key)
 bool frmSaleEntry::ConfirmUpdate(const QVariant& key)
 {
     const qlonglong srNo = key.toLongLong();
-    if (!SaleBillHasSettlements(*CompanyConnection, billType_, srNo))
+    if (!BillHasSettlements(*CompanyConnection, billType_, srNo))
         return true;
     const std::optional<SaleBill> stored = LoadSaleBill(*CompanyConnection, billType_, srNo);
     const SaleBill shown = BillToWrite(key);
