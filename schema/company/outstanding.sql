@@ -196,3 +196,70 @@ CREATE TABLE tbl_TempMissingBillNo (
     ShouldBeFromDate TEXT,
     ShouldBeToDate   TEXT
 );
+
+-- Every stock movement of the items on bills, and each item's opening stock as a row of its own
+-- ("NoType", dated 01-01-1980): purchases, purchase returns, sales and sale returns.
+CREATE VIEW qry_ItemLedger AS
+SELECT i.Code AS ItemCode, i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode,
+       g.Name AS ItemGroupName, '1980-01-01' AS EntDate, 'NoType' AS Type, i.OpQuantity AS Qty,
+       0 AS AccCode, '' AS AccName, '' AS BillNo, i.PurchaseRate AS PurchaseRate
+FROM tbl_ItemMaster i LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
+WHERE i.Code > 0
+UNION ALL
+SELECT i.Code, i.Name, i.ItemGroupCode, g.Name, m.Date, t.Type, t.Quantity, m.AccCode, a.Name,
+       m.BVno, i.PurchaseRate
+FROM tbl_SalTrn t
+JOIN tbl_SalMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
+LEFT JOIN tbl_AccountMaster a ON a.Code = m.AccCode
+WHERE t.Type IN ('SAL', 'RSL')
+UNION ALL
+SELECT i.Code, i.Name, i.ItemGroupCode, g.Name, m.Date, t.Type, t.Quantity, m.AccCode, a.Name,
+       m.BVno, i.PurchaseRate
+FROM tbl_PurTrn t
+JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
+LEFT JOIN tbl_AccountMaster a ON a.Code = m.AccCode
+WHERE t.Type IN ('PUR', 'RPR');
+
+-- Each item's stock: its opening quantity and the quantities bought, sold and returned on bills.
+CREATE VIEW qry_CurrentStockFinal AS
+SELECT i.Code AS Code, i.Name AS Name, i.ItemGroupCode AS ItemGroupCode, i.OpQuantity AS OpQuantity,
+       coalesce(p.Pur, 0) AS TotPurchaseQty, coalesce(p.RetPur, 0) AS TotReturnPurchaseQty,
+       coalesce(s.Sal, 0) AS TotSaleQty, coalesce(s.RetSal, 0) AS TotReturnSaleQty,
+       i.PurchaseRate AS PurchaseRate
+FROM tbl_ItemMaster i
+LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type = 'PUR' THEN Quantity ELSE 0 END) AS Pur,
+                  sum(CASE WHEN Type = 'RPR' THEN Quantity ELSE 0 END) AS RetPur
+           FROM tbl_PurTrn WHERE Type IN ('PUR', 'RPR') GROUP BY ItemCode) p ON p.ItemCode = i.Code
+LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type = 'SAL' THEN Quantity ELSE 0 END) AS Sal,
+                  sum(CASE WHEN Type = 'RSL' THEN Quantity ELSE 0 END) AS RetSal
+           FROM tbl_SalTrn WHERE Type IN ('SAL', 'RSL') GROUP BY ItemCode) s ON s.ItemCode = i.Code
+WHERE i.Code > 0;
+
+-- The item stock ledger and the date-wise item balance, one row per printed line.
+CREATE TABLE tbl_TempItemLedger (
+    TempTableRowNo   INTEGER,
+    Date             TEXT,
+    Day              TEXT,
+    ItemCode         INTEGER,
+    ItemName         TEXT,
+    ItemGroupCode    INTEGER,
+    ItemGroupName    TEXT,
+    PartyCode        INTEGER,
+    PartyName        TEXT,
+    Purchased        REAL,
+    Sold             REAL,
+    Balance          REAL,
+    OpStk            REAL,
+    BalCarry         TEXT,
+    BillNo           TEXT,
+    PurchaseRate     REAL,
+    BalanceAmount    REAL,
+    BatchNo          TEXT,
+    ExpiryDate       TEXT,
+    ManufacturerName TEXT,
+    DateWiseBalance  REAL
+);

@@ -1,5 +1,6 @@
 #include "yearend/YearEndBalances.h"
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -108,31 +109,33 @@ qlonglong ProfitAndLossAccount(Connection& next)
 
 double CarryClosingBalances(Connection& closing, Connection& next, const QDate& yearEnd)
 {
-    Recordset balances;
-    balances.Open(
-        QStringLiteral(
-            "SELECT a.Code AS Code, g.Category AS Category, a.TempBal AS TempBal, "
-            "a.OpBal + coalesce((SELECT sum(t.Damt - t.Camt) FROM tbl_TrnMan t "
-            "WHERE t.AccCode = a.Code AND t.Type <> 'ZZZ' AND t.Date <= ?), 0) AS Balance "
-            "FROM tbl_AccountMaster a LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode "
-            "WHERE a.Code > 0 ORDER BY a.Code"),
-        closing, {yearEnd});
+    // The partners' share amounts of the last profit and loss distribution.
+    QMap<qlonglong, double> distributed;
+    Recordset temp;
+    temp.Open(QStringLiteral("SELECT Code, TempBal FROM tbl_AccountMaster WHERE TempBal <> 0"),
+              closing);
+    for (; !temp.Eof(); temp.MoveNext())
+        distributed.insert(temp.Fields(QStringLiteral("Code")).toLongLong(),
+                           temp.Fields(QStringLiteral("TempBal")).toDouble());
+
+    Command trial(closing, QStringLiteral("qry_TrialBalanceUpto"));
+    trial.Parameter(QStringLiteral("AsOnDate")) = yearEnd;
+    Recordset balances = trial.Execute();
     double net = 0;
     std::vector<std::pair<qlonglong, double>> shares;
     double shareTotal = 0;
     for (; !balances.Eof(); balances.MoveNext()) {
-        const qlonglong code = balances.Fields(QStringLiteral("Code")).toLongLong();
-        const double balance = balances.Fields(QStringLiteral("Balance")).toDouble();
+        const qlonglong code = balances.Fields(QStringLiteral("AccCode")).toLongLong();
+        const double balance = balances.Fields(QStringLiteral("CuBal")).toDouble();
         const bool balanceSheet =
-            balances.Fields(QStringLiteral("Category")).toString() == QStringLiteral("1003");
+            balances.Fields(QStringLiteral("CategoryCode")).toString() == QStringLiteral("1003");
         if (!balanceSheet)
             net += balance;
         next.Execute(QStringLiteral("UPDATE tbl_AccountMaster SET OpBal = ? WHERE Code = ?"),
                      {balanceSheet ? balance : 0.0, code});
-        const double share = balances.Fields(QStringLiteral("TempBal")).toDouble();
-        if (balanceSheet && !IsZero(share)) {
-            shares.emplace_back(code, share);
-            shareTotal += share;
+        if (balanceSheet && distributed.contains(code)) {
+            shares.emplace_back(code, distributed.value(code));
+            shareTotal += distributed.value(code);
         }
     }
     if (IsZero(net))
@@ -158,9 +161,6 @@ double CarryClosingBalances(Connection& closing, Connection& next, const QDate& 
 
 void CarryClosingStock(Connection& closing, Connection& next)
 {
-    if (!closing.HasRow(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = "
-                                       "'qry_CurrentStockFinal'")))
-        return;
     Recordset stock;
     stock.Open(
         QStringLiteral("SELECT Code, coalesce(OpQuantity, 0) + coalesce(TotPurchaseQty, 0) - "

@@ -32,6 +32,14 @@ protected:
             "0), "
             "(2, 'CIR', '2010-07-01', 1, 101, 2000, 0), (3, 'CIR', '2011-04-05', 1, 101, 1000, 0), "
             "(1, 'PUR', '2010-05-01', 3, 201, 8000, 0), (1, 'CEP', '2010-06-10', 1, 201, 0, 3000)");
+        // An item: opening 100, bought 50, sold 70, 5 returned to the supplier, 2 by a customer.
+        Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (1, 'POLY 75', 100)");
+        Exec("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+             "(0, 'ZZZ', 0, 1, 0), (1, 'SAL', 1, 1, 70), (1, 'RSL', 1, 1, 2)");
+        Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values "
+             "(1, 'RPR', '2010-06-01', 'R1', 201)");
+        Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+             "(1, 'PUR', 1, 1, 50), (1, 'RPR', 1, 1, 5)");
         CompanyListConnection = OpenCompanyList();
         CompanyListConnection->Execute(
             "insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, CompanyType, "
@@ -118,6 +126,9 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     for (double balance : opening)
         total += balance;
     EXPECT_NEAR(total, 0, 0.001);
+
+    EXPECT_EQ(next->Scalar("select OpQuantity from tbl_ItemMaster where Code = 1").toDouble(), 77);
+    EXPECT_EQ(count("select count(*) from tbl_SalTrn"), 1); // the item's placeholder row
 
     // Pending bills: parties numbered by code on each side; the settled bill 128 and the cleared
     // bill 127 are not carried; party 101 keeps its sale and its purchase bills.
