@@ -102,8 +102,7 @@ bool ReportForm::ValidateReport()
     if (m_options.To && outside(m_options.To))
         ValidationMessage += QStringLiteral("Date (To) Out Of Range...") + MsgLineBreak;
     if (m_options.From && m_options.To && m_options.To->date() < m_options.From->date())
-        ValidationMessage +=
-            QStringLiteral("(To Date) Cannot be Greater than (From Date)...") + MsgLineBreak;
+        ValidationMessage += m_options.ToBeforeFromMessage + MsgLineBreak;
     m_rules.ValidateReport(ValidationMessage);
     return ValidationMessage.isEmpty();
 }

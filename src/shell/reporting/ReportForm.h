@@ -36,6 +36,8 @@ struct ReportFormOptions
     DTPicker* From = nullptr;
     DTPicker* To = nullptr;
     int TextPrintWidth = 79; // the rule of the character-printer pages: 79 or 135 columns
+    // The refusal of a To date before the From date, as the form words it.
+    QString ToBeforeFromMessage = QStringLiteral("(To Date) Cannot be Greater than (From Date)...");
 };
 
 // What a report form supplies to the run.
