@@ -4,6 +4,8 @@
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 
+#include <cmath>
+
 namespace Reconciliation {
 
 namespace {
@@ -15,6 +17,11 @@ const QString RowsOfAccount =
                    " WHERE T.AccCode = ? AND (T.RefAccCode = -1 OR R.Code IS NOT NULL)");
 const QString Party =
     QStringLiteral("CASE WHEN T.RefAccCode = -1 THEN 'JOURNAL ENTRY' ELSE R.Name END");
+
+qlonglong Paise(double amount)
+{
+    return std::llround(amount * 100.0);
+}
 
 QVariant DateOrNull(const QDate& date)
 {
@@ -110,6 +117,49 @@ int FillStatement(Connection& connection, qlonglong account, const QDate& to, do
             QStringLiteral(" AND T.Date <= ? AND (T.Reconciled = 0 OR T.ReconciledDate > ?) "
                            "ORDER BY T.Date, T.rowid"),
         {bookBalance, account, to, to});
+}
+
+QList<VoucherMark> MarksOf(Connection& connection, const QString& type, qlonglong srNo)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT AccCode, Damt, Camt, ReconciledDate FROM tbl_TrnMan WHERE "
+                           "Type = ? AND SrNo = ? AND Reconciled <> 0 ORDER BY TrnSrno, rowid"),
+            connection, {type, srNo});
+    QList<VoucherMark> marks;
+    for (; !rs.Eof(); rs.MoveNext())
+        marks << VoucherMark{rs.Fields(QStringLiteral("AccCode")).toLongLong(),
+                             rs.Fields(QStringLiteral("Damt")).toDouble(),
+                             rs.Fields(QStringLiteral("Camt")).toDouble(),
+                             rs.Fields(QStringLiteral("ReconciledDate")).toDate()};
+    return marks;
+}
+
+void RestoreMarks(Connection& connection, const QString& type, qlonglong srNo,
+                  QList<VoucherMark> marks)
+{
+    if (marks.isEmpty())
+        return;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT rowid AS RowKey, AccCode, Damt, Camt FROM tbl_TrnMan WHERE "
+                           "Type = ? AND SrNo = ? ORDER BY TrnSrno, rowid"),
+            connection, {type, srNo});
+    for (; !rs.Eof() && !marks.isEmpty(); rs.MoveNext()) {
+        const qlonglong account = rs.Fields(QStringLiteral("AccCode")).toLongLong();
+        const double debit = rs.Fields(QStringLiteral("Damt")).toDouble();
+        const double credit = rs.Fields(QStringLiteral("Camt")).toDouble();
+        for (qsizetype i = 0; i < marks.size(); ++i) {
+            const VoucherMark& mark = marks[i];
+            if (mark.AccCode != account || Paise(mark.Damt) != Paise(debit) ||
+                Paise(mark.Camt) != Paise(credit))
+                continue;
+            connection.Execute(
+                QStringLiteral("UPDATE tbl_TrnMan SET Reconciled = 1, "
+                               "ReconciledDate = ? WHERE rowid = ?"),
+                {DateOrNull(mark.ClearedOn), rs.Fields(QStringLiteral("RowKey")).Value()});
+            marks.removeAt(i);
+            break;
+        }
+    }
 }
 
 } // namespace Reconciliation

@@ -62,4 +62,20 @@ bool StoreMark(Connection& connection, const LedgerRow& shown, const QDate& clea
 // Returns the number of rows written.
 int FillStatement(Connection& connection, qlonglong account, const QDate& to, double bookBalance);
 
+// The clearing marks of a voucher's rows, carried across a rewrite of the voucher: an update
+// deletes and writes its rows again, and a row that is still the same entry (same account and
+// amounts) stays cleared on the date the bank cleared it.
+struct VoucherMark
+{
+    qlonglong AccCode = 0;
+    double Damt = 0;
+    double Camt = 0;
+    QDate ClearedOn;
+};
+QList<VoucherMark> MarksOf(Connection& connection, const QString& type, qlonglong srNo);
+// Gives each row of the rewritten voucher the mark of an old row of the same account and amounts,
+// each old mark once, in row order.
+void RestoreMarks(Connection& connection, const QString& type, qlonglong srNo,
+                  QList<VoucherMark> marks);
+
 } // namespace Reconciliation
