@@ -35,7 +35,9 @@ struct ReportFormOptions
     // loads and checked against it.
     DTPicker* From = nullptr;
     DTPicker* To = nullptr;
-    int TextPrintWidth = 79; // the rule of the character-printer pages: 79 or 135 columns
+    // The rule of dashes that ends a character-printer page: 79 or 135 columns; 0 for the form
+    // feed alone.
+    int TextPrintWidth = 79;
 };
 
 // What a report form supplies to the run.
