@@ -2,6 +2,8 @@
 // name, the date checks of their validations, and the dates as their sub-headers print them.
 #pragma once
 
+#include "finreports/ReportControls.h" // ClearOption
+
 #include <QDate>
 #include <QString>
 
@@ -20,9 +22,6 @@ QRadioButton* AddOption(QGroupBox* frame, const QString& name, const QString& ca
 DTPicker* AddDate(QGroupBox* frame, const QString& name, const QString& caption);
 // The form's title label.
 QLabel* AddTitle(QWidget* parent, QBoxLayout* into, const QString& text);
-
-// Clears an option without choosing another of its frame.
-void ClearOption(QRadioButton* option);
 
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.
