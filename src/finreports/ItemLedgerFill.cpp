@@ -21,7 +21,8 @@ double Qty(double value)
 
 QString Number(double value)
 {
-    return QString::number(Qty(value), 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return QString::number(Qty(value), 'f', 3)
+        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
 // The source rows: the item condition binds the picked names, never splices them.
@@ -69,10 +70,10 @@ const QString Insert = QStringLiteral(
 QVariantMap EmptyLine(int rowNo)
 {
     QVariantMap line;
-    for (const char* field : {"Date", "Day", "ItemCode", "ItemName", "ItemGroupCode",
-                              "ItemGroupName", "PartyCode", "PartyName", "Purchased", "Sold",
-                              "Balance", "OpStk", "BalCarry", "BillNo", "PurchaseRate",
-                              "BalanceAmount", "DateWiseBalance"})
+    for (const char* field :
+         {"Date", "Day", "ItemCode", "ItemName", "ItemGroupCode", "ItemGroupName", "PartyCode",
+          "PartyName", "Purchased", "Sold", "Balance", "OpStk", "BalCarry", "BillNo",
+          "PurchaseRate", "BalanceAmount", "DateWiseBalance"})
         line.insert(QString::fromLatin1(field), QVariant());
     line.insert(QStringLiteral("TempTableRowNo"), rowNo);
     return line;
@@ -120,7 +121,8 @@ int FillItemLedger(Connection& connection, const QDate& from, const QDate& to,
         const QVariant bill = rows.Fields(QStringLiteral("BillNo")).Value();
         const double qty = rows.Fields(QStringLiteral("Qty")).toDouble();
         rows.MoveNext();
-        const bool last = rows.Eof() || rows.Fields(QStringLiteral("ItemCode")).toLongLong() != item;
+        const bool last =
+            rows.Eof() || rows.Fields(QStringLiteral("ItemCode")).toLongLong() != item;
         if (type == QStringLiteral("NoType")) {
             // The opening reaches the report through the first movement's opening stock; an item
             // without movements prints its opening stock alone, when it has any.
@@ -197,7 +199,8 @@ int FillItemDateWiseBalance(Connection& connection, const QDate& from, const QDa
         const bool returned = type == QStringLiteral("RPR") || type == QStringLiteral("RSL");
         const double purchased =
             (type == QStringLiteral("PUR") || type == QStringLiteral("RSL")) ? qty : 0;
-        const double sold = (type == QStringLiteral("SAL") || type == QStringLiteral("RPR")) ? qty : 0;
+        const double sold =
+            (type == QStringLiteral("SAL") || type == QStringLiteral("RPR")) ? qty : 0;
         if (item != previousItem) {
             balance = ItemOpeningStock(connection, item, from);
             line[QStringLiteral("OpStk")] = balance;
@@ -207,9 +210,8 @@ int FillItemDateWiseBalance(Connection& connection, const QDate& from, const QDa
         line[QStringLiteral("Date")] = date;
         line[QStringLiteral("Day")] = DayName(date);
         line[QStringLiteral("PartyCode")] = rows.Fields(QStringLiteral("AccCode")).Value();
-        line[QStringLiteral("PartyName")] =
-            (returned ? QStringLiteral("(R)  ") : QString()) +
-            rows.Fields(QStringLiteral("AccName")).toString();
+        line[QStringLiteral("PartyName")] = (returned ? QStringLiteral("(R)  ") : QString()) +
+                                            rows.Fields(QStringLiteral("AccName")).toString();
         line[QStringLiteral("Purchased")] = purchased;
         line[QStringLiteral("Sold")] = sold;
         line[QStringLiteral("Balance")] = balance;

@@ -141,8 +141,8 @@ void frmItemLedgerReports::Form_Load()
 // Date-wise without details or pages is a stock statement as on the To date.
 void frmItemLedgerReports::EnableDisableFromDate()
 {
-    dtFrom->setEnabled(!(optDateWise->isChecked() && optDetailNo->isChecked() &&
-                         optNewPageNo->isChecked()));
+    dtFrom->setEnabled(
+        !(optDateWise->isChecked() && optDetailNo->isChecked() && optNewPageNo->isChecked()));
 }
 
 QString frmItemLedgerReports::LayoutFile(bool ask)
@@ -150,7 +150,8 @@ QString frmItemLedgerReports::LayoutFile(bool ask)
     const bool itemWise = SortKey != QStringLiteral("Date");
     for (const Layout& layout : Layouts) {
         if (layout.ItemWise != itemWise || layout.Details != optDetailYes->isChecked() ||
-            layout.NewPage != optNewPageYes->isChecked() || layout.Group != optGroupYes->isChecked())
+            layout.NewPage != optNewPageYes->isChecked() ||
+            layout.Group != optGroupYes->isChecked())
             continue;
         QString file = QString::fromLatin1(layout.File);
         if (ask && file == QStringLiteral("38.rpt") &&
@@ -198,5 +199,4 @@ QString frmItemLedgerReports::ReportFile()
     return QStringLiteral("\\RPTFILES\\") + LayoutFile(true);
 }
 
-static const FormRegistration registration{"frmItemLedgerReports",
-                                           HooksOf<frmItemLedgerReports>()};
+static const FormRegistration registration{"frmItemLedgerReports", HooksOf<frmItemLedgerReports>()};

@@ -24,7 +24,8 @@ protected:
         ReportFormFixture::SetUp();
         YearStartDate = QDate(2010, 4, 1);
         YearEndDate = QDate(2011, 3, 31);
-        Exec("insert into tbl_AccountMaster (Code, Name, GrpCode) values (101, 'AMIT SILK', '6500'), "
+        Exec("insert into tbl_AccountMaster (Code, Name, GrpCode) values (101, 'AMIT SILK', "
+             "'6500'), "
              "(201, 'CHIRAG YARN', '6000')");
         Exec("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN')");
         // POLY: opening 10, bought 4 before the report's dates; CREPE: opening only; NYLON: none.
