@@ -134,6 +134,17 @@ TEST_F(Journal, ABalancedVoucherTypedAtTheKeyboardIsStoredAsOneRowPerLine)
     }
 }
 
+TEST_F(Journal, TheRemarksListWritesAnAccountsNameAndMovesOnToTheDebit)
+{
+    auto& form = Open();
+    Click(form, QStringLiteral("cmdGetPartyNameRemarks"));
+    PickFromHelp(QStringLiteral("BETA"));
+    Activate(form);
+    EXPECT_EQ(form.txtDiscr->text(), QStringLiteral("BETA MILLS"));
+    EXPECT_TRUE(form.txtPartyCode->text().isEmpty());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtDbAmt"));
+}
+
 TEST_F(Journal, AVoucherIsRefusedUntilItBalancesAndItsDateIsInTheYear)
 {
     struct Case
