@@ -30,6 +30,7 @@ QGroupBox* OptionsFrame(QWidget* parent, const QString& caption,
                         std::initializer_list<const char*> captions);
 
 // Takes an option button's value away without choosing another of its frame.
+// Defined once, with the sale and purchase report parts (SalePurchaseReportParts.cpp).
 void ClearOption(QRadioButton* option);
 
 // The names picked in the multiple-selection dialog: SelectedNames(1..SelectedCount), or the second
