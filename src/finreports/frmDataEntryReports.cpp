@@ -88,7 +88,7 @@ void frmDataEntryReports::BuildControls()
     options.WorkTableFlag = QStringLiteral("TempLedgerInUse");
     options.From = dtFrom;
     options.To = dtTo;
-    options.ToBeforeFromMessage = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
+    options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
     // The books have no on-screen list to edit from.
