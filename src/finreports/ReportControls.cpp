@@ -24,9 +24,10 @@ QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
 
 void ClearOption(QRadioButton* option)
 {
+    const bool exclusive = option->autoExclusive();
     option->setAutoExclusive(false);
     option->setChecked(false);
-    option->setAutoExclusive(true);
+    option->setAutoExclusive(exclusive);
 }
 
 void DisableAndClear(QRadioButton* option)

@@ -48,14 +48,6 @@ QLabel* AddTitle(QWidget* parent, QBoxLayout* into, const QString& text)
     return title;
 }
 
-void ClearOption(QRadioButton* option)
-{
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
-}
-
 void CheckDatesInYear(QString& message, const QDate& from, const QDate& to)
 {
     const auto outside = [](const QDate& d) { return d < YearStartDate || d > YearEndDate; };

@@ -2,6 +2,8 @@
 // name, the date checks of their validations, and the dates as their sub-headers print them.
 #pragma once
 
+#include "finreports/ReportControls.h"
+
 #include <QDate>
 #include <QString>
 
@@ -21,8 +23,7 @@ DTPicker* AddDate(QGroupBox* frame, const QString& name, const QString& caption)
 // The form's title label.
 QLabel* AddTitle(QWidget* parent, QBoxLayout* into, const QString& text);
 
-// Clears an option without choosing another of its frame.
-void ClearOption(QRadioButton* option);
+// ClearOption: finreports/ReportControls.h
 
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.
