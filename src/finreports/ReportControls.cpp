@@ -22,13 +22,6 @@ QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
     return option;
 }
 
-void ClearOption(QRadioButton* option)
-{
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 void DisableAndClear(QRadioButton* option)
 {
     option->setEnabled(false);
