@@ -6,7 +6,6 @@
 #include "shell/globals/Results.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,21 +69,6 @@ QString PurchaseChoice::TypeTerm(const QString& column) const
     if (OnlyGenPurchase->isChecked())
         return column + QStringLiteral(" = 'GPR' AND ");
     return column + QStringLiteral(" IN ('PUR', 'GPR') AND ");
-}
-
-void ClearOption(QRadioButton* option)
-{
-    if (QButtonGroup* group = option->group()) {
-        const bool exclusive = group->exclusive();
-        group->setExclusive(false);
-        option->setChecked(false);
-        group->setExclusive(exclusive);
-        return;
-    }
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
 }
 
 void CheckDatesInYear(QString& message, const QDate& from, const QDate& to)

@@ -2,6 +2,8 @@
 // name, the date checks of their validations, and the dates as their sub-headers print them.
 #pragma once
 
+#include "finreports/ReportControls.h" // ClearOption
+
 #include <QDate>
 #include <QString>
 
@@ -34,9 +36,6 @@ struct PurchaseChoice
     QString TypeTerm(const QString& column) const;
 };
 PurchaseChoice AddPurchaseChoice(QWidget* parent, QBoxLayout* into);
-
-// Clears an option without choosing another of its frame.
-void ClearOption(QRadioButton* option);
 
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.
