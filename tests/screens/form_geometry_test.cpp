@@ -115,8 +115,8 @@ TEST_F(FormGeometryTest, EveryFormOfTheDirectoryShowsWhole)
 {
     LogIn();
     const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
-                                 // Laid out at 1264 x 897, larger than the main window: the sale
-                                 // form's layout is to be narrowed by its own work.
+                                 // Laid out at 1033 x 699, still a little wider than the main
+                                 // window: the sale form's layout is to be narrowed further.
                                  QStringLiteral("frmSaleEntry")};
     for (const QString& name : RegisteredForms()) {
         if (notHere.contains(name))

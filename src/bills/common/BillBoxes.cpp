@@ -1,11 +1,13 @@
 #include "bills/common/BillBoxes.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NumberFormat.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,18 @@ void BillRowsLayout::Add(QWidget* caption, std::initializer_list<QWidget*> contr
 void BillRowsLayout::AddWide(QWidget* control, int span)
 {
     grid_->addWidget(control, row_++, 0, 1, span);
+}
+
+void CompactBillLayout(QBoxLayout* outer, std::initializer_list<QLineEdit*> codes,
+                       std::initializer_list<QLineEdit*> amounts, FlexGrid* grid)
+{
+    outer->setSpacing(2);
+    outer->setContentsMargins(6, 4, 6, 4);
+    for (QLineEdit* box : codes)
+        box->setMaximumWidth(70);
+    for (QLineEdit* box : amounts)
+        box->setMaximumWidth(110);
+    grid->setFixedHeight(90);
 }
 
 QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption)

@@ -12,6 +12,8 @@
 #include <optional>
 
 class Connection;
+class FlexGrid;
+class QBoxLayout;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +40,11 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
 };
+
+// Tight spacing, narrow code boxes and amount boxes and a short line grid, so that a bill form
+// fits a 1024 x 768 main window.
+void CompactBillLayout(QBoxLayout* outer, std::initializer_list<QLineEdit*> codes,
+                       std::initializer_list<QLineEdit*> amounts, FlexGrid* grid);
 
 // A "..." button (or one with its own caption) that Enter clicks when it has the focus.
 QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption = "...");

@@ -144,7 +144,7 @@ void frmPurchaseEntry::BuildItemTab()
               new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
     rows.Add(QStringLiteral("Item Remarks :"), {txtDescription, cmdNarrationDescription});
     MakeLines();
-    rows.AddWide(lines_->LineButtonPanel(), 8);
+    rows.AddWide(Lines().LineButtonPanel(), 8);
     rows.AddWide(MSHFlexGrid1, 8);
     rows.Add(QStringLiteral("Totals :"), {txtPiecesTot, txtQtyTot, txtAmtTot});
 }
@@ -260,44 +260,33 @@ void frmPurchaseEntry::BuildDespatchTab()
              chlDateLabel, ordLabel, ordDateLabel});
 }
 
+// After the last line the taxes follow; a line in the boxes shows its item's stock.
 void frmPurchaseEntry::MakeLines()
 {
-    GridLineOptions options;
-    options.Style = LineEntryStyle::LineBoxes;
-    options.Columns = {
-        {QString(), 285},
-        {QStringLiteral("Code"), 675, flexAlignLeftCenter, -1, txtItmCode},
-        {QStringLiteral("Name"), 2900, flexAlignLeftCenter, -1, txtItmName},
-        {QStringLiteral("Description"), 900, flexAlignLeftCenter, -1, nullptr, txtDescription},
-        {QStringLiteral("Pieces"), 1200, flexAlignRightCenter, 0, txtPieces},
-        {QStringLiteral("Quantity"), 1200, flexAlignRightCenter, 3, txtQty},
-        {QStringLiteral("Rate"), 1200, flexAlignRightCenter, 2, txtRate},
-        {QStringLiteral("Amount"), 1200, flexAlignRightCenter, 2, txtItmAmt},
-        {QStringLiteral("RowNo"), 0},
-    };
-    options.KeyColumn = 1;
-    options.NumberColumn = 8;
-    options.MarkColumn = 0;
-    options.Totals = {{4, TotalKind::Whole, txtPiecesTot},
-                      {5, TotalKind::Single, txtQtyTot},
-                      {7, TotalKind::Currency, txtAmtTot}};
+    const BillItemBoxes boxes{cmdGetItemName, txtItmCode, txtItmName, txtDescription,
+                              txtPieces,      txtQty,     txtRate,    txtItmAmt,
+                              txtPiecesTot,   txtQtyTot,  txtAmtTot};
+    BillItemOptions options;
     options.Title = QStringLiteral("Purchase Entry (Items)");
-    options.AddAnother = QStringLiteral("Add Another Item?");
-    options.AddAnotherTitle = QStringLiteral("Save Transaction");
-    options.AddAnotherDefaultNo = true;
-    options.AnotherLineByNewButton = true;
-    options.NewLineFocus = cmdGetItemName;
-    options.LoadOnlyLineOnFocus = true;
-    options.ButtonCaptions[GridLineEntry::btnUpdate] = QStringLiteral("Update Item Details");
-    lines_ = new GridLineEntry(*this, *MSHFlexGrid1, options, *this);
+    options.RemarksTitle = QStringLiteral("Description");
+    options.UpdateCaption = QStringLiteral("Update Item Details");
+    options.LinesDone = [this] {
+        SSTab1->setCurrentIndex(1);
+        RecordEntryForm::FocusIfUsable(cmdTDSName);
+    };
+    options.AfterTotals = [this] { txtBillAmtSub->setText(txtAmtTot->text()); };
+    options.BoxesShown = [this](int row) {
+        if (row < 0)
+            txtItmStk->clear();
+        else
+            GetCurrentStock();
+    };
+    lines_ = new BillItemLines(*this, *MSHFlexGrid1, boxes, std::move(options));
     cmdTrnNew = lines_->Button(GridLineEntry::btnNew);
     cmdTrnSave = lines_->Button(GridLineEntry::btnSave);
     cmdTrnUpdate = lines_->Button(GridLineEntry::btnUpdate);
     cmdTrnDelete = lines_->Button(GridLineEntry::btnDelete);
     cmdTrnRefresh = lines_->Button(GridLineEntry::btnRefresh);
-    for (QPushButton* b : {cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete, cmdTrnRefresh})
-        b->setAutoDefault(true);
-    lines_->ClearGrid();
 }
 
 void frmPurchaseEntry::BuildLayout()
@@ -357,20 +346,13 @@ void frmPurchaseEntry::BuildLayout()
     outer->addWidget(head);
     outer->addWidget(SSTab1);
     outer->addWidget(Record().ButtonPanel());
-    outer->setSpacing(2);
-    outer->setContentsMargins(6, 4, 6, 4);
-
-    // Narrow boxes where the values are short, so the form fits a 1024 x 768 main window.
-    for (QLineEdit* box :
-         {txtSrNo, txtType, txtPartyCode, txtAgentCode, txtBookCode, txtInvDocTypeCode})
-        box->setMaximumWidth(70);
-    for (QLineEdit* box :
-         {txtPartyCurBal, txtAgentCurBal, txtBookCurBal, txtPieces,     txtQty,        txtRate,
-          txtItmAmt,      txtTDSPer,      txtTDSAmt,     txtVATPer,     txtVATAmt,     txtVATADDPer,
-          txtVATADDAmt,   txtFreightAmt,  txtDisAmt,     txtBillAmtSub, txtBillAmtTot, txtDueDays,
-          txtDueDate,     txtPiecesTot,   txtQtyTot,     txtAmtTot})
-        box->setMaximumWidth(110);
-    MSHFlexGrid1->setFixedHeight(90);
+    CompactBillLayout(
+        outer, {txtSrNo, txtType, txtPartyCode, txtAgentCode, txtBookCode, txtInvDocTypeCode},
+        {txtPartyCurBal, txtAgentCurBal, txtBookCurBal, txtPieces,     txtQty,        txtRate,
+         txtItmAmt,      txtTDSPer,      txtTDSAmt,     txtVATPer,     txtVATAmt,     txtVATADDPer,
+         txtVATADDAmt,   txtFreightAmt,  txtDisAmt,     txtBillAmtSub, txtBillAmtTot, txtDueDays,
+         txtDueDate,     txtPiecesTot,   txtQtyTot,     txtAmtTot},
+        MSHFlexGrid1);
 }
 
 // The title, the Type box, the book field's caption and the default book follow the kind.

@@ -11,8 +11,8 @@
 // lines' rules), _lookups (pick lists and their hand-backs).
 #pragma once
 
+#include "bills/common/BillItemLines.h"
 #include "bills/purchase/PurchaseBill.h"
-#include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryFormOf.h"
 
 #include <QString>
@@ -27,7 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class frmPurchaseEntry : public RecordEntryFormOf<frmPurchaseEntry>, private GridLineRules
+class frmPurchaseEntry : public RecordEntryFormOf<frmPurchaseEntry>
 {
     Q_OBJECT
 public:
@@ -51,7 +51,7 @@ public:
     // The kind this form keeps: "PUR", "GPR" or "RPR".
     QString BillType() const { return billType_; }
     QString Kind() const { return kind_; }
-    GridLineEntry& Lines() { return *lines_; }
+    GridLineEntry& Lines() { return lines_->Entry(); }
 
     // The bill as the boxes hold it, and the boxes from a bill.
     PurchaseBill BillFromBoxes() const;
@@ -168,12 +168,6 @@ private:
     void WireKeys();
     void WireAmounts();
     void WireLookups();
-    // The line grid's rules.
-    void ValidateLine(int row, QString& message) override;
-    void LinesDone() override;
-    void AfterTotals() override;
-    void LineBoxesShown(int row) override;
-    void LineUpdated(int row) override;
     // Record part.
     RecordEntryOptions PurchaseOptions() const;
     void ClearFields() override;
@@ -201,6 +195,6 @@ private:
 
     QString kind_;
     QString billType_;
-    GridLineEntry* lines_ = nullptr;
+    BillItemLines* lines_ = nullptr;
     bool showing_ = false; // boxes are being filled from a bill: no recomputation
 };

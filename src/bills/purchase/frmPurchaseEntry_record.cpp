@@ -107,7 +107,7 @@ PurchaseBill frmPurchaseEntry::BillFromBoxes() const
     bill.ChlDt = DateOf(dtChlDt);
     bill.DueDays = int(ValueOf(txtDueDays));
     for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
-        if (lines_->IsEmptyLine(row))
+        if (lines_->Entry().IsEmptyLine(row))
             continue;
         PurchaseLine line;
         line.ItemCode = qlonglong(LeadingValue(MSHFlexGrid1->TextMatrix(row, 1)));
@@ -148,7 +148,7 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
     HelpForField = QStringLiteral("BookName");
     DisplayName();
 
-    lines_->BlankGridTextBoxes();
+    Lines().BlankGridTextBoxes();
     auto tax = [](const BillTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
                   QLineEdit* amt) {
         code->setText(QString::number(t.Code));
@@ -180,7 +180,7 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
                             FormatNumber(line.Quantity, 3),
                             Money(line.Rate),
                             Money(line.Amount)};
-    lines_->LoadLines(rows);
+    Lines().LoadLines(rows);
     // The stored total is shown, even where the lines would add up to another.
     txtBillAmtTot->setText(FormatNumber(bill.InvoiceAmt, 0));
     showing_ = false;
@@ -213,9 +213,9 @@ void frmPurchaseEntry::ClearFields()
         box->clear();
     for (QLabel* status : {lblPartyStatus, lblAgentStatus, lblBookStatus})
         status->clear();
-    lines_->BlankGridTextBoxes();
-    lines_->ClearGrid();
-    lines_->SetLineButtons(true);
+    Lines().BlankGridTextBoxes();
+    Lines().ClearGrid();
+    Lines().SetLineButtons(true);
     txtBillAmtSub->setText(QStringLiteral("0"));
     for (QLineEdit* code : {txtTDSCode, txtVATCode, txtVATADDCode})
         code->setText(QStringLiteral("0"));
@@ -302,7 +302,7 @@ void frmPurchaseEntry::AfterSave()
 
 void frmPurchaseEntry::AfterUpdate()
 {
-    lines_->BlankGridTextBoxes();
+    Lines().BlankGridTextBoxes();
     Record().LoadRecord();
 }
 
@@ -323,43 +323,4 @@ void frmPurchaseEntry::BeforeCommand(int index)
     else if (index == RecordEntryForm::cmdSearch)
         SearchBillNumber(Record(), QStringLiteral("tbl_PurMan"), billType_,
                          QStringLiteral("This Bill Number Does Not Exists..."));
-}
-
-// ---- The line grid's rules ----------------------------------------------------------------------
-
-// A box holding "0" passes; only an empty one is missing.
-void frmPurchaseEntry::ValidateLine(int, QString& message)
-{
-    if (txtQty->text().isEmpty())
-        AppendFailure(message, QStringLiteral("Quantity Not Entered..."));
-    if (txtItmAmt->text().isEmpty())
-        AppendFailure(message, QStringLiteral("Item Amount Not Entered..."));
-    if (txtItmCode->text().isEmpty())
-        AppendFailure(message, QStringLiteral("Item Not Entered..."));
-}
-
-// No further line: on to the taxes.
-void frmPurchaseEntry::LinesDone()
-{
-    SSTab1->setCurrentIndex(1);
-    RecordEntryForm::FocusIfUsable(cmdTDSName);
-}
-
-// The sub-total is the plain sum of the line amounts.
-void frmPurchaseEntry::AfterTotals()
-{
-    txtBillAmtSub->setText(txtAmtTot->text());
-}
-
-void frmPurchaseEntry::LineBoxesShown(int row)
-{
-    if (row < 0)
-        txtItmStk->clear();
-    else
-        GetCurrentStock();
-}
-
-void frmPurchaseEntry::LineUpdated(int)
-{
-    RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
 }

@@ -47,7 +47,6 @@ frmSaleEntry::frmSaleEntry() : kind_(SaleKind), billType_(SaleTypeOfKind(SaleKin
     BuildLayout();
     WireKeys();
     WireAmounts();
-    WireLines();
     WireLookups();
 }
 
@@ -140,35 +139,16 @@ void frmSaleEntry::BuildLineTab()
     cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
     cmdNarrationDescription->setVisible(false);
 
-    rows.Add(QStringLiteral("Name :"),
-             {cmdGetItemName, txtItmName, txtItmCode,
-              new QLabel(QStringLiteral("Item Stock :"), page), txtItmStk});
+    rows.Add(QStringLiteral("Name :"), {cmdGetItemName, txtItmName, txtItmCode,
+                                        new QLabel(QStringLiteral("Item Stock :"), page), txtItmStk,
+                                        new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
     rows.Add(QStringLiteral("Pieces :"),
              {txtPieces, new QLabel(QStringLiteral("Qty :"), page), txtQty,
-              new QLabel(QStringLiteral("Rate :"), page), txtRate, lblItmDiscount, txtItmDiscount,
-              new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
+              new QLabel(QStringLiteral("Rate :"), page), txtRate, lblItmDiscount, txtItmDiscount});
     rows.Add(QStringLiteral("Item Remarks :"),
              {txtDescription, cmdNarrationDescription, txtExpectedFinalRate, txtTakasWt});
 
-    auto* buttons = new QWidget(page);
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    auto lineButton = [&](const char* name, const char* caption) {
-        QPushButton* b =
-            BillButton(buttons, QString::fromLatin1(name), QString::fromLatin1(caption));
-        buttonRow->addWidget(b);
-        return b;
-    };
-    cmdTrnNew = lineButton("cmdTrnNew", "Ne&w Item Details");
-    cmdTrnSave = lineButton("cmdTrnSave", "Sa&ve Item Details");
-    cmdTrnUpdate = lineButton("cmdTrnUpdate", "Upd&ate Item Details");
-    cmdTrnDelete = lineButton("cmdTrnDelete", "De&lete Item Details");
-    cmdTrnRefresh = lineButton("cmdTrnRefresh", "R&efresh Item Details");
-    rows.AddWide(buttons, 10);
-
     MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
-    rows.AddWide(MSHFlexGrid1, 10);
-
     txtPiecesTot = Named<QLineEdit>(page, QStringLiteral("txtPiecesTot"));
     txtQtyTot = Named<QLineEdit>(page, QStringLiteral("txtQtyTot"));
     txtAmtTot = Named<QLineEdit>(page, QStringLiteral("txtAmtTot"));
@@ -176,6 +156,9 @@ void frmSaleEntry::BuildLineTab()
         box->setReadOnly(true);
         Shade(box, LightOrange);
     }
+    MakeLines();
+    rows.AddWide(Lines().LineButtonPanel(), 10);
+    rows.AddWide(MSHFlexGrid1, 10);
     rows.Add(QStringLiteral("Totals :"), {txtPiecesTot, txtQtyTot, txtAmtTot});
 }
 
@@ -326,20 +309,23 @@ void frmSaleEntry::BuildChallanTab()
     txtDeliveryPartyAdd2 = box("txtDeliveryPartyAdd2", 100);
     txtDeliveryPartyAdd3 = box("txtDeliveryPartyAdd3", 100);
 
-    rows.Add(QStringLiteral("Chl. No. :"), {txtChlNo, cmdNarrationChNo, dtChlDt, dtRemovalTm});
-    rows.Add(QStringLiteral("Vehicle No. :"), {txtVehicleNo});
+    // The challan row is kept with the bill without being shown.
+    auto* challan = new QLabel(QStringLiteral("Chl. No. :"), page);
+    challan->setVisible(false);
+    rows.Add(challan, {txtChlNo, cmdNarrationChNo, dtChlDt, dtRemovalTm});
+    rows.Add(QStringLiteral("Vehicle No. :"),
+             {txtVehicleNo, new QLabel(QStringLiteral("Transporter :"), page), txtTpt,
+              cmdNarrationTransporter});
     rows.Add(
         QStringLiteral("Order Number :"),
         {txtOrdNo, cmdNarrationOrderNo, new QLabel(QStringLiteral("Order Date :"), page), dtOrdDt});
     rows.Add(QStringLiteral("L.R Number :"),
              {txtLRNo, cmdNarrationLRNo, new QLabel(QStringLiteral("L.R Date :"), page), dtLRDt});
-    rows.Add(QStringLiteral("Transporter :"), {txtTpt, cmdNarrationTransporter});
     rows.Add(QStringLiteral("Due Days :"),
              {txtDueDays, new QLabel(QStringLiteral("Due Date :"), page), txtDueDate});
     rows.Add(QStringLiteral("Delivery Party Name :"), {txtDeliveryPartyName, cmdDeliveryPartyName});
-    rows.Add(QStringLiteral("Delivery Party Address :"), {txtDeliveryPartyAdd1});
-    rows.Add(QString(), {txtDeliveryPartyAdd2});
-    rows.Add(QString(), {txtDeliveryPartyAdd3});
+    rows.Add(QStringLiteral("Delivery Party Address :"),
+             {txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3});
 }
 
 void frmSaleEntry::BuildLayout()
@@ -356,29 +342,45 @@ void frmSaleEntry::BuildLayout()
              cmdClearAgent, txtBatchNo,   txtExpiryDate,     txtMfgName,         lblBatchNo,
              lblExpiryDate, lblMfgName,   FrameGreyYarnSale, chkPrnName,         chkPrnAdd})
         w->setParent(head);
-    rows.Add(QStringLiteral("Serial No :"), {txtSrNo, txtType, FrameGreyYarnSale});
-    rows.Add(QStringLiteral("Bill No. :"),
-             {txtBillNo, cmdNarrationBillNo, new QLabel(QStringLiteral("Date:"), head), dtBillDt});
-    rows.Add(QStringLiteral("Party Code :"), {txtPartyCode, cmdGetPartyName, txtPartyName,
-                                              new QLabel(QStringLiteral("Current Balance :"), head),
-                                              txtPartyCurBal, lblPartyStatus});
+    rows.Add(QStringLiteral("Serial No :"),
+             {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
+              cmdNarrationBillNo, new QLabel(QStringLiteral("Date:"), head), dtBillDt});
+    rows.Add(QStringLiteral("Party Code :"),
+             {txtPartyCode, cmdGetPartyName, txtPartyName,
+              new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
     rows.Add(QStringLiteral("Book Code :"),
              {txtBookCode, cmdGetBookName, txtBookName,
-              new QLabel(QStringLiteral("Current Balance :"), head), txtBookCurBal, lblBookStatus});
+              new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
     rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
-                                              new QLabel(QStringLiteral("Current Balance :"), head),
+                                              new QLabel(QStringLiteral("Balance :"), head),
                                               txtAgentCurBal, lblAgentStatus, cmdClearAgent});
-    rows.Add(QString(),
-             {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
+    rows.Add(QString(), {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName,
+                         txtMfgName, FrameGreyYarnSale});
     outer->addWidget(head);
     outer->addWidget(SSTab1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkPrnName);
-    bottom->addWidget(chkPrnAdd);
-    bottom->addWidget(cmdInvoice);
-    bottom->addStretch();
-    outer->addLayout(bottom);
+    // The print choices sit beside the tabs.
+    auto* corner = new QWidget(SSTab1);
+    auto* cornerRow = new QHBoxLayout(corner);
+    cornerRow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkPrnName, chkPrnAdd, cmdInvoice})
+        cornerRow->addWidget(w);
+    SSTab1->setCornerWidget(corner, Qt::TopRightCorner);
+    FrameGreyYarnSale->layout()->setContentsMargins(4, 0, 4, 0);
+    for (QLineEdit* name : {txtPartyName, txtBookName, txtAgentName})
+        name->setMaximumWidth(220);
+    for (QLineEdit* name : {txtAddLessNarration, txtVATName, txtVATADDName})
+        name->setMaximumWidth(150);
+    for (QPushButton* pick : {cmdGetExcName, cmdGetAExcName})
+        pick->setMaximumWidth(60);
     outer->addWidget(Record().ButtonPanel());
+    CompactBillLayout(outer, {txtSrNo, txtType, txtPartyCode, txtAgentCode, txtBookCode},
+                      {txtPartyCurBal, txtAgentCurBal, txtBookCurBal, txtPieces,     txtQty,
+                       txtRate,        txtItmDiscount, txtItmAmt,     txtFreightAmt, txtDisPer,
+                       txtDisAmt,      txtAddLess,     txtVATPer,     txtVATAmt,     txtVATADDPer,
+                       txtVATADDAmt,   txtBillAmtSub,  txtBillAmtTot, txtDueDays,    txtDueDate,
+                       txtPiecesTot,   txtQtyTot,      txtAmtTot,     txtItmStk,     txtBatchNo,
+                       txtExpiryDate,  txtMfgName,     txtBillNo},
+                      MSHFlexGrid1);
 }
 
 static const FormRegistration registration{"frmSaleEntry", HooksOf<frmSaleEntry>()};

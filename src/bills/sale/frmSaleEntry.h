@@ -9,6 +9,7 @@
 // update, delete, moves), _lookups (pick lists and their hand-backs).
 #pragma once
 
+#include "bills/common/BillItemLines.h"
 #include "bills/sale/SaleBill.h"
 #include "shell/forms/RecordEntryFormOf.h"
 
@@ -46,16 +47,12 @@ public:
     void DisplayName();
     void GetBatchNoExpiryDateAndMfg();
     void ShowBillAmtTot();
-    void GridTotals();
-    void ClearGrid();
-    void BlankGridTextBoxes();
-    void LoadGrid();
-    bool ValidateGrid();
-    void GridDimAndTitle();
     void ShowFreshExcStDisBillAmt();
     // The kind this form keeps: "SAL" or "RSL".
     QString BillType() const { return billType_; }
     QString Kind() const { return kind_; }
+    // The item lines: their grid, line boxes and line buttons.
+    GridLineEntry& Lines() { return lines_->Entry(); }
 
     // The bill as the boxes hold it, and the boxes from a bill.
     SaleBill BillFromBoxes() const;
@@ -63,8 +60,6 @@ public:
 
     QString HelpForField;
     QString UpdateMode;
-    QString SkipGridFocusLoad;
-    QString GridValidationMessage;
 
     // ---- Controls ----------------------------------------------------------------------------
     QLabel* lblTitle;
@@ -211,16 +206,9 @@ private:
     // Handlers, by concern.
     void WireKeys();
     void WireAmounts();
-    void WireLines();
     void WireLookups();
-    // Line part.
-    void SaveLine();
-    void UpdateLine();
-    void DeleteLine();
-    void NewLine();
-    void RefreshLine();
-    void CopyRowToBoxes(int row);
-    void SetLineButtons(bool browsing);
+    // The item lines on the shared line grid.
+    void MakeLines();
     // Record part.
     void ClearFields() override;
     void LoadFields(const QVariantMap& row) override;
@@ -254,4 +242,5 @@ private:
     qlonglong shownTaxType_ = 0; // SalePurchaseTaxTypeCode of the bill shown
     bool showing_ = false;       // boxes are being filled from a bill: no recomputation
     bool recomputing_ = false;
+    BillItemLines* lines_ = nullptr;
 };

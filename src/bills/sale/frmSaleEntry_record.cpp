@@ -87,7 +87,6 @@ void frmSaleEntry::Form_Load()
         lblItmDiscount->setVisible(false);
         txtItmDiscount->setVisible(false);
     }
-    GridDimAndTitle();
     txtType->setText(billType_);
     if (kind_ == QLatin1String("Cash")) {
         SetCaption(QStringLiteral("Sale Entry (Cash)"));
@@ -218,7 +217,7 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
     HelpForField = QStringLiteral("BookName");
     DisplayName();
 
-    BlankGridTextBoxes();
+    Lines().BlankGridTextBoxes();
     auto tax = [](const SaleTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
                   QLineEdit* amt, const QString& table) {
         code->setText(CodeText(t.Code));
@@ -279,27 +278,19 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
                    {bill.SalePurchaseTaxTypeCode})
             .toString());
 
-    ClearGrid();
-    int row = 0;
-    for (const SaleLine& line : bill.Lines) {
-        ++row;
-        if (row >= MSHFlexGrid1->Rows())
-            MSHFlexGrid1->SetRows(row + 1);
-        const QStringList cells = {QString(),
-                                   CodeText(line.ItemCode),
-                                   line.ItemName,
-                                   line.Description,
-                                   FormatNumber(line.Pieces, 0),
-                                   FormatNumber(line.Quantity, 3),
-                                   FormatNumber(line.Rate, 3),
-                                   Money(line.Amount),
-                                   QString::number(row),
-                                   Money(line.ItemDiscount),
-                                   FormatNumber(line.TakasWt, 3)};
-        for (int col = 0; col < cells.size(); ++col)
-            MSHFlexGrid1->SetTextMatrix(row, col, cells[col]);
-    }
-    GridTotals();
+    QList<QStringList> rows;
+    for (const SaleLine& line : bill.Lines)
+        rows << QStringList{CodeText(line.ItemCode),
+                            line.ItemName,
+                            line.Description,
+                            FormatNumber(line.Pieces, 0),
+                            FormatNumber(line.Quantity, 3),
+                            FormatNumber(line.Rate, 3),
+                            Money(line.Amount),
+                            QString(), // the line number, numbered by the grid
+                            Money(line.ItemDiscount),
+                            FormatNumber(line.TakasWt, 3)};
+    Lines().LoadLines(rows);
     // The stored total is shown, even where a recomputation would differ.
     txtBillAmtTot->setText(Money(bill.InvoiceAmt));
     showing_ = false;
@@ -327,12 +318,12 @@ void frmSaleEntry::ClearFields()
     for (QLabel* status : {lblPartyStatus, lblAgentStatus, lblBookStatus})
         status->clear();
     shownTaxType_ = 0;
-    BlankGridTextBoxes();
+    Lines().BlankGridTextBoxes();
     for (QLineEdit* box : {txtPieces, txtQty, txtRate, txtItmDiscount, txtItmAmt})
         box->setText(QStringLiteral("0"));
     for (QLineEdit* box : {txtPiecesTot, txtQtyTot, txtAmtTot})
         box->clear();
-    ClearGrid();
+    Lines().ClearGrid();
     txtBillAmtSub->setText(QStringLiteral("0"));
     for (QLineEdit* code : {txtVATCode, txtVATADDCode, txtExciseSEDCode, txtExciseAEDCode,
                             txtExciseNCCDCode, txtSalesTaxCode})
@@ -358,7 +349,7 @@ void frmSaleEntry::ClearFields()
     txtDueDays->setText(QStringLiteral("0"));
     txtDueDate->setText(FormatDate(today));
     optGreySale->setChecked(true);
-    SetLineButtons(false);
+    Lines().SetLineButtons(true);
     if (kind_ == QLatin1String("Cash"))
         DefaultPartyCodeName();
     DefaultBookCodeName();
@@ -472,7 +463,7 @@ void frmSaleEntry::AfterSave()
 
 void frmSaleEntry::AfterUpdate()
 {
-    BlankGridTextBoxes();
+    Lines().BlankGridTextBoxes();
     Record().LoadRecord();
 }
 
