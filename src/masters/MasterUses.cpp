@@ -38,6 +38,7 @@ const std::vector<MasterUse>& AccountUses()
 {
     static const std::vector<MasterUse> uses = {
         {"tbl_TrnMan", "AccCode", "Type <> 'ZZZ'"},
+        {"tbl_OutStandingRecPay", "PartyCode"},
         {"tbl_AccItemRateMaster", "AccCode"},
         {"tbl_OrderBook", "PartyCode"},
         {"tbl_LoomsChallanMan", "PartyCode"},

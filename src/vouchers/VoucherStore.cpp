@@ -7,6 +7,7 @@
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/NumberFormat.h"
+#include "vouchers/Reconciliation.h"
 
 #include <QStringList>
 
@@ -177,8 +178,11 @@ bool ReplaceVoucher(Connection& cn, Voucher& voucher)
     if (!AnyRow(cn, QStringLiteral("SELECT 1 FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?"),
                 {draft.Type, draft.SrNo}))
         return false;
+    const QList<Reconciliation::VoucherMark> marks =
+        Reconciliation::MarksOf(cn, draft.Type, draft.SrNo);
     DeleteRows(cn, draft.Type, draft.SrNo);
     WriteVoucherRows(cn, draft);
+    Reconciliation::RestoreMarks(cn, draft.Type, draft.SrNo, marks);
     transaction.Commit();
     voucher = draft;
     return true;

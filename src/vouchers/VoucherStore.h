@@ -52,8 +52,8 @@ QString VoucherNotBalancedMessage();
 // Type, read from its row with TrnSrno 1; numbered last + 1; a declined delete says nothing.
 RecordEntryOptions VoucherEntryOptions(const QString& type, const QString& title);
 
-// The columns of row `index` (TrnSrno index + 1) but Type and SrNo. Saving a voucher again
-// clears its reconciliation marks, since the rows are new.
+// The columns of row `index` (TrnSrno index + 1) but Type and SrNo; a row written is not yet
+// cleared by the bank.
 ColumnValues VoucherRowColumns(const Voucher& voucher, std::size_t index);
 // Writes rows `first` .. last under voucher.Type and voucher.SrNo, after checking that the whole
 // voucher balances (throws DbError otherwise, so the caller's transaction is rolled back).
@@ -68,7 +68,8 @@ qlonglong NextVoucherNumber(Connection& connection, const QString& type);
 std::optional<Voucher> LoadVoucher(Connection& connection, const QString& type, qlonglong srNo);
 
 // Whole writes, each one transaction. Save numbers the voucher (voucher.SrNo set); Replace
-// rewrites it under its own SrNo and is false when it is no longer stored. Both throw DbError
+// rewrites it under its own SrNo (a row that is still the same entry keeps the bank's clearing
+// mark) and is false when it is no longer stored. Both throw DbError
 // for a voucher that does not balance, writing nothing.
 void SaveVoucher(Connection& connection, Voucher& voucher);
 bool ReplaceVoucher(Connection& connection, Voucher& voucher);

@@ -1,6 +1,7 @@
 #include "vouchers/frmCashBankEntry.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "bills/common/BillBoxes.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -20,14 +21,9 @@
 
 namespace {
 
-// Boxes the user reads but does not type into.
-const QColor LightOrange(255, 224, 192);
-
 QPushButton* PickButton(QWidget* parent, const QString& name)
 {
-    auto* button = Named<QPushButton>(parent, name);
-    button->setText(QStringLiteral("..."));
-    button->setAutoDefault(true); // Enter on a focused button is its click
+    auto* button = BillButton(parent, name);
     button->setFixedWidth(28);
     return button;
 }

@@ -17,6 +17,7 @@
 #include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryFormOf.h"
 #include "vouchers/CashBankVoucher.h"
+#include "vouchers/Reconciliation.h"
 #include "vouchers/Settlements.h"
 
 #include <QString>
@@ -154,5 +155,6 @@ private:
 
     CashBankBookInfo book_;
     std::unique_ptr<GridLineEntry> grid_;
-    bool showing_ = false; // boxes are being filled from a stored voucher
+    bool showing_ = false;                     // boxes are being filled from a stored voucher
+    QList<Reconciliation::VoucherMark> marks_; // the bank's marks, across an update
 };

@@ -1,11 +1,11 @@
 // The voucher form's look-ups, balances, proposed cheque number, and its keys and focus order.
 #include "vouchers/frmCashBankEntry.h"
 
+#include "bills/common/BillBoxes.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/data/AccountBalance.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
@@ -81,10 +81,7 @@ QString frmCashBankEntry::AccountName(const QString& code) const
 {
     if (code.trimmed().isEmpty())
         return {};
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                      {code.trimmed().toLongLong()})
-        .toString();
+    return ::AccountName(*CompanyConnection, code.trimmed().toLongLong());
 }
 
 void frmCashBankEntry::FindRecord(const QString& tag)
@@ -239,14 +236,8 @@ void frmCashBankEntry::WireKeys()
     // The amount is a positive number: anything else typed is dropped as it is typed.
     On(txtAmount)
         .Change([this] {
-            const QString text = txtAmount->text();
-            if (text.isEmpty() || showing_)
-                return;
-            if (!IsNumericText(text)) {
-                txtAmount->clear();
-            } else if (ValueOfText(text) < 0) {
-                txtAmount->setText(text.trimmed().mid(1));
-            }
+            if (!showing_)
+                CleanPositive(txtAmount);
         })
         .GotFocus([this] {
             HighlightCurrentControl(*this, QStringLiteral("txtAmount"), 0);

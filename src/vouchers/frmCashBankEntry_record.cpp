@@ -11,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
+#include "vouchers/Reconciliation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -182,9 +183,11 @@ void frmCashBankEntry::WriteWithRecord(Connection& connection, const QVariant& k
 }
 
 // Update and delete let go of everything of the stored voucher but the row the protocol itself
-// rewrites or removes; an update writes back the settlements the grid shows.
+// rewrites or removes; an update writes back the settlements the grid shows, and a row that is
+// still the same entry stays cleared by the bank as it was.
 void frmCashBankEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
 {
+    marks_ = Reconciliation::MarksOf(connection, book_.Type, key.toLongLong());
     ReleaseVoucherRows(connection, book_.Type, key.toLongLong());
     DeleteSettlements(connection, book_.Type, key.toLongLong());
 }
@@ -192,6 +195,8 @@ void frmCashBankEntry::ReleaseWithRecord(Connection& connection, const QVariant&
 void frmCashBankEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
 {
     WriteWithRecord(connection, key);
+    Reconciliation::RestoreMarks(connection, book_.Type, key.toLongLong(), marks_);
+    marks_.clear();
 }
 
 void frmCashBankEntry::DeleteWithRecord(Connection&, const QVariant&) {}

@@ -48,6 +48,11 @@ Connection& CashBankFixture::Db()
     return *CompanyConnection;
 }
 
+std::shared_ptr<Connection> CashBankFixture::OtherPc(bool readOnlyLogin)
+{
+    return OpenCompanyFile(Folder, readOnlyLogin);
+}
+
 qlonglong CashBankFixture::Count(const QString& sql, const QVariantList& params)
 {
     return Db().Scalar(sql, params).toLongLong();

@@ -6,6 +6,7 @@
 #include "support/ProgramFolderFixture.h"
 
 #include <QVariant>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +36,8 @@ protected:
     void TearDown() override;
 
     Connection& Db();
+    // The company file opened again, as another PC or a "Read" login opens it.
+    std::shared_ptr<Connection> OtherPc(bool readOnlyLogin = false);
     qlonglong Count(const QString& sql, const QVariantList& params = {});
     QVariant Value(const QString& sql, const QVariantList& params = {});
 

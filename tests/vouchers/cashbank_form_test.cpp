@@ -15,6 +15,7 @@
 #include "shell/mainwindow/mdimain.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/PickList.h"
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
 
@@ -63,11 +64,7 @@ protected:
     {
         Click(form, button);
         ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
-        frmHelp& help = frmHelp::Get();
-        Type(help, QStringLiteral("txt1"), name);
-        Focus(help, QStringLiteral("MSHFlexGrid1"));
-        Press(Qt::Key_Return);
-        ProcessEvents();
+        PickFromHelp(name);
         Activate(form);
     }
 
@@ -247,9 +244,14 @@ TEST_F(CashBankForm, UpdateKeepsSettlementsAndEveryAddLessLine)
     EXPECT_EQ(grid.TextMatrix(1, 9), QStringLiteral("400.00"));
     EXPECT_FALSE(form.cmdInvoiceWise->isEnabled());
 
+    Db().Execute(QStringLiteral("UPDATE tbl_TrnMan SET Reconciled = 1, ReconciledDate = ? WHERE "
+                                "Type = 'CIR'"),
+                 {QDate::currentDate()});
     form.txtAmount->setText(QStringLiteral("450.00"));
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(2)"));
+    // The add/less rows are the same entries as before and stay cleared; the changed pair not.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR' AND Reconciled = 1"), 4);
 
     EXPECT_EQ(Ledger("CIR", srNo), (Rows{{1, kParty, kCash, 0, 450},
                                          {2, kCash, kParty, 450, 0},
@@ -358,6 +360,36 @@ TEST_F(CashBankForm, SearchFindsASerialOrSaysItIsNotThere)
     boxes->Type(QStringLiteral("abc"));
     Click(form, QStringLiteral("cmd(10)"));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+}
+
+TEST_F(CashBankForm, AReadLoginIsToldAndNothingIsWritten)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate(), 100);
+    CompanyConnection = OtherPc(true);
+    frmCashBankEntry& form = Open("CashReceipts");
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+    TypeKeys(QStringLiteral("100"));
+    Click(form, QStringLiteral("cmdInvoiceWise"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Shown().back().prompt, Connection::ReadOnlyMessage());
+    EXPECT_TRUE(Text(form, "txtSrNo").isEmpty());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR'"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay"), 0);
+    EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan").isNull());
+}
+
+TEST_F(CashBankForm, ClosingAnUnsavedVoucherAsksFirst)
+{
+    frmCashBankEntry& form = Open("CashReceipts");
+    boxes->Answer(vbNo);
+    EXPECT_FALSE(form.Unload());
+    EXPECT_EQ(boxes->Prompts().back(),
+              QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?"));
+    EXPECT_TRUE(frmCashBankEntry::IsLoaded());
+    boxes->Answer(vbYes);
+    EXPECT_TRUE(form.Unload());
 }
 
 struct SlipCase

@@ -143,7 +143,7 @@ TEST_F(CashBankFixture, NumbersRunPerBookAndReuseTheHighestAfterItsDelete)
     EXPECT_EQ(d.SrNo, 2);
 }
 
-TEST_F(CashBankFixture, ReplaceKeepsTheNumberAndDropsTheOldRows)
+TEST_F(CashBankFixture, ReplaceKeepsTheNumberAndTheMarksOfUnchangedRows)
 {
     Voucher first = CashBankLedger(Make("BCB", kParty, kBank, 100, {{{kDiscount, 5}}}));
     SaveVoucher(Db(), first);
@@ -152,12 +152,19 @@ TEST_F(CashBankFixture, ReplaceKeepsTheNumberAndDropsTheOldRows)
     Voucher other = CashBankLedger(Make("BCB", kParty2, kBank, 40));
     SaveVoucher(Db(), other);
 
-    Voucher changed = CashBankLedger(Make("BCB", kParty, kBank, 120));
+    // The amount changes, the discount line stays: its rows keep the bank's marks.
+    Voucher changed = CashBankLedger(Make("BCB", kParty, kBank, 120, {{{kDiscount, 5}}}));
     changed.SrNo = first.SrNo;
     ASSERT_TRUE(ReplaceVoucher(Db(), changed));
-    EXPECT_EQ(Ledger("BCB", 1), (Rows{{1, kParty, kBank, 120, 0}, {2, kBank, kParty, 0, 120}}));
+    EXPECT_EQ(Ledger("BCB", 1), (Rows{{1, kParty, kBank, 120, 0},
+                                      {2, kBank, kParty, 0, 120},
+                                      {3, kDiscount, kParty, 0, 5},
+                                      {4, kParty, kDiscount, 5, 0}}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'BCB' AND SrNo = 1 AND "
-                    "Reconciled = 0 AND ReconciledDate IS NULL"),
+                    "TrnSrno <= 2 AND Reconciled = 0 AND ReconciledDate IS NULL"),
+              2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'BCB' AND SrNo = 1 AND "
+                    "TrnSrno > 2 AND Reconciled = 1 AND ReconciledDate = '2024-07-20'"),
               2);
     EXPECT_EQ(Ledger("BCB", 2).size(), 2u);
 
