@@ -1,5 +1,6 @@
 #include "finreports/ReportControls.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,6 +21,22 @@ QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
     option->setObjectName(QString::fromLatin1(name));
     frame->layout()->addWidget(option);
     return option;
+}
+
+void ClearOption(QRadioButton* option)
+{
+    // An option of a button group is held by the group's exclusivity, not its own.
+    if (QButtonGroup* group = option->group()) {
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        option->setChecked(false);
+        group->setExclusive(exclusive);
+        return;
+    }
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
 }
 
 void DisableAndClear(QRadioButton* option)
