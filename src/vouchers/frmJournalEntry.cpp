@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
+#include "shell/data/AccountBalance.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -297,22 +298,15 @@ void frmJournalEntry::FindRecord(const QString& tag)
 
 void frmJournalEntry::GetPartyCurBalance()
 {
-    const QVariant balance = FirstValue(
-        *CompanyConnection,
-        QStringLiteral("SELECT tbl_AccountMaster.OpBal + total(tbl_TrnMan.Damt) - "
-                       "total(tbl_TrnMan.Camt) FROM tbl_TrnMan INNER JOIN tbl_AccountMaster ON "
-                       "tbl_TrnMan.AccCode = tbl_AccountMaster.Code WHERE tbl_TrnMan.AccCode = ? "
-                       "GROUP BY tbl_TrnMan.AccCode"),
-        {txtPartyCode->text().toLongLong()});
-    if (balance.isNull()) {
+    const std::optional<double> balance =
+        AccountCurrentBalance(*CompanyConnection, txtPartyCode->text().toLongLong());
+    if (!balance) {
         lblStatus->setText(QStringLiteral("Nill"));
         return;
     }
-    const double amount = std::round(balance.toDouble() * 100.0) / 100.0;
+    const double amount = std::round(*balance * 100.0) / 100.0;
     txtCurBal->setText(QString::number(std::abs(amount), 'g', 15));
-    lblStatus->setText(amount < 0   ? QStringLiteral("Credit")
-                       : amount > 0 ? QStringLiteral("Debit")
-                                    : QStringLiteral("Nill"));
+    lblStatus->setText(CrDbText(amount));
 }
 
 void frmJournalEntry::CrDbTotal()

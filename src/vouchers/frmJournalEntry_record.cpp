@@ -14,6 +14,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
 
@@ -37,13 +38,15 @@ void frmJournalEntry::Form_Load()
     txtType->setText(Type);
     lines_->GridDimAndTitle();
     Record().Form_Load();
+    // Opened on a journal row of the on-screen ledger or the account tree: that voucher.
+    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
+        Record().FindRecord(serial);
     MsgLineBreak = QStringLiteral("\r\n");
 }
 
 void frmJournalEntry::Form_Unload()
 {
-    OpenedFromOnLineLedger.clear();
-    OpenedFromTreeView.clear();
+    LedgerOpenerClosed();
 }
 
 // ---- New and shown vouchers -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "vouchers/frmReconcillation.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "finreports/frmOnLineEdit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/system/RegionalFormats.h"
@@ -91,6 +92,16 @@ Request& NextRequest()
     return request;
 }
 
+// The account and period chosen in the Editing Entry dialog, for a form opened by its name.
+Request RequestOfDialog()
+{
+    if (!frmOnLineEdit::IsLoaded())
+        return {};
+    frmOnLineEdit& dialog = frmOnLineEdit::Get();
+    return {dialog.txtCode->text().trimmed().toLongLong(), dialog.txtName->text(),
+            dialog.dtFrom->date(), dialog.dtTo->date()};
+}
+
 } // namespace
 
 void frmReconcillation::Reconcile(qlonglong code, const QString& name, const QDate& from,
@@ -162,7 +173,9 @@ frmReconcillation::frmReconcillation()
 
 void frmReconcillation::Form_Load()
 {
-    const Request& request = NextRequest();
+    // Reconcile() names the account and period; a form opened by its name takes the dialog's.
+    const Request request = NextRequest().to.isValid() ? NextRequest() : RequestOfDialog();
+    NextRequest() = {};
     code_ = request.code;
     name_ = request.name;
     from_ = request.from;

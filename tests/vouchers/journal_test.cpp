@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
+#include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "vouchers/frmJournalEntry.h"
 
@@ -158,6 +159,23 @@ TEST_F(Journal, ReportsOpensTheJournalBook)
     const FormHooks* report = FindForm(QStringLiteral("frmDataEntryReports"));
     ASSERT_TRUE(report && report->isLoaded());
     EXPECT_EQ(report->get().Caption(), QStringLiteral("Journal Reports"));
+}
+
+TEST_F(Journal, ALedgerRowOpensItsVoucherAndClosingGivesTheLedgerBack)
+{
+    Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, RefAccCode, "
+                        "Damt, Camt) values ('JOU', 1, 1, '2024-05-01', 101, -1, 5, 0), ('JOU', 1, "
+                        "2, '2024-05-01', 102, -1, 0, 5), ('JOU', 2, 1, '2024-05-02', 102, -1, 7, "
+                        "0), ('JOU', 2, 2, '2024-05-02', 201, -1, 0, 7)"));
+    CompanyType = QStringLiteral("ACCOUNT");
+    ASSERT_TRUE(
+        OpenLedgerVoucher(LedgerOpener::OnLineLedger, QStringLiteral("JOU"), QStringLiteral("2")));
+    auto& form = frmJournalEntry::Get();
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 2), QStringLiteral("STATE BANK"));
+    EXPECT_EQ(OpenedFromOnLineLedger, QStringLiteral("YES"));
+    form.Unload();
+    EXPECT_TRUE(OpenedFromOnLineLedger.isEmpty());
 }
 
 TEST_F(Journal, AVoucherIsRefusedUntilItBalancesAndItsDateIsInTheYear)

@@ -363,9 +363,10 @@ TEST_F(OpeningPending, DeleteShowsTheRecordBeforeOrANewOneAndSearchFindsAParty)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 0);
 }
 
-// The outstanding bills read the opening bills as the year's own: an opening bill's balance is
-// its amount less what was received before the year, and an update shows at once.
-TEST_F(OpeningPending, TheOutstandingBillsReadTheOpeningBillsAsSavedAndUpdated)
+// The outstanding bills and a receipt's settlement read the opening bills as the year's own: an
+// opening bill's balance is its amount less what was received before the year, and an update
+// shows at once.
+TEST_F(OpeningPending, TheOutstandingAndSettlementQueriesReadTheOpeningBillsAsSavedAndUpdated)
 {
     BillCells part = Bill("S-1", 5000, 1000);
     part.recPayDate = D(2024, 2, 1);
@@ -386,6 +387,20 @@ TEST_F(OpeningPending, TheOutstandingBillsReadTheOpeningBillsAsSavedAndUpdated)
         return bills;
     };
     EXPECT_EQ(outstanding(), (QStringList{"S-1 GAMMA AGENT 4000", "S-2 GAMMA AGENT 250.5"}));
+
+    // A receipt's settlement grid offers the same bills with the same balances.
+    Command pending(Db(), QStringLiteral("qry_OutStandingSalesBillWiseTotRecAndTotBal"));
+    pending.Parameter(QStringLiteral("PartyCode")) = kAlpha;
+    for (const char* date : {"UptoRecPayDt", "UptoInvoiceDt", "UptoDueDt"})
+        pending.Parameter(QString::fromLatin1(date)) = QDate(2025, 3, 31);
+    pending.Parameter(QStringLiteral("BalGreaterThan")) = 0;
+    Recordset offered = pending.Execute();
+    QStringList bills;
+    for (; !offered.Eof(); offered.MoveNext())
+        bills << offered.Fields(QStringLiteral("InvoiceNo")).toString() + u' ' +
+                     QString::number(
+                         offered.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt")).toDouble());
+    EXPECT_EQ(bills, (QStringList{"S-1 4000", "S-2 250.5"}));
 
     auto& form = Open("Sales");
     form.FindRecordSearch(QString::number(kAlpha));
