@@ -5,7 +5,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LedgerVoucher.h"
 
 namespace {
 
@@ -93,4 +96,25 @@ LedgerFigures ReadLedgerFigures(Connection& connection, qlonglong account, const
         figures.credit = rs.Fields(2).Value().toDouble();
     }
     return figures;
+}
+
+void OpenVoucherOfCurrentRow(FlexGrid& grid, LedgerOpener opener)
+{
+    const int row = grid.Row();
+    if (row < 1 || row >= grid.Rows())
+        return;
+    const QString type = grid.TextMatrix(row, 1);
+    if (type.trimmed().isEmpty())
+        return;
+    OpenLedgerVoucher(opener, type, grid.TextMatrix(row, 2));
+}
+
+void WireListGrid(Form& form, FlexGrid& grid, std::function<void()> pick, bool escapeCloses)
+{
+    form.On(&grid).DblClick(pick).KeyUp([&form, pick, escapeCloses](int& KeyCode, int) {
+        if (KeyCode == vbKeyReturn)
+            pick();
+        else if (KeyCode == vbKeyEscape && escapeCloses)
+            form.Unload();
+    });
 }

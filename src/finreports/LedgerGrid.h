@@ -7,9 +7,12 @@
 #include <QDate>
 #include <QVariant>
 #include <array>
+#include <functional>
 
 class Connection;
 class FlexGrid;
+class Form;
+enum class LedgerOpener;
 
 using LedgerGridWidths = std::array<int, 13>; // twips, column 0 first
 
@@ -31,3 +34,11 @@ struct LedgerFigures
 };
 LedgerFigures ReadLedgerFigures(Connection& connection, qlonglong account, const QDate& from,
                                 const QDate& to);
+
+// Opens the voucher of the grid's current row (type in column 1, serial number in column 2); a
+// row without a voucher (the empty row of an empty grid) opens nothing.
+void OpenVoucherOfCurrentRow(FlexGrid& grid, LedgerOpener opener);
+
+// The picks of an on-screen list's grid: a double click or Enter released runs `pick`; Escape
+// released closes the form when `escapeCloses`.
+void WireListGrid(Form& form, FlexGrid& grid, std::function<void()> pick, bool escapeCloses);

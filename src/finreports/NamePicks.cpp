@@ -1,17 +1,13 @@
 #include "finreports/NamePicks.h"
 
-#include "shell/globals/Results.h"
+#include "finreports/FinReportControls.h"
 #include "shell/reporting/FormulaText.h"
 
 NamePicks NamePicks::FromSelection(bool secondSet)
 {
-    const std::vector<QString>& names = secondSet ? SelectedNames2 : SelectedNames;
-    const int count = secondSet ? SelectedCount2 : SelectedCount;
-    const QString& mode = secondSet ? SelectionMode2 : SelectionMode;
     NamePicks picks;
-    picks.Selected = mode == QLatin1String("Selected");
-    for (int i = 1; i <= count && i < int(names.size()); ++i)
-        picks.Names << names[size_t(i)];
+    picks.Names = PickedNames(secondSet);
+    picks.Selected = PicksSelected(secondSet);
     return picks;
 }
 

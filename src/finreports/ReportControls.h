@@ -11,7 +11,7 @@ class QWidget;
 QGroupBox* Frame(QWidget* parent, const char* caption, QLayout* into, const char* name = nullptr);
 // An option button named `name`, added to the frame's layout.
 QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption);
-// An option button without its value: the frame's other options stay as they are.
-// Defined once, with the sale and purchase report parts (SalePurchaseReportParts.cpp).
+// An option button without its value: the frame's other options (or its button group's) stay as
+// they are.
 void ClearOption(QRadioButton* option);
 void DisableAndClear(QRadioButton* option);

@@ -6,7 +6,6 @@
 #include "shell/globals/Results.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -93,10 +93,7 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
             Unload();
         }
     });
-    On(MSHFlexGrid1).DblClick([this] { GetNameFromGrid(); }).KeyUp([this](int& KeyCode, int) {
-        if (KeyCode == vbKeyReturn)
-            GetNameFromGrid();
-    });
+    WireListGrid(*this, *MSHFlexGrid1, [this] { GetNameFromGrid(); }, false);
     LedgerOpenerFocus(LedgerOpener::TreeView) = [] {
         if (frmAccountTreeView::IsLoaded())
             frmAccountTreeView::Get().MSHFlexGrid1->setFocus();
@@ -210,13 +207,7 @@ void frmAccountTreeView::OpenGridRecordSetFillGrid()
 
 void frmAccountTreeView::GetNameFromGrid()
 {
-    const int row = MSHFlexGrid1->Row();
-    if (row < 1 || row >= MSHFlexGrid1->Rows())
-        return;
-    const QString type = MSHFlexGrid1->TextMatrix(row, 1);
-    if (type.trimmed().isEmpty())
-        return; // no ledger entry in the grid
-    OpenLedgerVoucher(LedgerOpener::TreeView, type, MSHFlexGrid1->TextMatrix(row, 2));
+    OpenVoucherOfCurrentRow(*MSHFlexGrid1, LedgerOpener::TreeView);
 }
 
 static const FormRegistration registration{"frmAccountTreeView", HooksOf<frmAccountTreeView>()};

@@ -91,6 +91,8 @@ void frmDataEntryReports::BuildControls()
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
+    // The books have no on-screen list to edit from.
+    Report->cmdOnline()->parentWidget()->hide();
 
     On(cmdSelectiveParty).GotFocus([this] { ClearOption(optAllParty); });
     On(cmdSelectiveParty).Click([this] { cmdSelectiveParty_Click(); });

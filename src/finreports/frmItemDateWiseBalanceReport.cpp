@@ -1,5 +1,6 @@
 #include "finreports/frmItemDateWiseBalanceReport.h"
 
+#include "finreports/FinReportControls.h"
 #include "finreports/ItemLedgerFill.h"
 #include "finreports/frmItemLedgerReports.h"
 #include "platform/db/Connection.h"
@@ -23,24 +24,11 @@ frmItemDateWiseBalanceReport::frmItemDateWiseBalanceReport()
     lblTitle = new QLabel(QStringLiteral("Date Wise Item Balance Report "), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     outer->addWidget(lblTitle);
-    auto* dates = new QGroupBox(QStringLiteral("Select Date"), this);
-    auto* dateRow = new QHBoxLayout(dates);
-    dtFrom = new DTPicker(dates);
-    dtFrom->setObjectName(QStringLiteral("dtFrom"));
-    dtTo = new DTPicker(dates);
-    dtTo->setObjectName(QStringLiteral("dtTo"));
-    dateRow->addWidget(dtFrom);
-    dateRow->addWidget(dtTo);
-    outer->addWidget(dates);
-    auto* sorting = new QGroupBox(QStringLiteral("Select Sorting"), this);
-    auto* sortRow = new QHBoxLayout(sorting);
-    optAllItem = new QRadioButton(QStringLiteral("Name Wise (All Items)"), sorting);
-    optAllItem->setObjectName(QStringLiteral("optAllItem"));
-    cmdSelectiveItems = new QPushButton(QStringLiteral("&Selective Items"), sorting);
-    cmdSelectiveItems->setObjectName(QStringLiteral("cmdSelectiveItems"));
-    sortRow->addWidget(optAllItem);
-    sortRow->addWidget(cmdSelectiveItems);
-    outer->addWidget(sorting);
+    outer->addWidget(DateFrame(this, QStringLiteral("Select Date"), &dtFrom, &dtTo));
+    outer->addWidget(OptionAndButtonFrame(
+        this, QStringLiteral("fraSorting"), QStringLiteral("Select Sorting"), &optAllItem,
+        QStringLiteral("optAllItem"), QStringLiteral("Name Wise (All Items)"), &cmdSelectiveItems,
+        QStringLiteral("cmdSelectiveItems"), QStringLiteral("&Selective Items")));
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");

@@ -1,5 +1,7 @@
 #include "finreports/frmItemLedgerReports.h"
 
+#include "finreports/FinReportControls.h"
+
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -17,22 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
-{
-    auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
-    option->setObjectName(QString::fromLatin1(name));
-    frame->layout()->addWidget(option);
-    return option;
-}
-
-QGroupBox* Frame(QWidget* form, QLayout* outer, const char* caption)
-{
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), form);
-    new QHBoxLayout(frame);
-    outer->addWidget(frame);
-    return frame;
-}
 
 // The layouts by sorting, details, new page and group ("" where none).
 struct Layout
@@ -62,9 +48,8 @@ ItemChoice ChosenItems(bool allItems)
     ItemChoice items;
     items.AllItems = allItems;
     if (!allItems) {
-        for (int i = 1; i <= SelectedCount && i < int(SelectedNames.size()); ++i)
-            items.Names << SelectedNames[i];
-        items.Selected = SelectionMode == QStringLiteral("Selected");
+        items.Names = PickedNames();
+        items.Selected = PicksSelected();
     }
     return items;
 }
@@ -76,32 +61,23 @@ frmItemLedgerReports::frmItemLedgerReports()
     lblTitle = new QLabel(QStringLiteral("Items Stock Report"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     outer->addWidget(lblTitle);
-    QGroupBox* dates = Frame(this, outer, "-:Select Date:-");
-    dtFrom = new DTPicker(dates);
-    dtFrom->setObjectName(QStringLiteral("dtFrom"));
-    dtTo = new DTPicker(dates);
-    dtTo->setObjectName(QStringLiteral("dtTo"));
-    dates->layout()->addWidget(new QLabel(QStringLiteral("From :"), dates));
-    dates->layout()->addWidget(dtFrom);
-    dates->layout()->addWidget(new QLabel(QStringLiteral("To :"), dates));
-    dates->layout()->addWidget(dtTo);
-    QGroupBox* selective = Frame(this, outer, "-:Item Selective:-");
-    optAllItem = Option(selective, "optAllItem", "All Item Wise");
-    cmdSelectiveItems = new QPushButton(QStringLiteral("&Selective Items"), selective);
-    cmdSelectiveItems->setObjectName(QStringLiteral("cmdSelectiveItems"));
-    selective->layout()->addWidget(cmdSelectiveItems);
-    QGroupBox* sorting = Frame(this, outer, "-:Select Sorting:-");
-    optItemWise = Option(sorting, "optItemWise", "Item Wise");
-    optDateWise = Option(sorting, "optDateWise", "Date Wise");
-    QGroupBox* details = Frame(this, outer, "-:Report Details:-");
-    optDetailYes = Option(details, "optDetailYes", "Yes");
-    optDetailNo = Option(details, "optDetailNo", "No");
-    QGroupBox* newPage = Frame(this, outer, "-:Item Wise New Page:-");
-    optNewPageYes = Option(newPage, "optNewPageYes", "Yes");
-    optNewPageNo = Option(newPage, "optNewPageNo", "No");
-    QGroupBox* group = Frame(this, outer, "-:Group Wise:-");
-    optGroupYes = Option(group, "optGroupYes", "Yes (All)");
-    optGroupNo = Option(group, "optGroupNo", "No");
+    outer->addWidget(DateFrame(this, QStringLiteral("-:Select Date:-"), &dtFrom, &dtTo));
+    outer->addWidget(OptionAndButtonFrame(
+        this, QStringLiteral("fraItemSelective"), QStringLiteral("-:Item Selective:-"), &optAllItem,
+        QStringLiteral("optAllItem"), QStringLiteral("All Item Wise"), &cmdSelectiveItems,
+        QStringLiteral("cmdSelectiveItems"), QStringLiteral("&Selective Items")));
+    outer->addWidget(OptionsFrame(this, QStringLiteral("-:Select Sorting:-"),
+                                  {{&optItemWise, "optItemWise"}, {&optDateWise, "optDateWise"}},
+                                  {"Item Wise", "Date Wise"}));
+    outer->addWidget(OptionsFrame(this, QStringLiteral("-:Report Details:-"),
+                                  {{&optDetailYes, "optDetailYes"}, {&optDetailNo, "optDetailNo"}},
+                                  {"Yes", "No"}));
+    outer->addWidget(OptionsFrame(
+        this, QStringLiteral("-:Item Wise New Page:-"),
+        {{&optNewPageYes, "optNewPageYes"}, {&optNewPageNo, "optNewPageNo"}}, {"Yes", "No"}));
+    outer->addWidget(OptionsFrame(this, QStringLiteral("-:Group Wise:-"),
+                                  {{&optGroupYes, "optGroupYes"}, {&optGroupNo, "optGroupNo"}},
+                                  {"Yes (All)", "No"}));
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");

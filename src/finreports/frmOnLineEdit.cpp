@@ -14,6 +14,7 @@
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "vouchers/frmReconcillation.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -213,7 +214,8 @@ void frmOnLineEdit::cmdOnline_Click()
         ShowByName("frmOnLineTrialBalance");
     if (IsKey("Reconcillation")) {
         ReportKey = QStringLiteral("Reconcillation");
-        ShowByName("frmReconcillation");
+        frmReconcillation::Reconcile(txtCode->text().trimmed().toLongLong(), txtName->text(),
+                                     dtFrom->date(), dtTo->date());
     }
 }
 

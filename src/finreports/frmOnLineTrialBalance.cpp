@@ -1,5 +1,6 @@
 #include "finreports/frmOnLineTrialBalance.h"
 
+#include "finreports/LedgerGrid.h"
 #include "finreports/frmOnLineEdit.h"
 #include "finreports/frmOnlineReport.h"
 #include "finreports/modUptoTrialBalance.h"
@@ -34,12 +35,7 @@ frmOnLineTrialBalance::frmOnLineTrialBalance()
     cmdExit->setText(QStringLiteral("E&xit"));
     cmdExit->setAutoDefault(false);
     outer->addWidget(cmdExit);
-    On(MSHFlexGrid1).DblClick([this] { GetNameFromGrid(); }).KeyUp([this](int& KeyCode, int) {
-        if (KeyCode == vbKeyReturn)
-            GetNameFromGrid();
-        else if (KeyCode == vbKeyEscape)
-            Unload();
-    });
+    WireListGrid(*this, *MSHFlexGrid1, [this] { GetNameFromGrid(); }, true);
     On(cmdExit).Click([this] { Unload(); });
 }
 

@@ -75,12 +75,7 @@ frmOnlineReport::frmOnlineReport() : Tag(OnlineReportTag())
     bottom->addWidget(lblCurrentBalance, 1, 3);
     bottom->addWidget(txtBalance, 1, 4);
 
-    On(MSHFlexGrid1).DblClick([this] { GetNameFromGrid(); }).KeyUp([this](int& KeyCode, int) {
-        if (KeyCode == vbKeyReturn)
-            GetNameFromGrid();
-        else if (KeyCode == vbKeyEscape)
-            Unload();
-    });
+    WireListGrid(*this, *MSHFlexGrid1, [this] { GetNameFromGrid(); }, true);
     On(cmdExit).Click([this] { Unload(); });
     LedgerOpenerFocus(LedgerOpener::OnLineLedger) = [] {
         if (frmOnlineReport::IsLoaded())
@@ -141,13 +136,7 @@ void frmOnlineReport::OpenGridRecordSetFillGrid()
 
 void frmOnlineReport::GetNameFromGrid()
 {
-    const int row = MSHFlexGrid1->Row();
-    if (row < 1 || row >= MSHFlexGrid1->Rows())
-        return;
-    const QString type = MSHFlexGrid1->TextMatrix(row, 1);
-    if (type.trimmed().isEmpty())
-        return;
-    OpenLedgerVoucher(LedgerOpener::OnLineLedger, type, MSHFlexGrid1->TextMatrix(row, 2));
+    OpenVoucherOfCurrentRow(*MSHFlexGrid1, LedgerOpener::OnLineLedger);
 }
 
 static const FormRegistration registration{"frmOnlineReport", HooksOf<frmOnlineReport>()};

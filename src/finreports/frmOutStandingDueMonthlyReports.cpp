@@ -1,5 +1,6 @@
 #include "finreports/frmOutStandingDueMonthlyReports.h"
 
+#include "finreports/FinReportControls.h"
 #include "finreports/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -177,15 +178,11 @@ void frmOutStandingDueMonthlyReports::FillMonthlyParties(Connection& connection)
     QString where;
     QVariantList names;
     if (SelectivePartiesFlag == QStringLiteral("YES")) {
-        for (int i = 1; i <= SelectedCount && i < int(SelectedNames.size()); ++i)
-            names << SelectedNames[i];
-        if (names.isEmpty())
+        if (PickedNames().isEmpty())
             return;
-        QStringList marks(names.size(), QStringLiteral("?"));
-        where = QStringLiteral(" WHERE AccName %1 (%2)")
-                    .arg(SelectionMode == QStringLiteral("Selected") ? QStringLiteral("IN")
-                                                                     : QStringLiteral("NOT IN"),
-                         marks.join(QStringLiteral(", ")));
+        const NameCondition picked = PickedNamesCondition(QStringLiteral("AccName"));
+        where = QStringLiteral(" WHERE ") + picked.Sql;
+        names = picked.Params;
     }
     Recordset rows;
     rows.Open(QStringLiteral("SELECT AccName, AccCode, LedgerBal, InvoiceMonthFirstDate, "

@@ -1,5 +1,7 @@
 #include "finreports/frmOutStandingDueReports.h"
 
+#include "finreports/FinReportControls.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/ProgramFolder.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -29,21 +32,11 @@
 
 namespace {
 
-QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
-{
-    auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
-    option->setObjectName(QString::fromLatin1(name));
-    frame->layout()->addWidget(option);
-    return option;
-}
-
-QGroupBox* Frame(QWidget* form, QLayout* outer, const char* caption, bool rows = false)
+// A frame whose pickers stand beside their captions.
+QGroupBox* DatesFrame(QWidget* form, QLayout* outer, const char* caption)
 {
     auto* frame = new QGroupBox(QString::fromLatin1(caption), form);
-    if (rows)
-        new QFormLayout(frame);
-    else
-        new QHBoxLayout(frame);
+    new QFormLayout(frame);
     outer->addWidget(frame);
     return frame;
 }
@@ -71,7 +64,7 @@ frmOutStandingDueReports::frmOutStandingDueReports()
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     outer->addWidget(lblTitle);
 
-    QGroupBox* dates = Frame(this, outer, "Select Date", true);
+    QGroupBox* dates = DatesFrame(this, outer, "Select Date");
     dtTo = Picker(dates, "dtTo", "UpTo Bill Date :");
     dtAsOn = new DTPicker(dates);
     dtAsOn->setObjectName(QStringLiteral("dtAsOn"));
@@ -79,42 +72,41 @@ frmOutStandingDueReports::frmOutStandingDueReports()
     lblAsOn->setObjectName(QStringLiteral("lblAsOn"));
     static_cast<QFormLayout*>(dates->layout())->addRow(lblAsOn, dtAsOn);
 
-    QGroupBox* criteria = Frame(this, outer, "Selection Criteria");
-    optOutStanding = Option(criteria, "optOutStanding", "&OutStanding");
-    optDue = Option(criteria, "optDue", "&Due");
-    optAll = Option(criteria, "optAll", "&All");
+    QGroupBox* criteria = OptionsFrame(
+        this, QStringLiteral("Selection Criteria"),
+        {{&optOutStanding, "optOutStanding"}, {&optDue, "optDue"}, {&optAll, "optAll"}},
+        {"&OutStanding", "&Due", "&All"});
     criteria->layout()->addWidget(new QLabel(QStringLiteral("Due AsOn :"), criteria));
-    dtDueAsOn = new DTPicker(criteria);
-    dtDueAsOn->setObjectName(QStringLiteral("dtDueAsOn"));
+    dtDueAsOn = Named<DTPicker>(criteria, QStringLiteral("dtDueAsOn"));
     criteria->layout()->addWidget(dtDueAsOn);
+    outer->addWidget(criteria);
 
-    QGroupBox* days = Frame(this, outer, "Select Above Bill Days Between");
-    OptSelectDays = Option(days, "OptSelectDays", "&Select Days");
-    OptAllBill = Option(days, "OptAllBill", "&All");
+    QGroupBox* days = OptionsFrame(this, QStringLiteral("Select Above Bill Days Between"),
+                                   {{&OptSelectDays, "OptSelectDays"}, {&OptAllBill, "OptAllBill"}},
+                                   {"&Select Days", "&All"});
     const auto dayBox = [days](const char* name, const char* caption) {
         days->layout()->addWidget(new QLabel(QString::fromLatin1(caption), days));
-        auto* box = new QLineEdit(days);
-        box->setObjectName(QString::fromLatin1(name));
+        auto* box = Named<QLineEdit>(days, QString::fromLatin1(name));
         days->layout()->addWidget(box);
         return box;
     };
     txtFromDays = dayBox("txtFromDays", "From :");
     txtToDays = dayBox("txtToDays", "To :");
+    outer->addWidget(days);
 
-    QGroupBox* sorting = Frame(this, outer, "Select Sorting By");
-    optNameWise = Option(sorting, "optNameWise", "All Parties");
-    cmdSelectiveParty = new QPushButton(QStringLiteral("&Selective Parties"), sorting);
-    cmdSelectiveParty->setObjectName(QStringLiteral("cmdSelectiveParty"));
-    sorting->layout()->addWidget(cmdSelectiveParty);
-
-    QGroupBox* ledger = Frame(this, outer, "Display Ledger Balance");
-    optLedgerBalYes = Option(ledger, "optLedgerBalYes", "&Yes");
-    optLedgerBalNo = Option(ledger, "optLedgerBalNo", "&No");
-    QGroupBox* multi = Frame(this, outer, "Multi Company OutStanding");
-    optMultiYes = Option(multi, "optMultiYes", "&Yes");
-    optMultiNo = Option(multi, "optMultiNo", "&No");
-    QGroupBox* select = Frame(this, outer, "Select Criteria");
-    optPartyWise = Option(select, "optPartyWise", "&Party Wise");
+    outer->addWidget(OptionAndButtonFrame(
+        this, QStringLiteral("fraSorting"), QStringLiteral("Select Sorting By"), &optNameWise,
+        QStringLiteral("optNameWise"), QStringLiteral("All Parties"), &cmdSelectiveParty,
+        QStringLiteral("cmdSelectiveParty"), QStringLiteral("&Selective Parties")));
+    outer->addWidget(
+        OptionsFrame(this, QStringLiteral("Display Ledger Balance"),
+                     {{&optLedgerBalYes, "optLedgerBalYes"}, {&optLedgerBalNo, "optLedgerBalNo"}},
+                     {"&Yes", "&No"}));
+    outer->addWidget(OptionsFrame(this, QStringLiteral("Multi Company OutStanding"),
+                                  {{&optMultiYes, "optMultiYes"}, {&optMultiNo, "optMultiNo"}},
+                                  {"&Yes", "&No"}));
+    outer->addWidget(OptionsFrame(this, QStringLiteral("Select Criteria"),
+                                  {{&optPartyWise, "optPartyWise"}}, {"&Party Wise"}));
 
     ReportFormOptions options;
     options.Title = QStringLiteral("OutStanding Reports");

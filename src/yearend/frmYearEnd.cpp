@@ -61,8 +61,9 @@ frmYearEnd::frmYearEnd()
     outer->addLayout(names);
     pb1 = new ucProgressBar(this);
     pb1->setObjectName(QStringLiteral("pb1"));
-    pb1->setMinimumHeight(20);
+    pb1->setFixedHeight(24);
     outer->addWidget(pb1);
+    outer->addStretch(1);
     auto* buttons = new QHBoxLayout;
     cmdYearEnd = new QPushButton(QStringLiteral("Start &Year End Processing"), this);
     cmdYearEnd->setObjectName(QStringLiteral("cmdYearEnd"));

@@ -1,6 +1,7 @@
 #include "shell/data/AccountBalance.h"
 
 #include "platform/db/Connection.h"
+#include "shell/helpers/NumberFormat.h"
 
 std::optional<double> AccountCurrentBalance(Connection& connection, qlonglong code)
 {
@@ -12,7 +13,7 @@ std::optional<double> AccountCurrentBalance(Connection& connection, qlonglong co
         {code});
     if (balance.isNull())
         return std::nullopt;
-    return balance.toDouble();
+    return RoundToPaise(balance.toDouble());
 }
 
 QString CrDbText(double balance)

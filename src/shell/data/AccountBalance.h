@@ -7,7 +7,7 @@
 
 class Connection;
 
-// Nothing when the account has no ledger row at all.
+// In paise; nothing when the account has no ledger row at all.
 std::optional<double> AccountCurrentBalance(Connection& connection, qlonglong code);
 // The status beside a balance: "Credit" below 0, "Debit" above, "Nill" at 0.
 QString CrDbText(double balance);
