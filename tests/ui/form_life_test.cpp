@@ -5,6 +5,10 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -145,6 +149,57 @@ TEST_F(FormLife, AChildWindowFormIsDrivenByTheKeyboard)
     EXPECT_EQ(form.activations, 2);
     EXPECT_EQ(form.log, (QStringList{"txtCode lost", "txtName got"}));
     EXPECT_EQ(FocusedName(), "txtName");
+}
+
+// A form with a button of the same mnemonic as a menu of the main window.
+class frmWithRun : public FormOf<frmWithRun>
+{
+public:
+    QLineEdit* txtFrom = new QLineEdit(this);
+    QPushButton* cmdReport = new QPushButton(QStringLiteral("&Reports"), this);
+    int runs = 0;
+
+    frmWithRun()
+    {
+        setObjectName(QStringLiteral("frmWithRun"));
+        auto* layout = new QVBoxLayout(this);
+        txtFrom->setObjectName(QStringLiteral("txtFrom"));
+        layout->addWidget(txtFrom);
+        layout->addWidget(cmdReport);
+        On(cmdReport).Click([this] { ++runs; });
+    }
+};
+
+// Alt+R in a report form runs the form's "&Reports", not the main window's menu of that letter;
+// a letter the form has no button for still opens the menu.
+TEST_F(FormLife, TheFormsOwnMnemonicGoesBeforeTheMainWindowsMenu)
+{
+    QMainWindow mdimain;
+    QMenu* reports = mdimain.menuBar()->addMenu(QStringLiteral("&Reports"));
+    reports->addAction(QStringLiteral("Ledger"));
+    QMenu* masters = mdimain.menuBar()->addMenu(QStringLiteral("&Masters"));
+    masters->addAction(QStringLiteral("Accounts"));
+    auto* area = new QMdiArea(&mdimain);
+    mdimain.setCentralWidget(area);
+    mdimain.resize(800, 600);
+    mdimain.show();
+    FormHost::SetMdiArea(area);
+
+    frmWithRun& form = frmWithRun::Get();
+    form.Show();
+    form.txtFrom->setFocus();
+    ProcessEvents();
+    QTest::keyClick(form.txtFrom, Qt::Key_R, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(form.runs, 1);
+    EXPECT_FALSE(reports->isVisible());
+
+    form.cmdReport->setEnabled(false);
+    form.txtFrom->setFocus();
+    QTest::keyClick(form.txtFrom, Qt::Key_M, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(form.runs, 1);
+    EXPECT_EQ(mdimain.menuBar()->activeAction(), masters->menuAction());
 }
 
 } // namespace

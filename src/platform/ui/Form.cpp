@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/EnterOnButton.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/Twips.h"
 
@@ -14,6 +15,7 @@ void Form::Load()
 {
     loaded_ = true;
     ClickFocusedButtonOnEnter();
+    FormMnemonicsBeforeMenus();
     // A form placed by hand and sized before it loads keeps that size as its designed one.
     if (!layout() && testAttribute(Qt::WA_Resized))
         designed_ = size();
