@@ -79,27 +79,6 @@ void FormatBox(QLineEdit* box, int decimals)
     box->setText(FormatNumberText(box->text(), decimals));
 }
 
-QString CrDbText(double amount)
-{
-    return amount < 0   ? QStringLiteral("Credit")
-           : amount > 0 ? QStringLiteral("Debit")
-                        : QStringLiteral("Nill");
-}
-
-std::optional<double> AccountBalance(Connection& cn, qlonglong code)
-{
-    const QVariant balance = FirstValue(
-        cn,
-        QStringLiteral("SELECT tbl_AccountMaster.OpBal + SUM(tbl_TrnMan.Damt) - "
-                       "SUM(tbl_TrnMan.Camt) FROM tbl_TrnMan INNER JOIN tbl_AccountMaster ON "
-                       "tbl_TrnMan.AccCode = tbl_AccountMaster.Code WHERE tbl_TrnMan.AccCode "
-                       "= ? GROUP BY tbl_TrnMan.AccCode"),
-        {code});
-    if (balance.isNull())
-        return std::nullopt;
-    return RoundToPaise(balance.toDouble());
-}
-
 QString AccountName(Connection& cn, qlonglong code)
 {
     return FirstValue(cn,

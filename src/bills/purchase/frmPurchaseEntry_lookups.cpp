@@ -192,7 +192,7 @@ void frmPurchaseEntry::GetCurBalance()
         if (HelpForField != QLatin1String(s.field))
             continue;
         const std::optional<double> balance =
-            AccountBalance(*CompanyConnection, s.code->text().toLongLong());
+            AccountCurrentBalance(*CompanyConnection, s.code->text().toLongLong());
         if (balance)
             s.balance->setText(FormatNumber(std::abs(*balance), 2));
         CrDbDisplay(balance.value_or(0), QString::fromLatin1(s.side));

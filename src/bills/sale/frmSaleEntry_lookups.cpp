@@ -261,7 +261,7 @@ void frmSaleEntry::GetCurBalance()
         if (HelpForField != QLatin1String(field))
             continue;
         const std::optional<double> balance =
-            AccountBalance(*CompanyConnection, boxes.code->text().toLongLong());
+            AccountCurrentBalance(*CompanyConnection, boxes.code->text().toLongLong());
         if (!balance) {
             CrDbDisplay(0, QString::fromLatin1(boxes.role));
             return;

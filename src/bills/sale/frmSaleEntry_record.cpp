@@ -1,6 +1,7 @@
 // The sale form as a record-entry form: its options, the new bill and what it proposes, showing a
 // stored bill, and the writes, which the shared protocol makes in one transaction with the bill's
 // lines, ledger rows and order quantity.
+#include "bills/invoice/InvoiceAutoPrint.h"
 #include "bills/sale/frmSaleEntry.h"
 
 #include "bills/common/BillForm.h"
@@ -114,8 +115,14 @@ void frmSaleEntry::Form_Load()
 
 void frmSaleEntry::Form_QueryUnload(int& Cancel)
 {
-    if (Record().Form_QueryUnload())
+    if (Record().Form_QueryUnload()) {
         Cancel = 1;
+        return;
+    }
+    // The invoice form printing this form's bills closes with it.
+    if (const FormHooks* invoice = FindForm(QStringLiteral("frmInvoice"));
+        invoice && invoice->isLoaded())
+        invoice->get().Unload();
 }
 
 // ---- The bill and the boxes ---------------------------------------------------------------------
@@ -475,10 +482,22 @@ void frmSaleEntry::BeforeCommand(int index)
                          QStringLiteral("Bill Number Does Not Exists..."));
 }
 
+// The shown bill printed at once: the invoice form gets the bill as its range and its report
+// button is pressed; it prints and hides itself.
 void frmSaleEntry::PrintInvoice()
 {
-    if (Form* invoice = ShowFormByName(QStringLiteral("frmInvoice")))
-        invoice->setProperty("SerialNo", txtSrNo->text());
+    LoomsInvoiceFlag = QStringLiteral("NO");
+    Form* invoice = ShowFormByName(QStringLiteral("frmInvoice"));
+    if (!invoice)
+        return;
+    InvoiceAutoPrint = QStringLiteral("YES");
+    for (const char* box : {"txtFrom", "txtTo"})
+        if (auto* range = invoice->findChild<QLineEdit*>(QString::fromLatin1(box)))
+            range->setText(txtSrNo->text());
+    if (auto* report = invoice->findChild<QPushButton*>(QStringLiteral("cmdReport"))) {
+        report->setFocus(Qt::OtherFocusReason);
+        report->click();
+    }
 }
 
 // ---- Header fields ------------------------------------------------------------------------------

@@ -108,8 +108,7 @@ bool ReportForm::ValidateReport()
     if (m_options.To && outside(m_options.To))
         ValidationMessage += QStringLiteral("Date (To) Out Of Range...") + MsgLineBreak;
     if (m_options.From && m_options.To && m_options.To->date() < m_options.From->date())
-        ValidationMessage +=
-            QStringLiteral("(To Date) Cannot be Greater than (From Date)...") + MsgLineBreak;
+        ValidationMessage += m_options.ToBeforeFrom + MsgLineBreak;
     m_rules.ValidateReport(ValidationMessage);
     return ValidationMessage.isEmpty();
 }
@@ -131,6 +130,21 @@ void ReportForm::cmdReport_Click()
     }
     try {
         Connection& connection = *CompanyConnection;
+        struct Ended
+        {
+            ReportFormRules& rules;
+            Connection& connection;
+            ~Ended()
+            {
+                try {
+                    rules.RunEnded(connection);
+                } catch (const DbError&) {
+                    // Rows of a run that could not be removed now go with the next run's clean-up.
+                }
+            }
+        } ended{m_rules, connection};
+        if (!m_rules.PrepareRun(connection))
+            return;
         // Taken before the fill and given back when the run ends, however it ends.
         std::optional<TempTableInUseGuard> flag;
         if (!m_options.WorkTableFlag.isEmpty()) {

@@ -38,7 +38,11 @@ struct ReportFormOptions
     // loads and checked against it.
     DTPicker* From = nullptr;
     DTPicker* To = nullptr;
-    int TextPrintWidth = 79; // the rule of the character-printer pages: 79 or 135 columns
+    // The rule of dashes that ends a character-printer page: 79 or 135 columns; 0 for the form
+    // feed alone.
+    int TextPrintWidth = 79;
+    // The refusal of a To date before the From date, in the form's own words.
+    QString ToBeforeFrom = QStringLiteral("(To Date) Cannot be Greater than (From Date)...");
 };
 
 // What a report form supplies to the run.
@@ -49,6 +53,16 @@ public:
     // The form's own checks, after the dates': one line per failed rule, each followed by
     // MsgLineBreak.
     virtual void ValidateReport(QString& message) { Q_UNUSED(message); }
+    // Work of the run outside any transaction, after the checks and before the flag and the fill:
+    // rows of its own run, another module's guarded fill. False stops the run (the form has said
+    // why).
+    virtual bool PrepareRun(Connection& connection)
+    {
+        Q_UNUSED(connection);
+        return true;
+    }
+    // Called when the run ends, however it ended after PrepareRun: rows kept for the run go.
+    virtual void RunEnded(Connection& connection) { Q_UNUSED(connection); }
     // Fills the work table, inside the fill's transaction and while the flag is held; false when
     // the query found nothing ("No Records Found...").
     virtual bool FillWorkTable(Connection& connection)

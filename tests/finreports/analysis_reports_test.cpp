@@ -1,0 +1,295 @@
+// The account-analysis reports on the hand-worked year: interest on day-end balances, the
+// amount-range list and the monthly account figures.
+#include "FinalAccountsFixture.h"
+
+#include "finreports/frmAccountFiguresMonthlyReport.h"
+#include "finreports/frmAmountSelectionRangeReport.h"
+#include "finreports/frmInterestCalculationReports.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/globals/Results.h"
+#include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class AnalysisReports : public FinalAccountsFixture
+{
+protected:
+    // The multiple-selection dialog's answer.
+    static void Pick(const QStringList& names, bool selected = true, bool secondSet = false)
+    {
+        std::vector<QString>& list = secondSet ? SelectedNames2 : SelectedNames;
+        for (int i = 0; i < names.size(); ++i)
+            list[i + 1] = names[i];
+        (secondSet ? SelectedCount2 : SelectedCount) = int(names.size());
+        (secondSet ? SelectionMode2 : SelectionMode) =
+            selected ? QStringLiteral("Selected") : QStringLiteral("NotSelected");
+    }
+
+    struct InterestRow
+    {
+        QString Period;
+        double Balance;
+        int Days;
+        double Interest;
+    };
+    std::vector<InterestRow> InterestRows(const QString& name)
+    {
+        std::vector<InterestRow> rows;
+        for (const QVariantMap& row :
+             ReadRows(Db(),
+                      "select FromToDateStr, DateWiseBalance, Days, InterestAmt from "
+                      "tbl_TempInterestCalculation where Name = ? order by TempTableRowNo",
+                      {name}))
+            rows.push_back({row.value("FromToDateStr").toString(),
+                            row.value("DateWiseBalance").toDouble(), row.value("Days").toInt(),
+                            row.value("InterestAmt").toDouble()});
+        return rows;
+    }
+
+    // Types into a box as a user does after selecting its text.
+    static void Retype(QWidget& form, const QString& name, const QString& text)
+    {
+        Control<QLineEdit>(form, name).clear();
+        Type(form, name, text);
+    }
+
+    frmInterestCalculationReports& Interest(const QString& rate, QDate from, QDate to)
+    {
+        auto& form = frmInterestCalculationReports::Get();
+        form.Show();
+        Type(form, QStringLiteral("txtInterestPer"), rate);
+        Focus(form, QStringLiteral("dtFrom"));
+        form.dtFrom->setDate(from);
+        form.dtTo->setDate(to);
+        return form;
+    }
+};
+
+// The worked example: opening balance 1000.00, a debit of 500.00 on 10-04-10, 12 % to 30-04-10.
+// The opening balance stands from the day before the period to the first movement.
+TEST_F(AnalysisReports, InterestOfTheWorkedExample)
+{
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(110, 'WORKED', '6500', 1000)");
+    Voucher("SAL", 9, "2010-04-10", 110, 2, 500);
+    auto& form = Interest("12", QDate(2010, 4, 1), QDate(2010, 4, 30));
+    Pick({"WORKED"});
+    Focus(form, "cmdSelectiveParty");
+    EXPECT_FALSE(form.optAllParty->isChecked());
+
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const auto rows = InterestRows("WORKED");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Period, "31-03-10   To   10-04-10");
+    EXPECT_EQ(rows[0].Balance, 1000);
+    EXPECT_EQ(rows[0].Days, 10);
+    EXPECT_NEAR(rows[0].Interest, 1000 * 12 / 100.0 / 365 * 10, 1e-9);
+    EXPECT_EQ(rows[1].Period, "10-04-10   To   30-04-10");
+    EXPECT_EQ(rows[1].Balance, 1500);
+    EXPECT_EQ(rows[1].Days, 20);
+    EXPECT_NEAR(rows[1].Interest, 9.863013698630, 1e-9);
+    EXPECT_EQ(Count("select count(*) from tbl_TempInterestCalculation"), 2);
+    // Printed to two decimals: 3.29 + 9.86.
+    EXPECT_TRUE(LineWith(*report, "Total Interest").contains("13.15"));
+    EXPECT_EQ(SelectedCount, 0);
+    EXPECT_EQ(Value("select TempInterestCalculation from tbl_TempTablesInUse").toString(), "NO");
+}
+
+// Every account of the period: a debit balance earns, a credit balance earns a negative amount,
+// and each account's last balance runs to the To date, not to the next account's first date.
+TEST_F(AnalysisReports, InterestOfEveryAccount)
+{
+    auto& form = Interest("12", QDate(2010, 4, 1), QDate(2010, 6, 30));
+    ASSERT_NE(RunReport(form, form.Report->CrystalReport1()), nullptr);
+
+    const auto shah = InterestRows("SHAH TRADERS");
+    ASSERT_EQ(shah.size(), 3u);
+    EXPECT_EQ(shah[0].Balance, 0);
+    EXPECT_EQ(shah[1].Period, "10-04-10   To   01-06-10");
+    EXPECT_EQ(shah[1].Days, 52);
+    EXPECT_NEAR(shah[1].Interest, 50000 * 0.12 / 365 * 52, 1e-9);
+    EXPECT_EQ(shah[2].Period, "01-06-10   To   30-06-10");
+    EXPECT_EQ(shah[2].Balance, 30000);
+
+    const auto patel = InterestRows("PATEL MILLS");
+    ASSERT_EQ(patel.size(), 2u);
+    EXPECT_EQ(patel[1].Balance, -30000);
+    EXPECT_LT(patel[1].Interest, 0);
+    EXPECT_EQ(patel[1].Days, 56);
+
+    // RENT moved only after the period: left out. RAMESH CAPITAL only stands at its opening.
+    EXPECT_TRUE(InterestRows("RENT").empty());
+    const auto ramesh = InterestRows("RAMESH CAPITAL");
+    ASSERT_EQ(ramesh.size(), 1u);
+    EXPECT_EQ(ramesh[0].Period, "31-03-10   To   30-06-10");
+    EXPECT_EQ(ramesh[0].Days, 91);
+}
+
+// A period after the year's first day: the balance brought forward earns from the day before it.
+TEST_F(AnalysisReports, InterestFromTheMiddleOfTheYear)
+{
+    auto& form = Interest("10", QDate(2010, 6, 1), QDate(2010, 6, 30));
+    ASSERT_NE(RunReport(form, form.Report->CrystalReport1()), nullptr);
+    const auto shah = InterestRows("SHAH TRADERS");
+    ASSERT_EQ(shah.size(), 2u);
+    EXPECT_EQ(shah[0].Period, "31-05-10   To   01-06-10");
+    EXPECT_EQ(shah[0].Balance, 50000);
+    EXPECT_EQ(shah[0].Days, 1);
+    EXPECT_EQ(shah[1].Period, "01-06-10   To   30-06-10");
+}
+
+TEST_F(AnalysisReports, InterestRefusals)
+{
+    auto& form = Interest("", QDate(2010, 6, 1), QDate(2010, 5, 1));
+    Focus(form, "cmdSelectiveParty");
+    EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt, "(To Date) cannot be Lesser than (From Date)...\r\n\r"
+                                        "Interest Percentage Not Entered...\r\n\r"
+                                        "No Parties Selected...\r\n\r");
+    EXPECT_EQ(boxes->Shown()[0].title, "Reports");
+
+    // The rate box takes numbers only and shows two decimals when left.
+    Type(form, "txtInterestPer", "1a2.5");
+    Focus(form, "dtTo");
+    EXPECT_EQ(form.txtInterestPer->text(), "12.50");
+}
+
+TEST_F(AnalysisReports, AmountRangeSelections)
+{
+    auto& form = frmAmountSelectionRangeReport::Get();
+    form.Show();
+    EXPECT_TRUE(form.optBothColumn->isChecked());
+    EXPECT_TRUE(form.optRefYes->isChecked());
+    EXPECT_TRUE(form.optDetailsYes->isChecked());
+    Retype(form, "txtAmountSelectionFrom", "1000");
+    Retype(form, "txtAmountSelectionTo", "5000");
+    Focus(form, "dtFrom");
+    EXPECT_EQ(form.txtAmountSelectionFrom->text(), "1000.00");
+
+    struct Case
+    {
+        const char* column;
+        QDate from;
+        int file;
+        int records;
+    };
+    // Debit: the journal's 2000 to CASH. Credit: its 2000 from COMMISSION RECEIVED. Both: the two.
+    // From September on, only the journal's rows are in the period either way.
+    const Case cases[] = {{"optDebitColumn", QDate(2010, 4, 1), 102, 1},
+                          {"optCreditColumn", QDate(2010, 4, 1), 98, 1},
+                          {"optBothColumn", QDate(2010, 4, 1), 94, 2},
+                          {"optBothColumn", QDate(2010, 9, 21), 94, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Click(form, c.column);
+        form.dtFrom->setDate(c.from);
+        const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("%1.rpt").arg(c.file)));
+        EXPECT_EQ(report->recordCount, c.records);
+    }
+
+    // An entry has one side: with the range from 0 the other side's 0 does not bring in the
+    // entries of larger amounts.
+    form.dtFrom->setDate(QDate(2010, 4, 1));
+    Retype(form, "txtAmountSelectionFrom", "0");
+    Retype(form, "txtAmountSelectionTo", "2000");
+    Click(form, "optRefNo");
+    Click(form, "optDetailsNo");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith("91.rpt"));
+    EXPECT_EQ(report->recordCount, 2);
+
+    // Zero to zero on the debit column lists nothing.
+    Retype(form, "txtAmountSelectionTo", "0");
+    Click(form, "optDebitColumn");
+    report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith("99.rpt"));
+    EXPECT_EQ(report->recordCount, 0);
+}
+
+TEST_F(AnalysisReports, AmountRangeOfPickedPartiesAndItsRefusals)
+{
+    auto& form = frmAmountSelectionRangeReport::Get();
+    form.Show();
+    // A typed minus is dropped; To below From and no picks are refused together.
+    Retype(form, "txtAmountSelectionFrom", "10000");
+    Retype(form, "txtAmountSelectionTo", "-5");
+    EXPECT_EQ(form.txtAmountSelectionTo->text(), "5");
+    Focus(form, "cmdSelectiveParty");
+    EXPECT_EQ(form.txtAmountSelectionTo->text(), "5.00");
+    EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "(To Amount Range) cannot be Lesser than (From Amount Range)...\r\n\r"
+              "No Parties Selected...\r\n\r");
+
+    Retype(form, "txtAmountSelectionTo", "60000");
+    Pick({"SHAH TRADERS", "O'BRIEN"});
+    Focus(form, "cmdSelectiveParty");
+    EXPECT_EQ(form.SelectionFormula(),
+              "(({qry_AmountSelectionRange.EntDate} in Date (2010,04,01) to Date (2011,03,31))) "
+              "and ((({qry_AmountSelectionRange.Damt} >= 10000 and "
+              "{qry_AmountSelectionRange.Damt} <= 60000 and {qry_AmountSelectionRange.Damt} <> "
+              "0)) or (({qry_AmountSelectionRange.Camt} >= 10000 and "
+              "{qry_AmountSelectionRange.Camt} <= 60000 and {qry_AmountSelectionRange.Camt} <> "
+              "0))) and (({qry_AmountSelectionRange.AccName}  = 'SHAH TRADERS' or "
+              "{qry_AmountSelectionRange.AccName}  = 'O''BRIEN'))");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->recordCount, 3); // SAL 1, CIR 1, SAL 2
+    EXPECT_EQ(SelectedCount, 0);
+}
+
+TEST_F(AnalysisReports, MonthlyFiguresAcrossTheYear)
+{
+    auto& form = frmAccountFiguresMonthlyReport::Get();
+    form.Show();
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    const QVariantMap shah =
+        ReadRows(Db(), "select * from tbl_TempAccountValuesMonthly where AccCode = 101").at(0);
+    const double expected[12] = {50000, 0, -20000, 0, 0, 0, 0, 0, 0, 12000, 0, 0};
+    for (int month = 0; month < 12; ++month)
+        EXPECT_EQ(shah.value(QStringLiteral("Field%1").arg(month + 1)).toDouble(), expected[month])
+            << "month " << month + 1;
+    EXPECT_EQ(shah.value("GroupName").toString(), "SUNDRY DEBTORS");
+    // Accounts without a movement in the range are not listed.
+    EXPECT_EQ(Count("select count(*) from tbl_TempAccountValuesMonthly"), 7);
+    const QString captions = LineWith(*report, "Apr-10");
+    EXPECT_TRUE(captions.contains("Mar-11"));
+    // The sales month by month total the year's sales.
+    EXPECT_EQ(Value("select Field1 + Field10 from tbl_TempAccountValuesMonthly where AccCode = 2")
+                  .toDouble(),
+              -62000);
+
+    // Picked groups with "NotSelected": every account outside them.
+    Pick({"SUNDRY DEBTORS", "SUNDRY CREDITORS"}, false);
+    form.SelectivePending = "YES";
+    Focus(form, "cmdSelectiveGroup");
+    EXPECT_EQ(form.SelectionFormula(),
+              "({GroupName}  <> 'SUNDRY DEBTORS' and {GroupName}  <> 'SUNDRY CREDITORS')");
+    report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->recordCount, 5);
+    EXPECT_EQ(form.SelectivePending, "");
+
+    // The next run without new picks is refused; dates outside the year are accepted.
+    form.dtTo->setDate(QDate(2012, 3, 31));
+    Focus(form, "cmdSelectiveAccount");
+    EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "No Groups Selected...\r\n\rNo Accounts Selected...\r\n\r");
+}
+
+} // namespace
