@@ -84,7 +84,9 @@ CREATE TABLE tbl_SalTrn (
 CREATE INDEX idx_SalTrn_TypeSrNo ON tbl_SalTrn (Type, SrNo);
 CREATE INDEX idx_SalTrn_ItemCode ON tbl_SalTrn (ItemCode);
 
--- Purchase bill headers. Type: "PUR", "GPR" (general purchase) or "RPR" (return purchase).
+-- Purchase bill headers. Type: "PUR", "GPR" (general purchase) or "RPR" (return purchase); SrNo
+-- runs within its Type. BVno (the supplier's bill number) is unique per party over all three
+-- types. A tax or duty with amount 0 keeps code 0.
 CREATE TABLE tbl_PurMan (
     SrNo                    INTEGER,
     Type                    TEXT,
@@ -137,6 +139,35 @@ CREATE TABLE tbl_PurMan (
     STAmt                   REAL NOT NULL DEFAULT 0
 );
 CREATE UNIQUE INDEX idx_PurMan_TypeSrNo ON tbl_PurMan (Type, SrNo);
+CREATE INDEX idx_PurMan_BVno ON tbl_PurMan (AccCode, BVno);
+
+-- Purchase bill lines, RowNo 1 first. The item master adds one "ZZZ" row per item (quantity 0).
+-- The yarn-carton columns are filled only by the weaving purchase form: Quantity is then the net
+-- weight in kilograms (gross less tare), and CartonNo is what the yarn issue, the yarn despatch
+-- challan and the jobwork yarn issue refer to.
+CREATE TABLE tbl_PurTrn (
+    SrNo        INTEGER,
+    Type        TEXT,
+    RowNo       INTEGER NOT NULL DEFAULT 0,
+    ItemCode    INTEGER NOT NULL DEFAULT 0,
+    Description TEXT,
+    Pieces      REAL NOT NULL DEFAULT 0,
+    Quantity    REAL NOT NULL DEFAULT 0,
+    Rate        REAL NOT NULL DEFAULT 0,
+    Amount      REAL NOT NULL DEFAULT 0,
+    YarnBase    TEXT,
+    Denier      TEXT,
+    LotNo       TEXT,
+    Grade       TEXT,
+    SorZ        TEXT,
+    CartonNo    TEXT,
+    Cheese      REAL NOT NULL DEFAULT 0,
+    GrossWt     REAL NOT NULL DEFAULT 0,
+    TareWt      REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_PurTrn_TypeSrNo ON tbl_PurTrn (Type, SrNo);
+CREATE INDEX idx_PurTrn_ItemCode ON tbl_PurTrn (ItemCode);
+CREATE INDEX idx_PurTrn_CartonNo ON tbl_PurTrn (CartonNo);
 
 -- Orders taken from or placed with parties: one party, one item. A new bill quoting OrderNo adds
 -- to CompletQty; deleting or rewriting the bill takes its share back.

@@ -109,17 +109,14 @@ frmAccItemRateMasterReport::frmAccItemRateMasterReport()
     paperRow->addWidget(optMini);
     outer->addWidget(paper);
 
-    auto* buttons = new QHBoxLayout;
-    outer->addLayout(buttons);
-    cmdOnline = new QPushButton(QStringLiteral("&Editing Entry"), this);
-    cmdOnline->setObjectName(QStringLiteral("cmdOnline"));
-    cmdReport = new QPushButton(QStringLiteral("&Reports"), this);
-    cmdReport->setObjectName(QStringLiteral("cmdReport"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* button : {cmdOnline, cmdReport, cmdExit})
-        buttons->addWidget(button);
-    CrystalReport1 = new ReportControl(this);
+    ReportFormOptions options;
+    options.OnlineHelpKey = QStringLiteral("AccountItemMasterReportOnLine");
+    report_ = new ReportForm(*this, std::move(options), *this);
+    outer->addWidget(report_->ButtonPanel());
+    cmdOnline = report_->cmdOnline();
+    cmdReport = report_->cmdReport();
+    cmdExit = report_->cmdExit();
+    CrystalReport1 = &report_->CrystalReport1();
 
     connect(cmdSelectParty, &QPushButton::clicked, this,
             [this] { OpenHelp(QStringLiteral("AccountItemRateMasterReportsParty")); });
@@ -133,14 +130,11 @@ frmAccItemRateMasterReport::frmAccItemRateMasterReport()
         txtItemCode->clear();
         txtItemName->clear();
     });
-    connect(cmdOnline, &QPushButton::clicked, this,
-            [this] { OpenHelp(QStringLiteral("AccountItemMasterReportOnLine")); });
-    connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmAccItemRateMasterReport::Form_Load()
 {
+    report_->Form_Load();
     optFull->setChecked(true);
 }
 
@@ -151,18 +145,8 @@ void frmAccItemRateMasterReport::OpenHelp(const QString& listKey)
         RecordEntryForm::ShowHelp()();
 }
 
-bool frmAccItemRateMasterReport::ValidateReport()
+void frmAccItemRateMasterReport::SetFormulas(ReportForm& report)
 {
-    ValidationMessage.clear();
-    return true;
-}
-
-void frmAccItemRateMasterReport::cmdReport_Click()
-{
-    if (!ValidateReport()) {
-        MsgBox(ValidationMessage, vbInformation, QStringLiteral("Reports"));
-        return;
-    }
     const QVariant party = CodeOf(txtPartyCode);
     const QVariant item = CodeOf(txtItemCode);
     const QString accField = QStringLiteral("{%1.AccCode} = ").arg(Source);
@@ -182,16 +166,15 @@ void frmAccItemRateMasterReport::cmdReport_Click()
         subHeader = QStringLiteral("(All Accounts and Particular Item)");
         selection = itemField + FormulaNumber(item.toDouble());
     }
+    report.Formula(1, QStringLiteral("SubHeader"), subHeader);
+    if (!selection.isEmpty())
+        report.Selection(selection);
+}
 
-    ReportRunRequest request;
-    request.title = mdimain::Get().PanelText(4);
-    request.connect = ReportConnect;
-    request.formulas = {{1, QStringLiteral("SubHeader"), subHeader}};
-    request.selection = selection;
-    request.reportFile =
-        ProgramFolder::Path() + QStringLiteral("\\RPTFILES\\") +
-        (optMini->isChecked() ? QStringLiteral("43.rpt") : QStringLiteral("42.rpt"));
-    ReportRunSequence::Run(*CrystalReport1, request);
+QString frmAccItemRateMasterReport::ReportFile()
+{
+    return QStringLiteral("\\RPTFILES\\") +
+           (optMini->isChecked() ? QStringLiteral("43.rpt") : QStringLiteral("42.rpt"));
 }
 
 static const FormRegistration registration{"frmAccItemRateMasterReport",

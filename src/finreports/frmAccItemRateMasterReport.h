@@ -4,20 +4,22 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/reporting/ReportForm.h"
 
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ReportControl;
 
-class frmAccItemRateMasterReport : public FormOf<frmAccItemRateMasterReport>
+class frmAccItemRateMasterReport : public FormOf<frmAccItemRateMasterReport>,
+                                   private ReportFormRules
 {
     Q_OBJECT
 public:
     frmAccItemRateMasterReport();
 
-    bool ValidateReport();
-    void cmdReport_Click();
+    bool ValidateReport() { return report_->ValidateReport(); }
+    void cmdReport_Click() { report_->cmdReport_Click(); }
 
     QLineEdit* txtPartyCode;
     QLineEdit* txtPartyName;
@@ -34,11 +36,13 @@ public:
     QPushButton* cmdExit;
     ReportControl* CrystalReport1;
 
-    QString ValidationMessage;
-
 protected:
     void Form_Load() override;
 
 private:
     void OpenHelp(const QString& listKey);
+    void SetFormulas(ReportForm& report) override;
+    QString ReportFile() override;
+
+    ReportForm* report_;
 };

@@ -100,21 +100,14 @@ void frmMasterReports::BuildControls()
     optSimple = Option(detail, "optSimple", "Simple");
     optDetailed = Option(detail, "optDetailed", "Detailed");
 
-    auto* buttons = new QHBoxLayout;
-    outer->addLayout(buttons);
-    cmdOnline = new QPushButton(QStringLiteral("&Editing Entry"), this);
-    cmdOnline->setObjectName(QStringLiteral("cmdOnline"));
-    cmdReport = new QPushButton(QStringLiteral("&Reports"), this);
-    cmdReport->setObjectName(QStringLiteral("cmdReport"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    for (QPushButton* button : {cmdOnline, cmdReport, cmdExit})
-        buttons->addWidget(button);
-
-    CrystalReport1 = new ReportControl(this);
+    // There is no on-screen list behind any master list: the editing button stays disabled.
+    report_ = new ReportForm(*this, ReportFormOptions{}, *this);
+    outer->addWidget(report_->ButtonPanel());
+    cmdOnline = report_->cmdOnline();
+    cmdReport = report_->cmdReport();
+    cmdExit = report_->cmdExit();
+    CrystalReport1 = &report_->CrystalReport1();
     connect(cmdSelective, &QPushButton::clicked, this, [this] { cmdSelective_Click(); });
-    connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void frmMasterReports::Form_Load()
@@ -147,8 +140,7 @@ void frmMasterReports::Form_Load()
         if (kind->SimpleAtLoad)
             optSimple->setChecked(true);
     }
-    // There is no on-screen list behind any master list.
-    cmdOnline->setEnabled(false);
+    report_->Form_Load();
 }
 
 void frmMasterReports::EnableDetail(bool enabled, bool selectSimple)
@@ -204,7 +196,7 @@ void frmMasterReports::cmdSelective_Click()
     frmMultipleSelection::ShowDialog();
 }
 
-bool frmMasterReports::ValidateReport()
+bool frmMasterReports::OptionsMakeReport() const
 {
     const bool sorted =
         optCodeWise->isChecked() || optNameWise->isChecked() || optCategoryWise->isChecked();
@@ -218,6 +210,32 @@ bool frmMasterReports::ValidateReport()
             return false;
     }
     return true;
+}
+
+const MasterReportRow* frmMasterReports::ChosenRow() const
+{
+    const QString type = ChosenType();
+    const QString sort = ChosenSort();
+    const QString detail = optSimple->isChecked()     ? QStringLiteral("Simple")
+                           : optDetailed->isChecked() ? QStringLiteral("Detailed")
+                                                      : QString();
+    // A selective pick wins over a sort option chosen as well.
+    const MasterReportRow* row =
+        SelectivePending == QStringLiteral("YES")
+            ? FindMasterReportRow(ReportKey, type, QStringLiteral("Selective"), detail)
+            : nullptr;
+    if (!row && !sort.isEmpty())
+        row = FindMasterReportRow(ReportKey, type, sort, detail);
+    return row;
+}
+
+// Selective focused but nothing picked leaves no list to print: refused like any other
+// incomplete choice.
+void frmMasterReports::ValidateReport(QString& message)
+{
+    row_ = ChosenRow();
+    if (!OptionsMakeReport() || !row_)
+        message += QStringLiteral("Options Not Properly Selected...") + MsgLineBreak;
 }
 
 void frmMasterReports::GetSelectiveData()
@@ -267,41 +285,25 @@ QString frmMasterReports::ReportFileFor(const QString& file, const QString& sort
     return file;
 }
 
-void frmMasterReports::cmdReport_Click()
+void frmMasterReports::SetFormulas(ReportForm& report)
 {
-    const QString type = ChosenType();
-    const QString sort = ChosenSort();
-    const QString detail = optSimple->isChecked()     ? QStringLiteral("Simple")
-                           : optDetailed->isChecked() ? QStringLiteral("Detailed")
-                                                      : QString();
-    const bool selective = SelectivePending == QStringLiteral("YES");
-    // A selective pick wins over a sort option chosen as well.
-    const MasterReportRow* row =
-        selective ? FindMasterReportRow(ReportKey, type, QStringLiteral("Selective"), detail)
-                  : nullptr;
-    if (!row && !sort.isEmpty())
-        row = FindMasterReportRow(ReportKey, type, sort, detail);
-    // Selective focused but nothing picked leaves no list to print: refused like any other
-    // incomplete choice.
-    if (!ValidateReport() || !row) {
-        MsgBox(QStringLiteral("Options Not Properly Selected..."), vbInformation,
-               QStringLiteral("Reports"));
-        return;
-    }
-
-    ReportRunRequest request;
-    request.title = mdimain::Get().PanelText(4);
-    request.connect = ReportConnect;
-    request.formulas = {{1, QStringLiteral("SubHeader"), row->SubHeader}};
-    request.sortFields = row->SortFields;
-    if (row->Sort == QStringLiteral("Selective")) {
+    report.Formula(1, QStringLiteral("SubHeader"), row_->SubHeader);
+    report.Sort(row_->SortFields);
+    if (row_->Sort == QStringLiteral("Selective")) {
         GetSelectiveData();
-        request.selection = SelectiveCondition;
+        if (!SelectiveCondition.isEmpty())
+            report.Selection(SelectiveCondition);
         SelectivePending.clear();
     }
-    request.reportFile = ProgramFolder::Path() + QStringLiteral("\\RPTFILES\\") +
-                         ReportFileFor(row->File, row->Sort);
-    ReportRunSequence::Run(*CrystalReport1, request);
+}
+
+QString frmMasterReports::ReportFile()
+{
+    return QStringLiteral("\\RPTFILES\\") + ReportFileFor(row_->File, row_->Sort);
+}
+
+void frmMasterReports::RunDone()
+{
     SelectedCount = 0;
 }
 

@@ -5,24 +5,27 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/reporting/ReportForm.h"
+
+struct MasterReportRow;
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class ReportControl;
 
-class frmMasterReports : public FormOf<frmMasterReports>
+class frmMasterReports : public FormOf<frmMasterReports>, private ReportFormRules
 {
     Q_OBJECT
 public:
     frmMasterReports();
 
-    // True when the chosen options make a report (no message of its own).
-    bool ValidateReport();
+    // True when the chosen options make a report.
+    bool ValidateReport() { return report_->ValidateReport(); }
     // The selective condition from the picks of the multiple-selection dialog.
     void GetSelectiveData();
     void cmdSelective_Click();
-    void cmdReport_Click();
+    void cmdReport_Click() { report_->cmdReport_Click(); }
 
     QRadioButton* optList;
     QRadioButton* optBalance;
@@ -52,4 +55,15 @@ private:
     QString ChosenSort() const;
     QString ReportFileFor(const QString& file, const QString& sort) const;
     void EnableDetail(bool enabled, bool selectSimple);
+    // The list the chosen options name, or none.
+    const MasterReportRow* ChosenRow() const;
+    bool OptionsMakeReport() const;
+
+    void ValidateReport(QString& message) override;
+    void SetFormulas(ReportForm& report) override;
+    QString ReportFile() override;
+    void RunDone() override;
+
+    ReportForm* report_;
+    const MasterReportRow* row_ = nullptr; // the list of the run under way
 };

@@ -135,7 +135,8 @@ TEST_F(MasterReports, SelectiveGroupsNarrowTheListForOneRun)
     EXPECT_FALSE(form.optNameWise->isChecked());
     // Focused but nothing picked: nothing to print.
     Click(form, QStringLiteral("cmdReport"));
-    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Options Not Properly Selected..."));
+    EXPECT_EQ(boxes->Shown().back().prompt.trimmed(),
+              QStringLiteral("Options Not Properly Selected..."));
 
     form.SelectivePending = QStringLiteral("YES"); // as the Selective button leaves it
     SelectedNames[1] = QStringLiteral("GREY");

@@ -22,6 +22,7 @@ public:
     DTPicker* dtTo;
     bool FailFill = false;  // the fill throws after writing its first row
     bool TextPrint = false; // the character-printer print is chosen
+    int RunsDone = 0;       // runs that printed, as the form was told after each
 
 protected:
     void Form_Load() override { Report->Form_Load(); }
@@ -32,6 +33,7 @@ private:
     QString ReportFile() override { return QStringLiteral("\\RPTFILES\\901.rpt"); }
     bool TextPrintChosen() override { return TextPrint; }
     bool WriteTextPrint(DosTextPrint& print) override;
+    void RunDone() override { ++RunsDone; }
 };
 
 class frmOnLineTestEntry : public FormOf<frmOnLineTestEntry>

@@ -77,6 +77,7 @@ TEST_F(ReportFormTest, ARunFillsTheWorkTableRunsTheReportAndLeavesNothingSet)
     EXPECT_TRUE(Cleared(control));
     EXPECT_EQ(Flag(), QStringLiteral("NO"));
     EXPECT_EQ(Db().TransLevel(), 0);
+    EXPECT_EQ(form.RunsDone, 1);
 }
 
 // Every way out of a run that took the flag gives it back; a run refused by its checks or by
@@ -134,6 +135,7 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
         EXPECT_EQ(WorkTable(), c.workTable);
         EXPECT_TRUE(Cleared(form.Report->CrystalReport1()));
         EXPECT_EQ(form.Report->CrystalReport1().LastReport(), nullptr);
+        EXPECT_EQ(form.RunsDone, 0);
 
         otherPcHold.reset();
         FormHost::DestroyAll();

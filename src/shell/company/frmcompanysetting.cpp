@@ -41,14 +41,7 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
 // Analysis > "Company Setting" opens the list "Companysetting"; the pick shows this form on the
 // chosen company.
 const LookupHandBackTable handBacks{
-    {"Companysetting",
-     {.Target = [] { return static_cast<QWidget*>(&frmcompanysetting::Get()); },
-      .Pick =
-          [](QWidget& form, const LookupPick& pick) {
-              static_cast<frmcompanysetting&>(form).FindRecord(pick.Key);
-          },
-      .Skip = {},
-      .ListParameters = {}}},
+    {"Companysetting", TagThenOpening(&frmcompanysetting::FindRecord)},
 };
 
 } // namespace

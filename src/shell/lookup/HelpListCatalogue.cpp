@@ -13,24 +13,41 @@ const QList<int> kNameCode{6600, 1000};
 const QList<int> kCompanyWidths{4800, 4000, 1000, 1000};
 const QStringList kItemCompanyTypes{"ACCOUNT", "LOOMSJOBWORK"};
 
+// How a name-and-code list differs from the usual one.
+struct NameAndCodeOptions
+{
+    const char* Caption = "";
+    HelpLocate Locate = HelpLocate::Record;
+    HelpNewMode NewMode = HelpNewMode::CheckAndPress;
+    // Further keys for which New does nothing (the master's own list, the first key, always).
+    QStringList AlsoWithout;
+    // When set, New acts for these keys only (and the first key is not excluded).
+    QStringList NewOnlyFor;
+};
+
 // The usual list of a master: its names and codes, narrowed and sorted by name; New opens the
 // master (pressing its New when its table has rows) except from the master's own list, the
 // first key.
 HelpList NameAndCodeList(const char* name, const char* table, const QStringList& keys,
-                         const char* form, const char* caption = "")
+                         const char* form, const NameAndCodeOptions& options = {})
 {
     HelpList list;
     list.Name = QString::fromLatin1(name);
     list.Keys = keys;
-    list.Caption = QString::fromLatin1(caption);
+    list.Caption = QString::fromLatin1(options.Caption);
     list.Select = QStringLiteral("select Name, Code from %1").arg(QLatin1String(table));
     list.FilterColumn = QStringLiteral("Name");
     list.OrderBy = QStringLiteral("Name");
     list.Widths = kNameCode;
-    list.New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = QString::fromLatin1(form),
-                .CheckSql = QStringLiteral("select * from %1").arg(QLatin1String(table)),
-                .KeysWithout = {keys.first()}};
+    list.Locate = options.Locate;
+    list.New.Mode = options.NewMode;
+    list.New.Form = QString::fromLatin1(form);
+    if (options.NewMode == HelpNewMode::CheckAndPress)
+        list.New.CheckSql = QStringLiteral("select * from %1").arg(QLatin1String(table));
+    if (options.NewOnlyFor.isEmpty())
+        list.New.KeysWithout = QStringList{keys.first()} + options.AlsoWithout;
+    else
+        list.New.OnlyForKeys = options.NewOnlyFor;
     return list;
 }
 
@@ -176,21 +193,13 @@ std::vector<HelpList> MakeCatalogue()
     });
     lists.push_back(NameAndCodeList("item-group list", "tbl_ItemGroupMaster",
                                     {"ItemGroupMaster", "ItemMasterGroup", "MergeItemsGroups"},
-                                    "frmItemGroupMaster", "Select Item Name....."));
-    lists.push_back({
-        .Name = "tax-form list",
-        .Keys = {"SalPurTaxMst", "AccountMasterSalePurTax", "SaleEntryTaxType",
-                 "PurchaseEntryTaxTypeLooms", "MergeSalePurchaseTax"},
-        .Caption = "Select Tax Type.....",
-        .Select = "select Name, Code from tbl_SalePurchaseTaxMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = "frmSalePurchaseTaxMaster",
-                .CheckSql = "select * from tbl_SalePurchaseTaxMaster",
-                .KeysWithout = {"SalPurTaxMst", "PurchaseEntryTaxTypeLooms"}},
-    });
+                                    "frmItemGroupMaster", {.Caption = "Select Item Name....."}));
+    lists.push_back(NameAndCodeList(
+        "tax-form list", "tbl_SalePurchaseTaxMaster",
+        {"SalPurTaxMst", "AccountMasterSalePurTax", "SaleEntryTaxType", "PurchaseEntryTaxTypeLooms",
+         "MergeSalePurchaseTax"},
+        "frmSalePurchaseTaxMaster",
+        {.Caption = "Select Tax Type.....", .AlsoWithout = {"PurchaseEntryTaxTypeLooms"}}));
     lists.push_back(NameAndCodeList(
         "narration list", "tbl_NarrationMaster",
         {"NarrationMaster", "NarrationSaleEntryDescription", "NarrationSaleEntryChNo",
@@ -202,30 +211,15 @@ std::vector<HelpList> MakeCatalogue()
          "NarrationJournalEntryVBNo", "NarrationJournalEntryDescription",
          "NarrationAttendanceEntryRemarks", "NarrationEmployeeUparEntryRemarks"},
         "frmNarrationMaster"));
-    lists.push_back({
-        .Name = "document-type list",
-        .Keys = {"InvDocTypeMaster", "InvDocTypePurEntry", "InvDocTypePurLooms"},
-        .Select = "select Name, Code from tbl_InvoiceDocumentTypeMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::ShowOnly,
-                .Form = "frmInvoiceDocumentTypeMaster",
-                .KeysWithout = {"InvDocTypeMaster"}},
-    });
-    lists.push_back({
-        .Name = "supplier-type list",
-        .Keys = {"InvSupplierTypeMaster", "AccountMasterInvSupplierType"},
-        .Select = "select Name, Code from tbl_InvoiceSupplierTypeMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::ShowOnly,
-                .Form = "frmInvoiceSupplierTypeMaster",
-                .KeysWithout = {"InvSupplierTypeMaster"}},
-    });
+    lists.push_back(
+        NameAndCodeList("document-type list", "tbl_InvoiceDocumentTypeMaster",
+                        {"InvDocTypeMaster", "InvDocTypePurEntry", "InvDocTypePurLooms"},
+                        "frmInvoiceDocumentTypeMaster",
+                        {.Locate = HelpLocate::Row, .NewMode = HelpNewMode::ShowOnly}));
+    lists.push_back(NameAndCodeList("supplier-type list", "tbl_InvoiceSupplierTypeMaster",
+                                    {"InvSupplierTypeMaster", "AccountMasterInvSupplierType"},
+                                    "frmInvoiceSupplierTypeMaster",
+                                    {.Locate = HelpLocate::Row, .NewMode = HelpNewMode::ShowOnly}));
 
     // The parties of the companion program's database that an account links to: the name, then
     // the party code the hand-back reads. Parties are kept in that program, not created here.
@@ -352,72 +346,32 @@ std::vector<HelpList> MakeCatalogue()
                 .CheckSql = "select * from tbl_LoomsEmployeeMaster",
                 .KeysWithout = {"LoomsEmployeeMaster"}},
     });
-    lists.push_back({
-        .Name = "employee-type list",
-        .Keys = {"EmployeeTypeMaster", "EmployeeMasterEmpTypeName"},
-        .Caption = "Select Employee Name.....",
-        .Select = "select Name, Code from tbl_EmployeeTypeMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::ShowOnly,
-                .Form = "frmEmployeeTypeMaster",
-                .OnlyForKeys = {"EmployeeMasterEmpTypeName"}},
-    });
-    lists.push_back({
-        .Name = "department list",
-        .Keys = {"DeptMaster", "YarnIssueEntryDept"},
-        .Select = "select Name, Code from tbl_DeptMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = "frmDeptMaster",
-                .CheckSql = "select * from tbl_DeptMaster",
-                .OnlyForKeys = {"YarnIssueEntryDept"}},
-    });
-    lists.push_back({
-        .Name = "firm list",
-        .Keys = {"LoomsFirmMaster", "LoomsMasterFirmName", "LoomsTwistingMcMasterFirmName",
-                 "LoomsTakaOpBalFirm", "LoomsTakaReturnFirm", "LoomsChallanEntryFirm"},
-        .Caption = "Select Firm Name.....",
-        .Select = "select Name, Code from tbl_LoomsFirmMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::CheckAndPress,
-                .Form = "frmLoomsFirmMaster",
-                .CheckSql = "select * from tbl_LoomsFirmMaster",
-                .KeysWithout = {"LoomsFirmMaster"}},
-    });
-    lists.push_back({
-        .Name = "grade list",
-        .Keys = {"LoomsGradeMaster", "LoomsProductionEntryGradeName", "LoomsTakaOpBalGradeName",
-                 "LoomsTakaReturnGradeName", "LoomsJbwkTakaRecdEntryGradeName"},
-        .Select = "select Name, Code from tbl_LoomsGradeMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::ShowOnly,
-                .Form = "frmLoomsGradeMaster",
-                .KeysWithout = {"LoomsGradeMaster"}},
-    });
-    lists.push_back({
-        .Name = "shade-group list",
-        .Keys = {"LoomsShadeGroupMaster", "LoomsShadeMasterGrpName"},
-        .Select = "select Name, Code from tbl_LoomsShadeGroupMaster",
-        .FilterColumn = "Name",
-        .OrderBy = "Name",
-        .Widths = kNameCode,
-        .Locate = HelpLocate::Row,
-        .New = {.Mode = HelpNewMode::ShowOnly,
-                .Form = "frmLoomsShadeGroupMaster",
-                .OnlyForKeys = {"LoomsShadeMasterGrpName"}},
-    });
+    lists.push_back(NameAndCodeList("employee-type list", "tbl_EmployeeTypeMaster",
+                                    {"EmployeeTypeMaster", "EmployeeMasterEmpTypeName"},
+                                    "frmEmployeeTypeMaster",
+                                    {.Caption = "Select Employee Name.....",
+                                     .Locate = HelpLocate::Row,
+                                     .NewMode = HelpNewMode::ShowOnly,
+                                     .NewOnlyFor = {"EmployeeMasterEmpTypeName"}}));
+    lists.push_back(NameAndCodeList(
+        "department list", "tbl_DeptMaster", {"DeptMaster", "YarnIssueEntryDept"}, "frmDeptMaster",
+        {.Locate = HelpLocate::Row, .NewOnlyFor = {"YarnIssueEntryDept"}}));
+    lists.push_back(NameAndCodeList(
+        "firm list", "tbl_LoomsFirmMaster",
+        {"LoomsFirmMaster", "LoomsMasterFirmName", "LoomsTwistingMcMasterFirmName",
+         "LoomsTakaOpBalFirm", "LoomsTakaReturnFirm", "LoomsChallanEntryFirm"},
+        "frmLoomsFirmMaster", {.Caption = "Select Firm Name.....", .Locate = HelpLocate::Row}));
+    lists.push_back(NameAndCodeList(
+        "grade list", "tbl_LoomsGradeMaster",
+        {"LoomsGradeMaster", "LoomsProductionEntryGradeName", "LoomsTakaOpBalGradeName",
+         "LoomsTakaReturnGradeName", "LoomsJbwkTakaRecdEntryGradeName"},
+        "frmLoomsGradeMaster", {.Locate = HelpLocate::Row, .NewMode = HelpNewMode::ShowOnly}));
+    lists.push_back(NameAndCodeList("shade-group list", "tbl_LoomsShadeGroupMaster",
+                                    {"LoomsShadeGroupMaster", "LoomsShadeMasterGrpName"},
+                                    "frmLoomsShadeGroupMaster",
+                                    {.Locate = HelpLocate::Row,
+                                     .NewMode = HelpNewMode::ShowOnly,
+                                     .NewOnlyFor = {"LoomsShadeMasterGrpName"}}));
     lists.push_back({
         .Name = "shade list",
         .Keys = {"LoomsShadeMaster"},

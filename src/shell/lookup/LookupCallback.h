@@ -110,6 +110,14 @@ LookupHandBack TagThen(void (Form::*method)(const QString&),
         .ListParameters = {}};
 }
 
+// The same for a list whose pick opens the form (loaded when it is not) on the picked key.
+template <class Form> LookupHandBack TagThenOpening(void (Form::*method)(const QString&))
+{
+    LookupHandBack handBack = TagThen(method);
+    handBack.Target = [] { return static_cast<QWidget*>(&Form::Get()); };
+    return handBack;
+}
+
 // Grid columns of the picked row written into the caller's boxes, then a focus move.
 struct BoxFromColumn
 {

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -73,7 +74,7 @@ ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& r
     form.On(m_online).Click([this] { cmdOnline_Click(); });
     form.On(m_report).Click([this] { cmdReport_Click(); });
     form.On(m_exit).Click([this] { m_form.Unload(); });
-    m_online->setEnabled(!m_options.OnlineEditKey.isEmpty());
+    m_online->setEnabled(HasOnline());
 }
 
 std::function<void()>& ReportForm::ShowOnLineList()
@@ -88,7 +89,12 @@ void ReportForm::Form_Load()
         m_options.From->setDate(YearStartDate);
     if (m_options.To)
         m_options.To->setDate(YearEndDate);
-    m_online->setEnabled(!m_options.OnlineEditKey.isEmpty());
+    m_online->setEnabled(HasOnline());
+}
+
+bool ReportForm::HasOnline() const
+{
+    return !m_options.OnlineEditKey.isEmpty() || !m_options.OnlineHelpKey.isEmpty();
 }
 
 bool ReportForm::ValidateReport()
@@ -153,10 +159,8 @@ void ReportForm::cmdReport_Click()
             MsgBox(QStringLiteral("No Records Found..."));
             return;
         }
-        if (m_rules.TextPrintChosen())
-            PrintText();
-        else
-            RunReport();
+        if (m_rules.TextPrintChosen() ? PrintText() : RunReport())
+            m_rules.RunDone();
     } catch (const DbError& error) {
         m_control->ClearSettings();
         MsgBox(error.Text(), vbCritical, m_options.Title);
@@ -172,7 +176,7 @@ bool ReportForm::Fill(Connection& connection)
     return found;
 }
 
-void ReportForm::RunReport()
+bool ReportForm::RunReport()
 {
     ReportRunSequence run(*m_control);
     m_run = &run;
@@ -184,24 +188,25 @@ void ReportForm::RunReport()
     run.Title(CompanyTitle());
     run.ConnectTo(ReportConnect);
     m_rules.SetFormulas(*this);
-    run.Run(ProgramFolder::Path() + m_rules.ReportFile());
+    return run.Run(ProgramFolder::Path() + m_rules.ReportFile());
 }
 
-void ReportForm::PrintText()
+bool ReportForm::PrintText()
 {
     const QString folder = QFileInfo(CompanyConnection->DataFile()).absolutePath();
     DosTextPrint print(DosTextPrint::Options{m_options.TextPrintWidth, 59});
     print.Open(folder);
     if (!m_rules.WriteTextPrint(print)) {
         MsgBox(QStringLiteral("No Records Found..."), vbCritical, m_options.Title);
-        return;
+        return false;
     }
     QString error;
     if (!print.Close(&error)) {
         MsgBox(error, vbCritical, m_options.Title);
-        return;
+        return false;
     }
     ShowDosPrintFile(folder, print.FileName());
+    return true;
 }
 
 // ---- Formulas of the run -----------------------------------------------------------------------
@@ -259,6 +264,12 @@ void ReportForm::Sort(const QStringList& fields)
 
 void ReportForm::cmdOnline_Click()
 {
+    if (!m_options.OnlineHelpKey.isEmpty()) {
+        HelpListKey = m_options.OnlineHelpKey;
+        if (RecordEntryForm::ShowHelp())
+            RecordEntryForm::ShowHelp()();
+        return;
+    }
     if (m_options.OnlineEditKey.isEmpty())
         return;
     OnlineEditKey = m_options.OnlineEditKey;

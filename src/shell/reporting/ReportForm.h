@@ -30,6 +30,9 @@ struct ReportFormOptions
     QString WorkTableFlag;
     // The on-screen list the "&Editing Entry" button opens; "" leaves the button disabled.
     QString OnlineEditKey;
+    // Instead of an on-screen list, the pick list (HelpListKey) the button opens: a form whose
+    // entries are picked from the pick-list dialog and opened in their master.
+    QString OnlineHelpKey;
     QString OnlineCaption = QStringLiteral("&Editing Entry");
     // The form's date pickers (nullptr for a form without dates): set to the year when the form
     // loads and checked against it.
@@ -73,6 +76,9 @@ public:
     // The character-printer print: true when the user chose it; WriteTextPrint then writes the
     // pages (false when there was nothing to print: "No Records Found...").
     virtual bool TextPrintChosen() { return false; }
+    // After a run that printed (on screen, on paper or as text): the form forgets the choices
+    // that hold for one run only.
+    virtual void RunDone() {}
     virtual bool WriteTextPrint(DosTextPrint& print)
     {
         Q_UNUSED(print);
@@ -128,8 +134,10 @@ public:
 
 private:
     bool Fill(Connection& connection);
-    void PrintText();
-    void RunReport();
+    bool HasOnline() const;
+    // True when the report was shown or printed.
+    bool PrintText();
+    bool RunReport();
     void SetFormulaText(int slot);
 
     Form& m_form;

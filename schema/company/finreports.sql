@@ -1,0 +1,109 @@
+-- The books, ledgers and trial balances: their work tables and the stored queries that sum the
+-- ledger. Balances are signed (debit positive, credit negative). Every sum leaves out the
+-- accounts' opening placeholder rows ("ZZZ") by their Type, and reads the ledger through its
+-- (AccCode, Date, Damt, Camt, Type) index; nothing here ever writes the ledger. Sums are rounded
+-- to four places, as the currency the amounts are kept in, so that a balance that nets to nothing
+-- reads as 0 and not as a remainder of binary fractions.
+
+-- The trial balance as on a date, filled from qry_TrialBalanceUpto under the flag
+-- TempTrialBalanceUpto and read by the trial balance, the profit and loss account and the balance
+-- sheet. Rows are kept in the order they were added (the query's, by account code).
+CREATE TABLE tbl_TempTrialBalanceUpto (
+    AccCode      INTEGER,
+    AccName      TEXT,
+    OpBal        REAL,
+    DbAmt        REAL,
+    CrAmt        REAL,
+    CuBal        REAL,
+    GroupCode    TEXT,
+    GroupName    TEXT,
+    CategoryCode TEXT,
+    CategoryName TEXT
+);
+
+-- Every account (the journal's pseudo account -1 left out) with its year's opening balance, its
+-- debits and credits up to and including :AsOnDate and its balance on that day, with its group
+-- and the group's final-accounts category. An account without a ledger row is listed with zero
+-- sums. The sums are taken per account inside the subquery, so that the ledger is walked once in
+-- index order and joined to the accounts afterwards.
+CREATE VIEW qry_TrialBalanceUpto AS
+SELECT a.Code AS AccCode,
+       a.Name AS AccName,
+       a.OpBal AS OpBal,
+       round(coalesce(t.DbAmt, 0), 4) AS DbAmt,
+       round(coalesce(t.CrAmt, 0), 4) AS CrAmt,
+       round(a.OpBal + coalesce(t.DbAmt, 0) - coalesce(t.CrAmt, 0), 4) AS CuBal,
+       g.Code AS GroupCode,
+       g.Name AS GroupName,
+       c.Code AS CategoryCode,
+       c.Name AS CategoryName,
+       a.QofPartyCode AS QofPartyCode
+FROM tbl_AccountMaster a
+LEFT JOIN (SELECT AccCode, Sum(Damt) AS DbAmt, Sum(Camt) AS CrAmt
+           FROM tbl_TrnMan
+           WHERE Date <= :AsOnDate AND Type <> 'ZZZ'
+           GROUP BY AccCode) t ON t.AccCode = a.Code
+LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode
+LEFT JOIN tbl_GroupCategory c ON c.Code = g.Category
+WHERE a.Code > 0
+ORDER BY a.Code;
+
+-- The opening balance of every account on the morning of :FromDate: the year's opening balance
+-- plus the debits less the credits dated before that day. The ledger's rows are selected by their
+-- date; none is re-dated or written.
+CREATE VIEW qry_OpeningBalanceOn AS
+SELECT a.Code AS AccCode,
+       round(a.OpBal + coalesce(t.DbAmt, 0) - coalesce(t.CrAmt, 0), 4) AS OpBal
+FROM tbl_AccountMaster a
+LEFT JOIN (SELECT AccCode, Sum(Damt) AS DbAmt, Sum(Camt) AS CrAmt
+           FROM tbl_TrnMan
+           WHERE Date < :FromDate AND Type <> 'ZZZ'
+           GROUP BY AccCode) t ON t.AccCode = a.Code
+WHERE a.Code > 0;
+
+-- The trial balance of the whole year: every account with its opening balance, all its debits and
+-- credits and its closing balance.
+CREATE VIEW qry_TrialBalance AS
+SELECT a.Code AS AccCode,
+       a.Name AS AccName,
+       a.OpBal AS OpBal,
+       round(coalesce(t.DbAmt, 0), 4) AS DbAmt,
+       round(coalesce(t.CrAmt, 0), 4) AS CrAmt,
+       round(a.OpBal + coalesce(t.DbAmt, 0) - coalesce(t.CrAmt, 0), 4) AS CuBal
+FROM tbl_AccountMaster a
+LEFT JOIN (SELECT AccCode, Sum(Damt) AS DbAmt, Sum(Camt) AS CrAmt
+           FROM tbl_TrnMan
+           WHERE Type <> 'ZZZ'
+           GROUP BY AccCode) t ON t.AccCode = a.Code
+WHERE a.Code > 0;
+
+-- The year's trial balance under the names the account tree shows, with the group and category.
+CREATE VIEW qry_TrialBalanceWithGroupAndCategory AS
+SELECT tb.AccCode AS [Account Code],
+       tb.AccName AS [Account Name],
+       tb.OpBal AS [Op Balance],
+       tb.DbAmt AS [Db Amount],
+       tb.CrAmt AS [Cr Amount],
+       tb.CuBal AS [Cu Balance],
+       g.Code AS [Group Code],
+       g.Name AS [Group Name],
+       c.Code AS [Category Code],
+       c.Name AS [Category Name]
+FROM qry_TrialBalance tb
+JOIN tbl_AccountMaster a ON a.Code = tb.AccCode
+LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode
+LEFT JOIN tbl_GroupCategory c ON c.Code = g.Category;
+
+-- The chart of accounts for the account tree: every category, each with its groups and each group
+-- with its accounts. A category without groups, or a group without accounts, is still listed,
+-- with empty names below it.
+CREATE VIEW qry_AccountTree AS
+SELECT c.Code AS GroupCategoryCode,
+       c.Name AS GroupCategoryName,
+       g.Code AS GroupMasterCode,
+       g.Name AS GroupMasterName,
+       a.Code AS AccountMasterCode,
+       a.Name AS AccountMasterName
+FROM tbl_GroupCategory c
+LEFT JOIN tbl_GroupMaster g ON g.Category = c.Code
+LEFT JOIN tbl_AccountMaster a ON a.GrpCode = g.Code AND a.Code > 0;

@@ -1,0 +1,49 @@
+// A fresh company of the year 1-Apr-2024 to 31-Mar-2025 with the accounts cash and bank vouchers
+// name: cash (1), a bank, two parties, and the add/less accounts.
+#pragma once
+
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QVariant>
+#include <tuple>
+#include <vector>
+
+class Connection;
+
+enum CashBankAccount : qlonglong
+{
+    kCash = 1,
+    kSaleBook = 2,
+    kPurchaseBook = 3,
+    kBank = 120,
+    kParty = 205,
+    kParty2 = 206,
+    kDiscount = 410,
+    kBankCharges = 411,
+    kShortPaid = 412,
+    kRoundOff = 413,
+};
+
+// One ledger row as the tests compare it: TrnSrno, account, contra account, debit, credit.
+using LedgerRow = std::tuple<qlonglong, qlonglong, qlonglong, double, double>;
+
+class CashBankFixture : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Connection& Db();
+    qlonglong Count(const QString& sql, const QVariantList& params = {});
+    QVariant Value(const QString& sql, const QVariantList& params = {});
+
+    // The voucher's ledger rows in TrnSrno order.
+    std::vector<LedgerRow> Ledger(const QString& type, qlonglong srNo);
+
+    // A stored bill of the party (tbl_SalMan "SAL" or tbl_PurMan "PUR") with its amount.
+    void AddSaleBill(qlonglong srNo, const QString& billNo, const QDate& date, double amount,
+                     qlonglong party = kParty);
+    void AddPurchaseBill(qlonglong srNo, const QString& billNo, const QDate& date, double amount,
+                         qlonglong party = kParty);
+};
