@@ -189,6 +189,20 @@ CREATE INDEX idx_OrderBook_OrderNo ON tbl_OrderBook (OrderNo);
 CREATE INDEX idx_OrderBook_ItemCode ON tbl_OrderBook (ItemCode);
 CREATE INDEX idx_OrderBook_PartyCode ON tbl_OrderBook (PartyCode);
 
+-- The order book report: every order with its party's and item's names.
+CREATE VIEW qry_OrderBook AS
+SELECT tbl_OrderBook.SrNo AS SrNo, tbl_OrderBook.OrderNo AS OrderNo,
+       tbl_OrderBook.OrderDate AS OrderDate, tbl_OrderBook.PartyCode AS PartyCode,
+       tbl_AccountMaster.Name AS Name, tbl_OrderBook.ItemCode AS ItemCode,
+       tbl_ItemMaster.Name AS ItemName, tbl_OrderBook.TotalQty AS TotalQty,
+       tbl_OrderBook.CompletQty AS CompletQty,
+       tbl_OrderBook.TotalQty - tbl_OrderBook.CompletQty AS PendingQty,
+       tbl_OrderBook.Rate AS Rate, tbl_OrderBook.Remarks AS Remarks,
+       tbl_OrderBook.OrderComplet AS OrderComplet
+FROM tbl_OrderBook
+LEFT JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = tbl_OrderBook.PartyCode
+LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = tbl_OrderBook.ItemCode;
+
 -- What each cash or bank voucher settled of each bill (SalPurSrNo and SalPurType name the bill).
 CREATE TABLE tbl_OutStandingRecPay (
     SalPurSrNo   INTEGER,
@@ -212,3 +226,42 @@ CREATE VIEW qry_GraphMonthlyPurchase AS
 SELECT tbl_PurMan.Date AS Date, tbl_PurMan.InvoiceAmt AS Amount
 FROM tbl_PurMan
 WHERE tbl_PurMan.Type IN ('PUR', 'GPR');
+
+-- The invoice: one row per line of a sale bill, with the bill's header, its party, delivery party,
+-- agent and tax accounts by name, and the due date. SerialNo is the bill's SrNo, which runs per
+-- Type, so a reader chooses the bills by Type as well.
+CREATE VIEW qry_Invoice AS
+SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS BVno,
+       tbl_SalMan.Date AS Date, party.Name AS Name, party.Add1 AS Add1, party.Add2 AS Add2,
+       party.Add3 AS Add3, party.LSTNo AS PartyTINNo, party.CSTNo AS PartyCSTNo,
+       tbl_SalMan.DeliveryPartyName AS DeliveryPartyName,
+       tbl_SalMan.DeliveryPartyAdd1 AS DeliveryPartyAdd1,
+       tbl_SalMan.DeliveryPartyAdd2 AS DeliveryPartyAdd2,
+       tbl_SalMan.DeliveryPartyAdd3 AS DeliveryPartyAdd3,
+       tbl_SalMan.ChlNo AS ChlNo, tbl_SalMan.ChlDt AS ChlDt, tbl_SalMan.OrdNo AS OrdNo,
+       tbl_SalMan.OrdDt AS OrdDt, tbl_SalMan.LRNo AS LRNo, tbl_SalMan.LRDt AS LRDt,
+       tbl_SalMan.Tpt AS Tpt, tbl_SalMan.VehicleNo AS VehicleNo, agent.Name AS Agent,
+       tbl_SalTrn.RowNo AS RowNo, tbl_ItemMaster.Name AS Item,
+       tbl_SalTrn.Description AS Description, tbl_SalTrn.Pieces AS Pieces,
+       tbl_SalTrn.Quantity AS Quantity, tbl_SalTrn.Rate AS Rate, tbl_SalTrn.Amount AS Amount,
+       tbl_SalMan.BasicAmt AS BasicAmt, tbl_SalMan.DisPer AS DisPer,
+       tbl_SalMan.DisAmt AS DisAmt, tbl_SalMan.FreightAmt AS FreightAmt,
+       vat.Name AS VATName, tbl_SalMan.VATPer AS VATPer, tbl_SalMan.VATAmt AS VATAmt,
+       vatadd.Name AS VATADDName, tbl_SalMan.VATADDPer AS VATADDPer,
+       tbl_SalMan.VATADDAmt AS VATADDAmt,
+       st.Name AS STName, tbl_SalMan.STPer AS STPer, tbl_SalMan.STAmt AS STAmt,
+       tbl_SalMan.ExcAmt AS ExcAmt,
+       tbl_SalMan.ExciseSEDAmt + tbl_SalMan.ExciseAEDAmt + tbl_SalMan.ExciseNCCDAmt
+           AS ExciseAmt,
+       tbl_SalMan.AddLessNarration AS AddLessNarration, tbl_SalMan.AddLess AS AddLess,
+       tbl_SalMan.InvoiceAmt AS InvoiceAmt, tbl_SalMan.AmountInWords AS AmountInWords,
+       tbl_SalMan.DueDays AS DueDays,
+       date(tbl_SalMan.Date, '+' || tbl_SalMan.DueDays || ' days') AS DueDate
+FROM tbl_SalMan
+JOIN tbl_SalTrn ON tbl_SalTrn.Type = tbl_SalMan.Type AND tbl_SalTrn.SrNo = tbl_SalMan.SrNo
+LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = tbl_SalTrn.ItemCode
+LEFT JOIN tbl_AccountMaster AS party ON party.Code = tbl_SalMan.AccCode
+LEFT JOIN tbl_AccountMaster AS agent ON agent.Code = tbl_SalMan.AgentCode
+LEFT JOIN tbl_AccountMaster AS vat ON vat.Code = tbl_SalMan.VATCode
+LEFT JOIN tbl_AccountMaster AS vatadd ON vatadd.Code = tbl_SalMan.VATADDCode
+LEFT JOIN tbl_AccountMaster AS st ON st.Code = tbl_SalMan.STCode;

@@ -107,3 +107,68 @@ SELECT c.Code AS GroupCategoryCode,
 FROM tbl_GroupCategory c
 LEFT JOIN tbl_GroupMaster g ON g.Category = c.Code
 LEFT JOIN tbl_AccountMaster a ON a.GrpCode = g.Code AND a.Code > 0;
+
+-- The printable lines of the cash book, the bank book and the ledgers, filled under the flag
+-- TempLedgerInUse: one line per ledger row of the period with its contra account's name, the
+-- account's opening balance on the first day and its running balance, and one
+-- "...NO TRANSACTIONS..." line for an account that has an opening balance and no movement.
+-- TempTableRowNo is the print order. DateWiseBalance belongs to the date-wise balance report,
+-- which fills the same table.
+CREATE TABLE tbl_TempLedger (
+    TempTableRowNo  INTEGER,
+    Date            TEXT,
+    Day             TEXT,
+    MainCode        INTEGER,
+    MainName        TEXT,
+    RefCode         INTEGER,
+    RefName         TEXT,
+    Damt            REAL NOT NULL DEFAULT 0,
+    Camt            REAL NOT NULL DEFAULT 0,
+    Balance         REAL NOT NULL DEFAULT 0,
+    OpBal           REAL NOT NULL DEFAULT 0,
+    BalCarry        TEXT,
+    InvoiceNo       TEXT,
+    Discr           TEXT,
+    BVno            TEXT,
+    ChqDdNo         TEXT,
+    Type            TEXT,
+    SrNo            INTEGER,
+    ToDelete        TEXT,
+    DateWiseBalance REAL NOT NULL DEFAULT 0
+);
+
+-- The ledger's voucher rows with the name of the account they belong to (the placeholder rows
+-- left out). The account is tbl_AccountMaster, so a condition may name tbl_AccountMaster.Name.
+CREATE VIEW qry_FillTblTempLedger AS
+SELECT tbl_TrnMan.AccCode AS AccCode,
+       tbl_AccountMaster.Name AS Name,
+       tbl_TrnMan.Date AS Date,
+       tbl_TrnMan.Type AS Type,
+       tbl_TrnMan.SrNo AS SrNo,
+       tbl_TrnMan.RefAccCode AS RefAccCode,
+       tbl_TrnMan.Damt AS Damt,
+       tbl_TrnMan.Camt AS Camt,
+       tbl_TrnMan.Discr AS Discr,
+       tbl_TrnMan.BVno AS BVno,
+       tbl_TrnMan.ChqDdNo AS ChqDdNo,
+       tbl_TrnMan.InvoiceNo AS InvoiceNo
+FROM tbl_TrnMan
+JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = tbl_TrnMan.AccCode
+WHERE tbl_TrnMan.Type <> 'ZZZ';
+
+-- The journal book: the rows of the journal vouchers with their accounts' names, voucher by
+-- voucher in date order, debits before credits.
+CREATE VIEW qry_JournalReport AS
+SELECT t.Date AS Date,
+       t.SrNo AS SrNo,
+       t.AccCode AS AccCode,
+       a.Name AS Name,
+       t.Discr AS Discr,
+       t.Damt AS Damt,
+       t.Camt AS Camt,
+       t.BVno AS BVno,
+       t.ChqDdNo AS ChqDdNo
+FROM tbl_TrnMan t
+JOIN tbl_AccountMaster a ON a.Code = t.AccCode
+WHERE t.Type = 'JOU'
+ORDER BY t.Date, t.SrNo, t.Damt DESC, t.rowid;

@@ -2,6 +2,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "finreports/MasterReportTable.h"
+#include "finreports/ReportControls.h"
 #include "platform/report/ReportControl.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
@@ -23,36 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
-{
-    auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
-    option->setObjectName(QString::fromLatin1(name));
-    frame->layout()->addWidget(option);
-    return option;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* caption, QLayout* into)
-{
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    new QVBoxLayout(frame);
-    into->addWidget(frame);
-    return frame;
-}
-
-// An option button without its value: the frame's other options stay as they are.
-void Clear(QRadioButton* option)
-{
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
-void DisableAndClear(QRadioButton* option)
-{
-    option->setEnabled(false);
-    Clear(option);
-}
 
 // Every master form's Reports button: the list form, closed first and shown afresh for the key.
 const bool installed = [] {
@@ -148,8 +119,8 @@ void frmMasterReports::EnableDetail(bool enabled, bool selectSimple)
     optSimple->setEnabled(enabled);
     optDetailed->setEnabled(enabled);
     if (!enabled) {
-        Clear(optSimple);
-        Clear(optDetailed);
+        ClearOption(optSimple);
+        ClearOption(optDetailed);
     } else if (selectSimple) {
         optSimple->setChecked(true);
     }
@@ -183,7 +154,7 @@ void frmMasterReports::WireFocusRules()
     });
     On(cmdSelective).GotFocus([this] {
         for (QRadioButton* sort : {optCodeWise, optNameWise, optCategoryWise})
-            Clear(sort);
+            ClearOption(sort);
         EnableDetail(false, false);
     });
 }

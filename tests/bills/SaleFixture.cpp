@@ -29,10 +29,11 @@ void SaleFixture::SetUp()
     const QString placeholder = QStringLiteral(
         "INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) VALUES ('ZZZ', ?, 0, 0)");
     const std::vector<std::tuple<qlonglong, const char*, const char*>> accounts = {
-        {kParty, "RAMA TEXTILES", "6500"},  {kParty2, "SITA FABRICS", "6500"},
-        {kAgent, "GOPAL BROKER", "6000"},   {kVatAccount, "VAT PAYABLE", "6000"},
-        {kAVatAccount, "ADDL VAT", "6000"}, {kSalesTaxAccount, "SALES TAX", "6000"},
-        {kExciseAccount, "EXCISE", "6000"},
+        {kParty, "RAMA TEXTILES", "6500"},    {kParty2, "SITA FABRICS", "6500"},
+        {kAgent, "GOPAL BROKER", "6000"},     {kVatAccount, "VAT PAYABLE", "6000"},
+        {kAVatAccount, "ADDL VAT", "6000"},   {kSalesTaxAccount, "SALES TAX", "6000"},
+        {kExciseAccount, "EXCISE", "6000"},   {kTdsAccount, "TDS PAYABLE", "6000"},
+        {kExpenseAccount, "REPAIRS", "6000"},
     };
     for (const auto& [code, name, group] : accounts) {
         db.Execute(account, {code, QString::fromLatin1(name), QString::fromLatin1(group),

@@ -1,5 +1,5 @@
-// A fresh company with the accounts, items and an order a sale bill names, opened as the logged-in
-// company of the year 1-Apr-2024 to 31-Mar-2025.
+// A fresh company with the accounts, items and an order a sale or purchase bill names, opened as
+// the logged-in company of the year 1-Apr-2024 to 31-Mar-2025.
 #pragma once
 
 #include "support/CompanyFixture.h"
@@ -26,6 +26,9 @@ enum SaleAccount : qlonglong
     kAVatAccount = 151,
     kSalesTaxAccount = 152,
     kExciseAccount = 153,
+    kPurchaseBook = 3,
+    kTdsAccount = 154,
+    kExpenseAccount = 155,
 };
 
 // One ledger row as the tests compare it: account, contra account, debit, credit.

@@ -237,7 +237,7 @@ TEST_F(SaleFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
                                                       {kVatAccount, kParty, 0, 80}}));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 40); // 10 + 30
-    EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("SAL"), 1));
 }
 
 TEST_F(SaleFormWithBills, DeletingSaleOneAsksTwiceAndLeavesReturnOne)
@@ -255,11 +255,11 @@ TEST_F(SaleFormWithBills, DeletingSaleOneAsksTwiceAndLeavesReturnOne)
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2")); // the next bill is shown
     EXPECT_FALSE(LoadSaleBill(Db(), QStringLiteral("SAL"), 1));
     EXPECT_TRUE(Ledger(QStringLiteral("SAL"), 1).empty());
-    EXPECT_FALSE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+    EXPECT_FALSE(BillHasSettlements(Db(), QStringLiteral("SAL"), 1));
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 10);
     EXPECT_TRUE(LoadSaleBill(Db(), QStringLiteral("RSL"), 1));
     EXPECT_EQ(Ledger(QStringLiteral("RSL"), 1).size(), 2u);
-    EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("RSL"), 1));
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RSL"), 1));
 }
 
 TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)

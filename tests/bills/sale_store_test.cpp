@@ -301,7 +301,7 @@ TEST_F(SaleStore, UpdatingABillRemovedMeanwhileWritesNothing)
     ASSERT_TRUE(SaveSaleBill(Db(), bill, message));
     DeleteSaleBill(*OtherPc(), QStringLiteral("SAL"), 1);
     EXPECT_FALSE(UpdateSaleBill(Db(), bill, message));
-    EXPECT_EQ(message, SaleBillGoneMessage() + MsgLineBreak);
+    EXPECT_EQ(message, BillGoneMessage() + MsgLineBreak);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
 }
 
@@ -319,14 +319,14 @@ TEST_F(SaleStore, DeletingSaleNLeavesReturnNWhole)
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 12);
     Db().Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
                                 "RecPayAmount) VALUES (1, 'SAL', 5), (1, 'RSL', 3)"));
-    EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("SAL"), 1));
 
     DeleteSaleBill(Db(), QStringLiteral("SAL"), 1);
 
     EXPECT_FALSE(LoadSaleBill(Db(), QStringLiteral("SAL"), 1));
     EXPECT_TRUE(Ledger(QStringLiteral("SAL"), 1).empty());
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalTrn WHERE Type = 'SAL'")), 0);
-    EXPECT_FALSE(SaleBillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+    EXPECT_FALSE(BillHasSettlements(Db(), QStringLiteral("SAL"), 1));
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 10);
 
     const auto stored = LoadSaleBill(Db(), QStringLiteral("RSL"), 1);
@@ -334,7 +334,7 @@ TEST_F(SaleStore, DeletingSaleNLeavesReturnNWhole)
     EXPECT_EQ(stored->Lines.size(), 1u);
     EXPECT_EQ(Ledger(QStringLiteral("RSL"), 1),
               (Rows{{kParty, kSaleBook, 0, 10}, {kSaleBook, kParty, 10, 0}}));
-    EXPECT_TRUE(SaleBillHasSettlements(Db(), QStringLiteral("RSL"), 1));
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RSL"), 1));
 }
 
 TEST_F(SaleStore, AnErrorBetweenTheLinesAndTheLedgerLeavesNothingWritten)

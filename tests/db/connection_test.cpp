@@ -229,7 +229,8 @@ TEST_F(ConnectionTest, NestedTransactionInnerRollbackKeepsOuterWork)
 TEST_F(ConnectionTest, ReadLoginMayWriteWorkTablesOnly)
 {
     cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'A', 0)"));
-    cn->Execute(QStringLiteral("CREATE TABLE tbl_TempLedger (TempTableRowNo INTEGER, Name TEXT)"));
+    cn->Execute(
+        QStringLiteral("CREATE TABLE tbl_TempGuardTest (TempTableRowNo INTEGER, Name TEXT)"));
     auto reader = OpenCompanyFile(QStringLiteral("ABC"), true);
 
     for (const char* sql :
@@ -242,9 +243,9 @@ TEST_F(ConnectionTest, ReadLoginMayWriteWorkTablesOnly)
     EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT Name FROM tbl_Party")).toString(),
               QStringLiteral("A"));
 
-    reader->Execute(QStringLiteral("INSERT INTO tbl_TempLedger VALUES (1, 'x')"));
+    reader->Execute(QStringLiteral("INSERT INTO tbl_TempGuardTest VALUES (1, 'x')"));
     reader->Execute(QStringLiteral("UPDATE tbl_TempTablesInUse SET TempLedgerInUse = 'NO'"));
-    reader->Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
+    reader->Execute(QStringLiteral("DELETE FROM tbl_TempGuardTest"));
     EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT count(*) FROM tbl_Party")).toInt(), 1);
 
     reader->SetReadOnlyLogin(false);

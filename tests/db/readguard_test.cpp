@@ -32,7 +32,7 @@ protected:
             QStringLiteral("CREATE TABLE tbl_Party (Code INTEGER, Name TEXT);"
                            "CREATE INDEX ix_PartyName ON tbl_Party (Name);"
                            "INSERT INTO tbl_Party VALUES (1, 'A');"
-                           "CREATE TABLE tbl_TempLedger (TempTableRowNo INTEGER, Name TEXT);"));
+                           "CREATE TABLE tbl_TempGuardTest (TempTableRowNo INTEGER, Name TEXT);"));
     }
     QString file;
 };
@@ -64,9 +64,10 @@ TEST_F(ReadGuardTest, EveryStatementKindThatChangesAFileIsRefused)
         QStringLiteral("ALTER TABLE tbl_Party RENAME TO tbl_Gone"),
         QStringLiteral("CREATE VIEW qry_New AS SELECT 1"),
         // a trigger planted for the next Write login, even on a work table
-        QStringLiteral("CREATE TRIGGER trg_Plant AFTER INSERT ON tbl_TempLedger BEGIN DELETE FROM "
-                       "tbl_Party; END"),
-        QStringLiteral("CREATE TEMP TRIGGER trg_Temp AFTER INSERT ON main.tbl_TempLedger BEGIN "
+        QStringLiteral(
+            "CREATE TRIGGER trg_Plant AFTER INSERT ON tbl_TempGuardTest BEGIN DELETE FROM "
+            "tbl_Party; END"),
+        QStringLiteral("CREATE TEMP TRIGGER trg_Temp AFTER INSERT ON main.tbl_TempGuardTest BEGIN "
                        "DELETE FROM tbl_Party; END"),
         // pragmas that set a value
         QStringLiteral("PRAGMA journal_mode = WAL"),
@@ -116,15 +117,15 @@ try {
     EXPECT_FALSE(reader->Scalar(QStringLiteral("PRAGMA user_version")).isNull());
     reader->Execute(QStringLiteral("SAVEPOINT a; RELEASE a"));
     reader->BeginTrans();
-    reader->Execute(QStringLiteral("INSERT INTO tbl_TempLedger VALUES (1, 'x')"));
-    reader->Execute(QStringLiteral("UPDATE tbl_TempLedger SET Name = 'y'"));
-    reader->Execute(QStringLiteral("DELETE FROM tbl_TempLedger WHERE TempTableRowNo = 2"));
+    reader->Execute(QStringLiteral("INSERT INTO tbl_TempGuardTest VALUES (1, 'x')"));
+    reader->Execute(QStringLiteral("UPDATE tbl_TempGuardTest SET Name = 'y'"));
+    reader->Execute(QStringLiteral("DELETE FROM tbl_TempGuardTest WHERE TempTableRowNo = 2"));
     reader->Execute(QStringLiteral("UPDATE tbl_TempTablesInUse SET TempLedgerInUse = 'NO'"));
     reader->CommitTrans();
     reader->Execute(QStringLiteral("CREATE TABLE tbl_TempScratch (A INTEGER)"));
     reader->Execute(QStringLiteral("CREATE INDEX ix_TempScratch ON tbl_TempScratch (A)"));
     reader->Execute(QStringLiteral("DROP TABLE tbl_TempScratch"));
-    EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT Name FROM tbl_TempLedger")).toString(),
+    EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT Name FROM tbl_TempGuardTest")).toString(),
               QStringLiteral("y"));
 } catch (const DbError& e) {
     FAIL() << e.what() << " in " << e.Sql().toStdString();

@@ -5,18 +5,12 @@
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
 #include "shell/mainwindow/mdimain.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/ReportFiles.h"
 
 void ReportFormFixture::SetUp()
 {
     MastersFixture::SetUp();
-    // The report files as the build installs them.
-    const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
-    QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
-    for (const QString& file : shipped.entryList({QStringLiteral("*.rpt")}, QDir::Files))
-        QFile::copy(shipped.filePath(file), HomeFile(QStringLiteral("RPTFILES/") + file));
+    InstallReportFiles(Home());
     ReportConnect =
         OdbcConnectString(QStringLiteral("ABC"), ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
                           AppSettings::DbPassword());

@@ -11,11 +11,6 @@ SaleSettings SaleSettings::FromCompany()
     return settings;
 }
 
-double RoundToPaise(double amount)
-{
-    return ValueOfText(FormatNumber(amount, 2));
-}
-
 double SaleLineAmount(double quantity, double rate, double discountPer)
 {
     const double gross = quantity * rate;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bills/sale/SaleBill.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QString>
 
@@ -19,9 +20,6 @@ struct SaleSettings
     // The open company's switches.
     static SaleSettings FromCompany();
 };
-
-// Rounds to paise, halves away from zero (the "#0.00" of the boxes).
-double RoundToPaise(double amount);
 
 // Quantity x rate less the line discount per cent, in paise.
 double SaleLineAmount(double quantity, double rate, double discountPer);

@@ -17,10 +17,6 @@ qlonglong SaleBill::PiecesTotal() const
 
 void SaleBill::ClearUnusedTaxes()
 {
-    for (SaleTax* tax : {&VAT, &VATADD, &SalesTax, &ExciseSED, &ExciseAED, &ExciseNCCD}) {
-        if (tax->Amt == 0) {
-            tax->Code = 0;
-            tax->Per = 0;
-        }
-    }
+    for (SaleTax* tax : {&VAT, &VATADD, &SalesTax, &ExciseSED, &ExciseAED, &ExciseNCCD})
+        ClearUnusedTax(*tax);
 }

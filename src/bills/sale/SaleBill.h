@@ -3,6 +3,8 @@
 // store validates, writes, rewrites and deletes it; the ledger rows are derived from it.
 #pragma once
 
+#include "bills/common/BillRows.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -25,12 +27,7 @@ struct SaleLine
 };
 
 // An account-bound amount of the bill: VAT, additional VAT, sales tax, the excise duties.
-struct SaleTax
-{
-    qlonglong Code = 0; // the account; 0 when none
-    double Per = 0;
-    double Amt = 0;
-};
+using SaleTax = BillTax;
 
 struct SaleBill
 {

@@ -1,5 +1,6 @@
 #include "bills/sale/SaleBillStore.h"
 
+#include "bills/common/BillRows.h"
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleLedger.h"
 #include "platform/db/Connection.h"
@@ -17,28 +18,9 @@ const QString kInsertLine = QStringLiteral(
     "INSERT INTO tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
     "Amount, ItemDiscount, TakasWt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-const QString kInsertLedger = QStringLiteral(
-    "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt, InvoiceNo) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-
-QVariant DateOrNull(const QDate& date)
-{
-    return date.isValid() ? QVariant(date) : QVariant();
-}
-
-QVariant TextOrNull(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-bool OutsideYear(const QDate& date)
-{
-    return date < YearStartDate || date > YearEndDate;
-}
-
 void Fail(QString& message, const char* text)
 {
-    message += QString::fromLatin1(text) + MsgLineBreak;
+    AppendFailure(message, QString::fromLatin1(text));
 }
 
 void WriteLines(Connection& cn, const SaleBill& bill)
@@ -52,10 +34,7 @@ void WriteLines(Connection& cn, const SaleBill& bill)
 
 void WriteLedger(Connection& cn, const SaleBill& bill)
 {
-    const QVariant date = DateOrNull(bill.Date);
-    for (const SaleLedgerRow& row : SaleLedgerRows(bill))
-        cn.Execute(kInsertLedger, {bill.SrNo, bill.Type, date, row.AccCode, row.RefAccCode,
-                                   row.Damt, row.Camt, TextOrNull(row.InvoiceNo)});
+    WriteBillLedger(cn, bill.Type, bill.SrNo, bill.Date, SaleLedgerRows(bill));
 }
 
 // Adds the bill's pieces to (or, with sign -1, takes them back from) the order it quotes.
@@ -71,25 +50,12 @@ void ApplyToOrder(Connection& cn, const SaleBill& bill, int sign)
 
 void DeleteRows(Connection& cn, const QString& type, qlonglong srNo)
 {
-    const QVariantList key{type, srNo};
-    cn.Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?"), key);
-    cn.Execute(QStringLiteral("DELETE FROM tbl_SalTrn WHERE Type = ? AND SrNo = ?"), key);
+    DeleteBillRows(cn, {QStringLiteral("tbl_TrnMan"), QStringLiteral("tbl_SalTrn")}, type, srNo);
 }
 
 void InsertHeader(Connection& cn, const SaleBill& bill)
 {
-    const ColumnValues columns = SaleBillColumns(bill);
-    QStringList names{QStringLiteral("SrNo"), QStringLiteral("Type")};
-    QVariantList values{bill.SrNo, bill.Type};
-    for (const auto& [name, value] : columns) {
-        names << name;
-        values << value;
-    }
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), names.size());
-    cn.Execute(QStringLiteral("INSERT INTO tbl_SalMan (%1) VALUES (%2)")
-                   .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               values);
+    InsertBillHeader(cn, QStringLiteral("tbl_SalMan"), bill.Type, bill.SrNo, SaleBillColumns(bill));
 }
 
 // What every write does first: the amounts in paise, no account on a zero tax, then the check.
@@ -191,22 +157,10 @@ void ReleaseSaleBillRows(Connection& cn, const QString& type, qlonglong srNo)
     DeleteRows(cn, type, srNo);
 }
 
-void DeleteSaleBillSettlements(Connection& cn, const QString& type, qlonglong srNo)
-{
-    cn.Execute(
-        QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND SalPurSrNo = ?"),
-        {type, srNo});
-}
-
-QString SaleBillGoneMessage()
-{
-    return QStringLiteral("This Record Has Been Deleted From Another Computer...");
-}
-
 bool ValidateSaleBill(Connection& cn, const SaleBill& bill, QString& message)
 {
     const qsizetype before = message.size();
-    if (!bill.Date.isValid() || OutsideYear(bill.Date))
+    if (OutsideYear(bill.Date))
         Fail(message, "Date (Bill) Out Of Range...");
     if (bill.ChlDt.isValid() && OutsideYear(bill.ChlDt))
         Fail(message, "Date (Challan) Out Of Range...");
@@ -358,14 +312,12 @@ bool UpdateSaleBill(Connection& cn, SaleBill& bill, QString& message)
     SaleBill draft = bill;
     if (!Prepare(cn, draft, message))
         return false;
-    if (!AnyRow(cn, QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"),
-                {draft.Type, draft.SrNo})) {
-        message = SaleBillGoneMessage() + MsgLineBreak;
+    if (!BillStored(cn, QStringLiteral("tbl_SalMan"), draft.Type, draft.SrNo)) {
+        message = BillGoneMessage() + MsgLineBreak;
         return false;
     }
     ReleaseSaleBillRows(cn, draft.Type, draft.SrNo);
-    cn.Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"),
-               {draft.Type, draft.SrNo});
+    DeleteBillRows(cn, {QStringLiteral("tbl_SalMan")}, draft.Type, draft.SrNo);
     InsertHeader(cn, draft);
     WriteSaleBillRows(cn, draft);
     transaction.Commit();
@@ -377,15 +329,7 @@ void DeleteSaleBill(Connection& cn, const QString& type, qlonglong srNo)
 {
     Transaction transaction(cn);
     ReleaseSaleBillRows(cn, type, srNo);
-    cn.Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"), {type, srNo});
-    DeleteSaleBillSettlements(cn, type, srNo);
+    DeleteBillRows(cn, {QStringLiteral("tbl_SalMan")}, type, srNo);
+    DeleteBillSettlements(cn, type, srNo);
     transaction.Commit();
-}
-
-bool SaleBillHasSettlements(Connection& cn, const QString& type, qlonglong srNo)
-{
-    return AnyRow(cn,
-                  QStringLiteral("SELECT SalPurSrNo FROM tbl_OutStandingRecPay WHERE SalPurType "
-                                 "= ? AND SalPurSrNo = ?"),
-                  {type, srNo});
 }

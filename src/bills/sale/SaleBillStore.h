@@ -7,6 +7,7 @@
 // PCs saving at once cannot take one number.
 #pragma once
 
+#include "bills/common/BillRows.h"
 #include "bills/sale/SaleBill.h"
 #include "shell/forms/RecordEntryFields.h"
 
@@ -41,15 +42,9 @@ void DeleteSaleBill(Connection& connection, const QString& type, qlonglong srNo)
 // amounts to paise and no account on a zero tax (before the check and the write); the header's
 // columns but SrNo and Type; the lines and ledger rows with the pieces added to the order (after
 // the header); the stored bill's pieces taken back and its lines and ledger rows removed (before
-// its header is rewritten or removed); the settlements of a removed bill.
+// its header is rewritten or removed). The settlements and the gone message are every bill's
+// (bills/common/BillRows.h).
 void NormaliseSaleBill(SaleBill& bill);
 ColumnValues SaleBillColumns(const SaleBill& bill);
 void WriteSaleBillRows(Connection& connection, const SaleBill& bill);
 void ReleaseSaleBillRows(Connection& connection, const QString& type, qlonglong srNo);
-void DeleteSaleBillSettlements(Connection& connection, const QString& type, qlonglong srNo);
-
-// True when cash or bank vouchers have settled some of the bill.
-bool SaleBillHasSettlements(Connection& connection, const QString& type, qlonglong srNo);
-
-// The text when a bill to be rewritten was removed meanwhile by another PC.
-QString SaleBillGoneMessage();

@@ -7,14 +7,7 @@
 
 #include <vector>
 
-struct SaleLedgerRow
-{
-    qlonglong AccCode = 0;
-    qlonglong RefAccCode = 0; // the book on the party row, the party on every other row
-    double Damt = 0;
-    double Camt = 0;
-    QString InvoiceNo; // the bill number, on the party row only
-};
+using SaleLedgerRow = BillLedgerRow;
 
 // Party, sale book, then VAT, additional VAT, sales tax and the three excise duties, each tax row
 // only while its amount is not 0. Book amount = total less every tax and duty row.

@@ -1,6 +1,7 @@
 // The sale form as a record-entry form: its options, the new bill and what it proposes, showing a
 // stored bill, and the writes, which the shared protocol makes in one transaction with the bill's
 // lines, ledger rows and order quantity.
+#include "bills/invoice/InvoiceAutoPrint.h"
 #include "bills/sale/frmSaleEntry.h"
 
 #include "bills/sale/SaleAmounts.h"
@@ -114,8 +115,14 @@ void frmSaleEntry::Form_Load()
 
 void frmSaleEntry::Form_QueryUnload(int& Cancel)
 {
-    if (Record().Form_QueryUnload())
+    if (Record().Form_QueryUnload()) {
         Cancel = 1;
+        return;
+    }
+    // The invoice form printing this form's bills closes with it.
+    if (const FormHooks* invoice = FindForm(QStringLiteral("frmInvoice"));
+        invoice && invoice->isLoaded())
+        invoice->get().Unload();
 }
 
 // ---- The bill and the boxes ---------------------------------------------------------------------
@@ -428,12 +435,12 @@ void frmSaleEntry::RewriteWithRecord(Connection& connection, const QVariant& key
 
 void frmSaleEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
 {
-    DeleteSaleBillSettlements(connection, billType_, key.toLongLong());
+    DeleteBillSettlements(connection, billType_, key.toLongLong());
 }
 
 bool frmSaleEntry::ConfirmDelete(const QVariant& key)
 {
-    if (!SaleBillHasSettlements(*CompanyConnection, billType_, key.toLongLong()))
+    if (!BillHasSettlements(*CompanyConnection, billType_, key.toLongLong()))
         return true;
     return MsgBox(QStringLiteral("Payments have been Received against this Invoice. Are You Sure "
                                  "You Want To Delete?"),
@@ -446,7 +453,7 @@ bool frmSaleEntry::ConfirmDelete(const QVariant& key)
 bool frmSaleEntry::ConfirmUpdate(const QVariant& key)
 {
     const qlonglong srNo = key.toLongLong();
-    if (!SaleBillHasSettlements(*CompanyConnection, billType_, srNo))
+    if (!BillHasSettlements(*CompanyConnection, billType_, srNo))
         return true;
     const std::optional<SaleBill> stored = LoadSaleBill(*CompanyConnection, billType_, srNo);
     const SaleBill shown = BillToWrite(key);
@@ -509,10 +516,22 @@ void frmSaleEntry::SearchBillNo()
     Record().FindRecord(srNo.toString());
 }
 
+// The shown bill printed at once: the invoice form gets the bill as its range and its report
+// button is pressed; it prints and hides itself.
 void frmSaleEntry::PrintInvoice()
 {
-    if (Form* invoice = ShowFormByName(QStringLiteral("frmInvoice")))
-        invoice->setProperty("SerialNo", txtSrNo->text());
+    LoomsInvoiceFlag = QStringLiteral("NO");
+    Form* invoice = ShowFormByName(QStringLiteral("frmInvoice"));
+    if (!invoice)
+        return;
+    InvoiceAutoPrint = QStringLiteral("YES");
+    for (const char* box : {"txtFrom", "txtTo"})
+        if (auto* range = invoice->findChild<QLineEdit*>(QString::fromLatin1(box)))
+            range->setText(txtSrNo->text());
+    if (auto* report = invoice->findChild<QPushButton*>(QStringLiteral("cmdReport"))) {
+        report->setFocus(Qt::OtherFocusReason);
+        report->click();
+    }
 }
 
 // ---- Header fields ------------------------------------------------------------------------------

@@ -153,6 +153,18 @@ double RoundToWholeRupees(double amount)
     return r == 0.0 ? 0.0 : r; // no negative zero
 }
 
+double RoundAsFormatted(double value, int decimals)
+{
+    const double r =
+        DecimalToDouble(RoundDecimal(DecimalOf(value), decimals, HalfRule::AwayFromZero));
+    return r == 0.0 ? 0.0 : r;
+}
+
+double RoundToPaise(double amount)
+{
+    return RoundAsFormatted(amount, 2);
+}
+
 double LeadingValue(const QString& text)
 {
     const QString t = text.trimmed();

@@ -46,6 +46,10 @@ bool IsNumericText(const QString& text);
 double ValueOfText(const QString& text);
 // Whole rupees, halves to the even neighbour.
 double RoundToWholeRupees(double amount);
+// The value a fixed-decimal format shows: rounded to the decimals, halves away from zero.
+double RoundAsFormatted(double value, int decimals);
+// Paise: the "#0.00" of the boxes, so that the rows of a bill add up exactly.
+double RoundToPaise(double amount);
 // The number a text begins with, as a box's value is read where letters may follow ("12A" gives
 // 12, "A12" and "" give 0).
 double LeadingValue(const QString& text);

@@ -38,7 +38,9 @@ struct ReportFormOptions
     // loads and checked against it.
     DTPicker* From = nullptr;
     DTPicker* To = nullptr;
-    int TextPrintWidth = 79; // the rule of the character-printer pages: 79 or 135 columns
+    // The rule of dashes that ends a character-printer page: 79 or 135 columns; 0 for the form
+    // feed alone.
+    int TextPrintWidth = 79;
     // The refusal of a To date before the From date, in the form's own words.
     QString ToBeforeFrom = QStringLiteral("(To Date) Cannot be Greater than (From Date)...");
 };

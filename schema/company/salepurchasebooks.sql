@@ -1,0 +1,175 @@
+-- The sale and purchase books, their summaries, monthly figures, tax reports, the VAT registers
+-- and the agent-wise sales: the work tables the book, monthly and tax forms fill, and the stored
+-- queries the report files read.
+
+-- One row per bill line of the book being printed, in the order written (rowid): the first line of
+-- a bill carries SrNo, BookCode, AccCode and the bill's two amounts; its further lines leave them
+-- empty, so a sum of SaleAmt or PartyAmt is a sum over bills.
+CREATE TABLE tbl_TempSalePurBook (
+    SrNo            INTEGER,
+    BVno            TEXT,
+    EffectiveBillNo TEXT,
+    Date            TEXT,
+    BookCode        INTEGER,
+    BookName        TEXT,
+    AccCode         INTEGER,
+    AccName         TEXT,
+    ItemGroupCode   INTEGER,
+    ItemGroupName   TEXT,
+    Item            TEXT,
+    LotNo           TEXT,
+    CartonNo        TEXT,
+    Pieces          REAL,
+    Qty             REAL,
+    Rate            REAL,
+    ItemAmount      REAL,
+    SaleAmt         REAL,
+    PartyAmt        REAL
+);
+
+-- One row per sale or purchase bill of the period with its book, date, quantity and amount.
+CREATE TABLE tbl_TempSalePurchaseMonthlyReports (
+    BookName TEXT,
+    Date     TEXT,
+    Qty      REAL,
+    Amount   REAL
+);
+
+-- Totals per tax form of the sale or purchase bills of a period.
+CREATE TABLE tbl_TempSalePurchaseTaxSummary (
+    TaxTypeName   TEXT,
+    TotBasicAmt   REAL,
+    TotSaleTaxAmt REAL,
+    TotExcAmt     REAL,
+    TotDisAmt     REAL,
+    TotAddLess    REAL,
+    TotInvoiceAmt REAL
+);
+
+-- One row per bill with its amount (or quantity) also in the column of its tax form.
+CREATE TABLE tbl_TempSalePurchaseTaxMonthly (
+    TempTableRowNo  INTEGER,
+    SalPurDate      TEXT,
+    BillNo          TEXT,
+    EffectiveBillNo TEXT,
+    AccCode         INTEGER,
+    AccName         TEXT,
+    InvoiceAmt      REAL,
+    TaxName1        REAL,
+    TaxName2        REAL,
+    TaxName3        REAL,
+    TaxName4        REAL,
+    TaxName5        REAL,
+    TaxName6        REAL,
+    TaxName7        REAL,
+    TaxName8        REAL
+);
+
+-- ---- Sale side ----------------------------------------------------------------------------------
+
+-- One row per sale or return sale bill. EffectiveBillNo is the bill number padded on the left with
+-- zeros to 50 characters, so that bill numbers sort as numbers. A bill to the cash account (code 1)
+-- is a retail bill, any other a tax invoice. AgentName is null for a bill without an agent.
+CREATE VIEW qry_SaleSummaryReport AS
+SELECT m.SrNo AS SrNo, m.Type AS Type, m.Date AS Date, m.BVno AS BillNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.BVno))) || m.BVno AS EffectiveBillNo,
+       CASE WHEN m.AccCode = 1 THEN 'Retail' ELSE 'Invoice' END AS BillType,
+       m.AccCode AS AccCode, party.Name AS AccName, m.AgentCode AS AgentCode,
+       agent.Name AS AgentName, m.BookCode AS BookCode, book.Name AS BookName,
+       m.BasicAmt AS BasicAmt, m.DisAmt AS DisAmt, m.VATPer AS VATPer, m.VATAmt AS VATAmt,
+       m.VATADDPer AS VATADDPer, m.VATADDAmt AS VATADDAmt, m.STPer AS STPer, m.STAmt AS STAmt,
+       m.ExcAmt AS ExcAmt, m.FreightAmt AS FreightAmt, m.AddLess AS AddLess,
+       m.InvoiceAmt AS InvoiceAmt, m.SalePurchaseTaxTypeCode AS SalePurchaseTaxTypeCode,
+       (SELECT coalesce(sum(t.Quantity), 0) FROM tbl_SalTrn t
+        WHERE t.Type = m.Type AND t.SrNo = m.SrNo) AS EntryTotQuantity,
+       (SELECT coalesce(sum(t.Pieces), 0) FROM tbl_SalTrn t
+        WHERE t.Type = m.Type AND t.SrNo = m.SrNo) AS EntryTotPieces
+FROM tbl_SalMan m
+INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode
+INNER JOIN tbl_AccountMaster book ON book.Code = m.BookCode
+LEFT JOIN tbl_AccountMaster agent ON agent.Code = m.AgentCode AND m.AgentCode > 0
+WHERE m.Type IN ('SAL', 'RSL');
+
+-- One row per sale bill line, with the bill's header figures.
+CREATE VIEW qry_SaleSummaryWithItemReport AS
+SELECT s.SrNo AS SrNo, s.Type AS Type, s.Date AS Date, s.BillNo AS BillNo,
+       s.EffectiveBillNo AS EffectiveBillNo, s.AccCode AS AccCode, s.AccName AS AccName,
+       s.AgentName AS AgentName, s.BookName AS BookName, t.RowNo AS RowNo,
+       t.ItemCode AS ItemCode, item.Name AS ItemName, t.Pieces AS Pieces,
+       t.Quantity AS Quantity, t.Rate AS Rate, t.Amount AS Amount, s.InvoiceAmt AS InvoiceAmt
+FROM qry_SaleSummaryReport s
+INNER JOIN tbl_SalTrn t ON t.Type = s.Type AND t.SrNo = s.SrNo
+INNER JOIN tbl_ItemMaster item ON item.Code = t.ItemCode;
+
+-- The sale lines sold through an agent.
+CREATE VIEW qry_AgentWiseSaleReport AS
+SELECT Type, Date AS SaleDate, BillNo, EffectiveBillNo, AccName, AgentName, BookName, ItemName,
+       Pieces, Quantity, Rate, Amount
+FROM qry_SaleSummaryWithItemReport
+WHERE Type = 'SAL' AND AgentName IS NOT NULL;
+
+-- Sale bills (returns left out) with the name of their tax form.
+CREATE VIEW qry_SaleTaxDetailedReport AS
+SELECT s.Type AS Type, s.Date AS SaleDate, s.BillNo AS BillNo,
+       s.EffectiveBillNo AS EffectiveBillNo, s.AccCode AS AccCode, s.AccName AS AccName,
+       tax.Name AS TaxName, s.BasicAmt AS BasicAmt, s.DisAmt AS DisAmt, s.VATAmt AS VATAmt,
+       s.VATADDAmt AS VATADDAmt, s.STAmt AS STAmt, s.ExcAmt AS ExcAmt, s.AddLess AS AddLess,
+       s.InvoiceAmt AS InvoiceAmt, s.EntryTotQuantity AS TotBillQty
+FROM qry_SaleSummaryReport s
+INNER JOIN tbl_SalePurchaseTaxMaster tax ON tax.Code = s.SalePurchaseTaxTypeCode
+WHERE s.Type = 'SAL';
+
+CREATE VIEW qry_SaleTaxDetailedReportWithQty AS
+SELECT * FROM qry_SaleTaxDetailedReport;
+
+-- The sale register of the VAT return: taxable amount, VAT, additional VAT and central sales tax
+-- of each sale bill, with the buyer's local tax number.
+CREATE VIEW qry_VATSaleBook AS
+SELECT s.Date AS BillDate, s.BillNo AS BillNo, s.EffectiveBillNo AS EffectiveBillNo,
+       s.AccName AS AccName, party.LSTNo AS PartyTIN, s.BasicAmt AS BasicAmt,
+       s.VATPer AS VATPer, s.VATAmt AS VATAmt, s.VATADDPer AS VATADDPer,
+       s.VATADDAmt AS VATADDAmt, s.STAmt AS CSTAmt, s.InvoiceAmt AS InvoiceAmt
+FROM qry_SaleSummaryReport s
+INNER JOIN tbl_AccountMaster party ON party.Code = s.AccCode
+WHERE s.Type = 'SAL';
+
+-- The monthly figures' rows with the month each falls in ("Apr-2010"), for grouping.
+CREATE VIEW qry_SalePurchaseMonthlyReports AS
+SELECT BookName, Date, Qty, Amount, date(Date, 'start of month') AS MonthStart,
+       substr('JanFebMarAprMayJunJulAugSepOctNovDec', 3 * CAST(strftime('%m', Date) AS INTEGER) - 2,
+              3) || '-' || strftime('%Y', Date) AS MonthName
+FROM tbl_TempSalePurchaseMonthlyReports;
+
+-- The monthly tax rows with their month.
+CREATE VIEW qry_SalePurchaseTaxMonthly AS
+SELECT TempTableRowNo, SalPurDate, BillNo, EffectiveBillNo, AccCode, AccName, InvoiceAmt,
+       TaxName1, TaxName2, TaxName3, TaxName4, TaxName5, TaxName6, TaxName7, TaxName8,
+       date(SalPurDate, 'start of month') AS MonthStart,
+       substr('JanFebMarAprMayJunJulAugSepOctNovDec',
+              3 * CAST(strftime('%m', SalPurDate) AS INTEGER) - 2, 3) || '-' ||
+           strftime('%Y', SalPurDate) AS MonthName
+FROM tbl_TempSalePurchaseTaxMonthly;
+
+-- ---- Purchase side ------------------------------------------------------------------------------
+
+-- Purchase and general purchase bills (returns left out) with the name of their tax form.
+CREATE VIEW qry_PurchaseTaxDetailedReport AS
+SELECT m.Type AS Type, m.Date AS PurchaseDate, m.BVno AS BillNo, m.AccCode AS AccCode,
+       party.Name AS AccName, tax.Name AS TaxName, m.BasicAmt AS BasicAmt, m.DisAmt AS DisAmt,
+       m.VATAmt AS VATAmt, m.VATADDAmt AS VATADDAmt, m.STAmt AS STAmt, m.TDSAmt AS TDSAmt,
+       m.ExcAmt AS ExcAmt, m.AddLess AS AddLess, m.InvoiceAmt AS InvoiceAmt, m.SrNo AS SrNo
+FROM tbl_PurMan m
+INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode
+INNER JOIN tbl_SalePurchaseTaxMaster tax ON tax.Code = m.SalePurchaseTaxTypeCode
+WHERE m.Type IN ('PUR', 'GPR');
+
+-- The purchase register of the VAT return: purchase and general purchase bills with the
+-- seller's local tax number.
+CREATE VIEW qry_VATPurchaseBook AS
+SELECT m.Date AS BillDate, m.BVno AS BillNo, party.Name AS AccName, party.LSTNo AS PartyTIN,
+       m.BasicAmt AS BasicAmt, m.VATPer AS VATPer, m.VATAmt AS VATAmt, m.VATADDPer AS VATADDPer,
+       m.VATADDAmt AS VATADDAmt, m.TDSAmt AS TDSAmt, m.InvoiceAmt AS InvoiceAmt
+FROM tbl_PurMan m
+INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode
+WHERE m.Type IN ('PUR', 'GPR');

@@ -1,0 +1,101 @@
+#include "bills/common/BillRows.h"
+
+#include "platform/db/Connection.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+
+namespace {
+
+const QString kInsertLedger = QStringLiteral(
+    "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt, InvoiceNo) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+
+} // namespace
+
+void ClearUnusedTax(BillTax& tax)
+{
+    if (tax.Amt == 0) {
+        tax.Code = 0;
+        tax.Per = 0;
+    }
+}
+
+QVariant DateOrNull(const QDate& date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+QVariant TextOrNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+bool OutsideYear(const QDate& date)
+{
+    return !date.isValid() || date < YearStartDate || date > YearEndDate;
+}
+
+void AppendFailure(QString& message, const QString& text)
+{
+    message += text + MsgLineBreak;
+}
+
+// Table names come from the program, never from the user; values are bound.
+void InsertBillHeader(Connection& cn, const QString& table, const QString& type, qlonglong srNo,
+                      const ColumnValues& columns)
+{
+    QStringList names{QStringLiteral("SrNo"), QStringLiteral("Type")};
+    QVariantList values{srNo, type};
+    for (const auto& [name, value] : columns) {
+        names << name;
+        values << value;
+    }
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), names.size());
+    cn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
+}
+
+void WriteBillLedger(Connection& cn, const QString& type, qlonglong srNo, const QDate& date,
+                     const std::vector<BillLedgerRow>& rows)
+{
+    const QVariant day = DateOrNull(date);
+    for (const BillLedgerRow& row : rows)
+        cn.Execute(kInsertLedger, {srNo, type, day, row.AccCode, row.RefAccCode, row.Damt, row.Camt,
+                                   TextOrNull(row.InvoiceNo)});
+}
+
+void DeleteBillRows(Connection& cn, const QStringList& tables, const QString& type, qlonglong srNo)
+{
+    for (const QString& table : tables)
+        cn.Execute(QStringLiteral("DELETE FROM %1 WHERE Type = ? AND SrNo = ?").arg(table),
+                   {type, srNo});
+}
+
+bool BillStored(Connection& cn, const QString& table, const QString& type, qlonglong srNo)
+{
+    return AnyRow(cn, QStringLiteral("SELECT SrNo FROM %1 WHERE Type = ? AND SrNo = ?").arg(table),
+                  {type, srNo});
+}
+
+bool BillHasSettlements(Connection& cn, const QString& type, qlonglong srNo)
+{
+    return AnyRow(cn,
+                  QStringLiteral("SELECT SalPurSrNo FROM tbl_OutStandingRecPay WHERE SalPurType "
+                                 "= ? AND SalPurSrNo = ?"),
+                  {type, srNo});
+}
+
+void DeleteBillSettlements(Connection& cn, const QString& type, qlonglong srNo)
+{
+    cn.Execute(
+        QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND SalPurSrNo = ?"),
+        {type, srNo});
+}
+
+QString BillGoneMessage()
+{
+    return QStringLiteral("This Record Has Been Deleted From Another Computer...");
+}

@@ -1,0 +1,36 @@
+#include "finreports/ReportControls.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QGroupBox* Frame(QWidget* parent, const char* caption, QLayout* into, const char* name)
+{
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+    if (name)
+        frame->setObjectName(QString::fromLatin1(name));
+    new QVBoxLayout(frame);
+    into->addWidget(frame);
+    return frame;
+}
+
+QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
+{
+    auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
+    option->setObjectName(QString::fromLatin1(name));
+    frame->layout()->addWidget(option);
+    return option;
+}
+
+void ClearOption(QRadioButton* option)
+{
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+void DisableAndClear(QRadioButton* option)
+{
+    option->setEnabled(false);
+    ClearOption(option);
+}

@@ -1,0 +1,36 @@
+// The lines of the cash book, the bank book and the ledgers in the work table tbl_TempLedger:
+// one line per ledger row of the period in print order (account name, date, debits before
+// credits, voucher type, serial number), each with its contra account's name, the account's
+// opening balance on the first day and its running balance; an account with an opening balance
+// and no movement gets one "...NO TRANSACTIONS..." line without a date, an account with neither
+// gets none.
+//
+// The opening balance is the account's OpBal plus its debits less its credits dated before the
+// first day, read from the ledger by date: the ledger itself is never written.
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class Connection;
+
+struct TempLedgerRequest
+{
+    enum class Accounts
+    {
+        Cash,     // account 1 alone
+        All,      // every account
+        Selected, // the accounts named in `names`
+        AllBut,   // every account but those named in `names`
+    };
+    QDate from;
+    QDate to;
+    Accounts accounts = Accounts::All;
+    QStringList names;
+    bool details = true;  // invoice numbers, narrations, voucher and cheque numbers
+    bool weekdays = true; // ", Monday" in Day
+};
+
+// Empties tbl_TempLedger and fills it; false when no line was written. The caller holds the flag
+// TempLedgerInUse and an open transaction.
+bool FillTempLedger(Connection& connection, const TempLedgerRequest& request);

@@ -1,0 +1,198 @@
+#include "yearend/MergeCodes.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+struct ColumnRef
+{
+    const char* Table;
+    const char* Column;
+};
+
+// Every column that names an account.
+const std::vector<ColumnRef> AccountColumns = {
+    {"tbl_PurMan", "AccCode"},
+    {"tbl_PurMan", "AgentCode"},
+    {"tbl_PurMan", "BookCode"},
+    {"tbl_PurMan", "ExcCode"},
+    {"tbl_PurMan", "ExciseSEDCode"},
+    {"tbl_PurMan", "ExciseAEDCode"},
+    {"tbl_PurMan", "ExciseNCCDCode"},
+    {"tbl_PurMan", "VATCode"},
+    {"tbl_SalMan", "AccCode"},
+    {"tbl_SalMan", "PartyExcCode"},
+    {"tbl_SalMan", "AgentCode"},
+    {"tbl_SalMan", "BookCode"},
+    {"tbl_SalMan", "ExcCode"},
+    {"tbl_SalMan", "ExciseSEDCode"},
+    {"tbl_SalMan", "ExciseAEDCode"},
+    {"tbl_SalMan", "ExciseNCCDCode"},
+    {"tbl_SalMan", "VATCode"},
+    {"tbl_TrnMan", "AccCode"},
+    {"tbl_TrnMan", "RefAccCode"},
+    {"tbl_ItemMaster", "MfgCode"},
+    {"tbl_JobWorkPartyItemOpStkMst", "AccCode"},
+    {"tbl_JobWorkRecdMan", "AccCode"},
+    {"tbl_JobWorkSentMan", "AccCode"},
+    {"tbl_AccItemRateMaster", "AccCode"},
+    {"tbl_LoomsChallanMan", "PartyCode"},
+    {"tbl_LoomsChallanMan", "BrokerCode"},
+    {"tbl_LoomsTakaReturnMan", "PartyCode"},
+    {"tbl_LaserJobWorkInMan", "PartyCode"},
+    {"tbl_LoomsBeamEntry", "PartyCode"},
+    {"tbl_LoomsChallanWithOutStkMan", "PartyCode"},
+    {"tbl_LoomsChallanWithOutStkMan", "BrokerCode"},
+    {"tbl_OpSalPurBillWisePendingMan", "PartyCode"},
+    {"tbl_OpSalPurBillWisePendingTrn", "AgentCode"},
+    {"tbl_LoomsJbwkBeamIssueMan", "PartyCode"},
+    {"tbl_LoomsJbwkRollsIssueEntry", "PartyCode"},
+    {"tbl_LoomsJbwkLoomsMaster", "PartyCode"},
+    {"tbl_LoomsJbwkTakaRecdMan", "PartyCode"},
+    {"tbl_LoomsJbwkYarnIssueMan", "PartyCode"},
+    {"tbl_LoomsJbwkTwistedYarnRecdEntry", "PartyCode"},
+    {"tbl_LoomsJbwkEmptyMaterialIssueEntry", "PartyCode"},
+    {"tbl_LoomsJbwkEmptyMaterialRecdEntry", "PartyCode"},
+    {"tbl_LoomsJbwkBeamRecdMan", "PartyCode"},
+    {"tbl_LoomsJbwkPartyLotWiseOpStkMan", "PartyCode"},
+    {"tbl_ClothTdgGreySentToMillMan", "MillCode"},
+    {"tbl_ClothTdgGreySentToMillMan", "WeaverCode"},
+    {"tbl_LoomsYarnDespChlMan", "PartyCode"},
+    {"tbl_LoomsBeamDespChlMan", "PartyCode"},
+    {"tbl_LoomsRollsDespChlEntry", "PartyCode"},
+    {"tbl_ClothTdgFnshFromMillMan", "MillCode"},
+    {"tbl_ClothTdgOpLotWMMstMan", "MillCode"},
+    {"tbl_ClothTdgOpLotWMMstMan", "WeaverCode"},
+    // Settlements and orders name the party too; left behind they would point at no account.
+    {"tbl_OutStandingRecPay", "PartyCode"},
+    {"tbl_OrderBook", "PartyCode"},
+};
+
+// Every column that names an item.
+const std::vector<ColumnRef> ItemColumns = {
+    {"tbl_PurTrn", "ItemCode"},
+    {"tbl_SalTrn", "ItemCode"},
+    {"tbl_JobWorkPartyItemOpStkMst", "ItemCode"},
+    {"tbl_JobWorkRecdTrn", "ItemCode"},
+    {"tbl_JobWorkSentTrn", "ItemCode"},
+    {"tbl_AccItemRateMaster", "ItemCode"},
+    {"tbl_LoomsBeamEntry", "ItemCodeForYarn"},
+    {"tbl_LoomsBeamEntry", "ItemCodeForGrey"},
+    {"tbl_LoomsChallanTrn", "ItemCode"},
+    {"tbl_LoomsTakaOpBal", "ItemCode"},
+    {"tbl_LoomsTakaReturnTrn", "ItemCode"},
+    {"tbl_IMSDeptTranTrn", "ItemCode"},
+    {"tbl_ItemDeptWiseOpBalMan", "ItemCode"},
+    {"tbl_LoomsYarnOpStkCartonWise", "ItemCode"},
+    {"tbl_LoomsYarnConMan", "ItemCodeForGrey"},
+    {"tbl_LoomsYarnConTrn", "ItemCodeForYarn"},
+    {"tbl_LoomsProductionMan", "ItemCode"},
+    {"tbl_LoomsChallanWithOutStkTrn", "ItemCode"},
+    {"tbl_LoomsJbwkRollsIssueEntry", "ItemCodeForYarn"},
+    {"tbl_LoomsJbwkTakaRecdMan", "ItemCode"},
+    {"tbl_LoomsJbwkYarnIssueTrn", "ItemCodeForYarn"},
+    {"tbl_LoomsJbwkTwistedYarnRecdEntry", "ItemCodeForYarn"},
+    {"tbl_LoomsJbwkBeamRecdTrn", "ItemCodeForYarn"},
+    {"tbl_LoomsJbwkPartyLotWiseOpStkTrn", "ItemCodeForYarn"},
+    {"tbl_ClothTdgGreySentToMillMan", "ItemCode"},
+    {"tbl_LoomsRollsDespChlEntry", "ItemCodeForYarn"},
+    {"tbl_ClothTdgFnshFromMillTrn", "FnshItemCode"},
+    {"tbl_ClothTdgOpLotWMMstMan", "ItemCode"},
+    {"tbl_OrderBook", "ItemCode"},
+};
+
+const std::vector<ColumnRef> BeamColumns = {
+    {"tbl_LoomsBeamEntry", "BeamNo"},
+    {"tbl_LoomsProductionMan", "BeamNo"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition2"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition3"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition4"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition5"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition6"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition7"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition8"},
+    {"tbl_LoomsProductionMan", "BeamNoOfPosition9"},
+    {"tbl_LoomsJbwkBeamIssueTrn", "BeamNo"},
+    {"tbl_LoomsBeamDespChlTrn", "BeamNo"},
+};
+
+struct MergeKindSpec
+{
+    const char* Kind;
+    const char* Master; // "" when nothing is deleted
+    std::vector<ColumnRef> Columns;
+    const char* Carried; // the master's opening figure that goes to the replacement, or ""
+};
+
+const std::vector<MergeKindSpec>& Kinds()
+{
+    static const std::vector<MergeKindSpec> kinds = {
+        {"Accounts", "tbl_AccountMaster", AccountColumns, "OpBal"},
+        {"Groups", "tbl_GroupMaster", {{"tbl_AccountMaster", "GrpCode"}}, ""},
+        {"ItemsGroups", "tbl_ItemGroupMaster", {{"tbl_ItemMaster", "ItemGroupCode"}}, ""},
+        {"Items", "tbl_ItemMaster", ItemColumns, "OpQuantity"},
+        {"SalePurchaseTax",
+         "tbl_SalePurchaseTaxMaster",
+         {{"tbl_SalMan", "SalePurchaseTaxTypeCode"}, {"tbl_PurMan", "SalePurchaseTaxTypeCode"}},
+         ""},
+        {"LoomsBeamNo", "", BeamColumns, ""},
+    };
+    return kinds;
+}
+
+bool HasColumn(Connection& connection, const QString& table, const QString& column)
+{
+    return connection.ColumnNames(table).contains(column, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void MergeCodes(Connection& connection, const QString& kind, const QVariant& existing,
+                const QVariant& replacement)
+{
+    const MergeKindSpec* spec = nullptr;
+    for (const MergeKindSpec& k : Kinds())
+        if (kind == QString::fromLatin1(k.Kind))
+            spec = &k;
+    if (!spec)
+        return;
+    Transaction merge(connection);
+    const QString master = QString::fromLatin1(spec->Master);
+    if (!master.isEmpty()) {
+        const QString carried = QString::fromLatin1(spec->Carried);
+        if (!carried.isEmpty()) {
+            connection.Execute(QStringLiteral("UPDATE %1 SET %2 = %2 + coalesce((SELECT %2 FROM %1 "
+                                              "WHERE Code = ?), 0) WHERE Code = ?")
+                                   .arg(master, carried),
+                               {existing, replacement});
+        }
+        connection.Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(master), {existing});
+    }
+    // The existing code's opening placeholder rows go before the column holding them is
+    // rewritten; the replacement keeps its own.
+    if (kind == QStringLiteral("Accounts"))
+        connection.Execute(
+            QStringLiteral("DELETE FROM tbl_TrnMan WHERE AccCode = ? AND Type = 'ZZZ'"),
+            {existing});
+    if (kind == QStringLiteral("Items")) {
+        for (const char* table : {"tbl_PurTrn", "tbl_SalTrn"})
+            if (connection.TableExists(QString::fromLatin1(table)))
+                connection.Execute(QStringLiteral("DELETE FROM %1 WHERE ItemCode = ? AND Type = "
+                                                  "'ZZZ'")
+                                       .arg(QString::fromLatin1(table)),
+                                   {existing});
+    }
+    for (const ColumnRef& ref : spec->Columns) {
+        const QString table = QString::fromLatin1(ref.Table);
+        const QString column = QString::fromLatin1(ref.Column);
+        if (!HasColumn(connection, table, column))
+            continue;
+        connection.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table, column),
+                           {replacement, existing});
+    }
+    merge.Commit();
+}

@@ -1,0 +1,191 @@
+#include "yearend/YearEnd.h"
+
+#include "finreports/modOutStandingDue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/ProgramFolder.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "yearend/YearEndBalances.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+// The year's transactions, emptied in the new file (the tables this file has); the opening
+// placeholder rows ("ZZZ") of accounts and items stay.
+const char* const TransactionTables[] = {"tbl_AttendanceMan",
+                                         "tbl_AttendanceTrn",
+                                         "tbl_EmployeeUparEntry",
+                                         "tbl_LoomsBeamEntry",
+                                         "tbl_OrderBook",
+                                         "tbl_LoomsChallanMan",
+                                         "tbl_LoomsChallanTrn",
+                                         "tbl_LoomsChallanWithOutStkMan",
+                                         "tbl_LoomsChallanWithOutStkTrn",
+                                         "tbl_LoomsDailyProdEntryManual",
+                                         "tbl_LoomsJbwkBeamRecdMan",
+                                         "tbl_LoomsJbwkBeamRecdTrn",
+                                         "tbl_LoomsJbwkEmptyMaterialIssueEntry",
+                                         "tbl_LoomsJbwkEmptyMaterialRecdEntry",
+                                         "tbl_LoomsJbwkPartyLotWiseOpStkMan",
+                                         "tbl_LoomsJbwkPartyLotWiseOpStkTrn",
+                                         "tbl_LoomsJbwkPartyOpStkInKgs",
+                                         "tbl_LoomsJbwkRollsIssueEntry",
+                                         "tbl_LoomsJbwkTakaRecdMan",
+                                         "tbl_LoomsJbwkTakaRecdTrn",
+                                         "tbl_LoomsJbwkTwistedYarnRecdEntry",
+                                         "tbl_LoomsJbwkYarnIssueMan",
+                                         "tbl_LoomsJbwkYarnIssueTrn",
+                                         "tbl_LoomsProductionMan",
+                                         "tbl_LoomsProductionTrn",
+                                         "tbl_LoomsTakaOpBal",
+                                         "tbl_LoomsTakaReturnMan",
+                                         "tbl_LoomsTakaReturnTrn",
+                                         "tbl_LoomsTPEntry",
+                                         "tbl_LoomsTwistingDoffEntry",
+                                         "tbl_LoomsUnderProcessOpStk",
+                                         "tbl_LoomsYarnIssueEntry",
+                                         "tbl_LoomsYarnOpStkCartonWise",
+                                         "tbl_OpSalPurBillWisePendingMan",
+                                         "tbl_OpSalPurBillWisePendingTrn",
+                                         "tbl_OutStandingRecPay",
+                                         "tbl_PurMan",
+                                         "tbl_SalMan"};
+const char* const PlaceholderTables[] = {"tbl_PurTrn", "tbl_SalTrn", "tbl_TrnMan"};
+
+// The threshold the pending-bill carry asks the outstanding queries with.
+constexpr double kCarryThreshold = -999999;
+
+} // namespace
+
+YearEnd::YearEnd(YearEndSource source, QString newFolder, std::function<void(int)> progress)
+    : m_source(std::move(source)), m_newFolder(std::move(newFolder)),
+      m_progress(std::move(progress))
+{
+}
+
+void YearEnd::Step(int progress)
+{
+    if (m_progress)
+        m_progress(progress);
+}
+
+void YearEnd::Run()
+{
+    Connection& closing = *m_source.Closing;
+    Connection& list = *m_source.CompanyList;
+    const QString home = ProgramFolder::Path();
+    // The closing company's row, read before anything is made.
+    Step(10);
+    if (!list.HasRow(QStringLiteral("SELECT 1 FROM CompanyMaster WHERE FolderName = ?"),
+                     {m_source.ClosingFolder}))
+        throw DbError(QStringLiteral("The company list has no row for this company."));
+
+    // Built under a temporary name; removed with everything in it unless the run gets through.
+    QTemporaryDir building(QDir(home).filePath(QStringLiteral(".yearend-XXXXXX")));
+    if (!building.isValid())
+        throw DbError(QStringLiteral("The new company's folder could not be made."), {},
+                      DbError::Kind::FileAccess, building.errorString());
+    const QString newFile = QDir(building.path()).filePath(QStringLiteral("DATA.Ruvo"));
+
+    // An online copy: the file stays open to the other PCs while it is read.
+    Step(20);
+    closing.BackupTo(newFile);
+
+    {
+        Connection next;
+        next.Open(JetConnectString(newFile, m_source.DbPassword));
+        Transaction carry(next);
+        Step(30);
+        DeleteTransactions(next);
+        Step(40);
+        CarryPendingBills(next);
+        CarryAccountBalances(next);
+        Step(50);
+        CarryItemStock(next);
+        carry.Commit();
+        next.Close();
+    }
+
+    // The new folder takes its name and the company list its row together.
+    Step(100);
+    const QString target = QDir(home).filePath(m_newFolder);
+    if (QFileInfo::exists(target))
+        throw YearEndRefused(QStringLiteral("This Folder Name Already Exists..."));
+    Transaction addRow(list);
+    AddCompanyRow(list);
+    building.setAutoRemove(false);
+    if (!QDir().rename(building.path(), target)) {
+        building.setAutoRemove(true);
+        throw DbError(QStringLiteral("The new company's folder could not be made."), {},
+                      DbError::Kind::FileAccess);
+    }
+    try {
+        addRow.Commit();
+    } catch (...) {
+        QDir(target).removeRecursively();
+        throw;
+    }
+}
+
+void YearEnd::DeleteTransactions(Connection& next)
+{
+    for (const char* name : TransactionTables) {
+        const QString table = QString::fromLatin1(name);
+        if (next.TableExists(table))
+            next.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+    }
+    for (const char* name : PlaceholderTables) {
+        const QString table = QString::fromLatin1(name);
+        if (next.TableExists(table))
+            next.Execute(QStringLiteral("DELETE FROM %1 WHERE Type <> 'ZZZ'").arg(table));
+    }
+}
+
+// The bills still open on the last day become the new year's opening pending bills: one header
+// per party and side, one line per bill and receipt or payment, bill numbers prefixed "Op ".
+void YearEnd::CarryPendingBills(Connection& next)
+{
+    Connection& closing = *m_source.Closing;
+    TempTableInUseGuard flag(closing, QStringLiteral("TempOutStandingSalPur"));
+    if (!flag.Taken())
+        throw YearEndRefused(TempTableInUseGuard::InUseMessage());
+    const QDate end = m_source.YearEnd;
+    for (const QString& side : {QStringLiteral("Sales"), QStringLiteral("Purchase")}) {
+        RefillOutStandingRows(closing, {end, end, end, kCarryThreshold, side}, QString(), false);
+        CarryOutStandingRows(closing, next, side);
+    }
+}
+
+void YearEnd::CarryAccountBalances(Connection& next)
+{
+    m_netResult = CarryClosingBalances(*m_source.Closing, next, m_source.YearEnd);
+}
+
+void YearEnd::CarryItemStock(Connection& next)
+{
+    CarryClosingStock(*m_source.Closing, next);
+}
+
+void YearEnd::AddCompanyRow(Connection& list)
+{
+    static const char* const copied =
+        "CompanyName, PasswordAdministrator, PasswordWrite, PasswordRead, Add1, Add2, City, "
+        "Phone, BusinessType, Terms, ChallanTerms, JobWorkTerms, TINNo, TINDated, CSTNo, "
+        "CSTDated, ExciseNo, ExciseDated, CompanyType, PurQtyUnit, PurRateUnit, PurPiecesUnit, "
+        "SaleQtyUnit, SaleRateUnit, SalePiecesUnit, RateFrom, ItemWiseSaleDiscount, ProfileType, "
+        "SaleExcSTDisOnPer, FolderExists, SerialWiseTakaNo, VatCountWithFreight, "
+        "DoseBaseSaleBillPrint";
+    // The passwords go across as the hashes they are stored as.
+    list.Execute(
+        QStringLiteral("INSERT INTO CompanyMaster (FolderName, FromDate, ToDate, BackupNo, "
+                       "%1) SELECT ?, ?, ?, 0, %1 FROM CompanyMaster WHERE FolderName = ?")
+            .arg(QString::fromLatin1(copied)),
+        {m_newFolder, NextYear(m_source.YearStart), NextYear(m_source.YearEnd),
+         m_source.ClosingFolder});
+}

@@ -1,0 +1,68 @@
+// Closing a financial year into the next year's company: a new company-list row one year later and
+// a new company folder whose data file is an online copy of the closing file, emptied of the
+// year's transactions and given the closing year's balances, pending bills and stock as opening
+// figures.
+//
+// All or nothing: the new file is built in a temporary folder of the program folder; only when
+// every step has succeeded is the folder given its name and the company-list row written (in one
+// transaction with the rename). A refused or failed step stops the run and removes the temporary
+// folder; the company list and the program folder are as they were. The closing company is left
+// unchanged apart from its outstanding work table.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class Connection;
+
+// A step that cannot run (a work table another PC holds): the text to show the user.
+class YearEndRefused : public std::runtime_error
+{
+public:
+    explicit YearEndRefused(const QString& message)
+        : std::runtime_error(message.toStdString()), Message(message)
+    {
+    }
+    QString Message;
+};
+
+struct YearEndSource
+{
+    Connection* Closing = nullptr;     // the closing company's data file
+    Connection* CompanyList = nullptr; // dlf.Ruvo
+    QString ClosingFolder;             // its folder name
+    QDate YearStart;
+    QDate YearEnd;
+    QString DbPassword;
+};
+
+class YearEnd
+{
+public:
+    // `progress` gets the progress-bar value before each step (10, 20, ... 100).
+    YearEnd(YearEndSource source, QString newFolder, std::function<void(int)> progress = {});
+
+    // Throws YearEndRefused or DbError; nothing is left behind then.
+    void Run();
+
+    // The net result of the closing year carried to capital (debit positive: a loss).
+    double NetResult() const { return m_netResult; }
+
+    // A calendar year later: 29 February becomes 28 February.
+    static QDate NextYear(const QDate& date) { return date.addYears(1); }
+
+private:
+    void Step(int progress);
+    void DeleteTransactions(Connection& next);
+    void CarryPendingBills(Connection& next);
+    void CarryAccountBalances(Connection& next);
+    void CarryItemStock(Connection& next);
+    void AddCompanyRow(Connection& list);
+
+    YearEndSource m_source;
+    QString m_newFolder;
+    std::function<void(int)> m_progress;
+    double m_netResult = 0;
+};

@@ -1,0 +1,225 @@
+// Invoices through the report engine: the sale form's "&Print" laying out the shown bill, the
+// serial range and its checks, the party ticks, the continuous-paper layout and the PDF export.
+#include "InvoiceFixture.h"
+
+#include "bills/invoice/InvoiceAutoPrint.h"
+#include "bills/invoice/frmInvoice.h"
+#include "bills/sale/frmSaleEntry.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportRenderer.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Selectors.h"
+#include "support/FormDriver.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::Contains;
+using ::testing::Not;
+
+namespace {
+
+class InvoiceReport : public InvoiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceFixture::SetUp();
+        ItemWiseSaleDiscount = QStringLiteral("YES");
+        RateFrom = QStringLiteral("ItemMaster");
+    }
+
+    frmSaleEntry& OpenSaleForm()
+    {
+        SaleKind = QStringLiteral("Credit");
+        frmSaleEntry& form = frmSaleEntry::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // Prints the range from the invoice form itself and returns the laid-out report.
+    const LaidOutReport* PrintRange(const QString& from, const QString& to)
+    {
+        frmInvoice& form = frmInvoice::Get();
+        form.Show();
+        Type(form, QStringLiteral("txtFrom"), from);
+        Type(form, QStringLiteral("txtTo"), to);
+        Click(form, QStringLiteral("cmdReport"));
+        return form.CrystalReport1->LastReport();
+    }
+};
+
+TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
+{
+    frmSaleEntry& sale = OpenSaleForm();
+    ASSERT_EQ(sale.txtSrNo->text(), QStringLiteral("1"));
+    Click(sale, QStringLiteral("cmdInvoice"));
+
+    ASSERT_TRUE(frmInvoice::IsLoaded());
+    frmInvoice& invoice = frmInvoice::Get();
+    EXPECT_FALSE(invoice.isVisible());
+    EXPECT_TRUE(InvoiceAutoPrint.isEmpty());
+    EXPECT_EQ(LoomsInvoiceFlag, QStringLiteral("NO"));
+    EXPECT_EQ(invoice.txtFrom->text(), QStringLiteral("1"));
+    EXPECT_EQ(invoice.txtTo->text(), QStringLiteral("1"));
+    const LaidOutReport* report = invoice.CrystalReport1->LastReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("129.rpt")));
+    EXPECT_EQ(report->recordCount, 2); // the sale's two lines; return 1 is not a sale
+    ASSERT_EQ(report->pages.size(), 1u);
+
+    const QStringList page = report->PageText(0);
+    for (const char* line :
+         {"MANUFACTURERS OF GREY FABRICS", "SHREE TEXTILES", "12, TEXTILE MARKET", "RING ROAD",
+          "SURAT", "Phone : 0261-2345678", "TIN No. : 24190100123  Dated : 01-Apr-08",
+          "CST No. : 24690100123  Dated : 02-Apr-08", "TAX INVOICE",
+          // party, bill and despatch
+          "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-06-24",
+          "C-7  Dt. 09-06-24", "ORD-1  Dt. 01-05-24", "GOPAL BROKER", "1 of 1",
+          // lines under the unit captions
+          "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Amount",
+          "1|GREY POPLIN|4|10.000|100.00|1000.00", "2|YARN 80S|1|2.500|310.00|775.00",
+          // totals, taxes and the words
+          "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
+          "VAT PAYABLE @ 4.00 %", "70.00", "ADDL VAT @ 1.00 %", "18.00", "ROUND OFF", "-0.50",
+          "Bill Amount :", "1860.00", "Rupees One Thousand Eight Hundred Sixty Only",
+          "Due Date : 10-07-24", "For  SHREE TEXTILES", "Authorised Signatory"})
+        EXPECT_THAT(page, Contains(QString::fromLatin1(line))) << line;
+    // Taxes the bill does not carry leave no line.
+    EXPECT_THAT(page, Not(Contains(QStringLiteral("Excise Duty"))));
+    EXPECT_THAT(page, Not(Contains(QStringLiteral("999.00"))));
+
+    // The sale form takes the invoice form with it when it closes.
+    Click(sale, QStringLiteral("cmdExit"));
+    EXPECT_FALSE(frmInvoice::IsLoaded());
+}
+
+TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
+{
+    // Return 1 shares sale 1's serial number: it is neither printed nor counted.
+    const LaidOutReport* report = PrintRange(QStringLiteral("1"), QStringLiteral("2"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->recordCount, 3);
+    ASSERT_EQ(report->pages.size(), 2u);
+    EXPECT_THAT(report->PageText(0), Contains(QStringLiteral("A-1")));
+    const QStringList second = report->PageText(1);
+    EXPECT_THAT(second, Contains(QStringLiteral("A-2")));
+    EXPECT_THAT(second, Contains(QStringLiteral("1|GREY POPLIN|2|40.000|26.00|1040.00")));
+    EXPECT_THAT(second, Contains(QStringLiteral("1 of 1")));
+    EXPECT_THAT(second, Not(Contains(QStringLiteral("VAT PAYABLE @ 4.00 %"))));
+    for (int p = 0; p < 2; ++p)
+        EXPECT_THAT(report->PageText(p), Not(Contains(QStringLiteral("R-1"))));
+}
+
+TEST_F(InvoiceReport, UntickedPartyBoxesLeaveOutTheNameOrTheAddress)
+{
+    frmSaleEntry& sale = OpenSaleForm();
+    sale.chkPrnName->setChecked(false);
+    Click(sale, QStringLiteral("cmdInvoice"));
+    QStringList page = frmInvoice::Get().CrystalReport1->LastReport()->PageText(0);
+    EXPECT_THAT(page, Not(Contains(QStringLiteral("M/s. RAMA TEXTILES"))));
+    EXPECT_THAT(page, Contains(QStringLiteral("MARKET ROAD")));
+
+    sale.chkPrnName->setChecked(true);
+    sale.chkPrnAdd->setChecked(false);
+    Click(sale, QStringLiteral("cmdInvoice"));
+    page = frmInvoice::Get().CrystalReport1->LastReport()->PageText(0);
+    EXPECT_THAT(page, Contains(QStringLiteral("M/s. RAMA TEXTILES")));
+    EXPECT_THAT(page, Not(Contains(QStringLiteral("MARKET ROAD"))));
+}
+
+TEST_F(InvoiceReport, ContinuousPaperLayoutWhenTheCompanyPrintsOnIt)
+{
+    DoseBaseSaleBillPrint = QStringLiteral("YES");
+    const LaidOutReport* report = PrintRange(QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("269.rpt")));
+    EXPECT_THAT(report->PageText(0), Contains(QStringLiteral("Bill Amount :")));
+    EXPECT_THAT(report->PageText(0), Contains(QStringLiteral("1860.00")));
+}
+
+TEST_F(InvoiceReport, AnAccountCompanyPrintsTheSameInvoice)
+{
+    CompanyType = QStringLiteral("ACCOUNT");
+    ProfileType.clear();
+    const LaidOutReport* report = PrintRange(QStringLiteral("2"), QStringLiteral("2"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("129.rpt")));
+    EXPECT_THAT(report->PageText(0), Contains(QStringLiteral("Rupees One Thousand Fourty Only")));
+}
+
+TEST_F(InvoiceReport, OneInvoiceExportsToPdf)
+{
+    const LaidOutReport* report = PrintRange(QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_NE(report, nullptr);
+    const QString path = HomeFile(QStringLiteral("invoice.pdf"));
+    QString error;
+    ASSERT_TRUE(ExportReportPdf(*report, path, &error)) << error.toStdString();
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 1000);
+}
+
+struct RangeCase
+{
+    const char* from;
+    const char* to;
+    QStringList messages;
+};
+
+TEST_F(InvoiceReport, TheRangeCheckNamesEachFault)
+{
+    const QString blank = QStringLiteral("Cannot Enter Blank Serial Numbers...");
+    const QString reversed =
+        QStringLiteral("Serial No. (From) cannot be greater than Serial No. (To)...");
+    const std::vector<RangeCase> cases = {
+        {"5", "3", {reversed}},
+        {"5", "", {blank, reversed}},
+        {"", "", {blank}},
+        {"0", "0", {}},
+    };
+    frmInvoice& form = frmInvoice::Get();
+    for (const RangeCase& c : cases) {
+        form.txtFrom->setText(QString::fromLatin1(c.from));
+        form.txtTo->setText(QString::fromLatin1(c.to));
+        const bool passed = form.ValidateReport();
+        EXPECT_EQ(passed, c.messages.isEmpty()) << c.from << ".." << c.to;
+        QStringList expected;
+        for (const QString& m : c.messages)
+            expected << m + QStringLiteral("\r\n\n");
+        EXPECT_EQ(form.ValidationMessage, expected.join(QString())) << c.from << ".." << c.to;
+    }
+
+    // The refusal is shown and nothing is laid out.
+    form.Show();
+    form.txtFrom->setText(QStringLiteral("5"));
+    form.txtTo->setText(QStringLiteral("3"));
+    Click(form, QStringLiteral("cmdReport"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Invoice Printing"));
+    EXPECT_EQ(boxes->Shown()[0].prompt, reversed + QStringLiteral("\r\n\n"));
+    EXPECT_EQ(form.CrystalReport1->LastReport(), nullptr);
+}
+
+TEST_F(InvoiceReport, RangeBoxesHoldWholePositiveNumbers)
+{
+    frmInvoice& form = frmInvoice::Get();
+    form.Show();
+    Type(form, QStringLiteral("txtFrom"), QStringLiteral("4a"));
+    EXPECT_EQ(form.txtFrom->text(), QString());
+    Type(form, QStringLiteral("txtFrom"), QStringLiteral("-7"));
+    EXPECT_EQ(form.txtFrom->text(), QStringLiteral("7"));
+    // Leaving an empty box fills it with 0; coming back empties it for typing.
+    Focus(form, QStringLiteral("txtTo"));
+    EXPECT_EQ(form.txtTo->text(), QString());
+    Focus(form, QStringLiteral("txtFrom"));
+    EXPECT_EQ(form.txtTo->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.txtFrom->text(), QStringLiteral("7"));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "OutStandingFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/AppSettings.h"
+#include "shell/globals/Company.h"
+
+void OutStandingFixture::SetUp()
+{
+    ReportFormFixture::SetUp();
+    YearStartDate = QDate(2010, 4, 1);
+    YearEndDate = QDate(2011, 3, 31);
+    DbPassword = AppSettings::DbPassword();
+    AddBills(Db());
+}
+
+void OutStandingFixture::AddBills(Connection& db)
+{
+    db.Execute(
+        QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+                       "(101, 'AMIT SILK', '6500', 0), (102, 'BHARAT FAB', '6500', 0), "
+                       "(103, 'RAJU AGENT', '6500', 0), (201, 'CHIRAG YARN', '6000', -2000)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, InvoiceAmt, DueDays, "
+        "MarkOutStandingCleared) values "
+        "(1, 'SAL', '2010-05-10', '125', 101, 103, 10000, 30, NULL), "
+        "(2, 'SAL', '2010-06-01', '126', 102, 0, 5000, 60, NULL), "
+        "(3, 'SAL', '2010-07-01', '127', 101, 0, 3000, 0, 'Yes'), "
+        "(4, 'SAL', '2011-01-15', '128', 102, 0, 2000, 0, NULL), "
+        "(1, 'RSL', '2010-08-01', 'R1', 101, 0, 700, 0, NULL)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
+        "(1, 'PUR', '2010-05-01', '125', 201, 8000, 0), (2, 'PUR', '2010-09-01', '77', 101, 1500, "
+        "0)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode, TotalPartyAmt, "
+        "TotalRecPayAmt) values (1, 'OpSales', 102, 4000, 1500)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, AgentCode, BillNo, "
+        "BillDate, DueDate, BillAmt, RecPayDate, RecPayAmt) values "
+        "(1, 1, 'OpSales', 103, 'OB1', '2010-03-01', '2010-03-31', 4000, '2010-03-15', 1000), "
+        "(1, 2, 'OpSales', 103, 'OB1', '2010-03-01', '2010-03-31', 0, '2010-03-20', 500)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, RecPayDate, "
+        "RecPayAmount, RecPaySrNo, RecPayType) values "
+        "(1, 'SAL', '125', 101, '2010-06-01', 3000, 1, 'CIR'), "
+        "(1, 'SAL', '125', 101, '2010-07-01', 2000, 2, 'CIR'), "
+        "(1, 'SAL', '125', 101, '2011-04-05', 1000, 3, 'CIR'), "
+        "(3, 'SAL', '127', 101, '2010-08-01', 2500, 4, 'CIR'), "
+        "(4, 'SAL', '128', 102, '2011-02-01', 2000, 5, 'BSB'), "
+        "(1, 'OpSales', 'OB1', 102, '2010-04-20', 1500, 6, 'CIR'), "
+        "(1, 'PUR', '125', 201, '2010-06-10', 3000, 1, 'CEP')"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+        "(1, 'SAL', '2010-05-10', 101, 2, 10000, 0), (1, 'CIR', '2010-06-01', 101, 1, 0, 3000), "
+        "(2, 'CIR', '2010-07-01', 101, 1, 0, 2000), (3, 'CIR', '2011-04-05', 101, 1, 0, 1000), "
+        "(1, 'PUR', '2010-05-01', 201, 3, 0, 8000), (1, 'CEP', '2010-06-10', 201, 1, 3000, 0)"));
+}

@@ -1,0 +1,180 @@
+// The lines of the cash book, the bank book and the ledgers in tbl_TempLedger on the hand-worked
+// year: opening balances on the first day, running balances, the "...NO TRANSACTIONS..." line,
+// the journal's contra text, picked accounts; the ledger itself left as it was.
+#include "BooksFixture.h"
+
+#include "finreports/TempLedgerFill.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+using Accounts = TempLedgerRequest::Accounts;
+
+class BooksFill : public BooksFixture
+{
+protected:
+    // "name|date|contra|debit|credit|balance|opening" per line, in print order.
+    QStringList Lines(const TempLedgerRequest& request)
+    {
+        Transaction fill(Db());
+        FillTempLedger(Db(), request);
+        fill.Commit();
+        QStringList lines;
+        for (const QVariantMap& row :
+             ReadRows(Db(), QStringLiteral("select * from tbl_TempLedger order by "
+                                           "TempTableRowNo"))) {
+            lines << QStringList{row["MainName"].toString(),
+                                 row["Date"].toString(),
+                                 row["RefName"].toString(),
+                                 QString::number(row["Damt"].toDouble()),
+                                 QString::number(row["Camt"].toDouble()),
+                                 QString::number(row["Balance"].toDouble()),
+                                 QString::number(row["OpBal"].toDouble())}
+                         .join(u'|');
+        }
+        return lines;
+    }
+
+    TempLedgerRequest Request(Accounts accounts, QDate from = {}, QDate to = {})
+    {
+        TempLedgerRequest request;
+        request.accounts = accounts;
+        request.from = from.isValid() ? from : D(2024, 4, 1);
+        request.to = to.isValid() ? to : D(2025, 3, 31);
+        return request;
+    }
+};
+
+TEST_F(BooksFill, TheYearsLedgerOfEveryAccountRunsFromItsOpeningBalance)
+{
+    const QString placeholders = PlaceholderRows();
+    const qlonglong ledgerRows = Count(QStringLiteral("select count(*) from tbl_TrnMan"));
+    EXPECT_EQ(Lines(Request(Accounts::All)),
+              (QStringList{
+                  "CAPITAL A/C|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|0|300|-14300|-14000",
+                  "CASH|2024-06-01|RAMESH TRADERS|1000|0|6000|5000",
+                  "CASH|2024-07-15|RENT|0|500|5500|5000",
+                  "CASH|2024-08-20|STATE BANK|0|1500|4000|5000",
+                  "PURCHASE|2024-05-05|SURAT YARN|2500|0|2500|0",
+                  "PURCHASE|2025-02-01|SURAT YARN|0|400|2100|0",
+                  "PURCHASE|2025-03-31|SURAT YARN|250|0|2350|0",
+                  "RAMESH TRADERS|2024-04-10|SALES|1180|0|3180|2000",
+                  "RAMESH TRADERS|2024-06-01|CASH|0|1000|2180|2000",
+                  "RAMESH TRADERS|2025-01-10|SALES|0|180|2000|2000",
+                  "RENT|2024-07-15|CASH|500|0|500|0",
+                  "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|800|0",
+                  "SALES|2024-04-10|RAMESH TRADERS|0|1180|-1180|0",
+                  "SALES|2025-01-10|RAMESH TRADERS|180|0|-1000|0",
+                  "STATE BANK|2024-08-20|CASH|1500|0|11500|10000",
+                  "STATE BANK|2024-10-01|SURAT YARN|0|2000|9500|10000",
+                  "SURAT YARN|2024-05-05|PURCHASE|0|2500|-5500|-3000",
+                  "SURAT YARN|2024-10-01|STATE BANK|2000|0|-3500|-3000",
+                  "SURAT YARN|2025-02-01|PURCHASE|400|0|-3100|-3000",
+                  "SURAT YARN|2025-03-31|PURCHASE|0|250|-3350|-3000",
+              }));
+    // An account with neither opening balance nor movement (IDLE PARTY) has no line; the
+    // ledger's own rows are as they were.
+    EXPECT_EQ(PlaceholderRows(), placeholders);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan")), ledgerRows);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'ZZZ' and Date "
+                                   "is not null")),
+              0);
+}
+
+TEST_F(BooksFill, APeriodFromMidYearBringsForwardTheRowsBeforeIt)
+{
+    // Rows dated the first day (the cheque of 1 October) are movements of the period.
+    const QStringList lines = Lines(Request(Accounts::All, D(2024, 10, 1)));
+    EXPECT_EQ(lines,
+              (QStringList{
+                  "CAPITAL A/C|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|0|300|-14300|-14000",
+                  "CASH||...NO TRANSACTIONS...|0|0|4000|4000",
+                  "PURCHASE|2025-02-01|SURAT YARN|0|400|2100|2500",
+                  "PURCHASE|2025-03-31|SURAT YARN|250|0|2350|2500",
+                  "RAMESH TRADERS|2025-01-10|SALES|0|180|2000|2180",
+                  "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|800|500",
+                  "SALES|2025-01-10|RAMESH TRADERS|180|0|-1000|-1180",
+                  "STATE BANK|2024-10-01|SURAT YARN|0|2000|9500|11500",
+                  "SURAT YARN|2024-10-01|STATE BANK|2000|0|-3500|-5500",
+                  "SURAT YARN|2025-02-01|PURCHASE|400|0|-3100|-5500",
+                  "SURAT YARN|2025-03-31|PURCHASE|0|250|-3350|-5500",
+              }));
+    // The period ending the day before a voucher leaves it out.
+    EXPECT_EQ(Lines(Request(Accounts::Cash, D(2024, 4, 1), D(2024, 5, 31))),
+              QStringList{"CASH||...NO TRANSACTIONS...|0|0|5000|5000"});
+}
+
+TEST_F(BooksFill, MovementsThatNetToNothingStillPrintWithoutTheNoTransactionsLine)
+{
+    Post("JOU", 2, D(2024, 11, 5), {{106, -1, 75, 0}, {104, -1, 0, 75}});
+    Post("JOU", 3, D(2024, 11, 6), {{104, -1, 75, 0}, {106, -1, 0, 75}});
+    TempLedgerRequest request = Request(Accounts::Selected);
+    request.names = QStringList{QStringLiteral("IDLE PARTY")};
+    EXPECT_EQ(Lines(request), (QStringList{"IDLE PARTY|2024-11-05|JOURNAL ENTRY:|75|0|75|0",
+                                           "IDLE PARTY|2024-11-06|JOURNAL ENTRY:|0|75|0|0"}));
+}
+
+TEST_F(BooksFill, DetailsAndWeekdaysFollowTheOptions)
+{
+    struct Case
+    {
+        bool details, weekdays;
+        const char* bankLine; // RefName|Day|InvoiceNo|Discr|BVno|ChqDdNo of the cheque
+        const char* journalRefName;
+    };
+    const Case cases[] = {
+        {true, true, "SURAT YARN|, Tuesday||PAID ON ACCOUNT|1|004512",
+         "JOURNAL ENTRY:RENT PAID BY PARTNER"},
+        {false, false, "SURAT YARN|||||", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.details);
+        TempLedgerRequest request = Request(Accounts::Selected);
+        request.names = QStringList{QStringLiteral("STATE BANK"), QStringLiteral("RENT")};
+        request.details = c.details;
+        request.weekdays = c.weekdays;
+        Lines(request);
+        EXPECT_EQ(Value(QStringLiteral("select RefName || '|' || Day || '|' || coalesce(InvoiceNo, "
+                                       "'') || '|' || coalesce(Discr, '') || '|' || coalesce(BVno, "
+                                       "'') || '|' || coalesce(ChqDdNo, '') from tbl_TempLedger "
+                                       "where Type = 'BCB'"))
+                      .toString(),
+                  QString::fromLatin1(c.bankLine));
+        EXPECT_EQ(Value(QStringLiteral("select coalesce(RefName, '') from tbl_TempLedger where "
+                                       "Type = 'JOU'"))
+                      .toString(),
+                  QString::fromLatin1(c.journalRefName));
+        EXPECT_EQ(Value(QStringLiteral("select BalCarry from tbl_TempLedger where MainCode = 103"))
+                      .toString(),
+                  QStringLiteral("Balance Brought Forward...      10000.00"));
+    }
+    TempLedgerRequest sale = Request(Accounts::Selected);
+    sale.names = QStringList{QStringLiteral("RAMESH TRADERS")};
+    Lines(sale);
+    EXPECT_EQ(Value(QStringLiteral("select InvoiceNo from tbl_TempLedger where Type = 'SAL'")),
+              QStringLiteral("Invoice No. : 1"));
+}
+
+TEST_F(BooksFill, PickedAccountsAreMatchedByNameAsTyped)
+{
+    // A name with a quote is a name, not a piece of a query.
+    Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values (107, "
+                        "'O''NEIL & SONS', '6500', 10)"));
+    TempLedgerRequest picked = Request(Accounts::Selected);
+    picked.names = QStringList{QStringLiteral("O'NEIL & SONS"), QStringLiteral("CASH")};
+    EXPECT_EQ(Lines(picked), (QStringList{"CASH|2024-06-01|RAMESH TRADERS|1000|0|6000|5000",
+                                          "CASH|2024-07-15|RENT|0|500|5500|5000",
+                                          "CASH|2024-08-20|STATE BANK|0|1500|4000|5000",
+                                          "O'NEIL & SONS||...NO TRANSACTIONS...|0|0|10|10"}));
+    TempLedgerRequest allBut = Request(Accounts::AllBut);
+    allBut.names = QStringList{QStringLiteral("SURAT YARN"), QStringLiteral("x' or '1'='1")};
+    const QStringList lines = Lines(allBut);
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.startsWith(QStringLiteral("SURAT YARN|"))) << line.toStdString();
+    EXPECT_EQ(lines.size(), 20 - 4 + 1);
+    // Nothing picked: nothing to print.
+    EXPECT_TRUE(Lines(Request(Accounts::Selected)).isEmpty());
+}
+
+} // namespace

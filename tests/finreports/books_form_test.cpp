@@ -1,0 +1,213 @@
+// The books form: its load per book, its checks, the busy work table, the report file of each
+// choice and a cash book printed through the report engine.
+#include "BooksFixture.h"
+
+#include "finreports/frmDataEntryReports.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class BooksForm : public BooksFixture
+{
+protected:
+    void SetUp() override
+    {
+        BooksFixture::SetUp();
+        MsgLineBreak = QStringLiteral("\r\n\r");
+        SelectedCount = 0;
+    }
+
+    frmDataEntryReports& Open(const char* key)
+    {
+        if (frmDataEntryReports::IsLoaded())
+            frmDataEntryReports::Get().Unload();
+        ReportKey = QString::fromLatin1(key);
+        frmDataEntryReports& form = frmDataEntryReports::Get();
+        form.Show();
+        return form;
+    }
+
+    void Pick(std::initializer_list<const char*> names, const char* mode = "Selected")
+    {
+        SelectedNames.assign(SelectedNamesSize, QString());
+        SelectedCount = 0;
+        for (const char* name : names)
+            SelectedNames[++SelectedCount] = QString::fromLatin1(name);
+        SelectionMode = QString::fromLatin1(mode);
+    }
+
+    const LaidOutReport* Run(frmDataEntryReports& form)
+    {
+        Click(form, QStringLiteral("cmdReport"));
+        return form.Report->CrystalReport1().LastReport();
+    }
+};
+
+TEST_F(BooksForm, EachBookOpensWithItsTitleAndOptions)
+{
+    struct Case
+    {
+        const char* key;
+        const char* title;
+        bool sorting, allParty, selective, pageWise, week;
+    };
+    const Case cases[] = {
+        {"CashEntry", "Cash Book Reports", false, false, false, true, true},
+        {"BankEntry", "Bank Book Reports", true, false, true, true, true},
+        {"LedgerReport", "Ledger Reports", true, true, true, true, true},
+        {"JournalReport", "Journal Reports", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        frmDataEntryReports& form = Open(c.key);
+        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(form.lblTitle->text(), QString::fromLatin1(c.title));
+        EXPECT_EQ(form.FrameSorting->isEnabled(), c.sorting);
+        EXPECT_EQ(form.optAllParty->isEnabled(), c.allParty);
+        EXPECT_EQ(form.cmdSelectiveParty->isEnabled(), c.selective);
+        EXPECT_EQ(form.FrameNewAccNewPage->isEnabled(), c.pageWise);
+        EXPECT_EQ(form.FrameWeek->isEnabled(), c.week);
+        EXPECT_EQ(form.optWeekYes->isChecked(), c.week);
+        EXPECT_TRUE(form.optDetailYes->isChecked());
+        EXPECT_TRUE(form.optNewAccNewPageNo->isChecked());
+        EXPECT_TRUE(form.optNewPageNo->isChecked());
+        EXPECT_TRUE(form.optWinPrint->isChecked());
+        EXPECT_EQ(form.dtFrom->date(), YearStartDate);
+        EXPECT_EQ(form.dtTo->date(), YearEndDate);
+    }
+    EXPECT_EQ(Open("BankEntry").cmdSelectiveParty->text(), QStringLiteral("&Selective Banks"));
+}
+
+TEST_F(BooksForm, ChecksAreShownTogetherAndNothingIsFilledOrWritten)
+{
+    frmDataEntryReports& form = Open("BankEntry");
+    Exec(
+        QStringLiteral("insert into tbl_TempLedger (TempTableRowNo, MainName) values (1, 'LAST')"));
+    const QString placeholders = PlaceholderRows();
+    form.dtFrom->setDate(D(2024, 3, 31));
+    form.dtTo->setDate(D(2024, 3, 30));
+    EXPECT_EQ(Run(form), nullptr);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              QStringLiteral("Date (From) Out Of Range...\r\n\rDate (To) Out Of Range...\r\n\r(To "
+                             "Date) cannot be Lesser than (From Date)...\r\n\rNo Parties "
+                             "Selected...\r\n\r"));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Reports"));
+    EXPECT_EQ(boxes->Shown()[0].icon, vbInformation);
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(MainName) from tbl_TempLedger")),
+              QStringLiteral("LAST"));
+    EXPECT_EQ(PlaceholderRows(), placeholders);
+    EXPECT_EQ(Value(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse")),
+              QStringLiteral("NO"));
+}
+
+TEST_F(BooksForm, ALedgerWithoutAllPartiesNeedsAPickAndAPickIsUsedOnce)
+{
+    frmDataEntryReports& form = Open("LedgerReport");
+    Click(form, QStringLiteral("optDetailYes"));
+    Focus(form, QStringLiteral("cmdSelectiveParty")); // focusing the pick clears All Parties
+    EXPECT_FALSE(form.optAllParty->isChecked());
+    EXPECT_EQ(Run(form), nullptr);
+    EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("No Parties Selected...\r\n\r")});
+
+    Pick({"RENT"});
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(SelectedCount, 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TempLedger")), 2);
+    Run(form);
+    EXPECT_EQ(boxes->Prompts(), QStringList(2, QStringLiteral("No Parties Selected...\r\n\r")));
+}
+
+TEST_F(BooksForm, ABusyWorkTableIsRefusedAndKeepsTheOtherUsersLines)
+{
+    frmDataEntryReports& form = Open("CashEntry");
+    Exec(QStringLiteral("insert into tbl_TempLedger (TempTableRowNo, MainName) values (1, "
+                        "'THEIRS')"));
+    auto otherPc = OtherPc();
+    TempTableInUseGuard theirs(*otherPc, QStringLiteral("TempLedgerInUse"));
+    ASSERT_TRUE(theirs.Taken());
+    boxes->Answer(vbCancel);
+    EXPECT_EQ(Run(form), nullptr);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt, QStringLiteral("Report In Use. Please Retry..."));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Report"));
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(MainName) from tbl_TempLedger")),
+              QStringLiteral("THEIRS"));
+}
+
+TEST_F(BooksForm, EachChoicePrintsItsReportFile)
+{
+    struct Case
+    {
+        const char* key;
+        bool byDate, pageWise, details;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"LedgerReport", true, true, true, "50.rpt"},
+        {"LedgerReport", false, true, true, "49.rpt"},
+        {"CashEntry", false, false, false, "48.rpt"},
+        {"JournalReport", true, false, true, "46.rpt"},
+        {"JournalReport", false, false, true, "45.rpt"},
+        {"JournalReport", true, false, false, "47.rpt"},
+        {"JournalReport", false, false, false, "44.rpt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.file);
+        frmDataEntryReports& form = Open(c.key);
+        (c.byDate ? form.optNewPageYes : form.optNewPageNo)->setChecked(true);
+        if (form.optNewAccNewPageYes->isEnabled())
+            (c.pageWise ? form.optNewAccNewPageYes : form.optNewAccNewPageNo)->setChecked(true);
+        (c.details ? form.optDetailYes : form.optDetailNo)->setChecked(true);
+        const LaidOutReport* report = Run(form);
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(QFileInfo(report->fileName).fileName(), QString::fromLatin1(c.file));
+    }
+}
+
+TEST_F(BooksForm, TheCashBookPrintsItsLinesAndBalances)
+{
+    frmDataEntryReports& form = Open("CashEntry");
+    form.dtFrom->setDate(D(2024, 6, 1));
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    const QString text = report->PageText(0).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("SHREE TEXTILES"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Cash Book")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CASH IN HAND From 01-Jun-24 to 31-Mar-25")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Balance Brought Forward : 5000.00")));
+    for (const char* line : {"RAMESH TRADERS", "1000.00", "6000.00 Db", "5500.00", "4000.00"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+    // Only the cash account's lines are filled.
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(distinct MainCode) from tbl_TempLedger")),
+              1);
+}
+
+TEST_F(BooksForm, TheJournalPrintsOnlyItsPeriod)
+{
+    Post("JOU", 2, D(2025, 2, 14), {{2, -1, 50, 0}, {101, -1, 0, 50}}, QStringLiteral("DISCOUNT"));
+    frmDataEntryReports& form = Open("JournalReport");
+    form.dtFrom->setDate(D(2025, 1, 1));
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    const QString text = report->PageText(0).join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("RAMESH TRADERS"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("DISCOUNT")));
+    EXPECT_FALSE(text.contains(QStringLiteral("CAPITAL A/C")));
+}
+
+} // namespace

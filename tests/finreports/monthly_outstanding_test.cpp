@@ -1,0 +1,102 @@
+// The party-by-month outstanding matrix: its month columns and where each party's bills fall.
+#include "OutStandingFixture.h"
+
+#include "finreports/frmOutStandingDueMonthlyReports.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+
+#include <QRadioButton>
+
+namespace {
+
+class MonthlyOutStanding : public OutStandingFixture
+{
+protected:
+    frmOutStandingDueMonthlyReports& Open()
+    {
+        SaleOrPurchase = QStringLiteral("Sales");
+        frmOutStandingDueMonthlyReports& form = frmOutStandingDueMonthlyReports::Get();
+        form.Show();
+        return form;
+    }
+};
+
+TEST_F(MonthlyOutStanding, MonthColumnsEndWithTheUpToMonth)
+{
+    frmOutStandingDueMonthlyReports& form = Open();
+    struct Case
+    {
+        QDate upTo;
+        QDate bucket1, bucket2, bucket13;
+        const char *label1, *label2, *label13;
+    };
+    for (const Case& c : {Case{{2011, 3, 31},
+                               {2010, 3, 31},
+                               {2010, 4, 1},
+                               {2011, 3, 1},
+                               "Prior Apr10",
+                               "Apr 10",
+                               "Mar 11"},
+                          Case{{2011, 1, 15},
+                               {2010, 1, 31},
+                               {2010, 2, 1},
+                               {2011, 1, 1},
+                               "Prior Feb10",
+                               "Feb 10",
+                               "Jan 11"}}) {
+        form.dtTo->setDate(c.upTo);
+        form.BuildMonthColumns();
+        EXPECT_EQ(form.MonthBucketDates[1], c.bucket1);
+        EXPECT_EQ(form.MonthBucketDates[2], c.bucket2);
+        EXPECT_EQ(form.MonthBucketDates[13], c.bucket13);
+        EXPECT_EQ(form.MonthBucketLabels[1], c.label1);
+        EXPECT_EQ(form.MonthBucketLabels[2], c.label2);
+        EXPECT_EQ(form.MonthBucketLabels[13], c.label13);
+    }
+}
+
+TEST_F(MonthlyOutStanding, BillsFallIntoTheirMonths)
+{
+    frmOutStandingDueMonthlyReports& form = Open();
+    Click(form, QStringLiteral("cmdReport"));
+    const QList<QVariantMap> rows = ReadRows(
+        Db(),
+        QStringLiteral("select * from tbl_TempOutStandingSalPurMonthly order by TempTableRowNo"));
+    ASSERT_EQ(rows.size(), 2);
+    // AMIT SILK: bill 125 of May 2010. BHARAT FAB: the opening bill of March 2010 before the
+    // twelve months, bill 126 of June 2010.
+    EXPECT_EQ(rows[0].value("AccName").toString(), "AMIT SILK");
+    EXPECT_EQ(rows[0].value("Month3").toDouble(), 5000);
+    EXPECT_EQ(rows[0].value("LedgerBal").toDouble(), 5000);
+    EXPECT_EQ(rows[1].value("Month1").toDouble(), 1000);
+    EXPECT_EQ(rows[1].value("Month4").toDouble(), 5000);
+    double others = 0;
+    for (const QVariantMap& row : rows)
+        for (int k = 1; k <= 13; ++k)
+            others += row.value(QStringLiteral("Month%1").arg(k)).toDouble();
+    EXPECT_EQ(others, 11000);
+    const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->PageText(0).join('\n').contains("OutStanding Sales Monthly Report"));
+    EXPECT_EQ(Value("select TempOutStandingSalPur || TempOutStandingSalPurMonthly "
+                    "from tbl_TempTablesInUse")
+                  .toString(),
+              "NONO");
+
+    // Picked parties only, names bound as they stand.
+    form.SelectivePartiesFlag = QStringLiteral("YES");
+    form.optNameWise->setChecked(false);
+    SelectedNames.assign(2, QString());
+    SelectedNames[1] = QStringLiteral("BHARAT FAB");
+    SelectedCount = 1;
+    SelectionMode = QStringLiteral("NotSelected");
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(
+        Value("select group_concat(AccName) from tbl_TempOutStandingSalPurMonthly").toString(),
+        "AMIT SILK");
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// The bill-wise outstanding report: which bills each choice lists, with what figures, the party
+// and age selections, the multi-company list, and the work table's flag.
+#include "OutStandingFixture.h"
+
+#include "finreports/frmOutStandingDueReports.h"
+#include "finreports/modOutStandingDue.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "support/CompanyFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class OutStanding : public OutStandingFixture
+{
+protected:
+    frmOutStandingDueReports& Open(const char* side)
+    {
+        SaleOrPurchase = QString::fromLatin1(side);
+        ReportKey = QStringLiteral("OutStandingDueAll");
+        frmOutStandingDueReports& form = frmOutStandingDueReports::Get();
+        form.Show();
+        return form;
+    }
+
+    // The work table as "bill: amount/total/balance receipt-date receipt" lines, in fill order.
+    QStringList Rows()
+    {
+        QStringList lines;
+        for (const QVariantMap& row :
+             ReadRows(Db(), QStringLiteral("select * from tbl_TempOutStandingSalPur "
+                                           "order by TempTableRowNo"))) {
+            const auto amount = [&](const char* field) {
+                const QVariant v = row.value(QString::fromLatin1(field));
+                return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
+            };
+            lines << QStringLiteral("%1 %2: %3/%4/%5 %6 %7")
+                         .arg(row.value("AccName").toString(), row.value("InvoiceNo").toString(),
+                              amount("InvoiceAmt"), amount("TotBillWiseRecPayAmt"),
+                              amount("TotBillWiseBalAmt"), row.value("RecPayDate").toString(),
+                              amount("RecPayAmt"));
+        }
+        return lines;
+    }
+
+    int Printed(frmOutStandingDueReports& form)
+    {
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        return report ? report->recordCount : -1;
+    }
+};
+
+TEST_F(OutStanding, OutstandingListsOpenBillsWithEveryReceipt)
+{
+    frmOutStandingDueReports& form = Open("Sales");
+    EXPECT_EQ(form.Caption(), "Out-Standing Sales Reports");
+    EXPECT_FALSE(form.dtDueAsOn->isEnabled());
+    Click(form, QStringLiteral("cmdReport"));
+
+    // The cleared bill 127 and the fully received 128 are left out; the receipt after the As On
+    // date does not count. The opening bill's receipts before the year stand as its first rows.
+    EXPECT_EQ(Rows(), (QStringList{
+                          "AMIT SILK 125: 10000/5000/5000 2010-06-01 3000",
+                          "AMIT SILK 125: -/-/- 2010-07-01 2000",
+                          "BHARAT FAB OB1: 4000/3000/1000 2010-03-15 1000",
+                          "BHARAT FAB OB1: -/-/- 2010-03-20 500",
+                          "BHARAT FAB OB1: -/-/- 2010-04-20 1500",
+                          "BHARAT FAB 126: 5000/0/5000  -",
+                      }));
+    EXPECT_EQ(Printed(form), 6);
+    EXPECT_EQ(Value("select LedgerBal from tbl_TempOutStandingSalPur where AccCode = 101 "
+                    "and TempTableRowNo = 1")
+                  .toDouble(),
+              5000);
+    EXPECT_EQ(Value("select AboveBillDays from tbl_TempOutStandingSalPur where InvoiceNo = '126'")
+                  .toLongLong(),
+              QDate(2010, 6, 1).daysTo(QDate::currentDate()));
+    EXPECT_EQ(Value("select distinct CompanyName from tbl_TempOutStandingSalPur").toString(),
+              "SHREE TEXTILES");
+    EXPECT_EQ(Value("select TempOutStandingSalPur from tbl_TempTablesInUse").toString(), "NO");
+}
+
+TEST_F(OutStanding, ChoicesAndDatesChooseTheBills)
+{
+    struct Case
+    {
+        const char* choice;
+        QDate asOn;
+        QDate dueAsOn;
+        QStringList bills; // distinct bill numbers listed, in order
+    };
+    const std::vector<Case> cases = {
+        {"optAll", {2011, 3, 31}, {}, {"125", "127", "OB1", "126", "128"}},
+        {"optDue", {2011, 3, 31}, {2010, 6, 30}, {"125", "OB1"}},
+        // Received only up to 15-06-2010: bill 128 was not yet paid, 127 stays cleared.
+        {"optOutStanding", {2010, 6, 15}, {}, {"125", "OB1", "126", "128"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        frmOutStandingDueReports& form = Open("Sales");
+        Click(form, QString::fromLatin1(c.choice));
+        form.dtAsOn->setDate(c.asOn);
+        if (c.dueAsOn.isValid())
+            form.dtDueAsOn->setDate(c.dueAsOn);
+        Click(form, QStringLiteral("cmdReport"));
+        QStringList bills;
+        for (const QVariantMap& row :
+             ReadRows(Db(), QStringLiteral("select InvoiceNo from tbl_TempOutStandingSalPur "
+                                           "order by TempTableRowNo")))
+            if (bills.isEmpty() || bills.last() != row.value("InvoiceNo").toString())
+                bills << row.value("InvoiceNo").toString();
+        EXPECT_EQ(bills, c.bills);
+        form.Unload();
+    }
+    // Received up to 15-06-2010 leaves bill 125 with only its first receipt.
+    EXPECT_EQ(
+        Value("select TotBillWiseBalAmt from tbl_TempOutStandingSalPur where InvoiceNo = '125'")
+            .toDouble(),
+        7000);
+}
+
+TEST_F(OutStanding, PurchaseSideKeepsItsOwnBillsAndCreditBalance)
+{
+    frmOutStandingDueReports& form = Open("Purchase");
+    EXPECT_EQ(form.lblAsOn->text(), "Paid As On :");
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(Rows(), (QStringList{"AMIT SILK 77: 1500/0/1500  -",
+                                   "CHIRAG YARN 125: 8000/3000/5000 2010-06-10 3000"}));
+    EXPECT_EQ(
+        Value("select LedgerBal from tbl_TempOutStandingSalPur where AccCode = 201").toDouble(),
+        7000);
+}
+
+TEST_F(OutStanding, PartyAndAgeSelectionsLimitThePrint)
+{
+    frmOutStandingDueReports& form = Open("Sales");
+    // Bills of an age in days: only bill 126.
+    const int age = int(QDate(2010, 6, 1).daysTo(QDate::currentDate()));
+    Click(form, QStringLiteral("OptSelectDays"));
+    EXPECT_TRUE(form.txtFromDays->isEnabled());
+    form.txtFromDays->setText(QString::number(age));
+    form.txtToDays->setText(QString::number(age));
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(Printed(form), 1);
+
+    // Picked parties: the days choice goes back to all bills.
+    Click(form, QStringLiteral("optDue"));
+    EXPECT_FALSE(form.OptSelectDays->isEnabled());
+    Click(form, QStringLiteral("optOutStanding"));
+    form.SelectivePartiesFlag = QStringLiteral("YES");
+    SelectedNames.assign(3, QString());
+    SelectedNames[1] = QStringLiteral("AMIT SILK");
+    SelectedCount = 1;
+    SelectionMode = QStringLiteral("Selected");
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(Printed(form), 2);
+    EXPECT_EQ(SelectedCount, 0);
+    EXPECT_TRUE(form.SelectivePartiesFlag.isEmpty());
+
+    // Selective Parties with nothing picked is refused.
+    form.SelectivePartiesFlag = QStringLiteral("YES");
+    Click(form, QStringLiteral("cmdReport"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt, "No Parties Selected...\r\n\r");
+    EXPECT_EQ(boxes->Shown().back().title, "OutStanding Reports");
+}
+
+TEST_F(OutStanding, DayBoxesTakeWholeDaysOnly)
+{
+    frmOutStandingDueReports& form = Open("Sales");
+    Click(form, QStringLiteral("OptSelectDays"));
+    form.txtFromDays->setText(QStringLiteral("a"));
+    EXPECT_EQ(form.txtFromDays->text(), "0");
+    form.txtFromDays->setText(QStringLiteral("-15"));
+    EXPECT_EQ(form.txtFromDays->text(), "15");
+}
+
+TEST_F(OutStanding, AnotherPcHoldingTheTableLeavesItAlone)
+{
+    Exec("insert into tbl_TempOutStandingSalPur (TempTableRowNo, InvoiceNo) values (1, 'KEEP')");
+    auto other = OtherPc();
+    TempTableInUseGuard held(*other, QStringLiteral("TempOutStandingSalPur"));
+    ASSERT_TRUE(held.Taken());
+    frmOutStandingDueReports& form = Open("Sales");
+    boxes->Answer(vbCancel).Answer(vbRetry);
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Prompts().back(), "Report In Use. Please Retry...");
+    EXPECT_EQ(Value("select InvoiceNo from tbl_TempOutStandingSalPur").toString(), "KEEP");
+    EXPECT_FALSE(FillOutStandingSalPur(YearEndDate, YearEndDate, NoDueDateLimit(), 0,
+                                       QStringLiteral("Sales")));
+}
+
+TEST_F(OutStanding, MultiCompanyListsEveryCompanyOfTheYear)
+{
+    // Three companies of the year in the company list: this one, one without open bills and one
+    // with the same bills.
+    MakeCompanyFile(QStringLiteral("EMPTY"));
+    MakeCompanyFile(QStringLiteral("TWIN"));
+    {
+        auto twin = OpenCompanyFile(QStringLiteral("TWIN"));
+        AddBills(*twin);
+    }
+    CompanyListConnection = OpenCompanyList();
+    CompanyFolder = QStringLiteral("ABC");
+    for (const auto& [folder, name] :
+         {std::pair{"ABC", "A SHREE TEXTILES"}, {"EMPTY", "B EMPTY MILLS"}, {"TWIN", "C TWIN"}})
+        CompanyListConnection->Execute(
+            QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+                           "FolderExists) values (?, ?, '2010-04-01', '2011-03-31', 'YES')"),
+            {QString::fromLatin1(folder), QString::fromLatin1(name)});
+    frmOutStandingDueReports& form = Open("Sales");
+    Click(form, QStringLiteral("optMultiYes"));
+    Click(form, QStringLiteral("cmdReport"));
+    const QList<QVariantMap> rows = ReadRows(
+        Db(), QStringLiteral("select CompanyName, TempTableRowNo from tbl_TempOutStandingSalPur "
+                             "order by rowid"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[0].value("CompanyName").toString(), "A SHREE TEXTILES");
+    EXPECT_EQ(rows[6].value("CompanyName").toString(), "C TWIN");
+    EXPECT_EQ(rows[6].value("TempTableRowNo").toInt(), 1);
+    CompanyListConnection.reset();
+}
+
+} // namespace

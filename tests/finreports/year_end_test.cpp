@@ -1,0 +1,241 @@
+// Year end: the new company row and file, the carried balances (the new trial balance balances),
+// the pending bills with "Op " numbers, and a run that stops part-way leaving nothing behind.
+#include "OutStandingFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/ProgramFolder.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "support/CompanyFixture.h"
+#include "yearend/YearEnd.h"
+#include "yearend/frmYearEnd.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+class YearEndRun : public OutStandingFixture
+{
+protected:
+    void SetUp() override
+    {
+        OutStandingFixture::SetUp();
+        // The counter sides of the fixture's ledger rows, and an opening cash balance that
+        // balances the supplier's opening credit: the closing trial balance balances.
+        Exec("update tbl_AccountMaster set OpBal = 2000 where Code = 1");
+        Exec(
+            "insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+            "(1, 'SAL', '2010-05-10', 2, 101, 0, 10000), (1, 'CIR', '2010-06-01', 1, 101, 3000, "
+            "0), "
+            "(2, 'CIR', '2010-07-01', 1, 101, 2000, 0), (3, 'CIR', '2011-04-05', 1, 101, 1000, 0), "
+            "(1, 'PUR', '2010-05-01', 3, 201, 8000, 0), (1, 'CEP', '2010-06-10', 1, 201, 0, 3000)");
+        // An item: opening 100, bought 50, sold 70, 5 returned to the supplier, 2 by a customer.
+        Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (1, 'POLY 75', 100)");
+        Exec("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+             "(0, 'ZZZ', 0, 1, 0), (1, 'SAL', 1, 1, 70), (1, 'RSL', 1, 1, 2)");
+        Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values "
+             "(1, 'RPR', '2010-06-01', 'R1', 201)");
+        Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+             "(1, 'PUR', 1, 1, 50), (1, 'RPR', 1, 1, 5)");
+        CompanyListConnection = OpenCompanyList();
+        CompanyListConnection->Execute(
+            "insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, CompanyType, "
+            "PasswordAdministrator, PasswordRead, BackupNo, FolderExists) values ('ABC', "
+            "'SHREE TEXTILES', '2010-04-01', '2011-03-31', 'ACCOUNT', '$argon2id$admin', "
+            "'$argon2id$read', 4, 'YES')");
+        CompanyFolder = QStringLiteral("ABC");
+        DbPassword = AppSettings::DbPassword();
+        UserRights = QStringLiteral("Administrator");
+    }
+    void TearDown() override
+    {
+        CompanyListConnection.reset();
+        OutStandingFixture::TearDown();
+    }
+
+    YearEndSource Source()
+    {
+        return {CompanyConnection.get(),
+                CompanyListConnection.get(),
+                CompanyFolder,
+                YearStartDate,
+                YearEndDate,
+                DbPassword};
+    }
+
+    // Nothing of a run is left: no folder (temporary or named), no company row.
+    void ExpectNothingLeft(const QString& folder)
+    {
+        const QStringList entries =
+            QDir(ProgramFolder::Path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_FALSE(entries.contains(folder, Qt::CaseInsensitive))
+            << entries.join(' ').toStdString();
+        EXPECT_TRUE(entries.filter(QStringLiteral(".yearend")).isEmpty());
+        EXPECT_EQ(CompanyListConnection
+                      ->Scalar("select count(*) from CompanyMaster where FolderName = ?", {folder})
+                      .toInt(),
+                  0);
+        EXPECT_EQ(Value("select TempOutStandingSalPur from tbl_TempTablesInUse").toString(), "NO");
+    }
+};
+
+TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
+{
+    std::vector<int> steps;
+    YearEnd run(Source(), QStringLiteral("ABC2011"), [&](int value) { steps.push_back(value); });
+    run.Run();
+    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 100}));
+    EXPECT_EQ(run.NetResult(), -2000); // sales 10000 less purchases 8000: a profit
+
+    const QList<QVariantMap> row = ReadRows(
+        *CompanyListConnection, "select * from CompanyMaster where FolderName = 'ABC2011'");
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0].value("FromDate").toString(), "2011-04-01");
+    EXPECT_EQ(row[0].value("ToDate").toString(), "2012-03-31");
+    EXPECT_EQ(row[0].value("CompanyName").toString(), "SHREE TEXTILES");
+    EXPECT_EQ(row[0].value("PasswordAdministrator").toString(), "$argon2id$admin");
+    EXPECT_EQ(row[0].value("PasswordRead").toString(), "$argon2id$read");
+    EXPECT_EQ(row[0].value("BackupNo").toInt(), 0);
+
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    const auto count = [&](const char* sql) {
+        return next->Scalar(QString::fromLatin1(sql)).toInt();
+    };
+    EXPECT_EQ(count("select count(*) from tbl_SalMan"), 0);
+    EXPECT_EQ(count("select count(*) from tbl_PurMan"), 0);
+    EXPECT_EQ(count("select count(*) from tbl_OutStandingRecPay"), 0);
+    EXPECT_EQ(count("select count(*) from tbl_TrnMan where Type <> 'ZZZ'"), 0);
+    EXPECT_GT(count("select count(*) from tbl_TrnMan where Type = 'ZZZ'"), 0);
+
+    // Balance-sheet accounts carry their balance; sales and purchases open at zero; the profit
+    // goes to the capital group's profit and loss account; the opening balances balance.
+    QMap<QString, double> opening;
+    for (const QVariantMap& account :
+         ReadRows(*next, "select Name, OpBal from tbl_AccountMaster where Code > 0"))
+        opening[account.value("Name").toString()] = account.value("OpBal").toDouble();
+    EXPECT_EQ(opening.value("AMIT SILK"), 5000);
+    EXPECT_EQ(opening.value("CHIRAG YARN"), -7000);
+    EXPECT_EQ(opening.value("CASH"), 4000);
+    EXPECT_EQ(opening.value("SALES"), 0);
+    EXPECT_EQ(opening.value("PURCHASE"), 0);
+    EXPECT_EQ(opening.value("PROFIT & LOSS A/C"), -2000);
+    double total = 0;
+    for (double balance : opening)
+        total += balance;
+    EXPECT_NEAR(total, 0, 0.001);
+
+    EXPECT_EQ(next->Scalar("select OpQuantity from tbl_ItemMaster where Code = 1").toDouble(), 77);
+    EXPECT_EQ(count("select count(*) from tbl_SalTrn"), 1); // the item's placeholder row
+
+    // Pending bills: parties numbered by code on each side; the settled bill 128 and the cleared
+    // bill 127 are not carried; party 101 keeps its sale and its purchase bills.
+    QStringList lines;
+    for (const QVariantMap& line :
+         ReadRows(*next, "select * from tbl_OpSalPurBillWisePendingTrn order by Type desc, SrNo, "
+                         "RowNo"))
+        lines << QStringLiteral("%1 %2.%3 %4 %5 %6 %7")
+                     .arg(line.value("Type").toString(), line.value("SrNo").toString(),
+                          line.value("RowNo").toString(), line.value("BillNo").toString(),
+                          line.value("BillAmt").toString(), line.value("RecPayDate").toString(),
+                          line.value("RecPayAmt").toString());
+    EXPECT_EQ(lines, (QStringList{
+                         "OpSales 1.1 Op 125 10000 2010-06-01 3000",
+                         "OpSales 1.2 Op 125 0 2010-07-01 2000",
+                         "OpSales 2.1 Op OB1 4000 2010-03-15 1000",
+                         "OpSales 2.2 Op OB1 0 2010-03-20 500",
+                         "OpSales 2.3 Op OB1 0 2010-04-20 1500",
+                         "OpSales 2.4 Op 126 5000  0",
+                         "OpPurchase 1.1 Op 77 1500  0",
+                         "OpPurchase 2.1 Op 125 8000 2010-06-10 3000",
+                     }));
+    QStringList headers;
+    for (const QVariantMap& header :
+         ReadRows(*next, "select * from tbl_OpSalPurBillWisePendingMan order by Type desc, SrNo"))
+        headers << QStringLiteral("%1 %2 %3 %4/%5")
+                       .arg(header.value("Type").toString(), header.value("SrNo").toString(),
+                            header.value("PartyCode").toString(),
+                            header.value("TotalPartyAmt").toString(),
+                            header.value("TotalRecPayAmt").toString());
+    EXPECT_EQ(headers, (QStringList{"OpSales 1 101 10000/5000", "OpSales 2 102 9000/3000",
+                                    "OpPurchase 1 101 1500/0", "OpPurchase 2 201 8000/3000"}));
+    EXPECT_TRUE(next->Scalar("select count(*) from tbl_OpSalPurBillWisePendingTrn where "
+                             "MarkOutStandingCleared = 'Yes'")
+                    .toInt() == 0);
+
+    // The new year's outstanding list shows the same open bills.
+    EXPECT_EQ(next->Scalar("select count(*) from tbl_OpSalPurBillWisePendingTrn t where t.BillAmt "
+                           "<> 0")
+                  .toInt(),
+              5);
+    // The closing company keeps its year.
+    EXPECT_EQ(Count("select count(*) from tbl_SalMan"), 5);
+    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 1").toDouble(), 2000);
+}
+
+TEST_F(YearEndRun, FormRunsTheYearEndAndChecksTheFolderName)
+{
+    frmYearEnd& form = frmYearEnd::Get();
+    form.Show();
+    struct Case
+    {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {Case{"", "Folder Name Not Entered...\r\n\n"},
+                          Case{"abc", "This Folder Name Already Exists...\r\n\n"},
+                          Case{"RPTFILES", "This Folder Name Already Exists...\r\n\n"},
+                          Case{"../X", "Cannot Enter This Character...\r\n\n"}}) {
+        form.txtNewCompanyFolderName->setText(QString::fromLatin1(c.name));
+        Click(form, QStringLiteral("cmdYearEnd"));
+        EXPECT_EQ(boxes->Shown().back().prompt, c.message);
+        EXPECT_EQ(boxes->Shown().back().title, "Year - End");
+    }
+    form.txtNewCompanyFolderName->setText(QStringLiteral("ABC 2011"));
+    boxes->Answer(vbYes).Answer(vbOK).Answer(vbOK).Answer(vbNo);
+    Click(form, QStringLiteral("cmdYearEnd"));
+    const QStringList prompts = boxes->Prompts();
+    EXPECT_EQ(prompts.at(prompts.size() - 4), "Are Your Sure That You Want To Run YEAR END...");
+    EXPECT_TRUE(
+        prompts.at(prompts.size() - 3).startsWith("Year End has been Sucessfully Completed"));
+    EXPECT_EQ(prompts.at(prompts.size() - 2), "Now Close All Companys ...");
+    EXPECT_EQ(prompts.back(), "Are you sure......??");
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::Path() + "/ABC 2011/DATA.Ruvo"));
+}
+
+TEST_F(YearEndRun, StopPartWayLeavesNothingBehind)
+{
+    // Another PC holds the outstanding work table: the pending-bill step is refused.
+    {
+        auto other = OtherPc();
+        TempTableInUseGuard held(*other, QStringLiteral("TempOutStandingSalPur"));
+        ASSERT_TRUE(held.Taken());
+        YearEnd run(Source(), QStringLiteral("NEXTYEAR"));
+        EXPECT_THROW(run.Run(), YearEndRefused);
+        EXPECT_EQ(Value("select TempOutStandingSalPur from tbl_TempTablesInUse").toString(), "YES");
+    }
+    ExpectNothingLeft(QStringLiteral("NEXTYEAR"));
+
+    // A write to the new file fails in the middle of the carry (a trigger copied with the file).
+    Exec("create trigger refuse_pending before insert on tbl_OpSalPurBillWisePendingMan "
+         "begin select raise(abort, 'disk trouble'); end");
+    frmYearEnd& form = frmYearEnd::Get();
+    form.Show();
+    form.txtNewCompanyFolderName->setText(QStringLiteral("NEXTYEAR"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmdYearEnd"));
+    EXPECT_FALSE(boxes->Prompts().back().contains("Sucessfully"));
+    EXPECT_TRUE(boxes->Prompts().back().endsWith("Year End has not been done."));
+    ExpectNothingLeft(QStringLiteral("NEXTYEAR"));
+    EXPECT_TRUE(frmYearEnd::IsLoaded());
+}
+
+TEST_F(YearEndRun, NextYearIsACalendarYearLater)
+{
+    EXPECT_EQ(YearEnd::NextYear({2010, 4, 1}), QDate(2011, 4, 1));
+    EXPECT_EQ(YearEnd::NextYear({2012, 2, 29}), QDate(2013, 2, 28));
+}
+
+} // namespace

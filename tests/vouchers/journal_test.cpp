@@ -1,0 +1,303 @@
+// Journal vouchers: lines typed into the boxes and moved into the grid, a voucher stored only when
+// it balances, its "JOU" ledger rows, numbering within the type, an update that keeps the bank's
+// clearing marks, and a declined delete that leaves everything as it was.
+#include "support/MastersFixture.h"
+#include "support/PickList.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "vouchers/frmJournalEntry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <tuple>
+
+namespace {
+
+enum : qlonglong
+{
+    kAlpha = 101,
+    kBeta = 102,
+    kBank = 201,
+};
+
+// Account, contra account, debit, credit of one ledger row.
+using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;
+
+class Journal : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        YearStartDate = QDate(2024, 4, 1);
+        YearEndDate = QDate(2025, 3, 31);
+        Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+                            "(101, 'ALPHA TRADERS', '6500', 0), (102, 'BETA MILLS', '6500', -250), "
+                            "(201, 'STATE BANK', '1500', 500)"));
+        Exec(QStringLiteral("insert into tbl_TrnMan (Type, AccCode, Damt, Camt) select 'ZZZ', "
+                            "Code, 0, 0 from tbl_AccountMaster where Code > 100"));
+    }
+
+    frmJournalEntry& Open()
+    {
+        auto& form = frmJournalEntry::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // A line moved into the grid through the boxes; No to another.
+    void AddLine(frmJournalEntry& form, qlonglong account, double debit, double credit)
+    {
+        if (form.Lines().Button(GridLineEntry::btnNew)->isEnabled())
+            Click(form, QStringLiteral("cmdTrnNew"));
+        form.FindRecord(QString::number(account));
+        form.txtDbAmt->setText(QString::number(debit, 'f', 2));
+        form.txtCrAmt->setText(QString::number(credit, 'f', 2));
+        boxes->Answer(vbNo); // Add Another Transaction?
+        Click(form, QStringLiteral("cmdTrnSave"));
+    }
+
+    std::vector<LedgerRow> Ledger(qlonglong srNo)
+    {
+        std::vector<LedgerRow> rows;
+        for (const QVariantMap& r : ReadRows(Db(),
+                                             QStringLiteral("select * from tbl_TrnMan where Type "
+                                                            "= 'JOU' and SrNo = ? order by rowid"),
+                                             {srNo}))
+            rows.emplace_back(r.value("AccCode").toLongLong(), r.value("RefAccCode").toLongLong(),
+                              r.value("Damt").toDouble(), r.value("Camt").toDouble());
+        return rows;
+    }
+};
+
+// The whole road at the keyboard: the account from its list, each box with Enter, a line added,
+// the next line keeping the bill number and description, the totals, then Save.
+TEST_F(Journal, ABalancedVoucherTypedAtTheKeyboardIsStoredAsOneRowPerLine)
+{
+    auto& form = Open();
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+    form.DTPicker1->setDate(QDate(2024, 6, 10));
+    Focus(form, QStringLiteral("DTPicker1"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    Press(Qt::Key_Return);
+    PickFromHelp(QStringLiteral("STATE"));
+    Activate(form);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("STATE BANK"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("500"));
+    EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Debit"));
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVBNo"));
+    TypeKeys(QStringLiteral("jv-7"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("transfer"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtDbAmt"));
+    TypeKeys(QStringLiteral("100"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdTrnSave"));
+    boxes->Answer(vbYes); // Add Another Transaction?
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Save Transaction"));
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdTrnNew"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtVBNo->text(), QStringLiteral("JV-7"));
+    EXPECT_EQ(form.txtDiscr->text(), QStringLiteral("TRANSFER"));
+    EXPECT_TRUE(form.txtPartyName->text().isEmpty());
+
+    form.FindRecord(QString::number(kAlpha));
+    form.txtCrAmt->setText(QStringLiteral("60.25"));
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmdTrnSave"));
+    AddLine(form, kBeta, 0, 39.75);
+    EXPECT_EQ(form.txtDbTotal->text(), QStringLiteral("100"));
+    EXPECT_EQ(form.txtCrTotal->text(), QStringLiteral("100"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(Ledger(1), (std::vector<LedgerRow>{
+                             {kBank, -1, 100, 0}, {kAlpha, -1, 0, 60.25}, {kBeta, -1, 0, 39.75}}));
+    const auto rows = ReadRows(Db(), QStringLiteral("select * from tbl_TrnMan where Type = 'JOU'"));
+    for (const QVariantMap& row : rows) {
+        EXPECT_EQ(row.value("Date"), QStringLiteral("2024-06-10"));
+        EXPECT_EQ(row.value("BVno"), QStringLiteral("JV-7"));
+        EXPECT_EQ(row.value("Discr"), QStringLiteral("TRANSFER"));
+        EXPECT_TRUE(row.value("ChqDdNo").toString().isEmpty());
+        EXPECT_EQ(row.value("Reconciled").toInt(), 0);
+    }
+}
+
+TEST_F(Journal, AVoucherIsRefusedUntilItBalancesAndItsDateIsInTheYear)
+{
+    struct Case
+    {
+        const char* what;
+        QDate date;
+        std::vector<std::tuple<qlonglong, double, double>> lines;
+        QString expected; // "" : stored
+    };
+    const Case cases[] = {
+        {"short by a paisa",
+         QDate(2024, 6, 1),
+         {{kAlpha, 100, 0}, {kBeta, 0, 99.99}},
+         "Credit and Debit Totals do not Tally ...\r\n"},
+        {"a day after the year",
+         QDate(2025, 4, 1),
+         {{kAlpha, 10, 0}, {kBeta, 0, 10}},
+         "Date Out Of Range...\r\n"},
+        {"no lines", QDate(2024, 6, 1), {}, "Transactions Not Entered...\r\n"},
+        {"the year's first day", QDate(2024, 4, 1), {{kAlpha, 10, 0}, {kBeta, 0, 10}}, ""},
+        {"the year's last day", QDate(2025, 3, 31), {{kAlpha, 10, 0}, {kBeta, 0, 10}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormHost::DestroyAll();
+        ProcessEvents();
+        auto& form = Open();
+        if (!form.txtSrNo->text().isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        form.DTPicker1->setDate(c.date);
+        for (const auto& [account, debit, credit] : c.lines)
+            AddLine(form, account, debit, credit);
+        const qlonglong before = Count(QStringLiteral("select count(*) from tbl_TrnMan where "
+                                                      "Type = 'JOU'"));
+        const size_t shown = boxes->Shown().size();
+        Click(form, QStringLiteral("cmd(1)"));
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(boxes->Shown().size(), shown);
+            EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU'")),
+                      before + 2);
+        } else {
+            ASSERT_EQ(boxes->Shown().size(), shown + 1);
+            EXPECT_EQ(boxes->Shown().back().prompt, c.expected);
+            EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Journal Entry"));
+            EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU'")),
+                      before);
+        }
+    }
+}
+
+// A line is one ledger row: a debit or a credit of an account, never both and never neither.
+TEST_F(Journal, TheLineCheckAndTheAmountBoxes)
+{
+    auto& form = Open();
+    struct Case
+    {
+        const char* what;
+        qlonglong account; // 0: none picked
+        const char* debit;
+        const char* credit;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"both zero", kAlpha, "0", "0", "Debit Or Credit Amount Cannot be Blank...\r\n"},
+        {"both amounts", kAlpha, "50", "50", "Enter Either Debit Or Credit Amount...\r\n"},
+        {"no account", 0, "50", "0", "Account Not Entered...\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(form, QStringLiteral("cmdTrnRefresh"));
+        if (form.Lines().Button(GridLineEntry::btnNew)->isEnabled())
+            Click(form, QStringLiteral("cmdTrnNew"));
+        if (c.account)
+            form.FindRecord(QString::number(c.account));
+        form.txtDbAmt->setText(QString::fromLatin1(c.debit));
+        form.txtCrAmt->setText(QString::fromLatin1(c.credit));
+        boxes->Answer(vbOK);
+        Click(form, QStringLiteral("cmdTrnSave"));
+        EXPECT_EQ(boxes->Prompts().last(), c.expected);
+        EXPECT_EQ(form.Lines().LineCount(), 0);
+    }
+
+    // A minus sign typed empties the box; a negative amount pasted becomes positive.
+    Type(form, QStringLiteral("txtDbAmt"), QStringLiteral("-"));
+    EXPECT_TRUE(form.txtDbAmt->text().isEmpty());
+    form.txtDbAmt->setText(QStringLiteral("-50"));
+    EXPECT_EQ(form.txtDbAmt->text(), QStringLiteral("50"));
+    Focus(form, QStringLiteral("txtCrAmt"));
+    EXPECT_EQ(form.txtDbAmt->text(), QStringLiteral("50.00"));
+}
+
+TEST_F(Journal, ANewVoucherIsNumberedAfterTheLastJournalWhateverOtherTypesHold)
+{
+    Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, Damt, Camt) "
+                        "values ('CIR', 50, 1, '2024-05-01', 101, 5, 0), ('JOU', 4, 1, "
+                        "'2024-05-01', 101, 5, 0), ('JOU', 4, 2, '2024-05-01', 102, 0, 5)"));
+    auto& form = Open();
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("4"));
+    EXPECT_EQ(form.Lines().LineCount(), 2);
+    Click(form, QStringLiteral("cmd(0)"));
+    form.DTPicker1->setDate(QDate(2024, 6, 1));
+    AddLine(form, kAlpha, 1, 0);
+    AddLine(form, kBeta, 0, 1);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("5"));
+}
+
+// Saving a voucher again writes its rows anew; a row that is still the same entry keeps the date
+// the bank cleared it, one whose amount changed loses it.
+TEST_F(Journal, AnUpdateKeepsTheClearingMarksOfTheRowsItWritesAgainUnchanged)
+{
+    auto& form = Open();
+    form.DTPicker1->setDate(QDate(2024, 6, 1));
+    AddLine(form, kBank, 100, 0);
+    AddLine(form, kAlpha, 0, 60);
+    AddLine(form, kBeta, 0, 40);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    Exec(QStringLiteral("update tbl_TrnMan set Reconciled = 1, ReconciledDate = '2024-06-05' "
+                        "where Type = 'JOU' and AccCode in (201, 102)"));
+
+    // The first line's description changes, the third line's amount.
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("STATE BANK"));
+    form.txtDiscr->setText(QStringLiteral("CORRECTED"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    ClickCell(*form.MSHFlexGrid1, 2, 2);
+    form.txtCrAmt->setText(QStringLiteral("70"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    ClickCell(*form.MSHFlexGrid1, 3, 2);
+    form.txtCrAmt->setText(QStringLiteral("30"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(Ledger(1), (std::vector<LedgerRow>{
+                             {kBank, -1, 100, 0}, {kAlpha, -1, 0, 70}, {kBeta, -1, 0, 30}}));
+    const auto marks = ReadRows(Db(), QStringLiteral("select AccCode, Reconciled, ReconciledDate, "
+                                                     "Discr from tbl_TrnMan where Type = 'JOU' "
+                                                     "order by TrnSrno"));
+    ASSERT_EQ(marks.size(), 3);
+    EXPECT_EQ(marks[0].value("Discr"), QStringLiteral("CORRECTED"));
+    EXPECT_EQ(marks[0].value("Reconciled").toInt(), 1);
+    EXPECT_EQ(marks[0].value("ReconciledDate"), QStringLiteral("2024-06-05"));
+    EXPECT_EQ(marks[2].value("Reconciled").toInt(), 0);
+    EXPECT_TRUE(marks[2].value("ReconciledDate").isNull());
+}
+
+TEST_F(Journal, NoToTheDeleteQuestionLeavesTheVoucherAndTheFormAsTheyWere)
+{
+    Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, RefAccCode, "
+                        "Damt, Camt) values ('JOU', 1, 1, '2024-05-01', 101, -1, 5, 0), ('JOU', 1, "
+                        "2, '2024-05-01', 102, -1, 0, 5)"));
+    auto& form = Open();
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_TRUE(frmJournalEntry::IsLoaded());
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU'")), 2);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU'")), 0);
+}
+
+} // namespace

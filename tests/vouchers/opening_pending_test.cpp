@@ -1,0 +1,364 @@
+// Opening pending bills: a party's unpaid bills typed through the floating box, the two sides
+// numbered apart, the line and record checks (bill numbers over both sides, one record per party
+// and side), updates that keep the bills the form does not show, and the delete and search moves.
+#include "support/MastersFixture.h"
+#include "support/PickList.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "vouchers/frmOpSalPurBillWisePendingEntry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum : qlonglong
+{
+    kAlpha = 101,
+    kBeta = 102,
+    kAgent = 103,
+};
+
+QString D(int y, int m, int d)
+{
+    return FormatDate(QDate(y, m, d));
+}
+
+struct BillCells
+{
+    QString billNo;
+    QString billDate;
+    QString dueDate;
+    QString billAmt;
+    QString recPayDate;
+    QString recPayAmt;
+    QString agentName = QStringLiteral("GAMMA AGENT");
+    QString agentCode = QStringLiteral("103");
+};
+
+class OpeningPending : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        for (const auto& [code, name] :
+             {std::pair{kAlpha, "ALPHA TRADERS"}, std::pair{kBeta, "BETA MILLS"},
+              std::pair{kAgent, "GAMMA AGENT"}})
+            Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, "
+                                "SalePurchaseTaxCode, InvSupplierTypeCode) values (?, ?, '6500', "
+                                "1, 1)"),
+                 {code, QString::fromLatin1(name)});
+    }
+
+    frmOpSalPurBillWisePendingEntry& Open(const char* side)
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+        OpeningBillSide = QString::fromLatin1(side);
+        auto& form = frmOpSalPurBillWisePendingEntry::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // A new record of the party with the bills put straight into the grid.
+    void Fill(frmOpSalPurBillWisePendingEntry& form, qlonglong party, const QString& partyName,
+              const std::vector<BillCells>& bills)
+    {
+        form.txtPartyCode->setText(QString::number(party));
+        form.txtPartyName->setText(partyName);
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        form.Lines().ClearGrid();
+        for (const BillCells& b : bills) {
+            const int row = form.Lines().AddLine();
+            const QStringList cells{b.agentCode, b.agentName,  b.billNo,    b.billDate, b.dueDate,
+                                    b.billAmt,   b.recPayDate, b.recPayAmt, QString()};
+            for (int c = 0; c < cells.size(); ++c)
+                grid.SetTextMatrix(row, c + 1, cells[c]);
+        }
+        form.Lines().GridTotals();
+    }
+
+    QList<QVariantMap> Bills(const QString& type, qlonglong srNo)
+    {
+        return ReadRows(Db(),
+                        QStringLiteral("select * from tbl_OpSalPurBillWisePendingTrn where Type = "
+                                       "? and SrNo = ? order by RowNo"),
+                        {type, srNo});
+    }
+
+    void SaveRecord(const char* side, qlonglong party, const QString& partyName,
+                    const std::vector<BillCells>& bills)
+    {
+        auto& form = Open(side);
+        Fill(form, party, partyName, bills);
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_FALSE(form.txtSrNo->text().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+    }
+};
+
+BillCells Bill(const char* no, double amount, double received = 0)
+{
+    return {QString::fromLatin1(no),         D(2023, 11, 5), D(2023, 12, 5),
+            QString::number(amount, 'f', 2), QString(),      QString::number(received, 'f', 2)};
+}
+
+// The whole road at the keyboard: the party from its list, the agent from the list on Enter, each
+// cell with Enter, another line that starts with the agent above, then Save.
+TEST_F(OpeningPending, ABillTypedAtTheKeyboardIsSavedWithTheRecord)
+{
+    auto& form = Open("Sales");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Opening Sales Bill Wise Pending Entry"));
+    EXPECT_EQ(form.txtType->text(), QStringLiteral("OpSales"));
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+
+    Click(form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(QStringLiteral("ALPHA"));
+    Activate(form);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("ALPHA TRADERS"));
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 2);
+
+    // Typed text in the agent column is refused.
+    boxes->Answer(vbOK);
+    TypeKeys(QStringLiteral("x"));
+    EXPECT_EQ(boxes->Prompts().value(0),
+              QStringLiteral("Please Select From List By Pressing The Enter Key..."));
+    EXPECT_TRUE(form.txtGridTextBox->text().isEmpty());
+
+    Press(Qt::Key_Return);
+    PickFromHelp(QStringLiteral("GAMMA"));
+    Activate(form);
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 3);
+    for (const QString& text :
+         {QStringLiteral("s-101"), D(2023, 11, 5), D(2023, 12, 5), QStringLiteral("5000.5"),
+          D(2024, 2, 1), QStringLiteral("1000"), QStringLiteral("part paid")}) {
+        TypeKeys(text);
+        if (text == QLatin1String("part paid"))
+            boxes->Answer(vbYes); // Add Another Record...?
+        Press(Qt::Key_Return);
+    }
+    // The new line has the agent of the line above; Enter on the list's empty search box keeps it.
+    EXPECT_EQ(form.MSHFlexGrid1->Row(), 2);
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 2), QStringLiteral("GAMMA AGENT"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 0), QStringLiteral("2"));
+    Press(Qt::Key_Return);
+    SkipInHelp();
+    Activate(form);
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 3);
+    const QStringList second{QStringLiteral("S-102"),
+                             D(2024, 1, 10),
+                             D(2024, 1, 10),
+                             QStringLiteral("1234567.89"),
+                             QString(),
+                             QString(),
+                             QString()};
+    for (int i = 0; i < second.size(); ++i) {
+        TypeKeys(second[i]);
+        if (i == second.size() - 1)
+            boxes->Answer(vbNo); // Add Another Record...?
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(form.txtTotPartyAmt->text(), QStringLiteral("1239568.39"));
+    EXPECT_EQ(form.txtTotRecPayAmt->text(), QStringLiteral("1000.00"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{0, 2, 3, 4, 5, 7, 8, 9, 10}));
+
+    const auto man = ReadRows(Db(), QStringLiteral("select * from tbl_OpSalPurBillWisePendingMan"));
+    ASSERT_EQ(man.size(), 1);
+    EXPECT_EQ(man[0].value("SrNo").toInt(), 1);
+    EXPECT_EQ(man[0].value("Type"), QStringLiteral("OpSales"));
+    EXPECT_EQ(man[0].value("PartyCode").toLongLong(), kAlpha);
+    EXPECT_DOUBLE_EQ(man[0].value("TotalPartyAmt").toDouble(), 1239568.39);
+    EXPECT_DOUBLE_EQ(man[0].value("TotalRecPayAmt").toDouble(), 1000.0);
+
+    const auto bills = Bills(QStringLiteral("OpSales"), 1);
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_EQ(bills[0].value("RowNo").toInt(), 1);
+    EXPECT_EQ(bills[0].value("AgentCode").toLongLong(), kAgent);
+    EXPECT_EQ(bills[0].value("BillNo"), QStringLiteral("s-101"));
+    EXPECT_EQ(bills[0].value("BillDate"), QStringLiteral("2023-11-05"));
+    EXPECT_EQ(bills[0].value("DueDate"), QStringLiteral("2023-12-05"));
+    EXPECT_DOUBLE_EQ(bills[0].value("BillAmt").toDouble(), 5000.5);
+    EXPECT_EQ(bills[0].value("RecPayDate"), QStringLiteral("2024-02-01"));
+    EXPECT_DOUBLE_EQ(bills[0].value("RecPayAmt").toDouble(), 1000.0);
+    EXPECT_EQ(bills[0].value("Remarks"), QStringLiteral("part paid"));
+    EXPECT_EQ(bills[1].value("RowNo").toInt(), 2);
+    EXPECT_TRUE(bills[1].value("RecPayDate").isNull());
+    EXPECT_DOUBLE_EQ(bills[1].value("RecPayAmt").toDouble(), 0.0);
+    EXPECT_TRUE(bills[1].value("MarkOutStandingCleared").isNull());
+}
+
+TEST_F(OpeningPending, SalesAndPurchaseRecordsAreNumberedApartAndAPartyHasOneRecordPerSide)
+{
+    SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S1", 100)});
+    SaveRecord("Purchase", kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("P1", 200)});
+    SaveRecord("Purchase", kBeta, QStringLiteral("BETA MILLS"), {Bill("P2", 300)});
+    EXPECT_EQ(ReadRows(Db(), QStringLiteral("select Type, SrNo, PartyCode from "
+                                            "tbl_OpSalPurBillWisePendingMan order by rowid"))
+                  .size(),
+              3);
+    EXPECT_EQ(Count(QStringLiteral("select SrNo from tbl_OpSalPurBillWisePendingMan where Type = "
+                                   "'OpPurchase' and PartyCode = ?"),
+                    {kBeta}),
+              2);
+    EXPECT_EQ(Bills(QStringLiteral("OpSales"), 1).value(0).value("BillNo"), QStringLiteral("S1"));
+    EXPECT_EQ(Bills(QStringLiteral("OpPurchase"), 1).value(0).value("BillNo"),
+              QStringLiteral("P1"));
+
+    // A second sales record of the same party is refused; nothing is written.
+    auto& form = Open("Sales");
+    Fill(form, kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S9", 100)});
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              QStringLiteral("This Party Has Already Been Entered...") + MsgLineBreak);
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Opening Bill Wise Pending Entry"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 3);
+}
+
+TEST_F(OpeningPending, TheLineCheckNamesEveryFailedRuleByRow)
+{
+    SaveRecord("Purchase", kBeta, QStringLiteral("BETA MILLS"), {Bill("B-7", 500)});
+    struct Case
+    {
+        const char* what;
+        std::vector<BillCells> bills;
+        QString expected; // "" : saved
+    };
+    BillCells early = Bill("E1", 100);
+    early.dueDate = D(2023, 11, 4);
+    BillCells sameDay = Bill("E2", 100);
+    sameDay.dueDate = sameDay.billDate;
+    BillCells noAgent = Bill("N1", 100);
+    noAgent.agentName.clear();
+    noAgent.agentCode.clear();
+    BillCells noDates = Bill("N2", 100);
+    noDates.billDate = QStringLiteral("31/31");
+    noDates.dueDate.clear();
+    const QString lb = QStringLiteral("\r\n\n");
+    const Case cases[] = {
+        {"all received", {Bill("R1", 5000, 5000)}, "Balance Amount Is Zero...  Row No. = 1" + lb},
+        {"due before bill", {early}, "Due Date Is Less Than Bill Date...  Row No. = 1" + lb},
+        {"no amount",
+         {Bill("Z1", 0)},
+         "Bill Amount Not Entered...  Row No. = 1" + lb + "Balance Amount Is Zero...  Row No. = 1" +
+             lb},
+        {"no dates",
+         {noDates},
+         "Bill Date Not Entered...  Row No. = 1" + lb + "Due Date Not Entered...  Row No. = 1" +
+             lb},
+        {"no agent", {noAgent}, "Agent Not Entered...  Row No. = 1" + lb},
+        {"twice in the grid",
+         {Bill("G1", 10), Bill("g1", 20)},
+         "This Bill No. Already Exists (In the Grid)..." + lb +
+             "This Bill No. Already Exists (In the Grid)..." + lb},
+        {"on the other side", {Bill("b-7", 10)}, "This Bill No. Already Exists..." + lb},
+        {"due on the bill date", {sameDay}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& form = Open("Sales");
+        Fill(form, kAlpha, QStringLiteral("ALPHA TRADERS"), c.bills);
+        const size_t before = boxes->Shown().size();
+        Click(form, QStringLiteral("cmd(1)"));
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(boxes->Shown().size(), before);
+            EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+        } else {
+            ASSERT_EQ(boxes->Shown().size(), before + 1);
+            EXPECT_EQ(boxes->Shown().back().prompt, c.expected);
+            EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingMan "
+                                           "where Type = 'OpSales'")),
+                      0);
+        }
+    }
+}
+
+// The year end carries a bill without an agent over with agent 0: the form does not show it, and
+// an update rewrites the shown bills around it without losing it.
+TEST_F(OpeningPending, AnUpdateKeepsTheBillsItDoesNotShowAndChecksNumbersBySideAndSerial)
+{
+    SaveRecord("Purchase", kBeta, QStringLiteral("BETA MILLS"), {Bill("P-1", 50)});
+    SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"),
+               {Bill("S-1", 100), Bill("S-2", 200)});
+    Exec(QStringLiteral("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, AgentCode, "
+                        "BillNo, BillDate, DueDate, BillAmt, RecPayAmt) values (1, 3, 'OpSales', "
+                        "0, 'Op 77', '2023-03-01', '2023-03-01', 900, 0)"));
+
+    auto& form = Open("Sales");
+    boxes->Answer(vbYes); // leaving the new record for the first one
+    Click(form, QStringLiteral("cmd(6)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.Lines().LineCount(), 2);
+    EXPECT_EQ(form.txtTotPartyAmt->text(), QStringLiteral("300.00"));
+
+    // The purchase record 1 is another record, although its serial number is the same.
+    form.MSHFlexGrid1->SetTextMatrix(2, 3, QStringLiteral("P-1"));
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(boxes->Prompts().last(),
+              QStringLiteral("This Bill No. Already Exists...") + MsgLineBreak);
+
+    // Its own bill numbers stay its own; the hidden bill is numbered after the shown ones.
+    form.MSHFlexGrid1->SetTextMatrix(2, 3, QStringLiteral("S-2"));
+    form.MSHFlexGrid1->SetTextMatrix(1, 6, QStringLiteral("150.00"));
+    form.Lines().DeleteLine(2);
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    const auto bills = Bills(QStringLiteral("OpSales"), 1);
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_EQ(bills[0].value("BillNo"), QStringLiteral("S-1"));
+    EXPECT_DOUBLE_EQ(bills[0].value("BillAmt").toDouble(), 150.0);
+    EXPECT_EQ(bills[1].value("BillNo"), QStringLiteral("Op 77"));
+    EXPECT_EQ(bills[1].value("RowNo").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select TotalPartyAmt from "
+                                          "tbl_OpSalPurBillWisePendingMan where Type = 'OpSales'"))
+                         .toDouble(),
+                     150.0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn where "
+                                   "Type = 'OpPurchase'")),
+              1);
+}
+
+TEST_F(OpeningPending, DeleteShowsTheRecordBeforeOrANewOneAndSearchFindsAParty)
+{
+    SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S-1", 100)});
+    SaveRecord("Sales", kBeta, QStringLiteral("BETA MILLS"), {Bill("S-2", 100)});
+
+    auto& form = Open("Sales");
+    // Search: a party without a record of this side, then one with.
+    boxes->Answer(vbOK);
+    form.FindRecordSearch(QString::number(kAgent));
+    EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("This Party Does Not Exists..."));
+    EXPECT_TRUE(form.txtSrNo->text().isEmpty());
+    form.FindRecordSearch(QString::number(kBeta));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("BETA MILLS"));
+
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 2);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn where "
+                                   "SrNo = 2")),
+              0);
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_TRUE(form.txtSrNo->text().isEmpty());
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 0);
+}
+
+} // namespace
