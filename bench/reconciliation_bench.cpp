@@ -82,6 +82,26 @@ void BM_PlainRowsOfAMonth(benchmark::State& state)
 }
 BENCHMARK(BM_PlainRowsOfAMonth)->Unit(benchmark::kMillisecond);
 
+// The plain run of all the form reads: the month's rows, the account's sums up to the month's end
+// and its opening balance.
+void BM_PlainRowsAndBalancesOfAMonth(benchmark::State& state)
+{
+    static PlainQuery plain(ReconciliationFile());
+    const QString from = kMonthFrom.toString(Qt::ISODate);
+    const QString to = kMonthTo.toString(Qt::ISODate);
+    qint64 rows = 0;
+    for (auto _ : state) {
+        rows = plain.Run(kRowsOfMonth, {kBank, from, to});
+        plain.Run("SELECT total(CASE WHEN Date < ? THEN Damt END), total(CASE WHEN Date < ? THEN "
+                  "Camt END), total(CASE WHEN Date >= ? THEN Damt END), total(CASE WHEN Date >= ? "
+                  "THEN Camt END) FROM tbl_TrnMan WHERE AccCode = ? AND Date <= ?",
+                  {from, from, from, from, kBank, to});
+        plain.Run("SELECT OpBal FROM tbl_AccountMaster WHERE Code = ?", {kBank});
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_PlainRowsAndBalancesOfAMonth)->Unit(benchmark::kMillisecond);
+
 // The form's reads: the month's rows as ledger rows, and the book balances.
 void BM_RowsAndBalancesOfAMonth(benchmark::State& state)
 {
@@ -115,6 +135,41 @@ void BM_PlainRowsNotCleared(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(BM_PlainRowsNotCleared)->Unit(benchmark::kMillisecond);
+
+// The plain run of the fill: the same delete and insert stepped on a bare handle in one
+// transaction, under the same journal and sync settings.
+void BM_PlainStatementWrite(benchmark::State& state)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ReconciliationFile().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO tbl_TempReconcillation (Date, ChqDdNo, MainCode, MainName, RefCode, RefName, "
+        "Damt, Camt, Discr, BVno, DbCr, BankPartyBalance, BookBalanceText, BooksBalanceAmt) "
+        "SELECT T.Date, T.ChqDdNo, T.AccCode, A.Name, T.RefAccCode, CASE WHEN T.RefAccCode = -1 "
+        "THEN 'JOURNAL ENTRY' ELSE R.Name END, T.Damt, T.Camt, T.Discr, T.BVno, CASE WHEN T.Damt "
+        "<> 0 THEN 'Less' ELSE 'Add' END, CASE WHEN T.Damt <> 0 THEN 'Bank' END, CASE WHEN T.Damt "
+        "= 0 THEN 'Books' END, 1000 FROM tbl_TrnMan AS T INNER JOIN tbl_AccountMaster AS A ON "
+        "T.AccCode = A.Code LEFT JOIN tbl_AccountMaster AS R ON T.RefAccCode = R.Code AND R.Code "
+        "> 0 WHERE T.AccCode = 99 AND (T.RefAccCode = -1 OR R.Code IS NOT NULL) AND T.Date <= "
+        "'2012-03-31' AND (T.Reconciled = 0 OR T.ReconciledDate > '2012-03-31') ORDER BY T.Date, "
+        "T.rowid",
+        -1, &insert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM tbl_TempReconcillation", nullptr, nullptr,
+                     nullptr);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_PlainStatementWrite)->Unit(benchmark::kMillisecond);
 
 // The statement's fill as the report runs it: the work table emptied and refilled in one
 // transaction.

@@ -215,6 +215,8 @@ CREATE TABLE tbl_OutStandingRecPay (
     RecPayType   TEXT
 );
 CREATE INDEX idx_OutStandingRecPay_Bill ON tbl_OutStandingRecPay (SalPurType, SalPurSrNo);
+-- A voucher's settlements are read back, rewritten and removed with the voucher.
+CREATE INDEX idx_OutStandingRecPay_Voucher ON tbl_OutStandingRecPay (RecPayType, RecPaySrNo);
 
 -- The graphs of the Analysis menu: one row per bill, dated, with its total.
 CREATE VIEW qry_GraphMonthlySales AS

@@ -172,3 +172,21 @@ FROM tbl_TrnMan t
 JOIN tbl_AccountMaster a ON a.Code = t.AccCode
 WHERE t.Type = 'JOU'
 ORDER BY t.Date, t.SrNo, t.Damt DESC, t.rowid;
+
+-- What keeps the trial balance from balancing: the opening balances when they do not net to
+-- nothing, and every voucher whose debits and credits differ (to the paisa).
+CREATE VIEW qry_TrialBalanceDifference AS
+SELECT 'Opening Balances' AS Particulars, NULL AS Type, NULL AS SrNo, NULL AS Date,
+       round(Sum(CASE WHEN OpBal > 0 THEN OpBal ELSE 0 END), 2) AS Debit,
+       round(Sum(CASE WHEN OpBal < 0 THEN -OpBal ELSE 0 END), 2) AS Credit,
+       round(Sum(OpBal), 2) AS Difference
+FROM tbl_AccountMaster
+WHERE Code > 0
+HAVING round(Sum(OpBal), 2) <> 0
+UNION ALL
+SELECT 'Voucher', Type, SrNo, Min(Date), round(Sum(Damt), 2), round(Sum(Camt), 2),
+       round(Sum(Damt) - Sum(Camt), 2)
+FROM tbl_TrnMan
+WHERE Type <> 'ZZZ'
+GROUP BY Type, SrNo
+HAVING round(Sum(Damt) - Sum(Camt), 2) <> 0;

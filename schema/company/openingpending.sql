@@ -12,11 +12,13 @@ CREATE TABLE tbl_OpSalPurBillWisePendingMan (
     TotalPartyAmt  REAL NOT NULL DEFAULT 0,
     TotalRecPayAmt REAL NOT NULL DEFAULT 0
 );
--- One number per side, and one record per party and side: a second PC that drew the same number,
--- or entered the same party at the same moment, fails instead of doubling the record.
+-- One number per side: a second PC that drew the same number fails instead of doubling the
+-- record. A party has one record per side by the entry form's check (made inside its writing
+-- transaction); the table does not refuse a second, so that merging two accounts that both have
+-- a record still merges.
 CREATE UNIQUE INDEX idx_OpSalPurBillWisePendingMan_TypeSrNo
     ON tbl_OpSalPurBillWisePendingMan (Type, SrNo);
-CREATE UNIQUE INDEX idx_OpSalPurBillWisePendingMan_TypeParty
+CREATE INDEX idx_OpSalPurBillWisePendingMan_TypeParty
     ON tbl_OpSalPurBillWisePendingMan (Type, PartyCode);
 
 -- The pending bills of a record, RowNo 1 upwards. BillAmt - RecPayAmt is what is still pending.
@@ -46,6 +48,6 @@ CREATE INDEX idx_OpSalPurBillWisePendingTrn_BillNo ON tbl_OpSalPurBillWisePendin
 -- The account delete guard and the merging of accounts look lines up by agent.
 CREATE INDEX idx_OpSalPurBillWisePendingTrn_AgentCode
     ON tbl_OpSalPurBillWisePendingTrn (AgentCode);
--- The account delete guard and the outstanding reports look records up by party.
+-- The account delete guard and the merging of accounts look records up by party.
 CREATE INDEX idx_OpSalPurBillWisePendingMan_PartyCode
     ON tbl_OpSalPurBillWisePendingMan (PartyCode);

@@ -47,7 +47,9 @@ WHERE t.RecPayAmt <> 0;
 -- what was received up to UptoRecPayDt; a bill marked cleared counts as settled (balance 0).
 -- Listed are the bills dated up to UptoInvoiceDt, due up to UptoDueDt, whose balance is greater
 -- than ToTreatFinalBillWiseBalAmtGreaterThan (0: the open bills; a large negative number: all).
--- LedgerBal is the party's ledger balance up to UptoRecPayDt, debit positive.
+-- LedgerBal is the party's ledger balance up to UptoRecPayDt, debit positive; every account's
+-- balance is summed in one walk of the ledger's (AccCode, Date) index, which the join then finds
+-- by an index of its own (a filter on the listed parties would leave the join a scan per row).
 CREATE VIEW qry_OutStandingSalesReport AS
 WITH paid AS (
     SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq
@@ -67,7 +69,7 @@ kept AS (SELECT * FROM listed WHERE Balance > :ToTreatFinalBillWiseBalAmtGreater
 ledger AS (
     SELECT l.AccCode AS AccCode, sum(l.Damt - l.Camt) AS Movement
     FROM tbl_TrnMan l
-    WHERE l.AccCode IN (SELECT AccCode FROM kept) AND l.Type <> 'ZZZ'
+    WHERE l.Type <> 'ZZZ'
       AND l.Date <= :UptoRecPayDt
     GROUP BY l.AccCode)
 SELECT k.SrNo AS SrNo, k.Type AS Type, k.InvoiceDate AS InvoiceDate, k.DueDate AS DueDate,
@@ -105,7 +107,7 @@ kept AS (SELECT * FROM listed WHERE Balance > :ToTreatFinalBillWiseBalAmtGreater
 ledger AS (
     SELECT l.AccCode AS AccCode, sum(l.Camt - l.Damt) AS Movement
     FROM tbl_TrnMan l
-    WHERE l.AccCode IN (SELECT AccCode FROM kept) AND l.Type <> 'ZZZ'
+    WHERE l.Type <> 'ZZZ'
       AND l.Date <= :UptoRecPayDt
     GROUP BY l.AccCode)
 SELECT k.SrNo AS SrNo, k.Type AS Type, k.InvoiceDate AS InvoiceDate, k.DueDate AS DueDate,

@@ -153,16 +153,51 @@ FROM tbl_TempSalePurchaseTaxMonthly;
 
 -- ---- Purchase side ------------------------------------------------------------------------------
 
--- Purchase and general purchase bills (returns left out) with the name of their tax form.
-CREATE VIEW qry_PurchaseTaxDetailedReport AS
-SELECT m.Type AS Type, m.Date AS PurchaseDate, m.BVno AS BillNo, m.AccCode AS AccCode,
-       party.Name AS AccName, tax.Name AS TaxName, m.BasicAmt AS BasicAmt, m.DisAmt AS DisAmt,
-       m.VATAmt AS VATAmt, m.VATADDAmt AS VATADDAmt, m.STAmt AS STAmt, m.TDSAmt AS TDSAmt,
-       m.ExcAmt AS ExcAmt, m.AddLess AS AddLess, m.InvoiceAmt AS InvoiceAmt, m.SrNo AS SrNo
+-- One row per purchase, general purchase or return purchase bill, as the sale summary.
+CREATE VIEW qry_PurchaseSummaryReport AS
+SELECT m.SrNo AS SrNo, m.Type AS Type, m.Date AS Date, m.BVno AS BillNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.BVno))) || m.BVno AS EffectiveBillNo,
+       m.AccCode AS AccCode, party.Name AS AccName, m.AgentCode AS AgentCode,
+       agent.Name AS AgentName, m.BookCode AS BookCode, book.Name AS BookName,
+       m.BasicAmt AS BasicAmt, m.DisAmt AS DisAmt, m.VATPer AS VATPer, m.VATAmt AS VATAmt,
+       m.VATADDPer AS VATADDPer, m.VATADDAmt AS VATADDAmt, m.TDSAmt AS TDSAmt,
+       m.STAmt AS STAmt, m.ExcAmt AS ExcAmt, m.FreightAmt AS FreightAmt, m.AddLess AS AddLess,
+       m.InvoiceAmt AS InvoiceAmt, m.SalePurchaseTaxTypeCode AS SalePurchaseTaxTypeCode,
+       (SELECT coalesce(sum(t.Quantity), 0) FROM tbl_PurTrn t
+        WHERE t.Type = m.Type AND t.SrNo = m.SrNo) AS EntryTotQuantity,
+       (SELECT coalesce(sum(t.Pieces), 0) FROM tbl_PurTrn t
+        WHERE t.Type = m.Type AND t.SrNo = m.SrNo) AS EntryTotPieces
 FROM tbl_PurMan m
 INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode
-INNER JOIN tbl_SalePurchaseTaxMaster tax ON tax.Code = m.SalePurchaseTaxTypeCode
-WHERE m.Type IN ('PUR', 'GPR');
+INNER JOIN tbl_AccountMaster book ON book.Code = m.BookCode
+LEFT JOIN tbl_AccountMaster agent ON agent.Code = m.AgentCode AND m.AgentCode > 0
+WHERE m.Type IN ('PUR', 'GPR', 'RPR');
+
+-- One row per purchase bill line, with the bill's header figures.
+CREATE VIEW qry_PurchaseSummaryWithItemReport AS
+SELECT s.SrNo AS SrNo, s.Type AS Type, s.Date AS Date, s.BillNo AS BillNo,
+       s.EffectiveBillNo AS EffectiveBillNo, s.AccCode AS AccCode, s.AccName AS AccName,
+       s.BookName AS BookName, t.RowNo AS RowNo, t.ItemCode AS ItemCode, item.Name AS ItemName,
+       t.Pieces AS Pieces, t.Quantity AS Quantity, t.Rate AS Rate, t.Amount AS Amount,
+       s.InvoiceAmt AS InvoiceAmt
+FROM qry_PurchaseSummaryReport s
+INNER JOIN tbl_PurTrn t ON t.Type = s.Type AND t.SrNo = s.SrNo
+INNER JOIN tbl_ItemMaster item ON item.Code = t.ItemCode;
+
+-- Purchase and general purchase bills (returns left out) with the name of their tax form.
+CREATE VIEW qry_PurchaseTaxDetailedReport AS
+SELECT s.Type AS Type, s.Date AS PurchaseDate, s.BillNo AS BillNo, s.AccCode AS AccCode,
+       s.AccName AS AccName, tax.Name AS TaxName, s.BasicAmt AS BasicAmt, s.DisAmt AS DisAmt,
+       s.VATAmt AS VATAmt, s.VATADDAmt AS VATADDAmt, s.STAmt AS STAmt, s.TDSAmt AS TDSAmt,
+       s.ExcAmt AS ExcAmt, s.AddLess AS AddLess, s.InvoiceAmt AS InvoiceAmt,
+       s.EntryTotQuantity AS TotBillQty
+FROM qry_PurchaseSummaryReport s
+INNER JOIN tbl_SalePurchaseTaxMaster tax ON tax.Code = s.SalePurchaseTaxTypeCode
+WHERE s.Type IN ('PUR', 'GPR');
+
+CREATE VIEW qry_PurchaseTaxDetailedReportWithQty AS
+SELECT * FROM qry_PurchaseTaxDetailedReport;
 
 -- The purchase register of the VAT return: purchase and general purchase bills with the
 -- seller's local tax number.

@@ -59,13 +59,6 @@ QGroupBox* OptionsFrame(QWidget* parent, const QString& caption,
     return frame;
 }
 
-void ClearOption(QRadioButton* option)
-{
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 QStringList PickedNames(bool secondSet)
 {
     const std::vector<QString>& names = secondSet ? SelectedNames2 : SelectedNames;

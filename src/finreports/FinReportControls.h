@@ -3,6 +3,8 @@
 // as a condition of a work-table fill (names bound as parameters, never spliced into SQL).
 #pragma once
 
+#include "finreports/ReportControls.h" // ClearOption
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -28,9 +30,6 @@ QGroupBox* OptionAndButtonFrame(QWidget* parent, const QString& frameName, const
 QGroupBox* OptionsFrame(QWidget* parent, const QString& caption,
                         std::initializer_list<std::pair<QRadioButton**, const char*>> options,
                         std::initializer_list<const char*> captions);
-
-// Takes an option button's value away without choosing another of its frame.
-void ClearOption(QRadioButton* option);
 
 // The names picked in the multiple-selection dialog: SelectedNames(1..SelectedCount), or the second
 // set (SelectedNames2, SelectedCount2).

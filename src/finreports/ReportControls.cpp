@@ -1,5 +1,6 @@
 #include "finreports/ReportControls.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -24,9 +25,18 @@ QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
 
 void ClearOption(QRadioButton* option)
 {
+    // An option of a button group is held by the group's exclusivity, not its own.
+    if (QButtonGroup* group = option->group()) {
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        option->setChecked(false);
+        group->setExclusive(exclusive);
+        return;
+    }
+    const bool exclusive = option->autoExclusive();
     option->setAutoExclusive(false);
     option->setChecked(false);
-    option->setAutoExclusive(true);
+    option->setAutoExclusive(exclusive);
 }
 
 void DisableAndClear(QRadioButton* option)

@@ -12,5 +12,6 @@ QGroupBox* Frame(QWidget* parent, const char* caption, QLayout* into, const char
 // An option button named `name`, added to the frame's layout.
 QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption);
 // An option button without its value: the frame's other options stay as they are.
+// Defined once, with the sale and purchase report parts (SalePurchaseReportParts.cpp).
 void ClearOption(QRadioButton* option);
 void DisableAndClear(QRadioButton* option);

@@ -6,6 +6,7 @@
 #include "shell/globals/Results.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,12 +49,27 @@ QLabel* AddTitle(QWidget* parent, QBoxLayout* into, const QString& text)
     return title;
 }
 
-void ClearOption(QRadioButton* option)
+PurchaseChoice AddPurchaseChoice(QWidget* parent, QBoxLayout* into)
 {
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
+    PurchaseChoice choice;
+    choice.Frame = AddFrame(parent, into, QStringLiteral("Purchase / General Purchase"));
+    choice.Frame->setObjectName(QStringLiteral("FramePurGenPur"));
+    choice.OnlyPurchase = AddOption(choice.Frame, QStringLiteral("optOnlyPurchase"),
+                                    QStringLiteral("&Only Purhcase"));
+    choice.OnlyGenPurchase = AddOption(choice.Frame, QStringLiteral("optOnlyGenPurchase"),
+                                       QStringLiteral("&General Purchase"));
+    choice.Both =
+        AddOption(choice.Frame, QStringLiteral("optPurGenPurBoth"), QStringLiteral("&Both"));
+    return choice;
+}
+
+QString PurchaseChoice::TypeTerm(const QString& column) const
+{
+    if (OnlyPurchase->isChecked())
+        return column + QStringLiteral(" = 'PUR' AND ");
+    if (OnlyGenPurchase->isChecked())
+        return column + QStringLiteral(" = 'GPR' AND ");
+    return column + QStringLiteral(" IN ('PUR', 'GPR') AND ");
 }
 
 void CheckDatesInYear(QString& message, const QDate& from, const QDate& to)

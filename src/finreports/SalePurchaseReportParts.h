@@ -2,6 +2,8 @@
 // name, the date checks of their validations, and the dates as their sub-headers print them.
 #pragma once
 
+#include "finreports/ReportControls.h" // ClearOption
+
 #include <QDate>
 #include <QString>
 
@@ -21,8 +23,19 @@ DTPicker* AddDate(QGroupBox* frame, const QString& name, const QString& caption)
 // The form's title label.
 QLabel* AddTitle(QWidget* parent, QBoxLayout* into, const QString& text);
 
-// Clears an option without choosing another of its frame.
-void ClearOption(QRadioButton* option);
+// The frame "Purchase / General Purchase" of the tax reports and the type test of its choice.
+struct PurchaseChoice
+{
+    QGroupBox* Frame;
+    QRadioButton* OnlyPurchase;
+    QRadioButton* OnlyGenPurchase;
+    QRadioButton* Both;
+
+    // "<column> = 'PUR' AND ", "<column> = 'GPR' AND " or, for both, "<column> IN ('PUR', 'GPR')
+    // AND ": returns are no purchases.
+    QString TypeTerm(const QString& column) const;
+};
+PurchaseChoice AddPurchaseChoice(QWidget* parent, QBoxLayout* into);
 
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.

@@ -83,7 +83,9 @@ frmOrderBookReport::frmOrderBookReport()
     (new QHBoxLayout(item))->addWidget(dbcItem);
 
     // The dates are checked by this form's own rule: any period, To not before From.
-    report_ = new ReportForm(*this, ReportFormOptions(), *this);
+    ReportFormOptions options;
+    options.OnlineCaption = QStringLiteral("&Online Editing"); // a button without an action here
+    report_ = new ReportForm(*this, std::move(options), *this);
     outer->addWidget(report_->ButtonPanel());
     cmdOnline = report_->cmdOnline();
     cmdReport = report_->cmdReport();

@@ -17,6 +17,7 @@
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/FormulaText.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -99,6 +100,11 @@ void frmSalePurchaseBookReport::BuildControls()
     FrameBookCode->layout()->addWidget(defaults);
     optAllBook =
         AddOption(FrameBookCode, QStringLiteral("optAllBook"), QStringLiteral("All Books"));
+    // A group of their own: the general purchase book's "All Books" inside the frame is another
+    // choice.
+    auto* books = new QButtonGroup(FrameBookCode);
+    books->addButton(optDefaultBook);
+    books->addButton(optAllBook);
     FrameAllSelectiveBooks = new QGroupBox(FrameBookCode);
     FrameAllSelectiveBooks->setObjectName(QStringLiteral("FrameAllSelectiveBooks"));
     auto* selectiveRow = new QHBoxLayout(FrameAllSelectiveBooks);
@@ -270,7 +276,8 @@ void frmSalePurchaseBookReport::GetSelectiveData()
         SelectiveParties = NamePicks::FromSelection();
 }
 
-void frmSalePurchaseBookReport::ForgetPicks()
+// A printed book forgets its picks: the next run needs a choice of its own.
+void frmSalePurchaseBookReport::RunDone()
 {
     SelectedCount = 0;
     SelectiveBooks = {};
@@ -320,7 +327,6 @@ void frmSalePurchaseBookReport::SetFormulas(ReportForm& report)
                          FormulaEquals(QStringLiteral("{tbl_TempSalePurBook.ItemGroupName}"),
                                        dbcItemGroup->Text()) +
                          QStringLiteral(")"));
-    ForgetPicks();
 }
 
 QString frmSalePurchaseBookReport::ReportFile()
@@ -368,10 +374,7 @@ bool frmSalePurchaseBookReport::TextPrintChosen()
 
 bool frmSalePurchaseBookReport::WriteTextPrint(DosTextPrint& print)
 {
-    const bool written = WriteSalePurBookText(
-        print, *CompanyConnection, mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString(),
-        QString::fromLatin1(kind_->Title), dtFrom->date(), dtTo->date());
-    if (written)
-        ForgetPicks();
-    return written;
+    return WriteSalePurBookText(print, *CompanyConnection,
+                                mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString(),
+                                QString::fromLatin1(kind_->Title), dtFrom->date(), dtTo->date());
 }

@@ -78,7 +78,7 @@ private:
     QString ReportFile() override;
     bool TextPrintChosen() override;
     bool WriteTextPrint(DosTextPrint& print) override;
-    void ForgetPicks();
+    void RunDone() override;
 
     const SalePurBookKind* kind_ = nullptr;
 };

@@ -42,24 +42,25 @@ QList<LedgerRow> Rows(Connection& connection, qlonglong account, const QDate& fr
                 QStringLiteral(" AND T.Date >= ? AND T.Date <= ? ORDER BY T.Date, T.rowid"),
             connection, {account, from, to});
     QList<LedgerRow> rows;
+    rows.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
-        auto f = [&](const char* name) { return rs.Fields(QString::fromLatin1(name)).Value(); };
+        auto f = [&](int column) { return rs.Fields(column).Value(); };
         LedgerRow row;
-        row.Key = f("RowKey").toLongLong();
-        row.Type = f("Type").toString();
-        row.SrNo = f("SrNo").toLongLong();
-        row.Date = ToDate(f("Date"));
-        row.ChqDdNo = f("ChqDdNo").toString();
-        row.AccCode = f("AccCode").toLongLong();
-        row.Name = f("Name").toString();
-        row.RefAccCode = f("RefAccCode").toLongLong();
-        row.Party = f("Party").toString();
-        row.Damt = f("Damt").toDouble();
-        row.Camt = f("Camt").toDouble();
-        row.Reconciled = f("Reconciled").toLongLong() != 0;
-        row.ReconciledDate = row.Reconciled ? ToDate(f("ReconciledDate")) : QDate();
-        row.Discr = f("Discr").toString();
-        row.BVno = f("BVno").toString();
+        row.Key = f(0).toLongLong();
+        row.Type = f(1).toString();
+        row.SrNo = f(2).toLongLong();
+        row.Date = ToDate(f(3));
+        row.ChqDdNo = f(4).toString();
+        row.AccCode = f(5).toLongLong();
+        row.Name = f(6).toString();
+        row.RefAccCode = f(7).toLongLong();
+        row.Party = f(8).toString();
+        row.Damt = f(9).toDouble();
+        row.Camt = f(10).toDouble();
+        row.Reconciled = f(11).toLongLong() != 0;
+        row.ReconciledDate = row.Reconciled ? ToDate(f(12)) : QDate();
+        row.Discr = f(13).toString();
+        row.BVno = f(14).toString();
         rows << row;
     }
     return rows;
@@ -67,24 +68,22 @@ QList<LedgerRow> Rows(Connection& connection, qlonglong account, const QDate& fr
 
 Balances BookBalances(Connection& connection, qlonglong account, const QDate& from, const QDate& to)
 {
-    Balances balances;
-    Recordset period;
-    period.Open(QStringLiteral("SELECT total(Damt) AS DebitAmt, total(Camt) AS CreditAmt FROM "
-                               "tbl_TrnMan WHERE AccCode = ? AND Date >= ? AND Date <= ?"),
-                connection, {account, from, to});
-    balances.Debit = period.Fields(QStringLiteral("DebitAmt")).toDouble();
-    balances.Credit = period.Fields(QStringLiteral("CreditAmt")).toDouble();
-
+    // One walk of the account's rows up to the end of the period: those before it bring the
+    // balance forward, the rest are the period's.
+    Recordset sums;
+    sums.Open(QStringLiteral("SELECT total(CASE WHEN Date < ? THEN Damt END), total(CASE WHEN Date "
+                             "< ? THEN Camt END), total(CASE WHEN Date >= ? THEN Damt END), "
+                             "total(CASE WHEN Date >= ? THEN Camt END) FROM tbl_TrnMan WHERE "
+                             "AccCode = ? AND Date <= ?"),
+              connection, {from, from, from, from, account, to});
     const double opening =
         connection
             .Scalar(QStringLiteral("SELECT OpBal FROM tbl_AccountMaster WHERE Code = ?"), {account})
             .toDouble();
-    Recordset before;
-    before.Open(QStringLiteral("SELECT total(Damt) AS DebitAmt, total(Camt) AS CreditAmt FROM "
-                               "tbl_TrnMan WHERE AccCode = ? AND Date < ?"),
-                connection, {account, from});
-    balances.BroughtForward = opening + before.Fields(QStringLiteral("DebitAmt")).toDouble() -
-                              before.Fields(QStringLiteral("CreditAmt")).toDouble();
+    Balances balances;
+    balances.BroughtForward = opening + sums.Fields(0).toDouble() - sums.Fields(1).toDouble();
+    balances.Debit = sums.Fields(2).toDouble();
+    balances.Credit = sums.Fields(3).toDouble();
     return balances;
 }
 

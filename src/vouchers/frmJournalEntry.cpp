@@ -14,6 +14,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
+#include "vouchers/VoucherTitle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,13 +66,7 @@ frmJournalEntry::frmJournalEntry()
 void frmJournalEntry::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Journal Entry"), this);
-    title->setAlignment(Qt::AlignCenter);
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    title->setFont(big);
-    layout->addWidget(title);
+    layout->addWidget(VoucherTitle(this, QStringLiteral("Journal Entry")));
 
     auto* header = new QHBoxLayout;
     txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));

@@ -11,6 +11,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
+#include "vouchers/VoucherTitle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,12 +95,7 @@ frmOpSalPurBillWisePendingEntry::frmOpSalPurBillWisePendingEntry()
 void frmOpSalPurBillWisePendingEntry::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setAlignment(Qt::AlignCenter);
-    QFont big = lblTitle->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    lblTitle->setFont(big);
+    lblTitle = VoucherTitle(this, QString(), QStringLiteral("lblTitle"));
     layout->addWidget(lblTitle);
 
     auto* header = new QGridLayout;

@@ -6,6 +6,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
@@ -98,7 +99,12 @@ void frmReconcillation::Reconcile(qlonglong code, const QString& name, const QDa
     if (IsLoaded() && !Get().Unload())
         return;
     NextRequest() = {code, name, from, to};
-    Get().Show();
+    frmReconcillation& form = Get();
+    form.Show();
+    // The rows want the room: the form fills the main window but for a margin.
+    const QSize inner = FormHost::InnerSize();
+    if (inner.width() > 300 && inner.height() > 600)
+        form.Move(150, 200, inner.width() - 300, inner.height() - 400);
 }
 
 frmReconcillation::frmReconcillation()

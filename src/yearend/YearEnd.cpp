@@ -140,10 +140,19 @@ void YearEnd::DeleteTransactions(Connection& next)
         if (next.TableExists(table))
             next.Execute(QStringLiteral("DELETE FROM %1").arg(table));
     }
+    // The placeholder rows are set aside and put back: emptying a whole table frees its pages at
+    // once, where deleting the year's rows one by one through every index takes many times as long.
     for (const char* name : PlaceholderTables) {
         const QString table = QString::fromLatin1(name);
-        if (next.TableExists(table))
-            next.Execute(QStringLiteral("DELETE FROM %1 WHERE Type <> 'ZZZ'").arg(table));
+        if (!next.TableExists(table))
+            continue;
+        next.Execute(QStringLiteral("CREATE TEMP TABLE YearEndPlaceholders AS SELECT * FROM %1 "
+                                    "WHERE Type = 'ZZZ'")
+                         .arg(table));
+        next.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+        next.Execute(
+            QStringLiteral("INSERT INTO %1 SELECT * FROM temp.YearEndPlaceholders").arg(table));
+        next.Execute(QStringLiteral("DROP TABLE temp.YearEndPlaceholders"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -197,6 +198,8 @@ TEST_F(InvoiceReport, TheRangeCheckNamesEachFault)
 
     // The refusal is shown and nothing is laid out.
     form.Show();
+    EXPECT_FALSE(form.cmdOnline->isEnabled());
+    EXPECT_EQ(form.cmdOnline->text(), QStringLiteral("&Online Editing"));
     form.txtFrom->setText(QStringLiteral("5"));
     form.txtTo->setText(QStringLiteral("3"));
     Click(form, QStringLiteral("cmdReport"));

@@ -12,6 +12,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +307,35 @@ TEST_F(CompanyMasterTest, CorrectingARowNeedsItsAdministratorPassword)
     Click(form, "cmd(2)");
     EXPECT_EQ(boxes.Shown().back().title, "Update Current Company");
     EXPECT_EQ(CompanyList::Read("ABC")->CompanyName, "ABC SILK");
+}
+
+} // namespace
+
+namespace {
+
+// A company is its folder, its data file and its row, or none of them: a template that cannot be
+// copied leaves no folder and no row, and the form stays on the new record to try again.
+TEST_F(CompanyMasterTest, AFailedCopyOfTheTemplateLeavesNoFolderAndNoRow)
+{
+    BoxScript boxes;
+    ASSERT_TRUE(QFile::rename(HomeFile("DATA.Ruvo"), HomeFile("DATA.Ruvo.away")));
+    CreateCompany("ABC", "ABC", "adm", QDate(2011, 4, 1));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.Shown()[0].prompt.startsWith("The template"))
+        << boxes.Prompts()[0].toStdString();
+    EXPECT_EQ(boxes.Shown()[0].title, "Company Master");
+    EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC")));
+    EXPECT_FALSE(CompanyList::HasRow("ABC"));
+    EXPECT_TRUE(Control<QPushButton>(frmCompanyMaster::Get(), "cmd(1)").isEnabled());
+
+    // With the template back the same folder name is free and the company is made.
+    ASSERT_TRUE(QFile::rename(HomeFile("DATA.Ruvo.away"), HomeFile("DATA.Ruvo")));
+    Control<QLineEdit>(frmCompanyMaster::Get(), "txtCompanyName").clear();
+    Control<QLineEdit>(frmCompanyMaster::Get(), "txtFolderName").clear();
+    CreateCompany("ABC", "ABC", "adm", QDate(2011, 4, 1));
+    EXPECT_EQ(boxes.Shown().size(), 1u) << boxes.Prompts().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(HomeFile("ABC/DATA.Ruvo")));
+    EXPECT_TRUE(CompanyList::HasRow("ABC"));
 }
 
 } // namespace

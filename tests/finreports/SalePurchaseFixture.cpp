@@ -22,6 +22,13 @@
 //       POLY 75  20 @ 15 = 300; discount 30, VAT 4% on 270 = 11, invoice 281
 //   RSL 1 "R1" 15-05-10 ALPHA TRADERS, book SALES, VAT form
 //       POLY 75  10 @ 10 = 100; VAT 4% 4, invoice 104
+// Purchase bills, all on the book PURCHASE:
+//   PUR 1 "P-7" 20-04-10 BETA FABRICS, VAT form
+//       COTTON 40  10 @ 20 = 200; POLY 75  100 @ 8 = 800 (lot L1, carton C1)
+//       basic 1000, VAT 4% 40, TDS 1% 10, invoice 1030
+//   GPR 1 "G-1" 21-04-10 GAMMA & CO, CST form: GREY 44  5 @ 40 = 200, invoice 200
+//   RPR 1 "R-1" 22-04-10 BETA FABRICS, VAT form: POLY 75  10 @ 10 = 100; VAT 4, invoice 104
+//   PUR 2 "P-8" 03-05-10 ALPHA TRADERS, VAT form: GREY 44  30 @ 10 = 300; VAT 12, invoice 312
 void SalePurchaseFixture::SetUp()
 {
     ReportFormFixture::SetUp();
@@ -58,6 +65,18 @@ void SalePurchaseFixture::SetUp()
         "(2, 'SAL', 1, 2, 0, 40, 25, 1000), (3, 'SAL', 1, 3, 0, 10, 50, 500), "
         "(4, 'SAL', 1, 1, 0, 20, 15, 300), (1, 'RSL', 1, 1, 0, 10, 10, 100), "
         "(0, 'ZZZ', 0, 1, 0, 0, 0, 0)"));
+    Exec(QStringLiteral(
+        "insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, BookCode, BasicAmt, VATPer, "
+        "VATAmt, TDSPer, TDSAmt, InvoiceAmt, SalePurchaseTaxTypeCode) values "
+        "(1, 'PUR', '2010-04-20', 'P-7', 11, 3, 1000, 4, 40, 1, 10, 1030, 1), "
+        "(1, 'GPR', '2010-04-21', 'G-1', 12, 3, 200, 0, 0, 0, 0, 200, 2), "
+        "(1, 'RPR', '2010-04-22', 'R-1', 11, 3, 100, 4, 4, 0, 0, 104, 1), "
+        "(2, 'PUR', '2010-05-03', 'P-8', 10, 3, 300, 4, 12, 0, 0, 312, 1)"));
+    Exec(QStringLiteral(
+        "insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity, Rate, Amount, LotNo, "
+        "CartonNo) values (1, 'PUR', 1, 1, 100, 8, 800, 'L1', 'C1'), "
+        "(1, 'PUR', 2, 2, 10, 20, 200, NULL, NULL), (1, 'GPR', 1, 3, 5, 40, 200, NULL, NULL), "
+        "(1, 'RPR', 1, 1, 10, 10, 100, NULL, NULL), (2, 'PUR', 1, 3, 30, 10, 300, NULL, NULL)"));
 }
 
 void SalePurchaseFixture::TearDown()

@@ -210,6 +210,30 @@ TEST_F(SalePurchaseBook, PickedBooksAndPartiesSelectExactlyThePickedSet)
                                         "4|12|SALES|GAMMA & CO|POLY 75|20|270|280.8"}));
 }
 
+TEST_F(SalePurchaseBook, PurchaseBooksReadThePurchaseBillsWithTheirLotsAndCartons)
+{
+    frmSalePurchaseBookReport& form = Open("PurchaseBookReport");
+    Click(form, QStringLiteral("cmdReport")); // purchase books ask nothing
+    EXPECT_TRUE(boxes->Shown().empty());
+    // The party amount adds the VAT rate; returns and general purchases are other books.
+    EXPECT_EQ(WorkTable(), (QStringList{"1|P-7|PURCHASE|BETA FABRICS|COTTON 40|10|1000|1040",
+                                        "|P-7|PURCHASE|BETA FABRICS|POLY 75|100||",
+                                        "2|P-8|PURCHASE|ALPHA TRADERS|GREY 44|30|300|312"}));
+    EXPECT_EQ(Value(QStringLiteral("select LotNo || '/' || CartonNo from tbl_TempSalePurBook "
+                                   "where Item = 'POLY 75'"))
+                  .toString(),
+              "L1/C1");
+
+    // The general purchase book with picked books lists those books whatever the expense-head
+    // answer.
+    frmSalePurchaseBookReport& general = Open("GeneralPurchaseBookReport");
+    PickInDialog({"PURCHASE"});
+    Click(general, QStringLiteral("cmdSelectiveBook"));
+    Click(general, QStringLiteral("optAllBook")); // expense head "No"
+    Click(general, QStringLiteral("cmdReport"));
+    EXPECT_EQ(WorkTable(), QStringList{"1|G-1|PURCHASE|GAMMA & CO|GREY 44|5|200|200"});
+}
+
 TEST_F(SalePurchaseBook, WeavingCompanyShowsTheInvoiceAmountAndAsksForTheFormat)
 {
     CompanyType = QStringLiteral("LOOMSJOBWORK");
@@ -236,7 +260,10 @@ TEST_F(SalePurchaseBook, ReportFileFollowsTheColumnOptions)
     };
     for (const Case& c : {Case{"SaleBookReport", true, false, true, "74.rpt"},
                           Case{"SaleBookReport", false, true, true, "73.rpt"},
-                          Case{"SaleBookReport", false, false, true, "72.rpt"}}) {
+                          Case{"SaleBookReport", false, false, true, "72.rpt"},
+                          Case{"GeneralPurchaseBookReport", false, false, false, "9.rpt"},
+                          Case{"GeneralPurchaseBookReport", true, true, false, "12.rpt"},
+                          Case{"GeneralPurchaseBookReport", true, false, true, "74.rpt"}}) {
         SCOPED_TRACE(std::string(c.key) + " " + c.file);
         frmSalePurchaseBookReport& form = Open(c.key);
         Click(form, QString::fromLatin1(c.partyAmt ? "optPartyAmtYes" : "optPartyAmtNo"));
@@ -244,7 +271,8 @@ TEST_F(SalePurchaseBook, ReportFileFollowsTheColumnOptions)
         Click(form, QString::fromLatin1(c.expenseHead ? "optDefaultBook" : "optAllBook"));
         Click(form, QStringLiteral("cmdReport"));
         ASSERT_NE(form.CrystalReport1().LastReport(), nullptr);
-        EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith(c.file));
+        EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith(c.file))
+            << form.CrystalReport1().LastReport()->fileName.toStdString();
     }
 }
 

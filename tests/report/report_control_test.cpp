@@ -10,11 +10,13 @@
 #include "shell/reporting/ReportRunSequence.h"
 #include "support/BoxScript.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,14 @@ TEST_F(ReportControlTest, ThePreviewOpensMaximisedInTheMainWindow)
     ASSERT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(area.subWindowList()[0]->widget(), CrystalReport1.Preview());
     EXPECT_TRUE(area.subWindowList()[0]->isMaximized());
+
+    // Its Close button closes the window in the main window, leaving no empty frame behind.
+    auto* close = CrystalReport1.Preview()->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_EQ(CrystalReport1.Preview(), nullptr);
 }
 
 TEST_F(ReportControlTest, ErrorsAreShownWithTheFileAndNameAndNothingRuns)

@@ -66,6 +66,7 @@ protected:
 
 TEST_F(LeafTest, ALeafWhoseFormIsNotBuiltSaysSoAfterSettingItsSelectors)
 {
+    UnregisterForm("frmCashBankEntry");
     BoxScript boxes;
     mdimain::Get().ChooseMenu("mnuCashReceipts");
     ASSERT_EQ(boxes.Shown().size(), 1u);

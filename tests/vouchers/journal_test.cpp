@@ -9,6 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
+#include "shell/mainwindow/FormDirectory.h"
 #include "vouchers/frmJournalEntry.h"
 
 #include <QLabel>
@@ -132,6 +133,31 @@ TEST_F(Journal, ABalancedVoucherTypedAtTheKeyboardIsStoredAsOneRowPerLine)
         EXPECT_TRUE(row.value("ChqDdNo").toString().isEmpty());
         EXPECT_EQ(row.value("Reconciled").toInt(), 0);
     }
+}
+
+TEST_F(Journal, TheRemarksListWritesAnAccountsNameAndMovesOnToTheDebit)
+{
+    auto& form = Open();
+    Click(form, QStringLiteral("cmdGetPartyNameRemarks"));
+    PickFromHelp(QStringLiteral("BETA"));
+    Activate(form);
+    EXPECT_EQ(form.txtDiscr->text(), QStringLiteral("BETA MILLS"));
+    EXPECT_TRUE(form.txtPartyCode->text().isEmpty());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtDbAmt"));
+}
+
+TEST_F(Journal, ReportsOpensTheJournalBook)
+{
+    auto& form = Open();
+    Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, RefAccCode, "
+                        "Damt, Camt) values ('JOU', 1, 1, '2024-05-01', 101, -1, 5, 0), ('JOU', 1, "
+                        "2, '2024-05-01', 102, -1, 0, 5)"));
+    boxes->Answer(vbYes); // leave the new voucher
+    Click(form, QStringLiteral("cmd(6)"));
+    Click(form, QStringLiteral("cmd(9)"));
+    const FormHooks* report = FindForm(QStringLiteral("frmDataEntryReports"));
+    ASSERT_TRUE(report && report->isLoaded());
+    EXPECT_EQ(report->get().Caption(), QStringLiteral("Journal Reports"));
 }
 
 TEST_F(Journal, AVoucherIsRefusedUntilItBalancesAndItsDateIsInTheYear)

@@ -4,7 +4,9 @@
 #include "support/MastersFixture.h"
 #include "support/PickList.h"
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
@@ -359,6 +361,39 @@ TEST_F(OpeningPending, DeleteShowsTheRecordBeforeOrANewOneAndSearchFindsAParty)
     EXPECT_TRUE(form.txtSrNo->text().isEmpty());
     EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 0);
+}
+
+// The outstanding bills read the opening bills as the year's own: an opening bill's balance is
+// its amount less what was received before the year, and an update shows at once.
+TEST_F(OpeningPending, TheOutstandingBillsReadTheOpeningBillsAsSavedAndUpdated)
+{
+    BillCells part = Bill("S-1", 5000, 1000);
+    part.recPayDate = D(2024, 2, 1);
+    SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"), {part, Bill("S-2", 250.5)});
+    auto outstanding = [&] {
+        Command query(Db(), QStringLiteral("qry_OutStandingSalesReport"));
+        query.Parameter(QStringLiteral("UptoRecPayDt")) = QDate(2025, 3, 31);
+        query.Parameter(QStringLiteral("UptoInvoiceDt")) = QDate(2025, 3, 31);
+        query.Parameter(QStringLiteral("UptoDueDt")) = QDate(2025, 3, 31);
+        query.Parameter(QStringLiteral("ToTreatFinalBillWiseBalAmtGreaterThan")) = 0;
+        Recordset rs = query.Execute();
+        QStringList bills;
+        for (; !rs.Eof(); rs.MoveNext())
+            bills << rs.Fields(QStringLiteral("InvoiceNo")).toString() + u' ' +
+                         rs.Fields(QStringLiteral("AgentName")).toString() + u' ' +
+                         QString::number(
+                             rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt")).toDouble());
+        return bills;
+    };
+    EXPECT_EQ(outstanding(), (QStringList{"S-1 GAMMA AGENT 4000", "S-2 GAMMA AGENT 250.5"}));
+
+    auto& form = Open("Sales");
+    form.FindRecordSearch(QString::number(kAlpha));
+    form.MSHFlexGrid1->SetTextMatrix(2, 8, QStringLiteral("250.00"));
+    form.Lines().GridTotals();
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(outstanding(), (QStringList{"S-1 GAMMA AGENT 4000", "S-2 GAMMA AGENT 0.5"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // ledger row's own key (two rows of one cheque number, a row without one), marks refused for a row
 // changed meanwhile or by a "Read" login, and the statement of what the bank had not cleared.
 #include "support/MastersFixture.h"
+#include "support/ReportFiles.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
@@ -17,8 +18,6 @@
 #include "shell/mainwindow/mdimain.h"
 #include "vouchers/frmReconcillation.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -39,9 +38,7 @@ protected:
     void SetUp() override
     {
         MastersFixture::SetUp();
-        const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
-        QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
-        QFile::copy(shipped.filePath(QStringLiteral("68.rpt")), HomeFile("RPTFILES/68.rpt"));
+        InstallReportFiles(Home());
         ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
                                           ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
                                           AppSettings::DbPassword());
@@ -115,6 +112,14 @@ TEST_F(Reconcile, ThePeriodsRowsAndTheBookBalancesAreShown)
     EXPECT_EQ(form.txtBalance->text(), QStringLiteral("1350.00"));
     // The account master is never changed to name the journal rows.
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_AccountMaster where Code <= 0")), 0);
+
+    // A period without rows still shows the book balance the statement needs.
+    frmReconcillation::Reconcile(kBank, QStringLiteral("STATE BANK"), QDate(2024, 6, 1),
+                                 QDate(2024, 6, 30));
+    auto& june = frmReconcillation::Get();
+    EXPECT_EQ(june.MSHFlexGrid1->Rows(), 1);
+    EXPECT_EQ(june.txtBalBroughtForward->text(), QStringLiteral("1280.00"));
+    EXPECT_EQ(june.txtBalance->text(), QStringLiteral("1280.00"));
 }
 
 // Every row is marked by its own key: two rows of one cheque number each keep their own mark, and

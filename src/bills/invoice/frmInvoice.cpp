@@ -43,6 +43,7 @@ ReportFormOptions InvoiceReportOptions()
 {
     ReportFormOptions options;
     options.Title = Title;
+    options.OnlineCaption = QStringLiteral("&Online Editing");
     return options;
 }
 

@@ -20,6 +20,7 @@ ReportFormOptions TextInvoiceOptions()
 {
     ReportFormOptions options;
     options.Title = QStringLiteral("Invoice Printing");
+    options.OnlineCaption = QStringLiteral("&Online Editing");
     options.TextPrintWidth = 0; // a page ends with the form feed alone, without a rule
     return options;
 }

@@ -1,4 +1,7 @@
 #include "bills/sale/frmSaleEntry.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/ui/DTPicker.h"
@@ -20,44 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Display boxes the user does not type into keep colours of their own.
-const QColor LightOrange(255, 224, 192); // &H00C0E0FF
-const QColor Grey(128, 128, 128);        // &H00808080
-const QColor Silver(192, 192, 192);      // &H00C0C0C0
-
-// A page laid out as rows of captioned controls.
-class Rows
-{
-public:
-    explicit Rows(QWidget* page) : page_(page), grid_(new QGridLayout(page)) {}
-
-    // One row: a caption, then the controls side by side.
-    void Add(const QString& caption, std::initializer_list<QWidget*> controls)
-    {
-        auto* label = new QLabel(caption, page_);
-        grid_->addWidget(label, row_, 0);
-        int col = 1;
-        for (QWidget* control : controls)
-            grid_->addWidget(control, row_, col++);
-        ++row_;
-    }
-    void AddWide(QWidget* control, int span = 6) { grid_->addWidget(control, row_++, 0, 1, span); }
-    QGridLayout* Grid() const { return grid_; }
-
-private:
-    QWidget* page_;
-    QGridLayout* grid_;
-    int row_ = 0;
-};
-
-QPushButton* PickButton(QWidget* parent, const QString& name, const QString& caption = "...")
-{
-    auto* button = Named<QPushButton>(parent, name);
-    button->setText(caption);
-    button->setAutoDefault(true); // Enter on a focused button is its click
-    return button;
-}
 
 void Shade(QLineEdit* box, const QColor& colour)
 {
@@ -96,36 +61,21 @@ void frmSaleEntry::BuildHeader()
     txtType->setVisible(false);
     txtBillNo = Named<QLineEdit>(this, QStringLiteral("txtBillNo"));
     txtBillNo->setMaxLength(50);
-    cmdNarrationBillNo = PickButton(this, QStringLiteral("cmdNarrationBillNo"));
+    cmdNarrationBillNo = BillButton(this, QStringLiteral("cmdNarrationBillNo"));
     cmdNarrationBillNo->setVisible(false);
     dtBillDt = Named<DTPicker>(this, QStringLiteral("dtBillDt"));
 
-    auto account = [this](const QString& role, QLineEdit*& code, QLineEdit*& name,
-                          QLineEdit*& balance, QLabel*& status, QPushButton*& pick) {
-        code = Named<QLineEdit>(this, QStringLiteral("txt%1Code").arg(role));
-        name = Named<QLineEdit>(this, QStringLiteral("txt%1Name").arg(role));
-        balance = Named<QLineEdit>(this, QStringLiteral("txt%1CurBal").arg(role));
-        balance->setReadOnly(true);
-        status = Named<QLabel>(this, QStringLiteral("lbl%1Status").arg(role));
-        pick = PickButton(this, QStringLiteral("cmdGet%1Name").arg(role));
-        Shade(balance, LightOrange);
-    };
-    account(QStringLiteral("Party"), txtPartyCode, txtPartyName, txtPartyCurBal, lblPartyStatus,
-            cmdGetPartyName);
-    account(QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal, lblBookStatus,
-            cmdGetBookName);
-    account(QStringLiteral("Agent"), txtAgentCode, txtAgentName, txtAgentCurBal, lblAgentStatus,
-            cmdGetAgentName);
+    MakeAccountBoxes(this, QStringLiteral("Party"), txtPartyCode, txtPartyName, txtPartyCurBal,
+                     lblPartyStatus, cmdGetPartyName);
+    MakeAccountBoxes(this, QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal,
+                     lblBookStatus, cmdGetBookName);
+    MakeAccountBoxes(this, QStringLiteral("Agent"), txtAgentCode, txtAgentName, txtAgentCurBal,
+                     lblAgentStatus, cmdGetAgentName);
     // Accounts come from the look-ups only.
-    for (QLineEdit* box : {txtPartyCode, txtPartyName, txtBookName, txtAgentName})
-        box->setReadOnly(true);
     txtBookCode->setEnabled(false);
     txtAgentCode->setEnabled(false);
-    Shade(txtBookCode, Grey);
-    Shade(txtAgentCode, Grey);
-    for (QLineEdit* box : {txtSrNo, txtPartyName, txtBookName, txtAgentName})
-        Shade(box, LightOrange);
-    cmdClearAgent = PickButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+    Shade(txtSrNo, LightOrange);
+    cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
 
     txtBatchNo = Named<QLineEdit>(this, QStringLiteral("txtBatchNo"));
     txtExpiryDate = Named<QLineEdit>(this, QStringLiteral("txtExpiryDate"));
@@ -153,7 +103,7 @@ void frmSaleEntry::BuildHeader()
     chkPrnName->setText(QStringLiteral("&Party Name"));
     chkPrnAdd = Named<QCheckBox>(this, QStringLiteral("chkPrnAdd"));
     chkPrnAdd->setText(QStringLiteral("&Party Add."));
-    cmdInvoice = PickButton(this, QStringLiteral("cmdInvoice"), QStringLiteral("&Print"));
+    cmdInvoice = BillButton(this, QStringLiteral("cmdInvoice"), QStringLiteral("&Print"));
 }
 
 void frmSaleEntry::BuildLineTab()
@@ -161,12 +111,12 @@ void frmSaleEntry::BuildLineTab()
     SSTab1 = Named<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto* page = new QWidget(SSTab1);
     SSTab1->addTab(page, QStringLiteral("&Item Details"));
-    Rows rows(page);
+    BillRowsLayout rows(page);
 
     txtItmCode = Named<QLineEdit>(page, QStringLiteral("txtItmCode"));
     txtItmCode->setVisible(false);
     txtItmCode->setEnabled(false);
-    cmdGetItemName = PickButton(page, QStringLiteral("cmdGetItemName"));
+    cmdGetItemName = BillButton(page, QStringLiteral("cmdGetItemName"));
     txtItmName = Named<QLineEdit>(page, QStringLiteral("txtItmName"));
     txtItmName->setEnabled(false);
     Shade(txtItmName, Silver);
@@ -187,7 +137,7 @@ void frmSaleEntry::BuildLineTab()
     txtDescription = Named<QPlainTextEdit>(page, QStringLiteral("txtDescription"));
     txtDescription->setMaximumHeight(48);
     txtDescription->setTabChangesFocus(true);
-    cmdNarrationDescription = PickButton(page, QStringLiteral("cmdNarrationDescription"));
+    cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
     cmdNarrationDescription->setVisible(false);
 
     rows.Add(QStringLiteral("Name :"),
@@ -205,7 +155,7 @@ void frmSaleEntry::BuildLineTab()
     buttonRow->setContentsMargins(0, 0, 0, 0);
     auto lineButton = [&](const char* name, const char* caption) {
         QPushButton* b =
-            PickButton(buttons, QString::fromLatin1(name), QString::fromLatin1(caption));
+            BillButton(buttons, QString::fromLatin1(name), QString::fromLatin1(caption));
         buttonRow->addWidget(b);
         return b;
     };
@@ -233,7 +183,7 @@ void frmSaleEntry::BuildTaxTab()
 {
     auto* page = new QWidget(SSTab1);
     SSTab1->addTab(page, QStringLiteral("&Other Tax Details"));
-    Rows rows(page);
+    BillRowsLayout rows(page);
     auto box = [page](const char* name) {
         return Named<QLineEdit>(page, QString::fromLatin1(name));
     };
@@ -262,13 +212,13 @@ void frmSaleEntry::BuildTaxTab()
     txtDisAmt = box("txtDisAmt");
     txtAddLessNarration = box("txtAddLessNarration");
     txtAddLessNarration->setMaxLength(50);
-    cmdNarrationAddLess = PickButton(page, QStringLiteral("cmdNarrationAddLess"));
+    cmdNarrationAddLess = BillButton(page, QStringLiteral("cmdNarrationAddLess"));
     txtAddLess = box("txtAddLess");
 
     auto tax = [&](const char* pick, const char* code, const char* name, const char* per,
                    const char* amt, QPushButton*& b, QLineEdit*& c, QLineEdit*& n, QLineEdit*& p,
                    QLineEdit*& a) {
-        b = PickButton(page, QString::fromLatin1(pick));
+        b = BillButton(page, QString::fromLatin1(pick));
         c = box(code);
         c->setVisible(false);
         n = box(name);
@@ -292,7 +242,7 @@ void frmSaleEntry::BuildTaxTab()
     tax("cmdGetExciseNCCD", "txtExciseNCCDCode", "txtExciseNCCDName", "txtExciseNCCDPer",
         "txtExciseNCCDAmt", cmdGetExciseNCCD, txtExciseNCCDCode, txtExciseNCCDName,
         txtExciseNCCDPer, txtExciseNCCDAmt);
-    cmdSalePurTaxType = PickButton(page, QStringLiteral("cmdSalePurTaxType"));
+    cmdSalePurTaxType = BillButton(page, QStringLiteral("cmdSalePurTaxType"));
     txtSalePurTaxTypeCode = box("txtSalePurTaxTypeCode");
     txtSalePurTaxTypeName = box("txtSalePurTaxTypeName");
     txtBillAmtSub = box("txtBillAmtSub");
@@ -337,7 +287,7 @@ void frmSaleEntry::BuildChallanTab()
 {
     auto* page = new QWidget(SSTab1);
     SSTab1->addTab(page, QStringLiteral("&Challan / Transporter Details"));
-    Rows rows(page);
+    BillRowsLayout rows(page);
     auto box = [page](const char* name, int maxLength) {
         auto* b = Named<QLineEdit>(page, QString::fromLatin1(name));
         if (maxLength > 0)
@@ -352,26 +302,26 @@ void frmSaleEntry::BuildChallanTab()
     dtRemovalTm = date("dtRemovalTm");
     dtRemovalTm->SetFormat(dtpTime);
     dtRemovalTm->SetCheckBox(true);
-    cmdNarrationChNo = PickButton(page, QStringLiteral("cmdNarrationChNo"));
+    cmdNarrationChNo = BillButton(page, QStringLiteral("cmdNarrationChNo"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{txtChlNo, dtChlDt, dtRemovalTm, cmdNarrationChNo})
         w->setVisible(false);
     txtVehicleNo = box("txtVehicleNo", 100);
     txtOrdNo = box("txtOrdNo", 50);
-    cmdNarrationOrderNo = PickButton(page, QStringLiteral("cmdNarrationOrderNo"));
+    cmdNarrationOrderNo = BillButton(page, QStringLiteral("cmdNarrationOrderNo"));
     dtOrdDt = date("dtOrdDt");
     txtLRNo = box("txtLRNo", 50);
-    cmdNarrationLRNo = PickButton(page, QStringLiteral("cmdNarrationLRNo"));
+    cmdNarrationLRNo = BillButton(page, QStringLiteral("cmdNarrationLRNo"));
     cmdNarrationLRNo->setVisible(false);
     dtLRDt = date("dtLRDt");
     txtTpt = box("txtTpt", 50);
-    cmdNarrationTransporter = PickButton(page, QStringLiteral("cmdNarrationTransporter"));
+    cmdNarrationTransporter = BillButton(page, QStringLiteral("cmdNarrationTransporter"));
     txtDueDays = box("txtDueDays", 0);
     txtDueDate = box("txtDueDate", 0);
     txtDueDate->setReadOnly(true);
     Shade(txtDueDate, LightOrange);
     txtDeliveryPartyName = box("txtDeliveryPartyName", 100);
-    cmdDeliveryPartyName = PickButton(page, QStringLiteral("cmdDeliveryPartyName"));
+    cmdDeliveryPartyName = BillButton(page, QStringLiteral("cmdDeliveryPartyName"));
     txtDeliveryPartyAdd1 = box("txtDeliveryPartyAdd1", 100);
     txtDeliveryPartyAdd2 = box("txtDeliveryPartyAdd2", 100);
     txtDeliveryPartyAdd3 = box("txtDeliveryPartyAdd3", 100);
@@ -397,7 +347,7 @@ void frmSaleEntry::BuildLayout()
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(lblTitle);
     auto* head = new QWidget(this);
-    Rows rows(head);
+    BillRowsLayout rows(head);
     for (QWidget* w : std::initializer_list<QWidget*>{
              txtSrNo,       txtType,      txtBillNo,         cmdNarrationBillNo, dtBillDt,
              txtPartyCode,  txtPartyName, txtPartyCurBal,    lblPartyStatus,     cmdGetPartyName,

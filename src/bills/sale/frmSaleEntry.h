@@ -234,14 +234,12 @@ private:
     void AfterUpdate() override;
     QWidget* FirstField() override;
     void BeforeCommand(int index);
-    void SearchBillNo();
     bool ConfirmDelete(const QVariant& key) override;
     bool ConfirmUpdate(const QVariant& key) override;
     RecordEntryOptions SaleOptions() const;
     void PrintInvoice();
     // The bill as the boxes hold it, ready to be written (amounts in paise, zero taxes cleared).
     SaleBill BillToWrite(const QVariant& key) const;
-    void OpenHelp(const QString& listKey, const QString& field);
     void ProposeTaxes();
     void PartyCodeChanged();
     void ItemNameChanged();

@@ -2,6 +2,7 @@
 // taxes and total recomputed from the boxes on every change of a part of the total.
 #include "bills/sale/frmSaleEntry.h"
 
+#include "bills/common/BillBoxes.h"
 #include "bills/sale/SaleAmounts.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
@@ -18,33 +19,6 @@ namespace {
 QString Money(double value)
 {
     return FormatNumber(value, 2);
-}
-
-// Text that is no number empties the box; a negative number loses its sign.
-void CleanPositive(QLineEdit* box)
-{
-    const QString text = box->text();
-    if (!IsNumericText(text)) {
-        if (!text.isEmpty())
-            box->clear();
-        return;
-    }
-    const double value = ValueOfText(text);
-    if (value < 0)
-        box->setText(QString::number(-value, 'g', 15));
-}
-
-// An empty box counts as 0 and is shown so once left.
-void ZeroWhenEmpty(QLineEdit* box)
-{
-    if (box->text().isEmpty())
-        box->setText(QStringLiteral("0"));
-}
-
-void Format(QLineEdit* box, int decimals)
-{
-    ZeroWhenEmpty(box);
-    box->setText(FormatNumberText(box->text(), decimals));
 }
 
 } // namespace
@@ -80,20 +54,20 @@ void frmSaleEntry::WireAmounts()
     };
     On(txtQty).LostFocus([this, lineAmount] {
         ZeroWhenEmpty(txtRate);
-        Format(txtQty, 3);
+        FormatBox(txtQty, 3);
         lineAmount();
     });
     On(txtRate).LostFocus([this, lineAmount] {
         ZeroWhenEmpty(txtQty);
-        Format(txtRate, 3);
+        FormatBox(txtRate, 3);
         lineAmount();
     });
     On(txtItmDiscount).LostFocus([this, lineAmount] {
-        Format(txtItmDiscount, 2);
+        FormatBox(txtItmDiscount, 2);
         lineAmount();
     });
-    On(txtPieces).LostFocus([this] { Format(txtPieces, 0); });
-    On(txtItmAmt).LostFocus([this] { Format(txtItmAmt, 2); });
+    On(txtPieces).LostFocus([this] { FormatBox(txtPieces, 0); });
+    On(txtItmAmt).LostFocus([this] { FormatBox(txtItmAmt, 2); });
     On(txtTakasWt).LostFocus([this] {
         txtTakasWt->setText(FormatThreeDecimals(txtTakasWt->text()));
     });
@@ -116,7 +90,7 @@ void frmSaleEntry::WireAmounts()
 
     // Rates give their amounts when left.
     On(txtDisPer).LostFocus([this] {
-        Format(txtDisPer, 2);
+        FormatBox(txtDisPer, 2);
         txtDisAmt->setText(Money(DiscountAmount(BillFromBoxes())));
     });
     On(txtOctroiPer).LostFocus([this] {
@@ -124,11 +98,11 @@ void frmSaleEntry::WireAmounts()
         txtOctroiAmt->setText(Money(OctroiAmount(BillFromBoxes())));
     });
     On(txtStPer).LostFocus([this] {
-        Format(txtStPer, 2);
+        FormatBox(txtStPer, 2);
         txtStAmt->setText(Money(SalesTaxAmount(BillFromBoxes())));
     });
     auto vatRate = [this](QLineEdit* per, QLineEdit* amount) {
-        Format(per, 2);
+        FormatBox(per, 2);
         amount->setText(Money(VATAmount(BillFromBoxes(), ValueOfText(per->text()),
                                         ValueOfText(amount->text()), SaleSettings::FromCompany())));
     };
@@ -138,8 +112,8 @@ void frmSaleEntry::WireAmounts()
     // Amounts are formatted when left; a tax amount of 0 keeps no account.
     for (QLineEdit* box : {txtDisAmt, txtFreightAmt, txtOctroiAmt, txtBillAmtTot})
         On(box).LostFocus([box] { box->setText(FormatTwoDecimals(box->text())); });
-    On(txtStAmt).LostFocus([this] { Format(txtStAmt, 2); });
-    On(txtAddLess).LostFocus([this] { Format(txtAddLess, 2); });
+    On(txtStAmt).LostFocus([this] { FormatBox(txtStAmt, 2); });
+    On(txtAddLess).LostFocus([this] { FormatBox(txtAddLess, 2); });
     auto taxAmountLeft = [](QLineEdit* amount, QLineEdit* code, QLineEdit* name) {
         amount->setText(FormatTwoDecimals(amount->text()));
         if (ValueOfText(amount->text()) == 0) {
@@ -152,7 +126,7 @@ void frmSaleEntry::WireAmounts()
     On(txtVATADDAmt).LostFocus([this, taxAmountLeft] {
         taxAmountLeft(txtVATADDAmt, txtVATADDCode, txtVATADDName);
     });
-    On(txtDueDays).LostFocus([this] { Format(txtDueDays, 0); });
+    On(txtDueDays).LostFocus([this] { FormatBox(txtDueDays, 0); });
 }
 
 // The bill total after any change of its parts; the discount and the taxes bound to a rate follow

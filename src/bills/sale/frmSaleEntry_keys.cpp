@@ -2,6 +2,7 @@
 // through the party, the item lines, the charges and taxes to the transport details and Save.
 #include "bills/sale/frmSaleEntry.h"
 
+#include "bills/common/BillForm.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Keys.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -41,10 +42,6 @@ void frmSaleEntry::WireKeys()
                                                  txtVATAmt,    txtVATADDAmt,
                                                  txtDisAmt,    txtFreightAmt,
                                                  txtBillAmtTot};
-    auto emptyWhenZero = [](QLineEdit* box) {
-        if (ValueOfText(box->text()) == 0)
-            box->clear();
-    };
 
     const std::vector<QWidget*> highlighted = {txtBillNo,
                                                dtBillDt,
@@ -111,105 +108,79 @@ void frmSaleEntry::WireKeys()
                                                txtDeliveryPartyAdd1,
                                                txtDeliveryPartyAdd2,
                                                txtDeliveryPartyAdd3};
-    for (QWidget* control : highlighted) {
-        auto* box = qobject_cast<QLineEdit*>(control);
-        const bool empties =
-            box && std::find(zeroEmptied.begin(), zeroEmptied.end(), box) != zeroEmptied.end();
-        On(control).GotFocus([this, control, box, empties, emptyWhenZero] {
-            HighlightCurrentControl(*this, control->objectName(), 0);
-            if (empties)
-                emptyWhenZero(box);
-            // What the box proposes is replaced by what is typed.
-            if (box)
-                box->selectAll();
-        });
-    }
+    HighlightOnFocus(*this, highlighted, zeroEmptied);
     // The discount rate has the emptying without the highlight.
-    On(txtDisPer).GotFocus([this, emptyWhenZero] { emptyWhenZero(txtDisPer); });
-
-    for (QLineEdit* box : {txtBillAmtTot, txtDisAmt, txtVATAmt, txtVATADDAmt, txtExpectedFinalRate,
-                           txtTakasWt, txtFreightAmt, txtOctroiAmt, txtOctroiPer})
-        On(box).KeyPress([](int& KeyAscii) {
-            if (!NumericKeyOnly(KeyAscii))
-                KeyAscii = 0;
-        });
-    for (QWidget* box : std::initializer_list<QWidget*>{
-             txtBillNo, txtDescription, txtAddLessNarration, txtVehicleNo, txtDeliveryPartyName,
-             txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3})
-        On(box).KeyPress([](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); });
+    On(txtDisPer).GotFocus([this] {
+        if (ValueOfText(txtDisPer->text()) == 0)
+            txtDisPer->clear();
+    });
+    NumericKeysOnly(*this, {txtBillAmtTot, txtDisAmt, txtVATAmt, txtVATADDAmt, txtExpectedFinalRate,
+                            txtTakasWt, txtFreightAmt, txtOctroiAmt, txtOctroiPer});
+    UpperCaseKeys(*this, {txtBillNo, txtDescription, txtAddLessNarration, txtVehicleNo,
+                          txtDeliveryPartyName, txtDeliveryPartyAdd1, txtDeliveryPartyAdd2,
+                          txtDeliveryPartyAdd3});
 
     // Enter moves on; the target takes the focus only when it is visible and enabled.
-    auto enter = [this](QWidget* from, std::function<void()> move) {
-        On(from).KeyDown([move](int& KeyCode, int) {
-            if (KeyCode != vbKeyReturn)
-                return;
-            KeyCode = 0;
-            move();
-        });
-    };
-    auto to = [](QWidget* target) { return [target] { RecordEntryForm::FocusIfUsable(target); }; };
-    const std::pair<QWidget*, QWidget*> chain[] = {
-        {optGreySale, txtBillNo},
-        {optYarnSale, txtBillNo},
-        {txtBillNo, dtBillDt},
-        {txtTakasWt, txtPieces},
-        {txtPieces, txtQty},
-        {txtQty, txtRate},
-        {txtItmDiscount, txtItmAmt},
-        {txtItmAmt, txtDescription},
-        {txtFreightAmt, txtDisPer},
-        {optBasicAmt, txtDisPer},
-        {optBasicAmtDiscounted, txtDisPer},
-        {optFullAmt, txtDisPer},
-        {txtDisPer, txtDisAmt},
-        {txtDisAmt, txtAddLessNarration},
-        {txtAddLessNarration, txtAddLess},
-        {txtAddLess, cmdGetExcName},
-        {txtVATPer, txtVATAmt},
-        {txtVATAmt, cmdGetAExcName},
-        {txtVATADDPer, txtVATADDAmt},
-        {txtVATADDAmt, txtBillAmtTot},
-        {txtStPer, txtStAmt},
-        {txtStAmt, txtOctroiPer},
-        {txtOctroiPer, txtOctroiAmt},
-        {txtOctroiAmt, txtFreightAmt},
-        {txtChlNo, dtChlDt},
-        {dtChlDt, dtRemovalTm},
-        {dtRemovalTm, txtVehicleNo},
-        {txtVehicleNo, txtOrdNo},
-        {txtOrdNo, dtOrdDt},
-        {dtOrdDt, txtLRNo},
-        {txtLRNo, dtLRDt},
-        {dtLRDt, txtTpt},
-        {txtTpt, txtDueDays},
-        {txtDueDays, txtDeliveryPartyName},
-        {txtDeliveryPartyName, txtDeliveryPartyAdd1},
-        {txtDeliveryPartyAdd1, txtDeliveryPartyAdd2},
-        {txtDeliveryPartyAdd2, txtDeliveryPartyAdd3},
-    };
-    for (const auto& [from, target] : chain)
-        enter(from, to(target));
+    EnterMoves(*this, {
+                          {optGreySale, txtBillNo},
+                          {optYarnSale, txtBillNo},
+                          {txtBillNo, dtBillDt},
+                          {txtTakasWt, txtPieces},
+                          {txtPieces, txtQty},
+                          {txtQty, txtRate},
+                          {txtItmDiscount, txtItmAmt},
+                          {txtItmAmt, txtDescription},
+                          {txtFreightAmt, txtDisPer},
+                          {optBasicAmt, txtDisPer},
+                          {optBasicAmtDiscounted, txtDisPer},
+                          {optFullAmt, txtDisPer},
+                          {txtDisPer, txtDisAmt},
+                          {txtDisAmt, txtAddLessNarration},
+                          {txtAddLessNarration, txtAddLess},
+                          {txtAddLess, cmdGetExcName},
+                          {txtVATPer, txtVATAmt},
+                          {txtVATAmt, cmdGetAExcName},
+                          {txtVATADDPer, txtVATADDAmt},
+                          {txtVATADDAmt, txtBillAmtTot},
+                          {txtStPer, txtStAmt},
+                          {txtStAmt, txtOctroiPer},
+                          {txtOctroiPer, txtOctroiAmt},
+                          {txtOctroiAmt, txtFreightAmt},
+                          {txtChlNo, dtChlDt},
+                          {dtChlDt, dtRemovalTm},
+                          {dtRemovalTm, txtVehicleNo},
+                          {txtVehicleNo, txtOrdNo},
+                          {txtOrdNo, dtOrdDt},
+                          {dtOrdDt, txtLRNo},
+                          {txtLRNo, dtLRDt},
+                          {dtLRDt, txtTpt},
+                          {txtTpt, txtDueDays},
+                          {txtDueDays, txtDeliveryPartyName},
+                          {txtDeliveryPartyName, txtDeliveryPartyAdd1},
+                          {txtDeliveryPartyAdd1, txtDeliveryPartyAdd2},
+                          {txtDeliveryPartyAdd2, txtDeliveryPartyAdd3},
+                      });
 
-    enter(dtBillDt, [this] {
+    OnEnter(*this, dtBillDt, [this] {
         RecordEntryForm::FocusIfUsable(kind_ == QLatin1String("Cash") ? cmdGetItemName
                                                                       : cmdGetPartyName);
     });
-    enter(txtExpectedFinalRate, [this] {
+    OnEnter(*this, txtExpectedFinalRate, [this] {
         RecordEntryForm::FocusIfUsable(ProfileType == QLatin1String("KelmorTextiles") ? txtTakasWt
                                                                                       : txtPieces);
     });
-    enter(txtRate, [this] {
+    OnEnter(*this, txtRate, [this] {
         RecordEntryForm::FocusIfUsable(Usable(txtItmDiscount) ? txtItmDiscount : txtItmAmt);
     });
-    enter(txtDescription, [this] {
+    OnEnter(*this, txtDescription, [this] {
         RecordEntryForm::FocusIfUsable(cmdTrnSave->isEnabled() ? cmdTrnSave : cmdTrnUpdate);
     });
-    enter(txtBillAmtTot, [this] {
+    OnEnter(*this, txtBillAmtTot, [this] {
         SSTab1->setCurrentIndex(2);
         RecordEntryForm::FocusIfUsable(txtVehicleNo);
     });
-    enter(txtDeliveryPartyAdd3, [this] { Record().FocusSaveElseUpdate(); });
-    enter(SSTab1, [this] {
+    OnEnter(*this, txtDeliveryPartyAdd3, [this] { Record().FocusSaveElseUpdate(); });
+    OnEnter(*this, SSTab1, [this] {
         QWidget* targets[] = {cmdGetItemName, cmdGetExcName, txtVehicleNo};
         RecordEntryForm::FocusIfUsable(targets[qBound(0, SSTab1->currentIndex(), 2)]);
     });

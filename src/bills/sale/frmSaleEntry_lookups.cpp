@@ -2,6 +2,8 @@
 // the balances, stock, rate and batch read-outs that follow a pick.
 #include "bills/sale/frmSaleEntry.h"
 
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
 #include "bills/sale/SaleAmounts.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
@@ -70,32 +72,27 @@ static const LookupHandBackTable saleHandBacks{
 
 void frmSaleEntry::WireLookups()
 {
-    const std::pair<QPushButton*, std::pair<const char*, const char*>> pickers[] = {
-        {cmdGetPartyName, {"SaleEntryPartyName", "PartyName"}},
-        {cmdGetAgentName, {"SaleEntryAgentName", "AgentName"}},
-        {cmdGetBookName, {"SaleEntry", "BookName"}},
-        {cmdGetItemName, {"SaleEntryItem", "ItemName"}},
-        {cmdGetExcName, {"SaleVATName", "ExciseName"}},
-        {cmdGetAExcName, {"SaleAVATName", "AExciseName"}},
-        {cmdGetSTName, {"SaleEntry", "SaleTaxName"}},
-        {cmdGetExciseSED, {"SaleEntry", "ExciseSEDName"}},
-        {cmdGetExciseAED, {"SaleEntry", "ExciseAEDName"}},
-        {cmdGetExciseNCCD, {"SaleEntry", "ExciseNCCDName"}},
-        {cmdDeliveryPartyName, {"SaleEntryDeliveryParty", "DeliveryPartyName"}},
-        {cmdSalePurTaxType, {"SaleEntryTaxType", nullptr}},
-        {cmdNarrationBillNo, {"NarrationSaleEntryBillNo", nullptr}},
-        {cmdNarrationDescription, {"NarrationSaleEntryDescription", nullptr}},
-        {cmdNarrationChNo, {"NarrationSaleEntryChNo", nullptr}},
-        {cmdNarrationLRNo, {"NarrationSaleEntryLRNo", nullptr}},
-        {cmdNarrationTransporter, {"NarrationSaleEntryTransporter", nullptr}},
-        {cmdNarrationOrderNo, {"SaleOrderNo", nullptr}},
-    };
-    for (const auto& [button, keys] : pickers) {
-        const QString listKey = QString::fromLatin1(keys.first);
-        const QString field = keys.second ? QString::fromLatin1(keys.second) : QString();
-        connect(button, &QPushButton::clicked, this,
-                [this, listKey, field] { OpenHelp(listKey, field); });
-    }
+    WirePickButtons(this, HelpForField,
+                    {
+                        {cmdGetPartyName, "SaleEntryPartyName", "PartyName"},
+                        {cmdGetAgentName, "SaleEntryAgentName", "AgentName"},
+                        {cmdGetBookName, "SaleEntry", "BookName"},
+                        {cmdGetItemName, "SaleEntryItem", "ItemName"},
+                        {cmdGetExcName, "SaleVATName", "ExciseName"},
+                        {cmdGetAExcName, "SaleAVATName", "AExciseName"},
+                        {cmdGetSTName, "SaleEntry", "SaleTaxName"},
+                        {cmdGetExciseSED, "SaleEntry", "ExciseSEDName"},
+                        {cmdGetExciseAED, "SaleEntry", "ExciseAEDName"},
+                        {cmdGetExciseNCCD, "SaleEntry", "ExciseNCCDName"},
+                        {cmdDeliveryPartyName, "SaleEntryDeliveryParty", "DeliveryPartyName"},
+                        {cmdSalePurTaxType, "SaleEntryTaxType", nullptr},
+                        {cmdNarrationBillNo, "NarrationSaleEntryBillNo", nullptr},
+                        {cmdNarrationDescription, "NarrationSaleEntryDescription", nullptr},
+                        {cmdNarrationChNo, "NarrationSaleEntryChNo", nullptr},
+                        {cmdNarrationLRNo, "NarrationSaleEntryLRNo", nullptr},
+                        {cmdNarrationTransporter, "NarrationSaleEntryTransporter", nullptr},
+                        {cmdNarrationOrderNo, "SaleOrderNo", nullptr},
+                    });
     connect(cmdClearAgent, &QPushButton::clicked, this, [this] {
         txtAgentCode->clear();
         txtAgentName->clear();
@@ -112,16 +109,6 @@ void frmSaleEntry::WireLookups()
             GetBatchNoExpiryDateAndMfg();
     });
     Record().BeforeCommand = [this](int index) { BeforeCommand(index); };
-}
-
-// The field the list is for is set after the list is shown, as the hand-back reads it.
-void frmSaleEntry::OpenHelp(const QString& listKey, const QString& field)
-{
-    HelpListKey = listKey;
-    if (RecordEntryForm::ShowHelp())
-        RecordEntryForm::ShowHelp()();
-    if (!field.isEmpty())
-        HelpForField = field;
 }
 
 void frmSaleEntry::FindRecord(const QString& tag)
@@ -232,9 +219,7 @@ void frmSaleEntry::CrDbDisplay(double amount, const QString& role)
     QLabel* label = role == QLatin1String("Party")   ? lblPartyStatus
                     : role == QLatin1String("Agent") ? lblAgentStatus
                                                      : lblBookStatus;
-    label->setText(amount < 0   ? QStringLiteral("Credit")
-                   : amount > 0 ? QStringLiteral("Debit")
-                                : QStringLiteral("Nill"));
+    label->setText(CrDbText(amount));
 }
 
 void frmSaleEntry::DefaultPartyCodeName()
@@ -275,20 +260,14 @@ void frmSaleEntry::GetCurBalance()
     for (const auto& [field, boxes] : roles) {
         if (HelpForField != QLatin1String(field))
             continue;
-        const QVariant balance = FirstValue(
-            *CompanyConnection,
-            QStringLiteral("SELECT tbl_AccountMaster.OpBal + SUM(tbl_TrnMan.Damt) - "
-                           "SUM(tbl_TrnMan.Camt) FROM tbl_TrnMan INNER JOIN tbl_AccountMaster ON "
-                           "tbl_TrnMan.AccCode = tbl_AccountMaster.Code WHERE tbl_TrnMan.AccCode "
-                           "= ? GROUP BY tbl_TrnMan.AccCode"),
-            {boxes.code->text().toLongLong()});
-        if (balance.isNull()) {
+        const std::optional<double> balance =
+            AccountBalance(*CompanyConnection, boxes.code->text().toLongLong());
+        if (!balance) {
             CrDbDisplay(0, QString::fromLatin1(boxes.role));
             return;
         }
-        const double amount = RoundToPaise(balance.toDouble());
-        boxes.balance->setText(Money(std::abs(amount)));
-        CrDbDisplay(amount, QString::fromLatin1(boxes.role));
+        boxes.balance->setText(Money(std::abs(*balance)));
+        CrDbDisplay(*balance, QString::fromLatin1(boxes.role));
     }
 }
 
@@ -304,52 +283,19 @@ void frmSaleEntry::DisplayName()
     for (const auto& [field, pair] : boxes) {
         if (HelpForField != QLatin1String(field))
             continue;
-        pair.second->setText(
-            FirstValue(*CompanyConnection,
-                       QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code > 0 AND "
-                                      "Code = ?"),
-                       {pair.first->text().toLongLong()})
-                .toString());
+        pair.second->setText(AccountName(*CompanyConnection, pair.first->text().toLongLong()));
         GetCurBalance();
     }
 }
 
 void frmSaleEntry::GetCurrentStock()
 {
-    if (txtItmCode->text().isEmpty() ||
-        !CompanyConnection->TableExists(QStringLiteral("qry_CurrentStockFinal")))
-        return;
-    const auto stock = FirstRow(
-        *CompanyConnection, QStringLiteral("SELECT * FROM qry_CurrentStockFinal WHERE Code = ?"),
-        {txtItmCode->text().toLongLong()});
-    if (!stock)
-        return;
-    auto whole = [&stock](const char* column) {
-        return qlonglong(RoundToWholeRupees(stock->value(QString::fromLatin1(column)).toDouble()));
-    };
-    txtItmStk->setText(QString::number(whole("OpQuantity") + whole("TotPurchaseQty") +
-                                       whole("TotReturnSaleQty") - whole("TotSaleQty") -
-                                       whole("TotReturnPurchaseQty")));
+    ShowItemStock(txtItmCode, txtItmStk);
 }
 
 void frmSaleEntry::GetBatchNoExpiryDateAndMfg()
 {
-    if (txtItmCode->text().isEmpty()) {
-        txtBatchNo->clear();
-        txtExpiryDate->clear();
-        txtMfgName->clear();
-        return;
-    }
-    if (!CompanyConnection->TableExists(QStringLiteral("qry_ChemistsItemHelp")))
-        return;
-    const auto batch = FirstRow(*CompanyConnection,
-                                QStringLiteral("SELECT * FROM qry_ChemistsItemHelp WHERE Code = ?"),
-                                {txtItmCode->text().toLongLong()});
-    if (!batch)
-        return;
-    txtBatchNo->setText(batch->value(QStringLiteral("Batch No")).toString());
-    txtExpiryDate->setText(batch->value(QStringLiteral("Expiry Date")).toString());
-    txtMfgName->setText(batch->value(QStringLiteral("Manufacturer")).toString());
+    ShowItemBatch(txtItmCode, txtBatchNo, txtExpiryDate, txtMfgName);
 }
 
 // The rate proposed for the item: its own sale rate, or the party's rate for it.

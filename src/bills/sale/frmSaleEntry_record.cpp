@@ -4,6 +4,7 @@
 #include "bills/invoice/InvoiceAutoPrint.h"
 #include "bills/sale/frmSaleEntry.h"
 
+#include "bills/common/BillForm.h"
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
 #include "platform/db/Connection.h"
@@ -440,12 +441,9 @@ void frmSaleEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
 
 bool frmSaleEntry::ConfirmDelete(const QVariant& key)
 {
-    if (!BillHasSettlements(*CompanyConnection, billType_, key.toLongLong()))
-        return true;
-    return MsgBox(QStringLiteral("Payments have been Received against this Invoice. Are You Sure "
-                                 "You Want To Delete?"),
-                  vbYesNo + vbQuestion + vbDefaultButton2,
-                  QStringLiteral("Delete Current Record")) == vbYes;
+    return ConfirmSettledBillDelete(*CompanyConnection, billType_, key.toLongLong(),
+                                    QStringLiteral("Payments have been Received against this "
+                                                   "Invoice. Are You Sure You Want To Delete?"));
 }
 
 // Receipts set against a bill stay with it through an update; when its party or total changes
@@ -486,34 +484,11 @@ QWidget* frmSaleEntry::FirstField()
 // Reports and Search of this form are its own: the sale book, and a bill by its number.
 void frmSaleEntry::BeforeCommand(int index)
 {
-    if (index == RecordEntryForm::cmdReports) {
-        ReportKey = QStringLiteral("SaleBookReport");
-        if (const FormHooks* report = FindForm(QStringLiteral("frmSalePurchaseBookReport"));
-            report && report->isLoaded() && !report->get().Unload())
-            return;
-        ShowFormByName(QStringLiteral("frmSalePurchaseBookReport"));
-    } else if (index == RecordEntryForm::cmdSearch) {
-        SearchBillNo();
-    }
-}
-
-void frmSaleEntry::SearchBillNo()
-{
-    const QString value =
-        InputBox(QStringLiteral("Enter Bill Number :"), QStringLiteral("Search Entry"));
-    if (value.isEmpty())
-        return;
-    const QVariant srNo =
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT SrNo FROM tbl_SalMan WHERE Type = ? AND BVno = ? ORDER "
-                                  "BY SrNo LIMIT 1"),
-                   {billType_, value});
-    if (srNo.isNull()) {
-        MsgBox(QStringLiteral("Bill Number Does Not Exists..."), vbOKOnly,
-               QStringLiteral("Search Entry"));
-        return;
-    }
-    Record().FindRecord(srNo.toString());
+    if (index == RecordEntryForm::cmdReports)
+        ShowBookReport(QStringLiteral("SaleBookReport"));
+    else if (index == RecordEntryForm::cmdSearch)
+        SearchBillNumber(Record(), QStringLiteral("tbl_SalMan"), billType_,
+                         QStringLiteral("Bill Number Does Not Exists..."));
 }
 
 // The shown bill printed at once: the invoice form gets the bill as its range and its report

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -71,7 +72,13 @@ ReportPreview::ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidge
             [this](int i) { SetZoom(m_zoomBox->itemData(i).toInt()); });
     connect(print, &QPushButton::clicked, this, &ReportPreview::Print);
     connect(pdf, &QPushButton::clicked, this, &ReportPreview::ExportPdfAsked);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Close takes the preview's window in the main window with it, not only the preview inside.
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            QWidget::close();
+    });
     UpdateControls();
 }
 

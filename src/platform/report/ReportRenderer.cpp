@@ -108,6 +108,15 @@ QPageSize PageSizeOf(const LaidOutReport& report)
 
 } // namespace
 
+QString FittedCellText(const QString& text, ReportLineKind kind, ReportAlign align,
+                       const QFontMetricsF& metrics, double width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const bool keepEnd = kind == ReportLineKind::ColumnCaptions && align == ReportAlign::Right;
+    return metrics.elidedText(text, keepEnd ? Qt::ElideLeft : Qt::ElideRight, width);
+}
+
 void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double s)
 {
     if (page < 0 || page >= int(report.pages.size()))
@@ -139,9 +148,8 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
             for (int i = 0; i < parts.size(); ++i) {
                 QString text = parts[i];
                 // Measuring shapes the text; most cells are short enough to skip it.
-                if (text.size() * maxCharWidth > inner.width() &&
-                    metrics.horizontalAdvance(text) > inner.width())
-                    text = metrics.elidedText(text, Qt::ElideRight, inner.width());
+                if (text.size() * maxCharWidth > inner.width())
+                    text = FittedCellText(text, line.kind, cell.align, metrics, inner.width());
                 const QRectF part(inner.left(), inner.top() + i * step, inner.width(), step);
                 painter.drawText(part, ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip,
                                  text);

@@ -2,8 +2,15 @@
 #pragma once
 #include "platform/report/ReportLayout.h"
 
+class QFontMetricsF;
 class QPainter;
 class QPrinter;
+
+// The text of a cell as it is drawn in `width`: whole when it fits; else shortened with an
+// ellipsis at its end, but for a right-aligned column caption, which keeps its end (a caption
+// padded on the left, "......VAT", still shows its name over its numbers).
+QString FittedCellText(const QString& text, ReportLineKind kind, ReportAlign align,
+                       const QFontMetricsF& metrics, double width);
 
 // Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
 // the millimetre.

@@ -128,30 +128,71 @@ bool HasRow(const QString& folderName)
                .toInt() > 0;
 }
 
-void Insert(const CompanyRow& r)
+ColumnValues NewRowColumns(const CompanyRow& r)
 {
-    List().Execute(
-        QStringLiteral(
-            "insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, CompanyType, "
-            "ProfileType, Add1, Add2, City, Phone, BusinessType, Terms, TINNo, TINDated, CSTNo, "
-            "CSTDated, PurQtyUnit, PurRateUnit, PurPiecesUnit, SaleQtyUnit, SaleRateUnit, "
-            "SalePiecesUnit, RateFrom, ItemWiseSaleDiscount, SaleExcSTDisOnPer, SerialWiseTakaNo, "
-            "VatCountWithFreight, DoseBaseSaleBillPrint, PasswordRead, PasswordWrite, "
-            "PasswordAdministrator) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        QVariantList{r.FolderName, r.CompanyName, DateValue(r.FromDate), DateValue(r.ToDate),
-                     r.CompanyType, r.ProfileType} +
-            AddressValues(r) + UnitAndSwitchValues(r) +
-            QVariantList{r.PasswordRead, r.PasswordWrite, r.PasswordAdministrator});
+    static const char* const names[] = {"CompanyName",
+                                        "FromDate",
+                                        "ToDate",
+                                        "CompanyType",
+                                        "ProfileType",
+                                        "Add1",
+                                        "Add2",
+                                        "City",
+                                        "Phone",
+                                        "BusinessType",
+                                        "Terms",
+                                        "TINNo",
+                                        "TINDated",
+                                        "CSTNo",
+                                        "CSTDated",
+                                        "PurQtyUnit",
+                                        "PurRateUnit",
+                                        "PurPiecesUnit",
+                                        "SaleQtyUnit",
+                                        "SaleRateUnit",
+                                        "SalePiecesUnit",
+                                        "RateFrom",
+                                        "ItemWiseSaleDiscount",
+                                        "SaleExcSTDisOnPer",
+                                        "SerialWiseTakaNo",
+                                        "VatCountWithFreight",
+                                        "DoseBaseSaleBillPrint",
+                                        "PasswordRead",
+                                        "PasswordWrite",
+                                        "PasswordAdministrator"};
+    const QVariantList values =
+        QVariantList{r.CompanyName, DateValue(r.FromDate), DateValue(r.ToDate), r.CompanyType,
+                     r.ProfileType} +
+        AddressValues(r) + UnitAndSwitchValues(r) +
+        QVariantList{r.PasswordRead, r.PasswordWrite, r.PasswordAdministrator};
+    ColumnValues columns;
+    for (int i = 0; i < values.size(); ++i)
+        columns.append({QString::fromLatin1(names[i]), values[i]});
+    return columns;
 }
 
-void UpdateNameYearType(const CompanyRow& r)
+void Insert(const CompanyRow& r)
 {
-    List().Execute(QStringLiteral("update CompanyMaster set CompanyName = ?, FromDate = ?, "
-                                  "ToDate = ?, CompanyType = ?, ProfileType = ? "
-                                  "where FolderName = ?"),
-                   {r.CompanyName, DateValue(r.FromDate), DateValue(r.ToDate), r.CompanyType,
-                    QStringLiteral("(NONE)"), r.FolderName});
+    const ColumnValues columns = NewRowColumns(r);
+    QStringList names{QStringLiteral("FolderName")};
+    QVariantList values{r.FolderName};
+    for (const auto& [name, value] : columns) {
+        names << name;
+        values << value;
+    }
+    List().Execute(QStringLiteral("insert into CompanyMaster (%1) values (%2)")
+                       .arg(names.join(QStringLiteral(", ")),
+                            QStringList(names.size(), QStringLiteral("?")).join(u',')),
+                   values);
+}
+
+ColumnValues NameYearTypeColumns(const CompanyRow& r)
+{
+    return {{QStringLiteral("CompanyName"), r.CompanyName},
+            {QStringLiteral("FromDate"), DateValue(r.FromDate)},
+            {QStringLiteral("ToDate"), DateValue(r.ToDate)},
+            {QStringLiteral("CompanyType"), r.CompanyType},
+            {QStringLiteral("ProfileType"), QStringLiteral("(NONE)")}};
 }
 
 void UpdateSettings(const CompanyRow& r)

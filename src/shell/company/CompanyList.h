@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/company/CompanyRow.h"
+#include "shell/forms/RecordEntryOptions.h"
 
 #include <QStringList>
 #include <optional>
@@ -21,9 +22,12 @@ bool HasRow(const QString& folderName);
 
 // Adds the row of a new company (FolderExists is set by RefreshFolderExists).
 void Insert(const CompanyRow& row);
+// The columns of that row, the folder name aside (the company list form writes them through the
+// record-entry protocol, keyed by folder).
+ColumnValues NewRowColumns(const CompanyRow& row);
 
 // The correction the company list allows: name, year and type (ProfileType back to "(NONE)").
-void UpdateNameYearType(const CompanyRow& row);
+ColumnValues NameYearTypeColumns(const CompanyRow& row);
 
 // The columns the settings form edits, passwords aside.
 void UpdateSettings(const CompanyRow& row);

@@ -1,6 +1,7 @@
 #include "shell/company/frmCompanyMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -54,6 +55,26 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 const LookupHandBackTable handBacks{
     {"CompanyMaster", TagThen(&frmCompanyMaster::FindRecord)},
 };
+
+RecordEntryOptions CompanyMasterOptions()
+{
+    RecordEntryOptions options;
+    options.Title = kTitle;
+    options.Table = QStringLiteral("CompanyMaster");
+    options.KeyColumn = QStringLiteral("FolderName");
+    options.TextKey = true;
+    options.Key = KeyRule::Typed;
+    options.Database = []() -> Connection& { return *CompanyListConnection; };
+    // Listed: the companies whose folder is present, newest financial year first.
+    options.Where = QStringLiteral("FolderExists = 'YES'");
+    options.OrderBy = QStringLiteral("FromDate Desc, CompanyName, FolderName");
+    options.Question = QStringLiteral("Are you sure..?");
+    options.UpdateTitle = QStringLiteral("Update Current Company");
+    options.ListKey = QStringLiteral("CompanyMaster");
+    options.UnusedButtons = {RecordEntryForm::cmdDelete, RecordEntryForm::cmdReports};
+    options.ExitButton = false;
+    return options;
+}
 
 } // namespace
 
@@ -110,22 +131,10 @@ void frmCompanyMaster::BuildControls()
     pw->addWidget(cmdExit);
     layout->addWidget(passwordFrame, 1, 0, 1, 2);
 
-    static const char* const captions[11] = {"&New",  "&Save",    "&Update",  "&Previous",
-                                             "Nex&t", "Re&fresh", "Re&fresh", "&First",
-                                             "&Last", "&Delete",  "&Search"};
-    for (int i = 0; i < 11; ++i)
-        cmd[i] = Button(this, QStringLiteral("cmd(%1)").arg(i), QString::fromLatin1(captions[i]));
-    auto* preview = new QGroupBox(QStringLiteral("Preview"), this);
-    auto* moves = new QHBoxLayout(preview);
-    for (const int i : {7, 3, 4, 8})
-        moves->addWidget(cmd[i]);
-    auto* entries = new QHBoxLayout;
-    for (const int i : {0, 1, 2, 6, 10, 5, 9})
-        entries->addWidget(cmd[i]);
+    MakeRecord(CompanyMasterOptions(), txtFolderName);
+    layout->addWidget(Record().ButtonPanel(), 2, 0);
     Command2 = Button(this, QStringLiteral("Command2"), QStringLiteral("Backup"));
-    entries->addWidget(Command2);
-    layout->addWidget(preview, 2, 0, 1, 2);
-    layout->addLayout(entries, 3, 0, 1, 2);
+    layout->addWidget(Command2, 2, 1, Qt::AlignBottom);
 
     backupframe = new QGroupBox(QStringLiteral("Backup"), this);
     backupframe->setObjectName(QStringLiteral("backupframe"));
@@ -152,12 +161,21 @@ void frmCompanyMaster::BuildControls()
     bkButtons->addWidget(cmdBackup);
     bkButtons->addWidget(Command3);
     bk->addLayout(bkButtons, 5, 0, 1, 3);
-    layout->addWidget(backupframe, 4, 0, 1, 2);
+    layout->addWidget(backupframe, 3, 0, 1, 2);
+    // Both open on demand; hidden from the start, so the window is first sized without them.
+    backupframe->hide();
+    ctypeframe->hide();
 }
 
 void frmCompanyMaster::ConnectEvents()
 {
-    OnArray(QStringLiteral("cmd")).Click([this](int Index) { cmd_Click(Index); });
+    // Any record button closes the company-type choice first.
+    Record().BeforeCommand = [this](int) {
+        if (ctypeframe->isVisible()) {
+            ctypeframe->hide();
+            Command1->setEnabled(false);
+        }
+    };
     On(cmdExit).Click([this] { cmdExit_Click(); });
     On(Command1).Click([this] { Command1_Click(); });
     On(txtCompanyName).KeyPress([](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); });
@@ -179,98 +197,52 @@ void frmCompanyMaster::Form_Load()
 {
     backupframe->hide();
     ctypeframe->hide();
-    cursor_.Reload();
-    txtFolderName->setEnabled(false);
-    Command1->setEnabled(false);
-    optAdvanced->setEnabled(false);
-    optLoomsWithJobwork->setEnabled(false);
-    if (cursor_.IsEmpty()) {
-        AddRecord();
-        for (int i = 0; i <= 9; ++i)
-            cmd[i]->setEnabled(false);
-        cmd[1]->setEnabled(true);
-        cmd[6]->setEnabled(true);
-    } else {
-        LoadRecord();
-        cmd[1]->setEnabled(false);
-        cmd[6]->setEnabled(false);
-    }
-    MsgLineBreak = QStringLiteral("\r\n\n");
+    // A company whose folder was removed by hand drops out of the list until it is back.
+    CompanyList::RefreshFolderExists();
+    Record().Form_Load();
 }
 
-// ---- Record states ------------------------------------------------------------------------------
+// ---- Record fields ------------------------------------------------------------------------------
 
-void frmCompanyMaster::SetAllCmd(bool enabled)
+void frmCompanyMaster::ShowControlsFor(bool browse)
 {
-    for (QPushButton* b : cmd)
-        b->setEnabled(enabled);
+    Command2->setEnabled(browse);
+    cmdExit->setEnabled(browse);
+    txtFolderName->setEnabled(!browse);
+    Command1->setEnabled(!browse);
+    optAdvanced->setEnabled(!browse);
+    optLoomsWithJobwork->setEnabled(!browse);
+    // The login box opens once a company is shown.
+    lblCompanyPassword->setEnabled(browse);
+    txtCompanyPassword->setEnabled(browse);
 }
 
-void frmCompanyMaster::SetButtons(bool newRecord)
+void frmCompanyMaster::ClearFields()
 {
-    SetAllCmd(!newRecord);
-    cmd[1]->setEnabled(newRecord);
-    cmd[6]->setEnabled(newRecord);
-    if (!newRecord) {
-        cmd[5]->setEnabled(false);
-        cmd[9]->setEnabled(false);
-    }
-}
-
-void frmCompanyMaster::ShowPasswordBox(bool enabled)
-{
-    lblCompanyPassword->setEnabled(enabled);
-    txtCompanyPassword->setEnabled(enabled);
-}
-
-void frmCompanyMaster::ReOpenRecSet()
-{
-    cursor_.ReOpenRecSet();
-}
-
-void frmCompanyMaster::AllowLan()
-{
-    cursor_.AllowLan();
-}
-
-void frmCompanyMaster::AddRecord()
-{
-    SetAllCmd(false);
-    SetButtons(true);
-    Command2->setEnabled(false);
-    cmdExit->setEnabled(false);
     txtCompanyName->clear();
-    txtFolderName->clear();
     txtCompanyPassword->clear();
     const QDate start = CompanyRules::DefaultYearStart(QDate::currentDate());
     dtFrom->setDate(start);
     dtTo->setDate(CompanyRules::YearEndFor(start));
-    Command1->setEnabled(true);
-    optAdvanced->setEnabled(true);
-    optLoomsWithJobwork->setEnabled(true);
     optLoomsWithJobwork->setChecked(true);
-    txtFolderName->setEnabled(true);
-    ShowPasswordBox(false);
+    ShowControlsFor(false);
 }
 
-void frmCompanyMaster::LoadRecord()
+void frmCompanyMaster::LoadFields(const QVariantMap& row)
 {
-    AllowLan();
-    row_ = cursor_.ReadShown();
-    if (!row_)
-        return;
-    txtCompanyName->setText(row_->CompanyName);
-    txtFolderName->setText(row_->FolderName);
+    txtCompanyName->setText(row.value(QStringLiteral("CompanyName")).toString());
     txtCompanyPassword->clear();
-    dtFrom->setDate(row_->FromDate);
-    dtTo->setDate(row_->ToDate);
+    dtFrom->setDate(row.value(QStringLiteral("FromDate")).toDate());
+    dtTo->setDate(row.value(QStringLiteral("ToDate")).toDate());
     // A stored type of neither kind selects no option.
+    const QString type = row.value(QStringLiteral("CompanyType")).toString();
     optAdvanced->setAutoExclusive(false);
     optLoomsWithJobwork->setAutoExclusive(false);
-    optAdvanced->setChecked(row_->CompanyType == kAccount);
-    optLoomsWithJobwork->setChecked(row_->CompanyType == kLoomsJobwork);
+    optAdvanced->setChecked(type == kAccount);
+    optLoomsWithJobwork->setChecked(type == kLoomsJobwork);
     optAdvanced->setAutoExclusive(true);
     optLoomsWithJobwork->setAutoExclusive(true);
+    ShowControlsFor(true);
 }
 
 void frmCompanyMaster::dtFrom_Change()
@@ -278,17 +250,17 @@ void frmCompanyMaster::dtFrom_Change()
     dtTo->setDate(CompanyRules::YearEndFor(dtFrom->date()));
 }
 
+QWidget* frmCompanyMaster::FirstField()
+{
+    return txtCompanyName;
+}
+
 // ---- Validation, save and update ----------------------------------------------------------------
 
-bool frmCompanyMaster::ValidateRecord()
+void frmCompanyMaster::ValidateFields(const QVariant& key, QString& message)
 {
-    ValidationMessage.clear();
-    bool result = true;
-    AllowLan();
-    auto fail = [&](const QString& line) {
-        ValidationMessage += line + MsgLineBreak;
-        result = false;
-    };
+    bool taken = false;
+    auto fail = [&](const QString& line) { message += line + MsgLineBreak; };
     const QString folder = txtFolderName->text().trimmed();
     if (dtFrom->date() > dtTo->date())
         fail(QStringLiteral("FROM Date Cannot Be Greater Than TO Date..."));
@@ -296,7 +268,7 @@ bool frmCompanyMaster::ValidateRecord()
         fail(QStringLiteral("Company Name Not Entered..."));
     if (folder.isEmpty())
         fail(QStringLiteral("Folder Name Not Entered..."));
-    if (txtFolderName->isEnabled()) {
+    if (key.isNull()) {
         // The name becomes a folder of the program folder: checked whole, whatever reached the box.
         if (!folder.isEmpty() && !CompanyRules::IsValidFolderName(folder))
             fail(folder.size() > CompanyRules::MaxFolderNameLength
@@ -304,202 +276,107 @@ bool frmCompanyMaster::ValidateRecord()
                      : QStringLiteral("Cannot Enter This Character..."));
         // An existing entry of the program folder, or a row of the list whose folder was removed,
         // would be taken over by the new company.
-        if (QFileInfo::exists(CompanyList::FolderPath(folder)) ||
-            (!folder.isEmpty() && CompanyList::HasRow(folder))) {
-            ValidationMessage = QStringLiteral("This Folder Name Already Exists...") + MsgLineBreak;
-            result = false;
-        }
+        taken = QFileInfo::exists(CompanyList::FolderPath(folder)) ||
+                (!folder.isEmpty() && CompanyList::HasRow(folder));
     }
-    return result;
+    if (taken)
+        message = QStringLiteral("This Folder Name Already Exists...") + MsgLineBreak;
 }
 
-std::optional<QString> frmCompanyMaster::AskAdministratorPassword()
+// A new company's Administrator password is given (twice) before anything is made; a correction
+// needs the shown company's Administrator password typed in the login box.
+bool frmCompanyMaster::AuthoriseWrite(bool adding, const QVariant& key)
 {
+    if (!adding)
+        return AdministratorPasswordTyped(key.toString());
+    if (!ValidateRecord()) {
+        MsgBox(Record().ValidationMessage, vbCritical, kTitle);
+        return false;
+    }
     AdministratorPasswordDialog dialog(this);
     if (ShowModal(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.Password();
+        return false;
+    administratorHash_ = CompanyPassword::Hash(dialog.Password());
+    return true;
+}
+
+ColumnValues frmCompanyMaster::SaveColumns()
+{
+    const bool adding = Record().cmd(RecordEntryForm::cmdSave)->isEnabled();
+    const QString folder = txtFolderName->text().trimmed();
+    if (adding) {
+        CompanyRow row = CompanyRow::NewCompany(
+            folder, txtCompanyName->text().trimmed(), dtFrom->date(), dtTo->date(),
+            optAdvanced->isChecked() ? kAccount : kLoomsJobwork, QDate::currentDate());
+        row.PasswordAdministrator = administratorHash_;
+        return CompanyList::NewRowColumns(row);
+    }
+    // Neither type chosen keeps the stored one.
+    CompanyRow row = CompanyList::Read(folder).value_or(CompanyRow{});
+    row.CompanyName = txtCompanyName->text().trimmed();
+    row.FromDate = dtFrom->date();
+    row.ToDate = dtTo->date();
+    if (optAdvanced->isChecked())
+        row.CompanyType = kAccount;
+    else if (optLoomsWithJobwork->isChecked())
+        row.CompanyType = kLoomsJobwork;
+    return CompanyList::NameYearTypeColumns(row);
+}
+
+// The folder and its data file are made inside the row's transaction: a failure here or at the
+// commit leaves neither.
+void frmCompanyMaster::WriteWithRecord(Connection& connection, const QVariant& key)
+{
+    Q_UNUSED(connection);
+    CreateCompanyFiles(key.toString());
+}
+
+void frmCompanyMaster::SaveFailed(const QVariant& key)
+{
+    QDir(CompanyList::FolderPath(key.toString())).removeRecursively();
 }
 
 void frmCompanyMaster::CreateCompanyFiles(const QString& folderName)
 {
     const QString folder = CompanyList::FolderPath(folderName);
     if (!QDir().mkdir(folder))
-        throw std::runtime_error(
-            QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
+        throw DbError(QStringLiteral("The folder %1 could not be made.").arg(folder), {},
+                      DbError::Kind::FileAccess);
     const QString templateFile = ProgramFolderFile(QString::fromLatin1(kTemplateFileName));
     if (!QFile::copy(templateFile, CompanyList::DataFilePath(folderName))) {
         QDir(folder).removeRecursively();
-        throw std::runtime_error(
-            QStringLiteral("The template %1 could not be copied.").arg(templateFile).toStdString());
+        throw DbError(QStringLiteral("The template %1 could not be copied.").arg(templateFile), {},
+                      DbError::Kind::FileAccess);
     }
 }
 
-void frmCompanyMaster::SaveRecord()
+void frmCompanyMaster::AfterSave()
 {
-    if (!ValidateRecord()) {
-        MsgBox(ValidationMessage, vbCritical, kTitle);
-        return;
-    }
-    const std::optional<QString> password = AskAdministratorPassword();
-    if (!password)
-        return;
-    ReOpenRecSet();
-
-    const QString folder = txtFolderName->text().trimmed();
-    CompanyRow row = CompanyRow::NewCompany(
-        folder, txtCompanyName->text().trimmed(), dtFrom->date(), dtTo->date(),
-        optAdvanced->isChecked() ? kAccount : kLoomsJobwork, QDate::currentDate());
-    row.PasswordAdministrator = CompanyPassword::Hash(*password);
-    try {
-        CreateCompanyFiles(folder);
-        try {
-            CompanyList::Insert(row);
-        } catch (...) {
-            QDir(CompanyList::FolderPath(folder)).removeRecursively();
-            throw;
-        }
-    } catch (const DbError& e) {
-        MsgBox(e.Text(), vbCritical, kTitle);
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromStdString(e.what()), vbCritical, kTitle);
-        return;
-    }
-
-    SetButtons(false);
-    Command2->setEnabled(true);
-    cmdExit->setEnabled(true);
-    txtFolderName->setEnabled(false);
-    Command1->setEnabled(false);
-    optAdvanced->setEnabled(false);
-    optLoomsWithJobwork->setEnabled(false);
+    administratorHash_.clear();
+    CompanyList::RefreshFolderExists();
     // The new company logs in with the password just given, so the box opens for it.
-    ShowPasswordBox(true);
-
-    cursor_.Reload();
-    cursor_.Seek(folder);
-    LoadRecord();
-    CreateCompanyDsn(folder);
-    txtCompanyPassword->setFocus();
+    ShowControlsFor(true);
+    CreateCompanyDsn(txtFolderName->text().trimmed());
 }
 
-bool frmCompanyMaster::AdministratorPasswordTyped(const CompanyRow& row)
+QWidget* frmCompanyMaster::FocusAfterSave()
 {
-    if (CompanyPassword::Matches(txtCompanyPassword->text(), row.PasswordAdministrator))
-        return true;
-    MsgBox(QStringLiteral("Password Does Not Tally..."), vbInformation, QStringLiteral("Password"));
-    return false;
+    return txtCompanyPassword;
 }
 
-void frmCompanyMaster::UpdateRecord()
+void frmCompanyMaster::AfterUpdate()
 {
-    if (!ValidateRecord()) {
-        MsgBox(ValidationMessage, vbCritical, kTitle);
-        return;
-    }
-    const QString folder = cursor_.ShownFolder();
-    const std::optional<CompanyRow> stored = CompanyList::Read(folder);
-    // Name, year and type of a company are corrected by its Administrator only.
-    if (stored && AdministratorPasswordTyped(*stored) &&
-        MsgBox(QStringLiteral("Are you sure..?"), vbYesNo + vbQuestion + vbDefaultButton2,
-               QStringLiteral("Update Current Company")) == vbYes) {
-        AllowLan();
-        CompanyRow row = *stored;
-        row.CompanyName = txtCompanyName->text().trimmed();
-        row.FromDate = dtFrom->date();
-        row.ToDate = dtTo->date();
-        if (optAdvanced->isChecked())
-            row.CompanyType = kAccount;
-        else if (optLoomsWithJobwork->isChecked())
-            row.CompanyType = kLoomsJobwork;
-        CompanyList::UpdateNameYearType(row);
-    }
     CompanyList::RefreshFolderExists();
 }
 
-// ---- Buttons ------------------------------------------------------------------------------------
-
-void frmCompanyMaster::Move(int step)
+bool frmCompanyMaster::AdministratorPasswordTyped(const QString& folder)
 {
-    AllowLan();
-    if (cursor_.IsEmpty())
-        return;
-    switch (cursor_.Step(step)) {
-    case CompanyFolderCursor::Edge::First:
-        MsgBox(QStringLiteral("This is first record..."), vbInformation);
-        break;
-    case CompanyFolderCursor::Edge::Last:
-        MsgBox(QStringLiteral("This is Last record..."), vbInformation);
-        break;
-    case CompanyFolderCursor::Edge::None:
-        break;
-    }
-    LoadRecord();
-}
-
-void frmCompanyMaster::cmd_Click(int Index)
-{
-    if (ctypeframe->isVisible()) {
-        ctypeframe->hide();
-        Command1->setEnabled(false);
-    }
-    switch (Index) {
-    case 0:
-        AddRecord();
-        break;
-    case 1:
-        SaveRecord();
-        break;
-    case 2:
-        UpdateRecord();
-        break;
-    case 3:
-        Move(-1);
-        break;
-    case 4:
-        Move(+1);
-        break;
-    case 6:
-        AllowLan();
-        if (!cursor_.MoveFirst()) {
-            AddRecord();
-            break;
-        }
-        LoadRecord();
-        SetButtons(false);
-        cmdExit->setEnabled(true);
-        txtFolderName->setEnabled(false);
-        Command1->setEnabled(false);
-        optAdvanced->setEnabled(false);
-        optLoomsWithJobwork->setEnabled(false);
-        ShowPasswordBox(true);
-        break;
-    case 7:
-        AllowLan();
-        if (cursor_.MoveFirst())
-            LoadRecord();
-        break;
-    case 8:
-        AllowLan();
-        if (cursor_.MoveLast())
-            LoadRecord();
-        break;
-    case 10:
-        HelpListKey = QStringLiteral("CompanyMaster");
-        frmHelp::Get().Show();
-        break;
-    default:
-        break;
-    }
-}
-
-void frmCompanyMaster::FindRecord(const QString& folderName)
-{
-    AllowLan();
-    if (cursor_.Seek(folderName))
-        LoadRecord();
-    HelpListKey.clear();
+    const std::optional<CompanyRow> stored = CompanyList::Read(folder);
+    if (stored &&
+        CompanyPassword::Matches(txtCompanyPassword->text(), stored->PasswordAdministrator))
+        return true;
+    MsgBox(QStringLiteral("Password Does Not Tally..."), vbInformation, QStringLiteral("Password"));
+    return false;
 }
 
 void frmCompanyMaster::Command1_Click()
@@ -525,7 +402,8 @@ void frmCompanyMaster::txtFolderName_LostFocus()
         txtFolderName->setFocus();
         return;
     }
-    if (cmd[1]->isEnabled() && CompanyList::HasRow(text.trimmed())) {
+    if (Record().cmd(RecordEntryForm::cmdSave)->isEnabled() &&
+        CompanyList::HasRow(text.trimmed())) {
         MsgBox(QStringLiteral("This Folder Already Exists / Or Has Been Created Earlier..."),
                vbOKOnly, kTitle);
         txtFolderName->setFocus();

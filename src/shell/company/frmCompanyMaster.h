@@ -4,11 +4,9 @@
 // backs the shown company up, and logs the user in with the access level the typed password grants.
 #pragma once
 
-#include "platform/ui/Form.h"
-#include "shell/company/CompanyFolderCursor.h"
-#include "shell/company/CompanyRow.h"
+#include "shell/forms/RecordEntryFormOf.h"
 
-#include <optional>
+#include <QString>
 
 class DTPicker;
 class DriveListBox;
@@ -21,33 +19,40 @@ class QFrame;
 class QPushButton;
 class QRadioButton;
 
-class frmCompanyMaster : public FormOf<frmCompanyMaster>
+// Keyed by folder name on the company list's own data file, through the record-entry protocol:
+// Save makes the company's folder and data file with its row, both or neither; Save and Update
+// need the Administrator password.
+class frmCompanyMaster : public RecordEntryFormOf<frmCompanyMaster>
 {
     Q_OBJECT
 public:
     frmCompanyMaster();
 
-    // The record-entry members other forms call.
-    void AddRecord();
-    void SaveRecord();
-    void UpdateRecord();
-    bool ValidateRecord();
-    void LoadRecord();
-    // The pick-list hand-back: shows the row of that folder.
-    void FindRecord(const QString& folderName);
-    void AllowLan();
-    void ReOpenRecSet();
-
-    QString ValidationMessage;
+    void AllowLan() { Record().AllowLan(); }
+    void ReOpenRecSet() { Record().ReOpenRecSet(); }
 
 protected:
     void Form_Load() override;
+    // Closing the company list asks nothing: there is no company to lose yet.
+    void Form_QueryUnload(int& Cancel) override { Q_UNUSED(Cancel); }
+
+    // The record-entry fields.
+    void ClearFields() override;
+    void LoadFields(const QVariantMap& row) override;
+    void ValidateFields(const QVariant& key, QString& message) override;
+    ColumnValues SaveColumns() override;
+    bool AuthoriseWrite(bool adding, const QVariant& key) override;
+    void WriteWithRecord(Connection& connection, const QVariant& key) override;
+    void SaveFailed(const QVariant& key) override;
+    void AfterSave() override;
+    void AfterUpdate() override;
+    QWidget* FirstField() override;
+    QWidget* FocusAfterSave() override;
 
 private:
     void BuildControls();
     void ConnectEvents();
 
-    void cmd_Click(int Index);
     void cmdExit_Click();
     void Command1_Click();
     void txtFolderName_KeyPress(int& KeyAscii);
@@ -62,16 +67,12 @@ private:
     void Dir1_Change();
     void cmdBackup_Click();
 
-    void SetButtons(bool newRecord);
-    void SetAllCmd(bool enabled);
-    void ShowPasswordBox(bool enabled);
-    void Move(int step); // -1 previous, +1 next
-    bool AdministratorPasswordTyped(const CompanyRow& row);
-    std::optional<QString> AskAdministratorPassword();
+    // The form's own controls in a shown company (true) or a new one (false).
+    void ShowControlsFor(bool browse);
+    bool AdministratorPasswordTyped(const QString& folder);
     void CreateCompanyFiles(const QString& folderName);
 
-    CompanyFolderCursor cursor_;
-    std::optional<CompanyRow> row_;
+    QString administratorHash_; // of the password given for the company being saved
 
     QLineEdit* txtCompanyName;
     QLineEdit* txtFolderName;
@@ -84,7 +85,6 @@ private:
     QLabel* lblCompanyPassword;
     QLineEdit* txtCompanyPassword;
     QPushButton* cmdExit;
-    QPushButton* cmd[11];
 
     QPushButton* Command2;
     QGroupBox* backupframe;

@@ -14,8 +14,8 @@
 
 void frmCompanyMaster::Command2_Click()
 {
-    for (QPushButton* b : cmd)
-        b->setEnabled(false);
+    for (int i = RecordEntryForm::cmdNew; i <= RecordEntryForm::cmdSearch; ++i)
+        Record().cmd(i)->setEnabled(false);
     cmdExit->setEnabled(false);
     Command2->setEnabled(false);
     backupframe->show();
@@ -23,10 +23,7 @@ void frmCompanyMaster::Command2_Click()
 
 void frmCompanyMaster::Command3_Click()
 {
-    for (QPushButton* b : cmd)
-        b->setEnabled(true);
-    for (const int i : {1, 6, 5, 9})
-        cmd[i]->setEnabled(false);
+    Record().SetBrowseState();
     Command2->setEnabled(true);
     cmdExit->setEnabled(true);
     backupframe->hide();

@@ -44,6 +44,15 @@ const LookupHandBackTable handBacks{
     {"Companysetting", TagThenOpening(&frmcompanysetting::FindRecord)},
 };
 
+// The row of a company the list shows (its folder present), none for another.
+std::optional<CompanyRow> ListedRow(const QString& folderName)
+{
+    std::optional<CompanyRow> row = CompanyList::Read(folderName);
+    if (row && row->FolderExists != QStringLiteral("YES"))
+        row.reset();
+    return row;
+}
+
 } // namespace
 
 bool frmcompanysetting::PasswordFrame::IsNew() const
@@ -248,17 +257,12 @@ void frmcompanysetting::ConnectEvents()
 
 void frmcompanysetting::Form_Load()
 {
-    cursor_.Reload();
-}
-
-void frmcompanysetting::ReOpenRecSet()
-{
-    cursor_.ReOpenRecSet();
+    CompanyList::RefreshFolderExists();
 }
 
 void frmcompanysetting::AllowLan()
 {
-    cursor_.AllowLan();
+    row_ = folder_.isEmpty() ? std::nullopt : ListedRow(folder_);
 }
 
 void frmcompanysetting::FindRecord(const QString& folderName)
@@ -266,13 +270,13 @@ void frmcompanysetting::FindRecord(const QString& folderName)
     Show();
     CenterInMainWindow(*this);
     SSTab1->setCurrentIndex(1);
-    ReOpenRecSet();
-    if (cursor_.Seek(folderName)) {
-        if (!row_ || row_->FolderName != folderName) {
+    if (ListedRow(folderName)) {
+        if (folder_ != folderName) {
             // Passwords checked for one company say nothing about another.
             for (PasswordFrame* f : {&write_, &read_, &administrator_})
                 f->SetNew(false);
         }
+        folder_ = folderName;
         LoadRecord();
     }
     HelpListKey.clear();
@@ -281,7 +285,6 @@ void frmcompanysetting::FindRecord(const QString& folderName)
 void frmcompanysetting::LoadRecord()
 {
     AllowLan();
-    row_ = cursor_.ReadShown();
     if (!row_)
         return;
     const CompanyRow& r = *row_;
@@ -316,7 +319,7 @@ void frmcompanysetting::LoadRecord()
 void frmcompanysetting::ChangePassword(PasswordFrame& frame)
 {
     AllowLan();
-    const std::optional<CompanyRow> row = cursor_.ReadShown();
+    const std::optional<CompanyRow>& row = row_;
     if (!row)
         return;
     const QString typed = frame.txtPassword->text();
@@ -390,6 +393,8 @@ void frmcompanysetting::UpdateRecord()
     if (MsgBox(QStringLiteral("Are you sure..?"), vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Update Current Company")) == vbYes) {
         AllowLan();
+        if (!row_)
+            return; // its folder went away meanwhile
         CompanyRow r = *row_;
         r.Add1 = txtAdd1->text().trimmed();
         r.Add2 = txtAdd2->text().trimmed();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/company/CompanyFolderCursor.h"
 #include "shell/company/CompanyRow.h"
 
 #include <optional>
@@ -28,8 +27,9 @@ public:
     void LoadRecord();
     void UpdateRecord();
     bool ValidateRecord();
+    // Reads the shown company's row again (none once its folder is no longer listed).
     void AllowLan();
-    void ReOpenRecSet();
+    void ReOpenRecSet() { AllowLan(); }
 
     QString ValidationMessage;
 
@@ -62,7 +62,8 @@ private:
     void RetypeLostFocus(const PasswordFrame& frame);
     bool AdministratorConfirmed();
 
-    CompanyFolderCursor cursor_;
+    // The company shown: its folder, and its row as last read while it is listed.
+    QString folder_;
     std::optional<CompanyRow> row_;
 
     QTabWidget* SSTab1;

@@ -21,6 +21,7 @@
 
 class Form;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -49,6 +50,8 @@ struct GridColumn
     int Decimals = -1;
     // LineBoxes: the box the column's value is typed in; nullptr for a column the form fills.
     QLineEdit* LineBox = nullptr;
+    // LineBoxes: a multi-line box instead (the line's remarks).
+    QPlainTextEdit* LineText = nullptr;
 };
 
 struct GridTotal
@@ -70,12 +73,21 @@ struct GridLineOptions
     std::vector<GridTotal> Totals;
     QString Title;      // title of the line check's box, e.g. "Sale Entry (Items)"
     QString AddAnother; // asked at the end of the last line, e.g. "Add Another Carton...?"
+    QString AddAnotherTitle = QStringLiteral("Add Record");
+    bool AddAnotherDefaultNo = false; // No is the default answer
     int RowHeightMin = 0;
     // LineBoxes: captions of New, Save, Update, Delete and Refresh.
     std::array<QString, 5> ButtonCaptions = {
         QStringLiteral("Ne&w Item Details"), QStringLiteral("Sa&ve Item Details"),
         QStringLiteral("Upd&ate Item Details"), QStringLiteral("De&lete Item Details"),
         QStringLiteral("R&efresh Item Details")};
+    // LineBoxes: where New puts the focus (an item pick button); nullptr for the first line box.
+    QWidget* NewLineFocus = nullptr;
+    // LineBoxes: Yes to AddAnother focuses New rather than starting the next line at once.
+    bool AnotherLineByNewButton = false;
+    // LineBoxes: the grid taking the focus while it holds exactly one line brings that line into
+    // the boxes, unless New or Refresh was pressed since the grid last had the focus.
+    bool LoadOnlyLineOnFocus = false;
 };
 
 // What a form supplies to its line grid.
@@ -105,6 +117,10 @@ public:
     virtual void LinesDone() {}
     // After the totals were written into their boxes.
     virtual void AfterTotals() {}
+    // LineBoxes: the boxes now show data row `row`, or were emptied (`row` is -1).
+    virtual void LineBoxesShown(int row) { Q_UNUSED(row); }
+    // LineBoxes: after a line was changed by Update.
+    virtual void LineUpdated(int row) { Q_UNUSED(row); }
 };
 
 class GridLineEntry : public QObject
@@ -206,4 +222,5 @@ private:
     QLineEdit* m_box;
     QWidget* m_buttonPanel = nullptr;
     std::array<QPushButton*, 5> m_buttons{};
+    bool m_skipFocusLoad = false;
 };

@@ -9,7 +9,9 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 // ---- FloatingBox -------------------------------------------------------------------------------
 
@@ -110,7 +112,7 @@ void GridLineEntry::EndOfLine()
     if (row < m_grid.Rows() - 1) {
         m_grid.SetRow(row + 1);
     } else if (!m_options.AddAnother.isEmpty() && MsgBox(m_options.AddAnother, vbYesNo + vbQuestion,
-                                                         QStringLiteral("Add Record")) == vbYes) {
+                                                         m_options.AddAnotherTitle) == vbYes) {
         const int added = AddLine();
         m_rules.LineAppended(added);
         m_grid.SetRow(added);
@@ -146,10 +148,18 @@ void GridLineEntry::HookLineBoxes()
     m_form.On(m_buttons[btnUpdate]).Click([this] { UpdateLine(); });
     m_form.On(m_buttons[btnDelete]).Click([this] { DeleteShownLine(); });
     m_form.On(m_buttons[btnRefresh]).Click([this] { RefreshLine(); });
-    m_form.On(&m_grid).Click([this] {
-        if (m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
-            LoadLineBoxes(m_grid.Row());
-    });
+    m_form.On(&m_grid)
+        .Click([this] {
+            if (m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
+                LoadLineBoxes(m_grid.Row());
+        })
+        .GotFocus([this] {
+            const bool skip = std::exchange(m_skipFocusLoad, false);
+            if (m_options.LoadOnlyLineOnFocus && !skip && DataRows() == 1 && !IsEmptyLine(1)) {
+                m_grid.SetRow(1);
+                LoadLineBoxes(1);
+            }
+        });
     SetLineButtons(true);
 }
 
@@ -164,9 +174,13 @@ void GridLineEntry::SetLineButtons(bool typing)
 
 void GridLineEntry::BlankGridTextBoxes()
 {
-    for (const GridColumn& column : m_options.Columns)
+    for (const GridColumn& column : m_options.Columns) {
         if (column.LineBox)
             column.LineBox->setText(column.Decimals >= 0 ? QStringLiteral("0") : QString());
+        if (column.LineText)
+            column.LineText->clear();
+    }
+    m_rules.LineBoxesShown(-1);
 }
 
 void GridLineEntry::Mark(int row)
@@ -179,17 +193,23 @@ void GridLineEntry::Mark(int row)
 
 void GridLineEntry::LoadLineBoxes(int row)
 {
-    for (int c = 0; c < int(m_options.Columns.size()); ++c)
+    for (int c = 0; c < int(m_options.Columns.size()); ++c) {
         if (QLineEdit* box = m_options.Columns[c].LineBox)
             box->setText(m_grid.TextMatrix(row, c));
+        if (QPlainTextEdit* text = m_options.Columns[c].LineText)
+            text->setPlainText(m_grid.TextMatrix(row, c));
+    }
     Mark(row);
     SetLineButtons(false);
+    m_rules.LineBoxesShown(row);
 }
 
 void GridLineEntry::WriteBoxesInto(int row)
 {
     for (int c = 0; c < int(m_options.Columns.size()); ++c) {
         const GridColumn& column = m_options.Columns[c];
+        if (column.LineText)
+            m_grid.SetTextMatrix(row, c, column.LineText->toPlainText().trimmed());
         if (!column.LineBox)
             continue;
         const QString text = column.LineBox->text().trimmed();
@@ -203,6 +223,12 @@ void GridLineEntry::NewLine()
     BlankGridTextBoxes();
     Mark(-1);
     SetLineButtons(true);
+    m_skipFocusLoad = true;
+    if (m_options.NewLineFocus) {
+        if (m_options.NewLineFocus->isVisible() && m_options.NewLineFocus->isEnabled())
+            m_options.NewLineFocus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     for (const GridColumn& column : m_options.Columns) {
         if (column.LineBox && column.LineBox->isVisible() && column.LineBox->isEnabled()) {
             column.LineBox->setFocus(Qt::OtherFocusReason);
@@ -221,11 +247,15 @@ bool GridLineEntry::SaveLine()
     m_grid.SetRow(row);
     Mark(-1);
     SetLineButtons(false);
-    if (!m_options.AddAnother.isEmpty() &&
-        MsgBox(m_options.AddAnother, vbYesNo + vbQuestion, QStringLiteral("Add Record")) == vbYes)
-        NewLine();
-    else
+    const int buttons =
+        vbYesNo + vbQuestion + (m_options.AddAnotherDefaultNo ? vbDefaultButton2 : 0);
+    if (m_options.AddAnother.isEmpty() ||
+        MsgBox(m_options.AddAnother, buttons, m_options.AddAnotherTitle) != vbYes)
         m_rules.LinesDone();
+    else if (m_options.AnotherLineByNewButton)
+        m_buttons[btnNew]->setFocus(Qt::OtherFocusReason);
+    else
+        NewLine();
     return true;
 }
 
@@ -236,6 +266,7 @@ bool GridLineEntry::UpdateLine()
         return false;
     WriteBoxesInto(row);
     GridTotals();
+    m_rules.LineUpdated(row);
     return true;
 }
 
@@ -254,4 +285,5 @@ void GridLineEntry::RefreshLine()
     BlankGridTextBoxes();
     Mark(-1);
     SetLineButtons(false);
+    m_skipFocusLoad = true;
 }

@@ -72,9 +72,23 @@ public:
         Q_UNUSED(key);
         return true;
     }
+    // Asked before Save (`adding`) or Update (of `key`) opens its transaction, after the form's
+    // rules have passed for an update: a password or a confirmation of the form's own. False stops
+    // the write with no further message (the form has said why).
+    virtual bool AuthoriseWrite(bool adding, const QVariant& key)
+    {
+        Q_UNUSED(adding);
+        Q_UNUSED(key);
+        return true;
+    }
+    // A save whose transaction did not commit after WriteWithRecord ran: undo what that wrote
+    // outside the data file (a company's folder).
+    virtual void SaveFailed(const QVariant& key) { Q_UNUSED(key); }
     // After a stored save (browse state set) and a stored update.
     virtual void AfterSave() {}
     virtual void AfterUpdate() {}
     // The field New moves the focus to.
     virtual QWidget* FirstField() = 0;
+    // Where the focus goes after a stored save: nullptr for the New button.
+    virtual QWidget* FocusAfterSave() { return nullptr; }
 };

@@ -66,9 +66,19 @@ RecordEntryForm::RecordEntryForm(QWidget* form, RecordEntryOptions options,
         AddButton(design.index, QString::fromLatin1(design.caption),
                   QString::fromLatin1(design.frame));
 
-    m_exit = new QPushButton(QStringLiteral("E&xit"), m_frames.at(QStringLiteral("Exit")));
+    for (const int unused : m_options.UnusedButtons) {
+        m_alwaysDisabled[unused] = true;
+        cmd(unused)->setEnabled(false);
+    }
+
+    QGroupBox* exitFrame = m_frames.at(QStringLiteral("Exit"));
+    if (!m_options.ExitButton) {
+        exitFrame->hide();
+        return;
+    }
+    m_exit = new QPushButton(QStringLiteral("E&xit"), exitFrame);
     m_exit->setObjectName(QStringLiteral("cmdExit"));
-    m_frames.at(QStringLiteral("Exit"))->layout()->addWidget(m_exit);
+    exitFrame->layout()->addWidget(m_exit);
     connect(m_exit, &QPushButton::clicked, m_form, &QWidget::close);
     HighlightOnFocus({m_exit});
 }
@@ -167,7 +177,7 @@ void RecordEntryForm::Press(int index)
         FocusIfUsable(m_fields.FirstField());
         return;
     case cmdSave:
-        if (m_options.CanAddAndDelete && SaveRecord())
+        if (m_options.CanAddAndDelete && SaveRecord() && !FocusIfUsable(m_fields.FocusAfterSave()))
             FocusIfUsable(cmd(cmdNew));
         return;
     case cmdUpdate:
@@ -358,7 +368,10 @@ bool RecordEntryForm::CheckSave(const QVariant& key)
 
 bool RecordEntryForm::SaveRecord()
 {
+    if (!m_fields.AuthoriseWrite(true, QVariant()))
+        return false;
     QVariant key;
+    bool wroteWithRecord = false;
     try {
         Transaction transaction(m_table.Db());
         // The new key is taken inside the writing transaction, so that two PCs saving at once
@@ -372,8 +385,11 @@ bool RecordEntryForm::SaveRecord()
         }
         m_table.Insert(key, m_fields.SaveColumns());
         m_fields.WriteWithRecord(m_table.Db(), key);
+        wroteWithRecord = true;
         transaction.Commit();
     } catch (const DbError& error) {
+        if (wroteWithRecord)
+            m_fields.SaveFailed(key);
         ShowDbError(error);
         return false;
     }
@@ -393,8 +409,10 @@ void RecordEntryForm::UpdateRecord()
         ShowRefusal(ValidationMessage);
         return;
     }
+    if (!m_fields.AuthoriseWrite(false, key))
+        return;
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
-               QStringLiteral("Update Current Record")) != vbYes)
+               m_options.UpdateTitle) != vbYes)
         return;
     if (!key.isNull() && !m_fields.ConfirmUpdate(key))
         return;

@@ -73,4 +73,11 @@ struct RecordEntryOptions
     QString ReportKey;        // "" : Reports has no action
     QString ListKey;          // "" : Search has no action
     QString MoveMessageTitle; // title of "This is first record..."; "" for none of the form's own
+    QString UpdateTitle = QStringLiteral("Update Current Record"); // title of the update question
+    // Buttons of the array the form has no use for (the company list deletes no company and has
+    // no list report): shown, always disabled.
+    QList<int> UnusedButtons;
+    // False for a form whose window stays until the user has chosen (the company list): the
+    // protocol makes no Exit button.
+    bool ExitButton = true;
 };

@@ -1,0 +1,135 @@
+#include "bills/common/BillBoxes.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+BillRowsLayout::BillRowsLayout(QWidget* page) : page_(page), grid_(new QGridLayout(page)) {}
+
+void BillRowsLayout::Add(const QString& caption, std::initializer_list<QWidget*> controls)
+{
+    Add(new QLabel(caption, page_), controls);
+}
+
+void BillRowsLayout::Add(QWidget* caption, std::initializer_list<QWidget*> controls)
+{
+    grid_->addWidget(caption, row_, 0);
+    int col = 1;
+    for (QWidget* control : controls)
+        grid_->addWidget(control, row_, col++);
+    ++row_;
+}
+
+void BillRowsLayout::AddWide(QWidget* control, int span)
+{
+    grid_->addWidget(control, row_++, 0, 1, span);
+}
+
+QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = Named<QPushButton>(parent, name);
+    button->setText(caption);
+    button->setAutoDefault(true); // Enter on a focused button is its click
+    return button;
+}
+
+void CleanPositive(QLineEdit* box)
+{
+    const QString text = box->text();
+    if (!IsNumericText(text)) {
+        if (!text.isEmpty())
+            box->clear();
+        return;
+    }
+    const double value = ValueOfText(text);
+    if (value < 0)
+        box->setText(QString::number(-value, 'g', 15));
+}
+
+void ZeroWhenEmpty(QLineEdit* box)
+{
+    if (box->text().isEmpty())
+        box->setText(QStringLiteral("0"));
+}
+
+void FormatBox(QLineEdit* box, int decimals)
+{
+    ZeroWhenEmpty(box);
+    box->setText(FormatNumberText(box->text(), decimals));
+}
+
+QString CrDbText(double amount)
+{
+    return amount < 0   ? QStringLiteral("Credit")
+           : amount > 0 ? QStringLiteral("Debit")
+                        : QStringLiteral("Nill");
+}
+
+std::optional<double> AccountBalance(Connection& cn, qlonglong code)
+{
+    const QVariant balance = FirstValue(
+        cn,
+        QStringLiteral("SELECT tbl_AccountMaster.OpBal + SUM(tbl_TrnMan.Damt) - "
+                       "SUM(tbl_TrnMan.Camt) FROM tbl_TrnMan INNER JOIN tbl_AccountMaster ON "
+                       "tbl_TrnMan.AccCode = tbl_AccountMaster.Code WHERE tbl_TrnMan.AccCode "
+                       "= ? GROUP BY tbl_TrnMan.AccCode"),
+        {code});
+    if (balance.isNull())
+        return std::nullopt;
+    return RoundToPaise(balance.toDouble());
+}
+
+QString AccountName(Connection& cn, qlonglong code)
+{
+    return FirstValue(cn,
+                      QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code > 0 AND "
+                                     "Code = ?"),
+                      {code})
+        .toString();
+}
+
+void ShowItemStock(const QLineEdit* itemCode, QLineEdit* stock)
+{
+    Connection& cn = *CompanyConnection;
+    if (itemCode->text().isEmpty() || !cn.TableExists(QStringLiteral("qry_CurrentStockFinal")))
+        return;
+    const auto row =
+        FirstRow(cn, QStringLiteral("SELECT * FROM qry_CurrentStockFinal WHERE Code = ?"),
+                 {itemCode->text().toLongLong()});
+    if (!row)
+        return;
+    auto whole = [&row](const char* column) {
+        return qlonglong(RoundToWholeRupees(row->value(QString::fromLatin1(column)).toDouble()));
+    };
+    stock->setText(QString::number(whole("OpQuantity") + whole("TotPurchaseQty") +
+                                   whole("TotReturnSaleQty") - whole("TotSaleQty") -
+                                   whole("TotReturnPurchaseQty")));
+}
+
+void ShowItemBatch(const QLineEdit* itemCode, QLineEdit* batch, QLineEdit* expiry,
+                   QLineEdit* manufacturer)
+{
+    if (itemCode->text().isEmpty()) {
+        for (QLineEdit* box : {batch, expiry, manufacturer})
+            box->clear();
+        return;
+    }
+    Connection& cn = *CompanyConnection;
+    if (!cn.TableExists(QStringLiteral("qry_ChemistsItemHelp")))
+        return;
+    const auto row =
+        FirstRow(cn, QStringLiteral("SELECT * FROM qry_ChemistsItemHelp WHERE Code = ?"),
+                 {itemCode->text().toLongLong()});
+    if (!row)
+        return;
+    batch->setText(row->value(QStringLiteral("Batch No")).toString());
+    expiry->setText(row->value(QStringLiteral("Expiry Date")).toString());
+    manufacturer->setText(row->value(QStringLiteral("Manufacturer")).toString());
+}

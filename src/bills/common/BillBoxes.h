@@ -1,0 +1,64 @@
+// What the bill forms do alike with their boxes: pages laid out as captioned rows, pick buttons,
+// number boxes cleaned while typed and formatted when left, and the read-outs that follow a pick
+// (an account's name and balance, an item's stock and batch).
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
+
+class Connection;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Display boxes the user does not type into keep colours of their own.
+inline const QColor LightOrange(255, 224, 192);
+inline const QColor Grey(128, 128, 128);
+inline const QColor Silver(192, 192, 192);
+
+// A page laid out as rows of captioned controls.
+class BillRowsLayout
+{
+public:
+    explicit BillRowsLayout(QWidget* page);
+    // One row: a caption, then the controls side by side.
+    void Add(const QString& caption, std::initializer_list<QWidget*> controls);
+    // The same with a caption label of the form's own (one whose text changes).
+    void Add(QWidget* caption, std::initializer_list<QWidget*> controls);
+    void AddWide(QWidget* control, int span = 6);
+
+private:
+    QWidget* page_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+// A "..." button (or one with its own caption) that Enter clicks when it has the focus.
+QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption = "...");
+
+// Text that is no number empties the box; a negative number loses its sign.
+void CleanPositive(QLineEdit* box);
+// An empty box counts as 0 and is shown so once left.
+void ZeroWhenEmpty(QLineEdit* box);
+// ZeroWhenEmpty, then the number in the format "#0", "#0.00", ... (`decimals`).
+void FormatBox(QLineEdit* box, int decimals);
+
+// "Credit" below 0, "Debit" above 0, "Nill" at 0: the side label beside a balance.
+QString CrDbText(double amount);
+// The account's balance (opening balance + debits - credits, in paise); none when it has no
+// ledger row.
+std::optional<double> AccountBalance(Connection& connection, qlonglong code);
+// The account's name; empty when there is no such account.
+QString AccountName(Connection& connection, qlonglong code);
+// The item's stock into `stock`: opening + purchases + returns in - sales - returns out, each as
+// a whole number; the box is left as it was when no item is given or the stock query has no row
+// for it.
+void ShowItemStock(const QLineEdit* itemCode, QLineEdit* stock);
+// Batch number, expiry date and manufacturer of a chemist's item into the three boxes; emptied
+// when no item is given, left when the item has none.
+void ShowItemBatch(const QLineEdit* itemCode, QLineEdit* batch, QLineEdit* expiry,
+                   QLineEdit* manufacturer);

@@ -1,0 +1,394 @@
+#include "bills/purchase/frmPurchaseEntry.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+void Shade(QLineEdit* box, const QColor& colour)
+{
+    SetBackColor(*box, colour);
+}
+
+void HideAll(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* c : controls)
+        c->setVisible(false);
+}
+
+} // namespace
+
+// The kind is read once, when the form loads; every bill it keeps is of that type.
+frmPurchaseEntry::frmPurchaseEntry()
+    : kind_(PurchaseKind), billType_(PurchaseTypeOfKind(PurchaseKind))
+{
+    setObjectName(QStringLiteral("frmPurchaseEntry"));
+    SetCaption(QStringLiteral("Purchase Entry"));
+    BuildHeader();
+    BuildItemTab();
+    BuildTaxTab();
+    BuildDespatchTab();
+    MakeRecord(PurchaseOptions(), txtSrNo);
+    for (int i = RecordEntryForm::cmdNew; i <= RecordEntryForm::cmdSearch; ++i)
+        Record().cmd(i)->setAutoDefault(true);
+    Record().cmdExit()->setAutoDefault(true);
+    BuildLayout();
+    WireKeys();
+    WireAmounts();
+    WireLookups();
+}
+
+void frmPurchaseEntry::BuildHeader()
+{
+    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
+    lblTitle->setText(QStringLiteral("Purchase Entry"));
+    txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));
+    txtSrNo->setReadOnly(true);
+    txtType = Named<QLineEdit>(this, QStringLiteral("txtType"));
+    txtType->setReadOnly(true);
+    txtBillNo = Named<QLineEdit>(this, QStringLiteral("txtBillNo"));
+    txtBillNo->setMaxLength(50);
+    cmdNarrationBillNo = BillButton(this, QStringLiteral("cmdNarrationBillNo"));
+    txtInvDocTypeCode = Named<QLineEdit>(this, QStringLiteral("txtInvDocTypeCode"));
+    txtInvDocTypeName = Named<QLineEdit>(this, QStringLiteral("txtInvDocTypeName"));
+    txtInvDocTypeName->setReadOnly(true);
+    cmdGetInvDocTypeName = BillButton(this, QStringLiteral("cmdGetInvDocTypeName"));
+    dtBillDt = Named<DTPicker>(this, QStringLiteral("dtBillDt"));
+
+    MakeAccountBoxes(this, QStringLiteral("Party"), txtPartyCode, txtPartyName, txtPartyCurBal,
+                     lblPartyStatus, cmdGetPartyName);
+    MakeAccountBoxes(this, QStringLiteral("Agent"), txtAgentCode, txtAgentName, txtAgentCurBal,
+                     lblAgentStatus, cmdGetAgentName);
+    MakeAccountBoxes(this, QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal,
+                     lblBookStatus, cmdGetBookName);
+    cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+    lblBookExpCode = Named<QLabel>(this, QStringLiteral("lblBookExpCode"));
+    lblBookExpCode->setText(QStringLiteral("Book Code :"));
+    Shade(txtSrNo, LightOrange);
+    Shade(txtInvDocTypeName, LightOrange);
+
+    txtBatchNo = Named<QLineEdit>(this, QStringLiteral("txtBatchNo"));
+    txtExpiryDate = Named<QLineEdit>(this, QStringLiteral("txtExpiryDate"));
+    txtMfgName = Named<QLineEdit>(this, QStringLiteral("txtMfgName"));
+    lblBatchNo = Named<QLabel>(this, QStringLiteral("lblBatchNo"));
+    lblBatchNo->setText(QStringLiteral("Batch No :"));
+    lblExpiryDate = Named<QLabel>(this, QStringLiteral("lblExpiryDate"));
+    lblExpiryDate->setText(QStringLiteral("Exp. :"));
+    lblMfgName = Named<QLabel>(this, QStringLiteral("lblMfgName"));
+    lblMfgName->setText(QStringLiteral("Mfg :"));
+    for (QLineEdit* box : {txtBatchNo, txtExpiryDate, txtMfgName})
+        box->setReadOnly(true);
+    // Shown on no bill of this build: the document type code and the bill number's narration.
+    HideAll({txtInvDocTypeCode, cmdNarrationBillNo});
+}
+
+void frmPurchaseEntry::BuildItemTab()
+{
+    SSTab1 = Named<QTabWidget>(this, QStringLiteral("SSTab1"));
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Item Details"));
+    BillRowsLayout rows(page);
+    auto box = [page](const char* name) {
+        return Named<QLineEdit>(page, QString::fromLatin1(name));
+    };
+
+    cmdGetItemName = BillButton(page, QStringLiteral("cmdGetItemName"));
+    txtItmCode = box("txtItmCode");
+    txtItmName = box("txtItmName");
+    txtItmName->setReadOnly(true);
+    Shade(txtItmName, Silver);
+    txtItmStk = box("txtItmStk");
+    txtItmStk->setReadOnly(true);
+    auto* stockLabel = new QLabel(QStringLiteral("Item Stock :"), page);
+    HideAll({txtItmCode, txtItmStk, stockLabel});
+    txtPieces = box("txtPieces");
+    txtQty = box("txtQty");
+    txtRate = box("txtRate");
+    txtItmAmt = box("txtItmAmt");
+    txtDescription = Named<QPlainTextEdit>(page, QStringLiteral("txtDescription"));
+    txtDescription->setMaximumHeight(38);
+    txtDescription->setTabChangesFocus(true);
+    cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
+    MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
+    txtPiecesTot = box("txtPiecesTot");
+    txtQtyTot = box("txtQtyTot");
+    txtAmtTot = box("txtAmtTot");
+    for (QLineEdit* total : {txtPiecesTot, txtQtyTot, txtAmtTot}) {
+        total->setReadOnly(true);
+        Shade(total, LightOrange);
+    }
+
+    rows.Add(QStringLiteral("Item Name :"),
+             {cmdGetItemName, txtItmName, txtItmCode, stockLabel, txtItmStk});
+    rows.Add(QStringLiteral("Pieces :"),
+             {txtPieces, new QLabel(QStringLiteral("Quantity :"), page), txtQty,
+              new QLabel(QStringLiteral("Rate :"), page), txtRate,
+              new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
+    rows.Add(QStringLiteral("Item Remarks :"), {txtDescription, cmdNarrationDescription});
+    MakeLines();
+    rows.AddWide(lines_->LineButtonPanel(), 8);
+    rows.AddWide(MSHFlexGrid1, 8);
+    rows.Add(QStringLiteral("Totals :"), {txtPiecesTot, txtQtyTot, txtAmtTot});
+}
+
+void frmPurchaseEntry::BuildTaxTab()
+{
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Tax Details"));
+    BillRowsLayout rows(page);
+    auto box = [page](const char* name) {
+        return Named<QLineEdit>(page, QString::fromLatin1(name));
+    };
+    auto tax = [&](const char* pick, const char* code, const char* name, const char* per,
+                   const char* amt, QPushButton*& b, QLineEdit*& c, QLineEdit*& n, QLineEdit*& p,
+                   QLineEdit*& a) {
+        b = BillButton(page, QString::fromLatin1(pick));
+        c = box(code);
+        c->setVisible(false);
+        n = box(name);
+        n->setReadOnly(true);
+        Shade(n, LightOrange);
+        p = box(per);
+        a = box(amt);
+    };
+    tax("cmdTDSName", "txtTDSCode", "txtTDSName", "txtTDSPer", "txtTDSAmt", cmdTDSName, txtTDSCode,
+        txtTDSName, txtTDSPer, txtTDSAmt);
+    tax("cmdGetVATName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt", cmdGetVATName,
+        txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    tax("cmdGetVATADDName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt",
+        cmdGetVATADDName, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
+    txtFreightAmt = box("txtFreightAmt");
+    txtDisAmt = box("txtDisAmt");
+    Frame7 = Named<QGroupBox>(page, QStringLiteral("Frame7"));
+    Frame7->setTitle(QStringLiteral("Discount On"));
+    optBasicAmt = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmt"));
+    optBasicAmt->setText(QStringLiteral("&Basic Amt."));
+    optBasicAmtDiscounted = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmtDiscounted"));
+    optBasicAmtDiscounted->setText(QStringLiteral("Basic Amt. (&Discounted)"));
+    optFullAmt = Named<QRadioButton>(Frame7, QStringLiteral("optFullAmt"));
+    optFullAmt->setText(QStringLiteral("&Full Amt."));
+    auto* options = new QHBoxLayout(Frame7);
+    for (QRadioButton* o : {optBasicAmt, optBasicAmtDiscounted, optFullAmt})
+        options->addWidget(o);
+    optBasicAmt->setChecked(true);
+    Frame7->setVisible(false);
+    txtBillAmtSub = box("txtBillAmtSub");
+    txtBillAmtSub->setReadOnly(true);
+    Shade(txtBillAmtSub, LightOrange);
+    txtBillAmtTot = box("txtBillAmtTot");
+
+    rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
+    rows.Add(QStringLiteral("T.D.S :"),
+             {cmdTDSName, txtTDSName, txtTDSCode, txtTDSPer,
+              new QLabel(QStringLiteral("TDS Amount :"), page), txtTDSAmt});
+    rows.Add(QStringLiteral("Freight Amount :"), {txtFreightAmt});
+    rows.Add(QStringLiteral("Discount Amount :"), {txtDisAmt});
+    rows.AddWide(Frame7);
+    rows.Add(QStringLiteral("VAT :"),
+             {cmdGetVATName, txtVATName, txtVATCode, txtVATPer,
+              new QLabel(QStringLiteral("VAT Amount :"), page), txtVATAmt});
+    rows.Add(QStringLiteral("A VAT :"),
+             {cmdGetVATADDName, txtVATADDName, txtVATADDCode, txtVATADDPer,
+              new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt});
+    rows.Add(QStringLiteral("Total Bill Amount :"), {txtBillAmtTot});
+}
+
+void frmPurchaseEntry::BuildDespatchTab()
+{
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Challan / Transporter Details"));
+    BillRowsLayout rows(page);
+    auto box = [page](const char* name, int maxLength) {
+        auto* b = Named<QLineEdit>(page, QString::fromLatin1(name));
+        if (maxLength > 0)
+            b->setMaxLength(maxLength);
+        return b;
+    };
+    auto date = [page](const char* name) {
+        return Named<DTPicker>(page, QString::fromLatin1(name));
+    };
+    txtChlNo = box("txtChlNo", 50);
+    dtChlDt = date("dtChlDt");
+    cmdNarrationChNo = BillButton(page, QStringLiteral("cmdNarrationChNo"));
+    txtOrdNo = box("txtOrdNo", 50);
+    dtOrdDt = date("dtOrdDt");
+    cmdNarrationOrderNo = BillButton(page, QStringLiteral("cmdNarrationOrderNo"));
+    txtLRNo = box("txtLRNo", 50);
+    dtLRDt = date("dtLRDt");
+    cmdNarrationLRNo = BillButton(page, QStringLiteral("cmdNarrationLRNo"));
+    txtTpt = box("txtTpt", 50);
+    cmdNarrationTransporter = BillButton(page, QStringLiteral("cmdNarrationTransporter"));
+    txtDueDays = box("txtDueDays", 0);
+    txtDueDate = box("txtDueDate", 0);
+    txtDueDate->setReadOnly(true);
+    Shade(txtDueDate, LightOrange);
+
+    auto* chlLabel = new QLabel(QStringLiteral("Chl. No. :"), page);
+    auto* chlDateLabel = new QLabel(QStringLiteral("Chl. Date :"), page);
+    auto* ordLabel = new QLabel(QStringLiteral("Order No. :"), page);
+    auto* ordDateLabel = new QLabel(QStringLiteral("Order Date :"), page);
+    rows.AddWide(chlLabel);
+    rows.Add(QString(), {txtChlNo, cmdNarrationChNo, chlDateLabel, dtChlDt});
+    rows.AddWide(ordLabel);
+    rows.Add(QString(), {txtOrdNo, cmdNarrationOrderNo, ordDateLabel, dtOrdDt});
+    rows.Add(QStringLiteral("L.R Number :"),
+             {txtLRNo, cmdNarrationLRNo, new QLabel(QStringLiteral("L.R Date :"), page), dtLRDt});
+    rows.Add(QStringLiteral("Transporter :"), {txtTpt, cmdNarrationTransporter});
+    rows.Add(QStringLiteral("Due Days :"),
+             {txtDueDays, new QLabel(QStringLiteral("Due Date :"), page), txtDueDate});
+    // The challan and the order are kept with the bill without being shown: their date pickers
+    // follow the bill date.
+    HideAll({txtChlNo, dtChlDt, cmdNarrationChNo, txtOrdNo, dtOrdDt, cmdNarrationOrderNo, chlLabel,
+             chlDateLabel, ordLabel, ordDateLabel});
+}
+
+void frmPurchaseEntry::MakeLines()
+{
+    GridLineOptions options;
+    options.Style = LineEntryStyle::LineBoxes;
+    options.Columns = {
+        {QString(), 285},
+        {QStringLiteral("Code"), 675, flexAlignLeftCenter, -1, txtItmCode},
+        {QStringLiteral("Name"), 2900, flexAlignLeftCenter, -1, txtItmName},
+        {QStringLiteral("Description"), 900, flexAlignLeftCenter, -1, nullptr, txtDescription},
+        {QStringLiteral("Pieces"), 1200, flexAlignRightCenter, 0, txtPieces},
+        {QStringLiteral("Quantity"), 1200, flexAlignRightCenter, 3, txtQty},
+        {QStringLiteral("Rate"), 1200, flexAlignRightCenter, 2, txtRate},
+        {QStringLiteral("Amount"), 1200, flexAlignRightCenter, 2, txtItmAmt},
+        {QStringLiteral("RowNo"), 0},
+    };
+    options.KeyColumn = 1;
+    options.NumberColumn = 8;
+    options.MarkColumn = 0;
+    options.Totals = {{4, TotalKind::Whole, txtPiecesTot},
+                      {5, TotalKind::Single, txtQtyTot},
+                      {7, TotalKind::Currency, txtAmtTot}};
+    options.Title = QStringLiteral("Purchase Entry (Items)");
+    options.AddAnother = QStringLiteral("Add Another Item?");
+    options.AddAnotherTitle = QStringLiteral("Save Transaction");
+    options.AddAnotherDefaultNo = true;
+    options.AnotherLineByNewButton = true;
+    options.NewLineFocus = cmdGetItemName;
+    options.LoadOnlyLineOnFocus = true;
+    options.ButtonCaptions[GridLineEntry::btnUpdate] = QStringLiteral("Update Item Details");
+    lines_ = new GridLineEntry(*this, *MSHFlexGrid1, options, *this);
+    cmdTrnNew = lines_->Button(GridLineEntry::btnNew);
+    cmdTrnSave = lines_->Button(GridLineEntry::btnSave);
+    cmdTrnUpdate = lines_->Button(GridLineEntry::btnUpdate);
+    cmdTrnDelete = lines_->Button(GridLineEntry::btnDelete);
+    cmdTrnRefresh = lines_->Button(GridLineEntry::btnRefresh);
+    for (QPushButton* b : {cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete, cmdTrnRefresh})
+        b->setAutoDefault(true);
+    lines_->ClearGrid();
+}
+
+void frmPurchaseEntry::BuildLayout()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(lblTitle);
+    auto* head = new QWidget(this);
+    BillRowsLayout rows(head);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtSrNo,
+                                                      txtType,
+                                                      txtBillNo,
+                                                      cmdNarrationBillNo,
+                                                      txtInvDocTypeCode,
+                                                      txtInvDocTypeName,
+                                                      cmdGetInvDocTypeName,
+                                                      dtBillDt,
+                                                      txtPartyCode,
+                                                      txtPartyName,
+                                                      txtPartyCurBal,
+                                                      lblPartyStatus,
+                                                      cmdGetPartyName,
+                                                      txtAgentCode,
+                                                      txtAgentName,
+                                                      txtAgentCurBal,
+                                                      lblAgentStatus,
+                                                      cmdGetAgentName,
+                                                      cmdClearAgent,
+                                                      lblBookExpCode,
+                                                      txtBookCode,
+                                                      txtBookName,
+                                                      txtBookCurBal,
+                                                      lblBookStatus,
+                                                      cmdGetBookName,
+                                                      txtBatchNo,
+                                                      txtExpiryDate,
+                                                      txtMfgName,
+                                                      lblBatchNo,
+                                                      lblExpiryDate,
+                                                      lblMfgName})
+        w->setParent(head);
+    rows.Add(QStringLiteral("Serial No :"),
+             {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
+              cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt});
+    rows.Add(QStringLiteral("Document Type :"),
+             {txtInvDocTypeCode, cmdGetInvDocTypeName, txtInvDocTypeName});
+    rows.Add(QStringLiteral("Party Code :"),
+             {txtPartyCode, cmdGetPartyName, txtPartyName,
+              new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
+    rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
+                                              new QLabel(QStringLiteral("Balance :"), head),
+                                              txtAgentCurBal, lblAgentStatus, cmdClearAgent});
+    rows.Add(lblBookExpCode,
+             {txtBookCode, cmdGetBookName, txtBookName,
+              new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
+    rows.Add(QString(),
+             {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
+    outer->addWidget(head);
+    outer->addWidget(SSTab1);
+    outer->addWidget(Record().ButtonPanel());
+    outer->setSpacing(2);
+    outer->setContentsMargins(6, 4, 6, 4);
+
+    // Narrow boxes where the values are short, so the form fits a 1024 x 768 main window.
+    for (QLineEdit* box :
+         {txtSrNo, txtType, txtPartyCode, txtAgentCode, txtBookCode, txtInvDocTypeCode})
+        box->setMaximumWidth(70);
+    for (QLineEdit* box :
+         {txtPartyCurBal, txtAgentCurBal, txtBookCurBal, txtPieces,     txtQty,        txtRate,
+          txtItmAmt,      txtTDSPer,      txtTDSAmt,     txtVATPer,     txtVATAmt,     txtVATADDPer,
+          txtVATADDAmt,   txtFreightAmt,  txtDisAmt,     txtBillAmtSub, txtBillAmtTot, txtDueDays,
+          txtDueDate,     txtPiecesTot,   txtQtyTot,     txtAmtTot})
+        box->setMaximumWidth(110);
+    MSHFlexGrid1->setFixedHeight(90);
+}
+
+// The title, the Type box, the book field's caption and the default book follow the kind.
+void frmPurchaseEntry::Form_Load()
+{
+    HideAll({lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
+    txtType->setText(billType_);
+    QString title = QStringLiteral("Purchase Entry");
+    if (kind_ == QLatin1String("GenPur")) {
+        title = QStringLiteral("General Purchase Entry");
+        lblBookExpCode->setText(QStringLiteral("Expense Code :"));
+    } else if (kind_ == QLatin1String("ReturnPurchase")) {
+        title = QStringLiteral("Return Purchase Entry");
+    }
+    SetCaption(title);
+    lblTitle->setText(title);
+    MsgLineBreak = QStringLiteral("\r\n\n");
+    Record().Form_Load();
+}
+
+static const FormRegistration registration{"frmPurchaseEntry", HooksOf<frmPurchaseEntry>()};

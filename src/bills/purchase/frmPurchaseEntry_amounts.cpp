@@ -1,0 +1,117 @@
+// The purchase form's number boxes: cleaned as they are typed, formatted when left, the line
+// amount from quantity and rate, each tax from its rate when that rate is left, and the bill total
+// whenever one of its parts changes.
+#include "bills/purchase/frmPurchaseEntry.h"
+
+#include "bills/common/BillBoxes.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void frmPurchaseEntry::WireAmounts()
+{
+    for (QLineEdit* box : {txtPieces, txtQty, txtRate, txtItmAmt, txtTDSPer, txtVATPer})
+        On(box).Change([box] { CleanPositive(box); });
+    On(txtVATADDPer).Change([this] {
+        CleanPositive(txtVATADDPer);
+        CalcBillTotal();
+    });
+    On(txtDueDays).Change([this] {
+        CleanPositive(txtDueDays);
+        UpdateDueDate();
+    });
+    for (QLineEdit* box :
+         {txtBillAmtSub, txtTDSAmt, txtVATAmt, txtVATADDAmt, txtFreightAmt, txtDisAmt})
+        On(box).Change([this] { CalcBillTotal(); });
+
+    // The line amount follows quantity and rate when one of them is left; an amount typed over it
+    // stands until then.
+    auto lineAmount = [this] {
+        txtItmAmt->setText(FormatNumber(
+            PurchaseLineAmount(ValueOfText(txtQty->text()), ValueOfText(txtRate->text())), 2));
+    };
+    On(txtQty).LostFocus([this, lineAmount] {
+        FormatBox(txtQty, 3);
+        lineAmount();
+    });
+    On(txtRate).LostFocus([this, lineAmount] {
+        FormatBox(txtRate, 2);
+        lineAmount();
+    });
+    On(txtPieces).LostFocus([this] { FormatBox(txtPieces, 0); });
+    On(txtItmAmt).LostFocus([this] { FormatBox(txtItmAmt, 2); });
+    On(txtDescription).LostFocus([this] {
+        QString text = txtDescription->toPlainText();
+        if (text.endsWith(QLatin1Char('\n'))) {
+            text.chop(1);
+            if (text.endsWith(QLatin1Char('\r')))
+                text.chop(1);
+            txtDescription->setPlainText(text);
+        }
+    });
+
+    On(txtTDSPer).LostFocus([this] { TaxRateLeft(txtTDSPer, txtTDSAmt); });
+    On(txtVATPer).LostFocus([this] { TaxRateLeft(txtVATPer, txtVATAmt); });
+    On(txtVATADDPer).LostFocus([this] { TaxRateLeft(txtVATADDPer, txtVATADDAmt); });
+    On(txtTDSAmt).LostFocus([this] { TaxAmountLeft(txtTDSAmt, txtTDSCode, txtTDSName); });
+    On(txtVATAmt).LostFocus([this] { TaxAmountLeft(txtVATAmt, txtVATCode, txtVATName); });
+    On(txtVATADDAmt).LostFocus([this] {
+        TaxAmountLeft(txtVATADDAmt, txtVATADDCode, txtVATADDName);
+    });
+    On(txtFreightAmt).LostFocus([this] { FormatBox(txtFreightAmt, 2); });
+    On(txtDisAmt).LostFocus([this] { FormatBox(txtDisAmt, 2); });
+    On(txtBillAmtTot).LostFocus([this] { FormatBox(txtBillAmtTot, 0); });
+    On(txtDueDays).LostFocus([this] { FormatBox(txtDueDays, 0); });
+}
+
+// The base is the sub-total alone; a later change of the sub-total leaves the amount as it is.
+void frmPurchaseEntry::TaxRateLeft(QLineEdit* per, QLineEdit* amt)
+{
+    FormatBox(per, 2);
+    amt->setText(FormatNumber(
+        PurchaseTaxAmount(ValueOfText(txtBillAmtSub->text()), ValueOfText(per->text())), 2));
+    CalcBillTotal();
+}
+
+void frmPurchaseEntry::TaxAmountLeft(QLineEdit* amt, QLineEdit* code, QLineEdit* name)
+{
+    FormatBox(amt, 2);
+    if (ValueOfText(amt->text()) == 0) {
+        code->clear();
+        name->clear();
+    }
+}
+
+void frmPurchaseEntry::CalcBillTotal()
+{
+    if (showing_)
+        return;
+    PurchaseBill parts;
+    parts.BasicAmt = ValueOfText(txtBillAmtSub->text());
+    parts.TDS.Amt = ValueOfText(txtTDSAmt->text());
+    parts.VAT.Amt = ValueOfText(txtVATAmt->text());
+    parts.VATADD.Amt = ValueOfText(txtVATADDAmt->text());
+    parts.FreightAmt = ValueOfText(txtFreightAmt->text());
+    parts.DisAmt = ValueOfText(txtDisAmt->text());
+    txtBillAmtTot->setText(FormatNumber(PurchaseBillTotal(parts), 0));
+}
+
+// The hidden challan and order dates and the lorry receipt's date follow the bill date.
+void frmPurchaseEntry::BillDateLeft()
+{
+    const QDate date = dtBillDt->Value().toDate();
+    for (DTPicker* picker : {dtChlDt, dtOrdDt, dtLRDt})
+        picker->SetValue(date);
+    txtDueDate->setText(FormatDate(date));
+}
+
+void frmPurchaseEntry::UpdateDueDate()
+{
+    const QDate date = dtBillDt->Value().toDate();
+    txtDueDate->setText(FormatDate(txtDueDays->text().isEmpty()
+                                       ? date
+                                       : date.addDays(qint64(ValueOfText(txtDueDays->text())))));
+}

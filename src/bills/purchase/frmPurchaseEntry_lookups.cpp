@@ -1,0 +1,252 @@
+// The purchase form's look-ups: the buttons that open the pick list, the hand-backs of its picks,
+// and the names, balances, stock, rate and batch read-outs that follow a pick.
+#include "bills/purchase/frmPurchaseEntry.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
+#include "platform/db/Connection.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LookupCallback.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+LookupHandBack Narration(const char* box)
+{
+    return FillBoxes<frmPurchaseEntry>({{0, box}});
+}
+
+} // namespace
+
+// The pick list hands the purchase form's picks back here.
+static const LookupHandBackTable purchaseHandBacks{
+    {"PurchaseEntryPartyName", TagThen(&frmPurchaseEntry::FindRecord)},
+    {"PurchaseEntryAgentName", TagThen(&frmPurchaseEntry::FindRecord)},
+    {"PurchaseEntryBookName", TagThen(&frmPurchaseEntry::FindRecord)},
+    {"PurchaseEntryTDSName",
+     TagThen(&frmPurchaseEntry::FindRecord, SkipCall(&frmPurchaseEntry::JumpToNextField))},
+    {"PurchaseEntryVATName",
+     TagThen(&frmPurchaseEntry::FindRecord, SkipCall(&frmPurchaseEntry::JumpToNextField))},
+    {"PurchaseEntryAVATName",
+     TagThen(&frmPurchaseEntry::FindRecord, SkipCall(&frmPurchaseEntry::JumpToNextField))},
+    {"PurchaseEntryItem", TagThen(&frmPurchaseEntry::FindRecordItem)},
+    {"InvDocTypePurEntry",
+     FillBoxes<frmPurchaseEntry>({{1, "txtInvDocTypeCode"}, {0, "txtInvDocTypeName"}}, "dtBillDt",
+                                 SkipFocus(QStringLiteral("dtBillDt")))},
+    {"NarrationPurchaseEntryBillNo", Narration("txtBillNo")},
+    {"NarrationPurchaseEntryChNo", Narration("txtChlNo")},
+    {"NarrationPurchaseEntryOrderNo", Narration("txtOrdNo")},
+    {"NarrationPurchaseEntryLRNo", Narration("txtLRNo")},
+    {"NarrationPurchaseEntryTransporter", Narration("txtTpt")},
+    {"NarrationPurchaseEntryDescription", Narration("txtDescription")},
+};
+
+void frmPurchaseEntry::WireLookups()
+{
+    WirePickButtons(this, HelpForField,
+                    {
+                        {cmdGetPartyName, "PurchaseEntryPartyName", "PartyName"},
+                        {cmdGetAgentName, "PurchaseEntryAgentName", "AgentName"},
+                        {cmdGetBookName, "PurchaseEntryBookName", "BookName"},
+                        {cmdGetItemName, "PurchaseEntryItem", "ItemName"},
+                        {cmdTDSName, "PurchaseEntryTDSName", "TDSName"},
+                        {cmdGetVATName, "PurchaseEntryVATName", "VATName"},
+                        {cmdGetVATADDName, "PurchaseEntryAVATName", "VATADDName"},
+                        {cmdGetInvDocTypeName, "InvDocTypePurEntry", nullptr},
+                        {cmdNarrationBillNo, "NarrationPurchaseEntryBillNo", nullptr},
+                        {cmdNarrationChNo, "NarrationPurchaseEntryChNo", nullptr},
+                        {cmdNarrationOrderNo, "NarrationPurchaseEntryOrderNo", nullptr},
+                        {cmdNarrationLRNo, "NarrationPurchaseEntryLRNo", nullptr},
+                        {cmdNarrationTransporter, "NarrationPurchaseEntryTransporter", nullptr},
+                        {cmdNarrationDescription, "NarrationPurchaseEntryDescription", nullptr},
+                    });
+    connect(cmdClearAgent, &QPushButton::clicked, this, [this] {
+        txtAgentCode->clear();
+        txtAgentName->clear();
+        txtAgentCurBal->setText(QStringLiteral("0"));
+        lblAgentStatus->clear();
+    });
+    On(txtItmName).Change([this] { ItemNameChanged(); });
+    On(txtItmCode).Change([this] {
+        if (CompanyType == QLatin1String("Chemists"))
+            GetBatchNoExpiryDateAndMfg();
+    });
+    Record().BeforeCommand = [this](int index) { BeforeCommand(index); };
+}
+
+void frmPurchaseEntry::FindRecord(const QString& tag)
+{
+    const auto account = FirstRow(
+        *CompanyConnection,
+        QStringLiteral("SELECT Code, Name FROM tbl_AccountMaster WHERE Code > 0 AND Code = ?"),
+        {tag.toLongLong()});
+    HelpListKey.clear();
+    if (!account)
+        return; // a code no longer there leaves the boxes as they are
+    const QString code = account->value(QStringLiteral("Code")).toString();
+    const QString name = account->value(QStringLiteral("Name")).toString();
+    struct Target
+    {
+        const char* field;
+        QLineEdit* code;
+        QLineEdit* name;
+        bool balance;
+        QWidget* next;
+    };
+    QWidget* afterParty = kind_ == QLatin1String("Pur")      ? static_cast<QWidget*>(cmdGetItemName)
+                          : kind_ == QLatin1String("GenPur") ? cmdGetBookName
+                                                             : nullptr;
+    const Target targets[] = {
+        {"PartyName", txtPartyCode, txtPartyName, true, afterParty},
+        {"AgentName", txtAgentCode, txtAgentName, true, nullptr},
+        {"BookName", txtBookCode, txtBookName, true, cmdGetItemName},
+        {"TDSName", txtTDSCode, txtTDSName, false, txtTDSPer},
+        {"VATName", txtVATCode, txtVATName, false, txtVATPer},
+        {"VATADDName", txtVATADDCode, txtVATADDName, false, txtVATADDPer},
+    };
+    for (const Target& t : targets) {
+        if (HelpForField != QLatin1String(t.field))
+            continue;
+        t.code->setText(code);
+        t.name->setText(name);
+        if (t.balance)
+            GetCurBalance();
+        if (t.next)
+            RecordEntryForm::FocusIfUsable(t.next);
+    }
+}
+
+void frmPurchaseEntry::FindRecordItem(const QString& tag)
+{
+    const auto item = FirstRow(
+        *CompanyConnection, QStringLiteral("SELECT Code, Name FROM tbl_ItemMaster WHERE Code = ?"),
+        {tag.toLongLong()});
+    if (!item)
+        return;
+    txtItmCode->setText(item->value(QStringLiteral("Code")).toString());
+    txtItmName->setText(item->value(QStringLiteral("Name")).toString());
+    GetCurrentStock();
+    RecordEntryForm::FocusIfUsable(txtPieces);
+}
+
+void frmPurchaseEntry::JumpToNextField()
+{
+    const std::pair<const char*, QWidget*> next[] = {
+        {"AgentName", cmdGetItemName},
+        {"TDSName", txtTDSPer},
+        {"VATName", txtVATPer},
+        {"VATADDName", txtVATADDPer},
+    };
+    for (const auto& [field, target] : next)
+        if (HelpForField == QLatin1String(field))
+            RecordEntryForm::FocusIfUsable(target);
+}
+
+void frmPurchaseEntry::CrDbDisplay(double amount, const QString& side)
+{
+    QLabel* label = side == QLatin1String("Party")   ? lblPartyStatus
+                    : side == QLatin1String("Agent") ? lblAgentStatus
+                                                     : lblBookStatus;
+    label->setText(CrDbText(amount));
+}
+
+void frmPurchaseEntry::DefaultPartyCodeName()
+{
+    txtPartyCode->setText(QStringLiteral("1"));
+    HelpForField = QStringLiteral("PartyName");
+    DisplayName();
+}
+
+void frmPurchaseEntry::DefaultBookCodeName()
+{
+    txtBookCode->setText(QStringLiteral("3"));
+    HelpForField = QStringLiteral("BookName");
+    DisplayName();
+}
+
+// The party, agent or book named by HelpForField: its balance box shows the amount without its
+// sign, the label beside it the side; an account without ledger rows leaves the box as it was.
+void frmPurchaseEntry::GetCurBalance()
+{
+    struct Side
+    {
+        const char* field;
+        QLineEdit* code;
+        QLineEdit* balance;
+        const char* side;
+    };
+    const Side sides[] = {
+        {"PartyName", txtPartyCode, txtPartyCurBal, "Party"},
+        {"AgentName", txtAgentCode, txtAgentCurBal, "Agent"},
+        {"BookName", txtBookCode, txtBookCurBal, "Book"},
+    };
+    for (const Side& s : sides) {
+        if (HelpForField != QLatin1String(s.field))
+            continue;
+        const std::optional<double> balance =
+            AccountBalance(*CompanyConnection, s.code->text().toLongLong());
+        if (balance)
+            s.balance->setText(FormatNumber(std::abs(*balance), 2));
+        CrDbDisplay(balance.value_or(0), QString::fromLatin1(s.side));
+    }
+}
+
+// The name of the account in the box HelpForField names, with its balance for the party, agent
+// and book; a code with no account leaves the name empty.
+void frmPurchaseEntry::DisplayName()
+{
+    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> boxes[] = {
+        {"PartyName", {txtPartyCode, txtPartyName}}, {"AgentName", {txtAgentCode, txtAgentName}},
+        {"BookName", {txtBookCode, txtBookName}},    {"TDSName", {txtTDSCode, txtTDSName}},
+        {"VATName", {txtVATCode, txtVATName}},       {"VATADDName", {txtVATADDCode, txtVATADDName}},
+    };
+    for (const auto& [field, pair] : boxes) {
+        if (HelpForField != QLatin1String(field))
+            continue;
+        pair.second->setText(AccountName(*CompanyConnection, pair.first->text().toLongLong()));
+        GetCurBalance();
+    }
+}
+
+void frmPurchaseEntry::GetCurrentStock()
+{
+    ShowItemStock(txtItmCode, txtItmStk);
+}
+
+void frmPurchaseEntry::GetBatchNoExpiryDateAndMfg()
+{
+    ShowItemBatch(txtItmCode, txtBatchNo, txtExpiryDate, txtMfgName);
+}
+
+// The rate proposed for the item: its own purchase rate, or the party's purchase rate for it.
+void frmPurchaseEntry::ItemNameChanged()
+{
+    if (showing_ || txtItmCode->text().isEmpty())
+        return;
+    const qlonglong item = txtItmCode->text().toLongLong();
+    QVariant rate;
+    if (RateFrom == QLatin1String("AccItemRateMaster")) {
+        if (txtPartyCode->text().isEmpty() ||
+            !CompanyConnection->TableExists(QStringLiteral("tbl_AccItemRateMaster")))
+            return;
+        rate = FirstValue(*CompanyConnection,
+                          QStringLiteral("SELECT PurchaseRate FROM tbl_AccItemRateMaster WHERE "
+                                         "AccCode = ? AND ItemCode = ?"),
+                          {txtPartyCode->text().toLongLong(), item});
+    } else if (RateFrom == QLatin1String("ItemMaster")) {
+        rate = FirstValue(*CompanyConnection,
+                          QStringLiteral("SELECT PurchaseRate FROM tbl_ItemMaster WHERE Code = ?"),
+                          {item});
+    } else {
+        return;
+    }
+    txtRate->setText(FormatNumber(rate.toDouble(), 2));
+}

@@ -1,0 +1,365 @@
+// The purchase form as a record-entry form: its options, the new bill and what it proposes,
+// showing a stored bill, the writes (which the shared protocol makes in one transaction with the
+// bill's lines and ledger rows), and the rules of its line grid.
+#include "bills/purchase/frmPurchaseEntry.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
+#include "bills/purchase/PurchaseBillStore.h"
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QString Money(double value)
+{
+    return FormatNumber(value, 2);
+}
+
+qlonglong CodeOf(const QLineEdit* box)
+{
+    return static_cast<qlonglong>(LeadingValue(box->text()));
+}
+
+double ValueOf(const QLineEdit* box)
+{
+    return LeadingValue(box->text());
+}
+
+QDate DateOf(const DTPicker* picker)
+{
+    return picker->Value().toDate();
+}
+
+// A new bill proposes type 1, "INVOICE", even where the master does not list it yet; a bill saved
+// so shows the same name again, so that it can be updated.
+QString DocumentTypeName(qlonglong code)
+{
+    const QVariant name = FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"), {code});
+    if (name.isNull() && code == 1)
+        return QStringLiteral("INVOICE");
+    return name.toString();
+}
+
+} // namespace
+
+RecordEntryOptions frmPurchaseEntry::PurchaseOptions() const
+{
+    RecordEntryOptions options;
+    options.Title = QStringLiteral("Purchase Entry");
+    options.Table = QStringLiteral("tbl_PurMan");
+    options.KeyColumn = QStringLiteral("SrNo");
+    options.Scope = {{QStringLiteral("Type"), billType_}};
+    options.Nav = Navigation::WholeTable;
+    options.Key = KeyRule::NextFromOne;
+    options.Declined = DeclinedDelete::Silent;
+    options.MoveMessageTitle = QStringLiteral("Purchase Entry");
+    return options;
+}
+
+// ---- The bill and the boxes ---------------------------------------------------------------------
+
+PurchaseBill frmPurchaseEntry::BillFromBoxes() const
+{
+    PurchaseBill bill;
+    bill.Type = billType_;
+    bill.SrNo = CodeOf(txtSrNo);
+    bill.Date = DateOf(dtBillDt);
+    bill.BVno = txtBillNo->text();
+    // A document type whose name is not shown counts as not entered.
+    bill.InvDocumentTypeCode = txtInvDocTypeName->text().isEmpty() ? 0 : CodeOf(txtInvDocTypeCode);
+    bill.AccCode = CodeOf(txtPartyCode);
+    bill.AgentCode = CodeOf(txtAgentCode);
+    bill.BookCode = CodeOf(txtBookCode);
+    auto tax = [](const QLineEdit* code, const QLineEdit* per, const QLineEdit* amt) {
+        return BillTax{CodeOf(code), ValueOf(per), ValueOf(amt)};
+    };
+    bill.TDS = tax(txtTDSCode, txtTDSPer, txtTDSAmt);
+    bill.VAT = tax(txtVATCode, txtVATPer, txtVATAmt);
+    bill.VATADD = tax(txtVATADDCode, txtVATADDPer, txtVATADDAmt);
+    bill.FreightAmt = ValueOf(txtFreightAmt);
+    bill.DisAmt = ValueOf(txtDisAmt);
+    bill.BasicAmt = ValueOf(txtBillAmtSub);
+    bill.InvoiceAmt = ValueOf(txtBillAmtTot);
+    bill.OrdNo = txtOrdNo->text();
+    bill.OrdDt = DateOf(dtOrdDt);
+    bill.LRNo = txtLRNo->text();
+    bill.LRDt = DateOf(dtLRDt);
+    bill.Tpt = txtTpt->text();
+    bill.ChlNo = txtChlNo->text();
+    bill.ChlDt = DateOf(dtChlDt);
+    bill.DueDays = int(ValueOf(txtDueDays));
+    for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
+        if (lines_->IsEmptyLine(row))
+            continue;
+        PurchaseLine line;
+        line.ItemCode = qlonglong(LeadingValue(MSHFlexGrid1->TextMatrix(row, 1)));
+        line.ItemName = MSHFlexGrid1->TextMatrix(row, 2);
+        line.Description = MSHFlexGrid1->TextMatrix(row, 3);
+        line.Pieces = LeadingValue(MSHFlexGrid1->TextMatrix(row, 4));
+        line.Quantity = LeadingValue(MSHFlexGrid1->TextMatrix(row, 5));
+        line.Rate = LeadingValue(MSHFlexGrid1->TextMatrix(row, 6));
+        line.Amount = LeadingValue(MSHFlexGrid1->TextMatrix(row, 7));
+        bill.Lines.push_back(line);
+    }
+    return bill;
+}
+
+// Every box, hidden ones included, takes the shown bill's value, so that an update never writes
+// back what the bill shown before had.
+void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
+{
+    showing_ = true;
+    txtSrNo->setText(QString::number(bill.SrNo));
+    txtBillNo->setText(bill.BVno);
+    txtInvDocTypeCode->setText(QString::number(bill.InvDocumentTypeCode));
+    txtInvDocTypeName->setText(DocumentTypeName(bill.InvDocumentTypeCode));
+    dtBillDt->SetValue(bill.Date);
+    txtPartyCode->setText(QString::number(bill.AccCode));
+    HelpForField = QStringLiteral("PartyName");
+    DisplayName();
+    txtAgentCode->clear();
+    txtAgentName->clear();
+    txtAgentCurBal->setText(QStringLiteral("0"));
+    lblAgentStatus->clear();
+    if (bill.AgentCode != 0) {
+        txtAgentCode->setText(QString::number(bill.AgentCode));
+        HelpForField = QStringLiteral("AgentName");
+        DisplayName();
+    }
+    txtBookCode->setText(QString::number(bill.BookCode));
+    HelpForField = QStringLiteral("BookName");
+    DisplayName();
+
+    lines_->BlankGridTextBoxes();
+    auto tax = [](const BillTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
+                  QLineEdit* amt) {
+        code->setText(QString::number(t.Code));
+        name->setText(t.Code == 0 ? QString() : AccountName(*CompanyConnection, t.Code));
+        per->setText(Money(t.Code == 0 ? 0 : t.Per));
+        amt->setText(Money(t.Code == 0 ? 0 : t.Amt));
+    };
+    tax(bill.TDS, txtTDSCode, txtTDSName, txtTDSPer, txtTDSAmt);
+    tax(bill.VAT, txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    tax(bill.VATADD, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
+    txtFreightAmt->setText(Money(bill.FreightAmt));
+    txtDisAmt->setText(Money(bill.DisAmt));
+    txtChlNo->setText(bill.ChlNo);
+    dtChlDt->SetValue(bill.ChlDt.isValid() ? bill.ChlDt : bill.Date);
+    txtOrdNo->setText(bill.OrdNo);
+    dtOrdDt->SetValue(bill.OrdDt.isValid() ? bill.OrdDt : bill.Date);
+    txtLRNo->setText(bill.LRNo);
+    dtLRDt->SetValue(bill.LRDt.isValid() ? bill.LRDt : bill.Date);
+    txtTpt->setText(bill.Tpt);
+    txtDueDays->setText(QString::number(bill.DueDays));
+    UpdateDueDate();
+
+    QList<QStringList> rows;
+    for (const PurchaseLine& line : bill.Lines)
+        rows << QStringList{QString::number(line.ItemCode),
+                            line.ItemName,
+                            line.Description,
+                            FormatNumber(line.Pieces, 0),
+                            FormatNumber(line.Quantity, 3),
+                            Money(line.Rate),
+                            Money(line.Amount)};
+    lines_->LoadLines(rows);
+    // The stored total is shown, even where the lines would add up to another.
+    txtBillAmtTot->setText(FormatNumber(bill.InvoiceAmt, 0));
+    showing_ = false;
+}
+
+// ---- Record-entry fields ------------------------------------------------------------------------
+
+void frmPurchaseEntry::ClearFields()
+{
+    showing_ = true;
+    SSTab1->setCurrentIndex(0);
+    txtBillNo->clear();
+    // The document type of the last purchase bill of any kind; "1" ("INVOICE") for the first.
+    const QVariant last =
+        FirstValue(*CompanyConnection, QStringLiteral("SELECT InvDocumentTypeCode FROM tbl_PurMan "
+                                                      "ORDER BY SrNo DESC, rowid DESC LIMIT 1"));
+    qlonglong docType = last.isNull() ? 1 : last.toLongLong();
+    QString docName = DocumentTypeName(docType);
+    if (docName.isEmpty()) {
+        docType = 1;
+        docName = QStringLiteral("INVOICE");
+    }
+    txtInvDocTypeCode->setText(QString::number(docType));
+    txtInvDocTypeName->setText(docName);
+    const QDate today = QDate::currentDate();
+    dtBillDt->SetValue(today);
+    for (QLineEdit* box :
+         {txtPartyCode, txtPartyName, txtPartyCurBal, txtAgentCode, txtAgentName, txtAgentCurBal,
+          txtBookCode, txtBookName, txtBookCurBal, txtItmStk, txtPiecesTot, txtQtyTot, txtAmtTot})
+        box->clear();
+    for (QLabel* status : {lblPartyStatus, lblAgentStatus, lblBookStatus})
+        status->clear();
+    lines_->BlankGridTextBoxes();
+    lines_->ClearGrid();
+    lines_->SetLineButtons(true);
+    txtBillAmtSub->setText(QStringLiteral("0"));
+    for (QLineEdit* code : {txtTDSCode, txtVATCode, txtVATADDCode})
+        code->setText(QStringLiteral("0"));
+    for (QLineEdit* name : {txtTDSName, txtVATName, txtVATADDName})
+        name->clear();
+    for (QLineEdit* zero : {txtTDSPer, txtTDSAmt, txtVATPer, txtVATAmt, txtVATADDPer, txtVATADDAmt,
+                            txtFreightAmt, txtDisAmt, txtBillAmtTot, txtDueDays})
+        zero->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {txtChlNo, txtOrdNo, txtLRNo, txtTpt})
+        box->clear();
+    for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})
+        date->SetValue(today);
+    UpdateDueDate();
+    // A purchase or return proposes the purchase book, and a cash purchase the cash account; a
+    // general purchase leaves the expense account to the user.
+    if (kind_ != QLatin1String("GenPur")) {
+        DefaultBookCodeName();
+        if (PurchasePayMode == QLatin1String("Cash"))
+            DefaultPartyCodeName();
+    }
+    showing_ = false;
+}
+
+void frmPurchaseEntry::LoadFields(const QVariantMap& row)
+{
+    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
+    if (const std::optional<PurchaseBill> bill =
+            LoadPurchaseBill(*CompanyConnection, billType_, srNo))
+        ShowBill(*bill);
+}
+
+PurchaseBill frmPurchaseEntry::BillToWrite(const QVariant& key) const
+{
+    PurchaseBill bill = BillFromBoxes();
+    bill.SrNo = key.isNull() ? 0 : key.toLongLong();
+    bill.Normalise();
+    return bill;
+}
+
+void frmPurchaseEntry::ValidateFields(const QVariant& key, QString& message)
+{
+    if (txtAmtTot->text().isEmpty())
+        txtAmtTot->setText(QStringLiteral("0"));
+    ValidatePurchaseBill(*CompanyConnection, BillToWrite(key), message);
+}
+
+ColumnValues frmPurchaseEntry::SaveColumns()
+{
+    return PurchaseBillColumns(BillToWrite(QVariant()));
+}
+
+void frmPurchaseEntry::WriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WritePurchaseBillRows(connection, BillToWrite(key));
+}
+
+void frmPurchaseEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
+{
+    ReleasePurchaseBillRows(connection, billType_, key.toLongLong());
+}
+
+void frmPurchaseEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WritePurchaseBillRows(connection, BillToWrite(key));
+}
+
+void frmPurchaseEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
+{
+    DeleteBillSettlements(connection, billType_, key.toLongLong());
+}
+
+bool frmPurchaseEntry::ConfirmDelete(const QVariant& key)
+{
+    return ConfirmSettledBillDelete(*CompanyConnection, billType_, key.toLongLong(),
+                                    QStringLiteral("Payments have been Paid against this Invoice. "
+                                                   "Are You Sure You Want To Delete?"));
+}
+
+void frmPurchaseEntry::AfterSave()
+{
+    SSTab1->setCurrentIndex(0);
+    Record().LoadRecord();
+}
+
+void frmPurchaseEntry::AfterUpdate()
+{
+    lines_->BlankGridTextBoxes();
+    Record().LoadRecord();
+}
+
+QWidget* frmPurchaseEntry::FirstField()
+{
+    return txtBillNo;
+}
+
+// Reports and Search of this form are its own: the purchase book of its kind, and a bill by its
+// number.
+void frmPurchaseEntry::BeforeCommand(int index)
+{
+    if (index == RecordEntryForm::cmdReports)
+        ShowBookReport(
+            kind_ == QLatin1String("GenPur")           ? QStringLiteral("GeneralPurchaseBookReport")
+            : kind_ == QLatin1String("ReturnPurchase") ? QStringLiteral("ReturnPurchaseBookReport")
+                                                       : QStringLiteral("PurchaseBookReport"));
+    else if (index == RecordEntryForm::cmdSearch)
+        SearchBillNumber(Record(), QStringLiteral("tbl_PurMan"), billType_,
+                         QStringLiteral("This Bill Number Does Not Exists..."));
+}
+
+// ---- The line grid's rules ----------------------------------------------------------------------
+
+// A box holding "0" passes; only an empty one is missing.
+void frmPurchaseEntry::ValidateLine(int, QString& message)
+{
+    if (txtQty->text().isEmpty())
+        AppendFailure(message, QStringLiteral("Quantity Not Entered..."));
+    if (txtItmAmt->text().isEmpty())
+        AppendFailure(message, QStringLiteral("Item Amount Not Entered..."));
+    if (txtItmCode->text().isEmpty())
+        AppendFailure(message, QStringLiteral("Item Not Entered..."));
+}
+
+// No further line: on to the taxes.
+void frmPurchaseEntry::LinesDone()
+{
+    SSTab1->setCurrentIndex(1);
+    RecordEntryForm::FocusIfUsable(cmdTDSName);
+}
+
+// The sub-total is the plain sum of the line amounts.
+void frmPurchaseEntry::AfterTotals()
+{
+    txtBillAmtSub->setText(txtAmtTot->text());
+}
+
+void frmPurchaseEntry::LineBoxesShown(int row)
+{
+    if (row < 0)
+        txtItmStk->clear();
+    else
+        GetCurrentStock();
+}
+
+void frmPurchaseEntry::LineUpdated(int)
+{
+    RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
+}

@@ -1,0 +1,33 @@
+// The ledger grid of the on-screen ledger and the account tree: one account's ledger rows in date
+// order, twelve fields in columns 1 to 12 (column 0 is the fixed column): Type, SrNo, TrnDate,
+// AccCode, Name, Code (the contra account), Party (its name; "JOURNAL ENTRY" for a journal row),
+// Debit, Credit, Description, Bill Vou No, Chq DD No.
+#pragma once
+
+#include <QDate>
+#include <QVariant>
+#include <array>
+
+class Connection;
+class FlexGrid;
+
+using LedgerGridWidths = std::array<int, 13>; // twips, column 0 first
+
+// Binds the account's rows (all dates when `from` is invalid) and sets the widths; an account
+// without rows leaves the title row and one empty row. Returns the rows bound.
+int FillLedgerGrid(FlexGrid& grid, Connection& connection, qlonglong account, const QDate& from,
+                   const QDate& to, const LedgerGridWidths& widths);
+// The title row and one empty row, the widths set.
+void ClearLedgerGrid(FlexGrid& grid, const LedgerGridWidths& widths);
+
+// An account's figures for a period: the balance brought forward (OpBal plus the rows before
+// `from`), the period's debits and credits, and the balance after them.
+struct LedgerFigures
+{
+    double broughtForward = 0;
+    double debit = 0;
+    double credit = 0;
+    double Balance() const { return broughtForward + debit - credit; }
+};
+LedgerFigures ReadLedgerFigures(Connection& connection, qlonglong account, const QDate& from,
+                                const QDate& to);

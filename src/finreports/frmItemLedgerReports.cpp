@@ -1,0 +1,202 @@
+#include "finreports/frmItemLedgerReports.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/lookup/frmMultipleSelection.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* Option(QGroupBox* frame, const char* name, const char* caption)
+{
+    auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
+    option->setObjectName(QString::fromLatin1(name));
+    frame->layout()->addWidget(option);
+    return option;
+}
+
+QGroupBox* Frame(QWidget* form, QLayout* outer, const char* caption)
+{
+    auto* frame = new QGroupBox(QString::fromLatin1(caption), form);
+    new QHBoxLayout(frame);
+    outer->addWidget(frame);
+    return frame;
+}
+
+// The layouts by sorting, details, new page and group ("" where none).
+struct Layout
+{
+    bool ItemWise, Details, NewPage, Group;
+    const char* File;
+};
+const Layout Layouts[] = {
+    {true, true, true, true, "27.rpt"},
+    {true, true, true, false, "35.rpt"},
+    {true, true, false, true, "28.rpt"},
+    {true, true, false, false, "accitemledgeritemwisedetailednonewpage.rpt"},
+    {true, false, true, true, "29.rpt"},
+    {true, false, true, false, "accitemledgeritemwisenodetailsnewpage.rpt"},
+    {true, false, false, true, "30.rpt"},
+    {true, false, false, false, "38.rpt"}, // 39.rpt when the summary is asked for
+    {false, true, true, true, "24.rpt"},
+    {false, true, true, false, "32.rpt"},
+    {false, true, false, true, "25.rpt"},
+    {false, true, false, false, "33.rpt"},
+};
+
+} // namespace
+
+ItemChoice ChosenItems(bool allItems)
+{
+    ItemChoice items;
+    items.AllItems = allItems;
+    if (!allItems) {
+        for (int i = 1; i <= SelectedCount && i < int(SelectedNames.size()); ++i)
+            items.Names << SelectedNames[i];
+        items.Selected = SelectionMode == QStringLiteral("Selected");
+    }
+    return items;
+}
+
+frmItemLedgerReports::frmItemLedgerReports()
+{
+    SetCaption(QStringLiteral("Items Stock Report"));
+    auto* outer = new QVBoxLayout(this);
+    lblTitle = new QLabel(QStringLiteral("Items Stock Report"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    outer->addWidget(lblTitle);
+    QGroupBox* dates = Frame(this, outer, "-:Select Date:-");
+    dtFrom = new DTPicker(dates);
+    dtFrom->setObjectName(QStringLiteral("dtFrom"));
+    dtTo = new DTPicker(dates);
+    dtTo->setObjectName(QStringLiteral("dtTo"));
+    dates->layout()->addWidget(new QLabel(QStringLiteral("From :"), dates));
+    dates->layout()->addWidget(dtFrom);
+    dates->layout()->addWidget(new QLabel(QStringLiteral("To :"), dates));
+    dates->layout()->addWidget(dtTo);
+    QGroupBox* selective = Frame(this, outer, "-:Item Selective:-");
+    optAllItem = Option(selective, "optAllItem", "All Item Wise");
+    cmdSelectiveItems = new QPushButton(QStringLiteral("&Selective Items"), selective);
+    cmdSelectiveItems->setObjectName(QStringLiteral("cmdSelectiveItems"));
+    selective->layout()->addWidget(cmdSelectiveItems);
+    QGroupBox* sorting = Frame(this, outer, "-:Select Sorting:-");
+    optItemWise = Option(sorting, "optItemWise", "Item Wise");
+    optDateWise = Option(sorting, "optDateWise", "Date Wise");
+    QGroupBox* details = Frame(this, outer, "-:Report Details:-");
+    optDetailYes = Option(details, "optDetailYes", "Yes");
+    optDetailNo = Option(details, "optDetailNo", "No");
+    QGroupBox* newPage = Frame(this, outer, "-:Item Wise New Page:-");
+    optNewPageYes = Option(newPage, "optNewPageYes", "Yes");
+    optNewPageNo = Option(newPage, "optNewPageNo", "No");
+    QGroupBox* group = Frame(this, outer, "-:Group Wise:-");
+    optGroupYes = Option(group, "optGroupYes", "Yes (All)");
+    optGroupNo = Option(group, "optGroupNo", "No");
+
+    ReportFormOptions options;
+    options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");
+    options.OnlineCaption = QStringLiteral("&Online Editing");
+    options.From = dtFrom;
+    options.To = dtTo;
+    Report = new ReportForm(*this, options, *this);
+    outer->addWidget(Report->ButtonPanel());
+
+    On(optItemWise).Click([this] {
+        SortKey = QStringLiteral("Item");
+        EnableDisableFromDate();
+    });
+    On(optDateWise).Click([this] {
+        SortKey = QStringLiteral("Date");
+        EnableDisableFromDate();
+    });
+    for (QRadioButton* option : {optDetailYes, optDetailNo, optNewPageYes, optNewPageNo})
+        On(option).Click([this] { EnableDisableFromDate(); });
+    On(cmdSelectiveItems).GotFocus([this] { optAllItem->setChecked(false); });
+    On(cmdSelectiveItems).Click([] { frmMultipleSelection::ShowDialog(); });
+    On(Report->cmdReport()).Click([this] { cmdReport_Click(); });
+}
+
+void frmItemLedgerReports::Form_Load()
+{
+    Report->Form_Load();
+    optGroupNo->setChecked(true);
+    optItemWise->setChecked(true);
+    SortKey = QStringLiteral("Item");
+    optDetailYes->setChecked(true);
+    optNewPageNo->setChecked(true);
+    optAllItem->setChecked(true);
+    EnableDisableFromDate();
+}
+
+// Date-wise without details or pages is a stock statement as on the To date.
+void frmItemLedgerReports::EnableDisableFromDate()
+{
+    dtFrom->setEnabled(
+        !(optDateWise->isChecked() && optDetailNo->isChecked() && optNewPageNo->isChecked()));
+}
+
+QString frmItemLedgerReports::LayoutFile(bool ask)
+{
+    const bool itemWise = SortKey != QStringLiteral("Date");
+    for (const Layout& layout : Layouts) {
+        if (layout.ItemWise != itemWise || layout.Details != optDetailYes->isChecked() ||
+            layout.NewPage != optNewPageYes->isChecked() ||
+            layout.Group != optGroupYes->isChecked())
+            continue;
+        QString file = QString::fromLatin1(layout.File);
+        if (ask && file == QStringLiteral("38.rpt") &&
+            MsgBox(QStringLiteral("Summary Report?"), vbYesNo + vbQuestion,
+                   QStringLiteral("Item Stock Reports")) == vbYes)
+            file = QStringLiteral("39.rpt");
+        return file;
+    }
+    return {};
+}
+
+void frmItemLedgerReports::cmdReport_Click()
+{
+    if (LayoutFile(false).isEmpty()) {
+        MsgBox(QStringLiteral("Invalid Selection. No Report Available..."), vbInformation,
+               QStringLiteral("Item Reports"));
+        SelectedCount = 0;
+        return;
+    }
+    Report->cmdReport_Click();
+    SelectedCount = 0;
+}
+
+void frmItemLedgerReports::ValidateReport(QString& message)
+{
+    if (SelectedCount == 0 && !optAllItem->isChecked())
+        message += QStringLiteral("No Items Selected...") + MsgLineBreak;
+}
+
+bool frmItemLedgerReports::FillWorkTable(Connection& connection)
+{
+    return FillItemLedger(connection, dtFrom->date(), dtTo->date(),
+                          ChosenItems(optAllItem->isChecked())) > 0;
+}
+
+void frmItemLedgerReports::SetFormulas(ReportForm& report)
+{
+    report.SubHeaderMain(QStringLiteral("Item Stock Reports"));
+    report.SubHeader(QStringLiteral("From ") + FormatDate(dtFrom->date()) + QStringLiteral(" to ") +
+                     FormatDate(dtTo->date()));
+}
+
+QString frmItemLedgerReports::ReportFile()
+{
+    return QStringLiteral("\\RPTFILES\\") + LayoutFile(true);
+}
+
+static const FormRegistration registration{"frmItemLedgerReports", HooksOf<frmItemLedgerReports>()};

@@ -1,0 +1,30 @@
+#include "finreports/frmTrialBalanceCheck.h"
+
+#include "platform/ui/NamedWidget.h"
+#include "shell/globals/Results.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+frmTrialBalanceCheck::frmTrialBalanceCheck()
+{
+    const QString title = QStringLiteral("Check Trial Balance Difference");
+    SetCaption(title);
+    auto* outer = new QVBoxLayout(this);
+    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
+    lblTitle->setText(title);
+    outer->addWidget(lblTitle);
+    ReportFormOptions options;
+    options.Title = QStringLiteral("Reports");
+    Report = new ReportForm(*this, options, *this);
+    outer->addWidget(Report->ButtonPanel());
+}
+
+void frmTrialBalanceCheck::Form_Load()
+{
+    Report->Form_Load();
+    MsgLineBreak = QStringLiteral("\r\n\r");
+}
+
+static const FormRegistration registration{"frmTrialBalanceCheck", HooksOf<frmTrialBalanceCheck>()};

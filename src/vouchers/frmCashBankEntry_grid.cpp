@@ -1,0 +1,268 @@
+// The settlement grid: the party's pending bills, the amount of this voucher typed against each
+// in the floating box over "Amount Adjusted", the bills to be marked cleared, the totals, and the
+// short payment on the cleared bills proposed as add/less line 1.
+#include "vouchers/frmCashBankEntry.h"
+
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum Column
+{
+    colMark = 0,
+    colSrNo = 1,
+    colDate = 2,
+    colBillNo = 3,
+    colAccCode = 4,
+    colAccName = 5,
+    colInvoiceAmt = 6,
+    colSettled = 7,
+    colBalance = 8,
+    colAdjusted = 9,
+    colType = 10,
+    colClear = 11,
+};
+
+const QString kTitle = QStringLiteral("OutStanding Entry");
+const QString kSelected = QStringLiteral("S");
+const QString kYes = QStringLiteral("Yes");
+
+QString Money(double value)
+{
+    return FormatNumber(value, 2);
+}
+
+QStringList GridLine(const PendingBill& bill, double adjusted, bool selected, bool clear)
+{
+    return {selected ? kSelected : QString(),
+            QString::number(bill.SrNo),
+            FormatDate(bill.InvDate),
+            bill.InvoiceNo,
+            QString::number(bill.AccCode),
+            bill.AccName,
+            Money(bill.InvoiceAmt),
+            Money(bill.Settled),
+            Money(bill.Balance),
+            selected ? Money(adjusted) : QStringLiteral("0"),
+            bill.Type,
+            clear ? kYes : QString()};
+}
+
+} // namespace
+
+void frmCashBankEntry::WireGrid()
+{
+    connect(cmdInvoiceWise, &QPushButton::clicked, this, [this] { OpenOutstanding(); });
+    // A click on "Amount Adjusted" opens the box there; anywhere else it closes.
+    On(MSHFlexGrid1).Click([this] {
+        if (MSHFlexGrid1->Col() == colAdjusted && !grid_->IsEmptyLine(MSHFlexGrid1->Row())) {
+            grid_->MoveGridTextBox();
+        } else {
+            txtGridTextBox->hide();
+        }
+    });
+    On(txtGridTextBox).GotFocus([this] {
+        HighlightCurrentControl(*this, QStringLiteral("txtGridTextBox"), 0);
+    });
+}
+
+void frmCashBankEntry::GridDimAndTitle()
+{
+    grid_->GridDimAndTitle();
+}
+
+void frmCashBankEntry::ClearGrid()
+{
+    grid_->ClearGrid();
+    txtGridTextBox->hide();
+    txtSelectedBillsAmount->clear();
+    txtPayAmount->clear();
+    txtClearBillAmount->clear();
+    txtClearAmount->clear();
+}
+
+void frmCashBankEntry::OpenOutstanding()
+{
+    // The party of the book must be picked first: bills are listed for it alone.
+    if (PartyCodeBox()->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Party Not Selected..."), vbInformation, kTitle);
+        return;
+    }
+    LoadGrid();
+    if (grid_->IsEmptyLine(1)) {
+        MsgBox(QStringLiteral("OutStanding Invoices do Not Exist..."), vbInformation, kTitle);
+        return;
+    }
+    // The bills belong to this party: it can no longer be changed for this voucher.
+    (book_.PartyIsFirst ? cmdGetRecName : cmdGetPaidName)->setEnabled(false);
+    cmdInvoiceWise->setEnabled(false);
+    MSHFlexGrid1->SetRow(1);
+    MSHFlexGrid1->SetCol(colAdjusted);
+    MoveGridTextBox();
+}
+
+void frmCashBankEntry::LoadGrid()
+{
+    if (PartyNameBox()->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Party Not Selected..."), vbInformation, kTitle);
+        return;
+    }
+    const std::vector<PendingBill> bills = PendingBills(
+        *CompanyConnection, book_, PartyCodeBox()->text().trimmed().toLongLong(), YearEndDate);
+    QList<QStringList> lines;
+    lines.reserve(qsizetype(bills.size()));
+    for (const PendingBill& bill : bills)
+        lines << GridLine(bill, 0, false, false);
+    ClearGrid();
+    if (!lines.isEmpty())
+        grid_->LoadLines(lines, colMark);
+}
+
+// The stored voucher's settlements, each against its bill as it stands now: received or paid by
+// other vouchers, and what was open before this voucher.
+void frmCashBankEntry::ShowSettlements(qlonglong srNo)
+{
+    const std::vector<Settlement> settlements =
+        LoadSettlements(*CompanyConnection, book_.Type, srNo);
+    if (settlements.empty())
+        return;
+    const std::vector<PendingBill> bills =
+        PendingBills(*CompanyConnection, book_, PartyCodeBox()->text().trimmed().toLongLong(),
+                     YearEndDate, -1e12);
+    QList<QStringList> lines;
+    for (const Settlement& s : settlements) {
+        PendingBill bill;
+        bill.SrNo = s.SalPurSrNo;
+        bill.Type = s.SalPurType;
+        bill.InvoiceNo = s.BillNo;
+        for (const PendingBill& b : bills)
+            if (b.Type == s.SalPurType && b.SrNo == s.SalPurSrNo && b.InvoiceNo == s.BillNo)
+                bill = b;
+        bill.Settled -= s.Amount;
+        bill.Balance = bill.InvoiceAmt - bill.Settled;
+        const bool cleared = bill.MarkOutStandingCleared.compare(kYes, Qt::CaseInsensitive) == 0;
+        lines << GridLine(bill, s.Amount, true, cleared);
+    }
+    grid_->LoadLines(lines, colMark);
+    ShowTotals(false);
+}
+
+std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
+{
+    std::vector<Settlement> settlements;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
+        if (MSHFlexGrid1->TextMatrix(r, colMark) != kSelected)
+            continue;
+        settlements.push_back({MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
+                               MSHFlexGrid1->TextMatrix(r, colType),
+                               MSHFlexGrid1->TextMatrix(r, colBillNo),
+                               ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted)),
+                               MSHFlexGrid1->TextMatrix(r, colClear) == kYes});
+    }
+    return settlements;
+}
+
+// ---- Typing the amounts -----------------------------------------------------------------------
+
+// The box over a bill offers what is still unadjusted of the voucher.
+void frmCashBankEntry::MoveGridTextBox()
+{
+    grid_->MoveGridTextBox();
+    const double rest = ValueOfText(txtAmount->text()) - ValueOfText(txtPayAmount->text());
+    txtGridTextBox->setText(Money(rest));
+    txtGridTextBox->setCursorPosition(txtGridTextBox->text().size());
+}
+
+void frmCashBankEntry::ValidateLine(int, QString&) {}
+
+bool frmCashBankEntry::EnterOnColumn(int)
+{
+    CommitAdjusted();
+    return true;
+}
+
+void frmCashBankEntry::CommitAdjusted()
+{
+    const int row = MSHFlexGrid1->Row();
+    const QString text = txtGridTextBox->text().trimmed();
+    if (!IsNumericText(text)) {
+        MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
+        txtGridTextBox->setText(QStringLiteral("0"));
+        return;
+    }
+    const double value = ValueOfText(text);
+    txtGridTextBox->setText(Money(value));
+    MSHFlexGrid1->SetTextMatrix(row, colAdjusted, txtGridTextBox->text());
+    if (value != 0) {
+        MSHFlexGrid1->SetTextMatrix(row, colMark, kSelected);
+        const bool clear =
+            MsgBox(QStringLiteral("Mark OutStanding As Clear....?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Clear Bill")) == vbYes;
+        MSHFlexGrid1->SetTextMatrix(row, colClear, clear ? kYes : QString());
+    } else {
+        // Not settled by this voucher after all.
+        txtGridTextBox->clear();
+        MSHFlexGrid1->SetTextMatrix(row, colAdjusted, QStringLiteral("0"));
+        MSHFlexGrid1->SetTextMatrix(row, colMark, QString());
+        MSHFlexGrid1->SetTextMatrix(row, colClear, QString());
+    }
+    GridTotals();
+    NextBill();
+}
+
+void frmCashBankEntry::NextBill()
+{
+    const int row = MSHFlexGrid1->Row();
+    if (row >= MSHFlexGrid1->Rows() - 1) {
+        txtGridTextBox->hide();
+        if (ValueOfText(txtExtraAmount[0]->text()) == 0)
+            RecordEntryForm::FocusIfUsable(cmdNarration);
+        else
+            RecordEntryForm::FocusIfUsable(cmdAddLessName[0]);
+        return;
+    }
+    MSHFlexGrid1->SetRow(row + 1);
+    MSHFlexGrid1->SetCol(colAdjusted);
+    MoveGridTextBox();
+}
+
+// ---- Totals -------------------------------------------------------------------------------
+
+void frmCashBankEntry::GridTotals()
+{
+    ShowTotals(true);
+}
+
+// The sums over the bills this voucher settles, and over those among them to be marked cleared;
+// what is left unpaid on the cleared ones is written off through add/less line 1.
+void frmCashBankEntry::ShowTotals(bool proposeShortPayment)
+{
+    double bills = 0, paid = 0, clearBills = 0, clearPaid = 0;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
+        if (MSHFlexGrid1->TextMatrix(r, colMark) != kSelected)
+            continue;
+        const double balance = ValueOfText(MSHFlexGrid1->TextMatrix(r, colBalance));
+        const double adjusted = ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted));
+        bills += balance;
+        paid += adjusted;
+        if (MSHFlexGrid1->TextMatrix(r, colClear) == kYes) {
+            clearBills += balance;
+            clearPaid += adjusted;
+        }
+    }
+    txtClearBillAmount->setText(Money(clearBills));
+    txtClearAmount->setText(Money(clearPaid));
+    txtSelectedBillsAmount->setText(Money(bills));
+    txtPayAmount->setText(Money(paid));
+    if (proposeShortPayment)
+        txtExtraAmount[0]->setText(Money(clearBills - clearPaid));
+}

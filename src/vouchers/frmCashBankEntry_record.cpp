@@ -1,0 +1,244 @@
+// The voucher form as a record-entry form: the voucher read from and shown in the boxes, the new
+// voucher, and the writes, which the shared protocol makes in one transaction with the voucher's
+// ledger rows and settlements.
+#include "vouchers/frmCashBankEntry.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+qlonglong CodeOf(const QLineEdit* box)
+{
+    return static_cast<qlonglong>(LeadingValue(box->text().trimmed()));
+}
+
+QString CodeText(qlonglong code)
+{
+    return code == 0 ? QString() : QString::number(code);
+}
+
+} // namespace
+
+QLineEdit* frmCashBankEntry::PartyCodeBox() const
+{
+    return book_.PartyIsFirst ? txtRecCode : txtPaidCode;
+}
+
+QLineEdit* frmCashBankEntry::PartyNameBox() const
+{
+    return book_.PartyIsFirst ? txtRecName : txtPaidName;
+}
+
+CashBankVoucher frmCashBankEntry::VoucherFromBoxes() const
+{
+    CashBankVoucher v;
+    v.Type = book_.Type;
+    v.SrNo = CodeOf(txtSrNo);
+    v.Date = DTPicker1->Value().toDate();
+    v.PartyCode = CodeOf(PartyCodeBox());
+    v.CashBankCode = CodeOf(book_.PartyIsFirst ? txtPaidCode : txtRecCode);
+    v.Amount = std::abs(ValueOfText(txtAmount->text()));
+    v.ChqDdNo = book_.Bank ? txtChqDdNo->text() : QString();
+    v.BVno = txtVBNo->text();
+    v.Discr = txtDiscr->toPlainText();
+    for (int i = 0; i < 5; ++i)
+        v.AddLess[i] = {CodeOf(txtAddLessCode[i]), ValueOfText(txtExtraAmount[i]->text())};
+    return v;
+}
+
+Voucher frmCashBankEntry::LedgerToWrite(const QVariant& key) const
+{
+    CashBankVoucher v = VoucherFromBoxes();
+    v.SrNo = key.toLongLong();
+    Voucher ledger = CashBankLedger(v);
+    NormaliseVoucher(ledger);
+    return ledger;
+}
+
+// ---- New and shown vouchers -----------------------------------------------------------------
+
+void frmCashBankEntry::ClearAddLess()
+{
+    for (int i = 0; i < 5; ++i) {
+        txtAddLessCode[i]->clear();
+        txtAddLessName[i]->clear();
+        txtExtraAmount[i]->setText(QStringLiteral("0"));
+    }
+}
+
+// A new voucher: the party is emptied, the cash or bank account stays for the next voucher.
+void frmCashBankEntry::ClearFields()
+{
+    PartyCodeBox()->clear();
+    PartyNameBox()->clear();
+    if (book_.Book == QLatin1String("SlipBook"))
+        txtChqDdNo->clear();
+    if (book_.Book == QLatin1String("ChequeBook"))
+        GiveAutoChequeNo();
+    txtDiscr->clear();
+    txtVBNo->clear();
+    txtAmount->setText(QStringLiteral("0"));
+    txtPayAmount->setText(QStringLiteral("0"));
+    DTPicker1->SetValue(QDate::currentDate());
+    for (QLineEdit* balance : {txtRecCurBal, txtPaidCurBal})
+        balance->clear();
+    for (QLabel* status : {lblRecStatus, lblPaidStatus})
+        status->clear();
+    ClearAddLess();
+    ClearGrid();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdGetRecName, cmdGetPaidName, txtAmount, cmdInvoiceWise})
+        w->setEnabled(true);
+}
+
+void frmCashBankEntry::LoadFields(const QVariantMap& row)
+{
+    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
+    const std::optional<Voucher> ledger = LoadVoucher(*CompanyConnection, book_.Type, srNo);
+    const std::optional<CashBankVoucher> voucher =
+        ledger ? CashBankFromLedger(*ledger) : std::nullopt;
+    ClearAddLess();
+    ClearGrid();
+    if (!voucher)
+        return;
+    ShowLedgerVoucher(*voucher);
+    ShowSettlements(srNo);
+    // Bills are picked for a new voucher; a stored one keeps those it settled.
+    cmdInvoiceWise->setEnabled(false);
+}
+
+void frmCashBankEntry::ShowLedgerVoucher(const CashBankVoucher& v)
+{
+    showing_ = true;
+    txtDiscr->setPlainText(v.Discr);
+    PartyCodeBox()->setText(CodeText(v.PartyCode));
+    PartyNameBox()->setText(AccountName(PartyCodeBox()->text()));
+    if (book_.Bank) {
+        QLineEdit* code = book_.PartyIsFirst ? txtPaidCode : txtRecCode;
+        QLineEdit* name = book_.PartyIsFirst ? txtPaidName : txtRecName;
+        code->setText(CodeText(v.CashBankCode));
+        name->setText(AccountName(code->text()));
+        txtChqDdNo->setText(v.ChqDdNo);
+    }
+    txtAmount->setText(FormatNumber(v.Amount, 2));
+    for (int i = 0; i < 5; ++i) {
+        const AddLessLine& line = v.AddLess[i];
+        if (line.AccCode == 0)
+            continue;
+        txtAddLessCode[i]->setText(CodeText(line.AccCode));
+        txtAddLessName[i]->setText(AccountName(txtAddLessCode[i]->text()));
+        txtExtraAmount[i]->setText(FormatNumber(line.Amount, 2));
+    }
+    txtVBNo->setText(v.BVno);
+    DTPicker1->SetValue(v.Date);
+    GetPartyCurBalance();
+    GetCashCurBalance();
+    txtPayAmount->setText(QStringLiteral("0"));
+    showing_ = false;
+}
+
+// ---- Checks and writes ----------------------------------------------------------------------
+
+void frmCashBankEntry::ValidateFields(const QVariant&, QString& message)
+{
+    const QDate date = DTPicker1->Value().toDate();
+    if (!date.isValid() || date > YearEndDate || date < YearStartDate)
+        message += QStringLiteral("Date Out Of Range...") + MsgLineBreak;
+    const QString party = QStringLiteral("Party Not Entered...") + MsgLineBreak;
+    if (book_.Bank) {
+        if (txtRecCode->text().trimmed().isEmpty())
+            message += party;
+        if (txtPaidCode->text().trimmed().isEmpty())
+            message += party;
+    } else if (PartyCodeBox()->text().trimmed().isEmpty()) {
+        message += party;
+    }
+}
+
+// The row that stands for the voucher; the rest follow in WriteWithRecord.
+ColumnValues frmCashBankEntry::SaveColumns()
+{
+    return VoucherRowColumns(LedgerToWrite(QVariant()), 0);
+}
+
+void frmCashBankEntry::WriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WriteVoucherRows(connection, LedgerToWrite(key), 1);
+    CashBankVoucher v = VoucherFromBoxes();
+    v.SrNo = key.toLongLong();
+    WriteSettlements(connection, v, SettlementsFromGrid());
+}
+
+// Update and delete let go of everything of the stored voucher but the row the protocol itself
+// rewrites or removes; an update writes back the settlements the grid shows.
+void frmCashBankEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
+{
+    ReleaseVoucherRows(connection, book_.Type, key.toLongLong());
+    DeleteSettlements(connection, book_.Type, key.toLongLong());
+}
+
+void frmCashBankEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WriteWithRecord(connection, key);
+}
+
+void frmCashBankEntry::DeleteWithRecord(Connection&, const QVariant&) {}
+
+void frmCashBankEntry::AfterSave()
+{
+    GetPartyCurBalance();
+    GetCashCurBalance();
+    cmdGetRecName->setEnabled(true);
+    txtAmount->setEnabled(true);
+    cmdInvoiceWise->setEnabled(false);
+}
+
+void frmCashBankEntry::AfterUpdate()
+{
+    GetPartyCurBalance();
+    GetCashCurBalance();
+}
+
+// ---- Buttons of the form's own ----------------------------------------------------------------
+
+void frmCashBankEntry::BeforeCommand(int index)
+{
+    if (index == RecordEntryForm::cmdReports)
+        PrintSlip();
+    else if (index == RecordEntryForm::cmdSearch)
+        SearchSerial();
+}
+
+void frmCashBankEntry::SearchSerial()
+{
+    const QString value =
+        InputBox(QStringLiteral("Enter Serial Number :"), QStringLiteral("Search Entry"));
+    if (!IsNumericText(value))
+        return;
+    if (!ShowVoucher(value.trimmed()))
+        MsgBox(QStringLiteral("This Serial Does Not Exists..."), vbOKOnly,
+               QStringLiteral("Search Entry"));
+}
+
+bool frmCashBankEntry::ShowVoucher(const QString& srNo)
+{
+    Record().AllowLan();
+    const QVariant key = qlonglong(ValueOfText(srNo));
+    if (!Record().Table().HasKey(key))
+        return false;
+    Record().FindRecord(key.toString());
+    Record().SetBrowseState();
+    return true;
+}

@@ -1,0 +1,270 @@
+#include "yearend/frmCallOpeningBalFromLastYear.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/mdimain.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Title = QStringLiteral("Call Opening Balances");
+
+// The picked company: its name, year and, last (its change runs the check), its folder.
+LookupHandBack PreviousCompanyPick()
+{
+    return {.Target = LoadedForm<frmCallOpeningBalFromLastYear>(),
+            .Pick =
+                [](QWidget& widget, const LookupPick& pick) {
+                    auto& form = static_cast<frmCallOpeningBalFromLastYear&>(widget);
+                    form.txtPreviousCompanyName->setText(
+                        pick.Record.value(QStringLiteral("CompanyName")).toString());
+                    form.txtPreviousFromDate->setText(
+                        FormatDate(ToDate(pick.Record.value(QStringLiteral("From Date")))));
+                    form.txtPreviousToDate->setText(
+                        FormatDate(ToDate(pick.Record.value(QStringLiteral("To Date")))));
+                    form.txtPreviousFolderName->setText(
+                        pick.Record.value(QStringLiteral("FolderName")).toString());
+                },
+            .Skip = {},
+            .ListParameters = {}};
+}
+
+} // namespace
+
+static const LookupHandBackTable callOpeningHandBacks{
+    {"CallOpeningBalFromLastYearCompanyName", PreviousCompanyPick()},
+};
+
+frmCallOpeningBalFromLastYear::frmCallOpeningBalFromLastYear()
+{
+    SetCaption(Title);
+    auto* outer = new QVBoxLayout(this);
+    auto* heading = new QLabel(Title, this);
+    heading->setObjectName(QStringLiteral("lblTitle"));
+    outer->addWidget(heading);
+    const auto box = [](QGroupBox* frame, QFormLayout* rows, const char* name,
+                        const char* caption) {
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setReadOnly(true);
+        rows->addRow(QString::fromLatin1(caption), edit);
+        return edit;
+    };
+    auto* current = new QGroupBox(QStringLiteral("Current Company"), this);
+    auto* currentRows = new QFormLayout(current);
+    txtCurrentCompanyName = box(current, currentRows, "txtCurrentCompanyName", "Company Name :");
+    txtCurrentFolderName = box(current, currentRows, "txtCurrentFolderName", "Folder Name :");
+    txtCurrentFromDate = box(current, currentRows, "txtCurrentFromDate", "From :");
+    txtCurrentToDate = box(current, currentRows, "txtCurrentToDate", "To :");
+    txtCurrentCode = box(current, currentRows, "txtCurrentCode", "Current Account Code :");
+    txtCurrentName = box(current, currentRows, "txtCurrentName", "Name :");
+    outer->addWidget(current);
+
+    auto* previous = new QGroupBox(QStringLiteral("Selected Previous Year's Company"), this);
+    auto* previousRows = new QFormLayout(previous);
+    cmdGetPreviousCompanyDetails = new QPushButton(QStringLiteral("Select &Company"), previous);
+    cmdGetPreviousCompanyDetails->setObjectName(QStringLiteral("cmdGetPreviousCompanyDetails"));
+    previousRows->addRow(cmdGetPreviousCompanyDetails);
+    txtPreviousCompanyName =
+        box(previous, previousRows, "txtPreviousCompanyName", "Company Name :");
+    txtPreviousFolderName = box(previous, previousRows, "txtPreviousFolderName", "Folder Name :");
+    txtPreviousFromDate = box(previous, previousRows, "txtPreviousFromDate", "From :");
+    txtPreviousToDate = box(previous, previousRows, "txtPreviousToDate", "To :");
+    txtPreviousCode = box(previous, previousRows, "txtPreviousCode", "Previous Account Code :");
+    txtPreviousName = box(previous, previousRows, "txtPreviousName", "Name :");
+    outer->addWidget(previous);
+
+    auto* choice = new QGroupBox(QStringLiteral("Select Opening Balance for"), this);
+    auto* choiceRow = new QHBoxLayout(choice);
+    optAccOpBal = new QRadioButton(QStringLiteral("&Account Opening Balances"), choice);
+    optAccOpBal->setObjectName(QStringLiteral("optAccOpBal"));
+    optItemOpBal = new QRadioButton(QStringLiteral("&Item Opening Balances"), choice);
+    optItemOpBal->setObjectName(QStringLiteral("optItemOpBal"));
+    choiceRow->addWidget(optAccOpBal);
+    choiceRow->addWidget(optItemOpBal);
+    outer->addWidget(choice);
+
+    auto* buttons = new QHBoxLayout;
+    cmdStart = new QPushButton(QStringLiteral("&Start"), this);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    buttons->addWidget(cmdStart);
+    buttons->addWidget(cmdExit);
+    outer->addLayout(buttons);
+
+    On(cmdGetPreviousCompanyDetails).Click([] {
+        HelpListKey = QStringLiteral("CallOpeningBalFromLastYearCompanyName");
+        if (RecordEntryForm::ShowHelp())
+            RecordEntryForm::ShowHelp()();
+    });
+    On(txtPreviousFolderName).Change([this] { CheckSelectedCompany(); });
+    On(cmdStart).Click([this] { cmdStart_Click(); });
+    On(cmdExit).Click([this] { Unload(); });
+}
+
+frmCallOpeningBalFromLastYear::~frmCallOpeningBalFromLastYear() = default;
+
+void frmCallOpeningBalFromLastYear::Form_Load()
+{
+    txtCurrentCompanyName->setText(mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString());
+    txtCurrentFolderName->setText(CompanyFolder);
+    txtCurrentFromDate->setText(FormatDate(YearStartDate));
+    txtCurrentToDate->setText(FormatDate(YearEndDate));
+    optAccOpBal->setChecked(true);
+    MsgLineBreak = QStringLiteral("\r\n\n");
+}
+
+// Warns only: the picked company stays picked.
+bool frmCallOpeningBalFromLastYear::CheckSelectedCompany()
+{
+    CompanyCheckMessage.clear();
+    if (txtPreviousCompanyName->text() != txtCurrentCompanyName->text())
+        CompanyCheckMessage +=
+            QStringLiteral("Selected COMPANY'S NAME is DIFFERENT...") + MsgLineBreak;
+    const auto yearBefore = [](const QLineEdit* previous, const QLineEdit* current) {
+        return ParseDate(previous->text()) == ParseDate(current->text()).addYears(-1);
+    };
+    if (!yearBefore(txtPreviousFromDate, txtCurrentFromDate))
+        CompanyCheckMessage +=
+            QStringLiteral("Selected FROM Date Appears the be WRONG...") + MsgLineBreak;
+    if (!yearBefore(txtPreviousToDate, txtCurrentToDate))
+        CompanyCheckMessage +=
+            QStringLiteral("Selected TO Date Appears the be WRONG...") + MsgLineBreak;
+    if (!CompanyCheckMessage.isEmpty())
+        MsgBox(CompanyCheckMessage, vbInformation, QStringLiteral("Call Opening Balance"));
+    return CompanyCheckMessage.isEmpty();
+}
+
+bool frmCallOpeningBalFromLastYear::ValidateRecord()
+{
+    ValidationMessage.clear();
+    const QString folder = txtPreviousFolderName->text().trimmed();
+    if (folder.isEmpty())
+        ValidationMessage += QStringLiteral("Folder Name Not Entered...") + MsgLineBreak;
+    else if (folder.compare(txtCurrentFolderName->text().trimmed(), Qt::CaseInsensitive) == 0)
+        ValidationMessage += QStringLiteral("Cannot Call Opening Balances from the Same Company "
+                                            "(Same Financial Year)...") +
+                             MsgLineBreak;
+    return ValidationMessage.isEmpty();
+}
+
+void frmCallOpeningBalFromLastYear::cmdStart_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cmdStart->setText(QStringLiteral("Wait..."));
+    struct Restore
+    {
+        QPushButton* button;
+        ~Restore()
+        {
+            button->setText(QStringLiteral("&Start"));
+            QApplication::restoreOverrideCursor();
+        }
+    } restore{cmdStart};
+    if (!ValidateRecord()) {
+        MsgBox(ValidationMessage, vbCritical, Title);
+        return;
+    }
+    if (MsgBox(
+            QStringLiteral("This Will OverWrite The Current Opening Balances. Want To Continue..."),
+            vbYesNo + vbQuestion + vbDefaultButton2, Title) != vbYes)
+        return;
+    try {
+        // The previous year is only read: its connection refuses every write.
+        PreviousYearConnection = std::make_unique<Connection>();
+        PreviousYearConnection->Open(JetConnectString(ProgramFolder::Path() + u'\\' +
+                                                          txtPreviousFolderName->text().trimmed() +
+                                                          QStringLiteral("\\DATA.Ruvo"),
+                                                      DbPassword));
+        PreviousYearConnection->SetReadOnlyLogin(true);
+        if (optAccOpBal->isChecked())
+            GetAccOpeningBalances();
+        else if (optItemOpBal->isChecked())
+            GetItemOpeningBalances();
+    } catch (const DbError& error) {
+        MsgBox(error.Text(), vbCritical, Title);
+    }
+}
+
+void frmCallOpeningBalFromLastYear::GetAccOpeningBalances()
+{
+    CallFigures(
+        QStringLiteral("SELECT [Account Code] AS Code, [Account Name] AS Name, [Cu Balance] "
+                       "AS Figure FROM qry_TrialBalanceWithGroupAndCategory WHERE "
+                       "[Category Code] = '1003' ORDER BY [Account Code]"),
+        QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Figure"),
+        QStringLiteral("tbl_AccountMaster"), QStringLiteral("OpBal"),
+        QStringLiteral("Account Names For This Particular Code Differs."));
+}
+
+void frmCallOpeningBalFromLastYear::GetItemOpeningBalances()
+{
+    CallFigures(
+        QStringLiteral("SELECT Code, Name, coalesce(OpQuantity, 0) + "
+                       "coalesce(TotPurchaseQty, 0) - coalesce(TotSaleQty, 0) - "
+                       "coalesce(TotReturnPurchaseQty, 0) + coalesce(TotReturnSaleQty, 0) AS "
+                       "Figure FROM qry_CurrentStockFinal ORDER BY Code"),
+        QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Figure"),
+        QStringLiteral("tbl_ItemMaster"), QStringLiteral("OpQuantity"),
+        QStringLiteral("Item Names For This Particular Code Differs."));
+}
+
+void frmCallOpeningBalFromLastYear::CallFigures(const QString& previousSql,
+                                                const QString& codeField, const QString& nameField,
+                                                const QString& valueField, const QString& table,
+                                                const QString& column, const QString& differs)
+{
+    Recordset previous;
+    previous.Open(previousSql, *PreviousYearConnection);
+    Connection& db = *CompanyConnection;
+    for (; !previous.Eof(); previous.MoveNext()) {
+        const QVariant code = previous.Fields(codeField).Value();
+        const QVariant name =
+            db.Scalar(QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table), {code});
+        if (name.isNull() &&
+            !db.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE Code = ?").arg(table), {code}))
+            continue;
+        const QString previousName = previous.Fields(nameField).toString();
+        txtCurrentCode->setText(code.toString());
+        txtCurrentName->setText(name.toString());
+        txtPreviousCode->setText(code.toString());
+        txtPreviousName->setText(previousName);
+        if (name.toString() != previousName &&
+            MsgBox(differs + MsgLineBreak + QStringLiteral("Current Code : ") + code.toString() +
+                       QStringLiteral("     Current Name : ") + name.toString() + MsgLineBreak +
+                       QStringLiteral("Previous Code : ") + code.toString() +
+                       QStringLiteral("     Previous Name : ") + previousName + MsgLineBreak +
+                       QStringLiteral("Want To Yet OverWrite The Current Opening Balance For This "
+                                      "Account..."),
+                   vbYesNo + vbQuestion + vbDefaultButton2, Title) != vbYes)
+            continue;
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Code = ?").arg(table, column),
+                   {previous.Fields(valueField).Value(), code});
+    }
+}
+
+static const FormRegistration registration{"frmCallOpeningBalFromLastYear",
+                                           HooksOf<frmCallOpeningBalFromLastYear>()};

@@ -1,0 +1,361 @@
+// The purchase form driven from the keyboard: purchase, cash purchase, general purchase and return
+// purchase bills typed through the pick lists and line buttons, saved, changed and deleted, with
+// the exact ledger rows they leave.
+#include "SaleFixture.h"
+
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/purchase/frmPurchaseEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
+#include "shell/lookup/frmHelp.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<LedgerRow>;
+
+class PurchaseForm : public SaleFixture
+{
+protected:
+    void SetUp() override
+    {
+        SaleFixture::SetUp();
+        CompanyType = QStringLiteral("ACCOUNT");
+        RateFrom = QStringLiteral("ItemMaster");
+        YearStartDate = QDate::currentDate().addMonths(-6);
+        YearEndDate = QDate::currentDate().addMonths(6);
+        boxes = std::make_unique<BoxScript>();
+    }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+        boxes.reset();
+        SaleFixture::TearDown();
+    }
+
+    frmPurchaseEntry& Open(const char* kind, const char* payMode = "Credit")
+    {
+        PurchaseKind = QString::fromLatin1(kind);
+        PurchasePayMode = QString::fromLatin1(payMode);
+        frmPurchaseEntry& form = frmPurchaseEntry::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // Opens a look-up with its button and picks the row whose name begins with `name`.
+    void Pick(frmPurchaseEntry& form, const QString& button, const QString& name)
+    {
+        Click(form, button);
+        ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
+        frmHelp& help = frmHelp::Get();
+        Type(help, QStringLiteral("txt1"), name);
+        Focus(help, QStringLiteral("MSHFlexGrid1"));
+        Press(Qt::Key_Return);
+        ProcessEvents();
+        Activate(form);
+    }
+
+    // Types one line from the item look-up to "Sa&ve Item Details", answering "Add Another Item?".
+    void TypeLine(frmPurchaseEntry& form, const QString& item, const QString& pieces,
+                  const QString& qty, const QString& rate, bool another)
+    {
+        Pick(form, QStringLiteral("cmdGetItemName"), item);
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtPieces"));
+        TypeKeys(pieces);
+        Press(Qt::Key_Return);
+        TypeKeys(qty);
+        Press(Qt::Key_Return);
+        TypeKeys(rate);
+        Press(Qt::Key_Return); // amount
+        Press(Qt::Key_Return); // remarks
+        boxes->Answer(vbNo);   // "Enter A New Line?"
+        Press(Qt::Key_Return);
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdTrnSave"));
+        boxes->Answer(another ? vbYes : vbNo);
+        Press(Qt::Key_Return);
+    }
+
+    QString Text(frmPurchaseEntry& form, const char* box)
+    {
+        return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
+    }
+
+    std::unique_ptr<BoxScript> boxes;
+};
+
+TEST_F(PurchaseForm, ACreditPurchaseTypedFromTheKeyboardPostsItsLedgerRows)
+{
+    frmPurchaseEntry& form = Open("Pur");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Purchase Entry"));
+    EXPECT_EQ(Text(form, "txtType"), QStringLiteral("PUR"));
+    EXPECT_EQ(Text(form, "txtBookCode"), QStringLiteral("3"));
+    EXPECT_EQ(Text(form, "txtInvDocTypeName"), QStringLiteral("INVOICE"));
+    EXPECT_TRUE(Text(form, "txtPartyCode").isEmpty());
+
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("s-10"));
+    EXPECT_EQ(Text(form, "txtBillNo"), QStringLiteral("S-10"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    EXPECT_EQ(Text(form, "txtPartyCode"), QStringLiteral("101"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("4"), QStringLiteral("60"),
+             QStringLiteral("100"), true);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdTrnNew"));
+    Press(Qt::Key_Return); // "Ne&w Item Details"
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+    TypeLine(form, QStringLiteral("YARN"), QStringLiteral("1"), QStringLiteral("2.5"),
+             QStringLiteral("1600"), false);
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdTDSName"));
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("10000"));
+    EXPECT_EQ(Text(form, "txtPiecesTot"), QStringLiteral("5"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 8), QStringLiteral("2"));
+
+    // TDS 2 %, VAT 4 %, additional VAT 1 % on the sub-total; each pick moves to its rate.
+    Pick(form, QStringLiteral("cmdTDSName"), QStringLiteral("TDS"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtTDSPer"));
+    TypeKeys(QStringLiteral("2"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("200.00"));
+    Pick(form, QStringLiteral("cmdGetVATName"), QStringLiteral("VAT"));
+    TypeKeys(QStringLiteral("4"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("400.00"));
+    Pick(form, QStringLiteral("cmdGetVATADDName"), QStringLiteral("ADDL"));
+    TypeKeys(QStringLiteral("1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("10300"));
+
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), 1), (Rows{{kParty, kPurchaseBook, 0, 10300},
+                                                      {kPurchaseBook, kParty, 10000, 0},
+                                                      {kTdsAccount, kParty, 0, 200},
+                                                      {kVatAccount, kParty, 400, 0},
+                                                      {kAVatAccount, kParty, 100, 0}}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurTrn WHERE Type = 'PUR'")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT BVno FROM tbl_PurMan")).toString(),
+              QStringLiteral("S-10"));
+    EXPECT_TRUE(form.cmd(0)->isEnabled());
+    EXPECT_FALSE(form.cmd(1)->isEnabled());
+    EXPECT_EQ(form.lblPartyStatus->text(), QStringLiteral("Credit"));
+    EXPECT_EQ(Text(form, "txtPartyCurBal"), QStringLiteral("10300.00"));
+}
+
+TEST_F(PurchaseForm, ACashPurchaseStartsWithTheCashAccountAndGoesToTheItems)
+{
+    frmPurchaseEntry& form = Open("Pur", "Cash");
+    EXPECT_EQ(Text(form, "txtPartyCode"), QStringLiteral("1"));
+    EXPECT_EQ(Text(form, "txtPartyName"), QStringLiteral("CASH"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("C1"));
+    Focus(form, QStringLiteral("dtBillDt"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("2.01"),
+             QStringLiteral("50"), false);
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("101")); // 100.50, halves away
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), 1),
+              (Rows{{kCash, kPurchaseBook, 0, 101}, {kPurchaseBook, kCash, 101, 0}}));
+}
+
+TEST_F(PurchaseForm, AGeneralPurchaseBooksAnExpenseWithTds)
+{
+    frmPurchaseEntry& form = Open("GenPur", "");
+    EXPECT_EQ(form.Caption(), QStringLiteral("General Purchase Entry"));
+    EXPECT_EQ(form.lblBookExpCode->text(), QStringLiteral("Expense Code :"));
+    EXPECT_TRUE(Text(form, "txtBookCode").isEmpty());
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("G1"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetBookName"));
+    Pick(form, QStringLiteral("cmdGetBookName"), QStringLiteral("REPAIRS"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("0"), QStringLiteral("1"),
+             QStringLiteral("1000"), false);
+    Pick(form, QStringLiteral("cmdTDSName"), QStringLiteral("TDS"));
+    TypeKeys(QStringLiteral("2"));
+    Press(Qt::Key_Return); // 20.00
+    Press(Qt::Key_Return); // TDS amount
+    TypeKeys(QStringLiteral("50"));
+    Press(Qt::Key_Return); // freight
+    TypeKeys(QStringLiteral("30"));
+    Press(Qt::Key_Return); // discount
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetVATName"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1000"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Ledger(QStringLiteral("GPR"), 1), (Rows{{kParty2, kExpenseAccount, 0, 1000},
+                                                      {kExpenseAccount, kParty2, 1020, 0},
+                                                      {kTdsAccount, kParty2, 0, 20}}));
+}
+
+// The challan and order pickers are hidden and start on today; a bill dated inside a year that
+// excludes today is still saved.
+TEST_F(PurchaseForm, ABillIsSavedInAYearWithoutToday)
+{
+    YearStartDate = QDate(2024, 4, 1);
+    YearEndDate = QDate(2025, 3, 31);
+    frmPurchaseEntry& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("OLD-1"));
+    form.dtBillDt->SetValue(QDate(2024, 7, 1));
+    Focus(form, QStringLiteral("dtBillDt"));
+    Press(Qt::Key_Return); // leaves the date: the L.R date follows it
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+             QStringLiteral("10"), false);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT LRDt FROM tbl_PurMan")).toString(),
+              QStringLiteral("2024-07-01"));
+}
+
+TEST_F(PurchaseForm, SaveRefusesWithEveryMessageAtOnce)
+{
+    frmPurchaseEntry& form = Open("Pur");
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("Bill No. Not Entered...\r\n\nParty Not Entered...\r\n\n"
+                             "Transactions Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Purchase Entry"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan")), 0);
+}
+
+TEST_F(PurchaseForm, TheLineBoxesFollowTheGridAndTheLineCheck)
+{
+    frmPurchaseEntry& form = Open("Pur");
+    Click(form, QStringLiteral("cmdTrnSave"));
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Item Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Purchase Entry (Items)"));
+
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("3"),
+             QStringLiteral("10"), true);
+    Click(form, QStringLiteral("cmdTrnNew"));
+    // The first grid focus after New does not bring the only line back into the boxes.
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    EXPECT_TRUE(Text(form, "txtItmCode").isEmpty());
+    Focus(form, QStringLiteral("txtPieces"));
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    EXPECT_EQ(Text(form, "txtItmCode"), QStringLiteral("1"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 0), QStringLiteral("***"));
+
+    // Removing the only line leaves a titled grid and totals of 0.
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(0, 2), QStringLiteral("Name"));
+    EXPECT_TRUE(form.MSHFlexGrid1->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("0"));
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("0"));
+}
+
+// Stored bills for the update and delete tests: PUR 1 (with settlements), PUR 2, RPR 1.
+class PurchaseFormWithBills : public PurchaseForm
+{
+protected:
+    void SetUp() override
+    {
+        PurchaseForm::SetUp();
+        QString message;
+        auto make = [](const char* no, const char* type, double amount) {
+            PurchaseBill b;
+            b.Type = QString::fromLatin1(type);
+            b.Date = QDate::currentDate();
+            b.BVno = QString::fromLatin1(no);
+            b.AccCode = kParty;
+            b.BookCode = kPurchaseBook;
+            b.Lines = {{.ItemCode = 1, .Quantity = 1, .Rate = amount, .Amount = amount}};
+            b.BasicAmt = b.InvoiceAmt = amount;
+            return b;
+        };
+        PurchaseBill first = make("P1", "PUR", 1000);
+        PurchaseBill second = make("P2", "PUR", 50);
+        PurchaseBill ret = make("R1", "RPR", 30);
+        for (PurchaseBill* b : {&first, &second, &ret})
+            ASSERT_TRUE(SavePurchaseBill(Db(), *b, message)) << message.toStdString();
+        Db().Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
+                                    "RecPayAmount) VALUES (1, 'PUR', 100), (1, 'RPR', 10)"));
+    }
+};
+
+TEST_F(PurchaseFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
+{
+    frmPurchaseEntry& form = Open("Pur");
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1000"));
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    EXPECT_EQ(Text(form, "txtQty"), QStringLiteral("1.000"));
+    Type(form, QStringLiteral("txtQty"), QStringLiteral("2"));
+    Focus(form, QStringLiteral("txtRate"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("2000.00"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(2)"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("2000"));
+
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), 1),
+              (Rows{{kParty, kPurchaseBook, 0, 2000}, {kPurchaseBook, kParty, 2000, 0}}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan WHERE Type = 'PUR'")), 2);
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("PUR"), 1));
+}
+
+TEST_F(PurchaseFormWithBills, DeletingPurchaseOneAsksTwiceAndLeavesReturnOne)
+{
+    frmPurchaseEntry& form = Open("Pur");
+    boxes->Answer(vbYes).Answer(vbNo);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Prompts().last(),
+              QStringLiteral("Payments have been Paid against this Invoice. Are You Sure You Want "
+                             "To Delete?"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan WHERE Type = 'PUR'")), 2);
+
+    boxes->Answer(vbYes).Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2")); // the next bill is shown
+    EXPECT_FALSE(LoadPurchaseBill(Db(), QStringLiteral("PUR"), 1));
+    EXPECT_TRUE(Ledger(QStringLiteral("PUR"), 1).empty());
+    EXPECT_FALSE(BillHasSettlements(Db(), QStringLiteral("PUR"), 1));
+    EXPECT_TRUE(LoadPurchaseBill(Db(), QStringLiteral("RPR"), 1));
+    EXPECT_EQ(Ledger(QStringLiteral("RPR"), 1).size(), 2u);
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RPR"), 1));
+}
+
+TEST_F(PurchaseFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
+{
+    frmPurchaseEntry& form = Open("ReturnPurchase", "");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Return Purchase Entry"));
+    EXPECT_EQ(Text(form, "txtBillNo"), QStringLiteral("R1"));
+
+    PurchaseKind = QStringLiteral("Pur"); // another opener changes the selector meanwhile
+    Click(form, QStringLiteral("cmd(0)"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R2"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("2"),
+             QStringLiteral("50"), false);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+    EXPECT_EQ(Ledger(QStringLiteral("RPR"), 2),
+              (Rows{{kParty2, kPurchaseBook, 100, 0}, {kPurchaseBook, kParty2, 0, 100}}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan WHERE Type = 'PUR'")), 2);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// The VAT return registers and the agent-wise sales, read back from their laid-out pages.
+#include "SalePurchaseFixture.h"
+
+#include "finreports/VATReturnReport.h"
+#include "finreports/frmAgentWiseReport.h"
+#include "finreports/frmVATForm201B.h"
+#include "finreports/frmVATform201A.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "shell/globals/Company.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class VATReturns : public SalePurchaseFixture
+{
+};
+
+TEST_F(VATReturns, Form201AListsTheSaleBillsOfTheTaxPeriod)
+{
+    CompanyTINNo = QStringLiteral("24123456789");
+    CompanyBusinessType = QStringLiteral("Traders");
+    frmVATform201A& form = frmVATform201A::Get();
+    form.Show();
+    VATReturnReport& vat = *form.Return;
+    EXPECT_EQ(form.Caption(), "VAT Form201A");
+    EXPECT_EQ(vat.dtDisplay->date(), QDate::currentDate());
+    EXPECT_EQ(vat.dtFrom->date(), YearStartDate);
+    EXPECT_EQ(vat.dtTo->date(), YearEndDate);
+    EXPECT_EQ(vat.txtPlace->text(), "KAVEL");
+
+    vat.dtTo->setDate(QDate(2010, 4, 30));
+    vat.dtDisplay->setDate(QDate(2010, 5, 12));
+    vat.txtPlace->setText(QStringLiteral("KAVEL'S SURAT"));
+    Click(form, QStringLiteral("cmdReport"));
+    const ReportControl& control = vat.Report->CrystalReport1();
+    const QStringList page = ReportLines(control);
+    EXPECT_TRUE(page.contains("Name of the dealer : SHREE TEXTILES|TIN : 24123456789"));
+    EXPECT_TRUE(page.contains("Business : Traders|Tax period : From 01-Apr-10 to 30-Apr-10"));
+    EXPECT_TRUE(page.contains("Place : KAVEL'S SURAT|Signature of the dealer"));
+    EXPECT_TRUE(page.contains("Date : 12-May-10"));
+    EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
+              (QStringList{"05-04-10|9|ALPHA TRADERS|TIN-A|2000.00|4.00|80.00|20.00|2100.00",
+                           "05-04-10|10|BETA FABRICS|TIN-B|1000.00|0.00|20.00|1020.00"}));
+    EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
+              QStringList{"Totals : |3000.00|80.00|20.00|20.00|3120.00"});
+
+    vat.dtTo->setDate(QDate(2010, 3, 31));
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Prompts(), QStringList{"(To Date) cannot be Lesser than (From Date)..."});
+}
+
+TEST_F(VATReturns, Form201BListsThePurchaseBills)
+{
+    frmVATForm201B& form = frmVATForm201B::Get();
+    form.Show();
+    EXPECT_EQ(form.Caption(), "VAT Form201 B");
+    Click(form, QStringLiteral("cmdReport"));
+    const ReportControl& control = form.Return->Report->CrystalReport1();
+    // The return purchase is no purchase of the period.
+    EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
+              (QStringList{"20-04-10|P-7|BETA FABRICS|TIN-B|1000.00|4.00|40.00|10.00|1030.00",
+                           "21-04-10|G-1|GAMMA & CO|TIN-G|200.00|0.00|200.00",
+                           "03-05-10|P-8|ALPHA TRADERS|TIN-A|300.00|4.00|12.00|312.00"}));
+}
+
+class AgentWise : public SalePurchaseFixture
+{
+protected:
+    frmAgentWiseReport& Open()
+    {
+        frmAgentWiseReport& form = frmAgentWiseReport::Get();
+        form.Show();
+        return form;
+    }
+    QStringList Bills(frmAgentWiseReport& form)
+    {
+        QStringList bills;
+        for (const QString& line : LinesOf(form.CrystalReport1(), int(ReportLineKind::Detail)))
+            bills << line.section(u'|', 1, 2);
+        return bills;
+    }
+};
+
+TEST_F(AgentWise, EveryAgentsSalesWhenNoneIsPicked)
+{
+    frmAgentWiseReport& form = Open();
+    EXPECT_EQ(form.Caption(), "Agent (Brokerage) Report");
+    EXPECT_TRUE(form.optWiseBillWise->isChecked());
+    EXPECT_EQ(form.dbcAgent->count(), 2); // AB, ABC
+    Click(form, QStringLiteral("cmdReport"));
+    // The cash sale had no agent; the return is no sale.
+    EXPECT_EQ(Bills(form), (QStringList{"9|ALPHA TRADERS", "12|GAMMA & CO", "10|BETA FABRICS"}));
+    EXPECT_TRUE(ReportLines(form.CrystalReport1())
+                    .contains("Agent :   Book :    (From 01-Apr-10 to 31-Mar-11)|Page 1 of 1"));
+}
+
+TEST_F(AgentWise, AnAgentWhoseNameBeginsAnothersSelectsOnlyHisOwnSales)
+{
+    frmAgentWiseReport& form = Open();
+    form.dbcAgent->SetText(QStringLiteral("AB"));
+    form.dbcBook->SetText(QStringLiteral("SALES"));
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(Bills(form), (QStringList{"9|ALPHA TRADERS", "12|GAMMA & CO"}));
+
+    Click(form, QStringLiteral("optWiseItemWise"));
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith("89.rpt"));
+    EXPECT_EQ(LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter)),
+              QStringList{"Agent Totals : |3.00|170.000|2300.00"});
+}
+
+TEST_F(AgentWise, ANameNotInTheListIsRefusedWhenLeavingTheCombo)
+{
+    frmAgentWiseReport& form = Open();
+    Type(form, QStringLiteral("dbcAgent"), QStringLiteral("XYZ"));
+    Focus(form, QStringLiteral("dtFrom"));
+    EXPECT_EQ(boxes->Prompts(), QStringList{"Invalid Agent..."});
+    EXPECT_EQ(boxes->Shown().back().title, "Report");
+    EXPECT_EQ(FocusedName(), "dbcAgent");
+}
+
+} // namespace

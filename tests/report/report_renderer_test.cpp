@@ -1,0 +1,32 @@
+// How the renderer fits a cell's text into its column.
+#include "platform/report/ReportRenderer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+TEST(ReportRenderer, ATextTooWideForItsColumnIsShortenedOnTheSideThatMattersLeast)
+{
+    const QFontMetricsF metrics(QFont(QStringLiteral("DejaVu Sans"), 8));
+    const QString caption = QStringLiteral("...................VAT 4%");
+    const double width = metrics.horizontalAdvance(QStringLiteral("......VAT 4%"));
+    struct Case
+    {
+        ReportLineKind kind;
+        ReportAlign align;
+        bool keepsEnd;
+    };
+    for (const Case& c : {Case{ReportLineKind::ColumnCaptions, ReportAlign::Right, true},
+                          Case{ReportLineKind::ColumnCaptions, ReportAlign::Left, false},
+                          Case{ReportLineKind::Detail, ReportAlign::Right, false},
+                          Case{ReportLineKind::PageHeader, ReportAlign::Right, false}}) {
+        SCOPED_TRACE(int(c.kind));
+        const QString fitted = FittedCellText(caption, c.kind, c.align, metrics, width);
+        EXPECT_LE(metrics.horizontalAdvance(fitted), width);
+        EXPECT_EQ(fitted.endsWith(QStringLiteral("VAT 4%")), c.keepsEnd) << qPrintable(fitted);
+    }
+    // A text that fits stands whole.
+    EXPECT_EQ(FittedCellText(QStringLiteral("VAT"), ReportLineKind::ColumnCaptions,
+                             ReportAlign::Right, metrics, width),
+              "VAT");
+}

@@ -1,0 +1,433 @@
+// The cash and bank voucher form driven from the keyboard: vouchers of each book typed through the
+// pick lists, bills settled in the outstanding grid, vouchers changed, deleted and printed, with
+// the exact ledger and settlement rows they leave.
+#include "CashBankFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+#include "vouchers/Settlements.h"
+#include "vouchers/frmCashBankEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<LedgerRow>;
+
+class CashBankForm : public CashBankFixture
+{
+protected:
+    void SetUp() override
+    {
+        CashBankFixture::SetUp();
+        // Vouchers dated today must fall in the open year.
+        YearStartDate = QDate::currentDate().addMonths(-6);
+        YearEndDate = QDate::currentDate().addMonths(6);
+        boxes = std::make_unique<BoxScript>();
+    }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+        boxes.reset();
+        CashBankFixture::TearDown();
+    }
+
+    frmCashBankEntry& Open(const char* book)
+    {
+        CashBankBook = QString::fromLatin1(book);
+        frmCashBankEntry& form = frmCashBankEntry::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    // Opens a look-up with its button and picks the row whose name begins with `name`.
+    void Pick(frmCashBankEntry& form, const QString& button, const QString& name)
+    {
+        Click(form, button);
+        ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
+        frmHelp& help = frmHelp::Get();
+        Type(help, QStringLiteral("txt1"), name);
+        Focus(help, QStringLiteral("MSHFlexGrid1"));
+        Press(Qt::Key_Return);
+        ProcessEvents();
+        Activate(form);
+    }
+
+    static QString Text(frmCashBankEntry& form, const char* box)
+    {
+        return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
+    }
+
+    // A stored receipt of the party through the store, with two add/less lines.
+    qlonglong StoredReceipt(double amount)
+    {
+        CashBankVoucher v;
+        v.Type = QStringLiteral("CIR");
+        v.Date = QDate::currentDate();
+        v.PartyCode = kParty;
+        v.CashBankCode = kCash;
+        v.Amount = amount;
+        v.AddLess = {{{kDiscount, 5}, {kRoundOff, -0.5}}};
+        Voucher ledger = CashBankLedger(v);
+        SaveVoucher(Db(), ledger);
+        return ledger.SrNo;
+    }
+
+    std::unique_ptr<BoxScript> boxes;
+};
+
+TEST_F(CashBankForm, ACashReceiptTypedFromTheKeyboardPostsItsRows)
+{
+    frmCashBankEntry& form = Open("CashReceipts");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Cash Receipt Entry"));
+    EXPECT_EQ(Text(form, "txtPaidCode"), QStringLiteral("1"));
+    EXPECT_EQ(Text(form, "txtPaidName"), QStringLiteral("CASH"));
+    EXPECT_FALSE(form.cmdGetPaidName->isVisible());
+    EXPECT_FALSE(form.txtChqDdNo->isVisible());
+    EXPECT_TRUE(form.cmd(1)->isEnabled());
+    EXPECT_TRUE(form.cmdInvoiceWise->isEnabled());
+
+    Focus(form, QStringLiteral("DTPicker1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetRecName"));
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+    EXPECT_EQ(Text(form, "txtRecCode"), QStringLiteral("205"));
+    EXPECT_EQ(Text(form, "txtRecName"), QStringLiteral("RAMA TEXTILES"));
+    EXPECT_EQ(Control<QLabel>(form, QStringLiteral("lblRecStatus")).text(), QStringLiteral("Nill"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtAmount"));
+    // What is not a number is dropped as it is typed; a pasted minus sign is dropped too.
+    TypeKeys(QStringLiteral("x75"));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("75"));
+    form.txtAmount->setText(QStringLiteral("-500"));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("500"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtVBNo"));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("500.00"));
+    TypeKeys(QStringLiteral("B-7"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtDiscr"));
+    TypeKeys(QStringLiteral("PART PAYMENT"));
+    Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("DISC"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtExtraAmount1"));
+    form.txtExtraAmount[0]->clear();
+    TypeKeys(QStringLiteral("10"));
+    Click(form, QStringLiteral("cmd(1)"));
+
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_FALSE(form.cmd(1)->isEnabled());
+    EXPECT_TRUE(form.cmd(2)->isEnabled());
+    EXPECT_EQ(Ledger("CIR", 1), (Rows{{1, kParty, kCash, 0, 500},
+                                      {2, kCash, kParty, 500, 0},
+                                      {3, kDiscount, kParty, 10, 0},
+                                      {4, kParty, kDiscount, 0, 10}}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR' AND BVno = 'B-7' AND "
+                    "Discr = 'PART PAYMENT' AND ChqDdNo IS NULL AND Date = ?",
+                    {QDate::currentDate()}),
+              4);
+    // The party's balance now stands beside its box.
+    EXPECT_EQ(Text(form, "txtRecCurBal"), QStringLiteral("510.00"));
+    EXPECT_EQ(Control<QLabel>(form, QStringLiteral("lblRecStatus")).text(),
+              QStringLiteral("Credit"));
+}
+
+TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate().addDays(-20), 120);
+    AddSaleBill(2, QStringLiteral("S-2"), QDate::currentDate().addDays(-10), 500);
+    frmCashBankEntry& form = Open("CashReceipts");
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+    TypeKeys(QStringLiteral("300"));
+    Press(Qt::Key_Return);
+
+    Click(form, QStringLiteral("cmdInvoiceWise"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 7), QStringLiteral("Received Amt"));
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("S-1"));
+    EXPECT_EQ(grid.TextMatrix(1, 8), QStringLiteral("120.00"));
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("S-2"));
+    EXPECT_FALSE(form.cmdInvoiceWise->isEnabled());
+    EXPECT_FALSE(form.cmdGetRecName->isEnabled());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("300.00"));
+
+    // 100 against S-1, marked cleared: its 20 unpaid is proposed as add/less line 1.
+    form.txtGridTextBox->setText(QStringLiteral("1o0"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("Please Enter A Numeric Value..."));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0"));
+    form.txtGridTextBox->setText(QStringLiteral("100"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("Mark OutStanding As Clear....?"));
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("S"));
+    EXPECT_EQ(grid.TextMatrix(1, 9), QStringLiteral("100.00"));
+    EXPECT_EQ(grid.TextMatrix(1, 11), QStringLiteral("Yes"));
+    EXPECT_EQ(Text(form, "txtExtraAmount1"), QStringLiteral("20.00"));
+    // The next bill is offered what is left of the voucher.
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("200.00"));
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(2, 11), QString());
+    EXPECT_EQ(Text(form, "txtPayAmount"), QStringLiteral("300.00"));
+    EXPECT_EQ(Text(form, "txtSelectedBillsAmount"), QStringLiteral("620.00"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdAddLessName1"));
+    Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("SHORT"));
+    Click(form, QStringLiteral("cmd(1)"));
+
+    EXPECT_EQ(Ledger("CIR", 1), (Rows{{1, kParty, kCash, 0, 300},
+                                      {2, kCash, kParty, 300, 0},
+                                      {3, kShortPaid, kParty, 20, 0},
+                                      {4, kParty, kShortPaid, 0, 20}}));
+    const std::vector<Settlement> settled = LoadSettlements(Db(), QStringLiteral("CIR"), 1);
+    ASSERT_EQ(settled.size(), 2u);
+    EXPECT_EQ(settled[0].SalPurSrNo, 1);
+    EXPECT_EQ(settled[0].BillNo, QStringLiteral("S-1"));
+    EXPECT_DOUBLE_EQ(settled[0].Amount, 100);
+    EXPECT_DOUBLE_EQ(settled[1].Amount, 200);
+    EXPECT_EQ(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 1").toString(),
+              QStringLiteral("Yes"));
+    EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 2").isNull());
+}
+
+TEST_F(CashBankForm, OutstandingNeedsAPartyWithOpenBills)
+{
+    frmCashBankEntry& form = Open("CashPayments");
+    EXPECT_EQ(Text(form, "txtRecCode"), QStringLiteral("1"));
+    Click(form, QStringLiteral("cmdInvoiceWise"));
+    EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Party Not Selected...")});
+
+    Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("SITA"));
+    Click(form, QStringLiteral("cmdInvoiceWise"));
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("OutStanding Invoices do Not Exist..."));
+    EXPECT_TRUE(form.MSHFlexGrid1->TextMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(form.cmdInvoiceWise->isEnabled());
+}
+
+TEST_F(CashBankForm, UpdateKeepsSettlementsAndEveryAddLessLine)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate(), 1000);
+    const qlonglong srNo = StoredReceipt(400);
+    CashBankVoucher v;
+    v.Type = QStringLiteral("CIR");
+    v.SrNo = srNo;
+    v.Date = QDate::currentDate();
+    v.PartyCode = kParty;
+    WriteSettlements(Db(), v, {{1, QStringLiteral("SAL"), QStringLiteral("S-1"), 400, false}});
+
+    frmCashBankEntry& form = Open("CashReceipts");
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(srNo));
+    EXPECT_EQ(Text(form, "txtAddLessName1"), QStringLiteral("DISCOUNT"));
+    EXPECT_EQ(Text(form, "txtExtraAmount1"), QStringLiteral("5.00"));
+    EXPECT_EQ(Text(form, "txtAddLessName2"), QStringLiteral("ROUND OFF"));
+    EXPECT_EQ(Text(form, "txtExtraAmount2"), QStringLiteral("-0.50"));
+    // The bill it settled is shown against it: open before this voucher, and what it took.
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("S"));
+    EXPECT_EQ(grid.TextMatrix(1, 8), QStringLiteral("1000.00"));
+    EXPECT_EQ(grid.TextMatrix(1, 9), QStringLiteral("400.00"));
+    EXPECT_FALSE(form.cmdInvoiceWise->isEnabled());
+
+    form.txtAmount->setText(QStringLiteral("450.00"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+
+    EXPECT_EQ(Ledger("CIR", srNo), (Rows{{1, kParty, kCash, 0, 450},
+                                         {2, kCash, kParty, 450, 0},
+                                         {3, kDiscount, kParty, 5, 0},
+                                         {4, kParty, kDiscount, 0, 5},
+                                         {5, kRoundOff, kParty, 0, 0.5},
+                                         {6, kParty, kRoundOff, 0.5, 0}}));
+    const std::vector<Settlement> settled = LoadSettlements(Db(), QStringLiteral("CIR"), srNo);
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_DOUBLE_EQ(settled[0].Amount, 400);
+}
+
+TEST_F(CashBankForm, DeleteRemovesOnlyTheVouchersRowsAndNoCancelsQuietly)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate(), 1000);
+    const qlonglong first = StoredReceipt(100);
+    const qlonglong second = StoredReceipt(200);
+    CashBankVoucher v;
+    v.Type = QStringLiteral("CIR");
+    v.Date = QDate::currentDate();
+    v.PartyCode = kParty;
+    for (qlonglong srNo : {first, second}) {
+        v.SrNo = srNo;
+        WriteSettlements(Db(), v, {{1, QStringLiteral("SAL"), QStringLiteral("S-1"), 50, true}});
+    }
+
+    frmCashBankEntry& form = Open("CashReceipts");
+    Click(form, QStringLiteral("cmd(8)")); // Last
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(second));
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Are You Sure..?")});
+    EXPECT_EQ(Ledger("CIR", second).size(), 6u);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_TRUE(Ledger("CIR", second).empty());
+    EXPECT_EQ(Ledger("CIR", first).size(), 6u);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ?", {second}),
+              0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ?", {first}), 1);
+    // The bill stays marked as cleared.
+    EXPECT_EQ(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 1").toString(),
+              QStringLiteral("Yes"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
+}
+
+TEST_F(CashBankForm, ChequeBookProposesTheNextChequeAndChecksBothAccounts)
+{
+    CashBankVoucher cheque;
+    cheque.Type = QStringLiteral("BCB");
+    cheque.Date = QDate::currentDate();
+    cheque.PartyCode = kParty;
+    cheque.CashBankCode = kBank;
+    cheque.Amount = 75;
+    cheque.ChqDdNo = QStringLiteral("211");
+    Voucher ledger = CashBankLedger(cheque);
+    SaveVoucher(Db(), ledger);
+
+    frmCashBankEntry& form = Open("ChequeBook");
+    EXPECT_EQ(form.Caption(), QStringLiteral("Bank Cheque Entry"));
+    EXPECT_EQ(Text(form, "txtRecCode"), QStringLiteral("120"));
+    EXPECT_EQ(Text(form, "txtChqDdNo"), QStringLiteral("211"));
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(Text(form, "txtChqDdNo"), QStringLiteral("212"));
+    EXPECT_TRUE(Text(form, "txtPaidCode").isEmpty());
+
+    // A bank without cheques proposes nothing.
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("CASH"));
+    EXPECT_TRUE(Text(form, "txtChqDdNo").isEmpty());
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPaidName"));
+
+    form.txtRecCode->clear();
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("Party Not Entered...\r\n\nParty Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Data Entry"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'BCB'"), 2);
+}
+
+TEST_F(CashBankForm, DatesOutsideTheYearAreRefused)
+{
+    frmCashBankEntry& form = Open("CashReceipts");
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+    form.DTPicker1->SetValue(YearEndDate.addDays(1));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Date Out Of Range...\r\n\n"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR'"), 0);
+    form.DTPicker1->SetValue(YearEndDate);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR'"), 2);
+}
+
+TEST_F(CashBankForm, SearchFindsASerialOrSaysItIsNotThere)
+{
+    StoredReceipt(100);
+    StoredReceipt(200);
+    frmCashBankEntry& form = Open("CashReceipts");
+    boxes->Type(QStringLiteral("2"));
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("200.00"));
+    boxes->Type(QStringLiteral("9"));
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("This Serial Does Not Exists..."));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+    boxes->Type(QStringLiteral("abc"));
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+}
+
+struct SlipCase
+{
+    const char* book;
+    QStringList lines; // texts the slip must carry
+    QStringList absent;
+};
+
+class VoucherSlip : public CashBankForm, public ::testing::WithParamInterface<SlipCase>
+{
+};
+
+TEST_P(VoucherSlip, PrintsTheVoucherOnScreen)
+{
+    // The slip's report file as the build installs it.
+    QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
+    QFile::copy(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES/265.rpt"),
+                HomeFile(QStringLiteral("RPTFILES/265.rpt")));
+    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+    CompanyAdd1 = QStringLiteral("RING ROAD");
+    CompanyCity = QStringLiteral("SURAT");
+    CashBankVoucher v;
+    v.Type = CashBankBookOf(QString::fromLatin1(GetParam().book))->Type;
+    v.Date = QDate::currentDate();
+    v.PartyCode = kParty;
+    v.CashBankCode = v.Type.startsWith(u'C') ? kCash : kBank;
+    v.Amount = 1250.5;
+    v.ChqDdNo = QStringLiteral("000311");
+    v.Discr = QStringLiteral("O'BRIEN & CO");
+    Voucher ledger = CashBankLedger(v);
+    SaveVoucher(Db(), ledger);
+
+    frmCashBankEntry& form = Open(GetParam().book);
+    Click(form, QStringLiteral("cmd(9)"));
+    const LaidOutReport* slip = form.CrystalReport1->LastReport();
+    ASSERT_NE(slip, nullptr);
+    ASSERT_EQ(slip->pages.size(), 1u);
+    const QString page = slip->PageText(0).join(QLatin1Char('\n'));
+    for (const QString& text : GetParam().lines)
+        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+    for (const QString& text : GetParam().absent)
+        EXPECT_FALSE(page.contains(text)) << text.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Rupees : Rupees One Thousand Two Hundred Fifty")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Remarks : O'BRIEN & CO")));
+    EXPECT_TRUE(page.contains(QStringLiteral("RING ROAD")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Rs. 1250.50")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Slip No. : 1")));
+    EXPECT_TRUE(page.contains(QStringLiteral("SHREE TEXTILES")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, VoucherSlip,
+                         ::testing::Values(SlipCase{"CashReceipts",
+                                                    {QStringLiteral("Cash Receipt Slip"),
+                                                     QStringLiteral("Receive From: RAMA TEXTILES")},
+                                                    {QStringLiteral("Chq/DD No:")}},
+                                           SlipCase{"CashPayments",
+                                                    {QStringLiteral("Cash Payment Slip"),
+                                                     QStringLiteral("Pay To: RAMA TEXTILES")},
+                                                    {QStringLiteral("Chq/DD No:")}},
+                                           SlipCase{"SlipBook",
+                                                    {QStringLiteral("Payment Receipt Slip"),
+                                                     QStringLiteral("Receive From: RAMA TEXTILES"),
+                                                     QStringLiteral("Chq/DD No: 000311")},
+                                                    {}},
+                                           SlipCase{"ChequeBook",
+                                                    {QStringLiteral("Payment Slip"),
+                                                     QStringLiteral("Pay To : RAMA TEXTILES"),
+                                                     QStringLiteral("Chq/DD No: 000311")},
+                                                    {}}),
+                         [](const auto& info) { return std::string(info.param.book); });
+
+} // namespace

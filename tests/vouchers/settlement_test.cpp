@@ -1,0 +1,180 @@
+// The party's pending bills as the settlement grid reads them, and what a voucher's settlements
+// write, mark and leave behind.
+#include "CashBankFixture.h"
+
+#include "platform/db/Connection.h"
+#include "shell/globals/Company.h"
+#include "vouchers/Settlements.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Bill number, type, amount, settled, balance.
+using BillRow = std::tuple<QString, QString, double, double, double>;
+
+std::vector<BillRow> Rows(const std::vector<PendingBill>& bills)
+{
+    std::vector<BillRow> rows;
+    for (const PendingBill& b : bills)
+        rows.emplace_back(b.InvoiceNo, b.Type, b.InvoiceAmt, b.Settled, b.Balance);
+    return rows;
+}
+
+class PendingBillsTest : public CashBankFixture
+{
+protected:
+    void SetUp() override
+    {
+        CashBankFixture::SetUp();
+        // Sale bills of the party: part paid, fully paid, marked cleared, unpaid, and one
+        // dated after the cut-off; a return and another party's bill are never offered.
+        AddSaleBill(1, QStringLiteral("101"), QDate(2024, 5, 1), 1000);
+        AddSaleBill(2, QStringLiteral("102"), QDate(2024, 6, 1), 500);
+        AddSaleBill(3, QStringLiteral("103"), QDate(2024, 6, 10), 300);
+        AddSaleBill(4, QStringLiteral("104"), QDate(2024, 7, 1), 250);
+        AddSaleBill(5, QStringLiteral("105"), QDate(2025, 2, 1), 90);
+        AddSaleBill(6, QStringLiteral("106"), QDate(2024, 6, 1), 800, kParty2);
+        Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = 'Yes' WHERE "
+                                    "SrNo = 3"));
+        Db().Execute(QStringLiteral("INSERT INTO tbl_SalMan (SrNo, Type, Date, BVno, AccCode, "
+                                    "InvoiceAmt) VALUES (1, 'RSL', '2024-05-02', 'R1', ?, 50)"),
+                     {kParty});
+        Settle(1, QStringLiteral("SAL"), QStringLiteral("101"), 400, 7, QDate(2024, 5, 20));
+        Settle(2, QStringLiteral("SAL"), QStringLiteral("102"), 300, 7, QDate(2024, 6, 20));
+        Settle(2, QStringLiteral("SAL"), QStringLiteral("102"), 200, 8, QDate(2024, 6, 25));
+        Settle(3, QStringLiteral("SAL"), QStringLiteral("103"), 100, 8, QDate(2024, 6, 25));
+        // A receipt after the cut-off date counts only up to its own date.
+        Settle(4, QStringLiteral("SAL"), QStringLiteral("104"), 50, 9, QDate(2025, 3, 1));
+
+        // Opening bills: part received before the year and by a voucher since; one cleared.
+        Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingMan (SrNo, Type, "
+                                    "PartyCode) VALUES (1, 'OpSales', ?), (1, 'OpPurchase', ?)"),
+                     {kParty, kParty});
+        Db().Execute(QStringLiteral(
+            "INSERT INTO tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, BillNo, BillDate, "
+            "DueDate, BillAmt, RecPayAmt, MarkOutStandingCleared) VALUES "
+            "(1, 1, 'OpSales', 'Op 55', '2023-12-01', '2024-01-01', 700, 200, NULL), "
+            "(1, 2, 'OpSales', 'Op 56', '2023-12-05', '2024-01-05', 100, 0, 'Yes'), "
+            "(1, 1, 'OpPurchase', 'Op 55', '2023-11-01', '2023-12-01', 640, 40, NULL)"));
+        Settle(1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 100, 7, QDate(2024, 5, 20));
+
+        // Purchase bills: a general purchase and a return among them.
+        AddPurchaseBill(1, QStringLiteral("P-1"), QDate(2024, 5, 3), 900);
+        Db().Execute(QStringLiteral("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
+                                    "InvoiceAmt) VALUES (1, 'GPR', '2024-05-04', 'G-1', ?, 120), "
+                                    "(1, 'RPR', '2024-05-05', 'RP-1', ?, 60)"),
+                     {kParty, kParty});
+        Settle(1, QStringLiteral("PUR"), QStringLiteral("P-1"), 150, 3, QDate(2024, 5, 30), "CEP");
+    }
+
+    void Settle(qlonglong srNo, const QString& type, const QString& billNo, double amount,
+                qlonglong voucher, const QDate& date, const char* voucherType = "CIR")
+    {
+        Db().Execute(
+            QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
+                           "BillNo, PartyCode, RecPayDate, RecPayAmount, RecPaySrNo, "
+                           "RecPayType) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {srNo, type, billNo, kParty, date, amount, voucher, QString::fromLatin1(voucherType)});
+    }
+
+    static CashBankBookInfo Book(const char* book)
+    {
+        return *CashBankBookOf(QString::fromLatin1(book));
+    }
+};
+
+} // namespace
+
+TEST_F(PendingBillsTest, SalesBooksOfferTheOpenBillsOfTheParty)
+{
+    const std::vector<BillRow> expected = {
+        {QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+        {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+        {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
+        {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90},
+    };
+    for (const char* book : {"CashReceipts", "SlipBook"})
+        EXPECT_EQ(Rows(PendingBills(Db(), Book(book), kParty, YearEndDate)), expected) << book;
+
+    const std::vector<PendingBill> bills =
+        PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate);
+    EXPECT_EQ(bills[1].SrNo, 1);
+    EXPECT_EQ(bills[1].InvDate, QDate(2024, 5, 1));
+    EXPECT_EQ(bills[1].AccCode, kParty);
+    EXPECT_EQ(bills[1].AccName, QStringLiteral("RAMA TEXTILES"));
+}
+
+TEST_F(PendingBillsTest, CutOffDateLimitsBillsAndSettlements)
+{
+    const std::vector<BillRow> expected = {
+        {QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+        {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+        {QStringLiteral("104"), QStringLiteral("SAL"), 250, 0, 250},
+    };
+    EXPECT_EQ(Rows(PendingBills(Db(), Book("CashReceipts"), kParty, QDate(2024, 12, 31))),
+              expected);
+    // With no floor every bill shows, the paid and the cleared ones at balance 0.
+    EXPECT_EQ(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate, -1e9).size(), 7u);
+}
+
+TEST_F(PendingBillsTest, PurchaseBooksOfferPurchaseAndGeneralPurchaseBills)
+{
+    const std::vector<BillRow> expected = {
+        {QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+        {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 150, 750},
+        {QStringLiteral("G-1"), QStringLiteral("GPR"), 120, 0, 120},
+    };
+    for (const char* book : {"CashPayments", "ChequeBook"})
+        EXPECT_EQ(Rows(PendingBills(Db(), Book(book), kParty, YearEndDate)), expected) << book;
+    EXPECT_TRUE(PendingBills(Db(), Book("ChequeBook"), kParty2, YearEndDate).empty());
+}
+
+TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
+{
+    CashBankVoucher receipt;
+    receipt.Type = QStringLiteral("CIR");
+    receipt.SrNo = 12;
+    receipt.Date = QDate(2024, 8, 1);
+    receipt.PartyCode = kParty;
+    WriteSettlements(Db(), receipt,
+                     {{1, QStringLiteral("SAL"), QStringLiteral(" 101 "), 500, true},
+                      {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 400, true},
+                      {4, QStringLiteral("SAL"), QStringLiteral("104"), 120, false}});
+
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = 12 AND "
+                    "RecPayType = 'CIR' AND PartyCode = ? AND RecPayDate = '2024-08-01'",
+                    {kParty}),
+              3);
+    EXPECT_EQ(Value("SELECT BillNo FROM tbl_OutStandingRecPay WHERE RecPaySrNo = 12 AND "
+                    "SalPurSrNo = 1 AND SalPurType = 'SAL'")
+                  .toString(),
+              QStringLiteral("101"));
+    // Only the bills asked for are marked: not the return, not the other party's bill, not the
+    // purchase-side opening bill of the same number.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_SalMan WHERE MarkOutStandingCleared = 'Yes'"), 2);
+    EXPECT_EQ(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 1 AND Type = "
+                    "'SAL'")
+                  .toString(),
+              QStringLiteral("Yes"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OpSalPurBillWisePendingTrn WHERE "
+                    "MarkOutStandingCleared = 'Yes'"),
+              2);
+    EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_OpSalPurBillWisePendingTrn WHERE "
+                      "Type = 'OpPurchase'")
+                    .isNull());
+    EXPECT_EQ(Rows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+              (std::vector<BillRow>{{QStringLiteral("104"), QStringLiteral("SAL"), 250, 170, 80},
+                                    {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
+
+    const std::vector<Settlement> back = LoadSettlements(Db(), QStringLiteral("CIR"), 12);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[1].SalPurType, QStringLiteral("OpSales"));
+    EXPECT_DOUBLE_EQ(back[2].Amount, 120);
+
+    // Removing the voucher's settlements leaves the others' and the marks.
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 12);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = 12"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay"), 7);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_SalMan WHERE MarkOutStandingCleared = 'Yes'"), 2);
+}

@@ -1,0 +1,120 @@
+// Calling opening balances from the previous year: balance-sheet accounts and item stock by code,
+// the question where a name differs, the refusal of the same company, the warnings on the pick.
+#include "support/MastersFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/RegionalFormats.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "yearend/frmCallOpeningBalFromLastYear.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class CallOpening : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        YearStartDate = QDate(2011, 4, 1);
+        YearEndDate = QDate(2012, 3, 31);
+        CompanyFolder = QStringLiteral("ABC");
+        DbPassword = AppSettings::DbPassword();
+        MakeCompanyFile(QStringLiteral("OLD"));
+        auto old = OpenCompanyFile(QStringLiteral("OLD"));
+        old->Execute("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+                     "(105, 'PARTY A', '6500', 100), (106, 'PARTY B', '6500', 0), "
+                     "(107, 'ONLY LAST YEAR', '6500', 50)");
+        old->Execute("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) "
+                     "values (1, 'SAL', '2011-01-10', 105, 2, 400, 0), "
+                     "(1, 'SAL', '2011-01-10', 2, 105, 0, 400), "
+                     "(2, 'SAL', '2011-01-11', 106, 2, 70, 0)");
+        old->Execute("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (1, 'POLY', 10)");
+        old->Execute("insert into tbl_PurMan (SrNo, Type, Date) values (1, 'PUR', '2010-06-01')");
+        old->Execute("insert into tbl_PurTrn (SrNo, Type, ItemCode, Quantity) values "
+                     "(1, 'PUR', 1, 5)");
+        old->Execute("insert into tbl_SalMan (SrNo, Type, Date) values (1, 'SAL', '2010-07-01')");
+        old->Execute("insert into tbl_SalTrn (SrNo, Type, ItemCode, Quantity) values "
+                     "(1, 'SAL', 1, 12)");
+        Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+             "(105, 'PARTY A', '6500', 0), (106, 'PARTY B RENAMED', '6500', 9)");
+        Exec("update tbl_AccountMaster set OpBal = 77 where Code = 2");
+        Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (1, 'POLY', 0)");
+    }
+
+    frmCallOpeningBalFromLastYear& Open(const QString& folder)
+    {
+        frmCallOpeningBalFromLastYear& form = frmCallOpeningBalFromLastYear::Get();
+        form.Show();
+        form.txtCurrentCompanyName->setText(QStringLiteral("SHREE TEXTILES"));
+        form.txtPreviousCompanyName->setText(QStringLiteral("SHREE TEXTILES"));
+        form.txtPreviousFromDate->setText(FormatDate({2010, 4, 1}));
+        form.txtPreviousToDate->setText(FormatDate({2011, 3, 31}));
+        form.txtPreviousFolderName->setText(folder);
+        return form;
+    }
+};
+
+TEST_F(CallOpening, AccountsTakeLastYearsClosingBalances)
+{
+    frmCallOpeningBalFromLastYear& form = Open(QStringLiteral("OLD"));
+    EXPECT_TRUE(boxes->Shown().empty()); // a year earlier, same name: no warning
+    boxes->Answer(vbYes).Answer(vbNo);
+    Click(form, QStringLiteral("cmdStart"));
+    // PARTY A takes 100 + 400 without a question; PARTY B's differing name is asked and No keeps
+    // its figure; the sales account (not a balance-sheet account) and the account only last year
+    // had are left alone.
+    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 105").toDouble(), 500);
+    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 106").toDouble(), 9);
+    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 2").toDouble(), 77);
+    EXPECT_EQ(Count("select count(*) from tbl_AccountMaster where Code = 107"), 0);
+    EXPECT_EQ(
+        boxes->Prompts().back(),
+        "Account Names For This Particular Code Differs.\r\n\nCurrent Code : 106     Current "
+        "Name : PARTY B RENAMED\r\n\nPrevious Code : 106     Previous Name : PARTY B\r\n\nWant "
+        "To Yet OverWrite The Current Opening Balance For This Account...");
+    EXPECT_EQ(form.cmdStart->text(), "&Start");
+}
+
+TEST_F(CallOpening, ItemsTakeLastYearsClosingStock)
+{
+    frmCallOpeningBalFromLastYear& form = Open(QStringLiteral("OLD"));
+    Click(form, QStringLiteral("optItemOpBal"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmdStart"));
+    EXPECT_EQ(Value("select OpQuantity from tbl_ItemMaster where Code = 1").toDouble(), 3);
+}
+
+TEST_F(CallOpening, SameCompanyRefusedAndNoChangesNothing)
+{
+    frmCallOpeningBalFromLastYear& form = Open(QStringLiteral("ABC"));
+    Click(form, QStringLiteral("cmdStart"));
+    EXPECT_EQ(boxes->Prompts().back(), "Cannot Call Opening Balances from the Same Company (Same "
+                                       "Financial Year)...\r\n\n");
+    form.txtPreviousFolderName->setText(QStringLiteral("OLD"));
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmdStart"));
+    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 105").toDouble(), 0);
+    EXPECT_TRUE(form.cmdStart->isEnabled());
+}
+
+TEST_F(CallOpening, PickOfAnotherYearOrNameWarns)
+{
+    frmCallOpeningBalFromLastYear& form = frmCallOpeningBalFromLastYear::Get();
+    form.Show();
+    form.txtCurrentCompanyName->setText(QStringLiteral("SHREE TEXTILES"));
+    form.txtPreviousCompanyName->setText(QStringLiteral("OTHER MILLS"));
+    form.txtPreviousFromDate->setText(FormatDate({2009, 4, 1}));
+    form.txtPreviousToDate->setText(FormatDate({2011, 3, 31}));
+    form.txtPreviousFolderName->setText(QStringLiteral("OLD"));
+    EXPECT_EQ(boxes->Prompts().back(), "Selected COMPANY'S NAME is DIFFERENT...\r\n\nSelected FROM "
+                                       "Date Appears the be WRONG...\r\n\n");
+    EXPECT_EQ(form.txtPreviousFolderName->text(), "OLD");
+}
+
+} // namespace
