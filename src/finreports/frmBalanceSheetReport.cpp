@@ -2,6 +2,7 @@
 
 #include "finreports/BalanceSheetRows.h"
 #include "finreports/FinReportControls.h"
+#include "finreports/ReportControls.h"
 #include "finreports/RunRows.h"
 #include "finreports/modUptoTrialBalance.h"
 #include "platform/db/Connection.h"

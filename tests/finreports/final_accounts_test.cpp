@@ -51,12 +51,6 @@ protected:
         Type(form, "txtSharePer", percent);
         Click(form, "cmdAcceptShare");
     }
-
-    // The cells of the first line holding `text`, the line's texts split at "|".
-    static QStringList Cells(const LaidOutReport& report, const QString& text)
-    {
-        return LineWith(report, text).split('|');
-    }
 };
 
 TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)

@@ -65,13 +65,6 @@ void FormatBox(QLineEdit* box, int decimals)
     box->setText(FormatNumberText(box->text(), decimals));
 }
 
-QString CrDbText(double amount)
-{
-    return amount < 0   ? QStringLiteral("Credit")
-           : amount > 0 ? QStringLiteral("Debit")
-                        : QStringLiteral("Nill");
-}
-
 std::optional<double> AccountBalance(Connection& cn, qlonglong code)
 {
     const QVariant balance = FirstValue(

@@ -3,6 +3,8 @@
 // (an account's name and balance, an item's stock and batch).
 #pragma once
 
+#include "shell/data/AccountBalance.h" // CrDbText, the side label beside a balance
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -47,8 +49,6 @@ void ZeroWhenEmpty(QLineEdit* box);
 // ZeroWhenEmpty, then the number in the format "#0", "#0.00", ... (`decimals`).
 void FormatBox(QLineEdit* box, int decimals);
 
-// "Credit" below 0, "Debit" above 0, "Nill" at 0: the side label beside a balance.
-QString CrDbText(double amount);
 // The account's balance (opening balance + debits - credits, in paise); none when it has no
 // ledger row.
 std::optional<double> AccountBalance(Connection& connection, qlonglong code);
