@@ -80,3 +80,154 @@ CREATE TABLE tbl_TempAccountValuesMonthly (
     Field7  REAL, Field8  REAL, Field9  REAL, Field10 REAL, Field11 REAL, Field12 REAL
 );
 
+
+-- The further companies whose trial balances the multi-company trial balance adds after the open
+-- company's: their folders under the program folder.
+CREATE TABLE tbl_MultiCompanyList (
+    FolderName TEXT
+);
+
+-- The trial balances of several companies one after another, each row tagged with its company's
+-- folder and the name of the account's linked party.
+CREATE TABLE tbl_TempMultiTrialBalanceUpto (
+    AccCode       INTEGER,
+    AccName       TEXT,
+    OpBal         REAL,
+    DbAmt         REAL,
+    CrAmt         REAL,
+    CuBal         REAL,
+    GroupCode     TEXT,
+    GroupName     TEXT,
+    CategoryCode  TEXT,
+    CategoryName  TEXT,
+    VekFolderName TEXT,
+    QofPartyCode  INTEGER,
+    QofPartyName  TEXT
+);
+
+-- ---- Final accounts over the trial balance as on a date (tbl_TempTrialBalanceUpto) ------------
+-- Categories: 1001 trading account, 1002 profit and loss account; every other account (1003, or a
+-- group without a category) stands in the balance sheet, so that the balance sheet takes in every
+-- balance of the trial balance.
+
+-- The net result of the trading and profit and loss accounts: above 0 a net loss, 0 or below a
+-- net profit.
+CREATE VIEW qry_SumNetProfitLoss AS
+SELECT SUM(CuBal) AS NetProfitLoss
+FROM tbl_TempTrialBalanceUpto
+WHERE CategoryCode IN ('1001', '1002');
+
+-- The trading account's two sides, each as a positive amount; the gross profit is
+-- SumDebit - SumCredit: its credit balances (sales, closing stock) less its debit balances
+-- (opening stock, purchases).
+CREATE VIEW qry_SumTradingAccountGP AS
+SELECT SUM(CASE WHEN CuBal < 0 THEN -CuBal ELSE 0 END) AS SumDebit,
+       SUM(CASE WHEN CuBal > 0 THEN CuBal ELSE 0 END) AS SumCredit
+FROM tbl_TempTrialBalanceUpto
+WHERE CategoryCode = '1001';
+
+-- The trading and profit and loss accounts group by group, in print order.
+CREATE VIEW qry_ProfitAndLossReport AS
+SELECT t.GroupCode AS GrpCode, t.GroupName AS GrpName, t.CategoryCode AS CategoryCode,
+       t.CategoryName AS CategoryName, g.Sequence AS GroupSequence, SUM(t.CuBal) AS CuBal
+FROM tbl_TempTrialBalanceUpto t LEFT JOIN tbl_GroupMaster g ON g.Code = t.GroupCode
+WHERE t.CategoryCode IN ('1001', '1002')
+GROUP BY t.GroupCode
+ORDER BY t.CategoryCode, g.Sequence;
+
+-- The partners' shares of the net profit or loss, kept for the run that prints them.
+CREATE TABLE tbl_TempProfitLossShare (
+    RunId     TEXT COLLATE BINARY,
+    RowNo     INTEGER,
+    AccCode   INTEGER,
+    AccName   TEXT,
+    SharePer  REAL,
+    ShareAmt  REAL,
+    CreatedAt TEXT
+);
+CREATE INDEX idx_TempProfitLossShare_RunId ON tbl_TempProfitLossShare (RunId);
+
+-- The printed profit and loss account of the run :RunId. Section 1 is the trading account, closed
+-- by the gross profit (or loss) carried down; section 2 the profit and loss account, opened by it
+-- and closed by the net profit (or loss); section 3 the partners' shares. Each of the first two
+-- sections totals the same on both sides. Computed = 1 marks the lines the program adds.
+CREATE VIEW qry_ProfitAndLossStatement AS
+WITH Result AS (
+    SELECT -COALESCE((SELECT SUM(CuBal) FROM tbl_TempTrialBalanceUpto
+                      WHERE CategoryCode = '1001'), 0) AS GP,
+           -COALESCE((SELECT SUM(CuBal) FROM tbl_TempTrialBalanceUpto
+                      WHERE CategoryCode IN ('1001', '1002')), 0) AS NP
+),
+Lines AS (
+    SELECT CASE t.CategoryCode WHEN '1001' THEN 1 ELSE 2 END AS Section,
+           COALESCE(g.Sequence, 0) + 1 AS GroupSequence, t.GroupName AS GroupName,
+           t.AccName AS AccName,
+           CASE WHEN t.CuBal > 0 THEN t.CuBal ELSE 0 END AS Debit,
+           CASE WHEN t.CuBal < 0 THEN -t.CuBal ELSE 0 END AS Credit, 0 AS Computed
+    FROM tbl_TempTrialBalanceUpto t LEFT JOIN tbl_GroupMaster g ON g.Code = t.GroupCode
+    WHERE t.CategoryCode IN ('1001', '1002') AND t.CuBal <> 0
+    UNION ALL
+    SELECT 1, 999999, CASE WHEN GP >= 0 THEN 'Gross Profit c/d' ELSE 'Gross Loss c/d' END,
+           CASE WHEN GP >= 0 THEN 'Gross Profit c/d' ELSE 'Gross Loss c/d' END,
+           CASE WHEN GP > 0 THEN GP ELSE 0 END, CASE WHEN GP < 0 THEN -GP ELSE 0 END, 1
+    FROM Result
+    UNION ALL
+    SELECT 2, 0, CASE WHEN GP >= 0 THEN 'Gross Profit b/d' ELSE 'Gross Loss b/d' END,
+           CASE WHEN GP >= 0 THEN 'Gross Profit b/d' ELSE 'Gross Loss b/d' END,
+           CASE WHEN GP < 0 THEN -GP ELSE 0 END, CASE WHEN GP > 0 THEN GP ELSE 0 END, 1
+    FROM Result
+    UNION ALL
+    SELECT 2, 999999, CASE WHEN NP >= 0 THEN 'Net Profit' ELSE 'Net Loss' END,
+           CASE WHEN NP >= 0 THEN 'Net Profit' ELSE 'Net Loss' END,
+           CASE WHEN NP > 0 THEN NP ELSE 0 END, CASE WHEN NP < 0 THEN -NP ELSE 0 END, 1
+    FROM Result
+    UNION ALL
+    SELECT 3, s.RowNo, 'Distribution',
+           s.AccName || ' (' || printf('%.2f', s.SharePer) || ' %)',
+           CASE WHEN r.NP < 0 THEN s.ShareAmt ELSE 0 END,
+           CASE WHEN r.NP >= 0 THEN s.ShareAmt ELSE 0 END, 0
+    FROM tbl_TempProfitLossShare s, Result r
+    WHERE s.RunId = :RunId
+)
+SELECT Section,
+       CASE Section WHEN 1 THEN 'Trading Account' WHEN 2 THEN 'Profit & Loss Account'
+            ELSE 'Distribution Of Profit & Loss' END AS SectionName,
+       printf('%d-%06d-%s', Section, GroupSequence, GroupName) AS GroupKey,
+       GroupSequence, GroupName, AccName, Debit, Credit, Computed
+FROM Lines;
+
+-- The balance sheet: every balance-sheet account with a balance, as a debit (asset) or a credit
+-- (liability), and the net result of the profit and loss account as one more line (a profit on
+-- the credit side, a loss on the debit side), so that the two sides total the same.
+CREATE VIEW qry_BalanceSheetFinalDetailedReport AS
+SELECT printf('%06d-%s', GroupSequence, GrpName) AS GroupKey, GrpName, AccName, GroupSequence,
+       DEBIT, CREDIT
+FROM (
+SELECT t.GroupName AS GrpName, t.AccName AS AccName, COALESCE(g.Sequence, 0) AS GroupSequence,
+       CASE WHEN t.CuBal > 0 THEN t.CuBal ELSE 0 END AS DEBIT,
+       CASE WHEN t.CuBal < 0 THEN -t.CuBal ELSE 0 END AS CREDIT
+FROM tbl_TempTrialBalanceUpto t LEFT JOIN tbl_GroupMaster g ON g.Code = t.GroupCode
+WHERE COALESCE(t.CategoryCode, '') NOT IN ('1001', '1002') AND t.CuBal <> 0
+UNION ALL
+SELECT 'PROFIT & LOSS A/C', CASE WHEN Result < 0 THEN 'Net Profit' ELSE 'Net Loss' END, 999999,
+       CASE WHEN Result > 0 THEN Result ELSE 0 END, CASE WHEN Result < 0 THEN -Result ELSE 0 END
+FROM (SELECT SUM(CuBal) AS Result FROM tbl_TempTrialBalanceUpto
+      WHERE CategoryCode IN ('1001', '1002'))
+WHERE Result <> 0);
+
+-- The two-column balance sheet of a run: row k holds the k-th debit-balance account (in group
+-- print order) on the left and the k-th credit-balance account on the right.
+CREATE TABLE tbl_TempTFormatBalanceSheet (
+    RunId               TEXT COLLATE BINARY,
+    RowNo               INTEGER,
+    DebitGroupName      TEXT,
+    DebitAccName        TEXT,
+    DebitAmount         REAL,
+    DebitGroupSequence  INTEGER,
+    CreditGroupName     TEXT,
+    CreditAcc           TEXT,
+    CreditAmount        REAL,
+    CreditGroupSequence INTEGER,
+    CreatedAt           TEXT
+);
+CREATE INDEX idx_TempTFormatBalanceSheet_RunId ON tbl_TempTFormatBalanceSheet (RunId, RowNo);

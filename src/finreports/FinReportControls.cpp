@@ -1,8 +1,10 @@
 #include "finreports/FinReportControls.h"
 
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/NamedWidget.h"
-#include "shell/globals/Results.h"
+#include "shell/lookup/frmMultipleSelection.h"
+#include "shell/reporting/ReportForm.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -59,33 +61,20 @@ QGroupBox* OptionsFrame(QWidget* parent, const QString& caption,
     return frame;
 }
 
-QStringList PickedNames(bool secondSet)
+ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, const QString& workTableFlag)
 {
-    const std::vector<QString>& names = secondSet ? SelectedNames2 : SelectedNames;
-    const int count = secondSet ? SelectedCount2 : SelectedCount;
-    QStringList picked;
-    for (int i = 1; i <= count && i < int(names.size()); ++i)
-        picked << names[i];
-    return picked;
+    ReportFormOptions options;
+    options.WorkTableFlag = workTableFlag;
+    options.OnlineCaption = QStringLiteral("&Online Editing");
+    options.From = from;
+    options.To = to;
+    options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
+    return options;
 }
 
-bool PicksSelected(bool secondSet)
+void SelectivePartyButton(Form& form, QRadioButton* allParties, QPushButton* select)
 {
-    return (secondSet ? SelectionMode2 : SelectionMode) == QStringLiteral("Selected");
-}
-
-NameCondition PickedNamesCondition(const QString& column)
-{
-    NameCondition condition;
-    const QStringList names = PickedNames();
-    QStringList marks;
-    for (const QString& name : names) {
-        marks << QStringLiteral("?");
-        condition.Params << name;
-    }
-    condition.Sql =
-        QStringLiteral("%1 %2 (%3)")
-            .arg(column, PicksSelected() ? QStringLiteral("IN") : QStringLiteral("NOT IN"),
-                 marks.join(QStringLiteral(", ")));
-    return condition;
+    form.On(select).GotFocus([allParties] { ClearOption(allParties); }).Click([] {
+        frmMultipleSelection::ShowDialog();
+    });
 }

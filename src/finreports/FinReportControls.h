@@ -1,15 +1,16 @@
-// Controls and selections the account-analysis and final-accounts report forms share: the date
-// frame, the frame of all or picked parties, the multiple-selection dialog's picks, and those picks
-// as a condition of a work-table fill (names bound as parameters, never spliced into SQL).
+// Frames the account-analysis and final-accounts report forms are built of: the date frame, the
+// frame of an "all" option beside its Select button, and a row of option buttons.
 #pragma once
 
 #include "finreports/ReportControls.h" // ClearOption
 
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
+#include <initializer_list>
+#include <utility>
 
+struct ReportFormOptions;
 class DTPicker;
+class Form;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -31,17 +32,10 @@ QGroupBox* OptionsFrame(QWidget* parent, const QString& caption,
                         std::initializer_list<std::pair<QRadioButton**, const char*>> options,
                         std::initializer_list<const char*> captions);
 
-// The names picked in the multiple-selection dialog: SelectedNames(1..SelectedCount), or the second
-// set (SelectedNames2, SelectedCount2).
-QStringList PickedNames(bool secondSet = false);
-// True when the dialog's mode was "Selected" (the picks are wanted), false for "NotSelected".
-bool PicksSelected(bool secondSet = false);
+// The report-form options of a report over a period of the year (dtFrom to dtTo), as the analysis
+// reports word a To date before the From date; `workTableFlag` "" for a report without one.
+ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, const QString& workTableFlag);
 
-// The picks as a condition on a name column of a fill's query: "column IN (?, ?)" when the picks
-// are wanted, "column NOT IN (?, ?)" otherwise, with the names as the parameters.
-struct NameCondition
-{
-    QString Sql;
-    QVariantList Params;
-};
-NameCondition PickedNamesCondition(const QString& column);
+// The Select button of a frame of all or picked parties: taking the focus clears "All", a click
+// shows the multiple-selection dialog.
+void SelectivePartyButton(Form& form, QRadioButton* allParties, QPushButton* select);

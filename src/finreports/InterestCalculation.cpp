@@ -1,7 +1,7 @@
 #include "finreports/InterestCalculation.h"
 
-#include "finreports/FinReportControls.h"
 #include "finreports/LedgerBalances.h"
+#include "finreports/NamePicks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Statement.h"
@@ -29,9 +29,8 @@ std::vector<DayRow> ReadDays(Connection& connection, const InterestRun& run)
         "WHERE (TrnDate IS NULL OR (TrnDate >= ? AND TrnDate <= ?))");
     QVariantList params{run.From, run.To};
     if (!run.AllParties) {
-        const NameCondition picked = PickedNamesCondition(QStringLiteral("Name"));
-        sql += QStringLiteral(" AND ") + picked.Sql;
-        params += picked.Params;
+        sql += QStringLiteral(" AND ") +
+               NamePicks::FromSelection().SqlTerm(QStringLiteral("Name"), params);
     }
     sql += QStringLiteral(" ORDER BY Name, AccCode, TrnDate");
     Statement statement = connection.Prepare(sql);
@@ -54,7 +53,7 @@ std::vector<DayRow> ReadDays(Connection& connection, const InterestRun& run)
 int FillInterestCalculation(Connection& connection, const InterestRun& run)
 {
     connection.Execute(QStringLiteral("DELETE FROM tbl_TempInterestCalculation"));
-    if (!run.AllParties && PickedNames().isEmpty())
+    if (!run.AllParties && NamePicks::FromSelection().IsEmpty())
         return 0;
     const std::vector<DayRow> days = ReadDays(connection, run);
     const QHash<qint64, double> opening = OpeningBalances(connection, run.From);

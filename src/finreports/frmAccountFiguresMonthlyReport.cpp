@@ -1,6 +1,8 @@
 #include "finreports/frmAccountFiguresMonthlyReport.h"
 
 #include "finreports/FinReportControls.h"
+#include "finreports/NamePicks.h"
+#include "finreports/ReportControls.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
@@ -97,12 +99,9 @@ QString frmAccountFiguresMonthlyReport::SelectionFormula() const
     if (SelectivePending != QStringLiteral("YES"))
         return {};
     const QString groups =
-        u'(' + SelectiveCondition(QStringLiteral("{GroupName} "), PickedNames(), PicksSelected()) +
-        u')';
+        u'(' + NamePicks::FromSelection().FormulaCondition(QStringLiteral("{GroupName} ")) + u')';
     const QString accounts =
-        u'(' +
-        SelectiveCondition(QStringLiteral("{AccName} "), PickedNames(true), PicksSelected(true)) +
-        u')';
+        u'(' + NamePicks::FromSelection(true).FormulaCondition(QStringLiteral("{AccName} ")) + u')';
     if (optAllGroup->isChecked())
         return optAllAccount->isChecked() ? QString() : accounts;
     return optAllAccount->isChecked() ? groups : groups + QStringLiteral(" and ") + accounts;

@@ -1,12 +1,13 @@
 #include "finreports/frmAmountSelectionRangeReport.h"
 
 #include "finreports/FinReportControls.h"
+#include "finreports/NamePicks.h"
+#include "finreports/ReportControls.h"
 #include "masters/MasterFields.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
-#include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
 
@@ -74,12 +75,7 @@ frmAmountSelectionRangeReport::frmAmountSelectionRangeReport()
         this, QStringLiteral("Details"),
         {{&optDetailsYes, "optDetailsYes"}, {&optDetailsNo, "optDetailsNo"}}, {"Yes", "No"}));
 
-    ReportFormOptions options;
-    options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = dtFrom;
-    options.To = dtTo;
-    options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
-    Report = new ReportForm(*this, options, *this);
+    Report = new ReportForm(*this, PeriodReportOptions(dtFrom, dtTo, QString()), *this);
     layout->addWidget(Report->ButtonPanel());
 
     AmountBox(*this, txtAmountSelectionFrom, 2);
@@ -87,9 +83,7 @@ frmAmountSelectionRangeReport::frmAmountSelectionRangeReport()
     On(optDebitColumn).Click([this] { ColumnMode = QStringLiteral("Debit"); });
     On(optCreditColumn).Click([this] { ColumnMode = QStringLiteral("Credit"); });
     On(optBothColumn).Click([this] { ColumnMode = QStringLiteral("Both"); });
-    On(cmdSelectiveParty).GotFocus([this] { ClearOption(optAllParty); }).Click([] {
-        frmMultipleSelection::ShowDialog();
-    });
+    SelectivePartyButton(*this, optAllParty, cmdSelectiveParty);
 }
 
 void frmAmountSelectionRangeReport::Form_Load()
@@ -122,10 +116,10 @@ QString frmAmountSelectionRangeReport::SelectionFormula() const
     const QString to = FormulaNumber(AmountOf(txtAmountSelectionTo));
     QString parties;
     if (!optAllParty->isChecked())
-        parties = u'(' +
-                  SelectiveCondition(Source + QStringLiteral("AccName} "), PickedNames(),
-                                     PicksSelected()) +
-                  u')';
+        parties =
+            u'(' +
+            NamePicks::FromSelection().FormulaCondition(Source + QStringLiteral("AccName} ")) +
+            u')';
     if (ColumnMode == QStringLiteral("Both")) {
         // An entry has one side: its other amount is 0 and lies in no range of amounts it has.
         const auto side = [&](const QString& field) {

@@ -2,6 +2,7 @@
 
 #include "finreports/FinReportControls.h"
 #include "finreports/InterestCalculation.h"
+#include "finreports/ReportControls.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -9,7 +10,6 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/modmaster_func.h"
-#include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include <QGroupBox>
@@ -44,18 +44,11 @@ frmInterestCalculationReports::frmInterestCalculationReports()
         QStringLiteral("optAllParty"), QStringLiteral("All Parties Wise"), &cmdSelectiveParty,
         QStringLiteral("cmdSelectiveParty"), QStringLiteral("&Selective Parties")));
 
-    ReportFormOptions options;
-    options.WorkTableFlag = QStringLiteral("TempInterestCalculation");
-    options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = dtFrom;
-    options.To = dtTo;
-    options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
-    Report = new ReportForm(*this, options, *this);
+    Report = new ReportForm(
+        *this, PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempInterestCalculation")), *this);
     layout->addWidget(Report->ButtonPanel());
 
-    On(cmdSelectiveParty).GotFocus([this] { ClearOption(optAllParty); }).Click([] {
-        frmMultipleSelection::ShowDialog();
-    });
+    SelectivePartyButton(*this, optAllParty, cmdSelectiveParty);
     On(txtInterestPer)
         .GotFocus([this] {
             bool number = false;

@@ -303,3 +303,23 @@ TEST_F(ConnectionTest, RunsSeveralStatementsWithoutParameters)
 }
 
 } // namespace
+
+// Another company's file read for a report: the same checks as an open, and nothing written.
+TEST_F(ConnectionTest, OpenForReadingWritesNothing)
+{
+    const QString file = HomeFile(QStringLiteral("ABC/DATA.Ruvo"));
+    const QString password = AppSettings::DbPassword();
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'SHAH', 10)"));
+    cn->Execute(QStringLiteral("PRAGMA user_version = 1"));
+    Connection reader;
+    EXPECT_EQ(Expect([&] { reader.OpenForReading(JetConnectString(file, password + 'x')); }),
+              QStringLiteral("Not a valid password."));
+    reader.OpenForReading(JetConnectString(file, password));
+    EXPECT_EQ(reader.Scalar(QStringLiteral("SELECT Name FROM tbl_Party")).toString(),
+              QStringLiteral("SHAH"));
+    EXPECT_NE(Expect([&] { reader.Execute(QStringLiteral("UPDATE tbl_Party SET OpBal = 0")); }),
+              QStringLiteral("(no error)"));
+    // The schema of an older file is left as it is.
+    EXPECT_EQ(reader.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(Count(QStringLiteral("tbl_Party WHERE OpBal = 10")), 1);
+}

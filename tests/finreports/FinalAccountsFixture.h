@@ -37,4 +37,9 @@ protected:
     static QStringList Lines(const LaidOutReport& report);
     // The first line holding `text`, or "" when there is none.
     static QString LineWith(const LaidOutReport& report, const QString& text);
+    // The cells of the first line holding `text`: the line's texts split at "|".
+    static QStringList Cells(const LaidOutReport& report, const QString& text)
+    {
+        return LineWith(report, text).split('|');
+    }
 };

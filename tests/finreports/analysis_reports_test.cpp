@@ -4,6 +4,7 @@
 
 #include "finreports/frmAccountFiguresMonthlyReport.h"
 #include "finreports/frmAmountSelectionRangeReport.h"
+#include "finreports/frmDateWiseBalanceReport.h"
 #include "finreports/frmInterestCalculationReports.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
@@ -290,6 +291,52 @@ TEST_F(AnalysisReports, MonthlyFiguresAcrossTheYear)
     EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
     EXPECT_EQ(boxes->Shown().back().prompt,
               "No Groups Selected...\r\n\rNo Accounts Selected...\r\n\r");
+}
+
+TEST_F(AnalysisReports, DateWiseBalances)
+{
+    Voucher("SAL", 3, "2010-06-01", 101, 2, 5000); // a second entry on the day of the receipt
+    auto& form = frmDateWiseBalanceReport::Get();
+    form.Show();
+    form.dtTo->setDate(QDate(2010, 6, 30));
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+
+    // Within a day the debit stands before the credit; only the day's last line carries the
+    // balance the day closed on.
+    const auto shah = ReadRows(Db(), "select Date, Day, Damt, Camt, Balance, DateWiseBalance from "
+                                     "tbl_TempLedger where MainCode = 101 order by TempTableRowNo");
+    ASSERT_EQ(shah.size(), 3);
+    EXPECT_EQ(shah[0].value("DateWiseBalance").toDouble(), 50000);
+    EXPECT_EQ(shah[0].value("Day").toString(), "Saturday");
+    EXPECT_EQ(shah[1].value("Damt").toDouble(), 5000);
+    EXPECT_EQ(shah[1].value("DateWiseBalance").toDouble(), 0);
+    EXPECT_EQ(shah[2].value("Camt").toDouble(), 20000);
+    EXPECT_EQ(shah[2].value("DateWiseBalance").toDouble(), 35000);
+    // An account with an opening balance and no movement in the period is left out.
+    EXPECT_EQ(Count("select count(*) from tbl_TempLedger where MainName = 'RAMESH CAPITAL'"), 0);
+    // Per day: its debits, its credits and the balance it closed on.
+    const QStringList day = Cells(*report, "35000.00");
+    ASSERT_EQ(day.size(), 4);
+    EXPECT_TRUE(day[0].contains("01-06-10  Tuesday"));
+    EXPECT_EQ(day.mid(1), QStringList({"5000.00", "20000.00", "35000.00"}));
+    EXPECT_EQ(Value("select TempLedgerInUse from tbl_TempTablesInUse").toString(), "NO");
+
+    // A picked account whose last movement is on the To date closes on it.
+    Pick({"SHAH TRADERS"});
+    Focus(form, "cmdSelectiveParty");
+    form.dtTo->setDate(QDate(2010, 6, 1));
+    report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(Count("select count(*) from tbl_TempLedger where MainCode <> 101"), 0);
+    EXPECT_EQ(
+        Value("select DateWiseBalance from tbl_TempLedger order by TempTableRowNo desc").toDouble(),
+        35000);
+
+    // Nothing picked: refused before anything is filled.
+    Focus(form, "cmdSelectiveParty");
+    EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt, "No Parties Selected...\r\n\r");
 }
 
 } // namespace

@@ -169,7 +169,10 @@ int Connection::BusyTimeout()
     return g_busyTimeoutMs;
 }
 
-void Connection::Open(const QString& connectString)
+namespace {
+
+// The file a connect string names, once it is there and the password is the program's.
+QString CheckedDataFile(const QString& connectString)
 {
     const ConnectString parsed = ConnectString::Parse(connectString);
     if (parsed.DataFile.isEmpty())
@@ -179,7 +182,42 @@ void Connection::Open(const QString& connectString)
         throw DbError(QStringLiteral("Could not find file '%1'.").arg(path));
     if (!parsed.HasPassword || parsed.Password != AppSettings::DbPassword())
         throw DbError(QStringLiteral("Not a valid password."));
-    OpenFile(path);
+    return path;
+}
+
+} // namespace
+
+void Connection::Open(const QString& connectString)
+{
+    OpenFile(CheckedDataFile(connectString));
+}
+
+void Connection::OpenForReading(const QString& connectString)
+{
+    const QString path = CheckedDataFile(connectString);
+    if (QFileInfo(path).size() == 0)
+        throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(path), {},
+                      DbError::Kind::Damaged);
+    Close();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        throw DbError(QStringLiteral("Could not open file '%1'.").arg(path), {},
+                      DbError::Kind::FileAccess, detail);
+    }
+    m_db = db;
+    m_file = path;
+    sqlite3_extended_result_codes(m_db, 0);
+    sqlite3_busy_handler(m_db, &Connection::WaitWhileBusy, this);
+    MakeDefensive(m_db);
+    try {
+        CheckFirstRead(path);
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 void Connection::OpenFile(const QString& file, bool create)

@@ -30,6 +30,10 @@ public:
     // The path may be Windows-style. Refuses a file that does not exist (nothing is ever made by a
     // mistyped path), a file that is not a data file, and a password other than the program's.
     void Open(const QString& connectString);
+    // Opens the file of a connect string for reading only, with the same checks: nothing of the
+    // file is written, its schema is not brought up to date, and any write through this
+    // connection fails. For reading another company's file.
+    void OpenForReading(const QString& connectString);
     // Opens a file by its path, without a connect string; `create` makes it when missing (for the
     // program's own files only).
     void OpenFile(const QString& file, bool create = false);

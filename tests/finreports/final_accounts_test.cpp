@@ -1,0 +1,344 @@
+// The final accounts on the hand-worked year: the trading and profit and loss account with the
+// partners' shares, the balance sheet in its four layouts, and the trial balance of several
+// companies.
+#include "FinalAccountsFixture.h"
+
+#include "finreports/frmBalanceSheetReport.h"
+#include "finreports/frmMultiTrialBalanceReport.h"
+#include "finreports/frmProfitAndLossReport.h"
+#include "finreports/modUptoTrialBalance.h"
+#include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/globals/Company.h"
+#include "shell/lookup/LookupCallback.h"
+#include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class FinalAccounts : public FinalAccountsFixture
+{
+protected:
+    frmProfitAndLossReport& ProfitAndLoss()
+    {
+        auto& form = frmProfitAndLossReport::Get();
+        form.Show();
+        return form;
+    }
+
+    // Picks the account in the account list and accepts its share.
+    void Share(frmProfitAndLossReport& form, const QString& name, const QString& percent)
+    {
+        if (!name.isEmpty()) {
+            const QVariant code =
+                Value("select Code from tbl_AccountMaster where Name = ?", {name});
+            LookupCallback::Find("ProfitLoss")
+                ->Pick(form, LookupPick{{name, code.toString()}, {}, code.toString()});
+        }
+        Control<QLineEdit>(form, "txtSharePer").clear();
+        Type(form, "txtSharePer", percent);
+        Click(form, "cmdAcceptShare");
+    }
+};
+
+TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)
+{
+    auto& form = ProfitAndLoss();
+    EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Profit :");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+    EXPECT_TRUE(form.optDetailedYes->isChecked());
+    EXPECT_EQ(form.dtTo->date(), QDate(2011, 3, 31));
+
+    Share(form, "RAMESH CAPITAL", "60");
+    Share(form, "SURESH CAPITAL", "40");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 1), "RAMESH CAPITAL");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 2), "60");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "7200.00");
+    EXPECT_EQ(form.txtTotPer->text(), "100");
+    EXPECT_EQ(form.txtTotAmt->text(), "18000.00");
+    EXPECT_EQ(form.txtSharePer->text(), "0");
+
+    // Another PC's run in progress keeps its own shares.
+    Exec("insert into tbl_TempProfitLossShare (RunId, RowNo, AccCode, AccName, SharePer, "
+         "ShareAmt, CreatedAt) values ('other', 1, 102, 'PATEL MILLS', 100, 18000, "
+         "datetime('now'))");
+
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("60.rpt"));
+    // Each account totals the same on both sides: the trading account closes with the gross
+    // profit of 22000, the profit and loss account with the net profit of 18000.
+    EXPECT_EQ(Cells(*report, "Total Trading Account").mid(1),
+              QStringList({"62000.00", "62000.00"}));
+    EXPECT_EQ(Cells(*report, "Gross Profit c/d").mid(1), QStringList({"22000.00", ""}));
+    EXPECT_EQ(Cells(*report, "Gross Profit b/d").mid(1), QStringList({"", "22000.00"}));
+    EXPECT_EQ(Cells(*report, "Total Profit & Loss Account").mid(1),
+              QStringList({"24000.00", "24000.00"}));
+    EXPECT_EQ(Cells(*report, "Net Profit").mid(1), QStringList({"18000.00", ""}));
+    EXPECT_EQ(Cells(*report, "RAMESH CAPITAL (60.00 %)").mid(1), QStringList({"", "10800.00"}));
+    EXPECT_EQ(Cells(*report, "SURESH CAPITAL (40.00 %)").mid(1), QStringList({"", "7200.00"}));
+    EXPECT_TRUE(LineWith(*report, "PATEL MILLS").isEmpty());
+    EXPECT_TRUE(LineWith(*report, "Gross Profit : 22000.00").contains("35.48 %"));
+
+    // The run's shares went with the run; the other run's and the account master are untouched.
+    EXPECT_EQ(Count("select count(*) from tbl_TempProfitLossShare where RunId <> 'other'"), 0);
+    EXPECT_EQ(Count("select count(*) from tbl_TempProfitLossShare where RunId = 'other'"), 1);
+    EXPECT_EQ(Count("select count(*) from tbl_AccountMaster where TempBal <> 0"), 0);
+    EXPECT_EQ(Value("select TempTrialBalanceUpto from tbl_TempTablesInUse").toString(), "NO");
+
+    // The summary: one line per group.
+    Click(form, "optDetailedNo");
+    report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith("61.rpt"));
+    EXPECT_EQ(Cells(*report, "SALES ACCOUNTS").mid(1), QStringList({"0.00", "62000.00"}));
+    EXPECT_TRUE(LineWith(*report, "RENT").isEmpty());
+}
+
+TEST_F(FinalAccounts, ShareChecks)
+{
+    auto& form = ProfitAndLoss();
+    struct Case
+    {
+        const char* name;
+        const char* percent;
+        const char* message; // "" when the share is accepted
+    };
+    const Case cases[] = {
+        {"RAMESH CAPITAL", "33.33", ""},
+        {"RAMESH CAPITAL", "10", "Party Already Selected...\r\n\n"},
+        {"SURESH CAPITAL", "70", "Percentage Exceeds 100%...\r\n\n"},
+        {"", "0", "Party Not Selected...\r\n\nPercentage Cannot be Zero %...\r\n\n"},
+        {"SURESH CAPITAL", "33.33", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        const size_t shown = boxes->Shown().size();
+        Share(form, c.name, c.percent);
+        if (*c.message) {
+            ASSERT_EQ(boxes->Shown().size(), shown + 1);
+            EXPECT_EQ(boxes->Shown().back().prompt, c.message);
+            EXPECT_EQ(boxes->Shown().back().title, "Profit & Loss Account Report");
+            Control<QLineEdit>(form, "txtCode").clear();
+            Control<QLineEdit>(form, "txtName").clear();
+        } else {
+            EXPECT_EQ(boxes->Shown().size(), shown);
+        }
+    }
+    // The refused shares left the totals as they were.
+    EXPECT_EQ(form.txtTotPer->text(), "66.66");
+    EXPECT_EQ(form.MSHFlexGrid1->Rows(), 3);
+
+    // 66.66 %: the report is refused.
+    EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt, "Total Share Percentage is Not 100 %...\r\n\n");
+
+    // 33.33 + 33.33 + 33.34 is 100 exactly.
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode) values (120, 'O''BRIEN', 'CAP')");
+    Share(form, "O'BRIEN", "33.34");
+    EXPECT_EQ(form.txtTotPer->text(), "100");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(Cells(*report, "O'BRIEN (33.34 %)").mid(1), QStringList({"", "6001.20"}));
+}
+
+TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
+{
+    Voucher("CEP", 3, "2011-02-01", 103, 1, 30000); // rent: 18000 profit becomes 12000 loss
+    auto& form = ProfitAndLoss();
+    EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Loss :");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "12000");
+    Share(form, "RAMESH CAPITAL", "100");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "12000.00");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(Cells(*report, "Net Loss").mid(1), QStringList({"", "12000.00"}));
+    EXPECT_EQ(Cells(*report, "RAMESH CAPITAL (100.00 %)").mid(1), QStringList({"12000.00", ""}));
+
+    // Before the rent the year closed in profit: moving the date refigures the result.
+    form.dtTo->setDate(QDate(2011, 1, 31));
+    EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Profit :");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+}
+
+TEST_F(FinalAccounts, BalanceSheetLayoutsBalance)
+{
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode) values (130, 'IDLE DEBTOR', '6500')");
+    auto& form = frmBalanceSheetReport::Get();
+    form.Show();
+    EXPECT_TRUE(form.optDetailed->isChecked());
+    EXPECT_TRUE(form.optGrpHeaderYes->isChecked());
+    EXPECT_TRUE(form.optTFormatNo->isChecked());
+
+    const std::vector<std::pair<QStringList, int>> cases = {
+        {{}, 3},
+        {{"optGrpHeaderNo"}, 4},
+        {{"optGrpHeaderYes", "optTFormatYes"}, 268},
+        {{"optGrpHeaderNo", "optTFormatYes"}, 4},
+        {{"optSimple"}, 255},
+    };
+    for (const auto& [options, file] : cases) {
+        SCOPED_TRACE(file);
+        Click(form, "optDetailed");
+        for (const QString& option : options)
+            Click(form, option);
+        const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("\\%1.rpt").arg(file)) ||
+                    report->fileName.endsWith(QStringLiteral("/%1.rpt").arg(file)));
+        // Both sides total 88000: the assets, and the liabilities with the year's profit.
+        EXPECT_EQ(Cells(*report, "Total|").mid(1), QStringList({"88000.00", "88000.00"}));
+        EXPECT_TRUE(LineWith(*report, "RENT").isEmpty());
+        EXPECT_TRUE(LineWith(*report, "IDLE DEBTOR").isEmpty());
+    }
+    EXPECT_FALSE(form.optGrpHeaderYes->isEnabled());
+    EXPECT_FALSE(form.FrameTFormat->isEnabled());
+    EXPECT_EQ(Count("select count(*) from tbl_TempTFormatBalanceSheet"), 0);
+    // The zero balances stay in the shared trial balance for its other readers.
+    EXPECT_GT(Count("select count(*) from tbl_TempTrialBalanceUpto where CuBal = 0"), 0);
+}
+
+TEST_F(FinalAccounts, TFormatPairsTheSidesRowByRow)
+{
+    auto& form = frmBalanceSheetReport::Get();
+    form.Show();
+    // The pairing itself, on the trial balance of the year: 2 debit balances and 4 credit ones
+    // (the profit among them) make 6 rows, the last two with their row number only.
+    Db().BeginTrans();
+    ASSERT_TRUE(CopyTrialBalanceUpto(Db(), QDate(2011, 3, 31)));
+    form.Filltbl_TempTFormatBalanceSheeet(Db());
+    const QList<QVariantMap> rows =
+        ReadRows(Db(), "select * from tbl_TempTFormatBalanceSheet order by RowNo");
+    Db().RollbackTrans();
+    ASSERT_EQ(rows.size(), 6);
+    const char* debits[] = {"CASH", "SHAH TRADERS"};
+    const char* credits[] = {"PATEL MILLS", "RAMESH CAPITAL", "SURESH CAPITAL", "Net Profit"};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(rows[k].value("RowNo").toInt(), k + 1);
+        EXPECT_EQ(rows[k].value("DebitAccName").toString(), k < 2 ? debits[k] : "");
+        EXPECT_EQ(rows[k].value("CreditAcc").toString(), k < 4 ? credits[k] : "");
+    }
+    EXPECT_TRUE(rows[5].value("CreditAmount").isNull());
+
+    Click(form, "optTFormatYes");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith("268.rpt"));
+    EXPECT_EQ(report->recordCount, 6);
+    EXPECT_EQ(Cells(*report, "CASH-IN-HAND"),
+              QStringList({"CASH-IN-HAND", "CASH", "46000.00", "SUNDRY CREDITORS", "PATEL MILLS",
+                           "20000.00"}));
+    EXPECT_EQ(Cells(*report, "Total|").mid(1), QStringList({"88000.00", "88000.00"}));
+    EXPECT_EQ(Count("select count(*) from tbl_TempTFormatBalanceSheet"), 0);
+}
+
+TEST_F(FinalAccounts, AReadLoginPrintsTheFinalAccounts)
+{
+    LoginReadOnly();
+    auto& form = ProfitAndLoss();
+    Share(form, "RAMESH CAPITAL", "100");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Cells(*report, "RAMESH CAPITAL (100.00 %)").mid(1), QStringList({"", "18000.00"}));
+    form.UnloadWithoutAsking();
+
+    auto& sheet = frmBalanceSheetReport::Get();
+    sheet.Show();
+    Click(sheet, "optTFormatYes");
+    report = RunReport(sheet, sheet.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Cells(*report, "Total|").mid(1), QStringList({"88000.00", "88000.00"}));
+}
+
+TEST_F(FinalAccounts, TrialBalanceOfSeveralCompanies)
+{
+    CompanyFolder = "ABC";
+    DbPassword = AppSettings::DbPassword();
+    // A second company of the year, with its own accounts and one sale.
+    const QString other = MakeCompanyFile("XYZ");
+    {
+        auto xyz = OpenCompanyFile("XYZ");
+        xyz->Execute("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                     "(101, 'MEHTA SILK', '6500')");
+        xyz->Execute("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) "
+                     "values (1, 'SAL', '2010-05-01', 101, 2, 7500, 0), "
+                     "(1, 'SAL', '2010-05-01', 2, 101, 0, 7500)");
+    }
+    const auto hash = [&] {
+        QFile file(other);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = hash();
+    // A folder without a data file, one whose file is no data file, and a path out of the
+    // program folder.
+    QDir(Home()).mkpath("BAD");
+    QFile bad(Home() + "/BAD/DATA.Ruvo");
+    bad.open(QIODevice::WriteOnly);
+    bad.write("not a data file");
+    bad.close();
+    Exec("insert into tbl_MultiCompanyList (FolderName) values ('XYZ'), ('GONE'), ('BAD'), "
+         "('..\\ABC')");
+    // What an earlier run left.
+    Exec(
+        "insert into tbl_TempMultiTrialBalanceUpto (AccName, VekFolderName) values ('OLD', 'OLD')");
+
+    auto& form = frmMultiTrialBalanceReport::Get();
+    form.Show();
+    Click(form, "optSimple");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("54.rpt"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    const QString told = boxes->Shown().back().prompt;
+    EXPECT_TRUE(told.contains("GONE") && told.contains("BAD") && told.contains("..\\ABC"))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("XYZ"));
+
+    EXPECT_EQ(
+        Count("select count(*) from tbl_TempMultiTrialBalanceUpto where VekFolderName = 'OLD'"), 0);
+    EXPECT_EQ(
+        Count("select count(*) from tbl_TempMultiTrialBalanceUpto where VekFolderName = 'ABC'"),
+        Count("select count(*) from tbl_AccountMaster where Code > 0"));
+    EXPECT_EQ(Value("select CuBal from tbl_TempMultiTrialBalanceUpto where VekFolderName = 'XYZ' "
+                    "and AccName = 'MEHTA SILK'")
+                  .toDouble(),
+              7500);
+    EXPECT_EQ(Value("select QofPartyName from tbl_TempMultiTrialBalanceUpto where AccName = "
+                    "'MEHTA SILK'")
+                  .toString(),
+              "");
+    // Each company's trial balance balances on its own; the open company's comes first.
+    EXPECT_EQ(Cells(*report, "Total of ABC").mid(1), QStringList({"134000.00", "134000.00"}));
+    EXPECT_EQ(Cells(*report, "Total of XYZ").mid(1), QStringList({"7500.00", "7500.00"}));
+    const QStringList lines = Lines(*report);
+    EXPECT_LT(lines.indexOf("Company : ABC"), lines.indexOf("Company : XYZ"));
+    // The other company's file was read, never written.
+    EXPECT_EQ(hash(), before);
+    EXPECT_EQ(Value("select TempMultiTrialBalanceUpto from tbl_TempTablesInUse").toString(), "NO");
+}
+
+TEST_F(FinalAccounts, SeveralCompaniesNeedTheirList)
+{
+    auto& form = frmMultiTrialBalanceReport::Get();
+    form.Show();
+    ProcessEvents();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].title, "Multi-Company Reports");
+    EXPECT_FALSE(frmMultiTrialBalanceReport::IsLoaded());
+}
+
+} // namespace
