@@ -1,4 +1,5 @@
 #include "vouchers/frmCashBankEntry.h"
+#include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "bills/common/BillBoxes.h"
@@ -292,6 +293,9 @@ void frmCashBankEntry::Form_Load()
 {
     GridDimAndTitle();
     Record().Form_Load();
+    // Opened on a row of the on-screen ledger or the account tree: that voucher.
+    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
+        ShowVoucher(serial);
     if (txtSrNo->text().isEmpty())
         cmdInvoiceWise->setEnabled(true);
     else
@@ -307,18 +311,7 @@ void frmCashBankEntry::Form_QueryUnload(int& Cancel)
         Cancel = 1;
         return;
     }
-    // An opener that showed a voucher gets its grid's focus back.
-    auto giveBack = [](QString& flag, const char* opener) {
-        if (flag != QLatin1String("YES"))
-            return;
-        flag.clear();
-        if (const FormHooks* hooks = FindForm(QString::fromLatin1(opener));
-            hooks && hooks->isLoaded())
-            if (auto* grid = hooks->get().findChild<QWidget*>(QStringLiteral("MSHFlexGrid1")))
-                grid->setFocus(Qt::OtherFocusReason);
-    };
-    giveBack(OpenedFromOnLineLedger, "frmOnlineReport");
-    giveBack(OpenedFromTreeView, "frmAccountTreeView");
+    LedgerOpenerClosed();
     OnAccountView.clear();
 }
 

@@ -1,4 +1,5 @@
 #include "bills/purchase/frmPurchaseEntry.h"
+#include "shell/lookup/LedgerVoucher.h"
 
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
@@ -371,6 +372,14 @@ void frmPurchaseEntry::Form_Load()
     lblTitle->setText(title);
     MsgLineBreak = QStringLiteral("\r\n\n");
     Record().Form_Load();
+    // Opened on a row of the on-screen ledger or the account tree: that bill.
+    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
+        Record().FindRecord(serial);
+}
+
+void frmPurchaseEntry::Form_Unload()
+{
+    LedgerOpenerClosed();
 }
 
 static const FormRegistration registration{"frmPurchaseEntry", HooksOf<frmPurchaseEntry>()};

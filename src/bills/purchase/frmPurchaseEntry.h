@@ -155,6 +155,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
 
 private:
     // Construction, by tab.

@@ -3,6 +3,7 @@
 // lines, ledger rows and order quantity.
 #include "bills/invoice/InvoiceAutoPrint.h"
 #include "bills/sale/frmSaleEntry.h"
+#include "shell/lookup/LedgerVoucher.h"
 
 #include "bills/common/BillForm.h"
 #include "bills/sale/SaleAmounts.h"
@@ -100,6 +101,9 @@ void frmSaleEntry::Form_Load()
     }
     optBasicAmt->setChecked(true);
     Record().Form_Load();
+    // Opened on a row of the on-screen ledger or the account tree: that bill.
+    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
+        Record().FindRecord(serial);
     if (SaleExcSTDisOnPer == QLatin1String("NO")) {
         for (QLineEdit* rate : {txtVATPer, txtStPer, txtDisPer})
             rate->setEnabled(false);
@@ -123,6 +127,7 @@ void frmSaleEntry::Form_QueryUnload(int& Cancel)
     if (const FormHooks* invoice = FindForm(QStringLiteral("frmInvoice"));
         invoice && invoice->isLoaded())
         invoice->get().Unload();
+    LedgerOpenerClosed();
 }
 
 // ---- The bill and the boxes ---------------------------------------------------------------------
