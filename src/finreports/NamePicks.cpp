@@ -1,13 +1,16 @@
 #include "finreports/NamePicks.h"
 
-#include "finreports/FinReportControls.h"
+#include "shell/globals/Results.h"
 #include "shell/reporting/FormulaText.h"
 
 NamePicks NamePicks::FromSelection(bool secondSet)
 {
+    const std::vector<QString>& names = secondSet ? SelectedNames2 : SelectedNames;
+    const int count = secondSet ? SelectedCount2 : SelectedCount;
     NamePicks picks;
-    picks.Names = PickedNames(secondSet);
-    picks.Selected = PicksSelected(secondSet);
+    for (int i = 1; i <= count && i < int(names.size()); ++i)
+        picks.Names << names[i];
+    picks.Selected = (secondSet ? SelectionMode2 : SelectionMode) == QStringLiteral("Selected");
     return picks;
 }
 

@@ -1,6 +1,7 @@
 #include "finreports/frmItemLedgerReports.h"
 
 #include "finreports/FinReportControls.h"
+#include "finreports/NamePicks.h"
 
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
@@ -48,8 +49,9 @@ ItemChoice ChosenItems(bool allItems)
     ItemChoice items;
     items.AllItems = allItems;
     if (!allItems) {
-        items.Names = PickedNames();
-        items.Selected = PicksSelected();
+        const NamePicks picks = NamePicks::FromSelection();
+        items.Names = picks.Names;
+        items.Selected = picks.Selected;
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #include "finreports/frmOutStandingDueMonthlyReports.h"
 
 #include "finreports/FinReportControls.h"
+#include "finreports/NamePicks.h"
 #include "finreports/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -178,11 +179,10 @@ void frmOutStandingDueMonthlyReports::FillMonthlyParties(Connection& connection)
     QString where;
     QVariantList names;
     if (SelectivePartiesFlag == QStringLiteral("YES")) {
-        if (PickedNames().isEmpty())
+        const NamePicks picked = NamePicks::FromSelection();
+        if (picked.IsEmpty())
             return;
-        const NameCondition picked = PickedNamesCondition(QStringLiteral("AccName"));
-        where = QStringLiteral(" WHERE ") + picked.Sql;
-        names = picked.Params;
+        where = QStringLiteral(" WHERE ") + picked.SqlTerm(QStringLiteral("AccName"), names);
     }
     Recordset rows;
     rows.Open(QStringLiteral("SELECT AccName, AccCode, LedgerBal, InvoiceMonthFirstDate, "
