@@ -1,12 +1,10 @@
 #include "support/MastersFixture.h"
 
 #include "platform/db/Connection.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -25,10 +23,6 @@ void MastersFixture::SetUp()
 void MastersFixture::TearDown()
 {
     FormHost::DestroyAll();
-    // A preview a test left open would take the focus from the next test's form.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<ReportPreview*>(window) || window->findChild<ReportPreview*>())
-            window->close();
     ProcessEvents();
     boxes.reset();
     CompanyConnection.reset();
