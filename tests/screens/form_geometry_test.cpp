@@ -115,9 +115,6 @@ TEST_F(FormGeometryTest, EveryFormOfTheDirectoryShowsWhole)
 {
     LogIn();
     const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
-                                 // Laid out at 1033 x 699, still a little wider than the main
-                                 // window: the sale form's layout is to be narrowed further.
-                                 QStringLiteral("frmSaleEntry"),
                                  // Closes itself when it opens for a company that lists no
                                  // further companies, as every company made here does.
                                  QStringLiteral("frmMultiTrialBalanceReport")};

@@ -145,8 +145,17 @@ void frmSaleEntry::BuildLineTab()
     rows.Add(QStringLiteral("Pieces :"),
              {txtPieces, new QLabel(QStringLiteral("Qty :"), page), txtQty,
               new QLabel(QStringLiteral("Rate :"), page), txtRate, lblItmDiscount, txtItmDiscount});
-    rows.Add(QStringLiteral("Item Remarks :"),
-             {txtDescription, cmdNarrationDescription, txtExpectedFinalRate, txtTakasWt});
+    // The remarks box spans the row, so its width does not widen the columns of the rows above.
+    auto* remarks = new QWidget(page);
+    auto* remarksRow = new QHBoxLayout(remarks);
+    remarksRow->setContentsMargins(0, 0, 0, 0);
+    remarksRow->addWidget(new QLabel(QStringLiteral("Item Remarks :"), remarks));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDescription, cmdNarrationDescription,
+                                                      txtExpectedFinalRate, txtTakasWt}) {
+        w->setParent(remarks);
+        remarksRow->addWidget(w);
+    }
+    rows.AddWide(remarks, 10);
 
     MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
     txtPiecesTot = Named<QLineEdit>(page, QStringLiteral("txtPiecesTot"));
