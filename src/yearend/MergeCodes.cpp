@@ -120,7 +120,7 @@ const std::vector<ColumnRef> BeamColumns = {
     {"tbl_LoomsBeamDespChlTrn", "BeamNo"},
 };
 
-struct MergeKindSpec
+struct MergeKindRule
 {
     const char* Kind;
     const char* Master; // "" when nothing is deleted
@@ -128,9 +128,9 @@ struct MergeKindSpec
     const char* Carried; // the master's opening figure that goes to the replacement, or ""
 };
 
-const std::vector<MergeKindSpec>& Kinds()
+const std::vector<MergeKindRule>& Kinds()
 {
-    static const std::vector<MergeKindSpec> kinds = {
+    static const std::vector<MergeKindRule> kinds = {
         {"Accounts", "tbl_AccountMaster", AccountColumns, "OpBal"},
         {"Groups", "tbl_GroupMaster", {{"tbl_AccountMaster", "GrpCode"}}, ""},
         {"ItemsGroups", "tbl_ItemGroupMaster", {{"tbl_ItemMaster", "ItemGroupCode"}}, ""},
@@ -154,16 +154,16 @@ bool HasColumn(Connection& connection, const QString& table, const QString& colu
 void MergeCodes(Connection& connection, const QString& kind, const QVariant& existing,
                 const QVariant& replacement)
 {
-    const MergeKindSpec* spec = nullptr;
-    for (const MergeKindSpec& k : Kinds())
+    const MergeKindRule* rule = nullptr;
+    for (const MergeKindRule& k : Kinds())
         if (kind == QString::fromLatin1(k.Kind))
-            spec = &k;
-    if (!spec)
+            rule = &k;
+    if (!rule)
         return;
     Transaction merge(connection);
-    const QString master = QString::fromLatin1(spec->Master);
+    const QString master = QString::fromLatin1(rule->Master);
     if (!master.isEmpty()) {
-        const QString carried = QString::fromLatin1(spec->Carried);
+        const QString carried = QString::fromLatin1(rule->Carried);
         if (!carried.isEmpty()) {
             connection.Execute(QStringLiteral("UPDATE %1 SET %2 = %2 + coalesce((SELECT %2 FROM %1 "
                                               "WHERE Code = ?), 0) WHERE Code = ?")
@@ -186,7 +186,7 @@ void MergeCodes(Connection& connection, const QString& kind, const QVariant& exi
                                        .arg(QString::fromLatin1(table)),
                                    {existing});
     }
-    for (const ColumnRef& ref : spec->Columns) {
+    for (const ColumnRef& ref : rule->Columns) {
         const QString table = QString::fromLatin1(ref.Table);
         const QString column = QString::fromLatin1(ref.Column);
         if (!HasColumn(connection, table, column))
