@@ -1,6 +1,7 @@
 #include "bills/common/BillRows.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
@@ -98,4 +99,24 @@ void DeleteBillSettlements(Connection& cn, const QString& type, qlonglong srNo)
 QString BillGoneMessage()
 {
     return QStringLiteral("This Record Has Been Deleted From Another Computer...");
+}
+
+QString StoredRow::Text(const char* column) const
+{
+    return Row.value(QString::fromLatin1(column)).toString();
+}
+
+double StoredRow::Number(const char* column) const
+{
+    return Row.value(QString::fromLatin1(column)).toDouble();
+}
+
+qlonglong StoredRow::Code(const char* column) const
+{
+    return Row.value(QString::fromLatin1(column)).toLongLong();
+}
+
+QDate StoredRow::Date(const char* column) const
+{
+    return ToDate(Row.value(QString::fromLatin1(column)));
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <vector>
 
 class Connection;
@@ -35,6 +36,16 @@ struct BillLedgerRow
     double Damt = 0;
     double Camt = 0;
     QString InvoiceNo; // the bill number, on the party row only
+};
+
+// A stored header row read by column name, as both bill stores load theirs.
+struct StoredRow
+{
+    const QVariantMap& Row;
+    QString Text(const char* column) const;
+    double Number(const char* column) const;
+    qlonglong Code(const char* column) const;
+    QDate Date(const char* column) const;
 };
 
 // A date stored as ISO text, or NULL when none was given; a text, or NULL when empty.

@@ -149,41 +149,32 @@ std::optional<PurchaseBill> LoadPurchaseBill(Connection& cn, const QString& type
     if (!row)
         return std::nullopt;
     const QVariantMap& r = *row;
-    auto text = [&r](const char* column) {
-        return r.value(QString::fromLatin1(column)).toString();
-    };
-    auto number = [&r](const char* column) {
-        return r.value(QString::fromLatin1(column)).toDouble();
-    };
-    auto code = [&r](const char* column) {
-        return r.value(QString::fromLatin1(column)).toLongLong();
-    };
-    auto date = [&r](const char* column) { return ToDate(r.value(QString::fromLatin1(column))); };
+    const StoredRow stored{r};
 
     PurchaseBill bill;
     bill.Type = type;
     bill.SrNo = srNo;
-    bill.Date = date("Date");
-    bill.BVno = text("BVno");
-    bill.InvDocumentTypeCode = code("InvDocumentTypeCode");
-    bill.AccCode = code("AccCode");
-    bill.AgentCode = code("AgentCode");
-    bill.BookCode = code("BookCode");
+    bill.Date = stored.Date("Date");
+    bill.BVno = stored.Text("BVno");
+    bill.InvDocumentTypeCode = stored.Code("InvDocumentTypeCode");
+    bill.AccCode = stored.Code("AccCode");
+    bill.AgentCode = stored.Code("AgentCode");
+    bill.BookCode = stored.Code("BookCode");
     bill.TDS = TaxOf(r, "TDS");
     bill.VAT = TaxOf(r, "VAT");
     bill.VATADD = TaxOf(r, "VATADD");
-    bill.FreightAmt = number("FreightAmt");
-    bill.DisAmt = number("DisAmt");
-    bill.BasicAmt = number("BasicAmt");
-    bill.InvoiceAmt = number("InvoiceAmt");
-    bill.OrdNo = text("OrdNo");
-    bill.OrdDt = date("OrdDt");
-    bill.LRNo = text("LRNo");
-    bill.LRDt = date("LRDt");
-    bill.Tpt = text("Tpt");
-    bill.ChlNo = text("ChlNo");
-    bill.ChlDt = date("ChlDt");
-    bill.DueDays = int(code("DueDays"));
+    bill.FreightAmt = stored.Number("FreightAmt");
+    bill.DisAmt = stored.Number("DisAmt");
+    bill.BasicAmt = stored.Number("BasicAmt");
+    bill.InvoiceAmt = stored.Number("InvoiceAmt");
+    bill.OrdNo = stored.Text("OrdNo");
+    bill.OrdDt = stored.Date("OrdDt");
+    bill.LRNo = stored.Text("LRNo");
+    bill.LRDt = stored.Date("LRDt");
+    bill.Tpt = stored.Text("Tpt");
+    bill.ChlNo = stored.Text("ChlNo");
+    bill.ChlDt = stored.Date("ChlDt");
+    bill.DueDays = int(stored.Code("DueDays"));
 
     // A line keeps its place even when its item was removed from the master since.
     const bool items = cn.TableExists(QStringLiteral("tbl_ItemMaster"));

@@ -213,55 +213,46 @@ std::optional<SaleBill> LoadSaleBill(Connection& cn, const QString& type, qlongl
     if (!row)
         return std::nullopt;
     const QVariantMap& r = *row;
-    auto text = [&r](const char* column) {
-        return r.value(QString::fromLatin1(column)).toString();
-    };
-    auto number = [&r](const char* column) {
-        return r.value(QString::fromLatin1(column)).toDouble();
-    };
-    auto code = [&r](const char* column) {
-        return r.value(QString::fromLatin1(column)).toLongLong();
-    };
-    auto date = [&r](const char* column) { return ToDate(r.value(QString::fromLatin1(column))); };
+    const StoredRow stored{r};
 
     SaleBill bill;
     bill.Type = type;
     bill.SrNo = srNo;
-    bill.Date = date("Date");
-    bill.BVno = text("BVno");
-    bill.AccCode = code("AccCode");
-    bill.AgentCode = code("AgentCode");
-    bill.BookCode = code("BookCode");
+    bill.Date = stored.Date("Date");
+    bill.BVno = stored.Text("BVno");
+    bill.AccCode = stored.Code("AccCode");
+    bill.AgentCode = stored.Code("AgentCode");
+    bill.BookCode = stored.Code("BookCode");
     bill.VAT = TaxOf(r, "VATCode", "VATPer", "VATAmt");
     bill.VATADD = TaxOf(r, "VATADDCode", "VATADDPer", "VATADDAmt");
     bill.SalesTax = TaxOf(r, "STCode", "STPer", "STAmt");
     bill.ExciseSED = TaxOf(r, "ExciseSEDCode", "ExciseSEDPer", "ExciseSEDAmt");
     bill.ExciseAED = TaxOf(r, "ExciseAEDCode", "ExciseAEDPer", "ExciseAEDAmt");
     bill.ExciseNCCD = TaxOf(r, "ExciseNCCDCode", "ExciseNCCDPer", "ExciseNCCDAmt");
-    bill.FreightAmt = number("FreightAmt");
-    bill.DisPer = number("DisPer");
-    bill.DisAmt = number("DisAmt");
-    bill.AddLessNarration = text("AddLessNarration");
-    bill.AddLess = number("AddLess");
-    bill.BasicAmt = number("BasicAmt");
-    bill.InvoiceAmt = number("InvoiceAmt");
-    bill.SalePurchaseTaxTypeCode = code("SalePurchaseTaxTypeCode");
-    bill.DiscountOption = int(code("DiscountOption"));
-    bill.OrdNo = text("OrdNo");
-    bill.OrdDt = date("OrdDt");
-    bill.LRNo = text("LRNo");
-    bill.LRDt = date("LRDt");
-    bill.Tpt = text("Tpt");
-    bill.ChlNo = text("ChlNo");
-    bill.ChlDt = date("ChlDt");
-    bill.RemovalTime = QTime::fromString(text("RemovalTime"), QStringLiteral("hh:mm:ss"));
-    bill.VehicleNo = text("VehicleNo");
-    bill.DueDays = int(code("DueDays"));
-    bill.DeliveryPartyName = text("DeliveryPartyName");
-    bill.DeliveryPartyAdd1 = text("DeliveryPartyAdd1");
-    bill.DeliveryPartyAdd2 = text("DeliveryPartyAdd2");
-    bill.DeliveryPartyAdd3 = text("DeliveryPartyAdd3");
-    bill.GreyYarnSale = text("GreyYarnSale");
+    bill.FreightAmt = stored.Number("FreightAmt");
+    bill.DisPer = stored.Number("DisPer");
+    bill.DisAmt = stored.Number("DisAmt");
+    bill.AddLessNarration = stored.Text("AddLessNarration");
+    bill.AddLess = stored.Number("AddLess");
+    bill.BasicAmt = stored.Number("BasicAmt");
+    bill.InvoiceAmt = stored.Number("InvoiceAmt");
+    bill.SalePurchaseTaxTypeCode = stored.Code("SalePurchaseTaxTypeCode");
+    bill.DiscountOption = int(stored.Code("DiscountOption"));
+    bill.OrdNo = stored.Text("OrdNo");
+    bill.OrdDt = stored.Date("OrdDt");
+    bill.LRNo = stored.Text("LRNo");
+    bill.LRDt = stored.Date("LRDt");
+    bill.Tpt = stored.Text("Tpt");
+    bill.ChlNo = stored.Text("ChlNo");
+    bill.ChlDt = stored.Date("ChlDt");
+    bill.RemovalTime = QTime::fromString(stored.Text("RemovalTime"), QStringLiteral("hh:mm:ss"));
+    bill.VehicleNo = stored.Text("VehicleNo");
+    bill.DueDays = int(stored.Code("DueDays"));
+    bill.DeliveryPartyName = stored.Text("DeliveryPartyName");
+    bill.DeliveryPartyAdd1 = stored.Text("DeliveryPartyAdd1");
+    bill.DeliveryPartyAdd2 = stored.Text("DeliveryPartyAdd2");
+    bill.DeliveryPartyAdd3 = stored.Text("DeliveryPartyAdd3");
+    bill.GreyYarnSale = stored.Text("GreyYarnSale");
 
     // A line keeps its place even when its item was removed from the master since.
     const bool items = cn.TableExists(QStringLiteral("tbl_ItemMaster"));
