@@ -43,15 +43,14 @@ AttendanceMonth LoadAttendanceMonth(Connection& connection, const QDate& start)
                               "where AttenDt >= ? and AttenDt <= ? order by AttenDt, SrNo, RowNo"),
                connection, {first, last});
     for (; !lines.Eof(); lines.MoveNext()) {
-        const auto found =
-            rowOf.find(lines.Fields(QStringLiteral("EmployeeCode")).Value().toLongLong());
+        const auto found = rowOf.find(lines.Fields(0).Value().toLongLong());
         if (found == rowOf.end())
             continue;
-        const int day = ToDate(lines.Fields(QStringLiteral("AttenDt")).Value()).day();
+        const QDate date = ToDate(lines.Fields(1).Value());
         AttendanceRow& row = month.Rows[found->second];
-        double& cell = row.Days[static_cast<size_t>(day - 1)];
-        cell = AddToPaise(cell, lines.Fields(QStringLiteral("Days")).Value().toDouble());
-        row.Rate = lines.Fields(QStringLiteral("Rate")).Value().toDouble();
+        double& cell = row.Days[static_cast<size_t>(date.day() - 1)];
+        cell = AddToPaise(cell, lines.Fields(2).Value().toDouble());
+        row.Rate = lines.Fields(3).Value().toDouble();
     }
     return month;
 }

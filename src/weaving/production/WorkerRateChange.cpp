@@ -10,23 +10,19 @@
 namespace {
 
 // The lines chosen, as a condition on tbl_LoomsProductionTrn with its values. The loom and firm
-// are those of the line's taka (the taka entry leaves the line's own empty); a line without a
-// taka keeps its own.
+// are those of the line's taka (the taka entry leaves the line's own empty).
 QString ChosenWorkerLines(const WorkerRateLines& lines, QVariantList& params)
 {
     QStringList where{QStringLiteral("ProductionDate >= ?"), QStringLiteral("ProductionDate <= ?")};
     params << DbDate(lines.From) << DbDate(lines.To);
     if (!lines.LoomCode.isNull()) {
         where << QStringLiteral(
-            "COALESCE((SELECT m.LoomCode FROM tbl_LoomsProductionMan m "
-            "WHERE m.SrNo = tbl_LoomsProductionTrn.SrNo LIMIT 1), LoomCode) = ?");
+            "SrNo IN (SELECT SrNo FROM tbl_LoomsProductionMan WHERE LoomCode = ?)");
         params << lines.LoomCode;
     }
     if (!lines.FirmCode.isNull()) {
-        where << QStringLiteral(
-            "COALESCE((SELECT l.FirmCode FROM tbl_LoomsProductionMan m JOIN tbl_LoomsMaster l ON "
-            "l.Code = m.LoomCode WHERE m.SrNo = tbl_LoomsProductionTrn.SrNo LIMIT 1), "
-            "FirmCode) = ?");
+        where << QStringLiteral("SrNo IN (SELECT m.SrNo FROM tbl_LoomsProductionMan m JOIN "
+                                "tbl_LoomsMaster l ON l.Code = m.LoomCode WHERE l.FirmCode = ?)");
         params << lines.FirmCode;
     }
     if (!lines.ItemCode.isNull()) {
