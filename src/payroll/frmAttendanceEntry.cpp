@@ -166,8 +166,8 @@ void frmAttendanceEntry::BuildLayout()
         {QStringLiteral("Days"), 1000, flexAlignRightCenter, 2, txtDays},
         {QStringLiteral("Shift"), 1000, flexAlignRightCenter, -1, cboShift->lineEdit()},
         {QStringLiteral("Remarks"), 1700, flexAlignLeftCenter, -1, txtRemarks},
-        {QStringLiteral("Rate"), 650, flexAlignRightCenter, 2, txtRate},
-        {QStringLiteral("Amt"), 650, flexAlignRightCenter, 2, txtAmt},
+        {QStringLiteral("Rate"), 900, flexAlignRightCenter, 2, txtRate},
+        {QStringLiteral("Amt"), 1000, flexAlignRightCenter, 2, txtAmt},
     };
     grid.KeyColumn = atnCode;
     grid.NumberColumn = atnRowNo;

@@ -38,8 +38,8 @@ void AttendanceMonthGrid::GridDimAndTitle(int days)
         int width;
     } fixed[] = {
         {colRowNo, "", 400},          {colCode, "Code", 0},           {colName, "Name", 2000},
-        {colType, "Emp. Type", 1000}, {colTotalDays, "T. Days", 700}, {colRate, "Rate", 700},
-        {colAmount, "Amount", 900}};
+        {colType, "Emp. Type", 1000}, {colTotalDays, "T. Days", 800}, {colRate, "Rate", 900},
+        {colAmount, "Amount", 1100}};
     for (const auto& f : fixed) {
         m_grid.SetTextMatrix(0, f.col, QString::fromLatin1(f.title));
         m_grid.SetColWidth(f.col, f.width);
