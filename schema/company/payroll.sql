@@ -131,3 +131,34 @@ CREATE TABLE tbl_TempEmployeeUparBalanceAsOn (
     BalanceAsOn REAL NOT NULL DEFAULT 0
 );
 CREATE INDEX idx_TempEmployeeUparBalanceAsOn_Code ON tbl_TempEmployeeUparBalanceAsOn (Code);
+
+-- Each employee's upar vouchers with his brought-forward balance from the last upar balance fill
+-- (the upar report fills it as on the day before its From date); one row with the voucher columns
+-- Null for an employee without vouchers.
+CREATE VIEW qry_EmployeeUparDetailed AS
+SELECT e.Code AS Code,
+       e.Name AS Name,
+       u.SrNo AS SrNo,
+       u.UparDt AS UparDt,
+       u.PaidAmt AS PaidAmt,
+       u.RecdAmt AS RecdAmt,
+       u.Remarks AS Remarks,
+       b.BalanceAsOn AS BalanceBroughtForward
+FROM tbl_LoomsEmployeeMaster e
+     LEFT JOIN tbl_EmployeeUparEntry u ON u.EmployeeCode = e.Code
+     LEFT JOIN tbl_TempEmployeeUparBalanceAsOn b ON b.Code = e.Code;
+
+-- Work table of the upar report: each employee's ledger for the period, a brought-forward row when
+-- he has no voucher in it. Guarded by the flag TempEmployeeUparDetailed.
+CREATE TABLE tbl_TempEmployeeUparDetailed (
+    TempTableRowNo        INTEGER,
+    Code                  INTEGER,
+    Name                  TEXT,
+    BalanceBroughtForward REAL,
+    SrNo                  INTEGER,
+    UparDt                TEXT,
+    PaidAmt               REAL,
+    RecdAmt               REAL,
+    Remarks               TEXT,
+    BalanceAmt            REAL NOT NULL DEFAULT 0
+);

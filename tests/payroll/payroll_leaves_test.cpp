@@ -52,6 +52,7 @@ TEST_F(PayrollLeaves, EachLeafAndPadButtonOpensItsForm)
         {"mnuAttendanceEntry", "frmAttenEntryNew", nullptr},
         {"mnuUparEntry", "frmEmployeeUparEntry", "dtUparDt"},
         {"mnuChangeWorkerRate", "frmLoomsChangeRate", nullptr},
+        {"mnuUparReport", "frmEmployeeUparReport", nullptr},
         {"", "frmAttendanceEntry", "dtAttenDt"},
     };
     for (const auto& c : cases) {
@@ -69,8 +70,8 @@ TEST_F(PayrollLeaves, EachLeafAndPadButtonOpensItsForm)
             EXPECT_EQ(form->get().focusWidget()->objectName(), c.focus);
         }
         // An entry form on an unsaved new record asks before closing.
-        if (QString::fromLatin1(c.form) != "frmAttenEntryNew" &&
-            QString::fromLatin1(c.form) != "frmLoomsChangeRate")
+        if (QString::fromLatin1(c.form) == "frmEmployeeUparEntry" ||
+            QString::fromLatin1(c.form) == "frmAttendanceEntry")
             boxes->Answer(vbYes);
         form->get().Unload();
         EXPECT_FALSE(form->isLoaded()) << c.form;

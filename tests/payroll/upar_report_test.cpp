@@ -1,0 +1,135 @@
+// The upar report: each employee's ledger for a period as the work table holds it, the report
+// files it runs, and the runs it refuses.
+#include "support/MastersFixture.h"
+#include "support/ReportFiles.h"
+
+#include "payroll/frmEmployeeUparReport.h"
+#include "payroll/modEmployeeUparBalanceAsOn.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/globals/Company.h"
+
+#include <QDate>
+#include <QRadioButton>
+
+namespace {
+
+class UparReport : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        InstallReportFiles(Home());
+        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
+                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
+                                          AppSettings::DbPassword());
+        YearStartDate = QDate(2026, 4, 1);
+        YearEndDate = QDate(2027, 3, 31);
+        Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')");
+        // RAMU: the worked example; SHYAM: no vouchers; GOPAL: vouchers before the period only;
+        // HARI: vouchers after it only; KANU: paise in the opening upar, two vouchers on one day.
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, OpUpar) values "
+             "(1, 'RAMU', 1, 1000), (2, 'SHYAM', 1, 300), (3, 'GOPAL', 1, 0), (4, 'HARI', 1, 50), "
+             "(5, 'KANU', 1, 100.50)");
+        Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt, "
+             "Remarks) values (1, '2026-04-05', 1, 500, 0, 'A'), (2, '2026-04-10', 1, 0, 200, "
+             "'B'), (3, '2026-04-20', 1, 100, 0, 'C'), (4, '2026-04-02', 3, 70, 0, null), "
+             "(5, '2026-05-02', 4, 40, 0, null), (7, '2026-04-12', 5, 10.25, 0, 'X'), "
+             "(6, '2026-04-12', 5, 0, 5, 'Y')");
+    }
+
+    frmEmployeeUparReport& Open(const QDate& from, const QDate& to)
+    {
+        frmEmployeeUparReport& form = frmEmployeeUparReport::Get();
+        form.Show();
+        form.dtFrom->setDate(from);
+        form.dtTo->setDate(to);
+        return form;
+    }
+
+    const LaidOutReport* Run(frmEmployeeUparReport& form)
+    {
+        const LaidOutReport* before = form.Report->CrystalReport1().LastReport();
+        Click(form, "cmdReport");
+        const LaidOutReport* after = form.Report->CrystalReport1().LastReport();
+        return after == before ? nullptr : after;
+    }
+
+    // The work table as "name B/F date srno paid returned balance".
+    QStringList Ledger()
+    {
+        QStringList lines;
+        for (const QVariantMap& r :
+             ReadRows(Db(), "select Name, BalanceBroughtForward, UparDt, SrNo, PaidAmt, RecdAmt, "
+                            "BalanceAmt from tbl_TempEmployeeUparDetailed order by "
+                            "TempTableRowNo"))
+            lines << QStringList{r["Name"].toString(),      r["BalanceBroughtForward"].toString(),
+                                 r["UparDt"].toString(),    r["SrNo"].toString(),
+                                 r["PaidAmt"].toString(),   r["RecdAmt"].toString(),
+                                 r["BalanceAmt"].toString()}
+                         .join(u' ');
+        return lines;
+    }
+};
+
+TEST_F(UparReport, EachEmployeesLedgerForThePeriod)
+{
+    frmEmployeeUparReport& form = Open(QDate(2026, 4, 8), QDate(2026, 4, 15));
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("109.rpt"));
+    const QStringList printed = report->PageText(0);
+    EXPECT_TRUE(printed.contains("RAMU    Balance B/F : 1500.00"));
+    EXPECT_TRUE(printed.contains("10-Apr-26|2|B||200.00|1300.00"));
+    EXPECT_EQ(Ledger(), (QStringList{
+                            "GOPAL 70     70",                   // all before the period
+                            "HARI 50     50",                    // all after it
+                            "KANU 100 2026-04-12 6 0 5 95",      // whole rupees brought forward,
+                            "KANU  2026-04-12 7 10.25 0 105.25", // same day in serial order
+                            "RAMU 1500 2026-04-10 2 0 200 1300",
+                            "SHYAM 300     300",
+                        }));
+
+    form.dtFrom->setDate(QDate(2026, 4, 1));
+    form.dtTo->setDate(QDate(2026, 4, 30));
+    form.dbcCombo1->SetText("RAMU");
+    form.optSummary->setChecked(true);
+    report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("110.rpt"));
+    EXPECT_TRUE(
+        report->PageText(0).contains("RAMU    B/F : 1000.00    Balance : 1400.00|600.00|200.00"));
+    EXPECT_EQ(Ledger(),
+              (QStringList{"RAMU 1000 2026-04-05 1 500 0 1500", "RAMU  2026-04-10 2 0 200 1300",
+                           "RAMU  2026-04-20 3 100 0 1400"}));
+    EXPECT_TRUE(IsUparTempTableFree(Db()));
+}
+
+TEST_F(UparReport, RefusedRunsChangeNothing)
+{
+    frmEmployeeUparReport& form = Open(QDate(2026, 4, 8), QDate(2026, 4, 15));
+    form.optDateWise->setChecked(true);
+    EXPECT_EQ(Run(form), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "Date Wise Report Valid Only In Case Of On-Line Editing...\r\n\r");
+
+    // Another PC holds the balances: the run stops before anything is filled.
+    form.optEmployeeWise->setChecked(true);
+    auto otherPc = OtherPc();
+    TempTableInUseGuard theirs(*otherPc, UparBalanceFlag());
+    ASSERT_TRUE(theirs.Taken());
+    boxes->Answer(vbCancel);
+    EXPECT_EQ(Run(form), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt, "Report In Use. Please Retry...");
+    EXPECT_EQ(Count("select count(*) from tbl_TempEmployeeUparDetailed"), 0);
+    EXPECT_EQ(Count("select count(*) from tbl_TempEmployeeUparBalanceAsOn"), 0);
+}
+
+} // namespace
