@@ -167,7 +167,7 @@ void frmAttenEntryNew::WireEvents()
         });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { UpdateRecord(); });
     connect(cmdRefresh, &QPushButton::clicked, this, [this] {
-        if (MonthOfBoxes(true).isValid())
+        if (MonthOfBoxes(TellInvalidMonth()).isValid())
             LoadRecord();
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
@@ -195,6 +195,13 @@ void frmAttenEntryNew::FillEmployeeTypeList()
         dbcEmpType->SetRowSource(types);
     }
     dbcEmpType->SetText(QString());
+}
+
+// A box left with an invalid value has said so and taken the focus back; the button then refuses
+// without saying it again.
+bool frmAttenEntryNew::TellInvalidMonth() const
+{
+    return !txtYear->hasFocus() && !cboMonth->hasFocus();
 }
 
 QDate frmAttenEntryNew::MonthOfBoxes(bool tell)
@@ -255,7 +262,7 @@ bool frmAttenEntryNew::ValidateRecord()
 
 bool frmAttenEntryNew::UpdateRecord()
 {
-    if (!MonthOfBoxes(true).isValid())
+    if (!MonthOfBoxes(TellInvalidMonth()).isValid())
         return false;
     if (!ValidateRecord()) {
         MsgBox(ValidationMessage, vbCritical, AttenGridTitle);

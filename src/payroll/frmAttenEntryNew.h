@@ -63,6 +63,7 @@ private:
     // The year and month boxes as a month's first day; invalid (with the message shown) when
     // either box holds no valid value.
     QDate MonthOfBoxes(bool tell);
+    bool TellInvalidMonth() const;
     void AfterCellsChanged();
 
     std::unique_ptr<AttendanceMonthGrid> grid_;

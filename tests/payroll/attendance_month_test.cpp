@@ -221,6 +221,16 @@ TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
 TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAReadLogin)
 {
     frmAttenEntryNew& form = OpenMonth("2030", "01");
+    // Typed and left for the Update button: said once, and nothing stored.
+    Focus(form, "txtYear");
+    form.txtYear->selectAll();
+    TypeKeys("99");
+    const size_t shown = boxes->Shown().size();
+    Click(form, "cmdUpdate");
+    ASSERT_EQ(boxes->Shown().size(), shown + 1);
+    EXPECT_EQ(boxes->Shown().back().prompt, "Invalid Year...");
+    EXPECT_EQ(FocusedName(), "txtYear");
+    Focus(form, "cboMonth");
     form.txtYear->setText("999");
     Click(form, "cmdUpdate");
     EXPECT_EQ(boxes->Shown().back().prompt, "Invalid Year...");
