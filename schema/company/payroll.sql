@@ -57,3 +57,77 @@ FROM tbl_LoomsEmployeeMaster
 -- The department list.
 CREATE VIEW qry_DeptMasterReport AS
 SELECT Code AS DeptCode, Name AS DeptName FROM tbl_DeptMaster;
+
+-- Attendance: one header per date, one line per employee and day (the daily voucher keeps a line
+-- per employee and shift, with its line number and remark). Amt is Days x Rate to the paisa.
+CREATE TABLE tbl_AttendanceMan (
+    SrNo    INTEGER PRIMARY KEY,
+    AttenDt TEXT
+);
+CREATE UNIQUE INDEX idx_AttendanceMan_AttenDt ON tbl_AttendanceMan (AttenDt);
+
+CREATE TABLE tbl_AttendanceTrn (
+    SrNo         INTEGER,
+    RowNo        INTEGER,
+    EmployeeCode INTEGER,
+    Days         REAL NOT NULL DEFAULT 0,
+    Shift        INTEGER,
+    Rate         REAL NOT NULL DEFAULT 0,
+    Amt          REAL NOT NULL DEFAULT 0,
+    Remarks      TEXT
+);
+CREATE INDEX idx_AttendanceTrn_SrNo ON tbl_AttendanceTrn (SrNo);
+CREATE INDEX idx_AttendanceTrn_EmployeeCode ON tbl_AttendanceTrn (EmployeeCode);
+
+-- Each attendance line with its header's date.
+CREATE VIEW qry_AttendanceEntry AS
+SELECT tbl_AttendanceTrn.SrNo AS SrNo,
+       tbl_AttendanceTrn.RowNo AS RowNo,
+       tbl_AttendanceTrn.EmployeeCode AS EmployeeCode,
+       tbl_AttendanceMan.AttenDt AS AttenDt,
+       tbl_AttendanceTrn.Days AS Days,
+       tbl_AttendanceTrn.Shift AS Shift,
+       tbl_AttendanceTrn.Rate AS Rate,
+       tbl_AttendanceTrn.Amt AS Amt,
+       tbl_AttendanceTrn.Remarks AS Remarks
+FROM tbl_AttendanceTrn
+     INNER JOIN tbl_AttendanceMan ON tbl_AttendanceMan.SrNo = tbl_AttendanceTrn.SrNo;
+
+-- Upar vouchers: an advance paid out to an employee (PaidAmt) or paid back by him (RecdAmt); one
+-- of the two is non-zero.
+CREATE TABLE tbl_EmployeeUparEntry (
+    SrNo         INTEGER PRIMARY KEY,
+    UparDt       TEXT,
+    EmployeeCode INTEGER,
+    PaidAmt      REAL NOT NULL DEFAULT 0,
+    RecdAmt      REAL NOT NULL DEFAULT 0,
+    Remarks      TEXT
+);
+CREATE INDEX idx_EmployeeUparEntry_EmployeeDate ON tbl_EmployeeUparEntry (EmployeeCode, UparDt);
+
+-- Every employee with his opening upar and the sums paid and returned between :FromDate and
+-- :ToDate (both included; Null when he has no voucher there).
+CREATE VIEW qry_EmployeeUparBalanceAsOn AS
+SELECT e.Code AS Code,
+       e.Name AS Name,
+       e.OpUpar AS OpUpar,
+       (SELECT sum(u.PaidAmt) FROM tbl_EmployeeUparEntry u
+         WHERE u.EmployeeCode = e.Code AND u.UparDt >= :FromDate AND u.UparDt <= :ToDate)
+           AS TotPaidAmt,
+       (SELECT sum(u.RecdAmt) FROM tbl_EmployeeUparEntry u
+         WHERE u.EmployeeCode = e.Code AND u.UparDt >= :FromDate AND u.UparDt <= :ToDate)
+           AS TotRecdAmt
+FROM tbl_LoomsEmployeeMaster e
+ORDER BY e.Code;
+
+-- Work table: each employee's upar balance for the last fill (as on a date, or the movement
+-- between two dates), in whole rupees. Guarded by the flag TempEmployeeUparBalanceAsOn.
+CREATE TABLE tbl_TempEmployeeUparBalanceAsOn (
+    Code        INTEGER,
+    Name        TEXT,
+    OpUpar      REAL NOT NULL DEFAULT 0,
+    TotPaidAmt  REAL NOT NULL DEFAULT 0,
+    TotRecdAmt  REAL NOT NULL DEFAULT 0,
+    BalanceAsOn REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_TempEmployeeUparBalanceAsOn_Code ON tbl_TempEmployeeUparBalanceAsOn (Code);

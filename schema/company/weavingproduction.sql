@@ -48,12 +48,19 @@ CREATE TABLE tbl_LoomsProductionTrn (
 CREATE INDEX idx_LoomsProductionTrn_SrNo ON tbl_LoomsProductionTrn (SrNo);
 CREATE INDEX idx_LoomsProductionTrn_ItemDate ON tbl_LoomsProductionTrn (ItemCode, ProductionDate);
 
--- The production lines as the service rebuild re-creates them: each line with the loom and firm
--- of its taka. The loom master may not be in the file yet; the firm is then left empty.
+-- The production lines with the loom, firm and quality of their taka (the firm is the loom's; a
+-- line keeps its own firm code when its loom is unknown), as the service rebuild re-creates them
+-- and the worker rate change lists their names.
 CREATE VIEW qry_RunforTakaTrnForWorkerChange AS
 SELECT t.SrNo AS SrNo, t.RowNo AS RowNo, t.ProductionDate AS ProductionDate,
        t.EmployeeCodeForWorker AS EmployeeCodeForWorker, t.WorkerShift AS WorkerShift,
        t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt,
-       t.Remarks AS Remarks, t.ItemCode AS ItemCode, m.LoomCode AS LoomCode, t.FirmCode AS FirmCode
-FROM tbl_LoomsProductionTrn t LEFT JOIN tbl_LoomsProductionMan m ON m.SrNo = t.SrNo
+       t.Remarks AS Remarks, t.ItemCode AS ItemCode, m.LoomCode AS LoomCode,
+       COALESCE(l.FirmCode, t.FirmCode) AS FirmCode,
+       f.Name AS FirmName, l.Name AS LoomName, i.Name AS ItemName
+FROM tbl_LoomsProductionTrn t
+     LEFT JOIN tbl_LoomsProductionMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = COALESCE(l.FirmCode, t.FirmCode)
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
 ORDER BY t.SrNo, t.RowNo;

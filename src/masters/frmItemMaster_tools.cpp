@@ -12,6 +12,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NumberFormat.h"
+#include "weaving/production/WorkerRateChange.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,10 @@ void frmItemMaster::ChangeWorkerRate()
 {
     const QString code = txtCode->text().trimmed();
     const QString rate = txtchagerate->text().trimmed();
+    if (!code.isEmpty() && !rate.isEmpty() && !IsNumericText(rate)) {
+        MsgBox(QStringLiteral("Invalid Worker Rate..."), vbInformation, Caption());
+        return;
+    }
     if (code.isEmpty() || rate.isEmpty()) {
         MsgBox(code.isEmpty() ? QStringLiteral("Item Not Selected...")
                               : QStringLiteral("New Worker Labour Cost Not Entered..."),
@@ -63,20 +68,14 @@ void frmItemMaster::ChangeWorkerRate()
         MsgBox(QStringLiteral("Rates Not Updated"));
         return;
     }
-    const QVariantList params{ValueOfText(rate), code.toLongLong(),
-                              dtFrom->date().toString(Qt::ISODate),
-                              dtTo->date().toString(Qt::ISODate)};
-    const QString range =
-        QStringLiteral(" where ItemCode = ? and ProductionDate >= ? and ProductionDate <= ?");
     try {
-        Connection& connection = *CompanyConnection;
-        Transaction transaction(connection);
-        connection.Execute(
-            QStringLiteral("update tbl_LoomsProductionTrn set WorkerRate = ?") + range, params);
-        connection.Execute(
-            QStringLiteral("update tbl_LoomsProductionTrn set WorkerAmt = WorkerMtrs * ?") + range,
-            params);
-        transaction.Commit();
+        ::ChangeWorkerRate(*CompanyConnection,
+                           {.From = dtFrom->date(),
+                            .To = dtTo->date(),
+                            .LoomCode = {},
+                            .FirmCode = {},
+                            .ItemCode = code.toLongLong()},
+                           ValueOfText(rate));
     } catch (const DbError& error) {
         MsgBox(error.Text(), vbCritical, Caption());
         return;

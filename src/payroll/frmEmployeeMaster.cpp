@@ -212,8 +212,6 @@ void frmEmployeeMaster::ValidateFields(const QVariant& key, QString& message)
 void frmEmployeeMaster::CheckAttendance(const QVariant& key, QString& message)
 {
     Connection& connection = *CompanyConnection;
-    if (!connection.TableExists(QStringLiteral("qry_AttendanceEntry")))
-        return; // no attendance is kept in this build
     const QVariant first = FirstValue(
         connection,
         QStringLiteral("select AttenDt from qry_AttendanceEntry where EmployeeCode = ? and "

@@ -42,12 +42,11 @@ TEST_F(EmployeeMaster, ANewEmployeeWithEveryRuleBrokenHearsOfThemAllInOrder)
 
 TEST_F(EmployeeMaster, TheDatesMayNotLeaveAttendanceOutsideThem)
 {
-    // The attendance this company keeps, as its stored query gives it.
-    Exec("create table tbl_AttendanceTrn (EmployeeCode INTEGER, AttenDt TEXT)");
-    Exec("create view qry_AttendanceEntry as select EmployeeCode, AttenDt from tbl_AttendanceTrn");
     Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, JoiningDate) values "
          "(1, 'RAMU', 1, '2026-04-01')");
-    Exec("insert into tbl_AttendanceTrn values (1, '2026-04-10'), (1, '2026-05-20')");
+    Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2026-04-10'), "
+         "(2, '2026-05-20')");
+    Exec("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, Days) values (1, 1, 1), (2, 1, 1)");
     frmEmployeeMaster& form = frmEmployeeMaster::Get();
     form.Show();
 

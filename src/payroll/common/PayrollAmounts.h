@@ -1,0 +1,16 @@
+// The money arithmetic of attendance and upar, in one place: amounts are computed on the decimal
+// values the user typed or sees, never on the binary doubles, so that a line's amount is exact to
+// the paisa and a balance rounds the way a clerk would.
+#pragma once
+
+// Days (or metres) x rate, rounded to paise, halves away from zero: 1.5 x 133.33 gives 200.00
+// (199.995 rounded up), 12.50 x 3 gives 37.50.
+double AmountToPaise(double quantity, double rate);
+
+// An employee's upar balance in whole rupees, an exact half to the even rupee (250.50 gives 250,
+// 251.50 gives 252): the opening upar (when `withOpening`) plus what was paid out less what was
+// paid back, summed exactly in paise first.
+double UparBalanceOf(double opUpar, double paid, double returned, bool withOpening);
+
+// Sum of amounts in paise, exact (no drift over many rows).
+double AddToPaise(double a, double b);

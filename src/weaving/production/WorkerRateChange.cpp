@@ -1,0 +1,61 @@
+#include "weaving/production/WorkerRateChange.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Transaction.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+
+// The lines chosen, as a condition on tbl_LoomsProductionTrn with its values. The loom and firm
+// are those of the line's taka (the taka entry leaves the line's own empty); a line without a
+// taka keeps its own.
+QString ChosenWorkerLines(const WorkerRateLines& lines, QVariantList& params)
+{
+    QStringList where{QStringLiteral("ProductionDate >= ?"), QStringLiteral("ProductionDate <= ?")};
+    params << DbDate(lines.From) << DbDate(lines.To);
+    if (!lines.LoomCode.isNull()) {
+        where << QStringLiteral(
+            "COALESCE((SELECT m.LoomCode FROM tbl_LoomsProductionMan m "
+            "WHERE m.SrNo = tbl_LoomsProductionTrn.SrNo LIMIT 1), LoomCode) = ?");
+        params << lines.LoomCode;
+    }
+    if (!lines.FirmCode.isNull()) {
+        where << QStringLiteral(
+            "COALESCE((SELECT l.FirmCode FROM tbl_LoomsProductionMan m JOIN tbl_LoomsMaster l ON "
+            "l.Code = m.LoomCode WHERE m.SrNo = tbl_LoomsProductionTrn.SrNo LIMIT 1), "
+            "FirmCode) = ?");
+        params << lines.FirmCode;
+    }
+    if (!lines.ItemCode.isNull()) {
+        where << QStringLiteral("ItemCode = ?");
+        params << lines.ItemCode;
+    }
+    return where.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+int ChangeWorkerRate(Connection& connection, const WorkerRateLines& lines, double rate)
+{
+    QVariantList chosen;
+    const QString where = ChosenWorkerLines(lines, chosen);
+    Transaction transaction(connection);
+    const int changed = connection.Execute(
+        QStringLiteral(
+            "UPDATE tbl_LoomsProductionTrn SET WorkerRate = ?, WorkerAmt = WorkerMtrs * ? "
+            "WHERE ") +
+            where,
+        QVariantList{rate, rate} + chosen);
+    connection.Execute(
+        QStringLiteral("UPDATE tbl_LoomsProductionMan SET WorkerAmtTot = (SELECT "
+                       "COALESCE(sum(t.WorkerAmt), 0) FROM tbl_LoomsProductionTrn t WHERE t.SrNo = "
+                       "tbl_LoomsProductionMan.SrNo) WHERE SrNo IN (SELECT SrNo FROM "
+                       "tbl_LoomsProductionTrn WHERE ") +
+            where + u')',
+        chosen);
+    transaction.Commit();
+    return changed;
+}

@@ -1,0 +1,254 @@
+// The monthly attendance grid: which employees a month has, how stored days and rates come back,
+// what "&Update" stores (as exact rows), and the grid filled through its right-click menu.
+#include "support/MastersFixture.h"
+
+#include "payroll/common/AttendanceMonth.h"
+#include "payroll/common/AttendanceMonthGrid.h"
+#include "payroll/frmAttenEntryNew.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidgetSelectionRange>
+
+namespace {
+
+class AttendanceMonthTest : public MastersFixture
+{
+protected:
+    void SetUp() override
+    {
+        MastersFixture::SetUp();
+        Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER'), (2, 'HELPER')");
+        // Joined on the 20th; joins next month; left on the 10th; left the month before.
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+             "JoiningDate, LeavingDate) values "
+             "(1, 'AMIT', 1, 400, '2026-01-01', null), (2, 'BHOLA', 2, 300, '2026-02-20', null), "
+             "(3, 'CHETAN', 1, 350, '2026-03-01', null), "
+             "(4, 'DINESH', 1, 500, '2025-01-01', '2026-02-10'), "
+             "(5, 'EKNATH', 2, 250, '2025-01-01', '2026-01-31')");
+    }
+
+    QList<QVariantMap> Stored()
+    {
+        return ReadRows(Db(), "select m.SrNo, m.AttenDt, t.RowNo, t.EmployeeCode, t.Days, t.Shift, "
+                              "t.Rate, t.Amt, t.Remarks from tbl_AttendanceMan m left join "
+                              "tbl_AttendanceTrn t on t.SrNo = m.SrNo order by m.AttenDt, "
+                              "t.EmployeeCode");
+    }
+
+    static QVariantMap Line(int srNo, const char* date, int code, double days, double rate,
+                            double amt)
+    {
+        return {{"SrNo", srNo},         {"AttenDt", date}, {"RowNo", QVariant()},
+                {"EmployeeCode", code}, {"Days", days},    {"Shift", QVariant()},
+                {"Rate", rate},         {"Amt", amt},      {"Remarks", QVariant()}};
+    }
+
+    frmAttenEntryNew& OpenMonth(const QString& year, const QString& month)
+    {
+        frmAttenEntryNew& form = frmAttenEntryNew::Get();
+        form.Show();
+        Activate(form);
+        form.txtYear->setText(year);
+        form.cboMonth->setCurrentText(month);
+        Click(form, "cmdRefresh");
+        return form;
+    }
+
+    // Selects the day cells of rows top..bottom and days first..last, right-clicks inside the
+    // block and chooses the menu item.
+    void FillBlock(frmAttenEntryNew& form, int top, int bottom, int first, int last,
+                   const QString& item)
+    {
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        const int left = AttendanceMonthGrid::colFirstDay + first - 1;
+        const int right = AttendanceMonthGrid::colFirstDay + last - 1;
+        grid.SetRow(top);
+        grid.SetCol(left);
+        grid.setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+        PopupScript menu;
+        menu.Choose(item);
+        RightClickCell(grid, top, left);
+        ASSERT_EQ(menu.Menus().size(), 1u);
+        EXPECT_EQ(menu.Menus()[0], (QStringList{"Value = 1", "Value = (Any Value)",
+                                                "Value = (Blank)", "Change Employee Rate"}));
+    }
+};
+
+TEST_F(AttendanceMonthTest, AMonthHasItsDaysAndTheEmployeesEmployedInIt)
+{
+    const struct
+    {
+        QDate start;
+        int days;
+        QStringList names;
+    } cases[] = {
+        {{2026, 2, 1}, 28, {"BHOLA", "AMIT", "DINESH"}},
+        {{2024, 2, 1}, 29, {}},
+        {{2026, 1, 1}, 31, {"EKNATH", "AMIT", "DINESH"}},
+        {{2026, 4, 1}, 30, {"BHOLA", "AMIT", "CHETAN"}},
+    };
+    for (const auto& c : cases) {
+        const AttendanceMonth month = LoadAttendanceMonth(Db(), c.start);
+        EXPECT_EQ(month.DayCount(), c.days) << c.start.toString().toStdString();
+        QStringList names;
+        for (const AttendanceRow& row : month.Rows) {
+            names << row.Name;
+            EXPECT_EQ(row.Days.size(), static_cast<size_t>(c.days));
+        }
+        EXPECT_EQ(names, c.names) << c.start.toString().toStdString();
+    }
+}
+
+TEST_F(AttendanceMonthTest, UpdateStoresAHeaderPerDayWithAValueAndALinePerValue)
+{
+    // Another month's attendance stays as it is.
+    Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (7, '2026-03-02')");
+    Exec("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, Days, Rate, Amt) values "
+         "(7, 1, 1, 400, 400)");
+    AttendanceMonth month = LoadAttendanceMonth(Db(), QDate(2026, 2, 1));
+    ASSERT_EQ(month.Rows.size(), 3u);
+    month.Rows[0].Days[2] = 1;   // BHOLA on the 3rd (before he joined: the grid allows it)
+    month.Rows[1].Days[2] = 0.5; // AMIT on the 3rd
+    month.Rows[1].Days[16] = 1;  // AMIT on the 17th
+    month.Rows[1].Rate = 433.33;
+    month.Rows[2].Days[16] = -0.25; // DINESH, a correction
+    StoreAttendanceMonth(Db(), month);
+    EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(8, "2026-02-03", 1, 0.5, 433.33, 216.67),
+                                            Line(8, "2026-02-03", 2, 1, 300, 300),
+                                            Line(9, "2026-02-17", 1, 1, 433.33, 433.33),
+                                            Line(9, "2026-02-17", 4, -0.25, 500, -125),
+                                            Line(7, "2026-03-02", 1, 1, 400, 400)}));
+
+    // Loaded again: the days and each row's rate come back; stored a second time, the same rows
+    // under new numbers.
+    const AttendanceMonth again = LoadAttendanceMonth(Db(), QDate(2026, 2, 1));
+    EXPECT_EQ(again.Rows[1].Days, month.Rows[1].Days);
+    EXPECT_EQ(again.Rows[1].Rate, 433.33);
+    EXPECT_EQ(again.Rows[0].Rate, 300); // the master's rate where a row's stored rate is his
+    StoreAttendanceMonth(Db(), again);
+    EXPECT_EQ(Count("select count(*) from tbl_AttendanceMan where SrNo in (8, 9)"), 2);
+    EXPECT_EQ(Count("select count(*) from tbl_AttendanceTrn"), 5);
+
+    // A month whose cells are all empty deletes its attendance and writes nothing.
+    StoreAttendanceMonth(Db(), LoadAttendanceMonth(Db(), QDate(2026, 4, 1)));
+    AttendanceMonth empty = LoadAttendanceMonth(Db(), QDate(2026, 2, 1));
+    for (AttendanceRow& row : empty.Rows)
+        std::fill(row.Days.begin(), row.Days.end(), 0.0);
+    StoreAttendanceMonth(Db(), empty);
+    EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(7, "2026-03-02", 1, 1, 400, 400)}));
+}
+
+TEST_F(AttendanceMonthTest, AVoucherEnteredMonthIsShownAndStoredAsTheGridHoldsIt)
+{
+    // A voucher on the 5th: AMIT in two shifts at two rates, BHOLA once; AMIT again on the 9th at
+    // the rate of the first day.
+    Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2026-02-05'), "
+         "(2, '2026-02-09')");
+    Exec("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, Rate, Amt, "
+         "Remarks) values (1, 1, 1, 1, 1, 400, 400, 'DAY'), (1, 2, 1, 0.5, 2, 450, 225, 'NIGHT'), "
+         "(1, 3, 2, 1, 1, 300, 300, null), (2, 1, 1, 1, 1, 410, 410, null)");
+    const AttendanceMonth month = LoadAttendanceMonth(Db(), QDate(2026, 2, 1));
+    EXPECT_EQ(month.Rows[1].Days[4], 1.5) << "both shifts of the 5th";
+    EXPECT_EQ(month.Rows[1].Rate, 410) << "the rate of his last stored day";
+    StoreAttendanceMonth(Db(), month);
+    EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-05", 1, 1.5, 410, 615),
+                                            Line(1, "2026-02-05", 2, 1, 300, 300),
+                                            Line(2, "2026-02-09", 1, 1, 410, 410)}));
+}
+
+TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
+{
+    frmAttenEntryNew& form = OpenMonth("2026", "02");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    EXPECT_EQ(form.FrameGrid->title(),
+              "Attendance Details For The (Month : 02)  And  (Year : 2026)");
+    ASSERT_EQ(grid.Cols(), 7 + 28);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 4), "T. Days");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "AMIT");
+    EXPECT_EQ(grid.TextMatrix(2, 5), "400.00");
+
+    // Days 1 to 3 of every row, then day 2 of AMIT and DINESH as half days.
+    FillBlock(form, 1, 3, 1, 3, "Value = 1");
+    boxes->Type("0.5");
+    FillBlock(form, 2, 3, 2, 2, "Value = (Any Value)");
+    EXPECT_EQ(grid.TextMatrix(2, 8), "0.50");
+    EXPECT_EQ(grid.TextMatrix(2, 4), "2.50");
+    EXPECT_EQ(grid.TextMatrix(2, 6), "1000.00");
+    EXPECT_EQ(form.txtDaysTot->text(), "8.00");
+    EXPECT_EQ(form.txtAmtTot->text(), "3150.00");
+
+    // 0 changes nothing; Cancel is no number.
+    boxes->Type("0");
+    FillBlock(form, 1, 1, 1, 1, "Value = (Any Value)");
+    boxes->CancelInput();
+    FillBlock(form, 1, 1, 1, 1, "Value = (Any Value)");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Please Enter A Numeric Value...");
+    EXPECT_EQ(grid.TextMatrix(1, 7), "1.00");
+    FillBlock(form, 1, 1, 3, 3, "Value = (Blank)");
+    EXPECT_EQ(grid.TextMatrix(1, 9), "");
+
+    // A new rate for DINESH from the menu.
+    boxes->Type("520");
+    FillBlock(form, 3, 3, 1, 1, "Change Employee Rate");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Enter New Rate For DINESH :");
+    EXPECT_EQ(grid.TextMatrix(3, 6), "1300.00");
+
+    // With a type chosen the totals count only its rows; Update still stores every row.
+    form.dbcEmpType->SetText("HELPER");
+    EXPECT_EQ(grid.RowHeight(2), 0);
+    EXPECT_EQ(form.txtDaysTot->text(), "2.00");
+    EXPECT_EQ(form.txtAmtTot->text(), "600.00");
+    boxes->Answer(vbNo);
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(Count("select count(*) from tbl_AttendanceMan"), 0);
+    boxes->Answer(vbYes);
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(boxes->Shown().back().title, "Update Attendance Entry");
+    EXPECT_EQ(Stored(),
+              (QList<QVariantMap>{
+                  Line(1, "2026-02-01", 1, 1, 400, 400), Line(1, "2026-02-01", 2, 1, 300, 300),
+                  Line(1, "2026-02-01", 4, 1, 520, 520), Line(2, "2026-02-02", 1, 0.5, 400, 200),
+                  Line(2, "2026-02-02", 2, 1, 300, 300), Line(2, "2026-02-02", 4, 0.5, 520, 260),
+                  Line(3, "2026-02-03", 1, 1, 400, 400), Line(3, "2026-02-03", 4, 1, 520, 520)}));
+}
+
+TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAReadLogin)
+{
+    frmAttenEntryNew& form = OpenMonth("2030", "01");
+    form.txtYear->setText("999");
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Invalid Year...");
+    form.txtYear->setText("2030");
+    form.cboMonth->setCurrentText("13");
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Invalid Month...");
+    form.Unload();
+
+    Exec("delete from tbl_LoomsEmployeeMaster");
+    frmAttenEntryNew& empty = OpenMonth("2026", "02");
+    Click(empty, "cmdUpdate");
+    EXPECT_EQ(boxes->Shown().back().prompt, "No Entries...\r\n\n");
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+    empty.Unload();
+
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+         "JoiningDate) values (1, 'AMIT', 1, 400, '2026-01-01')");
+    Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2026-02-05')");
+    Exec("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, Days, Rate, Amt) values "
+         "(1, 1, 1, 400, 400)");
+    LoginReadOnly();
+    frmAttenEntryNew& readOnly = OpenMonth("2026", "02");
+    FillBlock(readOnly, 1, 1, 1, 1, "Value = 1");
+    boxes->Answer(vbYes);
+    Click(readOnly, "cmdUpdate");
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+    EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-05", 1, 1, 400, 400)}));
+}
+
+} // namespace
