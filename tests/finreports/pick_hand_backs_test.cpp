@@ -18,7 +18,7 @@
 
 namespace {
 
-struct HandBackCase
+struct ReportHandBackCase
 {
     const char* Name;
     QString Form;
@@ -30,12 +30,12 @@ struct HandBackCase
     QString FilledForm; // the form holding those boxes when it is not the caller
 };
 
-void PrintTo(const HandBackCase& c, std::ostream* out)
+void PrintTo(const ReportHandBackCase& c, std::ostream* out)
 {
     *out << c.Name;
 }
 
-const HandBackCase Cases[] = {
+const ReportHandBackCase ReportHandBackCases[] = {
     {"OnLineEdit",
      "frmOnLineEdit",
      "cmdSelectParty",
@@ -144,7 +144,8 @@ const HandBackCase Cases[] = {
      {}},
 };
 
-class ReportHandBacks : public MastersFixture, public ::testing::WithParamInterface<HandBackCase>
+class ReportHandBacks : public MastersFixture,
+                        public ::testing::WithParamInterface<ReportHandBackCase>
 {
 protected:
     void SetUp() override
@@ -174,7 +175,7 @@ protected:
         CompanyListConnection.reset();
     }
 
-    Form& Open(const HandBackCase& c)
+    Form& Open(const ReportHandBackCase& c)
     {
         MergeKind = QString::fromLatin1(c.Kind);
         Form& form = FindForm(c.Form)->get();
@@ -185,7 +186,7 @@ protected:
         return form;
     }
 
-    static QWidget& Holder(const HandBackCase& c, Form& caller)
+    static QWidget& Holder(const ReportHandBackCase& c, Form& caller)
     {
         return c.FilledForm.isEmpty() ? caller : FindForm(c.FilledForm)->get();
     }
@@ -193,7 +194,7 @@ protected:
 
 TEST_P(ReportHandBacks, APickFillsTheCallerAndTheFocusReturnsToTheButton)
 {
-    const HandBackCase& c = GetParam();
+    const ReportHandBackCase& c = GetParam();
     Form& form = Open(c);
     Click(form, c.Button);
     ASSERT_TRUE(frmHelp::IsLoaded());
@@ -213,7 +214,7 @@ TEST_P(ReportHandBacks, APickFillsTheCallerAndTheFocusReturnsToTheButton)
 
 TEST_P(ReportHandBacks, EnterOnTheEmptySearchBoxOnlyClosesTheList)
 {
-    const HandBackCase& c = GetParam();
+    const ReportHandBackCase& c = GetParam();
     Form& form = Open(c);
     Click(form, c.Button);
     SkipInHelp();
@@ -228,7 +229,7 @@ TEST_P(ReportHandBacks, EnterOnTheEmptySearchBoxOnlyClosesTheList)
     EXPECT_EQ(form.focusWidget()->objectName(), c.Button);
 }
 
-INSTANTIATE_TEST_SUITE_P(Callers, ReportHandBacks, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Callers, ReportHandBacks, ::testing::ValuesIn(ReportHandBackCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
