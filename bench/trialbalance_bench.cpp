@@ -1,11 +1,17 @@
 // The trial balance as on a date on a busy firm's company: 1,000,000 ledger rows over 5,000
 // parties in one year, each with its opening placeholder row. The program's fill (the stored
 // query copied into the work table under its flag, in one transaction) and the stored query read
-// through a recordset are each set beside the plain SQLite run of the grouped sum they stand on.
+// through a recordset are each set beside the plain SQLite run of the grouped sum they stand on;
+// so are the account and group balance lists of the whole year, read and laid out on pages as the
+// master-list report form prints them.
 #include "finreports/modUptoTrialBalance.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
@@ -101,6 +107,53 @@ void BM_FillTrialBalanceUpto(benchmark::State& state)
             .toDouble();
 }
 BENCHMARK(BM_FillTrialBalanceUpto)->Apply(AsOnDates);
+
+// The plain run of the whole year: every account's debits and credits, grouped.
+void BM_PlainGroupedSumYear(benchmark::State& state)
+{
+    static PlainQuery plain(TrialBalanceFile());
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows = plain.Run("SELECT AccCode, Sum(Damt), Sum(Camt) FROM tbl_TrnMan WHERE Type <> 'ZZZ' "
+                         "GROUP BY AccCode",
+                         {});
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_PlainGroupedSumYear)->Unit(benchmark::kMillisecond);
+
+// A balance list as the master-list form prints it: its view read with the sort fields and laid
+// out on pages. 0: the accounts by code (1.rpt); 1: the accounts under their groups (2.rpt);
+// 2: the groups (17.rpt); 3: the accounts not settled (56.rpt).
+void BM_BalanceList(benchmark::State& state)
+{
+    struct List
+    {
+        const char* file;
+        QStringList sort;
+    };
+    static const List lists[] = {
+        {"1.rpt", {"+{qry_TrialBalanceWithGroupReport.Account Code}"}},
+        {"2.rpt",
+         {"+{qry_TrialBalanceWithGroupReport.Group Name}",
+          "+{qry_TrialBalanceWithGroupReport.Account Name}"}},
+        {"17.rpt", {"+{qry_GroupBalances.Code}"}},
+        {"56.rpt", {"+{qry_AccountOutStandingReport.AccCode}"}},
+    };
+    const List& list = lists[state.range(0)];
+    const ReportDefinition def = LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/") +
+                                                      QString::fromLatin1(list.file));
+    const QString connect = JetConnectString(TrialBalanceFile(), AppSettings::DbPassword());
+    ReportFormulaValues formulas(def);
+    formulas.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+    formulas.Apply(QStringLiteral("SubHeader='Balance (Code-Wise)'"));
+    for (auto _ : state) {
+        const RecordTable rows = ReadDbReportSource(connect, def, formulas, QString());
+        const LaidOutReport report = LayOutReport(def, formulas, rows, QString(), list.sort);
+        state.counters["rows"] = double(report.recordCount);
+        state.counters["pages"] = double(report.pages.size());
+    }
+}
+BENCHMARK(BM_BalanceList)->ArgName("list")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Year end of a busy firm's company: 200,000 ledger rows over 2,000 parties and 20,000 bills
 // (10,000 sale and 10,000 purchase bills, two thirds of them settled in part or in full, some
-// marked cleared) with opening pending bills. The whole year end (online copy, emptying the
+// marked cleared) with opening pending bills, and a mill's 500 employees with 20,000 upar
+// vouchers. The whole year end (online copy, emptying the
 // year, pending bills, balances, stock, the new company row) and the outstanding fill it runs
 // twice are set beside the plain SQLite runs they stand on: the backup API copying the file on a
 // bare handle, and the outstanding query stepped on a bare handle.
@@ -22,6 +23,8 @@ namespace {
 constexpr int kLedgerRows = 200000;
 constexpr int kParties = 2000;
 constexpr int kBillsPerSide = 10000;
+constexpr int kEmployees = 500;
+constexpr int kUparVouchers = 20000;
 const QString Folder = QStringLiteral("YEAREND");
 
 void GenerateBills(Connection& cn)
@@ -79,6 +82,26 @@ void GenerateBills(Connection& cn)
     cn.CommitTrans();
 }
 
+// Employees with opening upar, and upar vouchers over the year: every third paid back.
+void GenerateUpar(Connection& cn)
+{
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("INSERT INTO tbl_EmployeeTypeMaster (Code, Name) VALUES (1, "
+                              "'WEAVER')"));
+    cn.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < ?) INSERT INTO tbl_LoomsEmployeeMaster (Code, Name, "
+                              "EmployeeTypeCode, OpUpar) SELECT i, 'EMPLOYEE ' || i, 1, "
+                              "(i % 11) * 100.5 FROM n"),
+               {kEmployees});
+    cn.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < ?) INSERT INTO tbl_EmployeeUparEntry (SrNo, UparDt, "
+                              "EmployeeCode, PaidAmt, RecdAmt) SELECT i, date('2011-04-01', '+' "
+                              "|| (i * 360 / ?) || ' days'), 1 + i % ?, CASE WHEN i % 3 = 0 THEN "
+                              "0 ELSE 250.25 END, CASE WHEN i % 3 = 0 THEN 300 ELSE 0 END FROM n"),
+               {kUparVouchers, kUparVouchers, kEmployees});
+    cn.CommitTrans();
+}
+
 const QString& YearEndFile()
 {
     static const QString file = [] {
@@ -89,6 +112,7 @@ const QString& YearEndFile()
         cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) SELECT "
                                   "'ZZZ', Code, 0, 0 FROM tbl_AccountMaster WHERE Code > 100"));
         GenerateBills(cn);
+        GenerateUpar(cn);
         cn.Execute(QStringLiteral("VACUUM"));
         return made;
     }();

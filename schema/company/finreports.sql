@@ -94,6 +94,49 @@ JOIN tbl_AccountMaster a ON a.Code = tb.AccCode
 LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode
 LEFT JOIN tbl_GroupCategory c ON c.Code = g.Category;
 
+-- Every account's balances of the whole year with its group's name: the account balance lists.
+CREATE VIEW qry_TrialBalanceWithGroupReport AS
+SELECT tb.AccCode AS [Account Code],
+       tb.AccName AS [Account Name],
+       g.Name AS [Group Name],
+       a.GrpCode AS GrpCode,
+       tb.OpBal AS OpBal,
+       tb.DbAmt AS DbAmt,
+       tb.CrAmt AS CrAmt,
+       tb.CuBal AS CuBal
+FROM qry_TrialBalance tb
+JOIN tbl_AccountMaster a ON a.Code = tb.AccCode
+LEFT JOIN tbl_GroupMaster g ON g.Code = a.GrpCode;
+
+-- Each group's balances of the whole year: the sums of its accounts' opening balances, debits,
+-- credits and closing balances. Only groups that hold an account are listed, so that the groups
+-- add up to the trial balance.
+CREATE VIEW qry_GroupBalances AS
+SELECT tb.GrpCode AS Code,
+       tb.[Group Name] AS Name,
+       round(Sum(tb.OpBal), 4) AS OpBalance,
+       round(Sum(tb.DbAmt), 4) AS DbAmount,
+       round(Sum(tb.CrAmt), 4) AS CrAmount,
+       round(Sum(tb.CuBal), 4) AS CuBalance
+FROM qry_TrialBalanceWithGroupReport tb
+GROUP BY tb.GrpCode, tb.[Group Name];
+
+-- The groups whose closing balance is not nothing, debit and credit apart.
+CREATE VIEW qry_GroupOutStandingReport AS
+SELECT Code, Name, CuBalance,
+       CASE WHEN CuBalance > 0 THEN CuBalance ELSE 0 END AS Debit,
+       CASE WHEN CuBalance < 0 THEN -CuBalance ELSE 0 END AS Credit
+FROM qry_GroupBalances
+WHERE round(CuBalance, 2) <> 0;
+
+-- The accounts whose closing balance is not nothing, debit and credit apart, with their group.
+CREATE VIEW qry_AccountOutStandingReport AS
+SELECT [Account Code] AS AccCode, [Account Name] AS Name, [Group Name], GrpCode, CuBal,
+       CASE WHEN CuBal > 0 THEN CuBal ELSE 0 END AS Debit,
+       CASE WHEN CuBal < 0 THEN -CuBal ELSE 0 END AS Credit
+FROM qry_TrialBalanceWithGroupReport
+WHERE round(CuBal, 2) <> 0;
+
 -- The chart of accounts for the account tree: every category, each with its groups and each group
 -- with its accounts. A category without groups, or a group without accounts, is still listed,
 -- with empty names below it.

@@ -231,7 +231,9 @@ CREATE VIEW qry_CurrentStockFinal AS
 SELECT i.Code AS Code, i.Name AS Name, i.ItemGroupCode AS ItemGroupCode, i.OpQuantity AS OpQuantity,
        coalesce(p.Pur, 0) AS TotPurchaseQty, coalesce(p.RetPur, 0) AS TotReturnPurchaseQty,
        coalesce(s.Sal, 0) AS TotSaleQty, coalesce(s.RetSal, 0) AS TotReturnSaleQty,
-       i.PurchaseRate AS PurchaseRate
+       i.PurchaseRate AS PurchaseRate,
+       round(i.OpQuantity + coalesce(p.Pur, 0) - coalesce(s.Sal, 0) - coalesce(p.RetPur, 0)
+             + coalesce(s.RetSal, 0), 4) AS ClosingQty
 FROM tbl_ItemMaster i
 LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type = 'PUR' THEN Quantity ELSE 0 END) AS Pur,
                   sum(CASE WHEN Type = 'RPR' THEN Quantity ELSE 0 END) AS RetPur
@@ -240,6 +242,14 @@ LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type = 'SAL' THEN Quantity ELSE 0 END)
                   sum(CASE WHEN Type = 'RSL' THEN Quantity ELSE 0 END) AS RetSal
            FROM tbl_SalTrn WHERE Type IN ('SAL', 'RSL') GROUP BY ItemCode) s ON s.ItemCode = i.Code
 WHERE i.Code > 0;
+
+-- Each item's stock with its group's name: the group-wise item balance lists.
+CREATE VIEW qry_ItemBalancesGroup AS
+SELECT g.Name AS ItemGroupName, s.Code AS Code, s.Name AS Name, s.ItemGroupCode AS ItemGroupCode,
+       s.OpQuantity AS OpQuantity, s.TotPurchaseQty AS TotPurchaseQty,
+       s.TotReturnPurchaseQty AS TotReturnPurchaseQty, s.TotSaleQty AS TotSaleQty,
+       s.TotReturnSaleQty AS TotReturnSaleQty, s.ClosingQty AS ClosingQty
+FROM qry_CurrentStockFinal s LEFT JOIN tbl_ItemGroupMaster g ON g.Code = s.ItemGroupCode;
 
 -- The item stock ledger and the date-wise item balance, one row per printed line.
 CREATE TABLE tbl_TempItemLedger (

@@ -27,25 +27,33 @@ QString UparBalanceFlag()
     return QStringLiteral("TempEmployeeUparBalanceAsOn");
 }
 
+std::vector<UparSums> ReadUparSums(Connection& connection, const QDate& from, const QDate& to,
+                                   const QString& mode)
+{
+    Command query(connection, QStringLiteral("qry_EmployeeUparBalanceAsOn"));
+    query.Parameter(QStringLiteral("FromDate")) =
+        mode == UparAsOnDateMode() ? QDate(1980, 1, 1) : from;
+    query.Parameter(QStringLiteral("ToDate")) = to;
+    Recordset rows = query.Execute();
+    std::vector<UparSums> sums;
+    for (; !rows.Eof(); rows.MoveNext())
+        sums.push_back({rows.Fields(QStringLiteral("Code")).Value(),
+                        rows.Fields(QStringLiteral("Name")).Value(),
+                        rows.Fields(QStringLiteral("OpUpar")).Value().toDouble(),
+                        rows.Fields(QStringLiteral("TotPaidAmt")).Value().toDouble(),
+                        rows.Fields(QStringLiteral("TotRecdAmt")).Value().toDouble()});
+    rows.Close();
+    return sums;
+}
+
 int FillUparBalanceAsOn(Connection& connection, const QDate& from, const QDate& to,
                         const QString& mode)
 {
     const bool asOn = mode == UparAsOnDateMode();
-    Command query(connection, QStringLiteral("qry_EmployeeUparBalanceAsOn"));
-    query.Parameter(QStringLiteral("FromDate")) = asOn ? QDate(1980, 1, 1) : from;
-    query.Parameter(QStringLiteral("ToDate")) = to;
-    Recordset rows = query.Execute();
-
     std::vector<QVariantList> balances;
-    for (; !rows.Eof(); rows.MoveNext()) {
-        const double opUpar = rows.Fields(QStringLiteral("OpUpar")).Value().toDouble();
-        const double paid = rows.Fields(QStringLiteral("TotPaidAmt")).Value().toDouble();
-        const double returned = rows.Fields(QStringLiteral("TotRecdAmt")).Value().toDouble();
-        balances.push_back({rows.Fields(QStringLiteral("Code")).Value(),
-                            rows.Fields(QStringLiteral("Name")).Value(), opUpar, paid, returned,
-                            UparBalanceOf(opUpar, paid, returned, asOn)});
-    }
-    rows.Close();
+    for (const UparSums& e : ReadUparSums(connection, from, to, mode))
+        balances.push_back({e.Code, e.Name, e.OpUpar, e.Paid, e.Returned,
+                            UparBalanceOf(e.OpUpar, e.Paid, e.Returned, asOn)});
 
     connection.Execute(QStringLiteral("DELETE FROM tbl_TempEmployeeUparBalanceAsOn"));
     for (const QVariantList& row : balances)

@@ -3,12 +3,16 @@
 // balance as on a date or the movement between two dates, in whole rupees (halves to even).
 //
 // A report holds the work table's flag from its fill until its report has run, so another PC's
-// fill cannot replace the balances it prints; each run passes its own form's mode.
+// fill cannot replace the balances it prints; each run passes its own form's mode. Year end reads
+// the same sums straight from the query (no work table, so no flag) and carries each balance to
+// the paisa.
 #pragma once
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <vector>
 
 class Connection;
 class TempTableInUseGuard;
@@ -19,6 +23,22 @@ QString UparAsOnDateMode();             // "AsOnDate"
 QString UparOnlyBetweenFromAndToMode(); // "OnlyBetweenFromAndToDates"
 // The in-use flag of the work table.
 QString UparBalanceFlag(); // "TempEmployeeUparBalanceAsOn"
+
+// One employee's row of qry_EmployeeUparBalanceAsOn: his opening upar and what he was paid out
+// and paid back in the range (0 when nothing).
+struct UparSums
+{
+    QVariant Code;
+    QVariant Name;
+    double OpUpar = 0;
+    double Paid = 0;
+    double Returned = 0;
+};
+
+// The query's rows for the range and mode, one per employee in code order; in the "AsOnDate" mode
+// the lower date is 1 January 1980 whatever `from` is.
+std::vector<UparSums> ReadUparSums(Connection& connection, const QDate& from, const QDate& to,
+                                   const QString& mode);
 
 // Empties and refills the work table for the range and mode. In the "AsOnDate" mode the lower
 // date is 1 January 1980 whatever `from` is. The caller holds the flag and runs this inside a

@@ -1,6 +1,8 @@
 #include "yearend/YearEnd.h"
 
 #include "finreports/modOutStandingDue.h"
+#include "payroll/common/PayrollAmounts.h"
+#include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -108,6 +110,8 @@ void YearEnd::Run()
         CarryAccountBalances(next);
         Step(50);
         CarryItemStock(next);
+        Step(60);
+        CarryUparBalances(next);
         carry.Commit();
         next.Close();
     }
@@ -179,6 +183,17 @@ void YearEnd::CarryAccountBalances(Connection& next)
 void YearEnd::CarryItemStock(Connection& next)
 {
     CarryClosingStock(*m_source.Closing, next);
+}
+
+// Each employee's upar as on the last day opens the new year, to the paisa (the wage reports print
+// it in whole rupees; the voucher form and the new year keep the paise). An employee the new file
+// does not have is skipped.
+void YearEnd::CarryUparBalances(Connection& next)
+{
+    for (const UparSums& e :
+         ReadUparSums(*m_source.Closing, QDate(), m_source.YearEnd, UparAsOnDateMode()))
+        next.Execute(QStringLiteral("UPDATE tbl_LoomsEmployeeMaster SET OpUpar = ? WHERE Code = ?"),
+                     {UparBalanceToPaise(e.OpUpar, e.Paid, e.Returned, true), e.Code});
 }
 
 void YearEnd::AddCompanyRow(Connection& list)

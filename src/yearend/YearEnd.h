@@ -1,7 +1,7 @@
 // Closing a financial year into the next year's company: a new company-list row one year later and
 // a new company folder whose data file is an online copy of the closing file, emptied of the
-// year's transactions and given the closing year's balances, pending bills and stock as opening
-// figures.
+// year's transactions and given the closing year's balances, pending bills, stock and employees'
+// upar as opening figures.
 //
 // All or nothing: the new file is built in a temporary folder of the program folder; only when
 // every step has succeeded is the folder given its name and the company-list row written (in one
@@ -59,6 +59,7 @@ private:
     void CarryPendingBills(Connection& next);
     void CarryAccountBalances(Connection& next);
     void CarryItemStock(Connection& next);
+    void CarryUparBalances(Connection& next);
     void AddCompanyRow(Connection& list);
 
     YearEndSource m_source;

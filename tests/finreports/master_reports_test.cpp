@@ -1,5 +1,6 @@
 // The master-list report form: the options of each kind, the validation, the selective groups,
 // and each list run on a small company with its rows and totals read back from the laid-out pages.
+#include "MasterReportRun.h"
 #include "ReportFormFixture.h"
 
 #include "finreports/frmMasterReports.h"
@@ -39,38 +40,11 @@ protected:
             "100)"));
     }
 
-    frmMasterReports& Open(const char* key)
-    {
-        ReportKey = QString::fromLatin1(key);
-        frmMasterReports& form = frmMasterReports::Get();
-        form.Show();
-        return form;
-    }
-
-    // Runs the report and returns its first page's lines.
-    QStringList Run(frmMasterReports& form)
-    {
-        Click(form, QStringLiteral("cmdReport"));
-        const LaidOutReport* report = form.CrystalReport1->LastReport();
-        if (!report) {
-            ADD_FAILURE() << (boxes->Shown().empty() ? std::string("no report")
-                                                     : boxes->Shown().back().prompt.toStdString());
-            return {};
-        }
-        QStringList lines;
-        for (int page = 0; page < int(report->pages.size()); ++page)
-            lines << report->PageText(page);
-        return lines;
-    }
-
+    frmMasterReports& Open(const char* key) { return OpenMasterReports(key); }
+    QStringList Run(frmMasterReports& form) { return RunMasterReport(form, *boxes); }
     static QStringList DetailLines(const QStringList& lines, const QStringList& names)
     {
-        QStringList found;
-        for (const QString& line : lines)
-            for (const QString& name : names)
-                if (line.contains(name))
-                    found << line;
-        return found;
+        return LinesNaming(lines, names);
     }
 };
 
@@ -217,6 +191,68 @@ TEST_F(MasterReports, SmallListsPrintEveryRow)
     const QString total = lines.filter(QStringLiteral("Total")).join('|');
     EXPECT_TRUE(total.contains(QStringLiteral("500.00")));
     EXPECT_TRUE(total.contains(QStringLiteral("200.00")));
+}
+
+// The mill's and the payroll's masters, each list in the order of its default sort.
+TEST_F(MasterReports, MillAndPayrollListsPrintEveryRowInOrder)
+{
+    Exec(QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER'), "
+                        "(2, 'HELPER')"));
+    Exec(QStringLiteral("insert into tbl_DeptMaster (Code, Name) values (1, 'WARPING'), "
+                        "(2, 'TFO')"));
+    Exec(QStringLiteral(
+        "insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, OpUpar, "
+        "JoiningDate) values (1, 'RAMU', 1, 350, 1250.5, '2010-04-01'), (2, 'BHOLA', 2, 300, "
+        "-150, '2011-06-15')"));
+    Exec(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name, City) values (1, 'SHIV "
+                        "WEAVERS', 'SURAT'), (2, 'ANAND FAB', 'SACHIN')"));
+    Exec(QStringLiteral("insert into tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix) values "
+                        "(1, '10', 1, 'S'), (2, '9', 2, 'A'), (3, '11', 2, 'A')"));
+    Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH'), "
+                        "(2, 'SECONDS')"));
+    Exec(QStringLiteral("insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'REDS'), "
+                        "(2, 'BLUES')"));
+    Exec(QStringLiteral("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) "
+                        "values (1, 'RUBY', 1), (2, 'NAVY', 2)"));
+    Exec(QStringLiteral("insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode, RPM, "
+                        "Noofspindle) values (1, 'TFO-2', 1, 9000, 120), (2, 'TFO-1', 2, 8500, "
+                        "96)"));
+    struct Case
+    {
+        const char* key;
+        QStringList rows; // the detail lines, in print order
+        const char* also; // one more text of the list
+    };
+    const Case cases[] = {
+        {"LoomsEmployeeMaster",
+         {"2|BHOLA|HELPER|300.00|-150.00|15-Jun-11", "1|RAMU|WEAVER|350.00|1250.50|01-Apr-10"},
+         "Employee Master"},
+        {"EmployeeTypeMaster", {"2|HELPER", "1|WEAVER"}, "List (Name-Wise)"},
+        {"DeptMaster", {"2|TFO", "1|WARPING"}, "Dept. Master"},
+        {"LoomsFirmMaster", {"2|ANAND FAB||SACHIN|", "1|SHIV WEAVERS||SURAT|"}, "Firm Master"},
+        // Firm wise, then by loom number as text.
+        {"LoomsLoomsMaster",
+         {"11|ANAND FAB|A|", "9|ANAND FAB|A|", "10|SHIV WEAVERS|S|"},
+         "(Firm Name - Wise)"},
+        {"LoomsGradeMaster", {"1|FRESH", "2|SECONDS"}, "(Grade Name - Wise)"},
+        {"LoomsShadeGroupMaster", {"2|BLUES", "1|REDS"}, "(Name - Wise)"},
+        {"LoomsShadeMaster", {"2|NAVY|BLUES", "1|RUBY|REDS"}, "Shade Master"},
+        {"LoomsTwistingMcMaster",
+         {"TFO-1|ANAND FAB|8500||96||", "TFO-2|SHIV WEAVERS|9000||120||"},
+         "(Firm Name - Wise)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        frmMasterReports& form = Open(c.key);
+        const QStringList lines = Run(form);
+        QStringList rows;
+        for (const QString& line : lines)
+            if (c.rows.contains(line))
+                rows << line;
+        EXPECT_EQ(rows, c.rows) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.join('\n').contains(QString::fromLatin1(c.also)));
+        form.Unload();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the pending bills with "Op " numbers, and a run that stops part-way leaving nothing behind.
 #include "OutStandingFixture.h"
 
+#include "payroll/frmEmployeeUparEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ProgramFolder.h"
@@ -87,7 +88,7 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     std::vector<int> steps;
     YearEnd run(Source(), QStringLiteral("ABC2011"), [&](int value) { steps.push_back(value); });
     run.Run();
-    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 100}));
+    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 60, 100}));
     EXPECT_EQ(run.NetResult(), -2000); // sales 10000 less purchases 8000: a profit
 
     const QList<QVariantMap> row = ReadRows(
@@ -230,6 +231,75 @@ TEST_F(YearEndRun, StopPartWayLeavesNothingBehind)
     EXPECT_TRUE(boxes->Prompts().back().endsWith("Year End has not been done."));
     ExpectNothingLeft(QStringLiteral("NEXTYEAR"));
     EXPECT_TRUE(frmYearEnd::IsLoaded());
+}
+
+// Employees with opening upar, advances paid out and paid back during the year.
+class YearEndUpar : public YearEndRun
+{
+protected:
+    void SetUp() override
+    {
+        YearEndRun::SetUp();
+        Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')");
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, OpUpar) values "
+             "(1, 'RAMU', 1, 1000), (2, 'BHOLA', 1, 0), (3, 'SHYAM', 1, 250.25), "
+             "(4, 'KISHAN', 1, 75)");
+        Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt) "
+             "values (1, '2010-06-01', 1, 500, 0), (2, '2010-09-01', 1, 0, 200), "
+             "(3, '2010-07-15', 2, 100, 0), (4, '2011-03-31', 2, 0, 250), "
+             "(5, '2011-01-10', 3, 0.25, 0)");
+    }
+
+    // The upar voucher form's balance box for each employee, on the open company's file.
+    QStringList BalanceBoxes()
+    {
+        frmEmployeeUparEntry& form = frmEmployeeUparEntry::Get();
+        form.Show();
+        QStringList boxes;
+        for (const char* code : {"1", "2", "3", "4"}) {
+            form.txtEmployeeCode->setText(QString::fromLatin1(code));
+            form.GetBalanceUpar();
+            boxes << form.txtBalanceUpar->text();
+        }
+        form.UnloadWithoutAsking();
+        return boxes;
+    }
+};
+
+// Each balance opens the new year to the paisa: 250.50 stays 250.50 where the wage reports show
+// whole rupees; a balance owed to the employee stays negative; one without vouchers is kept.
+TEST_F(YearEndUpar, EachEmployeesUparOpensTheNewYearAsItStood)
+{
+    const QStringList closing = BalanceBoxes();
+    YearEnd(Source(), QStringLiteral("ABC2011")).Run();
+
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    EXPECT_EQ(next->Scalar("select group_concat(Code || ':' || OpUpar, ' ') from (select * from "
+                           "tbl_LoomsEmployeeMaster order by Code)")
+                  .toString(),
+              "1:1300.0 2:-150.0 3:250.5 4:75.0");
+    EXPECT_EQ(next->Scalar("select count(*) from tbl_EmployeeUparEntry").toInt(), 0);
+    // The closing year is as it was.
+    EXPECT_EQ(Value("select OpUpar from tbl_LoomsEmployeeMaster where Code = 1").toDouble(), 1000);
+
+    const std::shared_ptr<Connection> closingFile = CompanyConnection;
+    CompanyConnection = next;
+    const QStringList opened = BalanceBoxes();
+    CompanyConnection = closingFile;
+    EXPECT_EQ(opened, closing);
+    EXPECT_EQ(opened, (QStringList{"1300.00", "-150.00", "250.50", "75.00"}));
+}
+
+// A write of the upar step that fails leaves no folder and no company row behind.
+TEST_F(YearEndUpar, AFailureInTheUparStepLeavesNothingBehind)
+{
+    Exec("create trigger refuse_upar before update of OpUpar on tbl_LoomsEmployeeMaster "
+         "begin select raise(abort, 'disk trouble'); end");
+    std::vector<int> steps;
+    YearEnd run(Source(), QStringLiteral("NEXTYEAR"), [&](int value) { steps.push_back(value); });
+    EXPECT_ANY_THROW(run.Run());
+    EXPECT_EQ(steps.back(), 60);
+    ExpectNothingLeft(QStringLiteral("NEXTYEAR"));
 }
 
 TEST_F(YearEndRun, NextYearIsACalendarYearLater)

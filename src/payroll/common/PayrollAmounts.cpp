@@ -64,6 +64,13 @@ __int128 PayrollToPaise(double value)
     return PayrollDropDigits(s->units, s->scale - 2, false);
 }
 
+// The opening upar (when asked) plus what was paid out less what was paid back, in paise.
+__int128 UparBalancePaise(double opUpar, double paid, double returned, bool withOpening)
+{
+    return (withOpening ? PayrollToPaise(opUpar) : 0) + PayrollToPaise(paid) -
+           PayrollToPaise(returned);
+}
+
 } // namespace
 
 double AmountToPaise(double quantity, double rate)
@@ -80,8 +87,7 @@ double AmountToPaise(double quantity, double rate)
 
 double UparBalanceOf(double opUpar, double paid, double returned, bool withOpening)
 {
-    const __int128 paise = (withOpening ? PayrollToPaise(opUpar) : 0) + PayrollToPaise(paid) -
-                           PayrollToPaise(returned);
+    const __int128 paise = UparBalancePaise(opUpar, paid, returned, withOpening);
     const double rupees =
         static_cast<double>(static_cast<long long>(PayrollDropDigits(paise, 2, true)));
     return rupees == 0.0 ? 0.0 : rupees;
@@ -90,4 +96,9 @@ double UparBalanceOf(double opUpar, double paid, double returned, bool withOpeni
 double AddToPaise(double a, double b)
 {
     return PayrollPaise(PayrollToPaise(a) + PayrollToPaise(b));
+}
+
+double UparBalanceToPaise(double opUpar, double paid, double returned, bool withOpening)
+{
+    return PayrollPaise(UparBalancePaise(opUpar, paid, returned, withOpening));
 }

@@ -11,6 +11,9 @@ double AmountToPaise(double quantity, double rate);
 // 251.50 gives 252): the opening upar (when `withOpening`) plus what was paid out less what was
 // paid back, summed exactly in paise first.
 double UparBalanceOf(double opUpar, double paid, double returned, bool withOpening);
+// The same balance to the paisa, not rounded to rupees: what year end carries into the next
+// year's opening upar (250.50 stays 250.50).
+double UparBalanceToPaise(double opUpar, double paid, double returned, bool withOpening);
 
 // Sum of amounts in paise, exact (no drift over many rows).
 double AddToPaise(double a, double b);
