@@ -1,6 +1,12 @@
 #include "DespatchFixture.h"
+#include "support/ReportFiles.h"
 
 #include "platform/db/Connection.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
+#include "shell/globals/Company.h"
+#include "shell/mainwindow/mdimain.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Connections.h"
@@ -33,9 +39,21 @@ FROM fixture_Cartons c LEFT JOIN qry_LoomsYarnCartonDespatched d ON d.CartonNo =
 void DespatchFixture::SetUp()
 {
     MastersFixture::SetUp();
+    InstallReportFiles(Home());
+    YearStartDate = QDate(2024, 4, 1);
+    YearEndDate = QDate(2025, 3, 31);
+    ReportConnect =
+        OdbcConnectString(QStringLiteral("ABC"), ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
+                          AppSettings::DbPassword());
+    mdimain::Get().show();
+    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
     QList<SchemaFragment> fragments = SchemaFragments(QStringLiteral("company"));
     fragments << SchemaFragment{QStringLiteral("zz_fixture.sql"), Fixture};
+    // The file keeps the compiled schema's mark, so that another connection opening it (a second
+    // PC, the report engine) does not apply the compiled schema again and drop the fixture.
+    const QVariant compiled = Value(QStringLiteral("select Hash from sys_Schema"));
     ApplySchema(Db(), QStringLiteral("company"), fragments);
+    Exec(QStringLiteral("update sys_Schema set Hash = ?"), {compiled});
     for (const auto& [code, name] :
          {std::pair{kParty, "ALPHA TRADERS"}, std::pair{kOtherParty, "BETA FABRICS"}})
         Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, "

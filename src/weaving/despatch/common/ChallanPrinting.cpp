@@ -8,6 +8,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,19 +32,14 @@ ChallanPrinting::ChallanPrinting(Form& form, ChallanPrintingOptions options)
 {
     form.SetCaption(QStringLiteral("Challan Printing"));
     auto* layout = new QVBoxLayout(&form);
-    auto* title = new QLabel(QStringLiteral("Challan Printing"), &form);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    auto* frame = new QGroupBox(m_options.FrameCaption, &form);
-    auto* range = new QHBoxLayout(frame);
+    TitleLabel(&form, layout, QStringLiteral("Challan Printing"))->setAlignment(Qt::AlignCenter);
+    QGroupBox* frame = RowFrame(&form, layout, m_options.FrameCaption);
     txtFrom = Named<QLineEdit>(frame, QStringLiteral("txtFrom"));
     txtTo = Named<QLineEdit>(frame, QStringLiteral("txtTo"));
-    range->addWidget(new QLabel(QStringLiteral("From :"), frame));
-    range->addWidget(txtFrom);
-    range->addWidget(new QLabel(QStringLiteral("To :"), frame));
-    range->addWidget(txtTo);
-    layout->addWidget(frame);
+    frame->layout()->addWidget(new QLabel(QStringLiteral("From :"), frame));
+    frame->layout()->addWidget(txtFrom);
+    frame->layout()->addWidget(new QLabel(QStringLiteral("To :"), frame));
+    frame->layout()->addWidget(txtTo);
 
     ReportFormOptions report;
     report.Title = QStringLiteral("Challan Printing");

@@ -11,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -33,54 +34,35 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
 {
     form.SetCaption(m_options.Caption);
     auto* layout = new QVBoxLayout(&form);
-    auto* title = new QLabel(m_options.Caption, &form);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-
-    auto* dates = new QGroupBox(QStringLiteral("Select Challan Date"), &form);
-    auto* datesLayout = new QHBoxLayout(dates);
-    dtFrom = Named<DTPicker>(dates, QStringLiteral("dtFrom"));
-    dtTo = Named<DTPicker>(dates, QStringLiteral("dtTo"));
-    datesLayout->addWidget(new QLabel(QStringLiteral("From :"), dates));
-    datesLayout->addWidget(dtFrom);
-    datesLayout->addWidget(new QLabel(QStringLiteral("To :"), dates));
-    datesLayout->addWidget(dtTo);
-    layout->addWidget(dates);
+    TitleLabel(&form, layout, m_options.Caption)->setAlignment(Qt::AlignCenter);
+    DateFrame(&form, layout, QStringLiteral("Select Challan Date"), &dtFrom, &dtTo);
 
     auto* middle = new QHBoxLayout;
-    auto* sorting = new QGroupBox(QStringLiteral("Select Sorting"), &form);
-    auto* sortingLayout = new QVBoxLayout(sorting);
+    QGroupBox* sorting = Frame(&form, middle, QStringLiteral("Select Sorting"));
     auto* sortGroup = new QButtonGroup(sorting);
     for (const RegisterOrder& order : m_options.Orders) {
-        auto* option =
-            Named<QRadioButton>(sorting, OptionName(QStringLiteral("opt"), order.Key,
-                                                    QStringLiteral("Wise")));
-        option->setText(order.Caption);
+        QRadioButton* option = Option(
+            sorting, OptionName(QStringLiteral("opt"), order.Key, QStringLiteral("Wise")),
+            order.Caption);
         sortGroup->addButton(option);
-        sortingLayout->addWidget(option);
         OrderOptions.push_back(option);
     }
-    middle->addWidget(sorting);
-
-    auto* particular = new QGroupBox(QStringLiteral("Select Particular"), &form);
-    auto* particularLayout = new QVBoxLayout(particular);
+    QGroupBox* particular = Frame(&form, middle, QStringLiteral("Select Particular"));
     auto* particularGroup = new QButtonGroup(particular);
     for (std::size_t i = 0; i < m_options.Particulars.size(); ++i) {
         const RegisterParticular& p = m_options.Particulars[i];
-        auto* option = Named<QRadioButton>(
-            particular, OptionName(QStringLiteral("optAllParticular"), p.Field, QString()));
-        option->setText(p.Caption);
+        QRadioButton* option = Option(
+            particular, OptionName(QStringLiteral("optAllParticular"), p.Field, QString()),
+            p.Caption);
         particularGroup->addButton(option);
-        particularLayout->addWidget(option);
         ParticularOptions.push_back(option);
         form.On(option).Click([this, i] { FillCombo(int(i)); });
     }
+    QLayout* particularLayout = particular->layout();
     dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
     dbcCombo1->setEditable(true);
     dbcCombo1->setMinimumWidth(260);
     particularLayout->addWidget(dbcCombo1);
-    middle->addWidget(particular);
     layout->addLayout(middle);
 
     ReportFormOptions report;
