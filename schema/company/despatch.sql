@@ -79,18 +79,23 @@ CREATE INDEX idx_LoomsRollsDespChlEntry_PartyCode ON tbl_LoomsRollsDespChlEntry 
 CREATE INDEX idx_LoomsRollsDespChlEntry_ItemCodeForYarn ON tbl_LoomsRollsDespChlEntry (ItemCodeForYarn);
 
 -- Each despatched beam with the party and date of its challan: the beam register's despatch
--- party (Null while a beam stands on no despatch line) joins here on BeamNo.
+-- party (Null while a beam stands on no despatch line) joins here on BeamNo. One table with
+-- correlated reads, so that an outer join on it looks a beam up by its index.
 CREATE VIEW qry_LoomsBeamDespatched AS
-SELECT t.BeamNo AS BeamNo, m.PartyCode AS BeamDespPartyCode, m.ChallanDate AS BeamDespChlDate,
-       m.SrNo AS BeamDespSrNo
-FROM tbl_LoomsBeamDespChlTrn t JOIN tbl_LoomsBeamDespChlMan m ON m.SrNo = t.SrNo;
+SELECT t.BeamNo AS BeamNo,
+       (SELECT m.PartyCode FROM tbl_LoomsBeamDespChlMan m WHERE m.SrNo = t.SrNo) AS BeamDespPartyCode,
+       (SELECT m.ChallanDate FROM tbl_LoomsBeamDespChlMan m WHERE m.SrNo = t.SrNo) AS BeamDespChlDate,
+       t.SrNo AS BeamDespSrNo
+FROM tbl_LoomsBeamDespChlTrn t;
 
 -- Each despatched carton with the party and date of its challan: the carton balance's despatch
 -- movement (the date the carton left the stock) joins here on CartonNo.
 CREATE VIEW qry_LoomsYarnCartonDespatched AS
-SELECT t.CartonNo AS CartonNo, m.PartyCode AS PartyCode, m.ChallanDate AS ChallanDate,
-       m.SrNo AS SrNo
-FROM tbl_LoomsYarnDespChlTrn t JOIN tbl_LoomsYarnDespChlMan m ON m.SrNo = t.SrNo;
+SELECT t.CartonNo AS CartonNo,
+       (SELECT m.PartyCode FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = t.SrNo) AS PartyCode,
+       (SELECT m.ChallanDate FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = t.SrNo) AS ChallanDate,
+       t.SrNo AS SrNo
+FROM tbl_LoomsYarnDespChlTrn t;
 
 -- The carton lines of yarn despatch challans with what the carton balance knows of each carton.
 -- A line whose carton the balance no longer shows is kept, with empty details.

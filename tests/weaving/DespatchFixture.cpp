@@ -2,14 +2,14 @@
 #include "support/ReportFiles.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
 #include "platform/system/AppSettings.h"
+#include "platform/ui/FlexGrid.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
-#include "shell/mainwindow/mdimain.h"
-#include "platform/db/Schema.h"
-#include "platform/ui/FlexGrid.h"
 #include "shell/globals/Connections.h"
+#include "shell/mainwindow/mdimain.h"
 
 namespace {
 
@@ -56,9 +56,10 @@ void DespatchFixture::SetUp()
     Exec(QStringLiteral("update sys_Schema set Hash = ?"), {compiled});
     for (const auto& [code, name] :
          {std::pair{kParty, "ALPHA TRADERS"}, std::pair{kOtherParty, "BETA FABRICS"}})
-        Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, "
-                            "SalePurchaseTaxCode, InvSupplierTypeCode) values (?, ?, '6500', 1, 1)"),
-             {code, QString::fromLatin1(name)});
+        Exec(
+            QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, "
+                           "SalePurchaseTaxCode, InvSupplierTypeCode) values (?, ?, '6500', 1, 1)"),
+            {code, QString::fromLatin1(name)});
     for (const auto& [code, name] :
          {std::pair{kYarn, "POLY 80/36"}, std::pair{kOtherYarn, "VISCOSE 120"}})
         Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (?, ?)"),

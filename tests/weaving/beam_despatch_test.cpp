@@ -51,10 +51,7 @@ protected:
         form.Lines().GridTotals();
     }
 
-    void Save(Form& form)
-    {
-        Click(form, QStringLiteral("cmd(1)"));
-    }
+    void Save(Form& form) { Click(form, QStringLiteral("cmd(1)")); }
 };
 
 TEST_F(BeamDespatch, AChallanTypedAtTheKeyboardIsStoredLineByLine)
@@ -155,8 +152,7 @@ TEST_F(BeamDespatch, AChallanTypedAtTheKeyboardIsStoredLineByLine)
                                    {"TotalPoothas", 2.0},
                                    {"TotalBeamPipes", 2},
                                    {"Remarks", ""}}));
-    const auto lines =
-        Rows(QStringLiteral("select * from tbl_LoomsBeamDespChlTrn order by RowNo"));
+    const auto lines = Rows(QStringLiteral("select * from tbl_LoomsBeamDespChlTrn order by RowNo"));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], (QVariantMap{{"SrNo", 1},
                                      {"RowNo", 1},
@@ -201,14 +197,13 @@ TEST_F(BeamDespatch, EveryFailedRuleIsListedInOneBoxInOrder)
     form.Challan().txtChallanNo->clear();
     boxes->Answer(vbOK);
     Save(form);
-    EXPECT_EQ(boxes->Prompts().value(0),
-              QStringLiteral("Beam No. Not Entered...  Row No. = 1\r\n\n"
-                             "Takas Not Entered...  Row No. = 1\r\n\n"
-                             "Mtrs Not Entered...  Row No. = 1\r\n\n"
-                             "Net. Wt. Not Entered...  Row No. = 1\r\n\n"
-                             "Challan No. Not Entered...\r\n\n"
-                             "Party Not Entered...\r\n\n"
-                             "Transactions Not Entered...\r\n\n"));
+    EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("Beam No. Not Entered...  Row No. = 1\r\n\n"
+                                                        "Takas Not Entered...  Row No. = 1\r\n\n"
+                                                        "Mtrs Not Entered...  Row No. = 1\r\n\n"
+                                                        "Net. Wt. Not Entered...  Row No. = 1\r\n\n"
+                                                        "Challan No. Not Entered...\r\n\n"
+                                                        "Party Not Entered...\r\n\n"
+                                                        "Transactions Not Entered...\r\n\n"));
     EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Beam Despatch Challan Entry"));
 
     // The number of another challan (case and blanks aside), a beam on another challan, twice in
@@ -340,8 +335,7 @@ TEST_F(BeamDespatch, TwoPcsCannotSendOneBeamOrUseOneNumberTwice)
     form.Challan().MSHFlexGrid1->SetTextMatrix(1, 2, QStringLiteral("BM-2"));
     Save(form);
     EXPECT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("2"));
-    EXPECT_EQ(Count(QStringLiteral("select count(distinct SrNo) from tbl_LoomsBeamDespChlMan")),
-              2);
+    EXPECT_EQ(Count(QStringLiteral("select count(distinct SrNo) from tbl_LoomsBeamDespChlMan")), 2);
 }
 
 } // namespace

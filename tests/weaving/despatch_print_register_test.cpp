@@ -8,8 +8,8 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
-#include "shell/globals/Results.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/despatch/common/ChallanRegister.h"
@@ -153,7 +153,8 @@ TEST_F(DespatchPrints, TheBeamRegisterSelectsAndSortsByItsOptions)
     for (const OrderCase& c : cases) {
         Click(report, QString::fromLatin1(c.Option));
         Click(report, QStringLiteral("cmdReport"));
-        EXPECT_EQ(BeamsPrinted(control), c.Beams) << c.Option << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(BeamsPrinted(control), c.Beams)
+            << c.Option << boxes->Prompts().join(u'|').toStdString();
     }
     // A party and a shorter period.
     Click(report, QStringLiteral("optPartyWise"));

@@ -46,9 +46,8 @@ TEST_F(YarnDespatch, CartonsPickedAtTheKeyboardAreStoredByNumberWithTheirRemarks
     Activate(form);
     FlexGrid& grid = *c.MSHFlexGrid1;
     EXPECT_EQ(grid.Col(), 13);
-    EXPECT_EQ(Line(grid, 1).mid(1),
-              (QStringList{"C-101", "201", "POLY 80/36", "LOT-9", "80", "", "S", "12", "30.500",
-                           "1.250", "29.250", ""}));
+    EXPECT_EQ(Line(grid, 1).mid(1), (QStringList{"C-101", "201", "POLY 80/36", "LOT-9", "80", "",
+                                                 "S", "12", "30.500", "1.250", "29.250", ""}));
     // Every column after the key but the remarks is read-only.
     for (int col = 3; col <= 12; ++col)
         EXPECT_EQ(grid.CellBackColorAt(1, col), QColor(0xFF, 0xFF, 0xC0)) << col;
@@ -219,7 +218,8 @@ TEST_F(RollsDespatch, RulesAndANumberAnotherPcTookMeanwhile)
     form.txtNetWt->setText(QStringLiteral("-3"));
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(boxes->Prompts().value(1), QStringLiteral("Net Wt. Cannot Be Less Than Zero...\r\n\n"));
+    EXPECT_EQ(boxes->Prompts().value(1),
+              QStringLiteral("Net Wt. Cannot Be Less Than Zero...\r\n\n"));
 
     // Another PC saves challan 5 while this one is typed.
     auto other = OtherPc();
@@ -228,7 +228,8 @@ TEST_F(RollsDespatch, RulesAndANumberAnotherPcTookMeanwhile)
     Enter(form, QStringLiteral("5"));
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(boxes->Prompts().value(2), QStringLiteral("This Challan No. Already Exists...\r\n\n"));
+    EXPECT_EQ(boxes->Prompts().value(2),
+              QStringLiteral("This Challan No. Already Exists...\r\n\n"));
     Enter(form, QStringLiteral("6"));
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(f.txtSrNo->text(), QStringLiteral("2"));

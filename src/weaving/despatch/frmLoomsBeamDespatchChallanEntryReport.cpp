@@ -24,16 +24,19 @@ ChallanRegisterOptions RegisterOptions()
          QStringLiteral("SELECT DISTINCT PartyName FROM %1 ORDER BY PartyName").arg(q)},
     };
     o.Orders = {
-        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
+        {QStringLiteral("&Party Wise Report"),
+         QStringLiteral("Party"),
          QStringLiteral("Party - Wise"),
          {QStringLiteral("PartyName"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo"), QStringLiteral("EffectiveBeamNo"),
           QStringLiteral("RowNo")}},
-        {QStringLiteral("&Challan Date Wise Report"), QStringLiteral("ChallanDate"),
+        {QStringLiteral("&Challan Date Wise Report"),
+         QStringLiteral("ChallanDate"),
          QStringLiteral("Challan Date - Wise"),
          {QStringLiteral("ChallanDate"), QStringLiteral("EffectiveChallanNo"),
           QStringLiteral("PartyName"), QStringLiteral("EffectiveBeamNo"), QStringLiteral("RowNo")}},
-        {QStringLiteral("&Beam No. Wise Report"), QStringLiteral("BeamNo"),
+        {QStringLiteral("&Beam No. Wise Report"),
+         QStringLiteral("BeamNo"),
          QStringLiteral("Beam No. - Wise"),
          {QStringLiteral("EffectiveBeamNo"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo"), QStringLiteral("PartyName"),
@@ -65,7 +68,11 @@ void frmLoomsBeamDespatchChallanEntryReport::Form_Load()
 
 static const OnLineListTable onLineRows{
     {"LoomsDespChlEntryReport",
-     {.Select = [](QVariantList& params) { return frmLoomsBeamDespatchChallanEntryReport::Get().Register().OnLineSelect(params); }}},
+     {.Select =
+          [](QVariantList& params) {
+              return frmLoomsBeamDespatchChallanEntryReport::Get().Register().OnLineSelect(params);
+          }}},
 };
 
-static const FormRegistration registration{"frmLoomsBeamDespatchChallanEntryReport", HooksOf<frmLoomsBeamDespatchChallanEntryReport>()};
+static const FormRegistration registration{"frmLoomsBeamDespatchChallanEntryReport",
+                                           HooksOf<frmLoomsBeamDespatchChallanEntryReport>()};

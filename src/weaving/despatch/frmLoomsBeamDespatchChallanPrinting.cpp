@@ -17,4 +17,5 @@ void frmLoomsBeamDespatchChallanPrinting::Form_Load()
     printing_->Form_Load();
 }
 
-static const FormRegistration registration{"frmLoomsBeamDespatchChallanPrinting", HooksOf<frmLoomsBeamDespatchChallanPrinting>()};
+static const FormRegistration registration{"frmLoomsBeamDespatchChallanPrinting",
+                                           HooksOf<frmLoomsBeamDespatchChallanPrinting>()};

@@ -62,7 +62,7 @@ frmLoomsRollsDespatchChallanEntry::frmLoomsRollsDespatchChallanEntry()
     fields->addWidget(cmdGetItemNameForYarn, 3, 4);
     const std::pair<QLineEdit**, const char*> boxes[] = {
         {&txtGWt, "Gross Wt. :"}, {&txtTWt, "Tare Wt. :"}, {&txtNetWt, "Net Wt. :"},
-        {&txtLotNo, "Lot No. :"}, {&txtCages, "Cages :"},   {&txtRolls, "Rolls :"}};
+        {&txtLotNo, "Lot No. :"}, {&txtCages, "Cages :"},  {&txtRolls, "Rolls :"}};
     const char* names[] = {"txtGWt", "txtTWt", "txtNetWt", "txtLotNo", "txtCages", "txtRolls"};
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box = Named<QLineEdit>(this, QString::fromLatin1(names[i]));
@@ -116,7 +116,8 @@ void frmLoomsRollsDespatchChallanEntry::LoadFields(const QVariantMap& row)
     const QString yarn = row.value(QStringLiteral("ItemCodeForYarn")).toString();
     txtItemCodeForYarn->setText(yarn);
     txtItemNameForYarn->setText(
-        FirstValue(*CompanyConnection, QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
                    {yarn.toLongLong()})
             .toString());
     auto number = [&row](const char* column, int decimals) {

@@ -8,7 +8,8 @@ class ChallanFlat;
 class QLineEdit;
 class QPushButton;
 
-class frmLoomsRollsDespatchChallanEntry : public RecordEntryFormOf<frmLoomsRollsDespatchChallanEntry>
+class frmLoomsRollsDespatchChallanEntry
+    : public RecordEntryFormOf<frmLoomsRollsDespatchChallanEntry>
 {
     Q_OBJECT
 public:

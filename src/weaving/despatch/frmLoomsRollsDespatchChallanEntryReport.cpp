@@ -24,15 +24,19 @@ ChallanRegisterOptions RegisterOptions()
          QStringLiteral("SELECT DISTINCT YarnName FROM %1 ORDER BY YarnName").arg(q)},
     };
     o.Orders = {
-        {QStringLiteral("&Challan Date Wise Report"), QStringLiteral("ChallanDate"),
+        {QStringLiteral("&Challan Date Wise Report"),
+         QStringLiteral("ChallanDate"),
          QStringLiteral("Challan Date - Wise"),
          {QStringLiteral("ChallanDate"), QStringLiteral("EffectiveChallanNo"),
           QStringLiteral("PartyName")}},
-        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
+        {QStringLiteral("&Party Wise Report"),
+         QStringLiteral("Party"),
          QStringLiteral("Party - Wise"),
          {QStringLiteral("PartyName"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo")}},
-        {QStringLiteral("&Yarn Wise Report"), QStringLiteral("Yarn"), QStringLiteral("Yarn - Wise"),
+        {QStringLiteral("&Yarn Wise Report"),
+         QStringLiteral("Yarn"),
+         QStringLiteral("Yarn - Wise"),
          {QStringLiteral("YarnName"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo"), QStringLiteral("PartyName")}},
     };
@@ -60,7 +64,11 @@ void frmLoomsRollsDespatchChallanEntryReport::Form_Load()
 
 static const OnLineListTable onLineRows{
     {"LoomsRollsDespChlEntryReport",
-     {.Select = [](QVariantList& params) { return frmLoomsRollsDespatchChallanEntryReport::Get().Register().OnLineSelect(params); }}},
+     {.Select =
+          [](QVariantList& params) {
+              return frmLoomsRollsDespatchChallanEntryReport::Get().Register().OnLineSelect(params);
+          }}},
 };
 
-static const FormRegistration registration{"frmLoomsRollsDespatchChallanEntryReport", HooksOf<frmLoomsRollsDespatchChallanEntryReport>()};
+static const FormRegistration registration{"frmLoomsRollsDespatchChallanEntryReport",
+                                           HooksOf<frmLoomsRollsDespatchChallanEntryReport>()};

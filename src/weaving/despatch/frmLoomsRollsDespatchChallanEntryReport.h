@@ -6,7 +6,8 @@
 
 class ChallanRegister;
 
-class frmLoomsRollsDespatchChallanEntryReport : public FormOf<frmLoomsRollsDespatchChallanEntryReport>
+class frmLoomsRollsDespatchChallanEntryReport
+    : public FormOf<frmLoomsRollsDespatchChallanEntryReport>
 {
     Q_OBJECT
 public:

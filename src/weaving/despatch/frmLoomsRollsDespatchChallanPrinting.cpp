@@ -17,4 +17,5 @@ void frmLoomsRollsDespatchChallanPrinting::Form_Load()
     printing_->Form_Load();
 }
 
-static const FormRegistration registration{"frmLoomsRollsDespatchChallanPrinting", HooksOf<frmLoomsRollsDespatchChallanPrinting>()};
+static const FormRegistration registration{"frmLoomsRollsDespatchChallanPrinting",
+                                           HooksOf<frmLoomsRollsDespatchChallanPrinting>()};

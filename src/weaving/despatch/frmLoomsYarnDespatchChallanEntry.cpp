@@ -51,10 +51,10 @@ ChallanVoucherOptions YarnOptions()
     o.Totals = {
         {QStringLiteral("txtTotCheese"), QStringLiteral("Total Cheese :"),
          QStringLiteral("TotalCheese"), 9},
-        {QStringLiteral("txtTotGWt"), QStringLiteral("Total G. Wt. :"),
-         QStringLiteral("TotalGWt"), 10, 3},
-        {QStringLiteral("txtTotTWt"), QStringLiteral("Total T. Wt. :"),
-         QStringLiteral("TotalTWt"), 11, 3},
+        {QStringLiteral("txtTotGWt"), QStringLiteral("Total G. Wt. :"), QStringLiteral("TotalGWt"),
+         10, 3},
+        {QStringLiteral("txtTotTWt"), QStringLiteral("Total T. Wt. :"), QStringLiteral("TotalTWt"),
+         11, 3},
         {QStringLiteral("txtTotNetWt"), QStringLiteral("Total Net. Wt. :"),
          QStringLiteral("TotalNetWt"), 12, 3},
         {QStringLiteral("txtTotCartons"), QStringLiteral("Total Cartons :"),
@@ -70,7 +70,7 @@ ChallanVoucherOptions YarnOptions()
         "ORDER BY RowNo");
     // The carton list: CartonNo, ItemCode, ItemName, LotNo, Denier, SOrZ, Cheese, GrossWt,
     // TareWt, NetWeight.
-    o.PickCells = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6},
+    o.PickCells = {{0, 2}, {1, 3}, {2, 4},  {3, 5},  {4, 6},
                    {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}};
     o.AfterPickColumn = 13;
     o.KeyChecks = [](Connection& connection, const QString& carton, const QVariant& srNo,

@@ -28,22 +28,27 @@ ChallanRegisterOptions RegisterOptions()
          QStringLiteral("SELECT DISTINCT ItemName FROM %1 ORDER BY ItemName").arg(q)},
     };
     o.Orders = {
-        {QStringLiteral("&Yarn Wise Report"), QStringLiteral("Yarn"), QStringLiteral("Yarn - Wise"),
+        {QStringLiteral("&Yarn Wise Report"),
+         QStringLiteral("Yarn"),
+         QStringLiteral("Yarn - Wise"),
          {QStringLiteral("ItemName"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo"), QStringLiteral("EffectiveCartonNo"),
           QStringLiteral("RowNo")},
          false},
-        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
+        {QStringLiteral("&Party Wise Report"),
+         QStringLiteral("Party"),
          QStringLiteral("Party - Wise"),
          {QStringLiteral("PartyName"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo"), QStringLiteral("EffectiveCartonNo"),
           QStringLiteral("RowNo")}},
-        {QStringLiteral("&Challan Date Wise Report"), QStringLiteral("ChallanDate"),
+        {QStringLiteral("&Challan Date Wise Report"),
+         QStringLiteral("ChallanDate"),
          QStringLiteral("Challan Date - Wise"),
          {QStringLiteral("ChallanDate"), QStringLiteral("EffectiveChallanNo"),
           QStringLiteral("PartyName"), QStringLiteral("EffectiveCartonNo"),
           QStringLiteral("RowNo")}},
-        {QStringLiteral("&Carton No. Wise Report"), QStringLiteral("CartonNo"),
+        {QStringLiteral("&Carton No. Wise Report"),
+         QStringLiteral("CartonNo"),
          QStringLiteral("Carton No. - Wise"),
          {QStringLiteral("EffectiveCartonNo"), QStringLiteral("ChallanDate"),
           QStringLiteral("EffectiveChallanNo"), QStringLiteral("PartyName"),
@@ -74,7 +79,11 @@ void frmLoomsYarnDespatchChallanEntryReport::Form_Load()
 
 static const OnLineListTable onLineRows{
     {"LoomsYarnDespChlEntryReport",
-     {.Select = [](QVariantList& params) { return frmLoomsYarnDespatchChallanEntryReport::Get().Register().OnLineSelect(params); }}},
+     {.Select =
+          [](QVariantList& params) {
+              return frmLoomsYarnDespatchChallanEntryReport::Get().Register().OnLineSelect(params);
+          }}},
 };
 
-static const FormRegistration registration{"frmLoomsYarnDespatchChallanEntryReport", HooksOf<frmLoomsYarnDespatchChallanEntryReport>()};
+static const FormRegistration registration{"frmLoomsYarnDespatchChallanEntryReport",
+                                           HooksOf<frmLoomsYarnDespatchChallanEntryReport>()};

@@ -17,4 +17,5 @@ void frmLoomsYarnDespatchChallanPrinting::Form_Load()
     printing_->Form_Load();
 }
 
-static const FormRegistration registration{"frmLoomsYarnDespatchChallanPrinting", HooksOf<frmLoomsYarnDespatchChallanPrinting>()};
+static const FormRegistration registration{"frmLoomsYarnDespatchChallanPrinting",
+                                           HooksOf<frmLoomsYarnDespatchChallanPrinting>()};

@@ -24,7 +24,8 @@ void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString&
     if (withJobworker)
         message += QStringLiteral("This Beam No. Has Already Been Issued To A Jobworker...") +
                    MsgLineBreak;
-    if (beam && beam->value(QStringLiteral("BeamPosition")).toString() != QLatin1String("Not Loaded"))
+    if (beam &&
+        beam->value(QStringLiteral("BeamPosition")).toString() != QLatin1String("Not Loaded"))
         message += QStringLiteral("This Beam No. Is Loaded On A Loom...") + MsgLineBreak;
 }
 

@@ -187,7 +187,8 @@ void ChallanFlat::WireWeights(QLineEdit* gross, QLineEdit* tare, QLineEdit* net)
                 const QString text = box->text().trimmed();
                 box->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 3) : QString());
                 if (box != net) {
-                    const double difference = LeadingValue(gross->text()) - LeadingValue(tare->text());
+                    const double difference =
+                        LeadingValue(gross->text()) - LeadingValue(tare->text());
                     // The plain difference; the net box formats it when it is left.
                     QString plain = FormatNumber(difference, 3);
                     while (plain.contains(u'.') && (plain.endsWith(u'0') || plain.endsWith(u'.')))

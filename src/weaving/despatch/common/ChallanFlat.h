@@ -22,10 +22,10 @@ class RecordEntryForm;
 
 struct ChallanFlatOptions
 {
-    QString Caption;      // the window's caption
-    QString Title;        // the title of its boxes
+    QString Caption; // the window's caption
+    QString Title;   // the title of its boxes
     QString Table;
-    QString PartyList;    // HelpListKey of the party button
+    QString PartyList;                                     // HelpListKey of the party button
     std::function<void(const QString& srNo)> PrintChallan; // none: no "&Challan" button
     std::function<void()> ShowRegister;
     std::function<void()> UnloadPrinting;

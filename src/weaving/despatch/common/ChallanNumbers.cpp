@@ -7,8 +7,9 @@
 
 QString ProposedChallanNo(Connection& connection, const QString& table)
 {
-    const std::optional<QVariantMap> last = FirstRow(
-        connection, QStringLiteral("SELECT ChallanNo FROM %1 ORDER BY SrNo DESC LIMIT 1").arg(table));
+    const std::optional<QVariantMap> last =
+        FirstRow(connection,
+                 QStringLiteral("SELECT ChallanNo FROM %1 ORDER BY SrNo DESC LIMIT 1").arg(table));
     if (!last)
         return QString();
     const double next = LeadingValue(last->value(QStringLiteral("ChallanNo")).toString()) + 1;
@@ -19,10 +20,10 @@ bool ChallanNoTaken(Connection& connection, const QString& table, const QString&
                     const QVariant& shownSrNo)
 {
     if (shownSrNo.isNull())
-        return AnyRow(connection,
-                      QStringLiteral("SELECT SrNo FROM %1 WHERE ChallanNo = ? COLLATE NOCASE")
-                          .arg(table),
-                      {challanNo.trimmed()});
+        return AnyRow(
+            connection,
+            QStringLiteral("SELECT SrNo FROM %1 WHERE ChallanNo = ? COLLATE NOCASE").arg(table),
+            {challanNo.trimmed()});
     return AnyRow(
         connection,
         QStringLiteral("SELECT SrNo FROM %1 WHERE ChallanNo = ? COLLATE NOCASE AND SrNo <> ?")

@@ -15,8 +15,8 @@ class QLineEdit;
 
 struct ChallanPrintingOptions
 {
-    QString Query;        // e.g. "qry_LoomsBeamDespChallan", selected on SrNo
-    QString ReportFile;   // e.g. "113.rpt"
+    QString Query;                // e.g. "qry_LoomsBeamDespChallan", selected on SrNo
+    QString ReportFile;           // e.g. "113.rpt"
     QString* AutoPrint = nullptr; // the entry form's flag
     QString FrameCaption = QStringLiteral("Challan Serial No.");
 };

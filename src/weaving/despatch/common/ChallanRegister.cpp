@@ -41,9 +41,9 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     QGroupBox* sorting = Frame(&form, middle, QStringLiteral("Select Sorting"));
     auto* sortGroup = new QButtonGroup(sorting);
     for (const RegisterOrder& order : m_options.Orders) {
-        QRadioButton* option = Option(
-            sorting, OptionName(QStringLiteral("opt"), order.Key, QStringLiteral("Wise")),
-            order.Caption);
+        QRadioButton* option =
+            Option(sorting, OptionName(QStringLiteral("opt"), order.Key, QStringLiteral("Wise")),
+                   order.Caption);
         sortGroup->addButton(option);
         OrderOptions.push_back(option);
     }
@@ -51,9 +51,9 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     auto* particularGroup = new QButtonGroup(particular);
     for (std::size_t i = 0; i < m_options.Particulars.size(); ++i) {
         const RegisterParticular& p = m_options.Particulars[i];
-        QRadioButton* option = Option(
-            particular, OptionName(QStringLiteral("optAllParticular"), p.Field, QString()),
-            p.Caption);
+        QRadioButton* option =
+            Option(particular, OptionName(QStringLiteral("optAllParticular"), p.Field, QString()),
+                   p.Caption);
         particularGroup->addButton(option);
         ParticularOptions.push_back(option);
         form.On(option).Click([this, i] { FillCombo(int(i)); });

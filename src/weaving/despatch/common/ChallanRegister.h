@@ -28,9 +28,9 @@ struct RegisterParticular
 
 struct RegisterOrder
 {
-    QString Caption; // "&Party Wise Report"
-    QString Key;     // names the option: opt<Key>Wise
-    QString Name;    // the sub-header's order name, "Party - Wise"
+    QString Caption;    // "&Party Wise Report"
+    QString Key;        // names the option: opt<Key>Wise
+    QString Name;       // the sub-header's order name, "Party - Wise"
     QStringList Fields; // the sort fields, in order
     bool Prints = true; // false: the order lists on screen only
 };

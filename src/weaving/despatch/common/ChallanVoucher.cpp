@@ -285,9 +285,8 @@ void ChallanVoucher::ClearFields()
 void ChallanVoucher::LoadFields(const QVariantMap& row)
 {
     txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
-    dtChallanDt->setDate(
-        QDate::fromString(row.value(QStringLiteral("ChallanDate")).toString().left(10),
-                          Qt::ISODate));
+    dtChallanDt->setDate(QDate::fromString(
+        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
     const QString party = row.value(QStringLiteral("PartyCode")).toString();
     txtPartyCode->setText(party);
     txtPartyName->setText(
@@ -347,9 +346,8 @@ ColumnValues ChallanVoucher::SaveColumns()
     };
     // The totals as the stored lines add up, whatever the boxes show.
     for (const ChallanTotal& total : m_options.Totals)
-        columns.push_back({total.Field, total.Column < 0
-                                            ? QVariant(MSHFlexGrid1->Rows() - 1)
-                                            : QVariant(ColumnSum(total.Column))});
+        columns.push_back({total.Field, total.Column < 0 ? QVariant(MSHFlexGrid1->Rows() - 1)
+                                                         : QVariant(ColumnSum(total.Column))});
     columns.push_back({QStringLiteral("Remarks"), txtRemarks->text().trimmed()});
     return columns;
 }
@@ -364,10 +362,10 @@ void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
         names << m_options.Columns[c].Field;
         stored.push_back(c);
     }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(m_options.LineTable, names.join(QStringLiteral(", ")),
-                                 QStringList(names.size(), QStringLiteral("?"))
-                                     .join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(m_options.LineTable, names.join(QStringLiteral(", ")),
+                 QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     const FlexGrid& grid = *MSHFlexGrid1;
     for (int r = 1; r < grid.Rows(); ++r) {
         QVariantList values{key.toLongLong(), r};
@@ -416,16 +414,16 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
     const QVariant srNo = shown.isEmpty() ? QVariant() : QVariant(shown.toLongLong());
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? COLLATE NOCASE")
                             .arg(m_options.LineTable, m_options.LineKeyField);
-    const bool issued =
-        srNo.isNull() ? AnyRow(*CompanyConnection, sql, {key})
-                      : AnyRow(*CompanyConnection, sql + QStringLiteral(" AND SrNo <> ?"),
-                               {key, srNo});
+    const bool issued = srNo.isNull() ? AnyRow(*CompanyConnection, sql, {key})
+                                      : AnyRow(*CompanyConnection,
+                                               sql + QStringLiteral(" AND SrNo <> ?"), {key, srNo});
     if (issued)
         message += m_options.KeyIssued + MsgLineBreak;
     if (m_options.KeyChecks)
         m_options.KeyChecks(*CompanyConnection, key, srNo, message);
     for (int r = 1; r < grid.Rows(); ++r) {
-        if (r != row && grid.TextMatrix(r, colKey).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+        if (r != row &&
+            grid.TextMatrix(r, colKey).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
             message += m_options.KeyInGrid + MsgLineBreak;
             break;
         }

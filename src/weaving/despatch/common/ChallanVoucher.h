@@ -29,8 +29,8 @@ struct LookupPick;
 
 struct ChallanLineColumn
 {
-    GridColumn Grid;      // title, width, alignment, decimals (-1 text)
-    QString Field;        // the line table's column; "" when the line does not store it
+    GridColumn Grid;       // title, width, alignment, decimals (-1 text)
+    QString Field;         // the line table's column; "" when the line does not store it
     bool ReadOnly = false; // painted light yellow; the box never stays on it
     // Required: the message when the cell is empty (text) or 0 (number), "" when not required.
     QString Required;
@@ -38,18 +38,18 @@ struct ChallanLineColumn
 
 struct ChallanTotal
 {
-    QString Box;     // e.g. "txtTotMtrs"
-    QString Caption; // e.g. "Total Mtrs :"
-    QString Field;   // the header's column, e.g. "TotalMtrs"
-    int Column = -1; // the summed column; -1 counts the lines
+    QString Box;       // e.g. "txtTotMtrs"
+    QString Caption;   // e.g. "Total Mtrs :"
+    QString Field;     // the header's column, e.g. "TotalMtrs"
+    int Column = -1;   // the summed column; -1 counts the lines
     int Decimals = -1; // -1: the plain sum
 };
 
 struct ChallanVoucherOptions
 {
-    QString Title;       // caption and the title of its boxes
-    QString HeaderTable; // e.g. "tbl_LoomsBeamDespChlMan"
-    QString LineTable;   // e.g. "tbl_LoomsBeamDespChlTrn"
+    QString Title;        // caption and the title of its boxes
+    QString HeaderTable;  // e.g. "tbl_LoomsBeamDespChlMan"
+    QString LineTable;    // e.g. "tbl_LoomsBeamDespChlTrn"
     QString LineKeyField; // e.g. "BeamNo" (grid column 2)
     QString FrameCaption; // e.g. "Beam Details"
     QString PartyList;    // HelpListKey of the party button

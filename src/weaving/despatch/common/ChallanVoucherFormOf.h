@@ -14,7 +14,10 @@ public:
     GridLineEntry& Lines() { return challan_->Lines(); }
 
     void FindRecordFromOnLine(const QString& tag) { challan_->FindRecordFromOnLine(tag); }
-    void PartyPicked(const QString& code, const QString& name) { challan_->PartyPicked(code, name); }
+    void PartyPicked(const QString& code, const QString& name)
+    {
+        challan_->PartyPicked(code, name);
+    }
     void LinePicked(const LookupPick& pick) { challan_->LinePicked(pick); }
 
 protected:
