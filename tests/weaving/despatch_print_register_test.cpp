@@ -5,6 +5,7 @@
 
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
@@ -208,6 +209,7 @@ TEST_F(DespatchPrints, TheOnScreenListReopensAChallanInItsForm)
     for (int r = 1; r < grid.Rows(); ++r)
         beams << grid.TextMatrix(r, 5);
     EXPECT_EQ(beams, (QStringList{"BM-1", "BM-2", "BM-3", "BM-10"}));
+    EXPECT_EQ(grid.TextMatrix(1, 3), FormatDate(YearStartDate.addDays(32))); // short date format
     // BM-2 stands on challan 12, SrNo 1.
     DoubleClickCell(grid, 2, 2);
     ASSERT_TRUE(frmLoomsBeamDespatchChallanEntry::IsLoaded());

@@ -1,7 +1,9 @@
 #include "weaving/reports/frmOnLine.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
@@ -85,10 +87,18 @@ void frmOnLine::FillGrid()
         for (int i = 0; i < rs.FieldCount(); ++i)
             names << rs.FieldName(i);
         QList<QVariantList> records;
+        // Dates are shown in the short date format.
+        std::vector<bool> dates;
+        for (const QString& name : names)
+            dates.push_back(name.endsWith(QLatin1String("Date")) ||
+                            name == QLatin1String("ChlDate"));
         while (!rs.Eof()) {
             QVariantList record;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                record << rs.Fields(i).Value();
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const QVariant value = rs.Fields(i).Value();
+                const QDate date = dates[i] ? ToDate(value) : QDate();
+                record << (date.isValid() ? QVariant(FormatDate(date)) : value);
+            }
             records << record;
             rs.MoveNext();
         }
