@@ -1,6 +1,5 @@
 #include "finreports/BillSummaryReport.h"
 
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "shell/globals/Company.h"
@@ -8,6 +7,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,42 +21,42 @@ BillSummaryReport::BillSummaryReport(Form& form, QVBoxLayout* layout, const Bill
     auto* frames = new QHBoxLayout;
     layout->addLayout(frames);
     if (kind.BillTypes) {
-        QGroupBox* types = AddFrame(&form, frames, QStringLiteral("Select Bill Type"));
-        OptTAX = AddOption(types, QStringLiteral("OptTAX"), QStringLiteral("&TAX Invoice"));
+        QGroupBox* types = Frame(&form, frames, QStringLiteral("Select Bill Type"));
+        OptTAX = Option(types, QStringLiteral("OptTAX"), QStringLiteral("&TAX Invoice"));
         OptReatils =
-            AddOption(types, QStringLiteral("OptReatils"), QStringLiteral("&Retails Invoice"));
-        OptAll = AddOption(types, QStringLiteral("OptAll"), QStringLiteral("&All"));
+            Option(types, QStringLiteral("OptReatils"), QStringLiteral("&Retails Invoice"));
+        OptAll = Option(types, QStringLiteral("OptAll"), QStringLiteral("&All"));
     }
-    QGroupBox* dates = AddFrame(&form, frames, QStringLiteral("Select Invoice Date"));
-    dtFrom = AddDate(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
-    dtTo = AddDate(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
+    QGroupBox* dates = Frame(&form, frames, QStringLiteral("Select Invoice Date"));
+    dtFrom = DatePicker(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
+    dtTo = DatePicker(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
 
     auto* choices = new QHBoxLayout;
     layout->addLayout(choices);
-    QGroupBox* parties = AddFrame(&form, choices,
-                                  kind.ItemKey ? QStringLiteral("Selective Parties")
-                                               : QStringLiteral("Select Sorting By"));
-    optAllParty = AddOption(parties, QStringLiteral("optAllParty"), QStringLiteral("All Parties"));
+    QGroupBox* parties = Frame(&form, choices,
+                               kind.ItemKey ? QStringLiteral("Selective Parties")
+                                            : QStringLiteral("Select Sorting By"));
+    optAllParty = Option(parties, QStringLiteral("optAllParty"), QStringLiteral("All Parties"));
     cmdSelectiveParty = new QPushButton(QStringLiteral("&Selective Parties"), parties);
     cmdSelectiveParty->setObjectName(QStringLiteral("cmdSelectiveParty"));
     parties->layout()->addWidget(cmdSelectiveParty);
     if (kind.ItemKey) {
-        QGroupBox* items = AddFrame(&form, choices, QStringLiteral("Selective Items"));
-        optAllItem = AddOption(items, QStringLiteral("optAllItem"), QStringLiteral("All Items"));
+        QGroupBox* items = Frame(&form, choices, QStringLiteral("Selective Items"));
+        optAllItem = Option(items, QStringLiteral("optAllItem"), QStringLiteral("All Items"));
         cmdSelectiveItem = new QPushButton(QStringLiteral("&Selective Items"), items);
         cmdSelectiveItem->setObjectName(QStringLiteral("cmdSelectiveItem"));
         items->layout()->addWidget(cmdSelectiveItem);
     }
-    QGroupBox* sort = AddFrame(&form, choices, QStringLiteral("Select Sorting"));
-    optInvoiceDateWise = AddOption(sort, QStringLiteral("optInvoiceDateWise"),
-                                   QStringLiteral("&Invoice Date Wise Report"));
-    optInvoiceNoWise = AddOption(sort, QStringLiteral("optInvoiceNoWise"),
-                                 QStringLiteral("&Invoice No. Wise Report"));
+    QGroupBox* sort = Frame(&form, choices, QStringLiteral("Select Sorting"));
+    optInvoiceDateWise = Option(sort, QStringLiteral("optInvoiceDateWise"),
+                                QStringLiteral("&Invoice Date Wise Report"));
+    optInvoiceNoWise = Option(sort, QStringLiteral("optInvoiceNoWise"),
+                              QStringLiteral("&Invoice No. Wise Report"));
     optPartyWise =
-        AddOption(sort, QStringLiteral("optPartyWise"), QStringLiteral("&Party Wise Report"));
+        Option(sort, QStringLiteral("optPartyWise"), QStringLiteral("&Party Wise Report"));
     if (kind.ItemKey)
         optItemWise =
-            AddOption(sort, QStringLiteral("optItemWise"), QStringLiteral("&Item Wise Report"));
+            Option(sort, QStringLiteral("optItemWise"), QStringLiteral("&Item Wise Report"));
 
     ReportFormOptions options;
     options.OnlineCaption = QString::fromLatin1(kind.OnlineCaption);

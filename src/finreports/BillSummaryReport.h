@@ -4,7 +4,7 @@
 // gives it its kind; the controls, validation, selection and run are here.
 #pragma once
 
-#include "finreports/NamePicks.h"
+#include "shell/reporting/NamePicks.h"
 #include "shell/reporting/ReportForm.h"
 
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "finreports/InterestCalculation.h"
 
 #include "finreports/LedgerBalances.h"
-#include "finreports/NamePicks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Statement.h"
 #include "platform/system/RegionalFormats.h"
+#include "shell/reporting/NamePicks.h"
 
 #include <QHash>
 #include <cmath>

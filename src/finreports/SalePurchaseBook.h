@@ -3,7 +3,7 @@
 // 135-column character-printer file written from it.
 #pragma once
 
-#include "finreports/NamePicks.h"
+#include "shell/reporting/NamePicks.h"
 
 #include <QDate>
 #include <QString>

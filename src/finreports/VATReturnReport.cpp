@@ -1,12 +1,12 @@
 #include "finreports/VATReturnReport.h"
 
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,14 +20,14 @@ VATReturnReport::VATReturnReport(Form& form, const VATReturnKind& kind)
 {
     form.SetCaption(QString::fromLatin1(kind.Caption));
     auto* layout = new QVBoxLayout(&form);
-    lblTitle = AddTitle(&form, layout, QString::fromLatin1(kind.Title));
+    lblTitle = TitleLabel(&form, layout, QString::fromLatin1(kind.Title));
     auto* frames = new QHBoxLayout;
     layout->addLayout(frames);
-    QGroupBox* dates = AddFrame(&form, frames, QStringLiteral("Select Invoice Date"));
-    dtFrom = AddDate(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
-    dtTo = AddDate(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
-    QGroupBox* signing = AddFrame(&form, frames, QStringLiteral("Select Date && Palce"));
-    dtDisplay = AddDate(signing, QStringLiteral("dtDisplay"), QStringLiteral("Display Date :"));
+    QGroupBox* dates = Frame(&form, frames, QStringLiteral("Select Invoice Date"));
+    dtFrom = DatePicker(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
+    dtTo = DatePicker(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
+    QGroupBox* signing = Frame(&form, frames, QStringLiteral("Select Date && Palce"));
+    dtDisplay = DatePicker(signing, QStringLiteral("dtDisplay"), QStringLiteral("Display Date :"));
     auto* placeRow = new QWidget(signing);
     auto* place = new QHBoxLayout(placeRow);
     place->setContentsMargins(0, 0, 0, 0);

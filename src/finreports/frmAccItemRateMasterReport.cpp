@@ -1,5 +1,7 @@
 #include "finreports/frmAccItemRateMasterReport.h"
+
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include "masters/frmAccItemRateMaster.h"
 #include "platform/report/ReportControl.h"
@@ -64,9 +66,7 @@ frmAccItemRateMasterReport::frmAccItemRateMasterReport()
 {
     SetCaption(QStringLiteral("Account-Item Rate Master Report"));
     auto* outer = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Item Rate Master(Party Wise) Report"), this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(title);
+    TitleLabel(this, outer, QStringLiteral("Item Rate Master(Party Wise) Report"));
 
     const auto pickFrame = [this, outer](const char* caption, const char* code, const char* name,
                                          const char* select, const char* clear, QLineEdit*& codeBox,
@@ -99,15 +99,8 @@ frmAccItemRateMasterReport::frmAccItemRateMasterReport()
     pickFrame("Select Item", "txtItemCode", "txtItemName", "cmdSelectItem", "cmdClearItem",
               txtItemCode, txtItemName, cmdSelectItem, cmdClearItem);
 
-    auto* paper = new QGroupBox(QStringLiteral("Mini Paper / Full Paper"), this);
-    auto* paperRow = new QHBoxLayout(paper);
-    optFull = new QRadioButton(QStringLiteral("&Full Paper"), paper);
-    optFull->setObjectName(QStringLiteral("optFull"));
-    optMini = new QRadioButton(QStringLiteral("&Mini Paper"), paper);
-    optMini->setObjectName(QStringLiteral("optMini"));
-    paperRow->addWidget(optFull);
-    paperRow->addWidget(optMini);
-    outer->addWidget(paper);
+    OptionsFrame(this, outer, QStringLiteral("Mini Paper / Full Paper"),
+                 {{&optFull, "optFull", "&Full Paper"}, {&optMini, "optMini", "&Mini Paper"}});
 
     ReportFormOptions options;
     options.OnlineHelpKey = QStringLiteral("AccountItemMasterReportOnLine");

@@ -1,8 +1,5 @@
 #include "finreports/frmAccountFiguresMonthlyReport.h"
 
-#include "finreports/FinReportControls.h"
-#include "finreports/NamePicks.h"
-#include "finreports/ReportControls.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
@@ -14,6 +11,8 @@
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/NamePicks.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,20 +25,16 @@ frmAccountFiguresMonthlyReport::frmAccountFiguresMonthlyReport()
 {
     SetCaption(QStringLiteral("Account Monthly Reports"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Account Monthly Reports"));
-    layout->addWidget(lblTitle);
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Date."), &dtFrom, &dtTo));
-    layout->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("FrameGroups"), QStringLiteral("          -:Select Groups:-"),
-        &optAllGroup, QStringLiteral("optAllGroup"),
-        QStringLiteral("Name Wise (Select All Groups)"), &cmdSelectiveGroup,
-        QStringLiteral("cmdSelectiveGroup"), QStringLiteral("&Select Groups")));
-    layout->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("FrameAccounts"), QStringLiteral("          -:Select Accounts:-"),
-        &optAllAccount, QStringLiteral("optAllAccount"),
-        QStringLiteral("Name Wise (Select All Accounts)"), &cmdSelectiveAccount,
-        QStringLiteral("cmdSelectiveAccount"), QStringLiteral("&Select Accounts")));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Account Monthly Reports"));
+    DateFrame(this, layout, QStringLiteral("Select Date."), &dtFrom, &dtTo);
+    OptionAndSelectFrame(this, layout, QStringLiteral("FrameGroups"),
+                         QStringLiteral("          -:Select Groups:-"),
+                         {&optAllGroup, "optAllGroup", "Name Wise (Select All Groups)",
+                          &cmdSelectiveGroup, "cmdSelectiveGroup", "&Select Groups"});
+    OptionAndSelectFrame(this, layout, QStringLiteral("FrameAccounts"),
+                         QStringLiteral("          -:Select Accounts:-"),
+                         {&optAllAccount, "optAllAccount", "Name Wise (Select All Accounts)",
+                          &cmdSelectiveAccount, "cmdSelectiveAccount", "&Select Accounts"});
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempAccountValuesMonthly");

@@ -1,6 +1,5 @@
 #include "finreports/frmAgentWiseReport.h"
 
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -10,6 +9,7 @@
 #include "shell/globals/Results.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,14 +25,12 @@ frmAgentWiseReport::frmAgentWiseReport()
 {
     SetCaption(QStringLiteral("Agent (Brokerage) Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Agent (Brokerage) Report"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Agent (Brokerage) Report"));
     auto* frames = new QHBoxLayout;
     layout->addLayout(frames);
-    QGroupBox* kind = AddFrame(this, frames, QStringLiteral("Select Report"));
-    optWiseItemWise =
-        AddOption(kind, QStringLiteral("optWiseItemWise"), QStringLiteral("&Item Wise"));
-    optWiseBillWise =
-        AddOption(kind, QStringLiteral("optWiseBillWise"), QStringLiteral("&Bill WIse"));
+    QGroupBox* kind = Frame(this, frames, QStringLiteral("Select Report"));
+    optWiseItemWise = Option(kind, QStringLiteral("optWiseItemWise"), QStringLiteral("&Item Wise"));
+    optWiseBillWise = Option(kind, QStringLiteral("optWiseBillWise"), QStringLiteral("&Bill WIse"));
     auto* names = new QGroupBox(QStringLiteral("Select Particular Agent And Book "), this);
     auto* form = new QFormLayout(names);
     dbcAgent = new DataCombo(names);
@@ -42,9 +40,9 @@ frmAgentWiseReport::frmAgentWiseReport()
     form->addRow(QStringLiteral("Agent :"), dbcAgent);
     form->addRow(QStringLiteral("Book :"), dbcBook);
     frames->addWidget(names);
-    QGroupBox* dates = AddFrame(this, frames, QStringLiteral("Select Date"));
-    dtFrom = AddDate(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
-    dtTo = AddDate(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
+    QGroupBox* dates = Frame(this, frames, QStringLiteral("Select Date"));
+    dtFrom = DatePicker(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
+    dtTo = DatePicker(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
 
     Report = new ReportForm(*this, ReportFormOptions{}, *this);
     layout->addWidget(Report->ButtonPanel());

@@ -1,8 +1,5 @@
 #include "finreports/frmAmountSelectionRangeReport.h"
 
-#include "finreports/FinReportControls.h"
-#include "finreports/NamePicks.h"
-#include "finreports/ReportControls.h"
 #include "masters/MasterFields.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -10,6 +7,8 @@
 #include "shell/globals/Results.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/NamePicks.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -41,10 +40,8 @@ frmAmountSelectionRangeReport::frmAmountSelectionRangeReport()
 {
     SetCaption(QStringLiteral("Balance Selection Range Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Balance Selection Range Report"));
-    layout->addWidget(lblTitle);
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Date"), &dtFrom, &dtTo));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Balance Selection Range Report"));
+    DateFrame(this, layout, QStringLiteral("Select Date"), &dtFrom, &dtTo);
 
     auto* range = new QGroupBox(QStringLiteral("Amount Selection Range"), this);
     auto* rangeForm = new QFormLayout(range);
@@ -56,24 +53,19 @@ frmAmountSelectionRangeReport::frmAmountSelectionRangeReport()
     rangeForm->addRow(QStringLiteral("To :"), txtAmountSelectionTo);
     layout->addWidget(range);
 
-    layout->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("FrameSorting"), QStringLiteral("Select Party Name"), &optAllParty,
-        QStringLiteral("optAllParty"), QStringLiteral("Name Wise (All Parties)"),
-        &cmdSelectiveParty, QStringLiteral("cmdSelectiveParty"),
-        QStringLiteral("&Selective Parties")));
-    layout->addWidget(OptionsFrame(this, QStringLiteral("Report Columns Required"),
-                                   {{&optDebitColumn, "optDebitColumn"},
-                                    {&optCreditColumn, "optCreditColumn"},
-                                    {&optBothColumn, "optBothColumn"}},
-                                   {"Debit", "Credit", "Both"}));
-    QGroupBox* reference =
-        OptionsFrame(this, QStringLiteral("Reference A/C Required"),
-                     {{&optRefYes, "optRefYes"}, {&optRefNo, "optRefNo"}}, {"Yes", "No"});
-    reference->setObjectName(QStringLiteral("FrameWeek"));
-    layout->addWidget(reference);
-    layout->addWidget(OptionsFrame(
-        this, QStringLiteral("Details"),
-        {{&optDetailsYes, "optDetailsYes"}, {&optDetailsNo, "optDetailsNo"}}, {"Yes", "No"}));
+    OptionAndSelectFrame(this, layout, QStringLiteral("FrameSorting"),
+                         QStringLiteral("Select Party Name"),
+                         {&optAllParty, "optAllParty", "Name Wise (All Parties)",
+                          &cmdSelectiveParty, "cmdSelectiveParty", "&Selective Parties"});
+    OptionsFrame(this, layout, QStringLiteral("Report Columns Required"),
+                 {{&optDebitColumn, "optDebitColumn", "Debit"},
+                  {&optCreditColumn, "optCreditColumn", "Credit"},
+                  {&optBothColumn, "optBothColumn", "Both"}});
+    OptionsFrame(this, layout, QStringLiteral("Reference A/C Required"),
+                 {{&optRefYes, "optRefYes", "Yes"}, {&optRefNo, "optRefNo", "No"}},
+                 QStringLiteral("FrameWeek"));
+    OptionsFrame(this, layout, QStringLiteral("Details"),
+                 {{&optDetailsYes, "optDetailsYes", "Yes"}, {&optDetailsNo, "optDetailsNo", "No"}});
 
     Report = new ReportForm(*this, PeriodReportOptions(dtFrom, dtTo, QString()), *this);
     layout->addWidget(Report->ButtonPanel());
@@ -83,7 +75,7 @@ frmAmountSelectionRangeReport::frmAmountSelectionRangeReport()
     On(optDebitColumn).Click([this] { ColumnMode = QStringLiteral("Debit"); });
     On(optCreditColumn).Click([this] { ColumnMode = QStringLiteral("Credit"); });
     On(optBothColumn).Click([this] { ColumnMode = QStringLiteral("Both"); });
-    SelectivePartyButton(*this, optAllParty, cmdSelectiveParty);
+    SelectButton(*this, optAllParty, cmdSelectiveParty);
 }
 
 void frmAmountSelectionRangeReport::Form_Load()

@@ -1,8 +1,6 @@
 #include "finreports/frmBalanceSheetReport.h"
 
 #include "finreports/BalanceSheetRows.h"
-#include "finreports/FinReportControls.h"
-#include "finreports/ReportControls.h"
 #include "finreports/RunRows.h"
 #include "finreports/modUptoTrialBalance.h"
 #include "platform/db/Connection.h"
@@ -14,6 +12,7 @@
 #include "shell/globals/Company.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -32,26 +31,19 @@ frmBalanceSheetReport::frmBalanceSheetReport()
 {
     SetCaption(QStringLiteral("Balance Sheet."));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Balance Sheet"));
-    layout->addWidget(lblTitle);
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Date Selection"), &dtFrom, &dtTo,
-                                QStringLiteral("As On :")));
-    dtFrom->hide();
-    if (auto* form = qobject_cast<QFormLayout*>(dtFrom->parentWidget()->layout()))
-        form->setRowVisible(dtFrom, false);
-    layout->addWidget(OptionsFrame(this, QStringLiteral("Select Display Format"),
-                                   {{&optSimple, "optSimple"}, {&optDetailed, "optDetailed"}},
-                                   {"Simple", "Detailed"}));
-    layout->addWidget(
-        OptionsFrame(this, QStringLiteral("Select Group Header Required"),
-                     {{&optGrpHeaderYes, "optGrpHeaderYes"}, {&optGrpHeaderNo, "optGrpHeaderNo"}},
-                     {"Yes", "No"}));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Balance Sheet"));
+    DateFrame(this, layout, QStringLiteral("Select Date Selection"), &dtFrom, &dtTo,
+              QStringLiteral("As On :"));
+    HideDate(dtFrom);
+    OptionsFrame(this, layout, QStringLiteral("Select Display Format"),
+                 {{&optSimple, "optSimple", "Simple"}, {&optDetailed, "optDetailed", "Detailed"}});
+    OptionsFrame(
+        this, layout, QStringLiteral("Select Group Header Required"),
+        {{&optGrpHeaderYes, "optGrpHeaderYes", "Yes"}, {&optGrpHeaderNo, "optGrpHeaderNo", "No"}});
     FrameTFormat = OptionsFrame(
-        this, QStringLiteral("T- Format"),
-        {{&optTFormatYes, "optTFormatYes"}, {&optTFormatNo, "optTFormatNo"}}, {"Yes", "No"});
-    FrameTFormat->setObjectName(QStringLiteral("FrameTFormat"));
-    layout->addWidget(FrameTFormat);
+        this, layout, QStringLiteral("T- Format"),
+        {{&optTFormatYes, "optTFormatYes", "Yes"}, {&optTFormatNo, "optTFormatNo", "No"}},
+        QStringLiteral("FrameTFormat"));
 
     ReportFormOptions options;
     options.Title = QStringLiteral("Balance Sheet Report");

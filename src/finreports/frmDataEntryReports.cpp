@@ -1,7 +1,6 @@
 #include "finreports/frmDataEntryReports.h"
 
 #include "finreports/BooksTextPrint.h"
-#include "finreports/ReportControls.h"
 #include "finreports/TempLedgerFill.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -14,6 +13,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,8 +40,7 @@ frmDataEntryReports::frmDataEntryReports()
 void frmDataEntryReports::BuildControls()
 {
     auto* outer = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer);
     auto* frames = new QGridLayout;
     outer->addLayout(frames);
     auto* column1 = new QVBoxLayout;
@@ -49,37 +48,26 @@ void frmDataEntryReports::BuildControls()
     frames->addLayout(column1, 0, 0);
     frames->addLayout(column2, 0, 1);
 
-    QGroupBox* dates = Frame(this, "Select Date", column1);
-    auto* dateGrid = new QGridLayout;
-    static_cast<QVBoxLayout*>(dates->layout())->addLayout(dateGrid);
-    dtFrom = Named<DTPicker>(dates, QStringLiteral("dtFrom"));
-    dtTo = Named<DTPicker>(dates, QStringLiteral("dtTo"));
-    dateGrid->addWidget(new QLabel(QStringLiteral("From :"), dates), 0, 0);
-    dateGrid->addWidget(dtFrom, 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("To :"), dates), 1, 0);
-    dateGrid->addWidget(dtTo, 1, 1);
+    DateFrame(this, column1, QStringLiteral("Select Date"), &dtFrom, &dtTo);
+    FrameSorting = OptionAndSelectFrame(
+        this, column1, QStringLiteral("FrameSorting"), QStringLiteral("Select Sorting"),
+        {&optAllParty, "optAllParty", "All Parties", &cmdSelectiveParty, "cmdSelectiveParty",
+         "&Selective Parties"});
 
-    FrameSorting = Frame(this, "Select Sorting", column1, "FrameSorting");
-    optAllParty = Option(FrameSorting, "optAllParty", "All Parties");
-    cmdSelectiveParty = Named<QPushButton>(FrameSorting, QStringLiteral("cmdSelectiveParty"));
-    cmdSelectiveParty->setText(QStringLiteral("&Selective Parties"));
-    cmdSelectiveParty->setAutoDefault(false);
-    FrameSorting->layout()->addWidget(cmdSelectiveParty);
-
-    QGroupBox* details = Frame(this, "Book Details:-", column1, "Frame7");
+    QGroupBox* details = Frame(this, column1, "Book Details:-", "Frame7");
     optDetailYes = Option(details, "optDetailYes", "Yes");
     optDetailNo = Option(details, "optDetailNo", "No");
 
-    FrameWeek = Frame(this, "Print Days", column2, "FrameWeek");
+    FrameWeek = Frame(this, column2, "Print Days", "FrameWeek");
     optWeekYes = Option(FrameWeek, "optWeekYes", "Yes");
     optWeekNo = Option(FrameWeek, "optWeekNo", "No");
-    FrameNewAccNewPage = Frame(this, "Page Wise Account", column2, "FrameNewAccNewPage");
+    FrameNewAccNewPage = Frame(this, column2, "Page Wise Account", "FrameNewAccNewPage");
     optNewAccNewPageYes = Option(FrameNewAccNewPage, "optNewAccNewPageYes", "Yes");
     optNewAccNewPageNo = Option(FrameNewAccNewPage, "optNewAccNewPageNo", "No");
-    QGroupBox* datePage = Frame(this, "Date Wise New Page", column2, "Frame8");
+    QGroupBox* datePage = Frame(this, column2, "Date Wise New Page", "Frame8");
     optNewPageYes = Option(datePage, "optNewPageYes", "Yes");
     optNewPageNo = Option(datePage, "optNewPageNo", "No");
-    QGroupBox* printType = Frame(this, "Print Type", column2, "FrameDosWinPrint");
+    QGroupBox* printType = Frame(this, column2, "Print Type", "FrameDosWinPrint");
     optWinPrint = Option(printType, "optWinPrint", "&Windows-Based Print");
     optDosPrint = Option(printType, "optDosPrint", "&Dos-Based Print");
 

@@ -1,8 +1,5 @@
 #include "finreports/frmDateWiseBalanceReport.h"
 
-#include "finreports/FinReportControls.h"
-#include "finreports/NamePicks.h"
-#include "finreports/ReportControls.h"
 #include "finreports/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
@@ -12,6 +9,8 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/NamePicks.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -61,20 +60,18 @@ frmDateWiseBalanceReport::frmDateWiseBalanceReport()
 {
     SetCaption(QStringLiteral("Date Wise Balance Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Date Wise Balance Report"));
-    layout->addWidget(lblTitle);
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Date"), &dtFrom, &dtTo));
-    layout->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("FrameSorting"), QStringLiteral("Select Sorting"), &optAllParty,
-        QStringLiteral("optAllParty"), QStringLiteral("All Parties"), &cmdSelectiveParty,
-        QStringLiteral("cmdSelectiveParty"), QStringLiteral("&Selective Parties")));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Date Wise Balance Report"));
+    DateFrame(this, layout, QStringLiteral("Select Date"), &dtFrom, &dtTo);
+    OptionAndSelectFrame(this, layout, QStringLiteral("FrameSorting"),
+                         QStringLiteral("Select Sorting"),
+                         {&optAllParty, "optAllParty", "All Parties", &cmdSelectiveParty,
+                          "cmdSelectiveParty", "&Selective Parties"});
 
     Report = new ReportForm(
         *this, PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempLedgerInUse")), *this);
     layout->addWidget(Report->ButtonPanel());
 
-    SelectivePartyButton(*this, optAllParty, cmdSelectiveParty);
+    SelectButton(*this, optAllParty, cmdSelectiveParty);
 }
 
 void frmDateWiseBalanceReport::Form_Load()

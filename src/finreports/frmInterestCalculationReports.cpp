@@ -1,8 +1,6 @@
 #include "finreports/frmInterestCalculationReports.h"
 
-#include "finreports/FinReportControls.h"
 #include "finreports/InterestCalculation.h"
-#include "finreports/ReportControls.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -11,6 +9,7 @@
 #include "shell/globals/Results.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,9 +23,7 @@ frmInterestCalculationReports::frmInterestCalculationReports()
 {
     SetCaption(QStringLiteral("Interest Calculation Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Interest Calculation Report"));
-    layout->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Interest Calculation Report"));
 
     auto* value = new QGroupBox(QStringLiteral("Enter Value"), this);
     auto* valueRow = new QHBoxLayout(value);
@@ -38,17 +35,17 @@ frmInterestCalculationReports::frmInterestCalculationReports()
     valueRow->addWidget(new QLabel(QStringLiteral("%"), value));
     layout->addWidget(value);
 
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Date"), &dtFrom, &dtTo));
-    layout->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("FrameSorting"), QStringLiteral("Select Sorting"), &optAllParty,
-        QStringLiteral("optAllParty"), QStringLiteral("All Parties Wise"), &cmdSelectiveParty,
-        QStringLiteral("cmdSelectiveParty"), QStringLiteral("&Selective Parties")));
+    DateFrame(this, layout, QStringLiteral("Select Date"), &dtFrom, &dtTo);
+    OptionAndSelectFrame(this, layout, QStringLiteral("FrameSorting"),
+                         QStringLiteral("Select Sorting"),
+                         {&optAllParty, "optAllParty", "All Parties Wise", &cmdSelectiveParty,
+                          "cmdSelectiveParty", "&Selective Parties"});
 
     Report = new ReportForm(
         *this, PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempInterestCalculation")), *this);
     layout->addWidget(Report->ButtonPanel());
 
-    SelectivePartyButton(*this, optAllParty, cmdSelectiveParty);
+    SelectButton(*this, optAllParty, cmdSelectiveParty);
     On(txtInterestPer)
         .GotFocus([this] {
             bool number = false;

@@ -1,6 +1,5 @@
 #include "finreports/frmItemDateWiseBalanceReport.h"
 
-#include "finreports/FinReportControls.h"
 #include "finreports/ItemLedgerFill.h"
 #include "finreports/frmItemLedgerReports.h"
 #include "platform/db/Connection.h"
@@ -9,6 +8,7 @@
 #include "shell/globals/Results.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,14 +21,12 @@ frmItemDateWiseBalanceReport::frmItemDateWiseBalanceReport()
 {
     SetCaption(QStringLiteral("Date Wise Item Balance Report "));
     auto* outer = new QVBoxLayout(this);
-    lblTitle = new QLabel(QStringLiteral("Date Wise Item Balance Report "), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
-    outer->addWidget(DateFrame(this, QStringLiteral("Select Date"), &dtFrom, &dtTo));
-    outer->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("fraSorting"), QStringLiteral("Select Sorting"), &optAllItem,
-        QStringLiteral("optAllItem"), QStringLiteral("Name Wise (All Items)"), &cmdSelectiveItems,
-        QStringLiteral("cmdSelectiveItems"), QStringLiteral("&Selective Items")));
+    lblTitle = TitleLabel(this, outer, QStringLiteral("Date Wise Item Balance Report "));
+    DateFrame(this, outer, QStringLiteral("Select Date"), &dtFrom, &dtTo);
+    OptionAndSelectFrame(this, outer, QStringLiteral("fraSorting"),
+                         QStringLiteral("Select Sorting"),
+                         {&optAllItem, "optAllItem", "Name Wise (All Items)", &cmdSelectiveItems,
+                          "cmdSelectiveItems", "&Selective Items"});
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");

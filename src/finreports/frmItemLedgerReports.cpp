@@ -1,7 +1,7 @@
 #include "finreports/frmItemLedgerReports.h"
 
-#include "finreports/FinReportControls.h"
-#include "finreports/NamePicks.h"
+#include "shell/reporting/NamePicks.h"
+#include "shell/reporting/ReportControls.h"
 
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
@@ -60,26 +60,21 @@ frmItemLedgerReports::frmItemLedgerReports()
 {
     SetCaption(QStringLiteral("Items Stock Report"));
     auto* outer = new QVBoxLayout(this);
-    lblTitle = new QLabel(QStringLiteral("Items Stock Report"), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
-    outer->addWidget(DateFrame(this, QStringLiteral("-:Select Date:-"), &dtFrom, &dtTo));
-    outer->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("fraItemSelective"), QStringLiteral("-:Item Selective:-"), &optAllItem,
-        QStringLiteral("optAllItem"), QStringLiteral("All Item Wise"), &cmdSelectiveItems,
-        QStringLiteral("cmdSelectiveItems"), QStringLiteral("&Selective Items")));
-    outer->addWidget(OptionsFrame(this, QStringLiteral("-:Select Sorting:-"),
-                                  {{&optItemWise, "optItemWise"}, {&optDateWise, "optDateWise"}},
-                                  {"Item Wise", "Date Wise"}));
-    outer->addWidget(OptionsFrame(this, QStringLiteral("-:Report Details:-"),
-                                  {{&optDetailYes, "optDetailYes"}, {&optDetailNo, "optDetailNo"}},
-                                  {"Yes", "No"}));
-    outer->addWidget(OptionsFrame(
-        this, QStringLiteral("-:Item Wise New Page:-"),
-        {{&optNewPageYes, "optNewPageYes"}, {&optNewPageNo, "optNewPageNo"}}, {"Yes", "No"}));
-    outer->addWidget(OptionsFrame(this, QStringLiteral("-:Group Wise:-"),
-                                  {{&optGroupYes, "optGroupYes"}, {&optGroupNo, "optGroupNo"}},
-                                  {"Yes (All)", "No"}));
+    lblTitle = TitleLabel(this, outer, QStringLiteral("Items Stock Report"));
+    DateFrame(this, outer, QStringLiteral("-:Select Date:-"), &dtFrom, &dtTo);
+    OptionAndSelectFrame(this, outer, QStringLiteral("fraItemSelective"),
+                         QStringLiteral("-:Item Selective:-"),
+                         {&optAllItem, "optAllItem", "All Item Wise", &cmdSelectiveItems,
+                          "cmdSelectiveItems", "&Selective Items"});
+    OptionsFrame(
+        this, outer, QStringLiteral("-:Select Sorting:-"),
+        {{&optItemWise, "optItemWise", "Item Wise"}, {&optDateWise, "optDateWise", "Date Wise"}});
+    OptionsFrame(this, outer, QStringLiteral("-:Report Details:-"),
+                 {{&optDetailYes, "optDetailYes", "Yes"}, {&optDetailNo, "optDetailNo", "No"}});
+    OptionsFrame(this, outer, QStringLiteral("-:Item Wise New Page:-"),
+                 {{&optNewPageYes, "optNewPageYes", "Yes"}, {&optNewPageNo, "optNewPageNo", "No"}});
+    OptionsFrame(this, outer, QStringLiteral("-:Group Wise:-"),
+                 {{&optGroupYes, "optGroupYes", "Yes (All)"}, {&optGroupNo, "optGroupNo", "No"}});
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");

@@ -2,7 +2,6 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "finreports/MasterReportTable.h"
-#include "finreports/ReportControls.h"
 #include "platform/report/ReportControl.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
@@ -14,6 +13,7 @@
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 #include "shell/reporting/ReportRunSequence.h"
 
 #include <QGroupBox>
@@ -48,18 +48,16 @@ frmMasterReports::frmMasterReports()
 void frmMasterReports::BuildControls()
 {
     auto* outer = new QVBoxLayout(this);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer);
     auto* frames = new QHBoxLayout;
     outer->addLayout(frames);
 
-    QGroupBox* type = Frame(this, "Select Type", frames);
+    QGroupBox* type = Frame(this, frames, "Select Type");
     optList = Option(type, "optList", "List");
     optBalance = Option(type, "optBalance", "Balance");
     optOutstanding = Option(type, "optOutstanding", "OutStanding");
 
-    QGroupBox* sort = Frame(this, "Select Sorting By", frames);
+    QGroupBox* sort = Frame(this, frames, "Select Sorting By");
     optNameWise = Option(sort, "optNameWise", "Name Wise");
     optCodeWise = Option(sort, "optCodeWise", "Code Wise");
     optCategoryWise = Option(sort, "optCategoryWise", "Category Wise");
@@ -67,7 +65,7 @@ void frmMasterReports::BuildControls()
     cmdSelective->setObjectName(QStringLiteral("cmdSelective"));
     sort->layout()->addWidget(cmdSelective);
 
-    QGroupBox* detail = Frame(this, "Select Report Type", frames);
+    QGroupBox* detail = Frame(this, frames, "Select Report Type");
     optSimple = Option(detail, "optSimple", "Simple");
     optDetailed = Option(detail, "optDetailed", "Detailed");
 

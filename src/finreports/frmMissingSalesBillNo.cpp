@@ -1,5 +1,7 @@
 #include "finreports/frmMissingSalesBillNo.h"
 
+#include "shell/reporting/ReportControls.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/globals/Results.h"
@@ -16,17 +18,14 @@ frmMissingSalesBillNo::frmMissingSalesBillNo()
 {
     SetCaption(QStringLiteral("Missing Sales Bill No."));
     auto* outer = new QVBoxLayout(this);
-    lblTitle = new QLabel(QStringLiteral("Missing Sales Bill No."), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
-    auto* note = new QGroupBox(QStringLiteral("Important Note"), this);
+    lblTitle = TitleLabel(this, outer, QStringLiteral("Missing Sales Bill No."));
+    QGroupBox* note = Frame(this, outer, QStringLiteral("Important Note"));
     auto* noteText =
         new QLabel(QStringLiteral("This Report Will Be Displayed For Numeric Bill Nos "
                                   "Only. It Will Not Consider Alpha Numeric Bill Nos."),
                    note);
     noteText->setWordWrap(true);
-    (new QVBoxLayout(note))->addWidget(noteText);
-    outer->addWidget(note);
+    note->layout()->addWidget(noteText);
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempMissingBillNo");
     options.OnlineCaption = QStringLiteral("&Online Editing");

@@ -1,6 +1,5 @@
 #include "finreports/frmMultiTrialBalanceReport.h"
 
-#include "finreports/FinReportControls.h"
 #include "finreports/modMultiUptoTrialBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
@@ -10,6 +9,7 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,19 +22,15 @@ frmMultiTrialBalanceReport::frmMultiTrialBalanceReport()
 {
     SetCaption(QStringLiteral("Trial Balance Report (Multi)"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Trial Balance Report (Multi)"));
-    layout->addWidget(lblTitle);
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Date Selection"), &dtFrom, &dtTo,
-                                QStringLiteral("As On :")));
-    if (auto* form = qobject_cast<QFormLayout*>(dtFrom->parentWidget()->layout()))
-        form->setRowVisible(dtFrom, false);
-    layout->addWidget(OptionsFrame(this, QStringLiteral("Select Display Format"),
-                                   {{&optDetailed, "optDetailed"}, {&optSimple, "optSimple"}},
-                                   {"Detailed", "Simple"}));
-    layout->addWidget(OptionsFrame(this, QStringLiteral("Select Sorting By"),
-                                   {{&optCodeWise, "optCodeWise"}, {&optNameWise, "optNameWise"}},
-                                   {"Code Wise", "Name Wise"}));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Trial Balance Report (Multi)"));
+    DateFrame(this, layout, QStringLiteral("Select Date Selection"), &dtFrom, &dtTo,
+              QStringLiteral("As On :"));
+    HideDate(dtFrom);
+    OptionsFrame(this, layout, QStringLiteral("Select Display Format"),
+                 {{&optDetailed, "optDetailed", "Detailed"}, {&optSimple, "optSimple", "Simple"}});
+    OptionsFrame(
+        this, layout, QStringLiteral("Select Sorting By"),
+        {{&optCodeWise, "optCodeWise", "Code Wise"}, {&optNameWise, "optNameWise", "Name Wise"}});
 
     ReportFormOptions options;
     options.Title = QStringLiteral("Trial Balance Report");

@@ -1,6 +1,5 @@
 #include "finreports/frmOnLineEdit.h"
 
-#include "finreports/ReportControls.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
@@ -14,6 +13,7 @@
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "shell/reporting/ReportControls.h"
 #include "vouchers/frmReconcillation.h"
 
 #include <QGridLayout>
@@ -70,16 +70,15 @@ frmOnLineEdit::frmOnLineEdit()
 {
     SetCaption(QStringLiteral("Editing Entry"));
     auto* outer = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer);
 
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
-    FrameCriteria = Frame(this, "Selection Criteria", top, "FrameCriteria");
+    FrameCriteria = Frame(this, top, "Selection Criteria", "FrameCriteria");
     optTrialBalance = Option(FrameCriteria, "optTrialBalance", "Trial Balance");
     optLedger = Option(FrameCriteria, "optLedger", "Ledger");
 
-    QGroupBox* dates = Frame(this, "Select Date Selection", top);
+    QGroupBox* dates = Frame(this, top, "Select Date Selection");
     auto* dateGrid = new QGridLayout;
     static_cast<QVBoxLayout*>(dates->layout())->addLayout(dateGrid);
     dtFrom = Named<DTPicker>(dates, QStringLiteral("dtFrom"));
@@ -91,7 +90,7 @@ frmOnLineEdit::frmOnLineEdit()
     dateGrid->addWidget(lblToDate, 1, 0);
     dateGrid->addWidget(dtTo, 1, 1);
 
-    FrameParty = Frame(this, "Select Party", outer, "FrameParty");
+    FrameParty = Frame(this, outer, "Select Party", "FrameParty");
     auto* party = new QGridLayout;
     static_cast<QVBoxLayout*>(FrameParty->layout())->addLayout(party);
     lblCode = Named<QLabel>(FrameParty, QStringLiteral("lblCode"));
@@ -112,10 +111,10 @@ frmOnLineEdit::frmOnLineEdit()
 
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
-    FrameOnline = Frame(this, "Editing Entry", buttons, "FrameOnline");
+    FrameOnline = Frame(this, buttons, "Editing Entry", "FrameOnline");
     cmdOnline = Button(FrameOnline, "cmdOnline", "&Editing Entry");
     FrameOnline->layout()->addWidget(cmdOnline);
-    QGroupBox* exit = Frame(this, "Exit", buttons);
+    QGroupBox* exit = Frame(this, buttons, "Exit");
     cmdExit = Button(exit, "cmdExit", "E&xit");
     exit->layout()->addWidget(cmdExit);
 

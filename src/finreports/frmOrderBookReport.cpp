@@ -1,5 +1,8 @@
 #include "finreports/frmOrderBookReport.h"
+
+#include "platform/ui/NamedWidget.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportControl.h"
@@ -20,19 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QGroupBox* Frame(QWidget* form, QVBoxLayout* outer, const QString& caption)
-{
-    auto* frame = new QGroupBox(caption, form);
-    outer->addWidget(frame);
-    return frame;
-}
-
-template <class T> T* Named(T* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // Fills the combo with the distinct values of one column of the orders; no orders, no list.
 void LoadList(DataCombo* combo, const QString& field)
@@ -56,31 +46,18 @@ frmOrderBookReport::frmOrderBookReport()
 {
     SetCaption(QStringLiteral("Order Book Report"));
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Named(new QLabel(QStringLiteral("Order Book"), this), "lblTitle"));
-
-    auto* dates = Frame(this, outer, QStringLiteral("Select Yarn Received Date"));
-    auto* dateRows = new QFormLayout(dates);
-    dtFrom = Named(new DTPicker(dates), "dtFrom");
-    dtTo = Named(new DTPicker(dates), "dtTo");
-    dateRows->addRow(QStringLiteral("From :"), dtFrom);
-    dateRows->addRow(QStringLiteral("To :"), dtTo);
-
-    auto* orders = Frame(this, outer, QStringLiteral("Select Order"));
-    auto* orderRow = new QHBoxLayout(orders);
-    optPendingOrder =
-        Named(new QRadioButton(QStringLiteral("&Pending Order"), orders), "optPendingOrder");
-    optCompletOrder =
-        Named(new QRadioButton(QStringLiteral("&CompletOrder"), orders), "optCompletOrder");
-    optAllOrder = Named(new QRadioButton(QStringLiteral("&All Order"), orders), "optAllOrder");
-    for (QRadioButton* option : {optPendingOrder, optCompletOrder, optAllOrder})
-        orderRow->addWidget(option);
-
-    auto* party = Frame(this, outer, QStringLiteral("Select Particular Party"));
-    dbcParty = Named(new DataCombo(party), "dbcParty");
-    (new QHBoxLayout(party))->addWidget(dbcParty);
-    auto* item = Frame(this, outer, QStringLiteral("Select Particular Item"));
-    dbcItem = Named(new DataCombo(item), "dbcItem");
-    (new QHBoxLayout(item))->addWidget(dbcItem);
+    TitleLabel(this, outer, QStringLiteral("Order Book"));
+    DateFrame(this, outer, QStringLiteral("Select Yarn Received Date"), &dtFrom, &dtTo);
+    OptionsFrame(this, outer, QStringLiteral("Select Order"),
+                 {{&optPendingOrder, "optPendingOrder", "&Pending Order"},
+                  {&optCompletOrder, "optCompletOrder", "&CompletOrder"},
+                  {&optAllOrder, "optAllOrder", "&All Order"}});
+    QGroupBox* party = RowFrame(this, outer, QStringLiteral("Select Particular Party"));
+    dbcParty = Named<DataCombo>(party, QStringLiteral("dbcParty"));
+    party->layout()->addWidget(dbcParty);
+    QGroupBox* item = RowFrame(this, outer, QStringLiteral("Select Particular Item"));
+    dbcItem = Named<DataCombo>(item, QStringLiteral("dbcItem"));
+    item->layout()->addWidget(dbcItem);
 
     // The dates are checked by this form's own rule: any period, To not before From.
     ReportFormOptions options;

@@ -1,13 +1,12 @@
 #include "finreports/frmOutStandingDueMonthlyReports.h"
 
-#include "finreports/FinReportControls.h"
-#include "finreports/NamePicks.h"
 #include "finreports/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -15,6 +14,8 @@
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/NamePicks.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -40,45 +41,25 @@ QString MonthAbbreviation(int month)
 frmOutStandingDueMonthlyReports::frmOutStandingDueMonthlyReports()
 {
     auto* outer = new QVBoxLayout(this);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer);
 
-    auto* dates = new QGroupBox(QStringLiteral("Date"), this);
-    auto* dateRows = new QFormLayout(dates);
-    dtTo = new DTPicker(dates);
-    dtTo->setObjectName(QStringLiteral("dtTo"));
-    dateRows->addRow(QStringLiteral("UpTo Bill Date :"), dtTo);
-    dtAsOn = new DTPicker(dates);
-    dtAsOn->setObjectName(QStringLiteral("dtAsOn"));
-    lblAsOn = new QLabel(QStringLiteral("As On Date :"), dates);
-    lblAsOn->setObjectName(QStringLiteral("lblAsOn"));
-    dateRows->addRow(lblAsOn, dtAsOn);
-    outer->addWidget(dates);
+    QGroupBox* dates = DateFrame(this, outer, QStringLiteral("Date"), nullptr, &dtTo,
+                                 QStringLiteral("UpTo Bill Date :"));
+    dtAsOn = Named<DTPicker>(dates, QStringLiteral("dtAsOn"));
+    lblAsOn = Named<QLabel>(dates, QStringLiteral("lblAsOn"));
+    lblAsOn->setText(QStringLiteral("As On Date :"));
+    static_cast<QFormLayout*>(dates->layout())->addRow(lblAsOn, dtAsOn);
 
-    auto* criteria = new QGroupBox(QStringLiteral("Selection Criteria"), this);
-    auto* criteriaRow = new QHBoxLayout(criteria);
-    optOutStanding = new QRadioButton(QStringLiteral("&OutStanding"), criteria);
-    optOutStanding->setObjectName(QStringLiteral("optOutStanding"));
-    optDue = new QRadioButton(QStringLiteral("&Due"), criteria);
-    optDue->setObjectName(QStringLiteral("optDue"));
-    dtDueAsOn = new DTPicker(criteria);
-    dtDueAsOn->setObjectName(QStringLiteral("dtDueAsOn"));
-    criteriaRow->addWidget(optOutStanding);
-    criteriaRow->addWidget(optDue);
-    criteriaRow->addWidget(new QLabel(QStringLiteral("Due AsOn :"), criteria));
-    criteriaRow->addWidget(dtDueAsOn);
-    outer->addWidget(criteria);
+    QGroupBox* criteria = OptionsFrame(
+        this, outer, QStringLiteral("Selection Criteria"),
+        {{&optOutStanding, "optOutStanding", "&OutStanding"}, {&optDue, "optDue", "&Due"}});
+    criteria->layout()->addWidget(new QLabel(QStringLiteral("Due AsOn :"), criteria));
+    dtDueAsOn = Named<DTPicker>(criteria, QStringLiteral("dtDueAsOn"));
+    criteria->layout()->addWidget(dtDueAsOn);
 
-    auto* sorting = new QGroupBox(QStringLiteral("Sorting By"), this);
-    auto* sortingRow = new QHBoxLayout(sorting);
-    optNameWise = new QRadioButton(QStringLiteral("Name Wise (All Parties)"), sorting);
-    optNameWise->setObjectName(QStringLiteral("optNameWise"));
-    cmdSelectiveParty = new QPushButton(QStringLiteral("&Selective Parties"), sorting);
-    cmdSelectiveParty->setObjectName(QStringLiteral("cmdSelectiveParty"));
-    sortingRow->addWidget(optNameWise);
-    sortingRow->addWidget(cmdSelectiveParty);
-    outer->addWidget(sorting);
+    OptionAndSelectFrame(this, outer, {}, QStringLiteral("Sorting By"),
+                         {&optNameWise, "optNameWise", "Name Wise (All Parties)",
+                          &cmdSelectiveParty, "cmdSelectiveParty", "&Selective Parties"});
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempOutStandingSalPurMonthly");

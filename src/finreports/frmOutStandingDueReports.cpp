@@ -1,6 +1,6 @@
 #include "finreports/frmOutStandingDueReports.h"
 
-#include "finreports/FinReportControls.h"
+#include "shell/reporting/ReportControls.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -32,23 +32,6 @@
 
 namespace {
 
-// A frame whose pickers stand beside their captions.
-QGroupBox* DatesFrame(QWidget* form, QLayout* outer, const char* caption)
-{
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), form);
-    new QFormLayout(frame);
-    outer->addWidget(frame);
-    return frame;
-}
-
-DTPicker* Picker(QGroupBox* frame, const char* name, const char* caption)
-{
-    auto* picker = new DTPicker(frame);
-    picker->setObjectName(QString::fromLatin1(name));
-    static_cast<QFormLayout*>(frame->layout())->addRow(QString::fromLatin1(caption), picker);
-    return picker;
-}
-
 QString CompanyTitle()
 {
     return mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
@@ -60,30 +43,27 @@ frmOutStandingDueReports::frmOutStandingDueReports()
 {
     SetCaption(QStringLiteral("OutStanding"));
     auto* outer = new QVBoxLayout(this);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer);
 
-    QGroupBox* dates = DatesFrame(this, outer, "Select Date");
-    dtTo = Picker(dates, "dtTo", "UpTo Bill Date :");
+    QGroupBox* dates = DateFrame(this, outer, QStringLiteral("Select Date"), nullptr, &dtTo,
+                                 QStringLiteral("UpTo Bill Date :"));
     dtAsOn = new DTPicker(dates);
     dtAsOn->setObjectName(QStringLiteral("dtAsOn"));
     lblAsOn = new QLabel(QStringLiteral("As On Date :"), dates);
     lblAsOn->setObjectName(QStringLiteral("lblAsOn"));
     static_cast<QFormLayout*>(dates->layout())->addRow(lblAsOn, dtAsOn);
 
-    QGroupBox* criteria = OptionsFrame(
-        this, QStringLiteral("Selection Criteria"),
-        {{&optOutStanding, "optOutStanding"}, {&optDue, "optDue"}, {&optAll, "optAll"}},
-        {"&OutStanding", "&Due", "&All"});
+    QGroupBox* criteria = OptionsFrame(this, outer, QStringLiteral("Selection Criteria"),
+                                       {{&optOutStanding, "optOutStanding", "&OutStanding"},
+                                        {&optDue, "optDue", "&Due"},
+                                        {&optAll, "optAll", "&All"}});
     criteria->layout()->addWidget(new QLabel(QStringLiteral("Due AsOn :"), criteria));
     dtDueAsOn = Named<DTPicker>(criteria, QStringLiteral("dtDueAsOn"));
     criteria->layout()->addWidget(dtDueAsOn);
-    outer->addWidget(criteria);
 
-    QGroupBox* days = OptionsFrame(this, QStringLiteral("Select Above Bill Days Between"),
-                                   {{&OptSelectDays, "OptSelectDays"}, {&OptAllBill, "OptAllBill"}},
-                                   {"&Select Days", "&All"});
+    QGroupBox* days = OptionsFrame(
+        this, outer, QStringLiteral("Select Above Bill Days Between"),
+        {{&OptSelectDays, "OptSelectDays", "&Select Days"}, {&OptAllBill, "OptAllBill", "&All"}});
     const auto dayBox = [days](const char* name, const char* caption) {
         days->layout()->addWidget(new QLabel(QString::fromLatin1(caption), days));
         auto* box = Named<QLineEdit>(days, QString::fromLatin1(name));
@@ -92,21 +72,18 @@ frmOutStandingDueReports::frmOutStandingDueReports()
     };
     txtFromDays = dayBox("txtFromDays", "From :");
     txtToDays = dayBox("txtToDays", "To :");
-    outer->addWidget(days);
 
-    outer->addWidget(OptionAndButtonFrame(
-        this, QStringLiteral("fraSorting"), QStringLiteral("Select Sorting By"), &optNameWise,
-        QStringLiteral("optNameWise"), QStringLiteral("All Parties"), &cmdSelectiveParty,
-        QStringLiteral("cmdSelectiveParty"), QStringLiteral("&Selective Parties")));
-    outer->addWidget(
-        OptionsFrame(this, QStringLiteral("Display Ledger Balance"),
-                     {{&optLedgerBalYes, "optLedgerBalYes"}, {&optLedgerBalNo, "optLedgerBalNo"}},
-                     {"&Yes", "&No"}));
-    outer->addWidget(OptionsFrame(this, QStringLiteral("Multi Company OutStanding"),
-                                  {{&optMultiYes, "optMultiYes"}, {&optMultiNo, "optMultiNo"}},
-                                  {"&Yes", "&No"}));
-    outer->addWidget(OptionsFrame(this, QStringLiteral("Select Criteria"),
-                                  {{&optPartyWise, "optPartyWise"}}, {"&Party Wise"}));
+    OptionAndSelectFrame(this, outer, QStringLiteral("fraSorting"),
+                         QStringLiteral("Select Sorting By"),
+                         {&optNameWise, "optNameWise", "All Parties", &cmdSelectiveParty,
+                          "cmdSelectiveParty", "&Selective Parties"});
+    OptionsFrame(this, outer, QStringLiteral("Display Ledger Balance"),
+                 {{&optLedgerBalYes, "optLedgerBalYes", "&Yes"},
+                  {&optLedgerBalNo, "optLedgerBalNo", "&No"}});
+    OptionsFrame(this, outer, QStringLiteral("Multi Company OutStanding"),
+                 {{&optMultiYes, "optMultiYes", "&Yes"}, {&optMultiNo, "optMultiNo", "&No"}});
+    OptionsFrame(this, outer, QStringLiteral("Select Criteria"),
+                 {{&optPartyWise, "optPartyWise", "&Party Wise"}});
 
     ReportFormOptions options;
     options.Title = QStringLiteral("OutStanding Reports");

@@ -1,6 +1,5 @@
 #include "finreports/frmProfitAndLossReport.h"
 
-#include "finreports/FinReportControls.h"
 #include "finreports/RunRows.h"
 #include "finreports/modUptoTrialBalance.h"
 #include "masters/MasterFields.h"
@@ -20,6 +19,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -68,17 +68,14 @@ frmProfitAndLossReport::frmProfitAndLossReport()
 {
     SetCaption(QStringLiteral("Profit & Loss Account"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Profit & Loss Account"));
-    layout->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Profit & Loss Account"));
 
     QGroupBox* detailed = OptionsFrame(
-        this, QStringLiteral("Detailed"),
-        {{&optDetailedYes, "optDetailedYes"}, {&optDetailedNo, "optDetailedNo"}}, {"Yes", "No"});
+        this, layout, QStringLiteral("Detailed"),
+        {{&optDetailedYes, "optDetailedYes", "Yes"}, {&optDetailedNo, "optDetailedNo", "No"}});
     dtTo = Named<DTPicker>(detailed, QStringLiteral("dtTo"));
     detailed->layout()->addWidget(new QLabel(QStringLiteral("As On :"), detailed));
     detailed->layout()->addWidget(dtTo);
-    layout->addWidget(detailed);
 
     auto* distribution = new QGroupBox(QStringLiteral("Profit / Loss Distribution"), this);
     auto* form = new QFormLayout(distribution);

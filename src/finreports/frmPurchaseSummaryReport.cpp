@@ -1,9 +1,9 @@
 #include "finreports/frmPurchaseSummaryReport.h"
 
 #include "finreports/BillSummaryReport.h"
-#include "finreports/SalePurchaseReportParts.h"
 #include "shell/globals/Selectors.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,7 +25,7 @@ frmPurchaseSummaryReport::frmPurchaseSummaryReport()
 {
     SetCaption(QStringLiteral("Purchase Summary Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Purchase Summary Report"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Purchase Summary Report"));
     Summary = new BillSummaryReport(*this, layout, kKind);
 }
 

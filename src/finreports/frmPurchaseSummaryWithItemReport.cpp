@@ -1,8 +1,8 @@
 #include "finreports/frmPurchaseSummaryWithItemReport.h"
 
 #include "finreports/BillSummaryReport.h"
-#include "finreports/SalePurchaseReportParts.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,7 +21,7 @@ frmPurchaseSummaryWithItemReport::frmPurchaseSummaryWithItemReport()
 {
     SetCaption(QStringLiteral("Purchase Summary (With Item) Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Pur. Summary (With Item) Rep."));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Pur. Summary (With Item) Rep."));
     Summary = new BillSummaryReport(*this, layout, kKind);
 }
 

@@ -1,7 +1,6 @@
 #include "finreports/frmSalePurchaseBookReport.h"
 
 #include "finreports/SalePurchaseBook.h"
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
@@ -16,6 +15,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -51,27 +51,27 @@ void frmSalePurchaseBookReport::BuildControls()
 {
     SetCaption(QStringLiteral("Sale Purchase Book Reports"));
     auto* outer = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, outer, QStringLiteral("Sale Purchase Book Reports"));
+    lblTitle = TitleLabel(this, outer, QStringLiteral("Sale Purchase Book Reports"));
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
 
-    QGroupBox* dates = AddFrame(this, top, QStringLiteral("Date Selection"));
-    dtFrom = AddDate(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
-    dtTo = AddDate(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
+    QGroupBox* dates = Frame(this, top, QStringLiteral("Date Selection"));
+    dtFrom = DatePicker(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
+    dtTo = DatePicker(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
 
-    FramePiecesRateReqd = AddFrame(this, top, QStringLiteral("Pieces / Rate Columns Required"));
+    FramePiecesRateReqd = Frame(this, top, QStringLiteral("Pieces / Rate Columns Required"));
     FramePiecesRateReqd->setObjectName(QStringLiteral("FramePiecesRateReqd"));
     optPiecesRateYes =
-        AddOption(FramePiecesRateReqd, QStringLiteral("optPiecesRateYes"), QStringLiteral("Yes"));
+        Option(FramePiecesRateReqd, QStringLiteral("optPiecesRateYes"), QStringLiteral("Yes"));
     optPiecesRateNo =
-        AddOption(FramePiecesRateReqd, QStringLiteral("optPiecesRateNo"), QStringLiteral("No"));
+        Option(FramePiecesRateReqd, QStringLiteral("optPiecesRateNo"), QStringLiteral("No"));
 
-    FramePartyAmtReqd = AddFrame(this, top, QStringLiteral("Party Amount Required"));
+    FramePartyAmtReqd = Frame(this, top, QStringLiteral("Party Amount Required"));
     FramePartyAmtReqd->setObjectName(QStringLiteral("FramePartyAmtReqd"));
     optPartyAmtYes =
-        AddOption(FramePartyAmtReqd, QStringLiteral("optPartyAmtYes"), QStringLiteral("Yes"));
+        Option(FramePartyAmtReqd, QStringLiteral("optPartyAmtYes"), QStringLiteral("Yes"));
     optPartyAmtNo =
-        AddOption(FramePartyAmtReqd, QStringLiteral("optPartyAmtNo"), QStringLiteral("No"));
+        Option(FramePartyAmtReqd, QStringLiteral("optPartyAmtNo"), QStringLiteral("No"));
     dbcItemGroup = new DataCombo(FramePartyAmtReqd);
     dbcItemGroup->setObjectName(QStringLiteral("dbcItemGroup"));
     dbcItemGroup->setVisible(false);
@@ -79,10 +79,10 @@ void frmSalePurchaseBookReport::BuildControls()
 
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle);
-    FrameBookCode = AddFrame(this, middle, QStringLiteral("Select Book Code"));
+    FrameBookCode = Frame(this, middle, QStringLiteral("Select Book Code"));
     FrameBookCode->setObjectName(QStringLiteral("FrameBookCode"));
     optDefaultBook =
-        AddOption(FrameBookCode, QStringLiteral("optDefaultBook"), QStringLiteral("Default Book"));
+        Option(FrameBookCode, QStringLiteral("optDefaultBook"), QStringLiteral("Default Book"));
     auto* defaults = new QWidget(FrameBookCode);
     auto* defaultsForm = new QFormLayout(defaults);
     lblDefaultCode = new QLabel(QStringLiteral("Default Code :"), defaults);
@@ -98,8 +98,7 @@ void frmSalePurchaseBookReport::BuildControls()
     defaultsForm->addRow(lblDefaultCode, txtDefultBookCode);
     defaultsForm->addRow(lblDefaultName, txtDefaultBookName);
     FrameBookCode->layout()->addWidget(defaults);
-    optAllBook =
-        AddOption(FrameBookCode, QStringLiteral("optAllBook"), QStringLiteral("All Books"));
+    optAllBook = Option(FrameBookCode, QStringLiteral("optAllBook"), QStringLiteral("All Books"));
     // A group of their own: the general purchase book's "All Books" inside the frame is another
     // choice.
     auto* books = new QButtonGroup(FrameBookCode);
@@ -116,9 +115,8 @@ void frmSalePurchaseBookReport::BuildControls()
     selectiveRow->addWidget(optAllBookGenPur);
     FrameBookCode->layout()->addWidget(FrameAllSelectiveBooks);
 
-    QGroupBox* parties = AddFrame(this, middle, QStringLiteral("Select Party Code"));
-    optAllParites =
-        AddOption(parties, QStringLiteral("optAllParites"), QStringLiteral("All Parties"));
+    QGroupBox* parties = Frame(this, middle, QStringLiteral("Select Party Code"));
+    optAllParites = Option(parties, QStringLiteral("optAllParites"), QStringLiteral("All Parties"));
     cmdSelectiveParties = new QPushButton(QStringLiteral("&Selective Parties"), parties);
     cmdSelectiveParties->setObjectName(QStringLiteral("cmdSelectiveParties"));
     parties->layout()->addWidget(cmdSelectiveParties);
@@ -127,12 +125,12 @@ void frmSalePurchaseBookReport::BuildControls()
     cmdSaleStatementPrepress->setVisible(false);
     parties->layout()->addWidget(cmdSaleStatementPrepress);
 
-    FrameDosWinPrint = AddFrame(this, middle, QStringLiteral("Print Type"));
+    FrameDosWinPrint = Frame(this, middle, QStringLiteral("Print Type"));
     FrameDosWinPrint->setObjectName(QStringLiteral("FrameDosWinPrint"));
-    optWinPrint = AddOption(FrameDosWinPrint, QStringLiteral("optWinPrint"),
-                            QStringLiteral("&Windows-Based Print"));
-    optDosPrint = AddOption(FrameDosWinPrint, QStringLiteral("optDosPrint"),
-                            QStringLiteral("&Dos-Based Print"));
+    optWinPrint = Option(FrameDosWinPrint, QStringLiteral("optWinPrint"),
+                         QStringLiteral("&Windows-Based Print"));
+    optDosPrint =
+        Option(FrameDosWinPrint, QStringLiteral("optDosPrint"), QStringLiteral("&Dos-Based Print"));
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempSalePurBookInUse");

@@ -4,8 +4,8 @@
 // opener sets ReportKey and loads the form afresh.
 #pragma once
 
-#include "finreports/NamePicks.h"
 #include "platform/ui/Form.h"
+#include "shell/reporting/NamePicks.h"
 #include "shell/reporting/ReportForm.h"
 
 class DataCombo;

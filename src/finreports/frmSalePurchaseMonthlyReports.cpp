@@ -1,11 +1,11 @@
 #include "finreports/frmSalePurchaseMonthlyReports.h"
 
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,10 +19,10 @@ frmSalePurchaseMonthlyReports::frmSalePurchaseMonthlyReports()
 {
     SetCaption(QStringLiteral("Sale Purchase Account Monthly Reports"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Sale Purchase Monthly Reports"));
-    QGroupBox* dates = AddFrame(this, layout, QStringLiteral("Select Date."));
-    FromDt = AddDate(dates, QStringLiteral("FromDt"), QStringLiteral("From :"));
-    ToDt = AddDate(dates, QStringLiteral("ToDt"), QStringLiteral("To :"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Sale Purchase Monthly Reports"));
+    QGroupBox* dates = Frame(this, layout, QStringLiteral("Select Date."));
+    FromDt = DatePicker(dates, QStringLiteral("FromDt"), QStringLiteral("From :"));
+    ToDt = DatePicker(dates, QStringLiteral("ToDt"), QStringLiteral("To :"));
     Report = new ReportForm(*this, ReportFormOptions{}, *this);
     Report->cmdOnline()->parentWidget()->setVisible(false);
     layout->addWidget(Report->ButtonPanel());

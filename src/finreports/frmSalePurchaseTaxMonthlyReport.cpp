@@ -1,6 +1,5 @@
 #include "finreports/frmSalePurchaseTaxMonthlyReport.h"
 
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/DTPicker.h"
@@ -10,6 +9,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ frmSalePurchaseTaxMonthlyReport::frmSalePurchaseTaxMonthlyReport()
 {
     SetCaption(QStringLiteral("Sale-Purchase Tax (Monthly Report)"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Sale-Purchase Tax (Monthly Report)"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Sale-Purchase Tax (Monthly Report)"));
     auto* frames = new QHBoxLayout;
     layout->addLayout(frames);
     Purchases = AddPurchaseChoice(this, frames);
@@ -38,15 +38,15 @@ frmSalePurchaseTaxMonthlyReport::frmSalePurchaseTaxMonthlyReport()
     optOnlyPurchase = Purchases.OnlyPurchase;
     optOnlyGenPurchase = Purchases.OnlyGenPurchase;
     optPurGenPurBoth = Purchases.Both;
-    QGroupBox* values = AddFrame(this, frames, QStringLiteral("Amount / Quantity"));
-    optAmount = AddOption(values, QStringLiteral("optAmount"), QStringLiteral("&Amount"));
-    optQuantity = AddOption(values, QStringLiteral("optQuantity"), QStringLiteral("&Quantity"));
-    QGroupBox* type = AddFrame(this, frames, QStringLiteral("Report Type"));
-    optSummary = AddOption(type, QStringLiteral("optSummary"), QStringLiteral("&Summary"));
-    optDetailed = AddOption(type, QStringLiteral("optDetailed"), QStringLiteral("&Detailed"));
-    QGroupBox* dates = AddFrame(this, frames, QStringLiteral("Select Date"));
-    dtFrom = AddDate(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
-    dtTo = AddDate(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
+    QGroupBox* values = Frame(this, frames, QStringLiteral("Amount / Quantity"));
+    optAmount = Option(values, QStringLiteral("optAmount"), QStringLiteral("&Amount"));
+    optQuantity = Option(values, QStringLiteral("optQuantity"), QStringLiteral("&Quantity"));
+    QGroupBox* type = Frame(this, frames, QStringLiteral("Report Type"));
+    optSummary = Option(type, QStringLiteral("optSummary"), QStringLiteral("&Summary"));
+    optDetailed = Option(type, QStringLiteral("optDetailed"), QStringLiteral("&Detailed"));
+    QGroupBox* dates = Frame(this, frames, QStringLiteral("Select Date"));
+    dtFrom = DatePicker(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
+    dtTo = DatePicker(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
 
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempSalePurchaseTaxMonthly");

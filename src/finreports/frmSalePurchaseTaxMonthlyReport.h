@@ -4,7 +4,7 @@
 // tbl_TempSalePurchaseTaxMonthly.
 #pragma once
 
-#include "finreports/SalePurchaseReportParts.h"
+#include "finreports/PurchaseChoice.h"
 #include "platform/ui/Form.h"
 #include "shell/reporting/ReportForm.h"
 

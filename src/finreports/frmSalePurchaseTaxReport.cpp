@@ -1,6 +1,5 @@
 #include "finreports/frmSalePurchaseTaxReport.h"
 
-#include "finreports/SalePurchaseReportParts.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -9,6 +8,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +24,7 @@ frmSalePurchaseTaxReport::frmSalePurchaseTaxReport()
 {
     SetCaption(QStringLiteral("Sale-Tax Reports"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Sale-Tax Reports"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Sale-Tax Reports"));
     auto* frames = new QHBoxLayout;
     layout->addLayout(frames);
     Purchases = AddPurchaseChoice(this, frames);
@@ -32,12 +32,12 @@ frmSalePurchaseTaxReport::frmSalePurchaseTaxReport()
     optOnlyPurchase = Purchases.OnlyPurchase;
     optOnlyGenPurchase = Purchases.OnlyGenPurchase;
     optPurGenPurBoth = Purchases.Both;
-    QGroupBox* dates = AddFrame(this, frames, QStringLiteral("Select Date Selection"));
-    dtFrom = AddDate(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
-    dtTo = AddDate(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
-    QGroupBox* type = AddFrame(this, frames, QStringLiteral("Report Type"));
-    optSummary = AddOption(type, QStringLiteral("optSummary"), QStringLiteral("Summary"));
-    optDetailed = AddOption(type, QStringLiteral("optDetailed"), QStringLiteral("Detailed"));
+    QGroupBox* dates = Frame(this, frames, QStringLiteral("Select Date Selection"));
+    dtFrom = DatePicker(dates, QStringLiteral("dtFrom"), QStringLiteral("From :"));
+    dtTo = DatePicker(dates, QStringLiteral("dtTo"), QStringLiteral("To :"));
+    QGroupBox* type = Frame(this, frames, QStringLiteral("Report Type"));
+    optSummary = Option(type, QStringLiteral("optSummary"), QStringLiteral("Summary"));
+    optDetailed = Option(type, QStringLiteral("optDetailed"), QStringLiteral("Detailed"));
 
     ReportFormOptions options;
     // The summary's work table is written by every run.

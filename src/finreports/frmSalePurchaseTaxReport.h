@@ -3,7 +3,7 @@
 // their tax form straight from the detailed tax query.
 #pragma once
 
-#include "finreports/SalePurchaseReportParts.h"
+#include "finreports/PurchaseChoice.h"
 #include "platform/ui/Form.h"
 #include "shell/reporting/ReportForm.h"
 

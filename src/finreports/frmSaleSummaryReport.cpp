@@ -1,8 +1,8 @@
 #include "finreports/frmSaleSummaryReport.h"
 
 #include "finreports/BillSummaryReport.h"
-#include "finreports/SalePurchaseReportParts.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,7 +23,7 @@ frmSaleSummaryReport::frmSaleSummaryReport()
 {
     SetCaption(QStringLiteral("Sale Summary Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Sale Summary Report"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Sale Summary Report"));
     Summary = new BillSummaryReport(*this, layout, kKind);
 }
 

@@ -1,8 +1,8 @@
 #include "finreports/frmSaleSummaryWithItemReport.h"
 
 #include "finreports/BillSummaryReport.h"
-#include "finreports/SalePurchaseReportParts.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,7 +24,7 @@ frmSaleSummaryWithItemReport::frmSaleSummaryWithItemReport()
 {
     SetCaption(QStringLiteral("Sale Summary (With Item) Report"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = AddTitle(this, layout, QStringLiteral("Sale Summary (With Item) Report"));
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Sale Summary (With Item) Report"));
     Summary = new BillSummaryReport(*this, layout, kKind);
 }
 

@@ -1,5 +1,7 @@
 #include "finreports/frmTrialBalanceCheck.h"
 
+#include "shell/reporting/ReportControls.h"
+
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -12,9 +14,7 @@ frmTrialBalanceCheck::frmTrialBalanceCheck()
     const QString title = QStringLiteral("Check Trial Balance Difference");
     SetCaption(title);
     auto* outer = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(title);
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer, title);
     ReportFormOptions options;
     options.Title = QStringLiteral("Reports");
     Report = new ReportForm(*this, options, *this);

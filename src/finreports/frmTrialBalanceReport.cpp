@@ -1,11 +1,11 @@
 #include "finreports/frmTrialBalanceReport.h"
 
-#include "finreports/ReportControls.h"
 #include "finreports/modUptoTrialBalance.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,29 +19,18 @@ frmTrialBalanceReport::frmTrialBalanceReport()
     const QString title = QStringLiteral("Trial Balance Report");
     SetCaption(title);
     auto* outer = new QVBoxLayout(this);
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(title);
-    outer->addWidget(lblTitle);
+    lblTitle = TitleLabel(this, outer, title);
     auto* frames = new QHBoxLayout;
     outer->addLayout(frames);
 
-    QGroupBox* dates = Frame(this, "Select Date", frames);
-    auto* dateGrid = new QGridLayout;
-    static_cast<QVBoxLayout*>(dates->layout())->addLayout(dateGrid);
-    dtFrom = Named<DTPicker>(dates, QStringLiteral("dtFrom"));
-    dtTo = Named<DTPicker>(dates, QStringLiteral("dtTo"));
-    auto* fromLabel = new QLabel(QStringLiteral("From :"), dates);
-    dateGrid->addWidget(fromLabel, 0, 0);
-    dateGrid->addWidget(dtFrom, 0, 1);
-    dateGrid->addWidget(new QLabel(QStringLiteral("As On :"), dates), 1, 0);
-    dateGrid->addWidget(dtTo, 1, 1);
-    fromLabel->hide();
-    dtFrom->hide();
+    DateFrame(this, frames, QStringLiteral("Select Date"), &dtFrom, &dtTo,
+              QStringLiteral("As On :"));
+    HideDate(dtFrom);
 
-    QGroupBox* sort = Frame(this, "Sorting On", frames);
+    QGroupBox* sort = Frame(this, frames, "Sorting On");
     optNameWise = Option(sort, "optNameWise", "Name Wise");
     optCodeWise = Option(sort, "optCodeWise", "Code Wise");
-    QGroupBox* format = Frame(this, "Select Display Format", frames);
+    QGroupBox* format = Frame(this, frames, "Select Display Format");
     optSimple = Option(format, "optSimple", "Simple");
     optDetailed = Option(format, "optDetailed", "Detailed");
 

@@ -1,7 +1,6 @@
 #include "vouchers/frmReconcillation.h"
 #include "shell/mainwindow/FormDirectory.h"
 
-#include "finreports/frmOnLineEdit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/system/RegionalFormats.h"
@@ -92,14 +91,22 @@ Request& NextRequest()
     return request;
 }
 
-// The account and period chosen in the Editing Entry dialog, for a form opened by its name.
+// The account and period chosen in the Editing Entry dialog, for a form opened by its name. The
+// dialog is one of the reports': it is reached through the form directory and read by the names
+// of its boxes, so that the vouchers do not build on the reports.
 Request RequestOfDialog()
 {
-    if (!frmOnLineEdit::IsLoaded())
+    const FormHooks* hooks = FindForm(QStringLiteral("frmOnLineEdit"));
+    if (!hooks || !hooks->isLoaded())
         return {};
-    frmOnLineEdit& dialog = frmOnLineEdit::Get();
-    return {dialog.txtCode->text().trimmed().toLongLong(), dialog.txtName->text(),
-            dialog.dtFrom->date(), dialog.dtTo->date()};
+    const Form& dialog = hooks->get();
+    const auto* code = dialog.findChild<QLineEdit*>(QStringLiteral("txtCode"));
+    const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("txtName"));
+    const auto* from = dialog.findChild<DTPicker*>(QStringLiteral("dtFrom"));
+    const auto* to = dialog.findChild<DTPicker*>(QStringLiteral("dtTo"));
+    if (!code || !name || !from || !to)
+        return {};
+    return {code->text().trimmed().toLongLong(), name->text(), from->date(), to->date()};
 }
 
 } // namespace

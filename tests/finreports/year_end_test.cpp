@@ -85,6 +85,13 @@ protected:
 
 TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
 {
+    // Despatch challans of the closing year: their beams and cartons may come again next year.
+    Exec("insert into tbl_LoomsBeamDespChlMan (SrNo, ChallanNo, PartyCode) values (1, '1', 201)");
+    Exec("insert into tbl_LoomsBeamDespChlTrn (SrNo, RowNo, BeamNo) values (1, 1, 'B1')");
+    Exec("insert into tbl_LoomsYarnDespChlMan (SrNo, ChallanNo, PartyCode) values (1, '1', 201)");
+    Exec("insert into tbl_LoomsYarnDespChlTrn (SrNo, RowNo, CartonNo) values (1, 1, 'C1')");
+    Exec(
+        "insert into tbl_LoomsRollsDespChlEntry (SrNo, ChallanNo, PartyCode) values (1, '1', 201)");
     std::vector<int> steps;
     YearEnd run(Source(), QStringLiteral("ABC2011"), [&](int value) { steps.push_back(value); });
     run.Run();
@@ -106,6 +113,11 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
         return next->Scalar(QString::fromLatin1(sql)).toInt();
     };
     EXPECT_EQ(count("select count(*) from tbl_SalMan"), 0);
+    for (const char* table :
+         {"tbl_LoomsBeamDespChlMan", "tbl_LoomsBeamDespChlTrn", "tbl_LoomsYarnDespChlMan",
+          "tbl_LoomsYarnDespChlTrn", "tbl_LoomsRollsDespChlEntry"})
+        EXPECT_EQ(next->Scalar(QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0)
+            << table;
     EXPECT_EQ(count("select count(*) from tbl_PurMan"), 0);
     EXPECT_EQ(count("select count(*) from tbl_OutStandingRecPay"), 0);
     EXPECT_EQ(count("select count(*) from tbl_TrnMan where Type <> 'ZZZ'"), 0);

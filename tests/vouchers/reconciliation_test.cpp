@@ -15,6 +15,7 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
+#include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
 #include "vouchers/frmReconcillation.h"
 
@@ -120,6 +121,29 @@ TEST_F(Reconcile, ThePeriodsRowsAndTheBookBalancesAreShown)
     EXPECT_EQ(june.MSHFlexGrid1->Rows(), 1);
     EXPECT_EQ(june.txtBalBroughtForward->text(), QStringLiteral("1280.00"));
     EXPECT_EQ(june.txtBalance->text(), QStringLiteral("1280.00"));
+}
+
+// Opened by its name (a menu leaf), the form takes the account and period chosen in the editing
+// entry dialog; without the dialog it opens on nothing.
+TEST_F(Reconcile, OpenedByNameItTakesTheAccountAndPeriodOfTheEditingEntryDialog)
+{
+    const FormHooks* dialogHooks = FindForm(QStringLiteral("frmOnLineEdit"));
+    const FormHooks* formHooks = FindForm(QStringLiteral("frmReconcillation"));
+    ASSERT_TRUE(dialogHooks && formHooks);
+
+    auto& empty = static_cast<frmReconcillation&>(formHooks->get());
+    EXPECT_EQ(empty.MSHFlexGrid1->Rows(), 1);
+    ASSERT_TRUE(empty.Unload());
+
+    Form& dialog = dialogHooks->get();
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtCode"))->setText(QStringLiteral("201"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("STATE BANK"));
+    dialog.findChild<DTPicker*>(QStringLiteral("dtFrom"))->setDate(From);
+    dialog.findChild<DTPicker*>(QStringLiteral("dtTo"))->setDate(To);
+    auto& form = static_cast<frmReconcillation&>(formHooks->get());
+    EXPECT_TRUE(form.Caption().contains(QStringLiteral("(Party Name = STATE BANK)")));
+    EXPECT_EQ(form.MSHFlexGrid1->Rows(), 4);
+    EXPECT_EQ(form.txtBalance->text(), QStringLiteral("1350.00"));
 }
 
 // Every row is marked by its own key: two rows of one cheque number each keep their own mark, and

@@ -197,6 +197,12 @@ std::vector<MenuEntry> Build()
         Opens("frmLoomsChallanEntry").Set(ChallanStockMode, "WithStock").Focus("txtChallanNo")));
     add(Item("mnuReturnTakaUtility(100)", "mnuLoomsEntries(300)", "Return Taka Utility",
              Opens("frmLoomsReturnTakaUtility")));
+    add(Item("mnuLoomsEntriesChallan(200)", "mnuLoomsEntries(300)", "&Yarn Despatch Challan",
+             Opens("frmLoomsYarnDespatchChallanEntry").Focus("txtChallanNo")));
+    add(Item("mnuLoomsEntriesChallan(250)", "mnuLoomsEntries(300)", "&Beam Despatch Challan",
+             Opens("frmLoomsBeamDespatchChallanEntry").Focus("txtChallanNo")));
+    add(Item("mnuLoomsEntriesChallan(300)", "mnuLoomsEntries(300)", "R&olls Despatch Challan",
+             Opens("frmLoomsRollsDespatchChallanEntry").Focus("txtChallanNo")));
     add(Item("mnuLoomsEntries(350)", LE, "&Yarn Issue Entry",
              Opens("frmLoomsYarnIssueEntry").Focus("dtIssueDt")));
     add(Item("mnuLoomsEntries(400)", LE, "&T.F.O Production Entry",

@@ -1,4 +1,4 @@
-#include "finreports/NamePicks.h"
+#include "shell/reporting/NamePicks.h"
 
 #include "shell/globals/Results.h"
 #include "shell/reporting/FormulaText.h"

@@ -1,0 +1,201 @@
+-- Beam, yarn-carton and rolls despatch challans: beams and cartons leave on a header with one line
+-- each, rolls on a challan of one row. A challan number stands on one challan of its kind, a beam
+-- or a carton on one despatch line; the unique indexes hold that against two PCs saving at once.
+CREATE TABLE tbl_LoomsBeamDespChlMan (
+    SrNo           INTEGER,
+    ChallanNo      TEXT,
+    ChallanDate    TEXT,
+    PartyCode      INTEGER,
+    TotalTakas     REAL NOT NULL DEFAULT 0,
+    TotalMtrs      REAL NOT NULL DEFAULT 0,
+    TotalGWt       REAL NOT NULL DEFAULT 0,
+    TotalTWt       REAL NOT NULL DEFAULT 0,
+    TotalNetWt     REAL NOT NULL DEFAULT 0,
+    TotalPoothas   REAL NOT NULL DEFAULT 0,
+    TotalBeamPipes INTEGER NOT NULL DEFAULT 0,
+    Remarks        TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsBeamDespChlMan_SrNo ON tbl_LoomsBeamDespChlMan (SrNo);
+CREATE UNIQUE INDEX idx_LoomsBeamDespChlMan_ChallanNo ON tbl_LoomsBeamDespChlMan (ChallanNo);
+CREATE INDEX idx_LoomsBeamDespChlMan_PartyCode ON tbl_LoomsBeamDespChlMan (PartyCode);
+
+CREATE TABLE tbl_LoomsBeamDespChlTrn (
+    SrNo    INTEGER,
+    RowNo   INTEGER,
+    BeamNo  TEXT,
+    Takas   REAL NOT NULL DEFAULT 0,
+    Mtrs    REAL NOT NULL DEFAULT 0,
+    GWt     REAL NOT NULL DEFAULT 0,
+    TWt     REAL NOT NULL DEFAULT 0,
+    NetWt   REAL NOT NULL DEFAULT 0,
+    Poothas REAL NOT NULL DEFAULT 0,
+    Remarks TEXT
+);
+CREATE INDEX idx_LoomsBeamDespChlTrn_SrNo ON tbl_LoomsBeamDespChlTrn (SrNo, RowNo);
+CREATE UNIQUE INDEX idx_LoomsBeamDespChlTrn_BeamNo ON tbl_LoomsBeamDespChlTrn (BeamNo);
+
+CREATE TABLE tbl_LoomsYarnDespChlMan (
+    SrNo         INTEGER,
+    ChallanNo    TEXT,
+    ChallanDate  TEXT,
+    PartyCode    INTEGER,
+    TotalCheese  REAL NOT NULL DEFAULT 0,
+    TotalGWt     REAL NOT NULL DEFAULT 0,
+    TotalTWt     REAL NOT NULL DEFAULT 0,
+    TotalNetWt   REAL NOT NULL DEFAULT 0,
+    TotalCartons INTEGER NOT NULL DEFAULT 0,
+    Remarks      TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsYarnDespChlMan_SrNo ON tbl_LoomsYarnDespChlMan (SrNo);
+CREATE UNIQUE INDEX idx_LoomsYarnDespChlMan_ChallanNo ON tbl_LoomsYarnDespChlMan (ChallanNo);
+CREATE INDEX idx_LoomsYarnDespChlMan_PartyCode ON tbl_LoomsYarnDespChlMan (PartyCode);
+
+CREATE TABLE tbl_LoomsYarnDespChlTrn (
+    SrNo     INTEGER,
+    RowNo    INTEGER,
+    CartonNo TEXT,
+    Remarks  TEXT
+);
+CREATE INDEX idx_LoomsYarnDespChlTrn_SrNo ON tbl_LoomsYarnDespChlTrn (SrNo, RowNo);
+CREATE UNIQUE INDEX idx_LoomsYarnDespChlTrn_CartonNo ON tbl_LoomsYarnDespChlTrn (CartonNo);
+
+CREATE TABLE tbl_LoomsRollsDespChlEntry (
+    SrNo            INTEGER,
+    ChallanNo       TEXT,
+    ChallanDate     TEXT,
+    PartyCode       INTEGER,
+    ItemCodeForYarn INTEGER,
+    GWt             REAL NOT NULL DEFAULT 0,
+    TWt             REAL NOT NULL DEFAULT 0,
+    NetWt           REAL NOT NULL DEFAULT 0,
+    LotNo           TEXT,
+    Cages           INTEGER NOT NULL DEFAULT 0,
+    Rolls           INTEGER NOT NULL DEFAULT 0,
+    Remarks         TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsRollsDespChlEntry_SrNo ON tbl_LoomsRollsDespChlEntry (SrNo);
+CREATE UNIQUE INDEX idx_LoomsRollsDespChlEntry_ChallanNo ON tbl_LoomsRollsDespChlEntry (ChallanNo);
+CREATE INDEX idx_LoomsRollsDespChlEntry_PartyCode ON tbl_LoomsRollsDespChlEntry (PartyCode);
+CREATE INDEX idx_LoomsRollsDespChlEntry_ItemCodeForYarn ON tbl_LoomsRollsDespChlEntry (ItemCodeForYarn);
+
+-- Each despatched beam with the party and date of its challan: the beam register's despatch
+-- party (Null while a beam stands on no despatch line) joins here on BeamNo. One table with
+-- correlated reads, so that an outer join on it looks a beam up by its index.
+CREATE VIEW qry_LoomsBeamDespatched AS
+SELECT t.BeamNo AS BeamNo,
+       (SELECT m.PartyCode FROM tbl_LoomsBeamDespChlMan m WHERE m.SrNo = t.SrNo) AS BeamDespPartyCode,
+       (SELECT m.ChallanDate FROM tbl_LoomsBeamDespChlMan m WHERE m.SrNo = t.SrNo) AS BeamDespChlDate,
+       t.SrNo AS BeamDespSrNo
+FROM tbl_LoomsBeamDespChlTrn t;
+
+-- Each despatched carton with the party and date of its challan: the carton balance's despatch
+-- movement (the date the carton left the stock) joins here on CartonNo.
+CREATE VIEW qry_LoomsYarnCartonDespatched AS
+SELECT t.CartonNo AS CartonNo,
+       (SELECT m.PartyCode FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = t.SrNo) AS PartyCode,
+       (SELECT m.ChallanDate FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = t.SrNo) AS ChallanDate,
+       t.SrNo AS SrNo
+FROM tbl_LoomsYarnDespChlTrn t;
+
+-- The carton lines of yarn despatch challans with what the carton balance knows of each carton.
+-- A line whose carton the balance no longer shows is kept, with empty details.
+CREATE VIEW qry_LoomsYarnDespChlTrnGrid AS
+SELECT t.SrNo AS SrNo, t.RowNo AS RowNo, t.CartonNo AS CartonNo, t.Remarks AS Remarks,
+       c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.LotNo AS LotNo, c.Denier AS Denier,
+       c.SOrZ AS SorZ, c.Cheese AS Cheese, c.GrossWt AS GrossWt, c.TareWt AS TareWt,
+       c.NetWt AS NetWt
+FROM tbl_LoomsYarnDespChlTrn t LEFT JOIN qry_LoomsYarnCartonWiseBal c ON c.CartonNo = t.CartonNo;
+
+-- The carton details of each yarn despatch line, for the register and the on-screen list.
+CREATE VIEW qry_LoomsYarnDespChlEntryReportPart3 AS
+SELECT SrNo, RowNo, CartonNo, Remarks AS RemarksTrn, ItemCode, ItemName, LotNo, Denier, SorZ,
+       Cheese, GrossWt, TareWt, NetWt
+FROM qry_LoomsYarnDespChlTrnGrid;
+
+-- Printing: one row per beam line with its challan, party and the beam's yarn, lot and ends.
+CREATE VIEW qry_LoomsBeamDespChallan AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.PartyCode AS PartyCode, a.Name AS PartyName, a.Add1 AS PartyAdd1, a.Add2 AS PartyAdd2,
+       a.Add3 AS PartyAdd3, m.TotalTakas AS TotalTakas, m.TotalMtrs AS TotalMtrs,
+       m.TotalGWt AS TotalGWt, m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt,
+       m.TotalPoothas AS TotalPoothas, m.TotalBeamPipes AS TotalBeamPipes, m.Remarks AS RemarksMan,
+       t.RowNo AS RowNo, t.BeamNo AS BeamNo, b.YarnName AS YarnName, b.LotNo AS LotNo,
+       b.Ends AS Ends, t.Takas AS Takas, t.Mtrs AS Mtrs, t.GWt AS GWt, t.TWt AS TWt,
+       t.NetWt AS NetWt, t.Poothas AS Poothas, t.Remarks AS RemarksTrn
+FROM tbl_LoomsBeamDespChlMan m
+     JOIN tbl_LoomsBeamDespChlTrn t ON t.SrNo = m.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN qry_LoomBeamEntryReport b ON b.BeamNo = t.BeamNo;
+
+-- Printing: one row per carton line with its challan, party and the carton's details.
+CREATE VIEW qry_LoomsYarnDespChl AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.PartyCode AS PartyCode, a.Name AS PartyName, a.Add1 AS PartyAdd1, a.Add2 AS PartyAdd2,
+       a.Add3 AS PartyAdd3, m.TotalCheese AS TotalCheese, m.TotalGWt AS TotalGWt,
+       m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt, m.TotalCartons AS TotalCartons,
+       m.Remarks AS RemarksMan, g.RowNo AS RowNo, g.CartonNo AS CartonNo, g.ItemName AS ItemName,
+       g.LotNo AS LotNo, g.Denier AS Denier, g.SorZ AS SorZ, g.Cheese AS Cheese,
+       g.GrossWt AS GrossWt, g.TareWt AS TareWt, g.NetWt AS NetWt, g.Remarks AS RemarksTrn
+FROM tbl_LoomsYarnDespChlMan m
+     JOIN qry_LoomsYarnDespChlTrnGrid g ON g.SrNo = m.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode;
+
+-- Printing: one row per rolls challan with its party and yarn.
+CREATE VIEW qry_LoomsRollsDespChl AS
+SELECT r.SrNo AS SrNo, r.ChallanNo AS ChallanNo, r.ChallanDate AS ChallanDate,
+       r.PartyCode AS PartyCode, a.Name AS PartyName, a.Add1 AS PartyAdd1, a.Add2 AS PartyAdd2,
+       a.Add3 AS PartyAdd3, r.ItemCodeForYarn AS ItemCodeForYarn, i.Name AS YarnName,
+       r.GWt AS GWt, r.TWt AS TWt, r.NetWt AS NetWt, r.LotNo AS LotNo, r.Cages AS Cages,
+       r.Rolls AS Rolls, r.Remarks AS Remarks
+FROM tbl_LoomsRollsDespChlEntry r
+     LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn;
+
+-- Registers: one row per line (per challan for rolls) with the 50-character sort keys.
+CREATE VIEW qry_LoomsBeamDespChlEntryReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.ChallanNo))) || m.ChallanNo AS EffectiveChallanNo,
+       m.ChallanDate AS ChallanDate, m.PartyCode AS PartyCode, a.Name AS PartyName,
+       t.RowNo AS RowNo, t.BeamNo AS BeamNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(t.BeamNo))) || t.BeamNo AS EffectiveBeamNo,
+       b.YarnName AS YarnName, b.LotNo AS LotNo, b.Ends AS Ends, t.Takas AS Takas,
+       t.Mtrs AS Mtrs, t.GWt AS GWt, t.TWt AS TWt, t.NetWt AS NetWt, t.Poothas AS Poothas,
+       t.Remarks AS RemarksTrn, m.TotalTakas AS TotalTakas, m.TotalMtrs AS TotalMtrs,
+       m.TotalGWt AS TotalGWt, m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt,
+       m.TotalPoothas AS TotalPoothas, m.TotalBeamPipes AS TotalBeamPipes,
+       m.Remarks AS RemarksMan
+FROM tbl_LoomsBeamDespChlMan m
+     JOIN tbl_LoomsBeamDespChlTrn t ON t.SrNo = m.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN qry_LoomBeamEntryReport b ON b.BeamNo = t.BeamNo;
+
+CREATE VIEW qry_LoomsYarnDespChlEntryReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.ChallanNo))) || m.ChallanNo AS EffectiveChallanNo,
+       m.ChallanDate AS ChallanDate, m.PartyCode AS PartyCode, a.Name AS PartyName,
+       p.RowNo AS RowNo, p.CartonNo AS CartonNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(p.CartonNo))) || p.CartonNo AS EffectiveCartonNo,
+       p.ItemCode AS ItemCode, p.ItemName AS ItemName, p.LotNo AS LotNo, p.Denier AS Denier,
+       p.SorZ AS SorZ, p.Cheese AS Cheese, p.GrossWt AS GrossWt, p.TareWt AS TareWt,
+       p.NetWt AS NetWt, p.RemarksTrn AS RemarksTrn, m.TotalCheese AS TotalCheese,
+       m.TotalGWt AS TotalGWt, m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt,
+       m.TotalCartons AS TotalCartons, m.Remarks AS RemarksMan
+FROM tbl_LoomsYarnDespChlMan m
+     JOIN qry_LoomsYarnDespChlEntryReportPart3 p ON p.SrNo = m.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode;
+
+CREATE VIEW qry_LoomsRollsDespChlEntryReport AS
+SELECT r.SrNo AS SrNo, r.ChallanNo AS ChallanNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(r.ChallanNo))) || r.ChallanNo AS EffectiveChallanNo,
+       r.ChallanDate AS ChallanDate, r.PartyCode AS PartyCode, a.Name AS PartyName,
+       r.ItemCodeForYarn AS ItemCodeForYarn, i.Name AS YarnName, r.GWt AS GWt, r.TWt AS TWt,
+       r.NetWt AS NetWt, r.LotNo AS LotNo, r.Cages AS Cages, r.Rolls AS Rolls,
+       r.Remarks AS Remarks
+FROM tbl_LoomsRollsDespChlEntry r
+     LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn;

@@ -1,0 +1,188 @@
+#include "weaving/despatch/common/ChallanRegister.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/reporting/FormulaText.h"
+#include "shell/reporting/ReportControls.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString OptionName(const QString& prefix, const QString& key, const QString& suffix)
+{
+    return prefix + key + suffix;
+}
+
+} // namespace
+
+ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
+    : QObject(&form), m_form(form), m_options(std::move(options))
+{
+    form.SetCaption(m_options.Caption);
+    auto* layout = new QVBoxLayout(&form);
+    TitleLabel(&form, layout, m_options.Caption)->setAlignment(Qt::AlignCenter);
+    DateFrame(&form, layout, QStringLiteral("Select Challan Date"), &dtFrom, &dtTo);
+
+    auto* middle = new QHBoxLayout;
+    QGroupBox* sorting = Frame(&form, middle, QStringLiteral("Select Sorting"));
+    auto* sortGroup = new QButtonGroup(sorting);
+    for (const RegisterOrder& order : m_options.Orders) {
+        QRadioButton* option =
+            Option(sorting, OptionName(QStringLiteral("opt"), order.Key, QStringLiteral("Wise")),
+                   order.Caption);
+        sortGroup->addButton(option);
+        OrderOptions.push_back(option);
+    }
+    QGroupBox* particular = Frame(&form, middle, QStringLiteral("Select Particular"));
+    auto* particularGroup = new QButtonGroup(particular);
+    for (std::size_t i = 0; i < m_options.Particulars.size(); ++i) {
+        const RegisterParticular& p = m_options.Particulars[i];
+        QRadioButton* option =
+            Option(particular, OptionName(QStringLiteral("optAllParticular"), p.Field, QString()),
+                   p.Caption);
+        particularGroup->addButton(option);
+        ParticularOptions.push_back(option);
+        form.On(option).Click([this, i] { FillCombo(int(i)); });
+    }
+    QLayout* particularLayout = particular->layout();
+    dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
+    dbcCombo1->setEditable(true);
+    dbcCombo1->setMinimumWidth(260);
+    particularLayout->addWidget(dbcCombo1);
+    layout->addLayout(middle);
+
+    ReportFormOptions report;
+    report.Title = QStringLiteral("Reports");
+    report.OnlineEditKey = m_options.OnlineEditKey;
+    report.From = dtFrom;
+    report.To = dtTo;
+    report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
+    m_report = new ReportForm(form, report, *this);
+    layout->addWidget(m_report->ButtonPanel());
+
+    // A typed value must be one of the list's.
+    form.On(dbcCombo1).LostFocus([this] {
+        if (dbcCombo1->Text().isEmpty() || dbcCombo1->MatchedWithList())
+            return;
+        MsgBox(QStringLiteral("Invalid Entry..."), vbInformation, QStringLiteral("Report"));
+        dbcCombo1->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ChallanRegister::Form_Load()
+{
+    MsgLineBreak = QStringLiteral("\r\n\r");
+    m_report->Form_Load();
+    OrderOptions[m_options.DefaultOrder]->setChecked(true);
+    ParticularOptions[m_options.DefaultParticular]->setChecked(true);
+    FillCombo(m_options.DefaultParticular);
+}
+
+int ChallanRegister::Particular() const
+{
+    for (std::size_t i = 0; i < ParticularOptions.size(); ++i)
+        if (ParticularOptions[i]->isChecked())
+            return int(i);
+    return m_options.DefaultParticular;
+}
+
+int ChallanRegister::Order() const
+{
+    for (std::size_t i = 0; i < OrderOptions.size(); ++i)
+        if (OrderOptions[i]->isChecked())
+            return int(i);
+    return m_options.DefaultOrder;
+}
+
+void ChallanRegister::FillCombo(int particular)
+{
+    const RegisterParticular& p = m_options.Particulars[particular];
+    QStringList names{p.Field};
+    QList<QVariantList> records;
+    try {
+        Recordset rs;
+        rs.Open(p.ComboSql, *CompanyConnection);
+        names.clear();
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            names << rs.Fields(i).Name();
+        while (!rs.Eof()) {
+            QVariantList record;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                record << rs.Fields(i).Value();
+            records << record;
+            rs.MoveNext();
+        }
+    } catch (const DbError&) {
+        // The register's source is not in this file yet (its beams or cartons are kept by a
+        // part of the program it does not have): an empty list.
+        names = QStringList{p.Field};
+        records.clear();
+    }
+    dbcCombo1->SetListField(names.value(0));
+    dbcCombo1->SetBoundColumn(names.value(0));
+    dbcCombo1->SetRowSource(names, records);
+    dbcCombo1->SetText(QString());
+}
+
+void ChallanRegister::ValidateReport(QString&) {}
+
+bool ChallanRegister::PrepareRun(Connection&)
+{
+    // An order that lists on screen only prints nothing.
+    return m_options.Orders[Order()].Prints;
+}
+
+void ChallanRegister::SetFormulas(ReportForm& report)
+{
+    const RegisterOrder& order = m_options.Orders[Order()];
+    const QString value = dbcCombo1->Text().trimmed();
+    report.SubHeader(value + QStringLiteral(" (From ") + FormatDate(dtFrom->date()) +
+                     QStringLiteral(" to ") + FormatDate(dtTo->date()) + QStringLiteral(")  (") +
+                     order.Name + QStringLiteral(")"));
+    QString selection;
+    if (!value.isEmpty())
+        selection = QStringLiteral("(") +
+                    FormulaEquals(QStringLiteral("{%1.%2}").arg(
+                                      m_options.Query, m_options.Particulars[Particular()].Field),
+                                  value) +
+                    QStringLiteral(") and ");
+    selection += FormulaDateRange(QStringLiteral("{%1.ChallanDate}").arg(m_options.Query),
+                                  dtFrom->date(), dtTo->date());
+    report.Selection(selection);
+    QStringList sorts;
+    for (const QString& field : order.Fields)
+        sorts << QStringLiteral("+{%1.%2}").arg(m_options.Query, field);
+    report.Sort(sorts);
+}
+
+QString ChallanRegister::ReportFile()
+{
+    return QStringLiteral("\\RPTFILES\\") + m_options.ReportFile;
+}
+
+QString ChallanRegister::OnLineSelect(QVariantList& params) const
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ChallanDate >= ? AND ChallanDate <= ?")
+                      .arg(m_options.OnLineColumns, m_options.Query);
+    params = {dtFrom->date(), dtTo->date()};
+    const QString value = dbcCombo1->Text().trimmed();
+    if (!value.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(m_options.Particulars[Particular()].Field);
+        params << value;
+    }
+    return sql + QStringLiteral(" ORDER BY ") + m_options.Orders[Order()].Fields.join(u',');
+}

@@ -1,0 +1,544 @@
+#include "weaving/despatch/common/ChallanVoucher.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LookupCallback.h"
+#include "weaving/despatch/common/ChallanNumbers.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+enum : int
+{
+    colLineNo = 0,
+    colDummy = 1,
+    colKey = 2,
+};
+
+const QColor ReadOnlyColour(0xFF, 0xFF, 0xC0); // light yellow
+const QColor OpenColour(0xFF, 0xFF, 0xFF);
+
+double Rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals < 0 ? 3 : decimals);
+    return std::round(value * scale) / scale; // half-way away from zero
+}
+
+void ShowList(const QString& key)
+{
+    HelpListKey = key;
+    if (RecordEntryForm::ShowHelp())
+        RecordEntryForm::ShowHelp()();
+}
+
+} // namespace
+
+ChallanVoucher::ChallanVoucher(Form& form, ChallanVoucherOptions options, GridLineRules& rules)
+    : QObject(&form), m_form(form), m_options(std::move(options))
+{
+    BuildLayout();
+    GridLineOptions grid;
+    grid.Style = LineEntryStyle::FloatingBox;
+    for (const ChallanLineColumn& column : m_options.Columns)
+        grid.Columns.push_back(column.Grid);
+    grid.KeyColumn = colKey;
+    grid.NumberColumn = colLineNo;
+    grid.FirstColumn = colKey;
+    grid.Title = m_options.Title;
+    grid.AddAnother = m_options.AddAnother;
+    grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;
+    m_lines = new GridLineEntry(form, *MSHFlexGrid1, grid, rules, txtGridTextBox);
+    Wire();
+}
+
+RecordEntryOptions ChallanVoucher::RecordOptions() const
+{
+    RecordEntryOptions options;
+    options.Title = m_options.Title;
+    options.Table = m_options.HeaderTable;
+    options.KeyColumn = QStringLiteral("SrNo");
+    options.Nav = Navigation::KeyList;
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Declined = DeclinedDelete::Message;
+    options.Key = KeyRule::NextFromOne;
+    return options;
+}
+
+void ChallanVoucher::BuildLayout()
+{
+    m_form.SetCaption(m_options.Title);
+    auto* layout = new QVBoxLayout(&m_form);
+    auto* title = new QLabel(m_options.Title, &m_form);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 3);
+    title->setFont(font);
+    layout->addWidget(title);
+
+    auto* header = new QGridLayout;
+    txtSrNo = Named<QLineEdit>(&m_form, QStringLiteral("txtSrNo"));
+    txtSrNo->setEnabled(false);
+    txtChallanNo = Named<QLineEdit>(&m_form, QStringLiteral("txtChallanNo"));
+    dtChallanDt = Named<DTPicker>(&m_form, QStringLiteral("dtChallanDt"));
+    txtPartyCode = Named<QLineEdit>(&m_form, QStringLiteral("txtPartyCode"));
+    txtPartyCode->setVisible(false);
+    txtPartyName = Named<QLineEdit>(&m_form, QStringLiteral("txtPartyName"));
+    txtPartyName->setEnabled(false);
+    cmdGetPartyName = Named<QPushButton>(&m_form, QStringLiteral("cmdGetPartyName"));
+    cmdGetPartyName->setText(QStringLiteral("..."));
+    cmdGetPartyName->setAutoDefault(true);
+    txtRemarks = Named<QLineEdit>(&m_form, QStringLiteral("txtRemarks"));
+    header->addWidget(new QLabel(QStringLiteral("Serial No:"), &m_form), 0, 0);
+    header->addWidget(txtSrNo, 0, 1);
+    header->addWidget(new QLabel(QStringLiteral("Challan No. :"), &m_form), 0, 2);
+    header->addWidget(txtChallanNo, 0, 3);
+    header->addWidget(new QLabel(QStringLiteral("Challan Date :"), &m_form), 0, 4);
+    header->addWidget(dtChallanDt, 0, 5);
+    header->addWidget(new QLabel(QStringLiteral("Party Name :"), &m_form), 1, 0);
+    header->addWidget(txtPartyName, 1, 1, 1, 4);
+    header->addWidget(cmdGetPartyName, 1, 5);
+    header->addWidget(new QLabel(QStringLiteral("Remarks :"), &m_form), 2, 0);
+    header->addWidget(txtRemarks, 2, 1, 1, 5);
+    layout->addLayout(header);
+
+    auto* frame = new QGroupBox(m_options.FrameCaption, &m_form);
+    auto* frameLayout = new QVBoxLayout(frame);
+    MSHFlexGrid1 = Named<FlexGrid>(frame, QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->setMinimumSize(700, 220);
+    frameLayout->addWidget(MSHFlexGrid1);
+    txtGridTextBox = Named<QLineEdit>(frame, QStringLiteral("txtGridTextBox"));
+    auto* totals = new QGridLayout;
+    int at = 0;
+    for (const ChallanTotal& total : m_options.Totals) {
+        auto* box = Named<QLineEdit>(frame, total.Box);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+        box->setMaximumWidth(110);
+        totals->addWidget(new QLabel(total.Caption, frame), at / 4, (at % 4) * 2);
+        totals->addWidget(box, at / 4, (at % 4) * 2 + 1);
+        TotalBoxes.push_back(box);
+        ++at;
+    }
+    frameLayout->addLayout(totals);
+    layout->addWidget(frame);
+
+    m_buttonHost = new QWidget(&m_form);
+    auto* buttons = new QHBoxLayout(m_buttonHost);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    auto* challanFrame = new QGroupBox(QStringLiteral("Challan"), m_buttonHost);
+    auto* challanLayout = new QHBoxLayout(challanFrame);
+    cmdInvoice = Named<QPushButton>(challanFrame, QStringLiteral("cmdInvoice"));
+    cmdInvoice->setText(QStringLiteral("&Challan"));
+    cmdInvoice->setAutoDefault(false);
+    challanLayout->addWidget(cmdInvoice);
+    buttons->addWidget(challanFrame);
+    layout->addWidget(m_buttonHost);
+}
+
+void ChallanVoucher::Attach(RecordEntryForm& record)
+{
+    m_record = &record;
+    auto* buttons = static_cast<QHBoxLayout*>(m_buttonHost->layout());
+    buttons->insertWidget(0, record.ButtonPanel());
+    record.HighlightOnFocus({txtChallanNo, dtChallanDt, cmdGetPartyName, txtRemarks, cmdInvoice});
+    // Reports and Search both show the challans' register.
+    record.BeforeCommand = [this](int index) {
+        if ((index == RecordEntryForm::cmdReports || index == RecordEntryForm::cmdSearch) &&
+            m_options.ShowRegister)
+            m_options.ShowRegister();
+    };
+}
+
+void ChallanVoucher::Wire()
+{
+    connect(txtSrNo, &QLineEdit::textChanged, this, [this] { SetChallanButton(); });
+    m_form.On(txtChallanNo).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == vbKeyReturn) {
+            KeyCode = 0;
+            RecordEntryForm::FocusIfUsable(dtChallanDt);
+        }
+    });
+    m_form.On(dtChallanDt).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == vbKeyReturn) {
+            KeyCode = 0;
+            RecordEntryForm::FocusIfUsable(cmdGetPartyName);
+        }
+    });
+    m_form.On(cmdGetPartyName).Click([this] { ShowList(m_options.PartyList); });
+    m_form.On(cmdInvoice).Click([this] {
+        if (!ShownSrNo().isEmpty() && m_options.PrintChallan)
+            m_options.PrintChallan(ShownSrNo());
+    });
+    // The key column takes no typing: its value comes from the list on Enter.
+    m_form.On(txtGridTextBox).KeyPress([this](int& KeyAscii) {
+        if (MSHFlexGrid1->Col() != colKey || KeyAscii == 13 || KeyAscii == 27)
+            return;
+        KeyAscii = 0;
+        MsgBox(QStringLiteral("Please Select From List By Pressing The Enter Key..."),
+               vbInformation);
+        txtGridTextBox->clear();
+    });
+    m_form.On(MSHFlexGrid1)
+        .RowColChange([this] {
+            FlexGrid& grid = *MSHFlexGrid1;
+            if (!grid.hasFocus() || grid.Row() < 1)
+                return;
+            if (IsReadOnly(grid.Col())) {
+                // A read-only cell sends the box back to the line's key.
+                grid.SetCol(colKey);
+                m_lines->MoveGridTextBox();
+                return;
+            }
+            if (txtGridTextBox->isVisible()) {
+                txtGridTextBox->setGeometry(grid.CellRectInParent());
+                txtGridTextBox->setText(grid.Text());
+            }
+        })
+        .Click([this] {
+            if (MSHFlexGrid1->Row() < 1)
+                return;
+            if (MSHFlexGrid1->Col() == colDummy) {
+                txtGridTextBox->clear();
+                txtGridTextBox->hide();
+            } else if (!IsReadOnly(MSHFlexGrid1->Col())) {
+                m_lines->MoveGridTextBox();
+            }
+        })
+        .MouseUp([this](int Button, int, int, int) {
+            if (Button == 2 && m_lines->DeleteCurrentLineAsked())
+                GetGridBackColour();
+        });
+}
+
+void ChallanVoucher::Form_Load()
+{
+    m_lines->GridDimAndTitle();
+    m_record->Form_Load();
+    SetChallanButton();
+}
+
+void ChallanVoucher::Form_QueryUnloaded()
+{
+    if (m_options.UnloadPrinting)
+        m_options.UnloadPrinting();
+}
+
+QString ChallanVoucher::ShownSrNo() const
+{
+    return txtSrNo->text().trimmed();
+}
+
+void ChallanVoucher::SetChallanButton()
+{
+    cmdInvoice->setEnabled(!ShownSrNo().isEmpty());
+}
+
+bool ChallanVoucher::IsReadOnly(int col) const
+{
+    return col >= 0 && col < int(m_options.Columns.size()) && m_options.Columns[col].ReadOnly;
+}
+
+QWidget* ChallanVoucher::FirstField() const
+{
+    return txtChallanNo;
+}
+
+// ---- The record ---------------------------------------------------------------------------------
+
+void ChallanVoucher::ClearFields()
+{
+    txtChallanNo->setText(ProposedChallanNo(*CompanyConnection, m_options.HeaderTable));
+    dtChallanDt->setDate(QDate::currentDate());
+    for (QLineEdit* box : {txtPartyCode, txtPartyName, txtRemarks})
+        box->clear();
+    m_lines->ClearGrid();
+    MSHFlexGrid1->SetTextMatrix(1, colLineNo, QStringLiteral("1"));
+    m_lines->GridTotals();
+    GetGridBackColour();
+    txtGridTextBox->hide();
+}
+
+void ChallanVoucher::LoadFields(const QVariantMap& row)
+{
+    txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
+    dtChallanDt->setDate(QDate::fromString(
+        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
+    const QString party = row.value(QStringLiteral("PartyCode")).toString();
+    txtPartyCode->setText(party);
+    txtPartyName->setText(
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+                   {party.toLongLong()})
+            .toString());
+    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+
+    QList<QStringList> lines;
+    Recordset rs;
+    rs.Open(m_options.LineSelect, *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
+    while (!rs.Eof()) {
+        QStringList cells;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            cells << rs.Fields(i).Value().toString();
+        lines << cells;
+        rs.MoveNext();
+    }
+    m_lines->LoadLines(lines, colDummy);
+    GetGridBackColour();
+    txtGridTextBox->hide();
+}
+
+void ChallanVoucher::ValidateFields(const QVariant& key, QString& message)
+{
+    // Every failed rule in one box: the lines' first, then the header's.
+    if (!m_lines->ValidateGrid())
+        message += m_lines->GridValidationMessage;
+    if (txtChallanNo->text().trimmed().isEmpty())
+        message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
+    if (txtPartyName->text().trimmed().isEmpty())
+        message += QStringLiteral("Party Not Entered...") + MsgLineBreak;
+    if (!txtChallanNo->text().trimmed().isEmpty() &&
+        ChallanNoTaken(*CompanyConnection, m_options.HeaderTable, txtChallanNo->text(), key))
+        message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
+    if (MSHFlexGrid1->TextMatrix(1, colKey).trimmed().isEmpty())
+        message += QStringLiteral("Transactions Not Entered...") + MsgLineBreak;
+}
+
+double ChallanVoucher::ColumnSum(int col) const
+{
+    const int decimals = m_options.Columns[col].Grid.Decimals;
+    const double scale = std::pow(10.0, decimals < 0 ? 3 : decimals);
+    qint64 sum = 0;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
+        sum += std::llround(ValueOfText(MSHFlexGrid1->TextMatrix(r, col)) * scale);
+    return double(sum) / scale;
+}
+
+ColumnValues ChallanVoucher::SaveColumns()
+{
+    ColumnValues columns{
+        {QStringLiteral("ChallanNo"), txtChallanNo->text().trimmed()},
+        {QStringLiteral("ChallanDate"), dtChallanDt->date()},
+        {QStringLiteral("PartyCode"), qlonglong(LeadingValue(txtPartyCode->text()))},
+    };
+    // The totals as the stored lines add up, whatever the boxes show.
+    for (const ChallanTotal& total : m_options.Totals)
+        columns.push_back({total.Field, total.Column < 0 ? QVariant(MSHFlexGrid1->Rows() - 1)
+                                                         : QVariant(ColumnSum(total.Column))});
+    columns.push_back({QStringLiteral("Remarks"), txtRemarks->text().trimmed()});
+    return columns;
+}
+
+void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
+{
+    QStringList names{QStringLiteral("SrNo"), QStringLiteral("RowNo")};
+    std::vector<int> stored;
+    for (int c = 0; c < int(m_options.Columns.size()); ++c) {
+        if (m_options.Columns[c].Field.isEmpty())
+            continue;
+        names << m_options.Columns[c].Field;
+        stored.push_back(c);
+    }
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(m_options.LineTable, names.join(QStringLiteral(", ")),
+                 QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        QVariantList values{key.toLongLong(), r};
+        for (int c : stored) {
+            const QString text = grid.TextMatrix(r, c).trimmed();
+            const int decimals = m_options.Columns[c].Grid.Decimals;
+            values << (decimals < 0 ? QVariant(text)
+                                    : QVariant(Rounded(ValueOfText(text), decimals)));
+        }
+        connection.Execute(sql, values);
+    }
+}
+
+void ChallanVoucher::DeleteLines(Connection& connection, const QVariant& key)
+{
+    connection.Execute(QStringLiteral("DELETE FROM %1 WHERE SrNo = ?").arg(m_options.LineTable),
+                       {key.toLongLong()});
+}
+
+// ---- The lines ----------------------------------------------------------------------------------
+
+void ChallanVoucher::ValidateLine(int row, QString& message)
+{
+    const FlexGrid& grid = *MSHFlexGrid1;
+    const QString at = QStringLiteral("  Row No. = %1").arg(row) + MsgLineBreak;
+    for (int c = 0; c < int(m_options.Columns.size()); ++c) {
+        const ChallanLineColumn& column = m_options.Columns[c];
+        const QString text = grid.TextMatrix(row, c).trimmed();
+        if (column.Grid.Decimals >= 0 && c == m_options.NetColumn && ValueOfText(text) < 0) {
+            message += QStringLiteral("Net. Wt. Cannot Be Less Than Zero...") + at;
+            continue;
+        }
+        if (column.Required.isEmpty())
+            continue;
+        const bool missing = column.Grid.Decimals >= 0
+                                 ? Rounded(ValueOfText(text), column.Grid.Decimals) == 0
+                                 : text.isEmpty();
+        if (missing)
+            message += column.Required + at;
+    }
+
+    const QString key = grid.TextMatrix(row, colKey).trimmed();
+    if (key.isEmpty())
+        return;
+    const QString shown = ShownSrNo();
+    const QVariant srNo = shown.isEmpty() ? QVariant() : QVariant(shown.toLongLong());
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? COLLATE NOCASE")
+                            .arg(m_options.LineTable, m_options.LineKeyField);
+    const bool issued = srNo.isNull() ? AnyRow(*CompanyConnection, sql, {key})
+                                      : AnyRow(*CompanyConnection,
+                                               sql + QStringLiteral(" AND SrNo <> ?"), {key, srNo});
+    if (issued)
+        message += m_options.KeyIssued + MsgLineBreak;
+    if (m_options.KeyChecks)
+        m_options.KeyChecks(*CompanyConnection, key, srNo, message);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (r != row &&
+            grid.TextMatrix(r, colKey).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+            message += m_options.KeyInGrid + MsgLineBreak;
+            break;
+        }
+    }
+}
+
+bool ChallanVoucher::EnterOnColumn(int col)
+{
+    if (col == colKey) {
+        ShowList(m_options.LineList);
+        return true;
+    }
+    if (col != m_options.TareColumn)
+        return false;
+    // The tare weight: checked and formatted as any number, then the net weight follows.
+    const QString text = txtGridTextBox->text().trimmed();
+    if (!text.isEmpty() && !IsNumericText(text)) {
+        MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
+        txtGridTextBox->clear();
+        return true;
+    }
+    txtGridTextBox->setText(FormatNumber(ValueOfText(text), m_options.Columns[col].Grid.Decimals));
+    MSHFlexGrid1->SetText(txtGridTextBox->text());
+    NetFromGrossAndTare(MSHFlexGrid1->Row());
+    m_lines->GridTotals();
+    m_lines->MoveTextBoxToNextCol();
+    return true;
+}
+
+void ChallanVoucher::NetFromGrossAndTare(int row)
+{
+    if (m_options.NetColumn < 0 || m_options.GrossColumn < 0)
+        return;
+    FlexGrid& grid = *MSHFlexGrid1;
+    if (ValueOfText(grid.TextMatrix(row, m_options.NetColumn)) != 0)
+        return;
+    const double net = ValueOfText(grid.TextMatrix(row, m_options.GrossColumn)) -
+                       ValueOfText(grid.TextMatrix(row, m_options.TareColumn));
+    grid.SetTextMatrix(row, m_options.NetColumn,
+                       FormatNumber(net, m_options.Columns[m_options.NetColumn].Grid.Decimals));
+}
+
+void ChallanVoucher::LinesDone()
+{
+    m_record->FocusSaveElseUpdate();
+}
+
+void ChallanVoucher::AfterTotals()
+{
+    for (std::size_t i = 0; i < m_options.Totals.size(); ++i) {
+        const ChallanTotal& total = m_options.Totals[i];
+        QString text;
+        if (total.Column < 0)
+            text = QString::number(MSHFlexGrid1->Rows() - 1);
+        else if (total.Decimals >= 0)
+            text = FormatNumber(ColumnSum(total.Column), total.Decimals);
+        else
+            text = QString::number(ColumnSum(total.Column), 'g', 15);
+        TotalBoxes[i]->setText(text);
+    }
+}
+
+void ChallanVoucher::LineAppended(int row)
+{
+    Q_UNUSED(row);
+    GetGridBackColour();
+}
+
+void ChallanVoucher::GetGridBackColour()
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 1; c < grid.Cols(); ++c)
+            grid.SetCellBackColorAt(r, c, IsReadOnly(c) ? ReadOnlyColour : OpenColour);
+}
+
+// ---- Hand-backs ---------------------------------------------------------------------------------
+
+void ChallanVoucher::PartyPicked(const QString& code, const QString& name)
+{
+    txtPartyCode->setText(code);
+    txtPartyName->setText(name);
+    if (MSHFlexGrid1->Row() < 1)
+        MSHFlexGrid1->SetRow(1);
+    MSHFlexGrid1->SetCol(colKey);
+    txtGridTextBox->clear();
+    m_lines->MoveGridTextBox();
+}
+
+void ChallanVoucher::LinePicked(const LookupPick& pick)
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    if (grid.Row() < 1)
+        grid.SetRow(1);
+    const int row = grid.Row();
+    for (const auto& [cell, col] : m_options.PickCells)
+        grid.SetTextMatrix(row, col, pick.Cell(cell));
+    m_lines->GridTotals();
+    GetGridBackColour();
+    grid.SetCol(m_options.AfterPickColumn);
+    txtGridTextBox->clear();
+    m_lines->MoveGridTextBox();
+}
+
+void ChallanVoucher::FindRecordFromOnLine(const QString& tag)
+{
+    if (tag.trimmed().isEmpty()) {
+        m_form.Unload();
+        return;
+    }
+    if (!AnyRow(*CompanyConnection,
+                QStringLiteral("SELECT SrNo FROM %1 WHERE SrNo = ?").arg(m_options.HeaderTable),
+                {tag.trimmed().toLongLong()})) {
+        MsgBox(QStringLiteral("This SrNo. Does Not Exists..."), vbInformation, m_options.Title);
+        return;
+    }
+    m_record->FindRecord(tag.trimmed());
+}

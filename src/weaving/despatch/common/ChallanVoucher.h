@@ -1,0 +1,154 @@
+// The challan voucher frame: a challan's header (number, date, party, remarks, totals) over a grid
+// of lines typed through one floating box, on the record-entry protocol with the key-list walk
+// over SrNo. A form derives from ChallanVoucherFormOf<itself> and gives its tables, its grid's
+// columns (which are read-only, which number columns, what each line requires), its totals, its
+// lists and the checks a line key needs beyond "on no other line"; the frame does the rest: the
+// light-yellow read-only cells, the proposed challan number, the line and header checks in one
+// box, the writes (header and lines in one transaction, an update rewriting the lines inside it)
+// and the "&Challan", Reports and Search buttons.
+#pragma once
+
+#include "shell/forms/GridLineEntry.h"
+#include "shell/forms/RecordEntryOptions.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+class Connection;
+class DTPicker;
+class FlexGrid;
+class Form;
+class QLineEdit;
+class QPushButton;
+class RecordEntryForm;
+struct LookupPick;
+
+struct ChallanLineColumn
+{
+    GridColumn Grid;       // title, width, alignment, decimals (-1 text)
+    QString Field;         // the line table's column; "" when the line does not store it
+    bool ReadOnly = false; // painted light yellow; the box never stays on it
+    // Required: the message when the cell is empty (text) or 0 (number), "" when not required.
+    QString Required;
+};
+
+struct ChallanTotal
+{
+    QString Box;       // e.g. "txtTotMtrs"
+    QString Caption;   // e.g. "Total Mtrs :"
+    QString Field;     // the header's column, e.g. "TotalMtrs"
+    int Column = -1;   // the summed column; -1 counts the lines
+    int Decimals = -1; // -1: the plain sum
+};
+
+struct ChallanVoucherOptions
+{
+    QString Title;        // caption and the title of its boxes
+    QString HeaderTable;  // e.g. "tbl_LoomsBeamDespChlMan"
+    QString LineTable;    // e.g. "tbl_LoomsBeamDespChlTrn"
+    QString LineKeyField; // e.g. "BeamNo" (grid column 2)
+    QString FrameCaption; // e.g. "Beam Details"
+    QString PartyList;    // HelpListKey of the party button
+    QString LineList;     // HelpListKey of Enter in the key column
+    // Every grid column, 0 (line number), 1 ("Dummy") and 2 (the key) included.
+    std::vector<ChallanLineColumn> Columns;
+    std::vector<ChallanTotal> Totals;
+    QString KeyIssued; // the key stands on a line of another challan of this table
+    QString KeyInGrid; // the key stands on another line of the grid
+    QString AddAnother;
+    // The stored lines of a challan (one ? for SrNo), their columns filling the grid from column
+    // 1 on, in grid order.
+    QString LineSelect;
+    // Net weight = gross − tare on leaving the tare column while the net is 0; -1 for none.
+    int GrossColumn = -1;
+    int TareColumn = -1;
+    int NetColumn = -1;
+    // The pick of the line list: list cell -> grid column, then the column the box goes to.
+    std::vector<std::pair<int, int>> PickCells;
+    int AfterPickColumn = 3;
+    // Checks of a line key beyond the other challans of this table, run inside the writing
+    // transaction (a beam sent to a jobworker, a carton that left the stock): messages appended,
+    // each ending with MsgLineBreak. `srNo` is the challan on screen, null for a new one.
+    std::function<void(Connection&, const QString& key, const QVariant& srNo, QString& message)>
+        KeyChecks;
+    // "&Challan": prints the challan of that SrNo at once. Reports and Search: shows the register.
+    std::function<void(const QString& srNo)> PrintChallan;
+    std::function<void()> ShowRegister;
+    // Closing the form: its printing form goes with it.
+    std::function<void()> UnloadPrinting;
+};
+
+// What the frame needs of the form it serves.
+class ChallanVoucher : public QObject
+{
+    Q_OBJECT
+public:
+    ChallanVoucher(Form& form, ChallanVoucherOptions options, GridLineRules& rules);
+
+    const ChallanVoucherOptions& Options() const { return m_options; }
+    RecordEntryOptions RecordOptions() const;
+    // Called once the form's protocol exists: its buttons join the layout.
+    void Attach(RecordEntryForm& record);
+    RecordEntryForm& Record() const { return *m_record; }
+    GridLineEntry& Lines() const { return *m_lines; }
+
+    void Form_Load();
+    void Form_QueryUnloaded();
+
+    // ---- The protocol's parts -------------------------------------------------------------------
+    void ClearFields();
+    void LoadFields(const QVariantMap& row);
+    void ValidateFields(const QVariant& key, QString& message);
+    ColumnValues SaveColumns();
+    void WriteLines(Connection& connection, const QVariant& key);
+    void DeleteLines(Connection& connection, const QVariant& key);
+    QWidget* FirstField() const;
+
+    // ---- The grid's parts -----------------------------------------------------------------------
+    void ValidateLine(int row, QString& message);
+    bool EnterOnColumn(int col);
+    void LinesDone();
+    void AfterTotals();
+    void LineAppended(int row);
+
+    // ---- Hand-backs -----------------------------------------------------------------------------
+    void PartyPicked(const QString& code, const QString& name);
+    void LinePicked(const LookupPick& pick);
+    // The on-screen list's pick: the challan of that SrNo, or "This SrNo. Does Not Exists...".
+    void FindRecordFromOnLine(const QString& tag);
+
+    // Paints read-only cells light yellow and the others white.
+    void GetGridBackColour();
+    // The columns' sums as stored: each cell rounded to its column's decimals.
+    double ColumnSum(int col) const;
+
+    QLineEdit* txtSrNo;
+    QLineEdit* txtChallanNo;
+    DTPicker* dtChallanDt;
+    QLineEdit* txtPartyCode;
+    QLineEdit* txtPartyName;
+    QPushButton* cmdGetPartyName;
+    QLineEdit* txtRemarks;
+    FlexGrid* MSHFlexGrid1;
+    QLineEdit* txtGridTextBox;
+    QPushButton* cmdInvoice;
+    std::vector<QLineEdit*> TotalBoxes;
+
+private:
+    void BuildLayout();
+    void Wire();
+    void SetChallanButton();
+    bool IsReadOnly(int col) const;
+    void NetFromGrossAndTare(int row);
+    QString ShownSrNo() const;
+
+    Form& m_form;
+    ChallanVoucherOptions m_options;
+    GridLineEntry* m_lines = nullptr;
+    RecordEntryForm* m_record = nullptr;
+    QWidget* m_buttonHost = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "weaving/despatch/common/DespatchFlags.h"
+
+QString TakaChallanAutoPrint;
+QString YarnDespatchChallanAutoPrint;
+QString BeamDespatchChallanAutoPrint;
+QString RollsDespatchChallanAutoPrint;
+QString JobworkBeamChallanAutoPrint;
+QString JobworkYarnChallanAutoPrint;
+QString JobworkRollsChallanAutoPrint;
+QString JobworkEmptyMaterialChallanAutoPrint;

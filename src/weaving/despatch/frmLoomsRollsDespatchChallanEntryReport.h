@@ -1,0 +1,22 @@
+// The register of rolls despatch challans: the challans of a period, of one party or other
+// particular value, printed in the chosen order or listed on screen to reopen one.
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class ChallanRegister;
+
+class frmLoomsRollsDespatchChallanEntryReport
+    : public FormOf<frmLoomsRollsDespatchChallanEntryReport>
+{
+    Q_OBJECT
+public:
+    frmLoomsRollsDespatchChallanEntryReport();
+    ChallanRegister& Register() { return *register_; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    ChallanRegister* register_;
+};

@@ -1,0 +1,48 @@
+// A company with a party, an agent, yarns, own beams (one free, one on a loom, one with a
+// jobworker) and yarn cartons in stock, for the beam, yarn and rolls despatch challans. The beams
+// and cartons stand in fixture tables behind the stored queries the despatch forms read, where the
+// file has none of its own yet.
+#pragma once
+
+#include "support/MastersFixture.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+class FlexGrid;
+
+class DespatchFixture : public MastersFixture
+{
+protected:
+    void SetUp() override;
+
+    enum : qlonglong
+    {
+        kParty = 101,
+        kOtherParty = 102,
+        kYarn = 201,
+        kOtherYarn = 202,
+    };
+
+    // A beam of the fixture: number, yarn, lot, ends, takas, length, net weight, loom position.
+    void AddBeam(const QString& beamNo, double length, double netWt, int takas = 10,
+                 const QString& position = QStringLiteral("Not Loaded"),
+                 const QVariant& jobworker = {});
+    void AddCarton(const QString& cartonNo, double gross, double tare, int cheese = 12,
+                   const QString& item = QStringLiteral("POLY 80/36"));
+
+    // The form shown as the menu leaves it.
+    template <class F> F& Open()
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+        auto& form = F::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
+    QList<QVariantMap> Rows(const QString& sql, const QVariantList& params = {});
+    // The grid's row r, from column 1 on.
+    static QStringList Line(const FlexGrid& grid, int row);
+};
