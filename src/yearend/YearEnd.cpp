@@ -108,6 +108,10 @@ void YearEnd::Run()
         CarryAccountBalances(next);
         Step(50);
         CarryItemStock(next);
+        Step(70);
+        CarryOpenBeams(next);
+        Step(95);
+        LoomsChangeBeamNo(next);
         carry.Commit();
         next.Close();
     }

@@ -59,6 +59,8 @@ private:
     void CarryPendingBills(Connection& next);
     void CarryAccountBalances(Connection& next);
     void CarryItemStock(Connection& next);
+    void CarryOpenBeams(Connection& next);
+    void LoomsChangeBeamNo(Connection& next);
     void AddCompanyRow(Connection& list);
 
     YearEndSource m_source;
