@@ -10,6 +10,7 @@
 #include "weaving/production/frmLoomsBeamEntry.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -308,6 +309,46 @@ TEST_F(TakaEntry, ALoomsBeamsShowLowerFirstAndTheTopBeamIsRecordedInItsColumn)
     EXPECT_EQ(taka[0].value("BeamNo").toString(), "L1");
     EXPECT_TRUE(taka[0].value("BeamNoOfPosition2").isNull());
     EXPECT_EQ(taka[0].value("BeamNoOfPosition3").toString(), "T1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TakaEntry, AFinishedBeamReopensOnlyWhileNoOtherOpenBeamHoldsItsPosition)
+{
+    MountBeam(1, "B0", "Lower Beam", 1000, 10);
+    Exec("update tbl_LoomsBeamEntry set BeamCompleted = 'YES'");
+    MountBeam(2, "B1", "Lower Beam", 1000, 10);
+    RecordTaka(1, "A1", "B0", 100);
+    frmLoomsProductionEntry& form = Open();
+    ASSERT_EQ(form.MSHBeamDetails->TextMatrix(1, 0), "B0");
+    form.MSHBeamDetails->SetRow(1);
+    form.FlipBeamCompleted();
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "This Loom Is ALready Loaded With Beam No. B1 At This Beam Position\r\n\n");
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(1, 6), "YES");
+    Exec("update tbl_LoomsBeamEntry set BeamCompleted = 'YES' where BeamNo = 'B1'");
+    form.FlipBeamCompleted();
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(1, 6), "NO");
+}
+
+TEST_F(TakaEntry, TheWeightAnalysisComparesTheTakaWithTheGreysStandardWeight)
+{
+    frmLoomsProductionEntry& form = Open();
+    form.txtItemCode->setText("10");
+    form.txtItemName->setText("GREY 60");
+    EXPECT_EQ(form.txtStdWt->text(), "10.000");
+    form.txtTakaMtrs->setText("100");
+    form.txtTakaWt->setText("10.5");
+    EXPECT_EQ(form.txtShouldBeWt->text(), "10.000");
+    EXPECT_EQ(form.txtWtDiff->text(), "0.500");
+    EXPECT_TRUE(form.lblWtDiff->styleSheet().contains("red"));
+    form.txtTakaWt->setText("9.8");
+    EXPECT_EQ(form.txtWtDiff->text(), "-0.200");
+    EXPECT_FALSE(form.lblWtDiff->styleSheet().contains("red"));
+    form.txtTakaMtrs->setText("-12");
+    EXPECT_EQ(form.txtTakaMtrs->text(), "12");
 }
 
 } // namespace
