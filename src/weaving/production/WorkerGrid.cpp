@@ -44,7 +44,8 @@ void WorkerGrid::SetWorkers(const QList<GridWorker>& workers)
     m_grid.SetCols(TotalsCol() + 1);
     m_grid.SetFixedCols(2);
     m_grid.SetColWidth(0, 285);
-    m_grid.SetColWidth(1, 900);
+    // Wide enough for a day in the short date format ("01-May-10").
+    m_grid.SetColWidth(1, 1150);
     m_grid.SetColAlignment(0, flexAlignLeftCenter);
     m_grid.SetColAlignment(1, flexAlignLeftCenter);
     for (int c = 2; c <= TotalsCol(); ++c) {

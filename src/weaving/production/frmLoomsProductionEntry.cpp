@@ -191,8 +191,8 @@ void frmLoomsProductionEntry::BuildFields()
 
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
-    middle->addWidget(BuildWorkerFrame(), 3);
-    middle->addWidget(BuildBeamFrame(), 2);
+    middle->addWidget(BuildWorkerFrame(), 1);
+    middle->addWidget(BuildBeamFrame(), 1);
 
     auto* bottom = new QHBoxLayout;
     outer->addLayout(bottom);
@@ -243,7 +243,7 @@ QWidget* frmLoomsProductionEntry::BuildBeamFrame()
     MSHBeamDetails = new FlexGrid(frame);
     MSHBeamDetails->setObjectName(QStringLiteral("MSHBeamDetails"));
     MSHBeamDetails->setMinimumHeight(90);
-    MSHBeamDetails->setMaximumWidth(420);
+    MSHBeamDetails->setMaximumWidth(480);
     column->addWidget(MSHBeamDetails);
     return frame;
 }

@@ -212,9 +212,9 @@ void frmLoomsProductionEntry::ClearBeams()
     MSHBeamDetails->SetCols(7);
     MSHBeamDetails->SetFixedCols(0);
     const std::tuple<const char*, int, int> columns[] = {
-        {"Beam No", 900, flexAlignLeftCenter},        {"LoadedDt", 900, flexAlignLeftCenter},
+        {"Beam No", 900, flexAlignLeftCenter},        {"LoadedDt", 1150, flexAlignLeftCenter},
         {"Beam Position", 1350, flexAlignLeftCenter}, {"P.Mtrs", 1000, flexAlignRightCenter},
-        {"P.Takas", 700, flexAlignRightCenter},       {"Short%", 700, flexAlignRightCenter},
+        {"P.Takas", 800, flexAlignRightCenter},       {"Short%", 800, flexAlignRightCenter},
         {"Bhiran", 700, flexAlignCenterCenter}};
     for (int c = 0; c < 7; ++c) {
         const auto& [title, width, alignment] = columns[c];
