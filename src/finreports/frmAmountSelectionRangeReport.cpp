@@ -1,10 +1,10 @@
 #include "finreports/frmAmountSelectionRangeReport.h"
 
-#include "masters/MasterFields.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/NamePicks.h"

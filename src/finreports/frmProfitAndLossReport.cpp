@@ -2,7 +2,6 @@
 
 #include "finreports/RunRows.h"
 #include "finreports/modUptoTrialBalance.h"
-#include "masters/MasterFields.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/RegionalFormats.h"
@@ -17,6 +16,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/ReportControls.h"

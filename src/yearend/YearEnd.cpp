@@ -117,6 +117,10 @@ void YearEnd::Run()
         CarryItemStock(next);
         Step(60);
         CarryUparBalances(next);
+        Step(70);
+        CarryOpenBeams(next);
+        Step(95);
+        LoomsChangeBeamNo(next);
         carry.Commit();
         next.Close();
     }

@@ -60,6 +60,8 @@ private:
     void CarryAccountBalances(Connection& next);
     void CarryItemStock(Connection& next);
     void CarryUparBalances(Connection& next);
+    void CarryOpenBeams(Connection& next);
+    void LoomsChangeBeamNo(Connection& next);
     void AddCompanyRow(Connection& list);
 
     YearEndSource m_source;
