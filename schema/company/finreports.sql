@@ -200,7 +200,9 @@ JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = tbl_TrnMan.AccCode
 WHERE tbl_TrnMan.Type <> 'ZZZ';
 
 -- The journal book: the rows of the journal vouchers with their accounts' names, voucher by
--- voucher in date order, debits before credits.
+-- voucher in date order, debits before credits. Its readers choose a period: the "+" keeps the
+-- voucher kind (a seventh of the ledger) from being taken for the better index, so that a day's
+-- book seeks its rows by date.
 CREATE VIEW qry_JournalReport AS
 SELECT t.Date AS Date,
        t.SrNo AS SrNo,
@@ -213,7 +215,7 @@ SELECT t.Date AS Date,
        t.ChqDdNo AS ChqDdNo
 FROM tbl_TrnMan t
 JOIN tbl_AccountMaster a ON a.Code = t.AccCode
-WHERE t.Type = 'JOU'
+WHERE +t.Type = 'JOU'
 ORDER BY t.Date, t.SrNo, t.Damt DESC, t.rowid;
 
 -- What keeps the trial balance from balancing: the opening balances when they do not net to

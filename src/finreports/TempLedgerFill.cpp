@@ -35,8 +35,8 @@ QString AccountCondition(const TempLedgerRequest& request, QVariantMap& params)
 // Accounts first (each with its opening balance and whether it moved in the period, by index
 // seeks of its own rows), then their rows of the period by the same index, then the running
 // balances summed per account in print order by a window function, whose sort also gives the
-// insertion order: one statement, no round trip per line. The line numbers are the rowids of the
-// emptied table, 1, 2, 3, ... in insertion order.
+// insertion order and the line numbers 1, 2, 3, ...: one statement, no round trip per line and no
+// second pass over the table.
 const char* const kFill = R"sql(
 WITH accs AS MATERIALIZED (
     SELECT a.Code AS AccCode, a.Name AS Name,
@@ -57,9 +57,12 @@ lines AS (
     SELECT NULL, accs.AccCode, NULL, :FromDate, 'ZZZ', NULL, NULL, 0, 0, NULL, NULL, NULL, NULL
     FROM accs
     WHERE accs.OpBal <> 0 AND NOT accs.Moved)
-INSERT INTO tbl_TempLedger (Date, Day, MainCode, MainName, RefCode, RefName, Damt, Camt, Balance,
-                            OpBal, BalCarry, InvoiceNo, Discr, BVno, ChqDdNo, Type, SrNo)
-SELECT l.Date,
+INSERT INTO tbl_TempLedger (TempTableRowNo, Date, Day, MainCode, MainName, RefCode, RefName,
+                            Damt, Camt, Balance, OpBal, BalCarry, InvoiceNo, Discr, BVno, ChqDdNo,
+                            Type, SrNo)
+SELECT row_number() OVER (
+           ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid),
+       l.Date,
        CASE WHEN :Weekdays THEN ', ' || CASE strftime('%w', l.SortDate)
            WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' WHEN '2' THEN 'Tuesday'
            WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' WHEN '5' THEN 'Friday'
@@ -90,6 +93,15 @@ ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid
 
 } // namespace
 
+QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
+{
+    *params = QVariantMap{{QStringLiteral("FromDate"), request.from},
+                          {QStringLiteral("ToDate"), request.to},
+                          {QStringLiteral("Details"), request.details ? 1 : 0},
+                          {QStringLiteral("Weekdays"), request.weekdays ? 1 : 0}};
+    return QString::fromLatin1(kFill).arg(AccountCondition(request, *params));
+}
+
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
 {
     connection.Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
@@ -97,12 +109,7 @@ bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
                         request.accounts == TempLedgerRequest::Accounts::AllBut;
     if (picked && request.names.isEmpty())
         return false;
-    QVariantMap params{{QStringLiteral("FromDate"), request.from},
-                       {QStringLiteral("ToDate"), request.to},
-                       {QStringLiteral("Details"), request.details ? 1 : 0},
-                       {QStringLiteral("Weekdays"), request.weekdays ? 1 : 0}};
-    const QString condition = AccountCondition(request, params);
-    const int lines = connection.Execute(QString::fromLatin1(kFill).arg(condition), params);
-    connection.Execute(QStringLiteral("UPDATE tbl_TempLedger SET TempTableRowNo = rowid"));
-    return lines > 0;
+    QVariantMap params;
+    const QString sql = TempLedgerFillSql(request, &params);
+    return connection.Execute(sql, params) > 0;
 }

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QVariantMap>
 
 class Connection;
 
@@ -34,3 +35,6 @@ struct TempLedgerRequest
 // Empties tbl_TempLedger and fills it; false when no line was written. The caller holds the flag
 // TempLedgerInUse and an open transaction.
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request);
+
+// The fill's statement and its named parameter values (for the query-plan tests).
+QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params);

@@ -133,6 +133,33 @@ TEST_F(ConnectionTest, OpeningTellsABusyFileFromADamagedOne)
     Connection::SetBusyTimeout(timeout);
 }
 
+// A large fill (some 13 MB of work-table rows, far more than SQLite's default page cache) keeps to
+// its reserved lock until it commits: another PC opens the file and reads while it runs.
+TEST_F(ConnectionTest, AnotherPcReadsWhileALargeFillRuns)
+{
+    const int timeout = Connection::BusyTimeout();
+    Connection::SetBusyTimeout(200);
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TempFill (RowNo INTEGER, Line TEXT)"));
+    cn->Execute(QStringLiteral("INSERT INTO tbl_Party VALUES (1, 'CASH', 0)"));
+    {
+        Transaction fill(*cn);
+        cn->Execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+            "INSERT INTO tbl_TempFill SELECT i, printf('%0200d', i) FROM n"));
+        QString read;
+        const QString error = Expect([&] {
+            auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
+            read = otherPc->Scalar(QStringLiteral("SELECT Name FROM tbl_Party WHERE Code = 1"))
+                       .toString();
+        });
+        EXPECT_EQ(error, QStringLiteral("(no error)"));
+        EXPECT_EQ(read, QStringLiteral("CASH"));
+        fill.Commit();
+    }
+    Connection::SetBusyTimeout(timeout);
+    EXPECT_EQ(Count(QStringLiteral("tbl_TempFill")), 60000);
+}
+
 TEST_F(ConnectionTest, PasswordIsAStoredSettingNotALiteral)
 {
     const QString first = AppSettings::DbPassword();

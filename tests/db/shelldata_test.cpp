@@ -78,6 +78,35 @@ TEST_F(ShellDataTest, WorkTableGuardTakesOnlyRealFlagsOutsideTransactions)
     cn->RollbackTrans();
 }
 
+// Taken inside the fill's transaction, the flag commits with the filled rows: another PC sees it
+// once the fill commits, a fill that rolls back leaves it free, and it is given back as usual.
+TEST_F(ShellDataTest, AFlagTakenInsideTheFillCommitsWithIt)
+{
+    using InFill = TempTableInUseGuard::InFill;
+    EXPECT_THROW(TempTableInUseGuard(*cn, QStringLiteral("TempLedgerInUse"), InFill{}), DbError);
+    auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
+    {
+        Transaction fill(*cn);
+        TempTableInUseGuard flag(*cn, QStringLiteral("TempLedgerInUse"), InFill{});
+        ASSERT_TRUE(flag.Taken());
+        cn->Execute(QStringLiteral("INSERT INTO tbl_TempLedger (TempTableRowNo) VALUES (1)"));
+        EXPECT_FALSE(IsTempTableInUse(*otherPc, QStringLiteral("TempLedgerInUse")));
+        fill.Commit();
+        EXPECT_TRUE(IsTempTableInUse(*otherPc, QStringLiteral("TempLedgerInUse")));
+        EXPECT_FALSE(TempTableInUseGuard(*otherPc, QStringLiteral("TempLedgerInUse")).Taken());
+    }
+    EXPECT_EQ(Flag(QStringLiteral("TempLedgerInUse")), QStringLiteral("NO"));
+    {
+        Transaction fill(*cn);
+        TempTableInUseGuard flag(*cn, QStringLiteral("TempLedgerInUse"), InFill{});
+        ASSERT_TRUE(flag.Taken());
+        fill.Rollback();
+        EXPECT_FALSE(IsTempTableInUse(*otherPc, QStringLiteral("TempLedgerInUse")));
+    }
+    EXPECT_EQ(Flag(QStringLiteral("TempLedgerInUse")), QStringLiteral("NO"));
+    EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toInt(), 1);
+}
+
 TEST_F(ShellDataTest, AFlagIsFreeOnlyOnceItsHolderIsGone)
 {
     // Another program on this computer takes the flag and keeps running.

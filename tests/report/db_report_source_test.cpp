@@ -94,27 +94,30 @@ TEST_F(DbReportSourceTest, AMissingSourceIsShownWithTheFileAndTheSource)
 }
 
 // Rows of a column of any type: mixed numbers and texts, names with letters outside ASCII and
-// LIKE's own wildcards, date-times, nulls.
+// LIKE's own wildcards, date-times, nulls; and a column that keeps numbers as numbers (Qty), with
+// a text that is no number and nulls.
 void AddPushFixture(Connection& cn)
 {
-    cn.Execute("CREATE TABLE tbl_Push (Name TEXT, Code, Amount REAL, BillDate TEXT, Note)");
+    cn.Execute(
+        "CREATE TABLE tbl_Push (Name TEXT, Code, Amount REAL, BillDate TEXT, Note, Qty INTEGER)");
+    cn.Execute("CREATE INDEX idx_Push_Qty ON tbl_Push (Qty)");
     cn.Execute("CREATE INDEX idx_Push_BillDate ON tbl_Push (BillDate)");
     const QVariantList rows[] = {
-        {"ALPHA", 1, 100.0, "2010-04-01", "a"},
-        {"alpha", "2", 50.5, "2010-04-01 10:30:00", QVariant()},
-        {"BETA", 3, QVariant(), "2010-06-15", "10%_off"},
-        {QString::fromUtf8("Ämsel"), 4, 0.0, "2011-01-10", "x"},
-        {QString::fromUtf8("ämsel"), "12", -5.0, "2011-03-31", "y"},
-        {"O'NEIL", "abc", 250.0, QVariant(), "z"},
-        {QVariant(), QVariant(), 75.0, "2011-04-01", "K"},
-        {"GAMMA_1", 6.5, 10.0, "garbage", ""},
-        {"gamma%", 7, 20.0, "2010-05-02", "ok"},
-        {QString(QChar(0x212A)), 8, 30.0, "2010-05-02", QVariant()},
-        {"", 9, 40.0, "2010-12-31T23:59", QVariant()},
-        {" 12", 12.0, 1.0, "2010-04-30", "b"},
+        {"ALPHA", 1, 100.0, "2010-04-01", "a", 1},
+        {"alpha", "2", 50.5, "2010-04-01 10:30:00", QVariant(), 2},
+        {"BETA", 3, QVariant(), "2010-06-15", "10%_off", QVariant()},
+        {QString::fromUtf8("Ämsel"), 4, 0.0, "2011-01-10", "x", 0},
+        {QString::fromUtf8("ämsel"), "12", -5.0, "2011-03-31", "y", -3},
+        {"O'NEIL", "abc", 250.0, QVariant(), "z", "x1"},
+        {QVariant(), QVariant(), 75.0, "2011-04-01", "K", 7},
+        {"GAMMA_1", 6.5, 10.0, "garbage", "", 2.5},
+        {"gamma%", 7, 20.0, "2010-05-02", "ok", "4"},
+        {QString(QChar(0x212A)), 8, 30.0, "2010-05-02", QVariant(), 12},
+        {"", 9, 40.0, "2010-12-31T23:59", QVariant(), QVariant()},
+        {" 12", 12.0, 1.0, "2010-04-30", "b", 3},
     };
     for (const QVariantList& row : rows)
-        cn.Execute("INSERT INTO tbl_Push VALUES (?, ?, ?, ?, ?)", row);
+        cn.Execute("INSERT INTO tbl_Push VALUES (?, ?, ?, ?, ?, ?)", row);
 }
 
 TEST_F(DbReportSourceTest, PushedSelectionReadsFewerRowsAndSelectsTheSameOnes)
@@ -179,6 +182,19 @@ TEST_F(DbReportSourceTest, PushedSelectionReadsFewerRowsAndSelectsTheSameOnes)
         {"{Twice} > 100 and {Code} < 8", true},
         {"{tbl_Push.Name} = 'O''NEIL' and {@Title}={@Title}", true},
         {"{Name} = 'X'' OR 1=1 --'", true},
+        {"{Name} = ''", true},
+        {"{Name} in ['k', 'beta']", true},
+        {"{Name} in ['12', 'x']", true},
+        {"{Qty} = 2", true},
+        {"{Qty} = 0", true},
+        {"{Qty} <> 2", true},
+        {"{Qty} <= 3", true},
+        {"{Qty} > 3", true},
+        {"{Qty} >= -3 and {Qty} <= 2", true},
+        {"{Qty} in 0 to 4", true},
+        {"{Qty} in 1 to 4 or IsNull({Qty})", true},
+        {"{Qty} in [0, 4, 12]", true},
+        {"{Qty} = 4 and {Amount} <= 20", true},
     };
     for (const Case& c : cases) {
         const QString formula =
@@ -192,10 +208,10 @@ TEST_F(DbReportSourceTest, PushedSelectionReadsFewerRowsAndSelectsTheSameOnes)
                 [&](const QString& table, const QString& field) {
                     if (!table.isEmpty() && table != "tbl_Push")
                         return -1;
-                    return field == "Twice" ? 5 : t.FieldIndex(field);
+                    return field == "Twice" ? 6 : t.FieldIndex(field);
                 },
                 [&](const QString& name) { return formulas.Value(name); },
-                [&](const QString& name) { return name == "Twice" ? 5 : -1; });
+                [&](const QString& name) { return name == "Twice" ? 6 : -1; });
             for (QVariantList row : t.rows) {
                 row.append(row[2].isNull() ? QVariant() : QVariant(row[2].toDouble() * 2));
                 if (s.Matches(row))
@@ -219,7 +235,8 @@ TEST_F(DbReportSourceTest, PushedValuesAreBoundAndColumnsComeFromTheSource)
             "columns": [{"field": "Name"}]})",
         "push.rpt");
     const ReportFormulaValues formulas(def);
-    const QStringList columns = {"SrNo", "Name", "BillDate", "Amount"};
+    const std::vector<ReportExpression::SqlColumn> columns = {
+        {"SrNo", true}, {"Name", false}, {"BillDate", false}, {"Amount", true}};
     QVariantMap params;
     const QString sql = SelectionSql(
         "SELECT * FROM tbl_RptFixture;", columns, def, formulas,
@@ -227,12 +244,27 @@ TEST_F(DbReportSourceTest, PushedValuesAreBoundAndColumnsComeFromTheSource)
         &params);
     EXPECT_FALSE(sql.contains("OR '1'")) << sql.toStdString();
     EXPECT_FALSE(sql.contains("2010")) << sql.toStdString();
-    EXPECT_TRUE(sql.startsWith("SELECT * FROM (SELECT * FROM (SELECT * FROM tbl_RptFixture) LIMIT "
-                               "-1) WHERE ((\"Name\" = :RptSel1 COLLATE NOCASE"))
+    // The source is a plain sub-query (no LIMIT that would keep SQLite from folding it), and the
+    // text is matched in every spelling of its case.
+    EXPECT_TRUE(sql.startsWith("SELECT * FROM (SELECT * FROM tbl_RptFixture) WHERE (\"Name\" IN "
+                               "(:RptSel1,"))
         << sql.toStdString();
-    EXPECT_EQ(params.value("RptSel1"), QVariant("X' OR '1'='1"));
-    EXPECT_EQ(params.value("RptSel2"), QVariant("2010-04-01"));
-    EXPECT_EQ(params.value("RptSel3"), QVariant("2011-01-01"));
+    EXPECT_EQ(params.size(), 10); // 8 spellings of X, O, R and the two ends of the range
+    EXPECT_TRUE(params.values().contains(QVariant("X' OR '1'='1")));
+    EXPECT_TRUE(params.values().contains(QVariant("x' oR '1'='1")));
+    EXPECT_EQ(params.value("RptSel9"), QVariant("2010-04-01"));
+    EXPECT_EQ(params.value("RptSel10"), QVariant("2011-01-01"));
+}
+
+// The declared types SQLite gives number affinity, whose columns take a plain numeric range.
+TEST(NumericAffinityTest, FollowsSqliteRules)
+{
+    // INT is read before CHAR: "CHARINT" is an INTEGER column.
+    for (const char* type : {"INTEGER", "int", "BIGINT", "CHARINT", "REAL", "DOUBLE", "NUMERIC",
+                             "DECIMAL(10,2)", "BOOLEAN", "DATE"})
+        EXPECT_TRUE(NumericAffinity(type)) << type;
+    for (const char* type : {"", "TEXT", "VARCHAR(20)", "NCHAR", "CLOB", "BLOB"})
+        EXPECT_FALSE(NumericAffinity(type)) << type;
 }
 
 } // namespace

@@ -279,10 +279,23 @@ void Connection::CheckFirstRead(const QString& path)
     ThrowLastError(rc);
 }
 
+namespace {
+// 256 MB of 4 KB pages.
+constexpr int kSpillPages = 65536;
+} // namespace
+
 void Connection::Pragmas()
 {
-    ExecuteScript(QStringLiteral(
-        "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"));
+    // The page cache: 16 MB of the file for reading, and room for a write transaction's changed
+    // pages up to 256 MB (a year's work-table fill) before any is written to the file. A cache
+    // that spills takes the file's exclusive lock at once, and every other PC then waits for the
+    // whole transaction; one that holds it keeps the reserved lock, under which they read on.
+    // Changed pages past the 16 MB are freed when the transaction ends.
+    ExecuteScript(
+        QStringLiteral(
+            "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
+            "PRAGMA cache_size=-16384; PRAGMA cache_spill=%1;")
+            .arg(kSpillPages));
 }
 
 void Connection::Close()
@@ -371,6 +384,15 @@ void Connection::RequireTransactionIntact()
         m_transactionLost = true;
     if (m_transactionLost)
         throw DbError(NotSavedMessage(), {}, DbError::Kind::NotSaved);
+}
+
+std::vector<Connection::ResultColumn> Connection::ResultColumns(const QString& sql)
+{
+    Statement stmt = Prepare(sql);
+    std::vector<ResultColumn> columns;
+    for (int i = 0; i < stmt.ColumnCount(); ++i)
+        columns.push_back({stmt.ColumnName(i), stmt.DeclaredType(i)});
+    return columns;
 }
 
 Statement Connection::Prepare(const QString& sql)

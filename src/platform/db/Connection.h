@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -52,6 +53,14 @@ public:
     // True when the query returns a row; it stops at the first row instead of reading them all.
     bool HasRow(const QString& sql, const QVariantList& params = {});
     qint64 LastInsertRowId() const;
+    // The columns a query returns, with the declared type of the table column each comes
+    // straight from (empty for an expression), read from the prepared query without running it.
+    struct ResultColumn
+    {
+        QString name;
+        QString declaredType;
+    };
+    std::vector<ResultColumn> ResultColumns(const QString& sql);
 
     // Transactions. A BeginTrans inside an open transaction nests as a savepoint, so an inner
     // RollbackTrans undoes only the inner work. The outermost begin takes the write lock at once,

@@ -212,3 +212,8 @@ QString Statement::OriginName(int i) const
 {
     return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, i));
 }
+
+QString Statement::DeclaredType(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_decltype(m_stmt, i));
+}

@@ -47,6 +47,9 @@ public:
     // The table and column a result column comes straight from; empty for expressions.
     QString TableName(int i) const;
     QString OriginName(int i) const;
+    // The declared type of the table column a result column comes straight from; empty for
+    // expressions.
+    QString DeclaredType(int i) const;
     qint64 Int64(int i) const;
     double Double(int i) const;
     Kind ColumnKind(int i) const;

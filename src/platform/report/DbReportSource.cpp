@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportExpression.h"
 
@@ -30,11 +31,37 @@ Recordset Run(const QString& sql, Connection& connection, const QVariantMap& par
     }
 }
 
+// True when the source is a table of its own (not a view or a stored query) that has rowids.
+bool IsRowidTable(Connection& connection, const QString& source, const QString& sql)
+{
+    if (sql != QStringLiteral("SELECT * FROM ") + QuoteIdentifier(source))
+        return false;
+    const QVariant create = connection.Scalar(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE "
+                       "NOCASE"),
+        {source});
+    return !create.isNull() &&
+           !create.toString().contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
-QString SelectionSql(const QString& sourceSql, const QStringList& columns,
+bool NumericAffinity(const QString& declaredType)
+{
+    // SQLite's rules, in their order: INT gives INTEGER; CHAR, CLOB, TEXT give TEXT; BLOB or no
+    // type gives none; every other name is REAL or NUMERIC.
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return true;
+    return !(t.isEmpty() || t.contains(QLatin1String("CHAR")) ||
+             t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")) ||
+             t.contains(QLatin1String("BLOB")));
+}
+
+QString SelectionSql(const QString& sourceSql,
+                     const std::vector<ReportExpression::SqlColumn>& columns,
                      const ReportDefinition& definition, const ReportFormulaValues& formulas,
-                     const QString& selection, QVariantMap* params)
+                     const QString& selection, QVariantMap* params, bool rowidOrder)
 {
     if (selection.trimmed().isEmpty())
         return sourceSql;
@@ -42,9 +69,9 @@ QString SelectionSql(const QString& sourceSql, const QStringList& columns,
     resolvers.fields = [&](const QString& table, const QString& field) -> int {
         if (!table.isEmpty() && table.compare(definition.source, Qt::CaseInsensitive) != 0)
             return -1;
-        for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].compare(field, Qt::CaseInsensitive) == 0)
-                return i;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].name.compare(field, Qt::CaseInsensitive) == 0)
+                return int(i);
         }
         // A calculated field is not in the source: its conditions stay in memory.
         for (size_t k = 0; k < definition.calculated.size(); ++k) {
@@ -67,10 +94,40 @@ QString SelectionSql(const QString& sourceSql, const QStringList& columns,
         return sourceSql;
     for (int i = 0; i < values.size(); ++i)
         params->insert(QStringLiteral("RptSel%1").arg(i + 1), values[i]);
-    // The LIMIT keeps SQLite from folding the filter into the source's own query, so the rows
-    // come in the order the source gives them without the filter (a sort's equal keys keep it).
-    return QStringLiteral("SELECT * FROM (SELECT * FROM (") + Inner(sourceSql) +
-           QStringLiteral(") LIMIT -1) WHERE ") + filter;
+    // A table is filtered in place and read in the order its rows were written, as it is read
+    // whole, though an index may now serve the filter.
+    if (rowidOrder)
+        return Inner(sourceSql) + QStringLiteral(" WHERE ") + filter +
+               QStringLiteral(" ORDER BY rowid");
+    // A query becomes a plain sub-query, which SQLite folds into the outer one (or pushes the
+    // filter into it), so that the source's indexes serve the filter. The source's own ORDER BY
+    // still orders the rows: SQLite moves it to the outer query when it folds the two, and keeps
+    // it when it runs the source apart. The engine sorts by its own groups and sort fields, stably.
+    return QStringLiteral("SELECT * FROM (") + Inner(sourceSql) + QStringLiteral(") WHERE ") +
+           filter;
+}
+
+ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
+                                      const ReportFormulaValues& formulas, const QString& selection)
+{
+    ReportSourceQuery query;
+    for (const QString& name : definition.sourceParameters)
+        query.params.insert(name, formulas.Value(name).value_or(QString()));
+    try {
+        query.sql = Command(connection, definition.source).CommandText();
+        if (!selection.trimmed().isEmpty()) {
+            std::vector<ReportExpression::SqlColumn> columns;
+            for (const auto& c : connection.ResultColumns(Inner(query.sql)))
+                columns.push_back({c.name, NumericAffinity(c.declaredType)});
+            query.sql =
+                SelectionSql(query.sql, columns, definition, formulas, selection, &query.params,
+                             IsRowidTable(connection, definition.source, query.sql));
+        }
+    } catch (const DbError& e) {
+        throw ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
+                              .arg(definition.fileName, definition.source, e.Text()));
+    }
+    return query;
 }
 
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
@@ -80,27 +137,9 @@ RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& d
         return {}; // a form printed from its formulas alone
     Connection connection;
     connection.Open(connect);
-    Command command(connection, definition.source);
-    QVariantMap params;
-    for (const QString& name : definition.sourceParameters)
-        params.insert(name, formulas.Value(name).value_or(QString()));
-    QString sql;
-    try {
-        sql = command.CommandText();
-    } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                              .arg(definition.fileName, definition.source, e.Text()));
-    }
-    if (!selection.trimmed().isEmpty()) {
-        const Recordset probe =
-            Run(QStringLiteral("SELECT * FROM (") + Inner(sql) + QStringLiteral(") LIMIT 0"),
-                connection, params, definition);
-        QStringList columns;
-        for (int i = 0; i < probe.FieldCount(); ++i)
-            columns << probe.FieldName(i);
-        sql = SelectionSql(sql, columns, definition, formulas, selection, &params);
-    }
-    Recordset rs = Run(sql, connection, params, definition);
+    const ReportSourceQuery query =
+        DbReportSourceQuery(connection, definition, formulas, selection);
+    Recordset rs = Run(query.sql, connection, query.params, definition);
     RecordTable table;
     table.sourceName = definition.source;
     const int count = rs.FieldCount();

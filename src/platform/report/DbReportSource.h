@@ -4,7 +4,10 @@
 #pragma once
 #include "platform/report/RecordTable.h"
 #include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportExpression.h"
 #include "platform/report/ReportFormulas.h"
+
+#include <QVariantMap>
 
 // Throws ReportError naming the file and the source when the source is not in the data file, and
 // the data layer's DbError when the file cannot be opened. The plain column conditions of the
@@ -15,9 +18,28 @@ RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& d
                                const ReportFormulaValues& formulas,
                                const QString& selection = QString());
 
+class Connection;
+
+// The query ReadDbReportSource runs on the open data file (for tests and the benchmark): the
+// source's SQL with the selection's pushed conditions, and its named parameter values.
+struct ReportSourceQuery
+{
+    QString sql;
+    QVariantMap params;
+};
+ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
+                                      const ReportFormulaValues& formulas,
+                                      const QString& selection);
+
 // The source's SQL with the selection's pushed conditions (for tests and the benchmark): the
 // SQL to run and its named parameter values. `sourceSql` is the source's own query, `columns`
-// the names it returns.
-QString SelectionSql(const QString& sourceSql, const QStringList& columns,
+// the columns it returns; `rowidOrder` when it reads a table, whose rows then keep the order they
+// were written in.
+QString SelectionSql(const QString& sourceSql,
+                     const std::vector<ReportExpression::SqlColumn>& columns,
                      const ReportDefinition& definition, const ReportFormulaValues& formulas,
-                     const QString& selection, QVariantMap* params);
+                     const QString& selection, QVariantMap* params, bool rowidOrder = false);
+
+// True when a column of this declared type keeps numbers as numbers (INTEGER, REAL or NUMERIC
+// affinity by SQLite's rules).
+bool NumericAffinity(const QString& declaredType);

@@ -249,6 +249,14 @@ QString QuoteColumn(const QString& name)
 
 } // namespace
 
+// What a pushed condition knows of the source: its columns, and the columns whose null already
+// fails the "and" the condition stands in.
+struct SqlScope
+{
+    const std::vector<ReportExpression::SqlColumn>* columns = nullptr;
+    std::vector<int> nullFails;
+};
+
 struct ReportExpression::Node
 {
     virtual ~Node() = default;
@@ -257,7 +265,9 @@ struct ReportExpression::Node
     virtual const FValue* Constant() const { return nullptr; }
     virtual int Column() const { return -1; }
     // SQL that keeps every row the node keeps; empty when the node cannot be pushed.
-    virtual QString Sql(const QStringList&, QVariantList*) const { return QString(); }
+    virtual QString Sql(const SqlScope&, QVariantList*) const { return QString(); }
+    // The one source column a pushed test reads (its others are constants), or -1.
+    virtual int TestedColumn() const { return -1; }
 };
 
 namespace {
@@ -288,16 +298,25 @@ struct FieldRef : Node
 // ---- pushing plain column conditions into SQL ----
 //
 // Each pushed condition keeps a superset of the rows the in-memory test keeps, so the result is
-// the same with or without it. Dates are ISO text: a date range becomes a text range on the
-// column (a date-time of the last day still falls inside). Numbers compare as numbers; rows whose
-// value is not a number are kept and tested in memory. Texts compare without regard to case
-// (NOCASE folds ASCII only, so only ASCII literals are pushed, and rows holding other characters
-// or no text at all are kept and tested in memory).
+// the same with or without it; where it can, it is a plain comparison or IN list an index serves.
+// SQLite orders NULL < numbers < texts, so:
+// - Dates are ISO text: a date range becomes a text range on the column (a date-time of the last
+//   day still falls inside).
+// - A number against a column that keeps numbers as numbers is a plain comparison: the column's
+//   texts never read as numbers, and a comparison with a number keeps them or drops them as the
+//   formula does (it tests them false). Against another column the rows whose value is not a
+//   number are kept and tested in memory.
+// - A text equal to a literal without regard to case is one of the literal's spellings (the
+//   formula folds case as Unicode does, so the Kelvin sign is a "k" and the long s an "s"): an IN
+//   list the column's index serves. Other text comparisons use NOCASE, which folds ASCII only, so
+//   only ASCII literals are pushed and rows holding other characters or no text at all are kept.
+// - A null reads as 0 or "": where that passes the test the null rows are added, unless another
+//   condition of the same "and" drops them anyway.
 
-QString ColumnName(const Node& node, const QStringList& columns)
+const ReportExpression::SqlColumn* SourceColumn(const Node& node, const SqlScope& scope)
 {
     const int c = node.Column();
-    return c >= 0 && c < columns.size() ? QuoteColumn(columns[c]) : QString();
+    return c >= 0 && c < int(scope.columns->size()) ? &(*scope.columns)[c] : nullptr;
 }
 
 QString NumberHatch(const QString& column)
@@ -319,6 +338,42 @@ bool Pushable(const FValue* v)
 {
     return v && (v->kind == FValue::Number || v->kind == FValue::Date ||
                  (v->kind == FValue::Text && IsAscii(v->text)));
+}
+
+// A text literal that reads as a number: a number value compares with it as that number.
+std::optional<double> TextAsNumber(const QString& text)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+// Every spelling of an ASCII text that equals it without regard to case; empty when there are
+// more than kMaxSpellings (the condition then compares with NOCASE).
+constexpr int kMaxSpellings = 64;
+
+QStringList Spellings(const QString& text)
+{
+    QStringList out{QString()};
+    for (const QChar c : text) {
+        QString forms(c);
+        if (c.isLetter()) {
+            forms = QString(c.toLower()) + c.toUpper();
+            if (c.toLower() == u'k')
+                forms += QChar(0x212A); // KELVIN SIGN
+            else if (c.toLower() == u's')
+                forms += QChar(0x017F); // LATIN SMALL LETTER LONG S
+        }
+        if (out.size() * forms.size() > kMaxSpellings)
+            return {};
+        QStringList next;
+        for (const QString& head : out) {
+            for (const QChar f : forms)
+                next << head + f;
+        }
+        out = std::move(next);
+    }
+    return out;
 }
 
 enum class CompareOp
@@ -374,35 +429,85 @@ QString Bind(QVariantList* params, const QVariant& value)
     return QStringLiteral(":RptSel%1").arg(params->size());
 }
 
-QString CompareSql(const QString& column, CompareOp op, const FValue& value, QVariantList* params)
+QString BindAll(QVariantList* params, const QStringList& values)
 {
-    if (value.kind == FValue::Date) {
-        const QString day = IsoDate(value.date);
-        const QString next = IsoDate(value.date.addDays(1));
-        switch (op) {
-        case CompareOp::Eq: {
-            const QString from = Bind(params, day);
-            return QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(column, from, Bind(params, next));
-        }
-        case CompareOp::Lt:
-            return column + QStringLiteral(" < ") + Bind(params, day);
-        case CompareOp::Le:
-            return column + QStringLiteral(" < ") + Bind(params, next);
-        case CompareOp::Gt:
-            return column + QStringLiteral(" >= ") + Bind(params, next);
-        case CompareOp::Ge:
-            return column + QStringLiteral(" >= ") + Bind(params, day);
-        case CompareOp::Ne:
-            return QString();
-        }
+    QStringList names;
+    for (const QString& v : values)
+        names << Bind(params, v);
+    return names.join(u',');
+}
+
+// A pushed condition on one column, and whether it keeps the column's null rows already.
+struct Pushed
+{
+    QString sql;
+    bool keepsNulls = false;
+};
+
+Pushed DateSql(const QString& column, CompareOp op, const QDate& date, QVariantList* params)
+{
+    const QString day = IsoDate(date);
+    const QString next = IsoDate(date.addDays(1));
+    switch (op) {
+    case CompareOp::Eq: {
+        const QString from = Bind(params, day);
+        return {QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(column, from, Bind(params, next))};
     }
+    case CompareOp::Lt:
+        return {column + QStringLiteral(" < ") + Bind(params, day)};
+    case CompareOp::Le:
+        return {column + QStringLiteral(" < ") + Bind(params, next)};
+    case CompareOp::Gt:
+        return {column + QStringLiteral(" >= ") + Bind(params, next)};
+    case CompareOp::Ge:
+        return {column + QStringLiteral(" >= ") + Bind(params, day)};
+    case CompareOp::Ne:
+        break;
+    }
+    return {};
+}
+
+Pushed CompareSql(const ReportExpression::SqlColumn& source, CompareOp op, const FValue& value,
+                  QVariantList* params)
+{
+    const QString column = QuoteColumn(source.name);
+    if (value.kind == FValue::Date)
+        return DateSql(column, op, value.date, params);
     const QString sqlOp = QLatin1String(SqlOperator(op));
     if (value.kind == FValue::Number) {
-        return QStringLiteral("(%1 %2 %3").arg(column, sqlOp, Bind(params, value.number)) +
-               NumberHatch(column);
+        if (source.numeric)
+            return {QStringLiteral("%1 %2 %3").arg(column, sqlOp, Bind(params, value.number))};
+        return {QStringLiteral("(%1 %2 %3").arg(column, sqlOp, Bind(params, value.number)) +
+                    NumberHatch(column),
+                true};
     }
-    return QStringLiteral("(%1 %2 %3 COLLATE NOCASE").arg(column, sqlOp, Bind(params, value.text)) +
-           TextHatch(column);
+    if (op == CompareOp::Eq) {
+        const QStringList spellings = Spellings(value.text);
+        if (!spellings.isEmpty()) {
+            QString sql = QStringLiteral("%1 IN (%2)").arg(column, BindAll(params, spellings));
+            if (const auto number = TextAsNumber(value.text))
+                sql = QStringLiteral("(%1 OR %2 = %3)").arg(sql, column, Bind(params, *number));
+            return {sql};
+        }
+    }
+    return {
+        QStringLiteral("(%1 %2 %3 COLLATE NOCASE").arg(column, sqlOp, Bind(params, value.text)) +
+            TextHatch(column),
+        true};
+}
+
+// The pushed condition of a test on one column, with the column's null rows added where a null
+// passes the test in memory and no other condition of the "and" drops them.
+QString WithNulls(const Node& test, const ReportExpression::SqlColumn& source, const Pushed& pushed,
+                  const SqlScope& scope)
+{
+    static const QVariantList none; // every field reads as null
+    if (pushed.sql.isEmpty() || pushed.keepsNulls || !Truth(test.Eval(none)))
+        return pushed.sql;
+    const int column = int(&source - scope.columns->data());
+    if (std::find(scope.nullFails.begin(), scope.nullFails.end(), column) != scope.nullFails.end())
+        return pushed.sql;
+    return QStringLiteral("(%1 OR %2 IS NULL)").arg(pushed.sql, QuoteColumn(source.name));
 }
 
 struct IsNullTest : Node
@@ -414,10 +519,11 @@ struct IsNullTest : Node
         return FValue::OfBool(operand->Eval(record).kind == FValue::Null);
     }
     bool IsCondition() const override { return true; }
-    QString Sql(const QStringList& columns, QVariantList*) const override
+    int TestedColumn() const override { return operand->Column(); }
+    QString Sql(const SqlScope& scope, QVariantList*) const override
     {
-        const QString column = ColumnName(*operand, columns);
-        return column.isEmpty() ? QString() : column + QStringLiteral(" IS NULL");
+        const auto* column = SourceColumn(*operand, scope);
+        return column ? QuoteColumn(column->name) + QStringLiteral(" IS NULL") : QString();
     }
 };
 
@@ -450,19 +556,25 @@ struct Comparison : Node
         return FValue::OfBool(false);
     }
     bool IsCondition() const override { return true; }
-    QString Sql(const QStringList& columns, QVariantList* params) const override
+    int TestedColumn() const override
     {
-        QString column = ColumnName(*left, columns);
+        if (left->Column() >= 0 && right->Constant())
+            return left->Column();
+        return right->Column() >= 0 && left->Constant() ? right->Column() : -1;
+    }
+    QString Sql(const SqlScope& scope, QVariantList* params) const override
+    {
+        const auto* column = SourceColumn(*left, scope);
         const FValue* value = right->Constant();
         CompareOp o = op;
-        if (column.isEmpty()) {
-            column = ColumnName(*right, columns);
+        if (!column) {
+            column = SourceColumn(*right, scope);
             value = left->Constant();
             o = Mirror(op);
         }
-        if (column.isEmpty() || !Pushable(value))
+        if (!column || !Pushable(value))
             return QString();
-        return CompareSql(column, o, *value, params);
+        return WithNulls(*this, *column, CompareSql(*column, o, *value, params), scope);
     }
 };
 
@@ -491,16 +603,23 @@ struct InRange : Node
         return FValue::OfBool(lo && hi && *lo >= 0 && *hi <= 0);
     }
     bool IsCondition() const override { return true; }
-    QString Sql(const QStringList& columns, QVariantList* params) const override
+    int TestedColumn() const override
     {
-        const QString column = ColumnName(*value, columns);
+        return low->Constant() && high->Constant() ? value->Column() : -1;
+    }
+    QString Sql(const SqlScope& scope, QVariantList* params) const override
+    {
+        const auto* column = SourceColumn(*value, scope);
         const FValue* lo = low->Constant();
         const FValue* hi = high->Constant();
-        if (column.isEmpty() || !Pushable(lo) || !Pushable(hi) || lo->kind != hi->kind)
+        if (!column || !Pushable(lo) || !Pushable(hi) || lo->kind != hi->kind)
             return QString();
-        const QString a = CompareSql(column, CompareOp::Ge, *lo, params);
-        const QString b = CompareSql(column, CompareOp::Le, *hi, params);
-        return u'(' + a + QStringLiteral(" AND ") + b + u')';
+        const Pushed a = CompareSql(*column, CompareOp::Ge, *lo, params);
+        const Pushed b = CompareSql(*column, CompareOp::Le, *hi, params);
+        return WithNulls(
+            *this, *column,
+            {u'(' + a.sql + QStringLiteral(" AND ") + b.sql + u')', a.keepsNulls && b.keepsNulls},
+            scope);
     }
 };
 
@@ -519,10 +638,18 @@ struct InList : Node
         return FValue::OfBool(false);
     }
     bool IsCondition() const override { return true; }
-    QString Sql(const QStringList& columns, QVariantList* params) const override
+    int TestedColumn() const override
     {
-        const QString column = ColumnName(*value, columns);
-        if (column.isEmpty() || items.empty())
+        for (const NodePtr& item : items) {
+            if (!item->Constant())
+                return -1;
+        }
+        return value->Column();
+    }
+    QString Sql(const SqlScope& scope, QVariantList* params) const override
+    {
+        const auto* source = SourceColumn(*value, scope);
+        if (!source || items.empty())
             return QString();
         const FValue* first = items.front()->Constant();
         if (!Pushable(first) || first->kind == FValue::Date)
@@ -532,17 +659,47 @@ struct InList : Node
             if (!Pushable(v) || v->kind != first->kind)
                 return QString();
         }
+        return WithNulls(*this, *source, ListSql(*source, params), scope);
+    }
+    Pushed ListSql(const ReportExpression::SqlColumn& source, QVariantList* params) const
+    {
+        const QString column = QuoteColumn(source.name);
+        QStringList texts;
         QStringList names;
+        bool spelled = items.front()->Constant()->kind == FValue::Text;
         for (const NodePtr& item : items) {
             const FValue* v = item->Constant();
-            names << Bind(params,
-                          v->kind == FValue::Number ? QVariant(v->number) : QVariant(v->text));
+            if (v->kind == FValue::Number) {
+                names << Bind(params, v->number);
+                continue;
+            }
+            texts << v->text;
+            if (const auto number = TextAsNumber(v->text))
+                names << Bind(params, *number);
         }
-        if (first->kind == FValue::Number)
-            return QStringLiteral("(%1 IN (%2)").arg(column, names.join(u',')) +
-                   NumberHatch(column);
-        return QStringLiteral("(%1 COLLATE NOCASE IN (%2)").arg(column, names.join(u',')) +
-               TextHatch(column);
+        if (texts.isEmpty()) {
+            if (source.numeric)
+                return {QStringLiteral("%1 IN (%2)").arg(column, names.join(u','))};
+            return {QStringLiteral("(%1 IN (%2)").arg(column, names.join(u',')) +
+                        NumberHatch(column),
+                    true};
+        }
+        QStringList spellings;
+        for (const QString& text : texts) {
+            const QStringList each = Spellings(text);
+            spelled = spelled && !each.isEmpty() && spellings.size() + each.size() <= kMaxSpellings;
+            spellings += each;
+        }
+        if (spelled) {
+            QString sql = QStringLiteral("%1 IN (%2)").arg(column, BindAll(params, spellings));
+            if (!names.isEmpty())
+                sql = QStringLiteral("(%1 OR %2 IN (%3))").arg(sql, column, names.join(u','));
+            return {sql};
+        }
+        params->resize(params->size() - names.size());
+        return {QStringLiteral("(%1 COLLATE NOCASE IN (%2)").arg(column, BindAll(params, texts)) +
+                    TextHatch(column),
+                true};
     }
 };
 
@@ -564,12 +721,14 @@ struct Like : Node
             WildcardPattern(AsText(pattern->Eval(record))).match(subject).hasMatch());
     }
     bool IsCondition() const override { return true; }
-    QString Sql(const QStringList& columns, QVariantList* params) const override
+    int TestedColumn() const override { return pattern->Constant() ? value->Column() : -1; }
+    QString Sql(const SqlScope& scope, QVariantList* params) const override
     {
-        const QString column = ColumnName(*value, columns);
+        const auto* source = SourceColumn(*value, scope);
         const FValue* p = pattern->Constant();
-        if (column.isEmpty() || !p || p->kind != FValue::Text)
+        if (!source || !p || p->kind != FValue::Text)
             return QString();
+        const QString column = QuoteColumn(source->name);
         QString prefix;
         for (const QChar c : p->text) {
             if (c == u'*' || c == u'?')
@@ -601,12 +760,21 @@ struct Logic : Node
         return FValue::OfBool(isAnd);
     }
     bool IsCondition() const override { return true; }
-    QString Sql(const QStringList& columns, QVariantList* params) const override
+    QString Sql(const SqlScope& outer, QVariantList* params) const override
     {
         QStringList parts;
         const qsizetype before = params->size();
+        SqlScope scope = outer;
+        if (isAnd) {
+            // A term on one column that a null fails makes the whole "and" fail on that null.
+            static const QVariantList none;
+            for (const NodePtr& t : terms) {
+                if (t->TestedColumn() >= 0 && !Truth(t->Eval(none)))
+                    scope.nullFails.push_back(t->TestedColumn());
+            }
+        }
         for (const NodePtr& t : terms) {
-            const QString sql = t->Sql(columns, params);
+            const QString sql = t->Sql(scope, params);
             if (sql.isEmpty()) {
                 if (!isAnd) {
                     // One term left in memory: the "or" keeps any row.
@@ -1247,12 +1415,15 @@ bool ReportExpression::Test(const QVariantList& record) const
     return !m_root || Truth(m_root->Eval(record));
 }
 
-QString ReportExpression::SqlFilter(const QStringList& columns, QVariantList* params) const
+QString ReportExpression::SqlFilter(const std::vector<SqlColumn>& columns,
+                                    QVariantList* params) const
 {
     if (!m_root || !m_root->IsCondition())
         return QString();
     params->clear();
-    const QString sql = m_root->Sql(columns, params);
+    SqlScope scope;
+    scope.columns = &columns;
+    const QString sql = m_root->Sql(scope, params);
     if (sql.isEmpty())
         params->clear();
     return sql;

@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 constexpr int kMaxFormulaDepth = 64;
 
@@ -75,13 +76,23 @@ public:
     // not empty. Empty: true.
     bool Test(const QVariantList& record) const;
 
+    // A column of the record source as a pushed filter sees it: its name, and whether it keeps
+    // numbers as numbers (a declared type of INTEGER, REAL or NUMERIC affinity: SQLite stores
+    // every text that reads as a number there as the number), so that a comparison with a number
+    // can be pushed as a plain range an index serves.
+    struct SqlColumn
+    {
+        QString name;
+        bool numeric = false;
+    };
+
     // A filter for the record source's SQL that keeps every row this formula (a condition) keeps
     // and usually far fewer: the plain column conditions joined by "and" (and "or" of such
     // conditions), each comparing a column with a literal. Column names come from `columns`
     // (indexes as the field resolver gave them) and are quoted; each value is a named parameter
     // :RptSel1, :RptSel2, ... whose value is (*params)[0], (*params)[1], ... Empty when nothing
     // can be pushed. The formula is still evaluated in memory on the rows read.
-    QString SqlFilter(const QStringList& columns, QVariantList* params) const;
+    QString SqlFilter(const std::vector<SqlColumn>& columns, QVariantList* params) const;
 
 private:
     std::unique_ptr<Node> m_root;

@@ -180,20 +180,43 @@ TempTableInUseGuard::TempTableInUseGuard(Connection& connection, const QString& 
     }
     // Checked and taken under the write lock, so two PCs cannot both find the flag free.
     Transaction take(connection);
-    if (HeldByARunningProgram(connection, m_flag))
+    if (!Take())
         return; // the transaction rolls back: nothing was written
-    connection.Execute(QStringLiteral("UPDATE %1 SET %2 = 'YES'").arg(kFlagTable, m_column));
-    const Holder& me = Me();
-    const QString now = Now();
-    connection.Execute(QStringLiteral("INSERT OR REPLACE INTO %1 (Flag, RunId, Host, Pid, "
-                                      "ProcessStart, TakenAt, Heartbeat) VALUES (?, ?, ?, ?, ?, "
-                                      "?, ?)")
-                           .arg(kOwnerTable),
-                       {m_flag, me.RunId, me.Host, me.Pid, me.ProcessStart, now, now});
     take.Commit();
     m_taken = true;
     Held().push_back(this);
     StartRenewing();
+}
+
+TempTableInUseGuard::TempTableInUseGuard(Connection& connection, const QString& flag, InFill)
+    : m_connection(connection), m_flag(FlagName(connection, flag)),
+      m_column(QuoteIdentifier(m_flag))
+{
+    if (connection.TransLevel() == 0) {
+        throw DbError(
+            QStringLiteral("The work-table flag %1 is taken inside its fill's transaction.")
+                .arg(flag));
+    }
+    if (!Take())
+        return;
+    m_taken = true;
+    Held().push_back(this);
+    StartRenewing();
+}
+
+bool TempTableInUseGuard::Take()
+{
+    if (HeldByARunningProgram(m_connection, m_flag))
+        return false;
+    m_connection.Execute(QStringLiteral("UPDATE %1 SET %2 = 'YES'").arg(kFlagTable, m_column));
+    const Holder& me = Me();
+    const QString now = Now();
+    m_connection.Execute(QStringLiteral("INSERT OR REPLACE INTO %1 (Flag, RunId, Host, Pid, "
+                                        "ProcessStart, TakenAt, Heartbeat) VALUES (?, ?, ?, ?, "
+                                        "?, ?, ?)")
+                             .arg(kOwnerTable),
+                         {m_flag, me.RunId, me.Host, me.Pid, me.ProcessStart, now, now});
+    return true;
 }
 
 TempTableInUseGuard::~TempTableInUseGuard()

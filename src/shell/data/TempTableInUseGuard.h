@@ -25,6 +25,11 @@
 //     ... fill the work table ...
 //     fill.Commit();
 //     ... run the report ...
+//
+// A fill may take the flag inside its own transaction instead (TempTableInUseGuard::InFill): the
+// flag and the filled table then commit together, one commit fewer for every run. Another PC
+// cannot take the flag meanwhile, since the fill holds the write lock; it finds the flag taken
+// once the fill commits. A fill that rolls back gives the flag back with its rows.
 #pragma once
 #include <QString>
 
@@ -38,6 +43,11 @@ public:
 
     // Tries to take `flag` (a column of tbl_TempTablesInUse; an unknown name throws DbError).
     TempTableInUseGuard(Connection& connection, const QString& flag);
+    // Tries to take `flag` inside the open transaction of the fill it guards.
+    struct InFill
+    {
+    };
+    TempTableInUseGuard(Connection& connection, const QString& flag, InFill);
     ~TempTableInUseGuard();
     TempTableInUseGuard(const TempTableInUseGuard&) = delete;
     TempTableInUseGuard& operator=(const TempTableInUseGuard&) = delete;
@@ -51,6 +61,8 @@ public:
     static QString InUseMessage();
 
 private:
+    bool Take(); // inside a transaction
+
     Connection& m_connection;
     QString m_flag;   // the column as the table spells it
     QString m_column; // the same, quoted for SQL

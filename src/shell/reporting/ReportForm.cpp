@@ -145,17 +145,15 @@ void ReportForm::cmdReport_Click()
         } ended{m_rules, connection};
         if (!m_rules.PrepareRun(connection))
             return;
-        // Taken before the fill and given back when the run ends, however it ends.
+        // Taken inside the fill's transaction (the two commit together) and given back when the
+        // run ends, however it ends.
         std::optional<TempTableInUseGuard> flag;
-        if (!m_options.WorkTableFlag.isEmpty()) {
-            flag.emplace(connection, m_options.WorkTableFlag);
-            if (!flag->Taken()) {
-                MsgBox(TempTableInUseGuard::InUseMessage(), vbRetryCancel,
-                       QStringLiteral("Report"));
-                return;
-            }
+        const FillResult filled = Fill(connection, flag);
+        if (filled == FillResult::InUse) {
+            MsgBox(TempTableInUseGuard::InUseMessage(), vbRetryCancel, QStringLiteral("Report"));
+            return;
         }
-        if (!Fill(connection)) {
+        if (filled == FillResult::Empty) {
             MsgBox(QStringLiteral("No Records Found..."));
             return;
         }
@@ -167,13 +165,20 @@ void ReportForm::cmdReport_Click()
     }
 }
 
-// The whole fill is one transaction: a fill that fails part-way leaves the work table as it was.
-bool ReportForm::Fill(Connection& connection)
+// The whole fill is one transaction with the taking of the work table's flag: a fill that fails
+// part-way leaves the work table as it was and the flag free.
+ReportForm::FillResult ReportForm::Fill(Connection& connection,
+                                        std::optional<TempTableInUseGuard>& flag)
 {
     Transaction fill(connection);
+    if (!m_options.WorkTableFlag.isEmpty()) {
+        flag.emplace(connection, m_options.WorkTableFlag, TempTableInUseGuard::InFill{});
+        if (!flag->Taken())
+            return FillResult::InUse; // rolled back: nothing was written
+    }
     const bool found = m_rules.FillWorkTable(connection);
     fill.Commit();
-    return found;
+    return found ? FillResult::Found : FillResult::Empty;
 }
 
 bool ReportForm::RunReport()

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Connection;
 class DTPicker;
@@ -21,6 +22,7 @@ class QPushButton;
 class QWidget;
 class ReportControl;
 class ReportRunSequence;
+class TempTableInUseGuard;
 
 struct ReportFormOptions
 {
@@ -135,7 +137,13 @@ public:
     static std::function<void()>& ShowOnLineList();
 
 private:
-    bool Fill(Connection& connection);
+    enum class FillResult
+    {
+        Found,
+        Empty,
+        InUse // another run holds the work table's flag
+    };
+    FillResult Fill(Connection& connection, std::optional<TempTableInUseGuard>& flag);
     bool HasOnline() const;
     // True when the report was shown or printed.
     bool PrintText();

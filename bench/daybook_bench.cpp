@@ -1,0 +1,99 @@
+// The journal day book of one day from a busy firm's year (1,000,000 ledger rows, some 140,000 of
+// them journal rows): the report's rows read through the engine with the form's date selection
+// (44.rpt) and laid out, beside the plain SQLite read of the same rows. The day moves through the
+// year, so no run reads what the last one read; the cost must not grow with the year.
+#include "platform/db/Connection.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportFormulas.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/reporting/FormulaText.h"
+#include "support/BenchCompany.h"
+
+#include <QApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct DayBookCompany
+{
+    QString file;
+    QString connect;
+    ReportDefinition def;
+
+    DayBookCompany()
+    {
+        if (!SetUpBenchProgramFolder())
+            qFatal("no program folder");
+        file = MakeBenchCompany(QStringLiteral("DAYBOOK"));
+        connect = JetConnectString(file, AppSettings::DbPassword());
+        Connection cn;
+        cn.Open(connect);
+        GenerateLedger(cn, 1000000, 5000);
+        QFile rpt(QCoreApplication::applicationDirPath() +
+                  QStringLiteral("/../bin/RPTFILES/44.rpt"));
+        if (!rpt.open(QIODevice::ReadOnly))
+            qFatal("44.rpt not found beside the benchmark");
+        def = ParseReportDefinition(rpt.readAll(), QStringLiteral("44.rpt"));
+    }
+};
+
+DayBookCompany& Company()
+{
+    static DayBookCompany company;
+    return company;
+}
+
+QDate DayOf(int iteration)
+{
+    return QDate(2011, 4, 1).addDays((iteration * 37) % 365);
+}
+
+void BM_DayBookOfOneDay(benchmark::State& state)
+{
+    DayBookCompany& c = Company();
+    ReportFormulaValues f(c.def);
+    f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+    int iteration = 0;
+    for (auto _ : state) {
+        const QDate day = DayOf(iteration++);
+        const QString selection =
+            FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
+        const RecordTable rows = ReadDbReportSource(c.connect, c.def, f, selection);
+        const LaidOutReport r = LayOutReport(c.def, f, rows, selection, {});
+        state.counters["rows"] = double(rows.rows.size());
+        state.counters["pages"] = double(r.pages.size());
+        benchmark::DoNotOptimize(r.pages.data());
+    }
+}
+BENCHMARK(BM_DayBookOfOneDay)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The plain run: the same rows by one indexed query on a bare handle.
+void BM_PlainDayBookRows(benchmark::State& state)
+{
+    DayBookCompany& c = Company();
+    PlainQuery plain(c.file);
+    int iteration = 0;
+    for (auto _ : state) {
+        const QDate day = DayOf(iteration++);
+        state.counters["rows"] = double(plain.Run("SELECT * FROM qry_JournalReport WHERE Date = ?",
+                                                  {day.toString(Qt::ISODate)}));
+    }
+}
+BENCHMARK(BM_PlainDayBookRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Company(); // generated before any timing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
