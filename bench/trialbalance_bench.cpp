@@ -2,7 +2,7 @@
 // parties in one year, each with its opening placeholder row. The program's fill (the stored
 // query copied into the work table under its flag, in one transaction) and the stored query read
 // through a recordset are each set beside the plain SQLite run of the grouped sum they stand on.
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

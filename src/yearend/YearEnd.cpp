@@ -1,6 +1,6 @@
 #include "yearend/YearEnd.h"
 
-#include "finreports/modOutStandingDue.h"
+#include "finreports/outstanding/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

@@ -2,7 +2,7 @@
 // and each list run on a small company with its rows and totals read back from the laid-out pages.
 #include "ReportFormFixture.h"
 
-#include "finreports/frmMasterReports.h"
+#include "finreports/masterlists/frmMasterReports.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
