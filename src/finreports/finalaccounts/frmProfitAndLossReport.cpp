@@ -77,20 +77,10 @@ frmProfitAndLossReport::frmProfitAndLossReport()
     detailed->layout()->addWidget(new QLabel(QStringLiteral("As On :"), detailed));
     detailed->layout()->addWidget(dtTo);
 
-    auto* distribution = new QGroupBox(QStringLiteral("Profit / Loss Distribution"), this);
-    auto* form = new QFormLayout(distribution);
-    txtCode = Named<QLineEdit>(distribution, QStringLiteral("txtCode"));
-    txtCode->setReadOnly(true);
-    txtName = Named<QLineEdit>(distribution, QStringLiteral("txtName"));
-    txtName->setReadOnly(true);
-    cmdSelectParty = Named<QPushButton>(distribution, QStringLiteral("cmdSelectParty"));
-    cmdSelectParty->setText(QStringLiteral("..."));
-    cmdSelectParty->setAutoDefault(false);
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(txtName, 1);
-    nameRow->addWidget(cmdSelectParty);
-    form->addRow(QStringLiteral("Code :"), txtCode);
-    form->addRow(QStringLiteral("Name :"), nameRow);
+    QGroupBox* distribution = RowsFrame(this, layout, QStringLiteral("Profit / Loss Distribution"));
+    auto* form = static_cast<QFormLayout*>(distribution->layout());
+    PickRows(distribution,
+             {&txtCode, "txtCode", &txtName, "txtName", &cmdSelectParty, "cmdSelectParty"});
     txtSharePer = Named<QLineEdit>(distribution, QStringLiteral("txtSharePer"));
     auto* shareRow = new QHBoxLayout;
     shareRow->addWidget(txtSharePer);
@@ -108,7 +98,6 @@ frmProfitAndLossReport::frmProfitAndLossReport()
     txtNetProfitLoss = Named<QLineEdit>(distribution, QStringLiteral("txtNetProfitLoss"));
     txtNetProfitLoss->setReadOnly(true);
     form->addRow(lblProfitLossAmt, txtNetProfitLoss);
-    layout->addWidget(distribution);
 
     auto* shares = new QGroupBox(QStringLiteral("Distribution Of Profit && Loss"), this);
     auto* sharesLayout = new QVBoxLayout(shares);

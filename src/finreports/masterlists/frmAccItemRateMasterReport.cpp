@@ -68,36 +68,15 @@ frmAccItemRateMasterReport::frmAccItemRateMasterReport()
     auto* outer = new QVBoxLayout(this);
     TitleLabel(this, outer, QStringLiteral("Item Rate Master(Party Wise) Report"));
 
-    const auto pickFrame = [this, outer](const char* caption, const char* code, const char* name,
-                                         const char* select, const char* clear, QLineEdit*& codeBox,
-                                         QLineEdit*& nameBox, QPushButton*& selectButton,
-                                         QPushButton*& clearButton) {
-        auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
-        auto* form = new QFormLayout(frame);
-        codeBox = new QLineEdit(frame);
-        codeBox->setObjectName(QString::fromLatin1(code));
-        codeBox->setEnabled(false);
-        nameBox = new QLineEdit(frame);
-        nameBox->setObjectName(QString::fromLatin1(name));
-        nameBox->setReadOnly(true);
-        auto* row = new QWidget(frame);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        selectButton = new QPushButton(QStringLiteral("..."), row);
-        selectButton->setObjectName(QString::fromLatin1(select));
-        clearButton = new QPushButton(QStringLiteral("Clear"), row);
-        clearButton->setObjectName(QString::fromLatin1(clear));
-        line->addWidget(nameBox, 1);
-        line->addWidget(selectButton);
-        line->addWidget(clearButton);
-        form->addRow(QStringLiteral("Code :"), codeBox);
-        form->addRow(QStringLiteral("Name :"), row);
-        outer->addWidget(frame);
-    };
-    pickFrame("Select Party", "txtPartyCode", "txtPartyName", "cmdSelectParty", "cmdClearParty",
-              txtPartyCode, txtPartyName, cmdSelectParty, cmdClearParty);
-    pickFrame("Select Item", "txtItemCode", "txtItemName", "cmdSelectItem", "cmdClearItem",
-              txtItemCode, txtItemName, cmdSelectItem, cmdClearItem);
+    PickRows(RowsFrame(this, outer, QStringLiteral("Select Party")),
+             {&txtPartyCode, "txtPartyCode", &txtPartyName, "txtPartyName", &cmdSelectParty,
+              "cmdSelectParty", &cmdClearParty, "cmdClearParty"});
+    PickRows(RowsFrame(this, outer, QStringLiteral("Select Item")),
+             {&txtItemCode, "txtItemCode", &txtItemName, "txtItemName", &cmdSelectItem,
+              "cmdSelectItem", &cmdClearItem, "cmdClearItem"});
+    // The codes are the picks' only: not even a caret goes into them.
+    txtPartyCode->setEnabled(false);
+    txtItemCode->setEnabled(false);
 
     OptionsFrame(this, outer, QStringLiteral("Mini Paper / Full Paper"),
                  {{&optFull, "optFull", "&Full Paper"}, {&optMini, "optMini", "&Mini Paper"}});
