@@ -66,12 +66,12 @@ QRadioButton* Option(QGroupBox* frame, const QString& name, const QString& capti
 }
 
 QGroupBox* OptionsFrame(QWidget* parent, QLayout* into, const QString& caption,
-                        std::initializer_list<OptionSpec> options, const QString& name)
+                        std::initializer_list<OptionItem> options, const QString& name)
 {
     QGroupBox* frame = RowFrame(parent, into, caption, name);
-    for (const OptionSpec& spec : options)
-        *spec.Slot =
-            Option(frame, QString::fromLatin1(spec.Name), QString::fromLatin1(spec.Caption));
+    for (const OptionItem& item : options)
+        *item.Slot =
+            Option(frame, QString::fromLatin1(item.Name), QString::fromLatin1(item.Caption));
     return frame;
 }
 

@@ -34,7 +34,7 @@ QGroupBox* RowFrame(QWidget* parent, QLayout* into, const QString& caption,
 QRadioButton* Option(QGroupBox* frame, const QString& name, const QString& caption);
 
 // One option of an options frame: where the form keeps it, its name and caption.
-struct OptionSpec
+struct OptionItem
 {
     QRadioButton** Slot;
     const char* Name;
@@ -42,7 +42,7 @@ struct OptionSpec
 };
 // A frame of option buttons in a row ("Yes" / "No").
 QGroupBox* OptionsFrame(QWidget* parent, QLayout* into, const QString& caption,
-                        std::initializer_list<OptionSpec> options, const QString& name = {});
+                        std::initializer_list<OptionItem> options, const QString& name = {});
 
 // Frame of dtFrom ("From :") and dtTo (`toLabel`), a row each; either may be left out by passing
 // nullptr for its slot.
