@@ -2,7 +2,7 @@
 // rows of 5,000 parties. The program's fill of the ledger work table (opening balance, contra
 // names, running balances, in one transaction under the work table's flag) is set beside the
 // plain SQLite run of the rows it reads.
-#include "finreports/TempLedgerFill.h"
+#include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "shell/data/TempTableInUseGuard.h"

@@ -4,9 +4,8 @@
 // trial balance filled into its work table, the run's own rows written, the report's source read
 // and laid out. Compared with the plain SQLite run of the trial-balance sums alone (the query
 // stepped on a bare handle), the floor that every final-accounts report has to pass.
-#include "finreports/BalanceSheetRows.h"
-#include "finreports/RunRows.h"
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/finalaccounts/BalanceSheetRows.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -14,6 +13,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
+#include "shell/data/RunRows.h"
 #include "support/BenchCompany.h"
 #include "support/WidgetBenchmarks.h"
 

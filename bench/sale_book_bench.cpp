@@ -2,7 +2,7 @@
 // 100,000 ledger rows. The book's fill (the joined query, the bill amounts, one work-table row per
 // line, one transaction) beside a bare SQLite copy of the same joined rows into the same table,
 // and the 135-column text file beside a bare read of the work table.
-#include "finreports/SalePurchaseBook.h"
+#include "finreports/salepurchase/SalePurchaseBook.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "shell/reporting/DosTextPrint.h"

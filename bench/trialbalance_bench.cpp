@@ -4,7 +4,7 @@
 // through a recordset are each set beside the plain SQLite run of the grouped sum they stand on;
 // so are the account and group balance lists of the whole year, read and laid out on pages as the
 // master-list report form prints them.
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -5,7 +5,7 @@
 // year, pending bills, balances, stock, the new company row) and the outstanding fill it runs
 // twice are set beside the plain SQLite runs they stand on: the backup API copying the file on a
 // bare handle, and the outstanding query stepped on a bare handle.
-#include "finreports/modOutStandingDue.h"
+#include "finreports/outstanding/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "shell/globals/Connections.h"

@@ -1,6 +1,6 @@
 #include "yearend/YearEnd.h"
 
-#include "finreports/modOutStandingDue.h"
+#include "finreports/outstanding/modOutStandingDue.h"
 #include "payroll/common/PayrollAmounts.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"

@@ -1,6 +1,6 @@
 #include "MasterReportRun.h"
 
-#include "finreports/frmMasterReports.h"
+#include "finreports/masterlists/frmMasterReports.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "shell/globals/Selectors.h"

@@ -2,10 +2,10 @@
 // amount-range list and the monthly account figures.
 #include "FinalAccountsFixture.h"
 
-#include "finreports/frmAccountFiguresMonthlyReport.h"
-#include "finreports/frmAmountSelectionRangeReport.h"
-#include "finreports/frmDateWiseBalanceReport.h"
-#include "finreports/frmInterestCalculationReports.h"
+#include "finreports/finalaccounts/frmAccountFiguresMonthlyReport.h"
+#include "finreports/finalaccounts/frmAmountSelectionRangeReport.h"
+#include "finreports/finalaccounts/frmDateWiseBalanceReport.h"
+#include "finreports/finalaccounts/frmInterestCalculationReports.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

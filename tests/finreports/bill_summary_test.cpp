@@ -2,11 +2,11 @@
 // and the validation, each run read back from its laid-out pages.
 #include "SalePurchaseFixture.h"
 
-#include "finreports/BillSummaryReport.h"
-#include "finreports/frmPurchaseSummaryReport.h"
-#include "finreports/frmPurchaseSummaryWithItemReport.h"
-#include "finreports/frmSaleSummaryReport.h"
-#include "finreports/frmSaleSummaryWithItemReport.h"
+#include "finreports/salepurchase/BillSummaryReport.h"
+#include "finreports/salepurchase/frmPurchaseSummaryReport.h"
+#include "finreports/salepurchase/frmPurchaseSummaryWithItemReport.h"
+#include "finreports/salepurchase/frmSaleSummaryReport.h"
+#include "finreports/salepurchase/frmSaleSummaryWithItemReport.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"

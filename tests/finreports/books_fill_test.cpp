@@ -3,7 +3,7 @@
 // the journal's contra text, picked accounts; the ledger itself left as it was.
 #include "BooksFixture.h"
 
-#include "finreports/TempLedgerFill.h"
+#include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 

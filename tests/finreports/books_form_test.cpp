@@ -2,7 +2,7 @@
 // choice and a cash book printed through the report engine.
 #include "BooksFixture.h"
 
-#include "finreports/frmDataEntryReports.h"
+#include "finreports/books/frmDataEntryReports.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

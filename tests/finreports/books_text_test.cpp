@@ -1,8 +1,8 @@
 // The character-printer files of the books, byte for byte on small fixtures, and their paging.
 #include "BooksFixture.h"
 
-#include "finreports/BooksTextPrint.h"
-#include "finreports/TempLedgerFill.h"
+#include "finreports/books/BooksTextPrint.h"
+#include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "shell/reporting/DosTextPrint.h"

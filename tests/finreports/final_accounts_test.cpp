@@ -3,10 +3,10 @@
 // companies.
 #include "FinalAccountsFixture.h"
 
-#include "finreports/frmBalanceSheetReport.h"
-#include "finreports/frmMultiTrialBalanceReport.h"
-#include "finreports/frmProfitAndLossReport.h"
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/finalaccounts/frmBalanceSheetReport.h"
+#include "finreports/finalaccounts/frmProfitAndLossReport.h"
+#include "finreports/trialbalance/frmMultiTrialBalanceReport.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

@@ -2,9 +2,9 @@
 // items without movements, the layouts and the invalid choices.
 #include "ReportFormFixture.h"
 
-#include "finreports/ItemLedgerFill.h"
-#include "finreports/frmItemDateWiseBalanceReport.h"
-#include "finreports/frmItemLedgerReports.h"
+#include "finreports/books/ItemLedgerFill.h"
+#include "finreports/books/frmItemDateWiseBalanceReport.h"
+#include "finreports/books/frmItemLedgerReports.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"

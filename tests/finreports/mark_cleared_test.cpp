@@ -2,7 +2,7 @@
 // unmarked at a time, and the outstanding list that leaves a cleared bill out.
 #include "OutStandingFixture.h"
 
-#include "finreports/modOutStandingDue.h"
+#include "finreports/outstanding/modOutStandingDue.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"

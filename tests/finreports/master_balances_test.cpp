@@ -4,9 +4,9 @@
 #include "BooksFixture.h"
 #include "MasterReportRun.h"
 
-#include "finreports/ItemLedgerFill.h"
-#include "finreports/frmMasterReports.h"
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/books/ItemLedgerFill.h"
+#include "finreports/masterlists/frmMasterReports.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"

@@ -3,7 +3,7 @@
 #include "MasterReportRun.h"
 #include "ReportFormFixture.h"
 
-#include "finreports/frmMasterReports.h"
+#include "finreports/masterlists/frmMasterReports.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

@@ -1,7 +1,7 @@
 // Missing sale bill numbers: the gaps between numeric bill numbers, with the dates around them.
 #include "ReportFormFixture.h"
 
-#include "finreports/frmMissingSalesBillNo.h"
+#include "finreports/salepurchase/frmMissingSalesBillNo.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "support/CompanyFixture.h"

@@ -1,7 +1,7 @@
 // The party-by-month outstanding matrix: its month columns and where each party's bills fall.
 #include "OutStandingFixture.h"
 
-#include "finreports/frmOutStandingDueMonthlyReports.h"
+#include "finreports/outstanding/frmOutStandingDueMonthlyReports.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"

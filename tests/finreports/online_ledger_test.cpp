@@ -3,10 +3,10 @@
 // row opening its voucher on the voucher's own form through the form directory.
 #include "BooksFixture.h"
 
-#include "finreports/frmAccountTreeView.h"
-#include "finreports/frmOnLineEdit.h"
-#include "finreports/frmOnLineTrialBalance.h"
-#include "finreports/frmOnlineReport.h"
+#include "finreports/onscreen/frmAccountTreeView.h"
+#include "finreports/onscreen/frmOnLineEdit.h"
+#include "finreports/onscreen/frmOnLineTrialBalance.h"
+#include "finreports/onscreen/frmOnlineReport.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"

@@ -2,7 +2,7 @@
 // and its check, and the dates' check.
 #include "ReportFormFixture.h"
 
-#include "finreports/frmOrderBookReport.h"
+#include "finreports/salepurchase/frmOrderBookReport.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"

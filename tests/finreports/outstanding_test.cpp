@@ -2,8 +2,8 @@
 // and age selections, the multi-company list, and the work table's flag.
 #include "OutStandingFixture.h"
 
-#include "finreports/frmOutStandingDueReports.h"
-#include "finreports/modOutStandingDue.h"
+#include "finreports/outstanding/frmOutStandingDueReports.h"
+#include "finreports/outstanding/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

@@ -2,7 +2,7 @@
 // list that opens a rate in the rate master.
 #include "ReportFormFixture.h"
 
-#include "finreports/frmAccItemRateMasterReport.h"
+#include "finreports/masterlists/frmAccItemRateMasterReport.h"
 #include "masters/frmAccItemRateMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"

@@ -2,8 +2,8 @@
 // report file it picks, the laid-out book, and the 135-column text file byte for byte.
 #include "SalePurchaseFixture.h"
 
-#include "finreports/SalePurchaseBook.h"
-#include "finreports/frmSalePurchaseBookReport.h"
+#include "finreports/salepurchase/SalePurchaseBook.h"
+#include "finreports/salepurchase/frmSalePurchaseBookReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportControl.h"

@@ -3,9 +3,9 @@
 // tables and laid-out pages.
 #include "SalePurchaseFixture.h"
 
-#include "finreports/frmSalePurchaseMonthlyReports.h"
-#include "finreports/frmSalePurchaseTaxMonthlyReport.h"
-#include "finreports/frmSalePurchaseTaxReport.h"
+#include "finreports/salepurchase/frmSalePurchaseMonthlyReports.h"
+#include "finreports/salepurchase/frmSalePurchaseTaxMonthlyReport.h"
+#include "finreports/salepurchase/frmSalePurchaseTaxReport.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

@@ -3,9 +3,9 @@
 // listing what keeps the books from balancing.
 #include "BooksFixture.h"
 
-#include "finreports/frmTrialBalanceCheck.h"
-#include "finreports/frmTrialBalanceReport.h"
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/trialbalance/frmTrialBalanceCheck.h"
+#include "finreports/trialbalance/frmTrialBalanceReport.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"

@@ -2,7 +2,7 @@
 // as-on dates, its totals balancing, the flag that guards it, and the ledger left as it was.
 #include "BooksFixture.h"
 
-#include "finreports/modUptoTrialBalance.h"
+#include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "shell/data/TempTableInUseGuard.h"

@@ -1,10 +1,10 @@
 // The VAT return registers and the agent-wise sales, read back from their laid-out pages.
 #include "SalePurchaseFixture.h"
 
-#include "finreports/VATReturnReport.h"
-#include "finreports/frmAgentWiseReport.h"
-#include "finreports/frmVATForm201B.h"
-#include "finreports/frmVATform201A.h"
+#include "finreports/salepurchase/VATReturnReport.h"
+#include "finreports/salepurchase/frmAgentWiseReport.h"
+#include "finreports/salepurchase/frmVATForm201B.h"
+#include "finreports/salepurchase/frmVATform201A.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"

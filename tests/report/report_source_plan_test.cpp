@@ -2,7 +2,7 @@
 // invoice seek their rows (they do not walk the year and drop what the selection refuses), and the
 // ledger and cash book fills reach an account's rows by its index. The planner's choice is read
 // with EXPLAIN QUERY PLAN on the company file the program makes.
-#include "finreports/TempLedgerFill.h"
+#include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/DbReportSource.h"

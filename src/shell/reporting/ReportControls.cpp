@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -65,12 +66,12 @@ QRadioButton* Option(QGroupBox* frame, const QString& name, const QString& capti
 }
 
 QGroupBox* OptionsFrame(QWidget* parent, QLayout* into, const QString& caption,
-                        std::initializer_list<OptionSpec> options, const QString& name)
+                        std::initializer_list<OptionItem> options, const QString& name)
 {
     QGroupBox* frame = RowFrame(parent, into, caption, name);
-    for (const OptionSpec& spec : options)
-        *spec.Slot =
-            Option(frame, QString::fromLatin1(spec.Name), QString::fromLatin1(spec.Caption));
+    for (const OptionItem& item : options)
+        *item.Slot =
+            Option(frame, QString::fromLatin1(item.Name), QString::fromLatin1(item.Caption));
     return frame;
 }
 
@@ -88,6 +89,40 @@ QGroupBox* DateFrame(QWidget* parent, QLayout* into, const QString& caption, DTP
         layout->addRow(toLabel, *to);
     }
     return frame;
+}
+
+QGroupBox* RowsFrame(QWidget* parent, QLayout* into, const QString& caption, const QString& name)
+{
+    QGroupBox* frame = Framed(parent, into, caption, name);
+    new QFormLayout(frame);
+    return frame;
+}
+
+void PickRows(QGroupBox* frame, const PickBoxes& boxes)
+{
+    auto* rows = static_cast<QFormLayout*>(frame->layout());
+    QLineEdit* code = Named<QLineEdit>(frame, QString::fromLatin1(boxes.CodeName));
+    code->setReadOnly(true);
+    QLineEdit* name = Named<QLineEdit>(frame, QString::fromLatin1(boxes.NameName));
+    name->setReadOnly(true);
+    QPushButton* select = Named<QPushButton>(frame, QString::fromLatin1(boxes.SelectName));
+    select->setText(QStringLiteral("..."));
+    select->setAutoDefault(false);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(name, 1);
+    nameRow->addWidget(select);
+    if (boxes.Clear) {
+        QPushButton* clear = Named<QPushButton>(frame, QString::fromLatin1(boxes.ClearName));
+        clear->setText(QStringLiteral("Clear"));
+        clear->setAutoDefault(false);
+        nameRow->addWidget(clear);
+        *boxes.Clear = clear;
+    }
+    rows->addRow(QStringLiteral("Code :"), code);
+    rows->addRow(QStringLiteral("Name :"), nameRow);
+    *boxes.Code = code;
+    *boxes.Name = name;
+    *boxes.Select = select;
 }
 
 void HideDate(DTPicker* date)

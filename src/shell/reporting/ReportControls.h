@@ -16,6 +16,7 @@ class QDate;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -33,7 +34,7 @@ QGroupBox* RowFrame(QWidget* parent, QLayout* into, const QString& caption,
 QRadioButton* Option(QGroupBox* frame, const QString& name, const QString& caption);
 
 // One option of an options frame: where the form keeps it, its name and caption.
-struct OptionSpec
+struct OptionItem
 {
     QRadioButton** Slot;
     const char* Name;
@@ -41,12 +42,31 @@ struct OptionSpec
 };
 // A frame of option buttons in a row ("Yes" / "No").
 QGroupBox* OptionsFrame(QWidget* parent, QLayout* into, const QString& caption,
-                        std::initializer_list<OptionSpec> options, const QString& name = {});
+                        std::initializer_list<OptionItem> options, const QString& name = {});
 
 // Frame of dtFrom ("From :") and dtTo (`toLabel`), a row each; either may be left out by passing
 // nullptr for its slot.
 QGroupBox* DateFrame(QWidget* parent, QLayout* into, const QString& caption, DTPicker** from,
                      DTPicker** to, const QString& toLabel = QStringLiteral("To :"));
+// A frame whose controls stand in captioned rows ("Code :", "Name :").
+QGroupBox* RowsFrame(QWidget* parent, QLayout* into, const QString& caption,
+                     const QString& name = {});
+// The code and name of a pick in a rows frame: rows "Code :" and "Name :", both boxes filled by the
+// pick list only (read-only), the "..." button that opens the list beside the name, and a "Clear"
+// button after it when the form has one (Clear nullptr: none).
+struct PickBoxes
+{
+    QLineEdit** Code;
+    const char* CodeName;
+    QLineEdit** Name;
+    const char* NameName;
+    QPushButton** Select;
+    const char* SelectName;
+    QPushButton** Clear = nullptr;
+    const char* ClearName = nullptr;
+};
+void PickRows(QGroupBox* frame, const PickBoxes& boxes);
+
 // A date of a date frame out of sight with its caption (a report as on one date keeps dtFrom).
 void HideDate(DTPicker* date);
 // A date picker beside its caption ("From :") on a row of its own in a frame.

@@ -1,0 +1,312 @@
+#include "finreports/finalaccounts/frmProfitAndLossReport.h"
+
+#include "finreports/trialbalance/modUptoTrialBalance.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/data/RunRows.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString Title = QStringLiteral("Profit & Loss Account Report");
+
+double ValueOf(const QLineEdit* box)
+{
+    return box->text().trimmed().toDouble();
+}
+
+// "#.00": two decimals without a leading zero before the point (".50").
+QString HashTwoDecimals(double value)
+{
+    QString text = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+// A number as plain text without trailing zeros: 1234.5, 25, 33.33.
+QString PlainNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+// The account pick-list writes the picked account into the distribution boxes.
+static const LookupHandBackTable profitLossHandBacks{
+    {"ProfitLoss", FillBoxes<frmProfitAndLossReport>({{1, "txtCode"}, {0, "txtName"}})},
+};
+
+frmProfitAndLossReport::frmProfitAndLossReport()
+{
+    SetCaption(QStringLiteral("Profit & Loss Account"));
+    auto* layout = new QVBoxLayout(this);
+    lblTitle = TitleLabel(this, layout, QStringLiteral("Profit & Loss Account"));
+
+    QGroupBox* detailed = OptionsFrame(
+        this, layout, QStringLiteral("Detailed"),
+        {{&optDetailedYes, "optDetailedYes", "Yes"}, {&optDetailedNo, "optDetailedNo", "No"}});
+    dtTo = Named<DTPicker>(detailed, QStringLiteral("dtTo"));
+    detailed->layout()->addWidget(new QLabel(QStringLiteral("As On :"), detailed));
+    detailed->layout()->addWidget(dtTo);
+
+    QGroupBox* distribution = RowsFrame(this, layout, QStringLiteral("Profit / Loss Distribution"));
+    auto* form = static_cast<QFormLayout*>(distribution->layout());
+    PickRows(distribution,
+             {&txtCode, "txtCode", &txtName, "txtName", &cmdSelectParty, "cmdSelectParty"});
+    txtSharePer = Named<QLineEdit>(distribution, QStringLiteral("txtSharePer"));
+    auto* shareRow = new QHBoxLayout;
+    shareRow->addWidget(txtSharePer);
+    shareRow->addWidget(new QLabel(QStringLiteral("%"), distribution));
+    txtLessShareAmt = Named<QLineEdit>(distribution, QStringLiteral("txtLessShareAmt"));
+    txtLessShareAmt->setReadOnly(true);
+    shareRow->addWidget(txtLessShareAmt);
+    cmdAcceptShare = Named<QPushButton>(distribution, QStringLiteral("cmdAcceptShare"));
+    cmdAcceptShare->setText(QStringLiteral("Accept Share"));
+    cmdAcceptShare->setAutoDefault(false);
+    shareRow->addWidget(cmdAcceptShare);
+    form->addRow(QStringLiteral("Share :"), shareRow);
+    lblProfitLossAmt = Named<QLabel>(distribution, QStringLiteral("lblProfitLossAmt"));
+    lblProfitLossAmt->setText(QStringLiteral("Net Profit :"));
+    txtNetProfitLoss = Named<QLineEdit>(distribution, QStringLiteral("txtNetProfitLoss"));
+    txtNetProfitLoss->setReadOnly(true);
+    form->addRow(lblProfitLossAmt, txtNetProfitLoss);
+
+    auto* shares = new QGroupBox(QStringLiteral("Distribution Of Profit && Loss"), this);
+    auto* sharesLayout = new QVBoxLayout(shares);
+    MSHFlexGrid1 = Named<FlexGrid>(shares, QStringLiteral("MSHFlexGrid1"));
+    sharesLayout->addWidget(MSHFlexGrid1);
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Total :"), shares));
+    txtTotPer = Named<QLineEdit>(shares, QStringLiteral("txtTotPer"));
+    txtTotPer->setReadOnly(true);
+    txtTotAmt = Named<QLineEdit>(shares, QStringLiteral("txtTotAmt"));
+    txtTotAmt->setReadOnly(true);
+    totals->addWidget(txtTotPer);
+    totals->addWidget(txtTotAmt);
+    sharesLayout->addLayout(totals);
+    layout->addWidget(shares);
+
+    ReportFormOptions options;
+    options.Title = Title;
+    options.WorkTableFlag = TrialBalanceUptoFlag();
+    options.OnlineCaption = QStringLiteral("&Online Editing");
+    Report = new ReportForm(*this, options, *this);
+    layout->addWidget(Report->ButtonPanel());
+
+    AmountBox(*this, txtSharePer, 2);
+    On(cmdSelectParty).Click([] {
+        HelpListKey = QStringLiteral("ProfitLoss");
+        if (RecordEntryForm::ShowHelp())
+            RecordEntryForm::ShowHelp()();
+    });
+    On(cmdAcceptShare).Click([this] { cmdAcceptShare_Click(); });
+    connect(dtTo, &DTPicker::dateChanged, this, [this] { dtTo_Change(); });
+}
+
+void frmProfitAndLossReport::Form_Load()
+{
+    Report->Form_Load();
+    if (const auto held = FillTrialBalanceUpto(YearEndDate))
+        GetNetProfitLoss();
+    GridDimAndTitle();
+    {
+        const QSignalBlocker loading(dtTo);
+        dtTo->setDate(YearEndDate);
+    }
+    txtSharePer->setText(QStringLiteral("0"));
+    txtTotPer->setText(QStringLiteral("0"));
+    txtTotAmt->setText(QStringLiteral("0"));
+    optDetailedYes->setChecked(true);
+    MsgLineBreak = QStringLiteral("\r\n\n");
+}
+
+void frmProfitAndLossReport::GridDimAndTitle()
+{
+    MSHFlexGrid1->SetCols(4);
+    MSHFlexGrid1->SetRows(2);
+    MSHFlexGrid1->SetFixedRows(1);
+    MSHFlexGrid1->SetFixedCols(1);
+    const int widths[] = {0, 3500, 1000, 1800};
+    const char* titles[] = {"", "Name", "Per", "Share Amt."};
+    for (int col = 0; col < 4; ++col) {
+        MSHFlexGrid1->SetColWidth(col, widths[col]);
+        MSHFlexGrid1->SetTextMatrix(0, col, QString::fromLatin1(titles[col]));
+    }
+}
+
+void frmProfitAndLossReport::dtTo_Change()
+{
+    if (const auto held = FillTrialBalanceUpto(dtTo->date()))
+        GetNetProfitLoss();
+}
+
+void frmProfitAndLossReport::GetNetProfitLoss()
+{
+    const QVariant result = FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT NetProfitLoss FROM qry_SumNetProfitLoss"));
+    const double net = result.toDouble();
+    lblProfitLossAmt->setText(net > 0 ? QStringLiteral("Net Loss :")
+                                      : QStringLiteral("Net Profit :"));
+    if (!result.isNull())
+        txtNetProfitLoss->setText(PlainNumber(std::round(std::fabs(net) * 100.0) / 100.0));
+}
+
+void frmProfitAndLossReport::GridTotals()
+{
+    const double share = ValueOf(txtNetProfitLoss) * ValueOf(txtSharePer) / 100.0;
+    txtTotPer->setText(PlainNumber(ValueOf(txtTotPer) + ValueOf(txtSharePer)));
+    txtTotAmt->setText(HashTwoDecimals(ValueOf(txtTotAmt) + share));
+    txtLessShareAmt->setText(HashTwoDecimals(share));
+}
+
+bool frmProfitAndLossReport::ValidateGrid()
+{
+    GridValidationMessage.clear();
+    // Percentages are compared in hundredths, so that 33.33 + 33.33 + 33.34 makes 100 exactly.
+    if (std::llround(ValueOf(txtTotPer) * 100) > 10000)
+        GridValidationMessage += QStringLiteral("Percentage Exceeds 100%...") + MsgLineBreak;
+    if (txtName->text().isEmpty())
+        GridValidationMessage += QStringLiteral("Party Not Selected...") + MsgLineBreak;
+    if (ValueOf(txtSharePer) == 0)
+        GridValidationMessage += QStringLiteral("Percentage Cannot be Zero %...") + MsgLineBreak;
+    for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
+        const QString name = MSHFlexGrid1->TextMatrix(row, 1);
+        if (!name.isEmpty() && name == txtName->text()) {
+            GridValidationMessage += QStringLiteral("Party Already Selected...") + MsgLineBreak;
+            break;
+        }
+    }
+    return GridValidationMessage.isEmpty();
+}
+
+void frmProfitAndLossReport::cmdAcceptShare_Click()
+{
+    const QString totalPer = txtTotPer->text();
+    const QString totalAmt = txtTotAmt->text();
+    GridTotals();
+    if (!ValidateGrid()) {
+        txtTotPer->setText(totalPer);
+        txtTotAmt->setText(totalAmt);
+        MsgBox(GridValidationMessage, vbCritical, Title);
+        return;
+    }
+    if (!MSHFlexGrid1->TextMatrix(1, 1).isEmpty())
+        MSHFlexGrid1->SetRows(MSHFlexGrid1->Rows() + 1);
+    const int row = MSHFlexGrid1->Rows() - 1;
+    MSHFlexGrid1->SetTextMatrix(row, 0, txtCode->text());
+    MSHFlexGrid1->SetTextMatrix(row, 1, txtName->text());
+    MSHFlexGrid1->SetTextMatrix(row, 2, PlainNumber(ValueOf(txtSharePer)));
+    MSHFlexGrid1->SetTextMatrix(
+        row, 3, HashTwoDecimals(ValueOf(txtNetProfitLoss) * ValueOf(txtSharePer) / 100.0));
+    txtCode->clear();
+    txtName->clear();
+    txtSharePer->setText(QStringLiteral("0"));
+}
+
+void frmProfitAndLossReport::ValidateReport(QString& message)
+{
+    if (dtTo->date() < YearStartDate || dtTo->date() > YearEndDate)
+        message += QStringLiteral("Date Out Of Range...") + MsgLineBreak;
+    if (std::llround(ValueOf(txtTotPer) * 100) != 10000)
+        message += QStringLiteral("Total Share Percentage is Not 100 %...") + MsgLineBreak;
+}
+
+// The shares go into rows of this run, not into the shared account master: two users printing at
+// once each print their own partners' shares, and a "Read" login can print them too.
+bool frmProfitAndLossReport::PrepareRun(Connection& connection)
+{
+    m_runId = NewRunId();
+    {
+        Transaction shares(connection);
+        DeleteStaleRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"));
+        const QString stamp = RunRowStamp();
+        for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
+            if (MSHFlexGrid1->TextMatrix(row, 1).isEmpty())
+                continue;
+            connection.Execute(
+                QStringLiteral("INSERT INTO tbl_TempProfitLossShare (RunId, RowNo, AccCode, "
+                               "AccName, SharePer, ShareAmt, CreatedAt) VALUES (?, ?, ?, ?, ?, ?, "
+                               "?)"),
+                {m_runId, row, MSHFlexGrid1->TextMatrix(row, 0).toLongLong(),
+                 MSHFlexGrid1->TextMatrix(row, 1), MSHFlexGrid1->TextMatrix(row, 2).toDouble(),
+                 MSHFlexGrid1->TextMatrix(row, 3).toDouble(), stamp});
+        }
+        shares.Commit();
+    }
+    return true;
+}
+
+// The trial balance as on the date, under its flag, which the run holds until the report is out.
+bool frmProfitAndLossReport::FillWorkTable(Connection& connection)
+{
+    return CopyTrialBalanceUpto(connection, dtTo->date());
+}
+
+void frmProfitAndLossReport::RunEnded(Connection& connection)
+{
+    if (!m_runId.isEmpty())
+        DeleteRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"), m_runId);
+    m_runId.clear();
+}
+
+void frmProfitAndLossReport::SetFormulas(ReportForm& report)
+{
+    Connection& connection = *CompanyConnection;
+    report.SubHeaderMain(QStringLiteral("Profit & Loss Account"));
+    report.SubHeader(QStringLiteral("As On ") + FormatDate(dtTo->date()));
+    const auto sides = FirstRow(
+        connection, QStringLiteral("SELECT SumDebit, SumCredit FROM qry_SumTradingAccountGP"));
+    const double gp = sides ? sides->value(QStringLiteral("SumDebit")).toDouble() -
+                                  sides->value(QStringLiteral("SumCredit")).toDouble()
+                            : 0;
+    report.Formula(3, QStringLiteral("GP"), QString::number(gp, 'f', 2));
+    const double sales =
+        FirstValue(
+            connection,
+            QStringLiteral("SELECT CuBal FROM qry_ProfitAndLossReport WHERE GrpCode = 'SALE'"))
+            .toDouble();
+    report.Formula(
+        4, QStringLiteral("GPPercentage"),
+        sales == 0 ? QStringLiteral("0.00")
+                   : QString::number(std::fabs(std::round(gp / sales * 10000.0) / 100.0), 'f', 2) +
+                         QStringLiteral(" % "));
+    // The run's shares: the statement's stored query selects them by this parameter.
+    report.Formula(5, QStringLiteral("RunId"), m_runId);
+}
+
+QString frmProfitAndLossReport::ReportFile()
+{
+    return optDetailedNo->isChecked() ? QStringLiteral("\\RPTFILES\\61.rpt")
+                                      : QStringLiteral("\\RPTFILES\\60.rpt");
+}
+
+static const FormRegistration registration{"frmProfitAndLossReport",
+                                           HooksOf<frmProfitAndLossReport>()};

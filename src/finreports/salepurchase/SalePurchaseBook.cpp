@@ -1,0 +1,374 @@
+#include "finreports/salepurchase/SalePurchaseBook.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
+#include "platform/system/RegionalFormats.h"
+#include "shell/reporting/DosTextPrint.h"
+
+#include <QVariant>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const SalePurBookKind kKinds[] = {
+    {"SaleBookReport", "SAL", "Sale Book Reports", 2, false},
+    {"ReturnSaleBookReport", "RSL", "Return Sale Book Reports", 2, false},
+    {"PurchaseBookReport", "PUR", "Purchase Book Reports", 3, true},
+    {"ReturnPurchaseBookReport", "RPR", "Return Purchase Book Reports", 3, true},
+    {"GeneralPurchaseBookReport", "GPR", "General Purchase Book Reports", 0, true},
+};
+
+// The bill number padded on the left with zeros to 50 characters, so that numbers sort as
+// numbers ("9" before "10").
+QString EffectiveBillNo(const QString& header)
+{
+    return QStringLiteral("substr('00000000000000000000000000000000000000000000000000', 1, "
+                          "max(0, 50 - length(%1.BVno))) || %1.BVno")
+        .arg(header);
+}
+
+QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
+{
+    const bool purchase = choice.Kind->Purchase;
+    const QString man = purchase ? QStringLiteral("tbl_PurMan") : QStringLiteral("tbl_SalMan");
+    const QString trn = purchase ? QStringLiteral("tbl_PurTrn") : QStringLiteral("tbl_SalTrn");
+    // Sale lines keep no lot or carton. The tax rate of the party amount is every rate the bill
+    // charges on its lines' total (VAT, additional VAT and, on a sale, sales tax); a sale keeps
+    // no excise rate.
+    const QString lineDetails = purchase
+                                    ? QStringLiteral("t.LotNo AS LotNo, t.CartonNo AS CartonNo")
+                                    : QStringLiteral("NULL AS LotNo, NULL AS CartonNo");
+    const QString rates =
+        purchase ? QStringLiteral("m.ExcPer AS ExcPer, m.VATPer + m.VATADDPer AS STPer")
+                 : QStringLiteral("0 AS ExcPer, m.VATPer + m.VATADDPer + m.STPer AS STPer");
+    QString sql =
+        QStringLiteral(
+            "SELECT m.SrNo AS SrNo, m.BVno AS Bill, %1 AS EffectiveBillNo, m.Date AS BillDate, "
+            "tbl_AccountMaster.Code AS AccCode, tbl_AccountMaster.Name AS AccName, "
+            "tbl_ItemGroupMaster.Code AS ItemGroupCode, tbl_ItemGroupMaster.Name AS "
+            "ItemGroupName, tbl_ItemMaster.Name AS ItmName, %2, t.Pieces AS Pieces, "
+            "t.Quantity AS Qty, t.Rate AS Rate, t.Amount AS ItemAmount, m.DisPer AS DisPer, "
+            "m.AddLess AS AddLess, m.DiscountOption AS DisOpt, tbl_AccountMaster_1.Code AS "
+            "BookCode, tbl_AccountMaster_1.Name AS BookName, m.InvoiceAmt AS InvoiceAmt, %3 "
+            "FROM %4 m "
+            "INNER JOIN %5 t ON t.SrNo = m.SrNo AND t.Type = m.Type "
+            "INNER JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = m.AccCode "
+            "INNER JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = t.ItemCode "
+            "INNER JOIN tbl_AccountMaster AS tbl_AccountMaster_1 "
+            "ON tbl_AccountMaster_1.Code = m.BookCode "
+            "INNER JOIN tbl_ItemGroupMaster ON tbl_ItemGroupMaster.Code = "
+            "tbl_ItemMaster.ItemGroupCode "
+            "WHERE m.Type = ? AND m.Date >= ? AND m.Date <= ?")
+            .arg(EffectiveBillNo(QStringLiteral("m")), lineDetails, rates, man, trn);
+    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
+    if (!choice.DefaultBookName.isEmpty()) {
+        sql += QStringLiteral(" AND tbl_AccountMaster_1.Name = ?");
+        params << choice.DefaultBookName;
+    } else if (!choice.AllBooks) {
+        const QString books =
+            choice.Books.SqlTerm(QStringLiteral("tbl_AccountMaster_1.Name"), params);
+        // Neither a book nor "All Books": nothing is selected (validation has said so already).
+        sql += books.isEmpty() ? QStringLiteral(" AND 0") : QStringLiteral(" AND ") + books;
+    }
+    if (!choice.AllParties) {
+        const QString parties =
+            choice.Parties.SqlTerm(QStringLiteral("tbl_AccountMaster.Name"), params);
+        sql += parties.isEmpty() ? QStringLiteral(" AND 0") : QStringLiteral(" AND ") + parties;
+    }
+    // SrNo after the bill number keeps the lines of two purchase bills of one book, date and
+    // number (numbers are unique only per supplier) apart, each bill's lines together.
+    sql += QStringLiteral(" ORDER BY tbl_AccountMaster_1.Name, m.Date, EffectiveBillNo, m.SrNo, "
+                          "tbl_ItemMaster.Name, t.RowNo");
+    return sql;
+}
+
+struct SourceLine
+{
+    QVariant SrNo, Bill, EffectiveBillNo, BillDate, AccCode, AccName, ItemGroupCode, ItemGroupName,
+        ItmName, LotNo, CartonNo, BookCode, BookName;
+    double Pieces = 0, Qty = 0, Rate = 0, ItemAmount = 0;
+    SalePurBookBill Bill_;
+};
+
+double Round4(double value)
+{
+    return std::round(value * 10000.0) / 10000.0;
+}
+
+} // namespace
+
+const SalePurBookKind* FindSalePurBookKind(const QString& reportKey)
+{
+    for (const SalePurBookKind& kind : kKinds)
+        if (reportKey == QLatin1String(kind.Key))
+            return &kind;
+    return nullptr;
+}
+
+SalePurBookAmounts BookBillAmounts(const QString& companyType, const SalePurBookBill& bill)
+{
+    if (companyType == QLatin1String("LOOMS") || companyType == QLatin1String("ONLYLOOMS") ||
+        companyType == QLatin1String("LOOMSJOBWORK"))
+        return {bill.InvoiceAmt, bill.InvoiceAmt};
+    const double t = bill.LinesTotal;
+    const double e = bill.ExcPer;
+    const double s = bill.STPer;
+    const double d = bill.DisPer;
+    const double a = bill.AddLess;
+    const auto taxed = [e, s](double base) {
+        const double x = base + base * e / 100.0;
+        return x + x * s / 100.0;
+    };
+    switch (bill.DisOpt) {
+    case 1:
+        return {t - t * d / 100.0 + a, Round4(taxed(t) - t * d / 100.0 + a)};
+    case 2: {
+        const double b = Round4(t - t * d / 100.0);
+        return {t - t * d / 100.0 + a, Round4(taxed(b) + a)};
+    }
+    case 3: {
+        const double y = taxed(t);
+        const double discounted = Round4(y - y * d / 100.0);
+        return {t - y * d / 100.0 + a, Round4(discounted + a)};
+    }
+    default:
+        // A discount option the bill forms never store: the amounts without a discount, rather
+        // than another bill's figures.
+        return {t + a, Round4(taxed(t) + a)};
+    }
+}
+
+int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
+{
+    connection.Execute(QStringLiteral("DELETE FROM tbl_TempSalePurBook"));
+    QVariantList params;
+    const QString sql = BookQuery(choice, params);
+    std::vector<SourceLine> lines;
+    {
+        Statement read = connection.Prepare(sql);
+        read.Bind(params);
+        while (read.Step()) {
+            SourceLine line;
+            line.SrNo = read.Value(0);
+            line.Bill = read.Value(1);
+            line.EffectiveBillNo = read.Value(2);
+            line.BillDate = read.Value(3);
+            line.AccCode = read.Value(4);
+            line.AccName = read.Value(5);
+            line.ItemGroupCode = read.Value(6);
+            line.ItemGroupName = read.Value(7);
+            line.ItmName = read.Value(8);
+            line.LotNo = read.Value(9);
+            line.CartonNo = read.Value(10);
+            line.Pieces = read.Double(11);
+            line.Qty = read.Double(12);
+            line.Rate = read.Double(13);
+            line.ItemAmount = read.Double(14);
+            line.Bill_.DisPer = read.Double(15);
+            line.Bill_.AddLess = read.Double(16);
+            line.Bill_.DisOpt = int(read.Int64(17));
+            line.BookCode = read.Value(18);
+            line.BookName = read.Value(19);
+            line.Bill_.InvoiceAmt = read.Double(20);
+            line.Bill_.ExcPer = read.Double(21);
+            line.Bill_.STPer = read.Double(22);
+            lines.push_back(std::move(line));
+        }
+    }
+    const QString insert = QStringLiteral(
+        "INSERT INTO tbl_TempSalePurBook (SrNo, BVno, EffectiveBillNo, Date, BookCode, BookName, "
+        "AccCode, AccName, ItemGroupCode, ItemGroupName, Item, LotNo, CartonNo, Pieces, Qty, "
+        "Rate, ItemAmount, SaleAmt, PartyAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?)");
+    int bills = 0;
+    for (size_t first = 0; first < lines.size();) {
+        // The bill's lines run while the serial number stays the same.
+        size_t end = first + 1;
+        while (end < lines.size() && lines[end].SrNo == lines[first].SrNo &&
+               lines[end].BookCode == lines[first].BookCode)
+            ++end;
+        SalePurBookBill bill = lines[first].Bill_;
+        for (size_t i = first; i < end; ++i)
+            bill.LinesTotal += lines[i].ItemAmount;
+        const SalePurBookAmounts amounts = BookBillAmounts(choice.CompanyType, bill);
+        for (size_t i = first; i < end; ++i) {
+            const SourceLine& l = lines[i];
+            const bool head = i == first;
+            const QVariant none;
+            connection.Execute(
+                insert, {head ? l.SrNo : none, l.Bill, l.EffectiveBillNo, l.BillDate,
+                         head ? l.BookCode : none, l.BookName, head ? l.AccCode : none, l.AccName,
+                         l.ItemGroupCode, l.ItemGroupName, l.ItmName, l.LotNo, l.CartonNo, l.Pieces,
+                         l.Qty, l.Rate, l.ItemAmount, head ? QVariant(amounts.SaleAmt) : none,
+                         head ? QVariant(amounts.PartyAmt) : none});
+        }
+        ++bills;
+        first = end;
+    }
+    return bills;
+}
+
+// ---- The character-printer file ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kWidth = 135;
+
+struct Totals
+{
+    double Pieces = 0, Qty = 0, SaleAmt = 0, PartyAmt = 0;
+    void Add(const Totals& row)
+    {
+        Pieces += row.Pieces;
+        Qty += row.Qty;
+        SaleAmt += row.SaleAmt;
+        PartyAmt += row.PartyAmt;
+    }
+};
+
+void PageHeader(DosTextPrint& print, const QString& companyName, const QString& title,
+                const QDate& from, const QDate& to)
+{
+    print.PrintLine(QString(QChar(18)));
+    print.LineCounter();
+    print.Control(14).Tab(DoubleWidthColumn(79, int(companyName.size()))).Text(companyName);
+    print.EndLine();
+    print.PrintLine();
+    print.PrintLine(title);
+    print.LineCounter();
+    print.Text(QStringLiteral("From %1 to %2").arg(FormatDate(from), FormatDate(to)))
+        .Tab(64)
+        .Text(QStringLiteral("Page No. : ") +
+              QStringLiteral("%1").arg(print.PageNo(), 5, 10, QLatin1Char('0')));
+    print.EndLine();
+    print.PrintLine(QString(QChar(15)) + QString(kWidth, u'-'));
+    print.LineCounter();
+    print.Text(QStringLiteral("Bill No......"))
+        .Tab(15)
+        .Text(QStringLiteral("Date...."))
+        .Tab(25)
+        .Text(QStringLiteral("Item...................................."))
+        .Tab(67)
+        .Text(QStringLiteral("......Pieces"))
+        .Tab(81)
+        .Text(QStringLiteral("........Qty."))
+        .Tab(95)
+        .Text(QStringLiteral("........Rate"))
+        .Tab(109)
+        .Text(QStringLiteral("...A/c. Amt."))
+        .Tab(123)
+        .Text(QStringLiteral("..Party Amt."));
+    print.EndLine();
+    print.PrintRule(kWidth);
+}
+
+void TotalsBlock(DosTextPrint& print, const QString& caption, const Totals& totals)
+{
+    if (print.LineNo() > 56)
+        print.ForcePageBreak();
+    print.PrintRule(kWidth);
+    print.LineCounter();
+    print.Text(caption)
+        .Tab(67)
+        .Amount(totals.Pieces, 12)
+        .Tab(81)
+        .Amount(totals.Qty, 12)
+        .Tab(109)
+        .Amount(totals.SaleAmt, 12)
+        .Tab(123)
+        .Amount(totals.PartyAmt, 12);
+    print.EndLine();
+    print.PrintRule(kWidth);
+}
+
+void Underlined(DosTextPrint& print, int column, const QString& text)
+{
+    print.LineCounter();
+    print.Tab(column).Text(text);
+    print.EndLine();
+    print.LineCounter();
+    print.Tab(column).Text(QString(text.size(), u'-'));
+    print.EndLine();
+}
+
+} // namespace
+
+bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QString& companyName,
+                          const QString& title, const QDate& from, const QDate& to)
+{
+    Statement read = connection.Prepare(QStringLiteral(
+        "SELECT SrNo, BVno, Date, BookName, AccName, Item, Pieces, Qty, Rate, SaleAmt, PartyAmt "
+        "FROM tbl_TempSalePurBook ORDER BY rowid"));
+    if (!read.Step())
+        return false;
+    print.SetLineNo(0);
+    const auto header = [&] { PageHeader(print, companyName, title, from, to); };
+    print.SetPageHeader(header);
+    header();
+
+    Totals grand;
+    Totals book;
+    QString previousBook;
+    bool first = true;
+    for (bool more = true; more;) {
+        const bool billStart = !read.Value(0).isNull();
+        const QString bookName = read.Value(3).toString();
+        const QString item = read.Value(5).toString().left(40);
+        const Totals row{read.Double(6), read.Double(7), read.Double(9), read.Double(10)};
+        const double rate = read.Double(8);
+        if (first || bookName != previousBook) {
+            book = {};
+            if (print.LineNo() > 54)
+                print.ForcePageBreak();
+            print.PrintLine();
+            Underlined(print, CentredColumn(kWidth, int(bookName.size())), bookName);
+        }
+        if (!billStart && !first && bookName == previousBook) {
+            print.LineCounter();
+            print.Tab(25)
+                .Text(item)
+                .Tab(67)
+                .Amount(row.Pieces, 12)
+                .Tab(81)
+                .Amount(row.Qty, 12)
+                .Tab(95)
+                .Amount(rate, 12)
+                .Tab(109);
+            print.EndLine();
+        } else {
+            if (print.LineNo() > 54)
+                print.ForcePageBreak();
+            print.PrintLine();
+            Underlined(print, 1, read.Value(4).toString());
+            print.LineCounter(); // counted, never written
+            print.LineCounter();
+            const QDate date = read.Value(2).toDate();
+            print.Text(read.Value(1).toString().left(13))
+                .Tab(15)
+                .Text(date.isValid() ? FormatDate(date, QStringLiteral("dd-mm-yy")) : QString())
+                .Tab(25)
+                .Text(item)
+                .Tab(67)
+                .Amount(row.Pieces, 12)
+                .Tab(81)
+                .Amount(row.Qty, 12)
+                .Tab(95)
+                .Amount(rate, 12)
+                .Tab(109)
+                .Amount(row.SaleAmt, 12)
+                .Tab(123)
+                .Amount(row.PartyAmt, 12);
+            print.EndLine();
+        }
+        book.Add(row);
+        grand.Add(row);
+        first = false;
+        previousBook = bookName;
+        more = read.Step();
+        if (!more || read.Value(3).toString() != previousBook)
+            TotalsBlock(print, QStringLiteral("Sub Totals : "), book);
+    }
+    TotalsBlock(print, QStringLiteral("Grand Totals : "), grand);
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "finreports/salepurchase/frmVATForm201B.h"
+
+#include "finreports/salepurchase/VATReturnReport.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+static const FormRegistration registration{"frmVATForm201B", HooksOf<frmVATForm201B>()};
+
+namespace {
+const VATReturnKind kKind{"VAT Form201 B", "Form 201B", "qry_VATPurchaseBook", "118.rpt"};
+} // namespace
+
+frmVATForm201B::frmVATForm201B() : Return(new VATReturnReport(*this, kKind)) {}
+
+void frmVATForm201B::Form_Load()
+{
+    Return->Form_Load();
+}

@@ -1,0 +1,17 @@
+#include "finreports/salepurchase/frmVATform201A.h"
+
+#include "finreports/salepurchase/VATReturnReport.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+static const FormRegistration registration{"frmVATform201A", HooksOf<frmVATform201A>()};
+
+namespace {
+const VATReturnKind kKind{"VAT Form201A", "Form 201A", "qry_VATSaleBook", "119.rpt"};
+} // namespace
+
+frmVATform201A::frmVATform201A() : Return(new VATReturnReport(*this, kKind)) {}
+
+void frmVATform201A::Form_Load()
+{
+    Return->Form_Load();
+}
