@@ -98,7 +98,7 @@ QGroupBox* RowsFrame(QWidget* parent, QLayout* into, const QString& caption, con
     return frame;
 }
 
-void PickRows(QGroupBox* frame, const PickBoxes& boxes)
+void PickRows(QGroupBox* frame, const PickRowBoxes& boxes)
 {
     auto* rows = static_cast<QFormLayout*>(frame->layout());
     QLineEdit* code = Named<QLineEdit>(frame, QString::fromLatin1(boxes.CodeName));

@@ -54,7 +54,7 @@ QGroupBox* RowsFrame(QWidget* parent, QLayout* into, const QString& caption,
 // The code and name of a pick in a rows frame: rows "Code :" and "Name :", both boxes filled by the
 // pick list only (read-only), the "..." button that opens the list beside the name, and a "Clear"
 // button after it when the form has one (Clear nullptr: none).
-struct PickBoxes
+struct PickRowBoxes
 {
     QLineEdit** Code;
     const char* CodeName;
@@ -65,7 +65,7 @@ struct PickBoxes
     QPushButton** Clear = nullptr;
     const char* ClearName = nullptr;
 };
-void PickRows(QGroupBox* frame, const PickBoxes& boxes);
+void PickRows(QGroupBox* frame, const PickRowBoxes& boxes);
 
 // A date of a date frame out of sight with its caption (a report as on one date keeps dtFrom).
 void HideDate(DTPicker* date);

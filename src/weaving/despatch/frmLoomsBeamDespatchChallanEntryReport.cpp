@@ -6,7 +6,7 @@
 
 namespace {
 
-ChallanRegisterOptions RegisterOptions()
+ChallanRegisterOptions BeamRegisterOptions()
 {
     const QString q = QStringLiteral("qry_LoomsBeamDespChlEntryReport");
     ChallanRegisterOptions o;
@@ -58,7 +58,7 @@ ChallanRegisterOptions RegisterOptions()
 
 frmLoomsBeamDespatchChallanEntryReport::frmLoomsBeamDespatchChallanEntryReport()
 {
-    register_ = new ChallanRegister(*this, RegisterOptions());
+    register_ = new ChallanRegister(*this, BeamRegisterOptions());
 }
 
 void frmLoomsBeamDespatchChallanEntryReport::Form_Load()
@@ -66,7 +66,7 @@ void frmLoomsBeamDespatchChallanEntryReport::Form_Load()
     register_->Form_Load();
 }
 
-static const OnLineListTable onLineRows{
+static const OnLineListTable beamOnLineRows{
     {"LoomsDespChlEntryReport",
      {.Select =
           [](QVariantList& params) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-ChallanRegisterOptions RegisterOptions()
+ChallanRegisterOptions RollsRegisterOptions()
 {
     const QString q = QStringLiteral("qry_LoomsRollsDespChlEntryReport");
     ChallanRegisterOptions o;
@@ -54,7 +54,7 @@ ChallanRegisterOptions RegisterOptions()
 
 frmLoomsRollsDespatchChallanEntryReport::frmLoomsRollsDespatchChallanEntryReport()
 {
-    register_ = new ChallanRegister(*this, RegisterOptions());
+    register_ = new ChallanRegister(*this, RollsRegisterOptions());
 }
 
 void frmLoomsRollsDespatchChallanEntryReport::Form_Load()
@@ -62,7 +62,7 @@ void frmLoomsRollsDespatchChallanEntryReport::Form_Load()
     register_->Form_Load();
 }
 
-static const OnLineListTable onLineRows{
+static const OnLineListTable rollsOnLineRows{
     {"LoomsRollsDespChlEntryReport",
      {.Select =
           [](QVariantList& params) {

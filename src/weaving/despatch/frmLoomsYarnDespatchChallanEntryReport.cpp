@@ -6,7 +6,7 @@
 
 namespace {
 
-ChallanRegisterOptions RegisterOptions()
+ChallanRegisterOptions YarnRegisterOptions()
 {
     const QString q = QStringLiteral("qry_LoomsYarnDespChlEntryReport");
     ChallanRegisterOptions o;
@@ -69,7 +69,7 @@ ChallanRegisterOptions RegisterOptions()
 
 frmLoomsYarnDespatchChallanEntryReport::frmLoomsYarnDespatchChallanEntryReport()
 {
-    register_ = new ChallanRegister(*this, RegisterOptions());
+    register_ = new ChallanRegister(*this, YarnRegisterOptions());
 }
 
 void frmLoomsYarnDespatchChallanEntryReport::Form_Load()
@@ -77,7 +77,7 @@ void frmLoomsYarnDespatchChallanEntryReport::Form_Load()
     register_->Form_Load();
 }
 
-static const OnLineListTable onLineRows{
+static const OnLineListTable yarnOnLineRows{
     {"LoomsYarnDespChlEntryReport",
      {.Select =
           [](QVariantList& params) {
