@@ -59,6 +59,7 @@ frmCashBankEntry::frmCashBankEntry()
     setObjectName(QStringLiteral("frmCashBankEntry"));
     BuildControls();
     MakeRecord(VoucherEntryOptions(book_.Type, QStringLiteral("Data Entry")), txtSrNo);
+    Record().Options().Deleted = AfterDelete::NewRecord;
     Record().Options().NotSavedQuestion =
         QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?");
     Record().cmd(RecordEntryForm::cmdReports)->setText(QStringLiteral("&Print Slip"));
