@@ -72,6 +72,7 @@ frmCashBankEntry::frmCashBankEntry()
     options.Style = LineEntryStyle::FloatingBox;
     options.KeyColumn = 1;
     options.FirstColumn = 9;
+    options.DeleteKeyColumn = 8; // a bill leaves the list from its balance column, unasked
     options.Title = QStringLiteral("OutStanding Entry");
     const QString payTitle =
         book_.Receipt ? QStringLiteral("Received Amt") : QStringLiteral("Pay Amt");

@@ -206,6 +206,38 @@ TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
     EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 2").isNull());
 }
 
+// Delete on the balance column takes a bill off the list without a question; elsewhere it does
+// nothing; the last bill leaves an empty list with its titles.
+TEST_F(CashBankForm, DeleteOnTheBalanceColumnRemovesABill)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate().addDays(-20), 120);
+    AddSaleBill(2, QStringLiteral("S-2"), QDate::currentDate().addDays(-10), 500);
+    frmCashBankEntry& form = Open("CashReceipts");
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+    TypeKeys(QStringLiteral("300"));
+    Press(Qt::Key_Return);
+    Click(form, QStringLiteral("cmdInvoiceWise"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 3);
+
+    const auto pressDeleteAt = [&](int row, int col) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Delete);
+    };
+    pressDeleteAt(1, 9);
+    EXPECT_EQ(grid.Rows(), 3);
+    pressDeleteAt(1, 8);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("S-2"));
+    pressDeleteAt(1, 8);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_TRUE(grid.TextMatrix(1, 3).isEmpty());
+    EXPECT_EQ(grid.TextMatrix(0, 8), QStringLiteral("Balance Amt"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+}
+
 TEST_F(CashBankForm, OutstandingNeedsAPartyWithOpenBills)
 {
     frmCashBankEntry& form = Open("CashPayments");
