@@ -2,9 +2,9 @@
 -- monthly outstanding, item stock and missing bill number reports print from, and the stock and
 -- bill lists the year end carries forward.
 
--- Every bill that bill-wise settlement can settle, one row per bill: the year's credit sale and
--- purchase bills, and the opening pending bills (one opening bill may stand on several lines, one
--- per amount received before the year; its amount is the sum of its lines). Side is "Sales" or
+-- Every bill that bill-wise settlement can settle, one row per bill: the year's credit sale,
+-- purchase and general purchase bills, and the opening pending bills (one opening bill may stand
+-- on several lines, one per amount received before the year; its amount is the sum of its lines). Side is "Sales" or
 -- "Purchase". A settlement finds a bill of the year by its Type and SrNo; an opening bill by its
 -- Type, the party's SrNo and its bill number, so BillKey is the bill number for opening bills and
 -- empty for the others.
@@ -19,7 +19,7 @@ UNION ALL
 SELECT 'Purchase', p.SrNo, p.Type, p.Date, date(p.Date, '+' || p.DueDays || ' days'), p.BVno, '',
        p.AccCode, p.AgentCode, p.InvoiceAmt, p.MarkOutStandingCleared
 FROM tbl_PurMan p
-WHERE p.Type = 'PUR'
+WHERE p.Type IN ('PUR', 'GPR')
 UNION ALL
 SELECT CASE t.Type WHEN 'OpSales' THEN 'Sales' ELSE 'Purchase' END, t.SrNo, t.Type,
        min(t.BillDate), min(coalesce(t.DueDate, t.BillDate)), t.BillNo, t.BillNo, m.PartyCode, min(t.AgentCode),
@@ -44,7 +44,7 @@ WHERE t.RecPayAmt <> 0;
 
 -- The sale bills of the outstanding reports, one row per bill and receipt (one row with an empty
 -- receipt for a bill without any), a bill's rows together. A bill's balance is its amount less
--- what was received up to UptoRecPayDt; a bill marked cleared counts as settled (balance 0).
+-- what was received up to UptoRecPayDt, in paise; a bill marked cleared counts as settled (balance 0).
 -- Listed are the bills dated up to UptoInvoiceDt, due up to UptoDueDt, whose balance is greater
 -- than ToTreatFinalBillWiseBalAmtGreaterThan (0: the open bills; a large negative number: all).
 -- LedgerBal is the party's ledger balance up to UptoRecPayDt, debit positive; every account's
@@ -61,7 +61,7 @@ totals AS (
 listed AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotRec,
            CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0
-                ELSE b.InvoiceAmt - coalesce(t.Total, 0) END AS Balance
+                ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Sales' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
@@ -92,14 +92,14 @@ CREATE VIEW qry_OutStandingPurchaseReport AS
 WITH paid AS (
     SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq
     FROM qry_BillWiseReceipts
-    WHERE Type IN ('PUR', 'OpPurchase')
+    WHERE Type IN ('PUR', 'GPR', 'OpPurchase')
       AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
 totals AS (
     SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
 listed AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotPaid,
            CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0
-                ELSE b.InvoiceAmt - coalesce(t.Total, 0) END AS Balance
+                ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Purchase' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
@@ -200,7 +200,8 @@ CREATE TABLE tbl_TempMissingBillNo (
 );
 
 -- Every stock movement of the items on bills, and each item's opening stock as a row of its own
--- ("NoType", dated 01-01-1980): purchases, purchase returns, sales and sale returns.
+-- ("NoType", dated 01-01-1980): purchases (general purchases among them, as "PUR"), purchase
+-- returns, sales and sale returns.
 CREATE VIEW qry_ItemLedger AS
 SELECT i.Code AS ItemCode, i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode,
        g.Name AS ItemGroupName, '1980-01-01' AS EntDate, 'NoType' AS Type, i.OpQuantity AS Qty,
@@ -217,14 +218,15 @@ LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
 LEFT JOIN tbl_AccountMaster a ON a.Code = m.AccCode
 WHERE t.Type IN ('SAL', 'RSL')
 UNION ALL
-SELECT i.Code, i.Name, i.ItemGroupCode, g.Name, m.Date, t.Type, t.Quantity, m.AccCode, a.Name,
+SELECT i.Code, i.Name, i.ItemGroupCode, g.Name, m.Date,
+       CASE t.Type WHEN 'GPR' THEN 'PUR' ELSE t.Type END, t.Quantity, m.AccCode, a.Name,
        m.BVno, i.PurchaseRate
 FROM tbl_PurTrn t
 JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
 JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
 LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
 LEFT JOIN tbl_AccountMaster a ON a.Code = m.AccCode
-WHERE t.Type IN ('PUR', 'RPR');
+WHERE t.Type IN ('PUR', 'GPR', 'RPR');
 
 -- Each item's stock: its opening quantity and the quantities bought, sold and returned on bills.
 CREATE VIEW qry_CurrentStockFinal AS
@@ -235,9 +237,10 @@ SELECT i.Code AS Code, i.Name AS Name, i.ItemGroupCode AS ItemGroupCode, i.OpQua
        round(i.OpQuantity + coalesce(p.Pur, 0) - coalesce(s.Sal, 0) - coalesce(p.RetPur, 0)
              + coalesce(s.RetSal, 0), 4) AS ClosingQty
 FROM tbl_ItemMaster i
-LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type = 'PUR' THEN Quantity ELSE 0 END) AS Pur,
+LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type IN ('PUR', 'GPR') THEN Quantity ELSE 0 END) AS Pur,
                   sum(CASE WHEN Type = 'RPR' THEN Quantity ELSE 0 END) AS RetPur
-           FROM tbl_PurTrn WHERE Type IN ('PUR', 'RPR') GROUP BY ItemCode) p ON p.ItemCode = i.Code
+           FROM tbl_PurTrn WHERE Type IN ('PUR', 'GPR', 'RPR') GROUP BY ItemCode) p
+    ON p.ItemCode = i.Code
 LEFT JOIN (SELECT ItemCode, sum(CASE WHEN Type = 'SAL' THEN Quantity ELSE 0 END) AS Sal,
                   sum(CASE WHEN Type = 'RSL' THEN Quantity ELSE 0 END) AS RetSal
            FROM tbl_SalTrn WHERE Type IN ('SAL', 'RSL') GROUP BY ItemCode) s ON s.ItemCode = i.Code

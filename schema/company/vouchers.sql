@@ -1,6 +1,7 @@
 -- The bills a cash or bank voucher can settle, one row per bill: sale bills on the sales side,
 -- purchase and general purchase bills on the purchase side, and the opening pending bills of
--- either side (with what was received or paid on them before the year). Returns are not bills
+-- either side, one row per bill however many lines carry it (its amount and what was received or
+-- paid on it before the year summed over its lines). Returns are not bills
 -- to be settled. A bill of the year is told by its Type and SrNo; an opening bill by its Type,
 -- the SrNo of its party's record and its bill number (Opening = 1).
 CREATE VIEW qry_SettlementBills AS
@@ -14,11 +15,13 @@ SELECT 'Purchase', SrNo, Type, Date, BVno, AccCode, InvoiceAmt, 0, MarkOutStandi
 FROM tbl_PurMan WHERE Type IN ('PUR', 'GPR')
 UNION ALL
 SELECT CASE WHEN Trn.Type = 'OpSales' THEN 'Sales' ELSE 'Purchase' END, Trn.SrNo, Trn.Type,
-       Trn.BillDate, Trn.BillNo, Man.PartyCode, Trn.BillAmt, Trn.RecPayAmt,
-       Trn.MarkOutStandingCleared, Trn.DueDate, 1
+       min(Trn.BillDate), Trn.BillNo, Man.PartyCode, sum(coalesce(Trn.BillAmt, 0)),
+       sum(coalesce(Trn.RecPayAmt, 0)), max(Trn.MarkOutStandingCleared),
+       min(coalesce(Trn.DueDate, Trn.BillDate)), 1
 FROM tbl_OpSalPurBillWisePendingTrn AS Trn
 INNER JOIN tbl_OpSalPurBillWisePendingMan AS Man ON Man.Type = Trn.Type AND Man.SrNo = Trn.SrNo
-WHERE Trn.Type IN ('OpSales', 'OpPurchase');
+WHERE Trn.Type IN ('OpSales', 'OpPurchase')
+GROUP BY Trn.Type, Trn.SrNo, Trn.BillNo;
 
 -- The pending bills of one party for the voucher's settlement grid, in bill-date order. A bill's
 -- settled total is what tbl_OutStandingRecPay holds against it up to :UptoRecPayDt (plus, for an

@@ -14,6 +14,8 @@ CodeNameDesign Design()
                         QStringLiteral("InvDocTypeMaster"));
     // The refusals of both invoice type lists have always carried this title.
     design.Options.Title = QStringLiteral("Style Master");
+    design.Caption = TypeCaption;
+    design.TitleLabel = true;         // the caption stands above the boxes
     design.Options.ReportKey.clear(); // Reports has no list of its own here
     design.NameLabel = QStringLiteral("Invoice Document Type Name :");
     design.Uses = {{"tbl_PurMan", "InvDocumentTypeCode", nullptr, "Exists In Purchase Entry..."}};

@@ -9,6 +9,7 @@
 #include "shell/globals/Results.h"
 #include "shell/helpers/NumberBox.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -120,9 +121,15 @@ bool frmMultiCompAccMaster::VerifyTable(const QVariant& key, QString&)
     return !MasterInUse(*CompanyConnection, MultiCompanyPartyUses(), key);
 }
 
+// New and Save leave the focus where it is: the form moves it nowhere.
 QWidget* frmMultiCompAccMaster::FirstField()
 {
-    return txtName;
+    return nullptr;
+}
+
+QWidget* frmMultiCompAccMaster::FocusAfterSave()
+{
+    return QApplication::focusWidget();
 }
 
 static const FormRegistration registration{"frmMultiCompAccMaster",

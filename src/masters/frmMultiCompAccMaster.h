@@ -36,6 +36,7 @@ private:
     ColumnValues SaveColumns() override;
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterSave() override;
 
     // The detail boxes after the name, with their columns.
     std::array<std::pair<QLineEdit*, const char*>, 12> Details() const;

@@ -32,6 +32,7 @@ RecordEntryOptions TaxOptions()
     options.ReportKey = QStringLiteral("SalePurTaxMaster");
     options.ListKey = QStringLiteral("SalPurTaxMst");
     options.MoveMessageTitle = Title;
+    options.DeniedTitle = Title;
     return options;
 }
 

@@ -11,9 +11,10 @@ namespace OpeningPending {
 
 namespace {
 
-// A line is shown, and so replaced by an update, when its agent names an account.
-const QString ShownLine =
-    QStringLiteral("AgentCode IN (SELECT Code FROM tbl_AccountMaster WHERE Code > 0)");
+// A line is shown, and so replaced by an update, when its agent names an account or it has none
+// (agent 0, as bills without an agent are carried by year end).
+const QString ShownLine = QStringLiteral(
+    "(AgentCode = 0 OR AgentCode IN (SELECT Code FROM tbl_AccountMaster WHERE Code > 0))");
 
 QVariant DateOrNull(const QDate& date)
 {
@@ -42,14 +43,16 @@ void Append(Connection& connection, const QString& type, qlonglong srNo, int row
 
 QList<QStringList> ShownBills(Connection& connection, const QString& type, qlonglong srNo)
 {
-    // The agent's name comes from the account the line names; lines without one stay hidden.
+    // The agent's name comes from the account the line names; a line without an agent (0) shows
+    // none. A line whose agent account is gone stays hidden.
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT Trn.AgentCode, tbl_AccountMaster.Name AS AgentName, Trn.BillNo, "
-                           "Trn.BillDate, Trn.DueDate, Trn.BillAmt, Trn.RecPayDate, Trn.RecPayAmt, "
-                           "Trn.Remarks FROM tbl_OpSalPurBillWisePendingTrn AS Trn INNER JOIN "
-                           "tbl_AccountMaster ON Trn.AgentCode = tbl_AccountMaster.Code WHERE "
-                           "Trn.SrNo = ? AND Trn.Type = ? AND tbl_AccountMaster.Code > 0 ORDER BY "
-                           "Trn.RowNo, Trn.rowid"),
+    rs.Open(QStringLiteral("SELECT Trn.AgentCode, coalesce(tbl_AccountMaster.Name, '') AS "
+                           "AgentName, Trn.BillNo, Trn.BillDate, Trn.DueDate, Trn.BillAmt, "
+                           "Trn.RecPayDate, Trn.RecPayAmt, Trn.Remarks FROM "
+                           "tbl_OpSalPurBillWisePendingTrn AS Trn LEFT JOIN tbl_AccountMaster ON "
+                           "Trn.AgentCode = tbl_AccountMaster.Code AND tbl_AccountMaster.Code > 0 "
+                           "WHERE Trn.SrNo = ? AND Trn.Type = ? AND (Trn.AgentCode = 0 OR "
+                           "tbl_AccountMaster.Code IS NOT NULL) ORDER BY Trn.RowNo, Trn.rowid"),
             connection, {srNo, type});
     QList<QStringList> bills;
     for (; !rs.Eof(); rs.MoveNext()) {

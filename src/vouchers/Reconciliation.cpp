@@ -101,7 +101,7 @@ bool StoreMark(Connection& connection, const LedgerRow& shown, const QDate& clea
 int FillStatement(Connection& connection, qlonglong account, const QDate& to, double bookBalance)
 {
     connection.Execute(QStringLiteral("DELETE FROM tbl_TempReconcillation"));
-    return connection.Execute(
+    const int open = connection.Execute(
         QStringLiteral(
             "INSERT INTO tbl_TempReconcillation (Date, ChqDdNo, MainCode, MainName, RefCode, "
             "RefName, Damt, Camt, Discr, BVno, DbCr, BankPartyBalance, BookBalanceText, "
@@ -116,6 +116,14 @@ int FillStatement(Connection& connection, qlonglong account, const QDate& to, do
             QStringLiteral(" AND T.Date <= ? AND (T.Reconciled = 0 OR T.ReconciledDate > ?) "
                            "ORDER BY T.Date, T.rowid"),
         {bookBalance, account, to, to});
+    if (open > 0)
+        return open;
+    // Everything cleared: the statement still prints, the two balances alike, from one row
+    // that carries the book balance and no cheque (its group and line print nothing).
+    return connection.Execute(
+        QStringLiteral("INSERT INTO tbl_TempReconcillation (DbCr, Damt, Camt, BookBalanceText, "
+                       "BooksBalanceAmt) VALUES ('', 0, 0, 'Balance as per Books', ?)"),
+        {bookBalance});
 }
 
 QList<VoucherMark> MarksOf(Connection& connection, const QString& type, qlonglong srNo)

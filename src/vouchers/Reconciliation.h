@@ -59,7 +59,8 @@ bool StoreMark(Connection& connection, const LedgerRow& shown, const QDate& clea
 // Fills tbl_TempReconcillation with the account's rows up to `to` that the bank had not cleared
 // by then (never marked, or marked after `to`), whatever their date before the period, headed as
 // deposits not cleared (debits) or cheques not presented (credits), each with the book balance.
-// Returns the number of rows written.
+// With nothing uncleared it writes one row of the book balance alone (DbCr empty), so that the
+// statement of a fully reconciled account still prints. Returns the number of rows written.
 int FillStatement(Connection& connection, qlonglong account, const QDate& to, double bookBalance);
 
 // The clearing marks of a voucher's rows, carried across a rewrite of the voucher: an update

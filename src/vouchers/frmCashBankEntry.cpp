@@ -59,6 +59,7 @@ frmCashBankEntry::frmCashBankEntry()
     setObjectName(QStringLiteral("frmCashBankEntry"));
     BuildControls();
     MakeRecord(VoucherEntryOptions(book_.Type, QStringLiteral("Data Entry")), txtSrNo);
+    Record().Options().Deleted = AfterDelete::NewRecord;
     Record().Options().NotSavedQuestion =
         QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?");
     Record().cmd(RecordEntryForm::cmdReports)->setText(QStringLiteral("&Print Slip"));
@@ -71,6 +72,7 @@ frmCashBankEntry::frmCashBankEntry()
     options.Style = LineEntryStyle::FloatingBox;
     options.KeyColumn = 1;
     options.FirstColumn = 9;
+    options.DeleteKeyColumn = 8; // a bill leaves the list from its balance column, unasked
     options.Title = QStringLiteral("OutStanding Entry");
     const QString payTitle =
         book_.Receipt ? QStringLiteral("Received Amt") : QStringLiteral("Pay Amt");

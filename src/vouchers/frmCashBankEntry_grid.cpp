@@ -36,11 +36,6 @@ const QString kTitle = QStringLiteral("OutStanding Entry");
 const QString kSelected = QStringLiteral("S");
 const QString kYes = QStringLiteral("Yes");
 
-QString Money(double value)
-{
-    return FormatNumber(value, 2);
-}
-
 QStringList GridLine(const PendingBill& bill, double adjusted, bool selected, bool clear)
 {
     return {selected ? kSelected : QString(),
@@ -49,10 +44,10 @@ QStringList GridLine(const PendingBill& bill, double adjusted, bool selected, bo
             bill.InvoiceNo,
             QString::number(bill.AccCode),
             bill.AccName,
-            Money(bill.InvoiceAmt),
-            Money(bill.Settled),
-            Money(bill.Balance),
-            selected ? Money(adjusted) : QStringLiteral("0"),
+            MoneyText(bill.InvoiceAmt),
+            MoneyText(bill.Settled),
+            MoneyText(bill.Balance),
+            selected ? MoneyText(adjusted) : QStringLiteral("0"),
             bill.Type,
             clear ? kYes : QString()};
 }
@@ -147,8 +142,9 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
         for (const PendingBill& b : bills)
             if (b.Type == s.SalPurType && b.SrNo == s.SalPurSrNo && b.InvoiceNo == s.BillNo)
                 bill = b;
-        bill.Settled -= s.Amount;
-        bill.Balance = bill.InvoiceAmt - bill.Settled;
+        bill.Settled = (Money::FromDouble(bill.Settled) - Money::FromDouble(s.Amount)).ToDouble();
+        bill.Balance =
+            (Money::FromDouble(bill.InvoiceAmt) - Money::FromDouble(bill.Settled)).ToDouble();
         const bool cleared = bill.MarkOutStandingCleared.compare(kYes, Qt::CaseInsensitive) == 0;
         lines << GridLine(bill, s.Amount, true, cleared);
     }
@@ -178,7 +174,7 @@ void frmCashBankEntry::MoveGridTextBox()
 {
     grid_->MoveGridTextBox();
     const double rest = ValueOfText(txtAmount->text()) - ValueOfText(txtPayAmount->text());
-    txtGridTextBox->setText(Money(rest));
+    txtGridTextBox->setText(MoneyText(rest));
     txtGridTextBox->setCursorPosition(txtGridTextBox->text().size());
 }
 
@@ -200,7 +196,7 @@ void frmCashBankEntry::CommitAdjusted()
         return;
     }
     const double value = ValueOfText(text);
-    txtGridTextBox->setText(Money(value));
+    txtGridTextBox->setText(MoneyText(value));
     MSHFlexGrid1->SetTextMatrix(row, colAdjusted, txtGridTextBox->text());
     if (value != 0) {
         MSHFlexGrid1->SetTextMatrix(row, colMark, kSelected);
@@ -246,12 +242,12 @@ void frmCashBankEntry::GridTotals()
 // what is left unpaid on the cleared ones is written off through add/less line 1.
 void frmCashBankEntry::ShowTotals(bool proposeShortPayment)
 {
-    double bills = 0, paid = 0, clearBills = 0, clearPaid = 0;
+    Money bills, paid, clearBills, clearPaid;
     for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
         if (MSHFlexGrid1->TextMatrix(r, colMark) != kSelected)
             continue;
-        const double balance = ValueOfText(MSHFlexGrid1->TextMatrix(r, colBalance));
-        const double adjusted = ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted));
+        const Money balance = MoneyOfText(MSHFlexGrid1->TextMatrix(r, colBalance));
+        const Money adjusted = MoneyOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted));
         bills += balance;
         paid += adjusted;
         if (MSHFlexGrid1->TextMatrix(r, colClear) == kYes) {
@@ -259,10 +255,10 @@ void frmCashBankEntry::ShowTotals(bool proposeShortPayment)
             clearPaid += adjusted;
         }
     }
-    txtClearBillAmount->setText(Money(clearBills));
-    txtClearAmount->setText(Money(clearPaid));
-    txtSelectedBillsAmount->setText(Money(bills));
-    txtPayAmount->setText(Money(paid));
+    txtClearBillAmount->setText(MoneyText(clearBills));
+    txtClearAmount->setText(MoneyText(clearPaid));
+    txtSelectedBillsAmount->setText(MoneyText(bills));
+    txtPayAmount->setText(MoneyText(paid));
     if (proposeShortPayment)
-        txtExtraAmount[0]->setText(Money(clearBills - clearPaid));
+        txtExtraAmount[0]->setText(MoneyText(clearBills - clearPaid));
 }

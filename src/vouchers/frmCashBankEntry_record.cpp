@@ -116,8 +116,11 @@ void frmCashBankEntry::LoadFields(const QVariantMap& row)
         return;
     ShowLedgerVoucher(*voucher);
     ShowSettlements(srNo);
-    // Bills are picked for a new voucher; a stored one keeps those it settled.
+    // Bills are picked for a new voucher; a stored one keeps those it settled, and with them its
+    // party.
     cmdInvoiceWise->setEnabled(false);
+    (book_.PartyIsFirst ? cmdGetRecName : cmdGetPaidName)
+        ->setEnabled(LoadSettlements(*CompanyConnection, book_.Type, srNo).empty());
 }
 
 void frmCashBankEntry::ShowLedgerVoucher(const CashBankVoucher& v)
@@ -152,7 +155,7 @@ void frmCashBankEntry::ShowLedgerVoucher(const CashBankVoucher& v)
 
 // ---- Checks and writes ----------------------------------------------------------------------
 
-void frmCashBankEntry::ValidateFields(const QVariant&, QString& message)
+void frmCashBankEntry::ValidateFields(const QVariant& key, QString& message)
 {
     const QDate date = DTPicker1->Value().toDate();
     if (!date.isValid() || date > YearEndDate || date < YearStartDate)
@@ -165,6 +168,19 @@ void frmCashBankEntry::ValidateFields(const QVariant&, QString& message)
             message += party;
     } else if (PartyCodeBox()->text().trimmed().isEmpty()) {
         message += party;
+    }
+    // Settlements belong to the bills of the party they were made for: a stored voucher that
+    // settles bills keeps its party.
+    if (!key.isNull() &&
+        !LoadSettlements(*CompanyConnection, book_.Type, key.toLongLong()).empty()) {
+        const std::optional<Voucher> stored =
+            LoadVoucher(*CompanyConnection, book_.Type, key.toLongLong());
+        const std::optional<CashBankVoucher> was =
+            stored ? CashBankFromLedger(*stored) : std::nullopt;
+        if (was && was->PartyCode != CodeOf(PartyCodeBox()))
+            message += QStringLiteral("Bills Are Settled Against This Voucher. Party Can Not Be "
+                                      "Changed...") +
+                       MsgLineBreak;
     }
 }
 

@@ -168,6 +168,7 @@ void frmJournalEntry::BuildLayout()
     RecordEntryForm& record = MakeRecord(
         VoucherEntryOptions(QStringLiteral("JOU"), QStringLiteral("Journal Entry")), txtSrNo);
     record.Options().MoveMessageTitle.clear();
+    record.Options().Deleted = AfterDelete::CloseForm;
     layout->addWidget(record.ButtonPanel());
     record.HighlightOnFocus({cmdGetPartyName, cmdNarrationVBNo, cmdNarrationDescription, txtVBNo,
                              txtDiscr, txtDbAmt, txtCrAmt});

@@ -160,7 +160,8 @@ void frmOpSalPurBillWisePendingEntry::BuildLayout()
         {QStringLiteral("RecPayAmt"), 1100, flexAlignRightCenter, 2},
         {QStringLiteral("Remarks"), 1000},
     };
-    grid.KeyColumn = colAgentName;
+    // Every line has a bill number; a line carried without an agent has no agent name.
+    grid.KeyColumn = colBillNo;
     grid.NumberColumn = colRowNo;
     grid.FirstColumn = colAgentName;
     grid.Totals = {{colBillAmt, TotalKind::Currency, txtTotPartyAmt, 2},
@@ -261,7 +262,7 @@ void frmOpSalPurBillWisePendingEntry::ValidateFields(const QVariant& key, QStrin
     if (!txtPartyName->text().trimmed().isEmpty() &&
         OpeningPending::PartyTaken(*CompanyConnection, type_, CodeOf(txtPartyCode->text()), key))
         message += QStringLiteral("This Party Has Already Been Entered...") + MsgLineBreak;
-    if (MSHFlexGrid1->TextMatrix(1, colAgentName).trimmed().isEmpty())
+    if (MSHFlexGrid1->TextMatrix(1, colBillNo).trimmed().isEmpty())
         message += QStringLiteral("Transactions Not Entered...") + MsgLineBreak;
 }
 
@@ -323,7 +324,7 @@ void frmOpSalPurBillWisePendingEntry::ValidateLine(int row, QString& message)
     const FlexGrid& grid = *MSHFlexGrid1;
     auto cell = [&](int c) { return grid.TextMatrix(row, c).trimmed(); };
     const QString at = QStringLiteral("  Row No. = %1").arg(row) + MsgLineBreak;
-    if (cell(colAgentName).isEmpty())
+    if (cell(colAgentName).isEmpty() && cell(colAgentCode) != QLatin1String("0"))
         message += QStringLiteral("Agent Not Entered...") + at;
     if (cell(colBillNo).isEmpty())
         message += QStringLiteral("Bill No. Not Entered...") + at;
@@ -349,7 +350,7 @@ void frmOpSalPurBillWisePendingEntry::ValidateLine(int row, QString& message)
                                     shown.isEmpty() ? QVariant() : QVariant(shown.toLongLong())))
         message += QStringLiteral("This Bill No. Already Exists...") + MsgLineBreak;
     for (int r = 1; r < grid.Rows(); ++r) {
-        if (r != row && !grid.TextMatrix(r, colAgentName).trimmed().isEmpty() &&
+        if (r != row && !grid.TextMatrix(r, colBillNo).trimmed().isEmpty() &&
             grid.TextMatrix(r, colBillNo).trimmed().compare(billNo, Qt::CaseInsensitive) == 0) {
             message +=
                 QStringLiteral("This Bill No. Already Exists (In the Grid)...") + MsgLineBreak;

@@ -63,11 +63,6 @@ QString DateText(const QDate& date)
     return date.isValid() ? FormatDate(date) : QString();
 }
 
-QString Money(double value)
-{
-    return FormatNumber(value, 2);
-}
-
 QLineEdit* ReadOnlyBox(QWidget* parent, const QString& name)
 {
     auto* box = Named<QLineEdit>(parent, name);
@@ -221,10 +216,10 @@ void frmReconcillation::FillGrid()
         ShowRow(1);
     }
 
-    txtDebitTot->setText(Money(std::abs(balances.Debit)));
-    txtCreditTot->setText(Money(std::abs(balances.Credit)));
-    txtBalBroughtForward->setText(Money(balances.BroughtForward));
-    txtBalance->setText(Money(balances.Current()));
+    txtDebitTot->setText(MoneyText(std::abs(balances.Debit)));
+    txtCreditTot->setText(MoneyText(std::abs(balances.Credit)));
+    txtBalBroughtForward->setText(MoneyText(balances.BroughtForward));
+    txtBalance->setText(MoneyText(balances.Current()));
 }
 
 void frmReconcillation::ChangeRowColour(int gridRow)

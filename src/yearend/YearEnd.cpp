@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace {
@@ -153,6 +154,21 @@ void YearEnd::DeleteTransactions(Connection& next)
         if (next.TableExists(table))
             next.Execute(QStringLiteral("DELETE FROM %1").arg(table));
     }
+    // The new year starts with every work table free: the copy took the flags and their holders
+    // of the PCs working in the closing year at that moment.
+    if (next.TableExists(QStringLiteral("tbl_TempTablesInUse"))) {
+        QStringList flags;
+        Recordset columns;
+        columns.Open(QStringLiteral("SELECT name FROM pragma_table_info('tbl_TempTablesInUse')"),
+                     next);
+        for (; !columns.Eof(); columns.MoveNext())
+            flags << QStringLiteral("\"%1\" = 'NO'")
+                         .arg(columns.Fields(QStringLiteral("name")).toString());
+        if (!flags.isEmpty())
+            next.Execute(QStringLiteral("UPDATE tbl_TempTablesInUse SET ") + flags.join(u", "));
+    }
+    if (next.TableExists(QStringLiteral("tbl_TempTableOwners")))
+        next.Execute(QStringLiteral("DELETE FROM tbl_TempTableOwners"));
     // The placeholder rows are set aside and put back: emptying a whole table frees its pages at
     // once, where deleting the year's rows one by one through every index takes many times as long.
     for (const char* name : PlaceholderTables) {
@@ -179,7 +195,9 @@ void YearEnd::CarryPendingBills(Connection& next)
         throw YearEndRefused(TempTableInUseGuard::InUseMessage());
     const QDate end = m_source.YearEnd;
     for (const QString& side : {QStringLiteral("Sales"), QStringLiteral("Purchase")}) {
-        RefillOutStandingRows(closing, {end, end, end, kCarryThreshold, side}, QString(), false);
+        // Every bill open on the last day is carried, whenever it falls due.
+        RefillOutStandingRows(closing, {end, end, NoDueDateLimit(), kCarryThreshold, side},
+                              QString(), false);
         CarryOutStandingRows(closing, next, side);
     }
 }

@@ -1,11 +1,15 @@
 #include "yearend/YearEndBalances.h"
 
+#include "finreports/finalaccounts/ProfitLossDistribution.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "shell/helpers/Money.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -27,9 +31,12 @@ void CarryOutStandingRows(Connection& closing, Connection& next, const QString& 
     const bool purchase = side == QStringLiteral("Purchase");
     const QString opType = purchase ? QStringLiteral("OpPurchase") : QStringLiteral("OpSales");
     Recordset rows;
-    rows.Open(QStringLiteral("SELECT * FROM tbl_TempOutStandingSalPur WHERE Type IN (?, ?) "
+    // General purchase bills are purchase bills like the others.
+    rows.Open(QStringLiteral("SELECT * FROM tbl_TempOutStandingSalPur WHERE Type IN (?, ?, ?) "
                              "ORDER BY AccCode, TempTableRowNo"),
-              closing, {purchase ? QStringLiteral("PUR") : QStringLiteral("SAL"), opType});
+              closing,
+              {purchase ? QStringLiteral("PUR") : QStringLiteral("SAL"),
+               purchase ? QStringLiteral("GPR") : QStringLiteral("SAL"), opType});
     // Each party's carried lines, in code order.
     QMap<qlonglong, std::vector<PendingLine>> parties;
     bool carryBill = false;
@@ -51,8 +58,8 @@ void CarryOutStandingRows(Connection& closing, Connection& next, const QString& 
     int srNo = 0;
     for (auto party = parties.cbegin(); party != parties.cend(); ++party) {
         ++srNo;
-        double billTotal = 0;
-        double paidTotal = 0;
+        Money billTotal;
+        Money paidTotal;
         int rowNo = 0;
         for (const PendingLine& line : party.value()) {
             next.Execute(
@@ -61,20 +68,20 @@ void CarryOutStandingRows(Connection& closing, Connection& next, const QString& 
                                "RecPayDate, RecPayAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {srNo, ++rowNo, opType, line.AgentCode, line.BillNo, line.BillDate, line.DueDate,
                  line.BillAmt, line.RecPayDate, line.RecPayAmt});
-            billTotal += line.BillAmt.toDouble();
-            paidTotal += line.RecPayAmt.toDouble();
+            billTotal += Money::FromDouble(line.BillAmt.toDouble());
+            paidTotal += Money::FromDouble(line.RecPayAmt.toDouble());
         }
         next.Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingMan (SrNo, Type, "
                                     "PartyCode, Remarks, TotalPartyAmt, TotalRecPayAmt) VALUES "
                                     "(?, ?, ?, '', ?, ?)"),
-                     {srNo, opType, party.key(), billTotal, paidTotal});
+                     {srNo, opType, party.key(), billTotal.ToDouble(), paidTotal.ToDouble()});
     }
 }
 
 namespace {
 
 // The account of the capital group that takes the year's result when no partners' shares do.
-qlonglong ProfitAndLossAccount(Connection& next)
+qlonglong ProfitAndLossAccount(Connection& next, Connection& closing)
 {
     const QVariant found = next.Scalar(QStringLiteral(
         "SELECT a.Code FROM tbl_AccountMaster a JOIN tbl_GroupMaster g ON g.Code = a.GrpCode "
@@ -90,10 +97,11 @@ qlonglong ProfitAndLossAccount(Connection& next)
                                     "Sequence) SELECT 'CAPT', 'CAPITAL ACCOUNT', '1003', "
                                     "coalesce(max(Sequence), 0) + 1 FROM tbl_GroupMaster"));
     }
-    const qlonglong code =
-        std::max<qlonglong>(101, next.Scalar(QStringLiteral("SELECT coalesce(max(Code), 0) + 1 "
-                                                            "FROM tbl_AccountMaster"))
-                                     .toLongLong());
+    // A code free in both years, so that it never stands for another account of the closing one.
+    const QString nextFree =
+        QStringLiteral("SELECT coalesce(max(Code), 0) + 1 FROM tbl_AccountMaster");
+    const qlonglong code = std::max({qlonglong(101), next.Scalar(nextFree).toLongLong(),
+                                     closing.Scalar(nextFree).toLongLong()});
     next.Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, "
                                 "SalePurchaseTaxCode, InvSupplierTypeCode) VALUES (?, "
                                 "'PROFIT & LOSS A/C', ?, 1, 1)"),
@@ -107,55 +115,76 @@ qlonglong ProfitAndLossAccount(Connection& next)
 
 } // namespace
 
-double CarryClosingBalances(Connection& closing, Connection& next, const QDate& yearEnd)
+std::vector<OpeningBalance> NextYearOpeningBalances(Connection& closing, Connection& next,
+                                                    const QDate& yearEnd, double* net)
 {
-    // The partners' share amounts of the last profit and loss distribution.
-    QMap<qlonglong, double> distributed;
-    Recordset temp;
-    temp.Open(QStringLiteral("SELECT Code, TempBal FROM tbl_AccountMaster WHERE TempBal <> 0"),
-              closing);
-    for (; !temp.Eof(); temp.MoveNext())
-        distributed.insert(temp.Fields(QStringLiteral("Code")).toLongLong(),
-                           temp.Fields(QStringLiteral("TempBal")).toDouble());
-
     Command trial(closing, QStringLiteral("qry_TrialBalanceUpto"));
     trial.Parameter(QStringLiteral("AsOnDate")) = yearEnd;
     Recordset balances = trial.Execute();
-    double net = 0;
-    std::vector<std::pair<qlonglong, double>> shares;
-    double shareTotal = 0;
+    Money result;
+    std::vector<OpeningBalance> opening;
     for (; !balances.Eof(); balances.MoveNext()) {
-        const qlonglong code = balances.Fields(QStringLiteral("AccCode")).toLongLong();
-        const double balance = balances.Fields(QStringLiteral("CuBal")).toDouble();
+        const Money balance =
+            Money::FromDouble(balances.Fields(QStringLiteral("CuBal")).toDouble()).Paise();
         const bool balanceSheet =
             balances.Fields(QStringLiteral("CategoryCode")).toString() == QStringLiteral("1003");
         if (!balanceSheet)
-            net += balance;
-        next.Execute(QStringLiteral("UPDATE tbl_AccountMaster SET OpBal = ? WHERE Code = ?"),
-                     {balanceSheet ? balance : 0.0, code});
-        if (balanceSheet && distributed.contains(code)) {
-            shares.emplace_back(code, distributed.value(code));
-            shareTotal += distributed.value(code);
-        }
+            result += balance;
+        opening.push_back({balances.Fields(QStringLiteral("AccCode")).toLongLong(),
+                           balances.Fields(QStringLiteral("AccName")).toString(),
+                           balanceSheet ? balance.ToDouble() : 0.0});
     }
-    if (IsZero(net))
-        return 0;
-    // The shares the profit and loss account last distributed, when they cover this result.
-    if (!shares.empty() && IsZero(std::abs(shareTotal) - std::abs(net))) {
-        double given = 0;
+    if (net)
+        *net = result.ToDouble();
+    if (result.IsZero())
+        return opening;
+
+    const auto addTo = [&opening](qlonglong code, const QString& name, Money amount) {
+        for (OpeningBalance& b : opening)
+            if (b.Code == code) {
+                b.OpBal = (Money::FromDouble(b.OpBal) + amount).ToDouble();
+                return;
+            }
+        opening.push_back({code, name, amount.ToDouble()});
+    };
+
+    // The partners' percentages of the last distribution the profit and loss account printed;
+    // each share is worked out on this result, the last partner taking what rounding leaves.
+    Recordset partners;
+    partners.Open(
+        QStringLiteral("SELECT s.AccCode, s.SharePer, a.Name FROM "
+                       "tbl_TempProfitLossShare s JOIN tbl_AccountMaster a ON a.Code = "
+                       "s.AccCode WHERE s.RunId = ? AND s.SharePer <> 0 ORDER BY s.RowNo"),
+        closing, {ProfitLossDistributionRunId()});
+    std::vector<std::tuple<qlonglong, QString, Money>> shares;
+    Money totalPer;
+    for (; !partners.Eof(); partners.MoveNext()) {
+        const Money per = Money::FromDouble(partners.Fields(QStringLiteral("SharePer")).toDouble());
+        shares.emplace_back(partners.Fields(QStringLiteral("AccCode")).toLongLong(),
+                            partners.Fields(QStringLiteral("Name")).toString(), per);
+        totalPer += per;
+    }
+    if (!shares.empty() && totalPer.Paise() == Money(100)) {
+        Money given;
         for (std::size_t i = 0; i < shares.size(); ++i) {
-            const double part = i + 1 == shares.size()
-                                    ? net - given
-                                    : std::round(net * shares[i].second / shareTotal * 100) / 100;
+            const auto& [code, name, per] = shares[i];
+            const Money part =
+                i + 1 == shares.size() ? result - given : result.Percent(per).Paise();
             given += part;
-            next.Execute(QStringLiteral("UPDATE tbl_AccountMaster SET OpBal = OpBal + ? WHERE Code "
-                                        "= ?"),
-                         {part, shares[i].first});
+            addTo(code, name, part);
         }
-        return net;
+        return opening;
     }
-    next.Execute(QStringLiteral("UPDATE tbl_AccountMaster SET OpBal = OpBal + ? WHERE Code = ?"),
-                 {net, ProfitAndLossAccount(next)});
+    addTo(ProfitAndLossAccount(next, closing), QStringLiteral("PROFIT & LOSS A/C"), result);
+    return opening;
+}
+
+double CarryClosingBalances(Connection& closing, Connection& next, const QDate& yearEnd)
+{
+    double net = 0;
+    for (const OpeningBalance& b : NextYearOpeningBalances(closing, next, yearEnd, &net))
+        next.Execute(QStringLiteral("UPDATE tbl_AccountMaster SET OpBal = ? WHERE Code = ?"),
+                     {b.OpBal, b.Code});
     return net;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <vector>
 
 class Connection;
 
@@ -12,12 +13,26 @@ class Connection;
 // nothing left to receive or pay (settled, or marked cleared) is not carried.
 void CarryOutStandingRows(Connection& closing, Connection& next, const QString& side);
 
-// The closing balances as on `yearEnd` into the accounts' opening balances of `next`: balance-sheet
-// accounts carry their balance, trading and profit and loss accounts open at zero, and the year's
-// net result goes to capital: to the partners' accounts by the shares of the last profit and loss
-// distribution when those shares cover the whole result, else to the account "PROFIT & LOSS A/C"
-// of the capital group (both made in `next` when missing). Returns the net result (debit positive,
-// a loss).
+// One account's opening balance in the next year.
+struct OpeningBalance
+{
+    qlonglong Code = 0;
+    QString Name; // the account's name in the closing year
+    double OpBal = 0;
+};
+
+// The opening balances the closing year gives the next, as on `yearEnd`: balance-sheet accounts
+// carry their balance, trading and profit and loss accounts open at zero, and the year's net
+// result goes to capital: to the partners' accounts by the share percentages of the last profit
+// and loss distribution when those add up to 100, else to the account "PROFIT & LOSS A/C" of the
+// capital group (made in `next` when missing). Year end and the call of opening balances both
+// take them from here, so the new year's opening balances add up to zero. `net` receives the
+// result (debit positive, a loss).
+std::vector<OpeningBalance> NextYearOpeningBalances(Connection& closing, Connection& next,
+                                                    const QDate& yearEnd, double* net = nullptr);
+
+// The closing balances into the accounts' opening balances of `next` (above). Returns the net
+// result.
 double CarryClosingBalances(Connection& closing, Connection& next, const QDate& yearEnd);
 
 // The items' closing stock into their opening quantity in `next`.

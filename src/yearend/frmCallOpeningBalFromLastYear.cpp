@@ -16,6 +16,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
+#include "yearend/YearEndBalances.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -209,15 +210,22 @@ void frmCallOpeningBalFromLastYear::cmdStart_Click()
     }
 }
 
+// The opening balances year end gives, as on the previous year's last day: balance-sheet
+// accounts their closing balance, the others zero, the year's result to capital, so that the
+// opening balances add up to zero again after late entries in the previous year.
 void frmCallOpeningBalFromLastYear::GetAccOpeningBalances()
 {
-    CallFigures(
-        QStringLiteral("SELECT [Account Code] AS Code, [Account Name] AS Name, [Cu Balance] "
-                       "AS Figure FROM qry_TrialBalanceWithGroupAndCategory WHERE "
-                       "[Category Code] = '1003' ORDER BY [Account Code]"),
-        QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Figure"),
-        QStringLiteral("tbl_AccountMaster"), QStringLiteral("OpBal"),
-        QStringLiteral("Account Names For This Particular Code Differs."));
+    QDate upTo = ParseDate(txtPreviousToDate->text());
+    if (!upTo.isValid())
+        upTo = YearStartDate.addDays(-1);
+    Connection& db = *CompanyConnection;
+    for (const OpeningBalance& b : NextYearOpeningBalances(*PreviousYearConnection, db, upTo)) {
+        if (!TakeFigure(b.Code, b.Name, QStringLiteral("tbl_AccountMaster"),
+                        QStringLiteral("Account Names For This Particular Code Differs.")))
+            continue;
+        db.Execute(QStringLiteral("UPDATE tbl_AccountMaster SET OpBal = ? WHERE Code = ?"),
+                   {b.OpBal, b.Code});
+    }
 }
 
 void frmCallOpeningBalFromLastYear::GetItemOpeningBalances()
@@ -242,28 +250,36 @@ void frmCallOpeningBalFromLastYear::CallFigures(const QString& previousSql,
     Connection& db = *CompanyConnection;
     for (; !previous.Eof(); previous.MoveNext()) {
         const QVariant code = previous.Fields(codeField).Value();
-        const QVariant name =
-            db.Scalar(QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table), {code});
-        if (name.isNull() &&
-            !db.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE Code = ?").arg(table), {code}))
-            continue;
-        const QString previousName = previous.Fields(nameField).toString();
-        txtCurrentCode->setText(code.toString());
-        txtCurrentName->setText(name.toString());
-        txtPreviousCode->setText(code.toString());
-        txtPreviousName->setText(previousName);
-        if (name.toString() != previousName &&
-            MsgBox(differs + MsgLineBreak + QStringLiteral("Current Code : ") + code.toString() +
-                       QStringLiteral("     Current Name : ") + name.toString() + MsgLineBreak +
-                       QStringLiteral("Previous Code : ") + code.toString() +
-                       QStringLiteral("     Previous Name : ") + previousName + MsgLineBreak +
-                       QStringLiteral("Want To Yet OverWrite The Current Opening Balance For This "
-                                      "Account..."),
-                   vbYesNo + vbQuestion + vbDefaultButton2, Title) != vbYes)
+        if (!TakeFigure(code, previous.Fields(nameField).toString(), table, differs))
             continue;
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Code = ?").arg(table, column),
                    {previous.Fields(valueField).Value(), code});
     }
+}
+
+// Shows the row being taken; false when the open company has no such code, or its name differs
+// and the user keeps the current figure.
+bool frmCallOpeningBalFromLastYear::TakeFigure(const QVariant& code, const QString& previousName,
+                                               const QString& table, const QString& differs)
+{
+    Connection& db = *CompanyConnection;
+    const QVariant name =
+        db.Scalar(QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table), {code});
+    if (name.isNull() &&
+        !db.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE Code = ?").arg(table), {code}))
+        return false;
+    txtCurrentCode->setText(code.toString());
+    txtCurrentName->setText(name.toString());
+    txtPreviousCode->setText(code.toString());
+    txtPreviousName->setText(previousName);
+    return name.toString() == previousName ||
+           MsgBox(differs + MsgLineBreak + QStringLiteral("Current Code : ") + code.toString() +
+                      QStringLiteral("     Current Name : ") + name.toString() + MsgLineBreak +
+                      QStringLiteral("Previous Code : ") + code.toString() +
+                      QStringLiteral("     Previous Name : ") + previousName + MsgLineBreak +
+                      QStringLiteral("Want To Yet OverWrite The Current Opening Balance For This "
+                                     "Account..."),
+                  vbYesNo + vbQuestion + vbDefaultButton2, Title) == vbYes;
 }
 
 static const FormRegistration registration{"frmCallOpeningBalFromLastYear",

@@ -1,11 +1,12 @@
 // Calling the opening balances again from the previous year's company after its books went on:
-// the balance-sheet accounts' closing balances, or the items' closing stock, into the open
-// company's opening figures, matched by code; where the name under a code differs the user
-// decides. The previous year's file is only read.
+// the opening balances year end gives (balance-sheet accounts, the result in capital), or the
+// items' closing stock, into the open company's opening figures, matched by code; where the name
+// under a code differs the user decides. The previous year's file is only read.
 #pragma once
 
 #include "platform/ui/Form.h"
 
+#include <QVariant>
 #include <memory>
 
 class Connection;
@@ -56,6 +57,8 @@ private:
     void CallFigures(const QString& previousSql, const QString& codeField, const QString& nameField,
                      const QString& valueField, const QString& table, const QString& column,
                      const QString& differs);
+    bool TakeFigure(const QVariant& code, const QString& previousName, const QString& table,
+                    const QString& differs);
 
     std::unique_ptr<Connection> PreviousYearConnection;
 };

@@ -13,6 +13,7 @@
 #include "support/FormDriver.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -87,6 +88,10 @@ TEST_F(OrderBook, AnOrderTypedFromTheKeyboardIsSavedUnderTheNextSerialNumber)
 {
     frmOrderBook& form = Open();
     EXPECT_EQ(form.txtOrderNo->text(), QStringLiteral("ORD-1")); // opens on the first order
+    EXPECT_EQ(Control<QPushButton>(form, QStringLiteral("cmd(3)")).text(), QStringLiteral("&Pre"));
+    EXPECT_EQ(Control<QPushButton>(form, QStringLiteral("cmd(4)")).text(), QStringLiteral("&Next"));
+    EXPECT_EQ(Control<QGroupBox>(form, QStringLiteral("fraPreview")).title(),
+              QStringLiteral("Pre..."));
     Click(form, QStringLiteral("cmd(0)"));
     EXPECT_EQ(FocusedName(), QStringLiteral("txtOrderNo"));
     EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));

@@ -260,6 +260,9 @@ TEST_F(PurchaseStore, UpdateKeepsSrNoAndSettlementsAndRewritesOnlyItsOwnType)
     }
     Db().Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
                                 "RecPayAmount) VALUES (1, 'PUR', 500)"));
+    // The bill was marked as cleared meanwhile; an update keeps the mark, as the form's does.
+    Db().Execute(QStringLiteral("UPDATE tbl_PurMan SET MarkOutStandingCleared = 'Yes' WHERE "
+                                "Type = 'PUR' AND SrNo = 1"));
 
     pur.Lines = {PLine(3, 100), PLine(2, 50)};
     pur.AccCode = kParty2;
@@ -273,6 +276,10 @@ TEST_F(PurchaseStore, UpdateKeepsSrNoAndSettlementsAndRewritesOnlyItsOwnType)
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurTrn WHERE Type = 'PUR'")), 2);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan WHERE Type = 'PUR'")), 1);
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("PUR"), 1));
+    EXPECT_EQ(Value(QStringLiteral("SELECT MarkOutStandingCleared FROM tbl_PurMan WHERE Type = "
+                                   "'PUR' AND SrNo = 1"))
+                  .toString(),
+              QStringLiteral("Yes"));
     EXPECT_EQ(Ledger(QStringLiteral("RPR"), 1),
               (Rows{{kParty, kPurchaseBook, 100, 0}, {kPurchaseBook, kParty, 0, 100}}));
 }

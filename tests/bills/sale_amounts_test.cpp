@@ -1,4 +1,5 @@
 // The arithmetic of a sale bill: line amounts, discount, taxes and the rounded total.
+#include "bills/purchase/PurchaseBill.h"
 #include "bills/sale/SaleAmounts.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,28 @@ TEST(SaleAmounts, LineAmountIsQuantityTimesRateLessTheLineDiscountInPaise)
     EXPECT_DOUBLE_EQ(SaleLineAmount(10, 25.5, 2), 249.90);
     EXPECT_DOUBLE_EQ(SaleLineAmount(3, 0.335, 0), 1.01); // 1.005 goes up, not to even
     EXPECT_DOUBLE_EQ(SaleLineAmount(0, 10, 0), 0);
+}
+
+// Products that end in exactly half a paisa lie just below it in binary; the bill still reads
+// them as typed: the line goes up to the next paisa and the total to its rupee.
+TEST(SaleAmounts, HalfPaisaProductsRoundUpThroughLineAndTotal)
+{
+    struct Case
+    {
+        double quantity, rate, line, total;
+    };
+    for (const Case& c : {Case{165.5, 27.31, 4519.81, 4520}, Case{15, 10.633, 159.50, 160},
+                          Case{1, 2.675, 2.68, 3}}) {
+        SaleBill bill;
+        SaleLine line;
+        line.ItemCode = 1;
+        line.Amount = SaleLineAmount(c.quantity, c.rate, 0);
+        bill.Lines.push_back(line);
+        RecomputeSaleBill(bill, Settings("YES", "NO"));
+        EXPECT_DOUBLE_EQ(line.Amount, c.line) << c.quantity << " x " << c.rate;
+        EXPECT_DOUBLE_EQ(bill.InvoiceAmt, c.total) << c.quantity << " x " << c.rate;
+        EXPECT_DOUBLE_EQ(PurchaseLineAmount(c.quantity, c.rate), c.line);
+    }
 }
 
 struct RecomputeCase

@@ -10,6 +10,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmHelp.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
@@ -176,6 +177,58 @@ TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
     EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 1575, 0},
                                                       {kSaleBook, kParty, 0, 1500},
                                                       {kVatAccount, kParty, 0, 75}}));
+}
+
+// Every party deals under a tax form with a sale-tax rate. The sales-tax boxes are not shown, so
+// the rate must not reach the bill: each kind of sale saves with the party and book rows alone.
+// The line, 165.5 x 27.31 = 4519.805, ends in half a paisa and goes up to 4519.81 and 4520.
+TEST_F(SaleForm, ATaxedPartysCreditCashAndReturnSalesSaveWithoutAHiddenSalesTax)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
+                                "PurchasePer) VALUES (2, 'CST 2%', 2, 2)"));
+    Db().Execute(QStringLiteral("UPDATE tbl_SalePurchaseTaxMaster SET SalePer = 4 WHERE Code = 1"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 2"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 1 WHERE "
+                                "Code = 1"));
+    struct Kind
+    {
+        const char* kind;
+        const char* type;
+        qlonglong party;
+        double partyDebit, partyCredit;
+    };
+    for (const Kind& k :
+         {Kind{"Credit", "SAL", kParty, 4520, 0}, Kind{"Cash", "SAL", kCash, 4520, 0},
+          Kind{"ReturnSales", "RSL", kParty, 0, 4520}}) {
+        SCOPED_TRACE(k.kind);
+        frmSaleEntry& form = Open(k.kind);
+        if (!Text(form, "txtSrNo").isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        Type(form, QStringLiteral("txtBillNo"), QString::fromLatin1(k.kind).left(2));
+        if (k.party != kCash) {
+            Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+            EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("CST 2%"));
+        }
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("165.5"),
+                 QStringLiteral("27.31"), false);
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("4520.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtStAmt")), 0);
+        const qlonglong before = boxes->Shown().size();
+        Click(form, QStringLiteral("cmd(1)"));
+        EXPECT_EQ(qlonglong(boxes->Shown().size()), before)
+            << boxes->Prompts().join(u'|').toStdString();
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        const QString type = QString::fromLatin1(k.type);
+        EXPECT_EQ(Ledger(type, srNo), (Rows{{k.party, kSaleBook, k.partyDebit, k.partyCredit},
+                                            {kSaleBook, k.party, k.partyCredit, k.partyDebit}}));
+        EXPECT_DOUBLE_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_SalTrn WHERE Type = ? AND "
+                                              "SrNo = ?"),
+                               {type, srNo})
+                             .toDouble(),
+                         4519.81);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 // Stored bills for the update and delete tests: SAL 1 (with VAT and an order), SAL 2, RSL 1.

@@ -272,6 +272,9 @@ TEST_F(SaleStore, UpdateKeepsSrNoReplacesRowsAndKeepsSettlements)
     Db().Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
                                 "PartyCode, RecPayAmount, RecPaySrNo, RecPayType) VALUES (2, "
                                 "'SAL', 101, 500, 7, 'CIR')"));
+    // The bill was marked as cleared meanwhile; an update keeps the mark, as the form's does.
+    Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = 'Yes' WHERE "
+                                "Type = 'SAL' AND SrNo = 2"));
 
     bill.Lines = {Line(3, 100, 30)};
     bill.AccCode = kParty2;
@@ -287,6 +290,10 @@ TEST_F(SaleStore, UpdateKeepsSrNoReplacesRowsAndKeepsSettlements)
               1);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
     EXPECT_EQ(Count(QStringLiteral("SELECT VATCode FROM tbl_SalMan WHERE SrNo = 2")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE Type = "
+                                   "'SAL' AND SrNo = 2"))
+                  .toString(),
+              QStringLiteral("Yes"));
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 40); // 10 + 30, the old 45 taken back
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_OutStandingRecPay")), 1);
     // The other bill is untouched.

@@ -81,41 +81,49 @@ TEST_F(BooksText, AJournalFileIsWrittenByteForByte)
 {
     Post("JOU", 2, D(2024, 12, 31), {{2, -1, 50, 0}, {101, -1, 0, 50}},
          QStringLiteral("DISCOUNT ALLOWED ON BILL 1\r\nAS AGREED WITH THE PARTY ON THE PHONE"));
-    DosTextPrint print;
-    print.Open(folder.path());
-    ASSERT_TRUE(WriteJournalText(
-        print, Db(), Header("Journal Reports", D(2024, 12, 1), D(2024, 12, 31), true), true));
-    const QByteArray rule = QByteArray(79, '-') + "\r\n";
-    const QByteArray expected =
-        PageHeader(
-            "Journal Reports", "From 01-Dec-24 to 31-Dec-24                                    ",
-            "Date.... Description..............                   .......Debit  ......Credit") +
-        "\r\n"
-        "31-12-24 RENT                                              300.00          0.00\r\n"
-        "         RENT PAID BY PARTNER\r\n"
-        "         1\r\n"
-        "\r\n"
-        "31-12-24 CAPITAL A/C                                         0.00        300.00\r\n"
-        "         RENT PAID BY PARTNER\r\n"
-        "         1\r\n"
-        "\r\n"
-        // The narration's line break became a blank before it was cut in slices of 25.
-        "31-12-24 SALES                                              50.00          0.00\r\n"
-        "         DISCOUNT ALLOWED ON BILL \r\n"
-        "         1 AS AGREED WITH THE PART\r\n"
-        "         Y ON THE PHONE\r\n"
-        "         2\r\n"
-        "\r\n"
-        "31-12-24 RAMESH TRADERS                                      0.00         50.00\r\n"
-        "         DISCOUNT ALLOWED ON BILL \r\n"
-        "         1 AS AGREED WITH THE PART\r\n"
-        "         Y ON THE PHONE\r\n"
-        "         2\r\n"
-        "\r\n" +
-        rule +
-        "Grand Totals :                                             350.00        350.00\r\n" +
-        rule;
-    EXPECT_EQ(print.Bytes(), expected) << print.Bytes().toStdString();
+    // The same narration with the line feed alone, as the narration box stores it.
+    for (const char* lineBreak : {"\r\n", "\n"}) {
+        SCOPED_TRACE(lineBreak);
+        Exec(QStringLiteral("update tbl_TrnMan set Discr = ? where Type = 'JOU' and SrNo = 2"),
+             {QStringLiteral("DISCOUNT ALLOWED ON BILL 1") + QString::fromLatin1(lineBreak) +
+              QStringLiteral("AS AGREED WITH THE PARTY ON THE PHONE")});
+        DosTextPrint print;
+        print.Open(folder.path());
+        ASSERT_TRUE(WriteJournalText(
+            print, Db(), Header("Journal Reports", D(2024, 12, 1), D(2024, 12, 31), true), true));
+        const QByteArray rule = QByteArray(79, '-') + "\r\n";
+        const QByteArray expected =
+            PageHeader(
+                "Journal Reports",
+                "From 01-Dec-24 to 31-Dec-24                                    ",
+                "Date.... Description..............                   .......Debit  ......Credit") +
+            "\r\n"
+            "31-12-24 RENT                                              300.00          0.00\r\n"
+            "         RENT PAID BY PARTNER\r\n"
+            "         1\r\n"
+            "\r\n"
+            "31-12-24 CAPITAL A/C                                         0.00        300.00\r\n"
+            "         RENT PAID BY PARTNER\r\n"
+            "         1\r\n"
+            "\r\n"
+            // The narration's line break became a blank before it was cut in slices of 25.
+            "31-12-24 SALES                                              50.00          0.00\r\n"
+            "         DISCOUNT ALLOWED ON BILL \r\n"
+            "         1 AS AGREED WITH THE PART\r\n"
+            "         Y ON THE PHONE\r\n"
+            "         2\r\n"
+            "\r\n"
+            "31-12-24 RAMESH TRADERS                                      0.00         50.00\r\n"
+            "         DISCOUNT ALLOWED ON BILL \r\n"
+            "         1 AS AGREED WITH THE PART\r\n"
+            "         Y ON THE PHONE\r\n"
+            "         2\r\n"
+            "\r\n" +
+            rule +
+            "Grand Totals :                                             350.00        350.00\r\n" +
+            rule;
+        EXPECT_EQ(print.Bytes(), expected) << print.Bytes().toStdString();
+    }
 }
 
 TEST_F(BooksText, PagesBreakBeforeAHeadingOrTotalsThatWouldNotFit)

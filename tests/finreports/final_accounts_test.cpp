@@ -93,8 +93,15 @@ TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)
     EXPECT_TRUE(LineWith(*report, "Gross Profit : 22000.00").contains("35.48 %"));
 
     // The run's shares went with the run; the other run's and the account master are untouched.
-    EXPECT_EQ(Count("select count(*) from tbl_TempProfitLossShare where RunId <> 'other'"), 0);
+    // The distribution printed stays for year end, percentages and all.
+    EXPECT_EQ(Count("select count(*) from tbl_TempProfitLossShare where RunId not in ('other', "
+                    "'LastDistribution')"),
+              0);
     EXPECT_EQ(Count("select count(*) from tbl_TempProfitLossShare where RunId = 'other'"), 1);
+    EXPECT_EQ(Count("select count(*) from tbl_TempProfitLossShare where RunId = "
+                    "'LastDistribution' and CreatedAt is null and ((AccName = 'RAMESH CAPITAL' "
+                    "and SharePer = 60) or (AccName = 'SURESH CAPITAL' and SharePer = 40))"),
+              2);
     EXPECT_EQ(Count("select count(*) from tbl_AccountMaster where TempBal <> 0"), 0);
     EXPECT_EQ(Value("select TempTrialBalanceUpto from tbl_TempTablesInUse").toString(), "NO");
 

@@ -129,6 +129,24 @@ TEST_F(OutStanding, ChoicesAndDatesChooseTheBills)
         7000);
 }
 
+// Bill 130 of 1000.32 was paid by 1000.02 and 0.30, which add up in binary to a hair below it: the
+// bill is settled and is not listed with a balance of 0.00.
+TEST_F(OutStanding, ABillPaidToThePaisaIsNotOutstanding)
+{
+    Exec("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, InvoiceAmt, DueDays) "
+         "values (6, 'SAL', '2010-09-01', '130', 101, 0, 1000.32, 0)");
+    Exec("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
+         "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values "
+         "(6, 'SAL', '130', 101, '2010-09-05', 1000.02, 7, 'CIR'), "
+         "(6, 'SAL', '130', 101, '2010-09-06', 0.3, 8, 'CIR')");
+    frmOutStandingDueReports& form = Open("Sales");
+    Click(form, QStringLiteral("optOutStanding"));
+    form.dtAsOn->setDate({2011, 3, 31});
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(Count("select count(*) from tbl_TempOutStandingSalPur where InvoiceNo = '130'"), 0);
+    EXPECT_GT(Count("select count(*) from tbl_TempOutStandingSalPur"), 0);
+}
+
 TEST_F(OutStanding, PurchaseSideKeepsItsOwnBillsAndCreditBalance)
 {
     frmOutStandingDueReports& form = Open("Purchase");

@@ -10,6 +10,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
+#include "vouchers/Settlements.h"
 #include "yearend/YearEnd.h"
 #include "yearend/frmYearEnd.h"
 
@@ -215,6 +216,86 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     // The closing company keeps its year.
     EXPECT_EQ(Count("select count(*) from tbl_SalMan"), 5);
     EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 1").toDouble(), 2000);
+}
+
+// A year with a bill due after its end, a general purchase, partners' shares of the last
+// distribution and work-table flags held at the copy: the new year's rows exactly.
+TEST_F(YearEndRun, CarriesLateDueBillsGeneralPurchasesAndPartnersShares)
+{
+    Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
+         "('CAPT', 'CAPITAL ACCOUNT', '1003', 9)");
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(301, 'PARTNER A', 'CAPT', 0), (302, 'PARTNER B', 'CAPT', 0)");
+    // Sale 129 falls due on 19-Apr-2011, after the year's end.
+    Exec("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, InvoiceAmt, "
+         "DueDays) values (5, 'SAL', '2011-03-20', '129', 102, 0, 1234.5, 30)");
+    // General purchase G1 of 200 of item 2, of which 150 are sold.
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
+         "(1, 'GPR', '2011-02-01', 'G1', 201, 600, 0)");
+    Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (2, 'NYLON', 0)");
+    Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+         "(1, 'GPR', 1, 2, 200)");
+    Exec("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+         "(5, 'SAL', 1, 2, 150)");
+    Exec("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+         "(5, 'SAL', '2011-03-20', 102, 2, 1234.5, 0), (5, 'SAL', '2011-03-20', 2, 102, 0, "
+         "1234.5), (1, 'GPR', '2011-02-01', 201, 3, 0, 600), (1, 'GPR', '2011-02-01', 3, 201, "
+         "600, 0)");
+    // The last distribution the profit and loss account printed: one third and two thirds.
+    Exec("insert into tbl_TempProfitLossShare (RunId, RowNo, AccCode, AccName, SharePer, "
+         "ShareAmt) values ('LastDistribution', 1, 301, 'PARTNER A', 33.33, 0), "
+         "('LastDistribution', 2, 302, 'PARTNER B', 66.67, 0)");
+    // Another PC was printing the ledger when the file was copied.
+    Exec("update tbl_TempTablesInUse set TempLedgerInUse = 'YES'");
+    Exec("insert into tbl_TempTableOwners (Flag, RunId, Host, Pid) values "
+         "('TempLedgerInUse', 'x', 'PC2', 42)");
+
+    YearEnd run(Source(), QStringLiteral("ABC2011"));
+    run.Run();
+    // Sales 10000 + 1234.50 less purchases 8000 + 600: a profit of 2634.50.
+    EXPECT_DOUBLE_EQ(run.NetResult(), -2634.5);
+
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    QMap<qlonglong, double> opening;
+    for (const QVariantMap& account :
+         ReadRows(*next, "select Code, OpBal from tbl_AccountMaster where Code > 0"))
+        opening[account.value("Code").toLongLong()] = account.value("OpBal").toDouble();
+    // 33.33 % of 2634.50 is 878.07885: 878.08; the other partner takes the rest.
+    EXPECT_DOUBLE_EQ(opening.value(301), -878.08);
+    EXPECT_DOUBLE_EQ(opening.value(302), -1756.42);
+    EXPECT_EQ(next->Scalar("select count(*) from tbl_AccountMaster where Name = "
+                           "'PROFIT & LOSS A/C'")
+                  .toInt(),
+              0);
+    double total = 0;
+    for (double balance : opening)
+        total += balance;
+    EXPECT_NEAR(total, 0, 0.001);
+
+    QStringList lines;
+    for (const QVariantMap& line :
+         ReadRows(*next, "select t.Type, m.PartyCode, t.BillNo, t.DueDate, t.BillAmt from "
+                         "tbl_OpSalPurBillWisePendingTrn t join tbl_OpSalPurBillWisePendingMan m "
+                         "on m.Type = t.Type and m.SrNo = t.SrNo where t.BillNo in ('Op 129', "
+                         "'Op G1') order by t.BillNo"))
+        lines << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(line.value("Type").toString(), line.value("PartyCode").toString(),
+                          line.value("BillNo").toString(), line.value("DueDate").toString(),
+                          line.value("BillAmt").toString());
+    EXPECT_EQ(lines, (QStringList{"OpSales 102 Op 129 2011-04-19 1234.5",
+                                  "OpPurchase 201 Op G1 2011-02-01 600"}));
+    // 200 bought on the general purchase, 150 sold.
+    EXPECT_EQ(next->Scalar("select OpQuantity from tbl_ItemMaster where Code = 2").toDouble(), 50);
+    EXPECT_EQ(next->Scalar("select TempLedgerInUse from tbl_TempTablesInUse").toString(), "NO");
+    EXPECT_EQ(next->Scalar("select count(*) from tbl_TempTableOwners").toInt(), 0);
+
+    // The carried bill 125 stands on two lines (two receipts): the new year's settlement list
+    // offers it once, at what is left of it.
+    QStringList offered;
+    for (const PendingBill& bill : PendingBills(
+             *next, *CashBankBookOf(QStringLiteral("CashReceipts")), 101, QDate(2012, 3, 31)))
+        offered << bill.InvoiceNo + ' ' + QString::number(bill.Balance);
+    EXPECT_EQ(offered, QStringList{"Op 125 5000"});
 }
 
 TEST_F(YearEndRun, FormRunsTheYearEndAndChecksTheFolderName)

@@ -23,7 +23,8 @@ const MasterUnderTest Masters[] = {
      .ReferenceRows = {"delete from tbl_SalePurchaseTaxMaster"},
      .UseTable = "tbl_PurMan",
      .UseColumn = "SalePurchaseTaxTypeCode",
-     .Denied = "Deletion Denied..."},
+     .Denied = "Deletion Denied...",
+     .DeniedTitle = "Sale / Purchase Tax Master"},
 };
 
 class ItemAndTaxMasterRules : public MasterRules

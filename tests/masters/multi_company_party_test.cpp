@@ -36,9 +36,11 @@ TEST_F(MultiCompanyParties, PartiesAreNumberedFrom101AndKeepTheirDetails)
     frmMultiCompAccMaster& form = frmMultiCompAccMaster::Get();
     form.Show();
     Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_NE(FocusedName(), QStringLiteral("txtName")); // the form moves no focus
     Type(form, QStringLiteral("txtName"), QStringLiteral(" Shah Traders "));
     Type(form, QStringLiteral("txtFax"), QStringLiteral("0261-22334"));
     Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_NE(FocusedName(), QStringLiteral("cmd(0)"));
     EXPECT_EQ(form.txtCode->text(), QStringLiteral("101"));
     EXPECT_EQ(ListCount(QStringLiteral("select count(*) from tbl_MultiCompAccMst where Code = 101 "
                                        "and Name = 'Shah Traders' and Fax = '0261-22334'")),

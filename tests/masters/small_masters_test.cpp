@@ -8,6 +8,7 @@
 #include "masters/frmSalePurchaseTaxMaster.h"
 #include "platform/db/Connection.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -136,6 +137,8 @@ TEST_F(SmallMasters, InvoiceTypesNameTheFormThatUsesThem)
     Exec(QStringLiteral("insert into tbl_PurMan (SrNo, InvDocumentTypeCode) values (1, 2)"));
     frmInvoiceDocumentTypeMaster& docs = Open<frmInvoiceDocumentTypeMaster>();
     EXPECT_EQ(docs.txtCode->text(), QString()); // the key-list forms open on a new record
+    EXPECT_EQ(Control<QLabel>(docs, QStringLiteral("lblTitle")).text(),
+              QStringLiteral("Invoice Document Type Master"));
     SaveName(docs, QStringLiteral("Credit Note"));
     EXPECT_EQ(docs.txtCode->text(), QStringLiteral("6"));
 
@@ -150,6 +153,8 @@ TEST_F(SmallMasters, InvoiceTypesNameTheFormThatUsesThem)
     Exec(QStringLiteral("insert into tbl_InvoiceSupplierTypeMaster (Code, Name) values "
                         "(2, 'UNREGISTERED')"));
     frmInvoiceSupplierTypeMaster& suppliers = Open<frmInvoiceSupplierTypeMaster>();
+    EXPECT_EQ(Control<QLabel>(suppliers, QStringLiteral("lblTitle")).text(),
+              QStringLiteral("Invoice Supplier Type Master"));
     suppliers.FindRecord(QStringLiteral("1"));
     boxes->Answer(vbYes);
     Click(suppliers, QStringLiteral("cmd(5)"));

@@ -12,6 +12,7 @@
 #include "support/CompanyFixture.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -96,6 +97,45 @@ TEST_F(ChangeCompanyTest, AFormThatRefusesToCloseKeepsEverythingOpen)
     EXPECT_TRUE(OtherStandInForm::IsLoaded()) << "nothing closes when one form refuses";
     EXPECT_TRUE(CompanyConnection->IsOpen());
     EXPECT_TRUE(mdimain::Get().Menu("mnuLoomsDataEntries")->isVisible());
+}
+
+// Another PC is writing the company list when the company closes: the list cannot be read. The
+// closed company leaves no name and no menu but Change Companys, which works once the list is free.
+TEST_F(ChangeCompanyTest, AListInUseShutsTheMenusAndCanBeAskedForAgain)
+{
+    const int busyTimeout = Connection::BusyTimeout();
+    Connection::SetBusyTimeout(100);
+    auto otherPc = OpenCompanyList();
+    otherPc->Execute("BEGIN EXCLUSIVE");
+    BoxScript boxes;
+    boxes.Answer(vbYes);
+    mdimain& main = mdimain::Get();
+    // Chosen from the event loop, as a click arrives: an error goes to the program's handler.
+    const auto choose = [&main] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] { main.ChooseMenu("mnuSelectCompany"); });
+        QTimer::singleShot(0, &loop, [&] { loop.quit(); });
+        loop.exec();
+    };
+    choose();
+
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].prompt, Connection::BusyMessage());
+    EXPECT_FALSE(CompanyConnection);
+    EXPECT_EQ(main.PanelText(4), "");
+    EXPECT_TRUE(main.Menu("mnucompany")->isEnabled());
+    EXPECT_TRUE(main.Menu("mnuSelectCompany")->isEnabled());
+    for (const char* menu : {"mnuDataEntries", "mnuReports", "mnuMasters", "mnuUtilities"})
+        EXPECT_FALSE(main.Menu(menu)->isEnabled()) << menu;
+
+    otherPc->Execute("ROLLBACK");
+    boxes.Answer(vbYes);
+    choose();
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+    if (const FormHooks* list = FindForm(QStringLiteral("frmCompanyMaster")))
+        EXPECT_TRUE(list->isLoaded());
+    EXPECT_TRUE(CompanyListConnection->IsOpen());
+    Connection::SetBusyTimeout(busyTimeout);
 }
 
 class ExitTest : public ChangeCompanyTest

@@ -172,7 +172,7 @@ void MasterRules::ADeleteIsRefusedWhileAnotherTableNamesTheRecord()
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)"));
     ASSERT_EQ(PromptsSince(mark), (QStringList{"Are you sure..?", m.Denied}));
-    EXPECT_EQ(boxes->Shown().back().title, m.Title);
+    EXPECT_EQ(boxes->Shown().back().title, m.DeniedTitle.isEmpty() ? m.Title : m.DeniedTitle);
     EXPECT_EQ(StoredName(2), "TWO");
 
     Exec(QStringLiteral("delete from ") + m.UseTable);

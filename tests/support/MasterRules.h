@@ -37,6 +37,7 @@ struct MasterUnderTest
     QString UseTable;
     QString UseColumn;
     QString Denied;
+    QString DeniedTitle; // the title of the Denied box; empty: Title
 };
 
 void PrintTo(const MasterUnderTest& master, std::ostream* out);

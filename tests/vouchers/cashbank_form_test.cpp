@@ -206,6 +206,38 @@ TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
     EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 2").isNull());
 }
 
+// Delete on the balance column takes a bill off the list without a question; elsewhere it does
+// nothing; the last bill leaves an empty list with its titles.
+TEST_F(CashBankForm, DeleteOnTheBalanceColumnRemovesABill)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate().addDays(-20), 120);
+    AddSaleBill(2, QStringLiteral("S-2"), QDate::currentDate().addDays(-10), 500);
+    frmCashBankEntry& form = Open("CashReceipts");
+    Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+    TypeKeys(QStringLiteral("300"));
+    Press(Qt::Key_Return);
+    Click(form, QStringLiteral("cmdInvoiceWise"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 3);
+
+    const auto pressDeleteAt = [&](int row, int col) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        grid.setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Delete);
+    };
+    pressDeleteAt(1, 9);
+    EXPECT_EQ(grid.Rows(), 3);
+    pressDeleteAt(1, 8);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("S-2"));
+    pressDeleteAt(1, 8);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_TRUE(grid.TextMatrix(1, 3).isEmpty());
+    EXPECT_EQ(grid.TextMatrix(0, 8), QStringLiteral("Balance Amt"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+}
+
 TEST_F(CashBankForm, OutstandingNeedsAPartyWithOpenBills)
 {
     frmCashBankEntry& form = Open("CashPayments");
@@ -264,6 +296,40 @@ TEST_F(CashBankForm, UpdateKeepsSettlementsAndEveryAddLessLine)
     EXPECT_DOUBLE_EQ(settled[0].Amount, 400);
 }
 
+// A receipt that settles a bill keeps its party: the pick button is shut, and an update that
+// names another party anyway is refused with the stored voucher untouched, so the bill's receipt
+// never stands under a party the bill does not belong to.
+TEST_F(CashBankForm, ASettledReceiptKeepsItsParty)
+{
+    AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate(), 1000);
+    const qlonglong srNo = StoredReceipt(400);
+    CashBankVoucher v;
+    v.Type = QStringLiteral("CIR");
+    v.SrNo = srNo;
+    v.Date = QDate::currentDate();
+    v.PartyCode = kParty;
+    WriteSettlements(Db(), v, {{1, QStringLiteral("SAL"), QStringLiteral("S-1"), 400, false}});
+
+    frmCashBankEntry& form = Open("CashReceipts");
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(srNo));
+    EXPECT_FALSE(form.cmdGetRecName->isEnabled());
+
+    form.txtRecCode->setText(QString::number(kParty2));
+    Click(form, QStringLiteral("cmd(2)"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_TRUE(boxes->Shown().back().prompt.startsWith(
+        QStringLiteral("Bills Are Settled Against This Voucher. Party Can Not Be Changed...")))
+        << boxes->Shown().back().prompt.toStdString();
+    EXPECT_EQ(std::get<1>(Ledger("CIR", srNo).front()), kParty);
+    EXPECT_EQ(LoadSettlements(Db(), QStringLiteral("CIR"), srNo).size(), 1u);
+
+    // A receipt without settlements may change its party.
+    const qlonglong unsettled = StoredReceipt(50);
+    Click(form, QStringLiteral("cmd(8)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(unsettled));
+    EXPECT_TRUE(form.cmdGetRecName->isEnabled());
+}
+
 TEST_F(CashBankForm, DeleteRemovesOnlyTheVouchersRowsAndNoCancelsQuietly)
 {
     AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate(), 1000);
@@ -296,7 +362,10 @@ TEST_F(CashBankForm, DeleteRemovesOnlyTheVouchersRowsAndNoCancelsQuietly)
     // The bill stays marked as cleared.
     EXPECT_EQ(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 1").toString(),
               QStringLiteral("Yes"));
-    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
+    // A blank new voucher follows, its party to be picked.
+    EXPECT_TRUE(Text(form, "txtSrNo").isEmpty());
+    EXPECT_TRUE(Text(form, "txtRecCode").isEmpty());
+    EXPECT_TRUE(Control<QPushButton>(form, QStringLiteral("cmd(1)")).isEnabled());
 }
 
 TEST_F(CashBankForm, ChequeBookProposesTheNextChequeAndChecksBothAccounts)
@@ -433,7 +502,8 @@ TEST_P(VoucherSlip, PrintsTheVoucherOnScreen)
         EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
     for (const QString& text : GetParam().absent)
         EXPECT_FALSE(page.contains(text)) << text.toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("Rupees : Rupees One Thousand Two Hundred Fifty")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Rupees One Thousand Two Hundred Fifty")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Rupees : Rupees")));
     EXPECT_TRUE(page.contains(QStringLiteral("Remarks : O'BRIEN & CO")));
     EXPECT_TRUE(page.contains(QStringLiteral("RING ROAD")));
     EXPECT_TRUE(page.contains(QStringLiteral("Rs. 1250.50")));

@@ -342,6 +342,10 @@ TEST_F(Journal, NoToTheDeleteQuestionLeavesTheVoucherAndTheFormAsTheyWere)
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU'")), 0);
+    // The form closes after the delete, unasked.
+    ProcessEvents();
+    EXPECT_FALSE(frmJournalEntry::IsLoaded());
+    EXPECT_EQ(boxes->Prompts().size(), 2);
 }
 
 } // namespace

@@ -294,14 +294,19 @@ TEST_F(OpeningPending, AnUpdateKeepsTheBillsItDoesNotShowAndChecksNumbersBySideA
                {Bill("S-1", 100), Bill("S-2", 200)});
     Exec(QStringLiteral("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, AgentCode, "
                         "BillNo, BillDate, DueDate, BillAmt, RecPayAmt) values (1, 3, 'OpSales', "
-                        "0, 'Op 77', '2023-03-01', '2023-03-01', 900, 0)"));
+                        "0, 'Op 77', '2023-03-01', '2023-03-01', 900, 0), (1, 4, 'OpSales', 999, "
+                        "'Op 78', '2023-03-01', '2023-03-01', 800, 0)"));
 
+    // A bill carried without an agent (0) is shown with no agent name; one whose agent account
+    // is gone is not.
     auto& form = Open("Sales");
     boxes->Answer(vbYes); // leaving the new record for the first one
     Click(form, QStringLiteral("cmd(6)"));
     ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
-    EXPECT_EQ(form.Lines().LineCount(), 2);
-    EXPECT_EQ(form.txtTotPartyAmt->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(form.Lines().LineCount(), 3);
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(3, 3), QStringLiteral("Op 77"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(3, 2), QString());
+    EXPECT_EQ(form.txtTotPartyAmt->text(), QStringLiteral("1200.00"));
 
     // The purchase record 1 is another record, although its serial number is the same.
     form.MSHFlexGrid1->SetTextMatrix(2, 3, QStringLiteral("P-1"));
@@ -317,15 +322,17 @@ TEST_F(OpeningPending, AnUpdateKeepsTheBillsItDoesNotShowAndChecksNumbersBySideA
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(2)"));
     const auto bills = Bills(QStringLiteral("OpSales"), 1);
-    ASSERT_EQ(bills.size(), 2);
+    ASSERT_EQ(bills.size(), 3);
     EXPECT_EQ(bills[0].value("BillNo"), QStringLiteral("S-1"));
     EXPECT_DOUBLE_EQ(bills[0].value("BillAmt").toDouble(), 150.0);
     EXPECT_EQ(bills[1].value("BillNo"), QStringLiteral("Op 77"));
-    EXPECT_EQ(bills[1].value("RowNo").toInt(), 2);
+    EXPECT_EQ(bills[1].value("AgentCode").toLongLong(), 0);
+    EXPECT_EQ(bills[2].value("BillNo"), QStringLiteral("Op 78"));
+    EXPECT_EQ(bills[2].value("RowNo").toInt(), 3);
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("select TotalPartyAmt from "
                                           "tbl_OpSalPurBillWisePendingMan where Type = 'OpSales'"))
                          .toDouble(),
-                     150.0);
+                     1050.0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn where "
                                    "Type = 'OpPurchase'")),
               1);

@@ -242,4 +242,24 @@ TEST_F(Reconcile, TheStatementListsWhatTheBankHadNotClearedAndReachesTheBankBala
     EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
 }
 
+// Every row cleared by the bank: the statement prints the book balance as the bank's.
+TEST_F(Reconcile, AFullyReconciledAccountPrintsItsStatement)
+{
+    Exec(QStringLiteral("update tbl_TrnMan set Reconciled = 1, ReconciledDate = '2024-04-15' "
+                        "where AccCode = ?"),
+         {kBank});
+    auto& form = Open();
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+    const LaidOutReport* report = form.CrystalReport1->LastReport();
+    ASSERT_NE(report, nullptr);
+    const QStringList lines = report->PageText(0);
+    const QString books = lines.filter(QStringLiteral("Balance as per Books")).value(0);
+    const QString bank = lines.filter(QStringLiteral("Balance as per Bank")).value(0);
+    EXPECT_TRUE(books.contains(QStringLiteral("1350.00"))) << books.toStdString();
+    EXPECT_TRUE(bank.contains(QStringLiteral("1350.00"))) << bank.toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Total :")).isEmpty())
+        << lines.join(u'\n').toStdString();
+}
+
 } // namespace

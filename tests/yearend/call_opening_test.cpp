@@ -1,5 +1,6 @@
 // Calling opening balances from the previous year: balance-sheet accounts and item stock by code,
 // the question where a name differs, the refusal of the same company, the warnings on the pick.
+#include "support/CompanyFixture.h"
 #include "support/MastersFixture.h"
 
 #include "platform/db/Connection.h"
@@ -10,6 +11,7 @@
 #include "yearend/frmCallOpeningBalFromLastYear.h"
 
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,11 +69,14 @@ TEST_F(CallOpening, AccountsTakeLastYearsClosingBalances)
     boxes->Answer(vbYes).Answer(vbNo);
     Click(form, QStringLiteral("cmdStart"));
     // PARTY A takes 100 + 400 without a question; PARTY B's differing name is asked and No keeps
-    // its figure; the sales account (not a balance-sheet account) and the account only last year
-    // had are left alone.
+    // its figure; the sales account opens at zero as year end opens it, its 400 going to the
+    // capital group's profit and loss account; the account only last year had is left alone.
     EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 105").toDouble(), 500);
     EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 106").toDouble(), 9);
-    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 2").toDouble(), 77);
+    EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 2").toDouble(), 0);
+    EXPECT_EQ(
+        Value("select OpBal from tbl_AccountMaster where Name = 'PROFIT & LOSS A/C'").toDouble(),
+        -400);
     EXPECT_EQ(Count("select count(*) from tbl_AccountMaster where Code = 107"), 0);
     EXPECT_EQ(
         boxes->Prompts().back(),
@@ -79,6 +84,47 @@ TEST_F(CallOpening, AccountsTakeLastYearsClosingBalances)
         "Name : PARTY B RENAMED\r\n\nPrevious Code : 106     Previous Name : PARTY B\r\n\nWant "
         "To Yet OverWrite The Current Opening Balance For This Account...");
     EXPECT_EQ(form.cmdStart->text(), "&Start");
+}
+
+// Entries made in the previous year after its year end: called again, the balances are those of
+// its last day (an entry dated after it is not counted), and the profit and loss account takes
+// the result with them, so that the new year balances as year end left it.
+TEST_F(CallOpening, ALateEntryReachesTheProfitAndLossAccountAndLaterDatesDoNot)
+{
+    auto old = OpenCompanyFile(QStringLiteral("OLD"));
+    old->Execute("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
+                 "('CAPT', 'CAPITAL ACCOUNT', '1003', 9)");
+    old->Execute("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+                 "(110, 'PROFIT & LOSS A/C', 'CAPT', -30)");
+    old->Execute("delete from tbl_TrnMan where AccCode = 106");
+    old->Execute("update tbl_AccountMaster set OpBal = 0 where Code = 105");
+    old->Execute("update tbl_AccountMaster set OpBal = 30 where Code = 107");
+    old->Execute("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) "
+                 "values (3, 'SAL', '2011-03-31', 105, 2, 250.25, 0), "
+                 "(3, 'SAL', '2011-03-31', 2, 105, 0, 250.25), "
+                 "(4, 'SAL', '2011-04-02', 105, 2, 999, 0), "
+                 "(4, 'SAL', '2011-04-02', 2, 105, 0, 999)");
+    Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
+         "('CAPT', 'CAPITAL ACCOUNT', '1003', 9)");
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(107, 'ONLY LAST YEAR', '6500', 0), (110, 'PROFIT & LOSS A/C', 'CAPT', -30)");
+    Exec("update tbl_AccountMaster set Name = 'PARTY B' where Code = 106");
+
+    frmCallOpeningBalFromLastYear& form = Open(QStringLiteral("OLD"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmdStart"));
+    QMap<qlonglong, double> opening;
+    for (const QVariantMap& a : ReadRows(*CompanyConnection, "select Code, OpBal from "
+                                                             "tbl_AccountMaster where Code > 0"))
+        opening[a.value("Code").toLongLong()] = a.value("OpBal").toDouble();
+    EXPECT_DOUBLE_EQ(opening.value(105), 650.25); // 400 + 250.25
+    EXPECT_DOUBLE_EQ(opening.value(2), 0);
+    EXPECT_DOUBLE_EQ(opening.value(110), -680.25); // -30 - 400 - 250.25
+    EXPECT_DOUBLE_EQ(opening.value(107), 30);
+    double total = 0;
+    for (double balance : opening)
+        total += balance;
+    EXPECT_NEAR(total, 0, 0.001);
 }
 
 TEST_F(CallOpening, ItemsTakeLastYearsClosingStock)

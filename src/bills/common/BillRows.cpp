@@ -42,21 +42,20 @@ void AppendFailure(QString& message, const QString& text)
     message += text + MsgLineBreak;
 }
 
-// Table names come from the program, never from the user; values are bound.
-void InsertBillHeader(Connection& cn, const QString& table, const QString& type, qlonglong srNo,
-                      const ColumnValues& columns)
+RecordEntryOptions BillHeaderOptions(const QString& title, const QString& table,
+                                     const QString& type, Connection* connection)
 {
-    QStringList names{QStringLiteral("SrNo"), QStringLiteral("Type")};
-    QVariantList values{srNo, type};
-    for (const auto& [name, value] : columns) {
-        names << name;
-        values << value;
-    }
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), names.size());
-    cn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               values);
+    RecordEntryOptions options;
+    options.Title = title;
+    options.Table = table;
+    options.KeyColumn = QStringLiteral("SrNo");
+    options.Scope = {{QStringLiteral("Type"), type}};
+    options.Nav = Navigation::WholeTable;
+    options.Key = KeyRule::NextFromOne;
+    options.MoveMessageTitle = title;
+    if (connection)
+        options.Database = [connection]() -> Connection& { return *connection; };
+    return options;
 }
 
 void WriteBillLedger(Connection& cn, const QString& type, qlonglong srNo, const QDate& date,
@@ -68,6 +67,7 @@ void WriteBillLedger(Connection& cn, const QString& type, qlonglong srNo, const 
                                    TextOrNull(row.InvoiceNo)});
 }
 
+// Table names come from the program, never from the user; values are bound.
 void DeleteBillRows(Connection& cn, const QStringList& tables, const QString& type, qlonglong srNo)
 {
     for (const QString& table : tables)

@@ -57,9 +57,13 @@ bool OutsideYear(const QDate& date);
 // Appends one failed rule's message and MsgLineBreak.
 void AppendFailure(QString& message, const QString& text);
 
-// The header row: SrNo and Type first, then the columns in their order, all bound.
-void InsertBillHeader(Connection& connection, const QString& table, const QString& type,
-                      qlonglong srNo, const ColumnValues& columns);
+// The header table of a bill kind as the bill forms' record-entry protocol keys and writes it
+// (SrNo within Type, numbered last + 1). The stores write through the same table with the same
+// column builders, so a bill saved, changed or deleted by a form or by a store is written alike.
+// `connection` names the data file; null for the open company's.
+RecordEntryOptions BillHeaderOptions(const QString& title, const QString& table,
+                                     const QString& type, Connection* connection = nullptr);
+
 // The ledger rows, in order, each dated with the bill.
 void WriteBillLedger(Connection& connection, const QString& type, qlonglong srNo, const QDate& date,
                      const std::vector<BillLedgerRow>& rows);

@@ -202,7 +202,8 @@ private:
             p.Tab(kWidth).Text(QStringLiteral("|"));
         });
         BoxRule();
-        BoxLine(QStringLiteral("Rupees : ") + Text(row, "AmountInWords"));
+        // The words begin with "Rupees" themselves.
+        BoxLine(Text(row, "AmountInWords"));
         const QDate due = ToDate(row.value(QStringLiteral("DueDate")));
         BoxLine(QStringLiteral("Due Date : ") + (due.isValid() ? FormatDate(due) : QString()));
         if (!company.CSTNo.isEmpty())

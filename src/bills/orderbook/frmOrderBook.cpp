@@ -15,6 +15,7 @@
 #include "shell/mainwindow/CenterInMainWindow.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,11 @@ frmOrderBook::frmOrderBook()
     txtRemarks->setMaxLength(100);
 
     RecordEntryForm& record = MakeRecord(OrderBookOptions(), txtSrNo);
+    // The order book names its moves in its own words.
+    record.cmd(RecordEntryForm::cmdPrevious)->setText(QStringLiteral("&Pre"));
+    record.cmd(RecordEntryForm::cmdNext)->setText(QStringLiteral("&Next"));
+    if (auto* moves = findChild<QGroupBox*>(QStringLiteral("fraPreview")))
+        moves->setTitle(QStringLiteral("Pre..."));
     layout.AddButtons(&record);
     record.HighlightOnFocus(
         {txtOrderNo, txtTotalQty, txtRate, txtRecevSendQty, cmdGetPartyName, cmdGetItemName});

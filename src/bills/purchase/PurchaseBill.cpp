@@ -24,19 +24,29 @@ void PurchaseBill::Normalise()
         line.Amount = RoundToPaise(line.Amount);
 }
 
+namespace {
+
+Money M(double value)
+{
+    return Money::FromDouble(value);
+}
+
+} // namespace
+
 double PurchaseLineAmount(double quantity, double rate)
 {
-    return RoundToPaise(quantity * rate);
+    return (M(quantity) * M(rate)).Paise().ToDouble();
 }
 
 double PurchaseTaxAmount(double subTotal, double per)
 {
-    return RoundToWholeRupees(RoundToPaise(subTotal * per / 100));
+    return M(subTotal).Percent(M(per)).Paise().RoundedToEven(0).ToDouble();
 }
 
 double PurchaseBillTotal(const PurchaseBill& bill)
 {
-    return RoundAsFormatted(bill.BasicAmt - bill.TDS.Amt + bill.VAT.Amt + bill.VATADD.Amt +
-                                bill.FreightAmt - bill.DisAmt,
-                            0);
+    return (M(bill.BasicAmt) - M(bill.TDS.Amt) + M(bill.VAT.Amt) + M(bill.VATADD.Amt) +
+            M(bill.FreightAmt) - M(bill.DisAmt))
+        .Rounded(0)
+        .ToDouble();
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "shell/data/SqlHelpers.h"
+#include "shell/forms/RecordEntryTable.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
 
@@ -40,11 +41,6 @@ void DeleteRows(Connection& cn, const QString& type, qlonglong srNo)
     DeleteBillRows(cn, {QStringLiteral("tbl_TrnMan"), QStringLiteral("tbl_PurTrn")}, type, srNo);
 }
 
-void InsertHeader(Connection& cn, const PurchaseBill& bill)
-{
-    InsertBillHeader(cn, kHeader, bill.Type, bill.SrNo, PurchaseBillColumns(bill));
-}
-
 bool Prepare(Connection& cn, PurchaseBill& bill, QString& message)
 {
     bill.Normalise();
@@ -58,6 +54,12 @@ BillTax TaxOf(const QVariantMap& row, const char* prefix)
     return {row.value(p + QStringLiteral("Code")).toLongLong(),
             row.value(p + QStringLiteral("Per")).toDouble(),
             row.value(p + QStringLiteral("Amt")).toDouble()};
+}
+
+// The bill forms' header table on this connection.
+RecordEntryOptions HeaderOptions(Connection& cn, const QString& type)
+{
+    return BillHeaderOptions(QStringLiteral("Purchase Entry"), kHeader, type, &cn);
 }
 
 } // namespace
@@ -208,9 +210,10 @@ bool SavePurchaseBill(Connection& cn, PurchaseBill& bill, QString& message)
     draft.SrNo = 0;
     if (!Prepare(cn, draft, message))
         return false;
-    draft.SrNo =
-        NextNumber(cn, kHeader, QStringLiteral("SrNo"), QStringLiteral("Type = ?"), {draft.Type});
-    InsertHeader(cn, draft);
+    const RecordEntryOptions options = HeaderOptions(cn, draft.Type);
+    const RecordEntryTable header(options);
+    draft.SrNo = header.NextKey().toLongLong();
+    header.Insert(draft.SrNo, PurchaseBillColumns(draft));
     WritePurchaseBillRows(cn, draft);
     transaction.Commit();
     bill = draft;
@@ -223,13 +226,15 @@ bool UpdatePurchaseBill(Connection& cn, PurchaseBill& bill, QString& message)
     PurchaseBill draft = bill;
     if (!Prepare(cn, draft, message))
         return false;
-    if (!BillStored(cn, kHeader, draft.Type, draft.SrNo)) {
+    // The header row is changed in place, as the form changes it: what only other entries write
+    // on it (the cleared mark) stays.
+    const RecordEntryOptions options = HeaderOptions(cn, draft.Type);
+    ReleasePurchaseBillRows(cn, draft.Type, draft.SrNo);
+    if (RecordEntryTable(options).Update(draft.SrNo, PurchaseBillColumns(draft)) == 0) {
+        transaction.Rollback();
         message = BillGoneMessage() + MsgLineBreak;
         return false;
     }
-    ReleasePurchaseBillRows(cn, draft.Type, draft.SrNo);
-    DeleteBillRows(cn, {kHeader}, draft.Type, draft.SrNo);
-    InsertHeader(cn, draft);
     WritePurchaseBillRows(cn, draft);
     transaction.Commit();
     bill = draft;
@@ -240,7 +245,7 @@ void DeletePurchaseBill(Connection& cn, const QString& type, qlonglong srNo)
 {
     Transaction transaction(cn);
     ReleasePurchaseBillRows(cn, type, srNo);
-    DeleteBillRows(cn, {kHeader}, type, srNo);
+    RecordEntryTable(HeaderOptions(cn, type)).Delete(srNo);
     DeleteBillSettlements(cn, type, srNo);
     transaction.Commit();
 }

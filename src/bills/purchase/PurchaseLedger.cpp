@@ -20,7 +20,10 @@ BillLedgerRow Row(const PurchaseBill& bill, qlonglong account, qlonglong against
 std::vector<BillLedgerRow> PurchaseLedgerRows(const PurchaseBill& bill)
 {
     const double total = bill.InvoiceAmt;
-    const double book = RoundToPaise(total - bill.VAT.Amt - bill.VATADD.Amt + bill.TDS.Amt);
+    const double book = (Money::FromDouble(total) - Money::FromDouble(bill.VAT.Amt) -
+                         Money::FromDouble(bill.VATADD.Amt) + Money::FromDouble(bill.TDS.Amt))
+                            .Paise()
+                            .ToDouble();
 
     std::vector<BillLedgerRow> rows;
     rows.reserve(5);

@@ -26,11 +26,6 @@
 
 namespace {
 
-QString Money(double value)
-{
-    return FormatNumber(value, 2);
-}
-
 qlonglong CodeOf(const QLineEdit* box)
 {
     return static_cast<qlonglong>(LeadingValue(box->text()));
@@ -62,16 +57,8 @@ QString DocumentTypeName(qlonglong code)
 
 RecordEntryOptions frmPurchaseEntry::PurchaseOptions() const
 {
-    RecordEntryOptions options;
-    options.Title = QStringLiteral("Purchase Entry");
-    options.Table = QStringLiteral("tbl_PurMan");
-    options.KeyColumn = QStringLiteral("SrNo");
-    options.Scope = {{QStringLiteral("Type"), billType_}};
-    options.Nav = Navigation::WholeTable;
-    options.Key = KeyRule::NextFromOne;
-    options.Declined = DeclinedDelete::Silent;
-    options.MoveMessageTitle = QStringLiteral("Purchase Entry");
-    return options;
+    return BillHeaderOptions(QStringLiteral("Purchase Entry"), QStringLiteral("tbl_PurMan"),
+                             billType_);
 }
 
 // ---- The bill and the boxes ---------------------------------------------------------------------
@@ -153,14 +140,14 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
                   QLineEdit* amt) {
         code->setText(QString::number(t.Code));
         name->setText(t.Code == 0 ? QString() : AccountName(*CompanyConnection, t.Code));
-        per->setText(Money(t.Code == 0 ? 0 : t.Per));
-        amt->setText(Money(t.Code == 0 ? 0 : t.Amt));
+        per->setText(MoneyText(t.Code == 0 ? 0 : t.Per));
+        amt->setText(MoneyText(t.Code == 0 ? 0 : t.Amt));
     };
     tax(bill.TDS, txtTDSCode, txtTDSName, txtTDSPer, txtTDSAmt);
     tax(bill.VAT, txtVATCode, txtVATName, txtVATPer, txtVATAmt);
     tax(bill.VATADD, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
-    txtFreightAmt->setText(Money(bill.FreightAmt));
-    txtDisAmt->setText(Money(bill.DisAmt));
+    txtFreightAmt->setText(MoneyText(bill.FreightAmt));
+    txtDisAmt->setText(MoneyText(bill.DisAmt));
     txtChlNo->setText(bill.ChlNo);
     dtChlDt->SetValue(bill.ChlDt.isValid() ? bill.ChlDt : bill.Date);
     txtOrdNo->setText(bill.OrdNo);
@@ -178,8 +165,8 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
                             line.Description,
                             FormatNumber(line.Pieces, 0),
                             FormatNumber(line.Quantity, 3),
-                            Money(line.Rate),
-                            Money(line.Amount)};
+                            MoneyText(line.Rate),
+                            MoneyText(line.Amount)};
     Lines().LoadLines(rows);
     // The stored total is shown, even where the lines would add up to another.
     txtBillAmtTot->setText(FormatNumber(bill.InvoiceAmt, 0));

@@ -11,52 +11,63 @@ SaleSettings SaleSettings::FromCompany()
     return settings;
 }
 
+namespace {
+
+Money M(double value)
+{
+    return Money::FromDouble(value);
+}
+
+} // namespace
+
 double SaleLineAmount(double quantity, double rate, double discountPer)
 {
-    const double gross = quantity * rate;
-    return RoundToPaise(gross - gross * discountPer / 100);
+    const Money gross = M(quantity) * M(rate);
+    return (gross - gross.Percent(M(discountPer))).Paise().ToDouble();
 }
 
 double DiscountAmount(const SaleBill& bill)
 {
-    const double base = bill.BasicAmt + bill.OctroiAmt + bill.FreightAmt;
-    return RoundToWholeRupees(RoundToPaise(base * bill.DisPer / 100));
+    const Money base = M(bill.BasicAmt) + M(bill.OctroiAmt) + M(bill.FreightAmt);
+    return base.Percent(M(bill.DisPer)).Paise().RoundedToEven(0).ToDouble();
 }
 
 double VATAmount(const SaleBill& bill, double per, double currentAmt, const SaleSettings& settings)
 {
-    double base = bill.BasicAmt - bill.DisAmt;
+    Money base = M(bill.BasicAmt) - M(bill.DisAmt);
     if (settings.VatCountWithFreight == QLatin1String("YES"))
-        base += bill.FreightAmt;
+        base += M(bill.FreightAmt);
     else if (settings.VatCountWithFreight != QLatin1String("NO"))
-        return RoundToWholeRupees(currentAmt);
-    return RoundToWholeRupees(RoundToPaise((base + bill.AddLess) * per / 100));
+        return M(currentAmt).RoundedToEven(0).ToDouble();
+    return (base + M(bill.AddLess)).Percent(M(per)).Paise().RoundedToEven(0).ToDouble();
 }
 
 double SalesTaxAmount(const SaleBill& bill)
 {
-    const double base = bill.BasicAmt + bill.VAT.Amt + bill.ExciseSED.Amt + bill.ExciseAED.Amt +
-                        bill.ExciseNCCD.Amt;
-    return RoundToWholeRupees(base * bill.SalesTax.Per / 100);
+    const Money base = M(bill.BasicAmt) + M(bill.VAT.Amt) + M(bill.ExciseSED.Amt) +
+                       M(bill.ExciseAED.Amt) + M(bill.ExciseNCCD.Amt);
+    return base.Percent(M(bill.SalesTax.Per)).RoundedToEven(0).ToDouble();
 }
 
 double OctroiAmount(const SaleBill& bill)
 {
-    return RoundToWholeRupees(RoundToPaise(bill.BasicAmt * bill.OctroiPer / 100));
+    return M(bill.BasicAmt).Percent(M(bill.OctroiPer)).Paise().RoundedToEven(0).ToDouble();
 }
 
 double SaleBillTotal(const SaleBill& bill)
 {
-    return RoundToWholeRupees(bill.BasicAmt + bill.VAT.Amt + bill.VATADD.Amt + bill.FreightAmt -
-                              bill.DisAmt + bill.AddLess);
+    return (M(bill.BasicAmt) + M(bill.VAT.Amt) + M(bill.VATADD.Amt) + M(bill.FreightAmt) -
+            M(bill.DisAmt) + M(bill.AddLess))
+        .RoundedToEven(0)
+        .ToDouble();
 }
 
 void RecomputeSaleBill(SaleBill& bill, const SaleSettings& settings)
 {
-    double basic = 0;
+    Money basic;
     for (const SaleLine& line : bill.Lines)
-        basic += line.Amount;
-    bill.BasicAmt = RoundToPaise(basic);
+        basic += M(line.Amount);
+    bill.BasicAmt = basic.Paise().ToDouble();
 
     // In amount mode the discount, VAT and sales tax are typed; the additional VAT and the
     // octroi keep their rates in either mode.

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "shell/data/SqlHelpers.h"
+#include "shell/forms/RecordEntryTable.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
@@ -53,11 +54,6 @@ void DeleteRows(Connection& cn, const QString& type, qlonglong srNo)
     DeleteBillRows(cn, {QStringLiteral("tbl_TrnMan"), QStringLiteral("tbl_SalTrn")}, type, srNo);
 }
 
-void InsertHeader(Connection& cn, const SaleBill& bill)
-{
-    InsertBillHeader(cn, QStringLiteral("tbl_SalMan"), bill.Type, bill.SrNo, SaleBillColumns(bill));
-}
-
 // What every write does first: the amounts in paise, no account on a zero tax, then the check.
 bool Prepare(Connection& cn, SaleBill& bill, QString& message)
 {
@@ -71,6 +67,12 @@ SaleTax TaxOf(const QVariantMap& row, const char* code, const char* per, const c
     return {row.value(QString::fromLatin1(code)).toLongLong(),
             row.value(QString::fromLatin1(per)).toDouble(),
             row.value(QString::fromLatin1(amt)).toDouble()};
+}
+
+// The bill forms' header table on this connection.
+RecordEntryOptions HeaderOptions(Connection& cn, const QString& type)
+{
+    return BillHeaderOptions(QStringLiteral("Sale Entry"), QStringLiteral("tbl_SalMan"), type, &cn);
 }
 
 } // namespace
@@ -288,9 +290,10 @@ bool SaveSaleBill(Connection& cn, SaleBill& bill, QString& message)
     draft.SrNo = 0;
     if (!Prepare(cn, draft, message))
         return false;
-    draft.SrNo = NextNumber(cn, QStringLiteral("tbl_SalMan"), QStringLiteral("SrNo"),
-                            QStringLiteral("Type = ?"), {draft.Type});
-    InsertHeader(cn, draft);
+    const RecordEntryOptions options = HeaderOptions(cn, draft.Type);
+    const RecordEntryTable header(options);
+    draft.SrNo = header.NextKey().toLongLong();
+    header.Insert(draft.SrNo, SaleBillColumns(draft));
     WriteSaleBillRows(cn, draft);
     transaction.Commit();
     bill = draft;
@@ -303,13 +306,15 @@ bool UpdateSaleBill(Connection& cn, SaleBill& bill, QString& message)
     SaleBill draft = bill;
     if (!Prepare(cn, draft, message))
         return false;
-    if (!BillStored(cn, QStringLiteral("tbl_SalMan"), draft.Type, draft.SrNo)) {
+    // The header row is changed in place, as the form changes it: what only other entries write
+    // on it (the cleared mark) stays.
+    const RecordEntryOptions options = HeaderOptions(cn, draft.Type);
+    ReleaseSaleBillRows(cn, draft.Type, draft.SrNo);
+    if (RecordEntryTable(options).Update(draft.SrNo, SaleBillColumns(draft)) == 0) {
+        transaction.Rollback();
         message = BillGoneMessage() + MsgLineBreak;
         return false;
     }
-    ReleaseSaleBillRows(cn, draft.Type, draft.SrNo);
-    DeleteBillRows(cn, {QStringLiteral("tbl_SalMan")}, draft.Type, draft.SrNo);
-    InsertHeader(cn, draft);
     WriteSaleBillRows(cn, draft);
     transaction.Commit();
     bill = draft;
@@ -320,7 +325,7 @@ void DeleteSaleBill(Connection& cn, const QString& type, qlonglong srNo)
 {
     Transaction transaction(cn);
     ReleaseSaleBillRows(cn, type, srNo);
-    DeleteBillRows(cn, {QStringLiteral("tbl_SalMan")}, type, srNo);
+    RecordEntryTable(HeaderOptions(cn, type)).Delete(srNo);
     DeleteBillSettlements(cn, type, srNo);
     transaction.Commit();
 }

@@ -19,14 +19,14 @@ SaleLedgerRow OtherSide(const SaleBill& bill, qlonglong account, double amount)
 std::vector<SaleLedgerRow> SaleLedgerRows(const SaleBill& bill)
 {
     const double total = bill.InvoiceAmt;
-    double book = total;
+    Money book = Money::FromDouble(total);
     std::vector<SaleLedgerRow> taxes;
     for (const SaleTax* tax : {&bill.VAT, &bill.VATADD, &bill.SalesTax, &bill.ExciseSED,
                                &bill.ExciseAED, &bill.ExciseNCCD}) {
         if (tax->Amt == 0)
             continue;
         taxes.push_back(OtherSide(bill, tax->Code, tax->Amt));
-        book -= tax->Amt;
+        book -= Money::FromDouble(tax->Amt);
     }
 
     SaleLedgerRow party;
@@ -38,7 +38,7 @@ std::vector<SaleLedgerRow> SaleLedgerRows(const SaleBill& bill)
     std::vector<SaleLedgerRow> rows;
     rows.reserve(taxes.size() + 2);
     rows.push_back(party);
-    rows.push_back(OtherSide(bill, bill.BookCode, RoundToPaise(book)));
+    rows.push_back(OtherSide(bill, bill.BookCode, book.Paise().ToDouble()));
     rows.insert(rows.end(), taxes.begin(), taxes.end());
     return rows;
 }

@@ -14,15 +14,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-namespace {
-
-QString Money(double value)
-{
-    return FormatNumber(value, 2);
-}
-
-} // namespace
-
 void frmSaleEntry::WireAmounts()
 {
     for (QLineEdit* box : {txtPieces, txtQty, txtRate, txtItmDiscount, txtItmAmt, txtDisPer,
@@ -49,8 +40,8 @@ void frmSaleEntry::WireAmounts()
     // The line amount follows quantity, rate and line discount when one of them is left.
     auto lineAmount = [this] {
         txtItmAmt->setText(
-            Money(SaleLineAmount(ValueOfText(txtQty->text()), ValueOfText(txtRate->text()),
-                                 ValueOfText(txtItmDiscount->text()))));
+            MoneyText(SaleLineAmount(ValueOfText(txtQty->text()), ValueOfText(txtRate->text()),
+                                     ValueOfText(txtItmDiscount->text()))));
     };
     On(txtQty).LostFocus([this, lineAmount] {
         ZeroWhenEmpty(txtRate);
@@ -91,20 +82,21 @@ void frmSaleEntry::WireAmounts()
     // Rates give their amounts when left.
     On(txtDisPer).LostFocus([this] {
         FormatBox(txtDisPer, 2);
-        txtDisAmt->setText(Money(DiscountAmount(BillFromBoxes())));
+        txtDisAmt->setText(MoneyText(DiscountAmount(BillFromBoxes())));
     });
     On(txtOctroiPer).LostFocus([this] {
         txtOctroiPer->setText(FormatTwoDecimals(txtOctroiPer->text()));
-        txtOctroiAmt->setText(Money(OctroiAmount(BillFromBoxes())));
+        txtOctroiAmt->setText(MoneyText(OctroiAmount(BillFromBoxes())));
     });
     On(txtStPer).LostFocus([this] {
         FormatBox(txtStPer, 2);
-        txtStAmt->setText(Money(SalesTaxAmount(BillFromBoxes())));
+        txtStAmt->setText(MoneyText(SalesTaxAmount(BillFromBoxes())));
     });
     auto vatRate = [this](QLineEdit* per, QLineEdit* amount) {
         FormatBox(per, 2);
-        amount->setText(Money(VATAmount(BillFromBoxes(), ValueOfText(per->text()),
-                                        ValueOfText(amount->text()), SaleSettings::FromCompany())));
+        amount->setText(
+            MoneyText(VATAmount(BillFromBoxes(), ValueOfText(per->text()),
+                                ValueOfText(amount->text()), SaleSettings::FromCompany())));
     };
     On(txtVATPer).LostFocus([this, vatRate] { vatRate(txtVATPer, txtVATAmt); });
     On(txtVATADDPer).LostFocus([this, vatRate] { vatRate(txtVATADDPer, txtVATADDAmt); });
@@ -142,14 +134,14 @@ void frmSaleEntry::Recompute()
     QWidget* typing = QApplication::focusWidget();
     auto put = [typing](QLineEdit* box, double value) {
         if (box != typing && ValueOfText(box->text()) != value)
-            box->setText(Money(value));
+            box->setText(MoneyText(value));
     };
     put(txtOctroiAmt, bill.OctroiAmt);
     put(txtDisAmt, bill.DisAmt);
     put(txtVATAmt, bill.VAT.Amt);
     put(txtVATADDAmt, bill.VATADD.Amt);
     put(txtStAmt, bill.SalesTax.Amt);
-    txtBillAmtTot->setText(Money(bill.InvoiceAmt));
+    txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
     recomputing_ = false;
 }
 
@@ -176,20 +168,20 @@ void frmSaleEntry::ShowFreshExcStDisBillAmt()
             const double t1 = money(s - s * dis / 100);
             const double t2 = money(t1 + t1 * vat / 100);
             const double t3 = money(t2 + t2 * st / 100);
-            txtDisAmt->setText(Money(std::abs(t1 - s)));
-            txtVATAmt->setText(Money(t2 - t1));
-            txtStAmt->setText(Money(t3 - t2));
+            txtDisAmt->setText(MoneyText(std::abs(t1 - s)));
+            txtVATAmt->setText(MoneyText(t2 - t1));
+            txtStAmt->setText(MoneyText(t3 - t2));
             total = t3 + addLess;
         } else {
             const double t1 = money(s + s * vat / 100);
             const double t2 = money(t1 + t1 * st / 100);
-            txtVATAmt->setText(Money(t1 - s));
-            txtStAmt->setText(Money(t2 - t1));
+            txtVATAmt->setText(MoneyText(t1 - s));
+            txtStAmt->setText(MoneyText(t2 - t1));
             if (optFullAmt->isChecked()) {
-                txtDisAmt->setText(Money(money(t2 * dis / 100)));
+                txtDisAmt->setText(MoneyText(money(t2 * dis / 100)));
                 total = t2 - money(t2 * dis / 100) + addLess;
             } else {
-                txtDisAmt->setText(Money(std::abs(money(s * dis / 100))));
+                txtDisAmt->setText(MoneyText(std::abs(money(s * dis / 100))));
                 total = t2 - money(s * dis / 100) + addLess;
             }
         }
@@ -197,5 +189,5 @@ void frmSaleEntry::ShowFreshExcStDisBillAmt()
         total = s + ValueOfText(txtVATAmt->text()) + ValueOfText(txtStAmt->text()) -
                 ValueOfText(txtDisAmt->text()) + addLess;
     }
-    txtBillAmtTot->setText(Money(RoundToWholeRupees(total)));
+    txtBillAmtTot->setText(MoneyText(RoundToWholeRupees(total)));
 }

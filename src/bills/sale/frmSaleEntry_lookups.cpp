@@ -20,11 +20,6 @@
 
 namespace {
 
-QString Money(double value)
-{
-    return FormatNumber(value, 2);
-}
-
 const QStringList kAgentFromLastBill = {"LOOMS", "LOOMSJOBWORK", "CLOTHTRADING"};
 
 bool TakesAgentFromLastBill()
@@ -266,7 +261,7 @@ void frmSaleEntry::GetCurBalance()
             CrDbDisplay(0, QString::fromLatin1(boxes.role));
             return;
         }
-        boxes.balance->setText(Money(std::abs(*balance)));
+        boxes.balance->setText(MoneyText(std::abs(*balance)));
         CrDbDisplay(*balance, QString::fromLatin1(boxes.role));
     }
 }

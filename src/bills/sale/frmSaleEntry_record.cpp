@@ -36,11 +36,6 @@
 
 namespace {
 
-QString Money(double value)
-{
-    return FormatNumber(value, 2);
-}
-
 qlonglong CodeOf(const QLineEdit* box)
 {
     return static_cast<qlonglong>(LeadingValue(box->text()));
@@ -65,15 +60,7 @@ QDate DateOf(const DTPicker* picker)
 
 RecordEntryOptions frmSaleEntry::SaleOptions() const
 {
-    RecordEntryOptions options;
-    options.Title = QStringLiteral("Sale Entry");
-    options.Table = QStringLiteral("tbl_SalMan");
-    options.KeyColumn = QStringLiteral("SrNo");
-    options.Scope = {{QStringLiteral("Type"), billType_}};
-    options.Nav = Navigation::WholeTable;
-    options.Key = KeyRule::NextFromOne;
-    options.MoveMessageTitle = QStringLiteral("Sale Entry");
-    return options;
+    return BillHeaderOptions(QStringLiteral("Sale Entry"), QStringLiteral("tbl_SalMan"), billType_);
 }
 
 void frmSaleEntry::Form_Load()
@@ -227,8 +214,8 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
                   QLineEdit* amt, const QString& table) {
         code->setText(CodeText(t.Code));
         name->setText(t.Code == 0 ? QString() : table);
-        per->setText(Money(t.Per));
-        amt->setText(Money(t.Amt));
+        per->setText(MoneyText(t.Per));
+        amt->setText(MoneyText(t.Amt));
     };
     auto nameOf = [](qlonglong code) {
         if (code == 0)
@@ -249,13 +236,13 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
         nameOf(bill.ExciseAED.Code));
     tax(bill.ExciseNCCD, txtExciseNCCDCode, txtExciseNCCDName, txtExciseNCCDPer, txtExciseNCCDAmt,
         nameOf(bill.ExciseNCCD.Code));
-    txtOctroiPer->setText(Money(bill.OctroiPer));
-    txtOctroiAmt->setText(Money(bill.OctroiAmt));
-    txtFreightAmt->setText(Money(bill.FreightAmt));
-    txtDisPer->setText(Money(bill.DisPer));
-    txtDisAmt->setText(Money(bill.DisAmt));
+    txtOctroiPer->setText(MoneyText(bill.OctroiPer));
+    txtOctroiAmt->setText(MoneyText(bill.OctroiAmt));
+    txtFreightAmt->setText(MoneyText(bill.FreightAmt));
+    txtDisPer->setText(MoneyText(bill.DisPer));
+    txtDisAmt->setText(MoneyText(bill.DisAmt));
     txtAddLessNarration->setText(bill.AddLessNarration);
-    txtAddLess->setText(Money(bill.AddLess));
+    txtAddLess->setText(MoneyText(bill.AddLess));
     optBasicAmt->setChecked(bill.DiscountOption == 1);
     optBasicAmtDiscounted->setChecked(bill.DiscountOption == 2);
     optFullAmt->setChecked(bill.DiscountOption == 3);
@@ -291,13 +278,13 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
                             FormatNumber(line.Pieces, 0),
                             FormatNumber(line.Quantity, 3),
                             FormatNumber(line.Rate, 3),
-                            Money(line.Amount),
+                            MoneyText(line.Amount),
                             QString(), // the line number, numbered by the grid
-                            Money(line.ItemDiscount),
+                            MoneyText(line.ItemDiscount),
                             FormatNumber(line.TakasWt, 3)};
     Lines().LoadLines(rows);
     // The stored total is shown, even where a recomputation would differ.
-    txtBillAmtTot->setText(Money(bill.InvoiceAmt));
+    txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
     showing_ = false;
 }
 
@@ -379,12 +366,15 @@ void frmSaleEntry::ProposeTaxes()
     auto value = [&last](const char* column) { return last->value(QString::fromLatin1(column)); };
     txtVATCode->setText(CodeText(value("VATCode").toLongLong()));
     txtVATName->setText(value("VATName").toString());
-    txtVATPer->setText(Money(value("VATPer").toDouble()));
+    txtVATPer->setText(MoneyText(value("VATPer").toDouble()));
     txtVATADDCode->setText(CodeText(value("VATADDCode").toLongLong()));
     txtVATADDName->setText(value("VATADDName").toString());
-    txtVATADDPer->setText(Money(value("VATADDPer").toDouble()));
-    txtSaleTaxName->setText(value("STName").toString());
-    txtStPer->setText(Money(value("STPer").toDouble()));
+    txtVATADDPer->setText(MoneyText(value("VATADDPer").toDouble()));
+    // The sales-tax boxes are kept hidden: they take no rate the user cannot see or change.
+    if (!txtStPer->isHidden()) {
+        txtSaleTaxName->setText(value("STName").toString());
+        txtStPer->setText(MoneyText(value("STPer").toDouble()));
+    }
 }
 
 void frmSaleEntry::LoadFields(const QVariantMap& row)
@@ -540,7 +530,7 @@ void frmSaleEntry::UpdateDueDate()
 }
 
 // The party's tax form: the stored one for a shown bill, the party's own for a new bill (with its
-// sales-tax rate).
+// sales-tax rate when the sales-tax boxes are shown).
 void frmSaleEntry::PartyCodeChanged()
 {
     if (txtPartyCode->text().isEmpty())
@@ -565,5 +555,6 @@ void frmSaleEntry::PartyCodeChanged()
         return;
     txtSalePurTaxTypeCode->setText(form->value(QStringLiteral("Code")).toString());
     txtSalePurTaxTypeName->setText(form->value(QStringLiteral("Name")).toString());
-    txtStPer->setText(Money(form->value(QStringLiteral("SalePer")).toDouble()));
+    if (!txtStPer->isHidden())
+        txtStPer->setText(MoneyText(form->value(QStringLiteral("SalePer")).toDouble()));
 }

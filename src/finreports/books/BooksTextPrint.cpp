@@ -46,7 +46,11 @@ void DetailLine(DosTextPrint& print, const QString& text)
 // A narration's slices of 25 characters, its line breaks flattened to blanks.
 void NarrationLines(DosTextPrint& print, QString narration)
 {
+    // Lines typed on this program end in LF, those of older files in CR LF; a bare CR or LF
+    // reaching the printer would move its head without the line being counted.
     narration.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    narration.replace(u'\n', u' ');
+    narration.replace(u'\r', u' ');
     for (int slice = 0; slice < kSlices; ++slice)
         DetailLine(print, narration.mid(slice * kName, kName));
 }

@@ -1,5 +1,6 @@
 #include "finreports/finalaccounts/frmProfitAndLossReport.h"
 
+#include "finreports/finalaccounts/ProfitLossDistribution.h"
 #include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -247,17 +248,24 @@ bool frmProfitAndLossReport::PrepareRun(Connection& connection)
     {
         Transaction shares(connection);
         DeleteStaleRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"));
+        // The distribution printed last is kept (without a stamp, so it never goes stale) for
+        // year end to divide the year's result by.
+        DeleteRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"),
+                      ProfitLossDistributionRunId());
         const QString stamp = RunRowStamp();
         for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
             if (MSHFlexGrid1->TextMatrix(row, 1).isEmpty())
                 continue;
-            connection.Execute(
-                QStringLiteral("INSERT INTO tbl_TempProfitLossShare (RunId, RowNo, AccCode, "
-                               "AccName, SharePer, ShareAmt, CreatedAt) VALUES (?, ?, ?, ?, ?, ?, "
-                               "?)"),
-                {m_runId, row, MSHFlexGrid1->TextMatrix(row, 0).toLongLong(),
-                 MSHFlexGrid1->TextMatrix(row, 1), MSHFlexGrid1->TextMatrix(row, 2).toDouble(),
-                 MSHFlexGrid1->TextMatrix(row, 3).toDouble(), stamp});
+            for (const auto& [runId, created] :
+                 {std::pair{m_runId, QVariant(stamp)},
+                  std::pair{ProfitLossDistributionRunId(), QVariant()}})
+                connection.Execute(
+                    QStringLiteral("INSERT INTO tbl_TempProfitLossShare (RunId, RowNo, AccCode, "
+                                   "AccName, SharePer, ShareAmt, CreatedAt) VALUES (?, ?, ?, ?, "
+                                   "?, ?, ?)"),
+                    {runId, row, MSHFlexGrid1->TextMatrix(row, 0).toLongLong(),
+                     MSHFlexGrid1->TextMatrix(row, 1), MSHFlexGrid1->TextMatrix(row, 2).toDouble(),
+                     MSHFlexGrid1->TextMatrix(row, 3).toDouble(), created});
         }
         shares.Commit();
     }

@@ -66,7 +66,10 @@ struct GridLineOptions
 {
     LineEntryStyle Style = LineEntryStyle::FloatingBox;
     std::vector<GridColumn> Columns;
-    int KeyColumn = 1;     // a row whose cell here is empty holds no line
+    int KeyColumn = 1; // a row whose cell here is empty holds no line
+    // The Delete key on the grid: -1 deletes the current line from any column after asking;
+    // a column number deletes it unasked, and only while that column is current.
+    int DeleteKeyColumn = -1;
     int NumberColumn = -1; // the column numbered 1, 2, ... (FillTheRowNo); -1 for none
     int MarkColumn = -1;   // LineBoxes: "***" on the row shown in the boxes; -1 for none
     int FirstColumn = 1;   // where typing a line starts

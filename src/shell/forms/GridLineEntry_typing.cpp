@@ -34,7 +34,10 @@ void GridLineEntry::HookFloatingBox()
                 m_box->setFocus(Qt::OtherFocusReason);
             } else if (KeyCode == vbKeyDelete) {
                 KeyCode = 0;
-                DeleteCurrentLineAsked();
+                if (m_options.DeleteKeyColumn < 0)
+                    DeleteCurrentLineAsked();
+                else if (m_grid.Col() == m_options.DeleteKeyColumn && LineCount() > 0)
+                    DeleteLine(m_grid.Row());
             }
         })
         .RowColChange([this] {

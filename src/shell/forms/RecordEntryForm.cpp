@@ -484,7 +484,10 @@ void RecordEntryForm::DeleteRecord()
             QString text = QStringLiteral("Deletion Denied...");
             if (m_options.Nav == Navigation::KeyList && !ValidationMessage.isEmpty())
                 text += QStringLiteral("\r\n") + ValidationMessage;
-            ShowRefusal(text);
+            if (m_options.DeniedTitle.isEmpty())
+                ShowRefusal(text);
+            else
+                MsgBox(text, vbCritical, m_options.DeniedTitle);
             return;
         }
         m_fields.ReleaseWithRecord(m_table.Db(), key);
@@ -499,10 +502,21 @@ void RecordEntryForm::DeleteRecord()
         ShowDbError(error);
         return;
     }
-    if (gone)
+    if (gone) {
         ShowGone();
-    else
-        m_navigation->Deleted(at);
+        return;
+    }
+    m_navigation->Deleted(at);
+    if (m_options.Deleted == AfterDelete::NewRecord) {
+        AddRecord();
+    } else if (m_options.Deleted == AfterDelete::CloseForm) {
+        // Nothing is left unsaved: the form closes unasked, even on the blank record the last
+        // delete leaves.
+        if (auto* form = qobject_cast<Form*>(m_form))
+            form->UnloadWithoutAsking();
+        else
+            m_form->close();
+    }
 }
 
 QString RecordEntryForm::ConfirmNotSaved()

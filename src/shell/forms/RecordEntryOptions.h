@@ -30,6 +30,15 @@ enum class DeclinedDelete
     Message
 };
 
+// What the form shows once a record is deleted: the record before it, a blank new record, or
+// nothing (the form closes).
+enum class AfterDelete
+{
+    ShowNeighbour,
+    NewRecord,
+    CloseForm
+};
+
 // How ConfirmNotSaved recognises the new-record state.
 enum class NewRecordTest
 {
@@ -66,6 +75,9 @@ struct RecordEntryOptions
     // The question of ConfirmNotSaved while a new record is on screen.
     QString NotSavedQuestion = QStringLiteral("Want To Continue Without Saving...?");
     DeclinedDelete Declined = DeclinedDelete::Silent;
+    AfterDelete Deleted = AfterDelete::ShowNeighbour;
+    // The title of "Deletion Denied..." when it is not the form's Title.
+    QString DeniedTitle;
     NewRecordTest NewTest = NewRecordTest::KeyBoxEmpty;
     KeyRule Key = KeyRule::NextFromOne;
     bool CanAddAndDelete =

@@ -147,14 +147,29 @@ double ValueOfText(const QString& text)
     return n ? DecimalToDouble(*n) : 0.0;
 }
 
+namespace {
+
+// Amounts in the exact type's range round there; anything larger (never an amount of these books)
+// rounds on its decimal text.
+bool InMoneyRange(double value)
+{
+    return std::abs(value) < 9.0e10;
+}
+
+} // namespace
+
 double RoundToWholeRupees(double amount)
 {
+    if (InMoneyRange(amount))
+        return Money::FromDouble(amount).RoundedToEven(0).ToDouble() + 0.0;
     const double r = DecimalToDouble(RoundDecimal(DecimalOf(amount), 0, HalfRule::ToEven));
     return r == 0.0 ? 0.0 : r; // no negative zero
 }
 
 double RoundAsFormatted(double value, int decimals)
 {
+    if (InMoneyRange(value) && decimals <= Money::kDecimals)
+        return Money::FromDouble(value).Rounded(decimals).ToDouble() + 0.0;
     const double r =
         DecimalToDouble(RoundDecimal(DecimalOf(value), decimals, HalfRule::AwayFromZero));
     return r == 0.0 ? 0.0 : r;
@@ -177,4 +192,19 @@ double LeadingValue(const QString& text)
         ++end;
     }
     return ValueOfText(t.left(end));
+}
+
+QString MoneyText(double value)
+{
+    return FormatNumber(value, 2);
+}
+
+QString MoneyText(Money value)
+{
+    return value.ToText(2);
+}
+
+Money MoneyOfText(const QString& text)
+{
+    return Money::FromText(text);
 }

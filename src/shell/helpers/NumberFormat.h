@@ -5,6 +5,8 @@
 //   (12.5 gives 12, 13.5 gives 14).
 #pragma once
 
+#include "shell/helpers/Money.h"
+
 #include <QString>
 #include <optional>
 #include <string>
@@ -53,3 +55,9 @@ double RoundToPaise(double amount);
 // The number a text begins with, as a box's value is read where letters may follow ("12A" gives
 // 12, "A12" and "" give 0).
 double LeadingValue(const QString& text);
+
+// An amount as the boxes show it, "#0.00".
+QString MoneyText(double value);
+QString MoneyText(Money value);
+// A box's value as an exact amount: empty or non-numeric text counts as 0.
+Money MoneyOfText(const QString& text);

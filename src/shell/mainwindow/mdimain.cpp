@@ -8,6 +8,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/MenuLeaves.h"
 
 #include <QAction>
@@ -244,5 +245,17 @@ void mdimain::mnuSelectCompany_Click()
         return;
     if (CompanyConnection)
         CompanyConnection->Close();
-    StartUp();
+    try {
+        StartUp();
+    } catch (...) {
+        // The company list could not be read (another PC is writing it). The closed company
+        // leaves no name and no menu behind; Change Companys stays, to ask for the list again.
+        CompanyConnection.reset();
+        SetPanelText(4, QString());
+        DisableMainMenus();
+        HideTypeMenus();
+        if (QAction* company = Menu("mnucompany"))
+            company->setEnabled(true);
+        throw; // shown by the handler as the list's in-use message
+    }
 }
