@@ -1,5 +1,5 @@
-// The money arithmetic of attendance and upar, in one place: amounts are computed on the decimal
-// values the user typed or sees, never on the binary doubles, so that a line's amount is exact to
+// The money arithmetic of attendance and upar, in one place, on the one exact money type: amounts
+// are computed on the decimal values the user typed or sees, so that a line's amount is exact to
 // the paisa and a balance rounds the way a clerk would.
 #pragma once
 
