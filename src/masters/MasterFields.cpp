@@ -8,19 +8,20 @@
 
 #include <QLineEdit>
 
-void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule)
+void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule,
+               AmountBoxFollowUp followUp)
 {
     form.On(box)
-        .Change([box, rule] {
-            if (rule == AmountRule::ZeroClears)
-                return;
+        .Change([box, rule, changed = followUp.Changed] {
             const QString text = box->text();
-            if (text.isEmpty())
-                return;
-            if (!IsNumericText(text))
-                box->clear();
-            else if (text.trimmed().startsWith(u'-'))
-                box->setText(text.trimmed().mid(1));
+            if (rule != AmountRule::ZeroClears && !text.isEmpty()) {
+                if (!IsNumericText(text))
+                    box->clear(); // its own change event follows
+                else if (text.trimmed().startsWith(u'-'))
+                    box->setText(text.trimmed().mid(1));
+            }
+            if (changed)
+                changed();
         })
         .GotFocus([&form, box, rule] {
             if (rule == AmountRule::TypingOnly)
@@ -31,12 +32,14 @@ void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule)
             if (IsNumericText(box->text()) && ValueOfText(box->text()) == 0)
                 box->clear();
         })
-        .LostFocus([box, decimals, rule] {
-            if (rule == AmountRule::TypingOnly)
-                return;
-            if (rule == AmountRule::Positive && box->text().isEmpty())
-                box->setText(QStringLiteral("0"));
-            if (decimals >= 0)
-                box->setText(FormatNumberText(box->text(), decimals));
+        .LostFocus([box, decimals, rule, left = followUp.Left] {
+            if (rule != AmountRule::TypingOnly) {
+                if (rule == AmountRule::Positive && box->text().isEmpty())
+                    box->setText(QStringLiteral("0"));
+                if (decimals >= 0)
+                    box->setText(FormatNumberText(box->text(), decimals));
+            }
+            if (left)
+                left();
         });
 }

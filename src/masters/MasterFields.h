@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class Form;
 class QLineEdit;
@@ -20,6 +21,15 @@ enum class AmountRule
     TypingOnly,
 };
 
+// What a form does after the box's own rule has run: on a change of its text (a net weight worked
+// out of a gross) and on leaving it, once it is formatted (an amount worked out again).
+struct AmountBoxFollowUp
+{
+    std::function<void()> Changed;
+    std::function<void()> Left;
+};
+
 // Wires the box's change, focus (with the focus highlight) and lost-focus events; `decimals` is
 // the format on leaving ("#0.00" is 2), -1 for none.
-void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule = AmountRule::Positive);
+void AmountBox(Form& form, QLineEdit* box, int decimals, AmountRule rule = AmountRule::Positive,
+               AmountBoxFollowUp followUp = {});

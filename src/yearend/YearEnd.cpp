@@ -8,6 +8,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEndBalances.h"
 
 #include <QDir>
@@ -108,6 +109,8 @@ void YearEnd::Run()
         CarryAccountBalances(next);
         Step(50);
         CarryItemStock(next);
+        Step(75);
+        CarryYarnCartons(next);
         carry.Commit();
         next.Close();
     }
@@ -179,6 +182,38 @@ void YearEnd::CarryAccountBalances(Connection& next)
 void YearEnd::CarryItemStock(Connection& next)
 {
     CarryClosingStock(*m_source.Closing, next);
+}
+
+// The cartons still in stock on the last day become the new year's opening cartons, numbered
+// 1, 2, 3 ... in the order of the carton-wise balance, without remarks.
+void YearEnd::CarryYarnCartons(Connection& next)
+{
+    Connection& closing = *m_source.Closing;
+    if (!FillYarnCartonWiseBalRows(closing))
+        throw YearEndRefused(TempTableInUseGuard::InUseMessage());
+    static const QStringList columns = {
+        QStringLiteral("ItemCode"), QStringLiteral("CartonNo"), QStringLiteral("YarnBase"),
+        QStringLiteral("Denier"),   QStringLiteral("LotNo"),    QStringLiteral("Grade"),
+        QStringLiteral("SorZ"),     QStringLiteral("Cheese"),   QStringLiteral("GrossWt"),
+        QStringLiteral("TareWt"),   QStringLiteral("NetWt"),    QStringLiteral("Rate"),
+        QStringLiteral("Amount")};
+    Recordset cartons;
+    cartons.Open(QStringLiteral("select %1 from tbl_TempLoomsYarnCartonWiseBal where "
+                                "RetOrIssueDate is null order by TempTableRowNo")
+                     .arg(columns.join(QStringLiteral(", "))),
+                 closing);
+    const QString insert =
+        QStringLiteral("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, %1, Remarks) values "
+                       "(?%2, '')")
+            .arg(columns.join(QStringLiteral(", ")),
+                 QStringLiteral(", ?").repeated(columns.size()));
+    qlonglong srNo = 0;
+    for (; !cartons.Eof(); cartons.MoveNext()) {
+        QVariantList values{++srNo};
+        for (const QString& column : columns)
+            values << cartons.Fields(column);
+        next.Execute(insert, values);
+    }
 }
 
 void YearEnd::AddCompanyRow(Connection& list)

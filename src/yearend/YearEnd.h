@@ -59,6 +59,7 @@ private:
     void CarryPendingBills(Connection& next);
     void CarryAccountBalances(Connection& next);
     void CarryItemStock(Connection& next);
+    void CarryYarnCartons(Connection& next);
     void AddCompanyRow(Connection& list);
 
     YearEndSource m_source;
