@@ -147,81 +147,66 @@ CREATE TABLE tbl_TempLoomsYarnCartonWiseBal (
     IssueAmount          REAL
 );
 
--- Every way a carton leaves stock, one row per movement. The jobwork yarn issue lines
--- (tbl_LoomsJbwkYarnIssueTrn) and the yarn despatch challan lines (tbl_LoomsYarnDespChlTrn) join
--- this union, as branches of the same shape, in the fragment that adds their table.
-CREATE VIEW qry_LoomsYarnCartonMovements AS
-SELECT tbl_LoomsYarnIssueEntry.CartonNo AS CartonNo,
-       tbl_LoomsYarnIssueEntry.SrNo AS RetOrIssueSrNo,
-       tbl_LoomsYarnIssueEntry.IssueDate AS RetOrIssueDate,
-       'Issue' AS ComingFromRetOrIssue,
-       tbl_LoomsYarnIssueEntry.DeptCode AS DeptCode,
-       NULL AS PartyCode,
-       1 AS MovementKind
-FROM tbl_LoomsYarnIssueEntry
-UNION ALL
-SELECT tbl_PurTrn.CartonNo, tbl_PurTrn.SrNo, tbl_PurMan.Date, 'Return', NULL, tbl_PurMan.AccCode, 2
-FROM tbl_PurTrn
-     INNER JOIN tbl_PurMan ON tbl_PurMan.Type = tbl_PurTrn.Type AND tbl_PurMan.SrNo = tbl_PurTrn.SrNo
-WHERE tbl_PurTrn.Type = 'RPR' AND tbl_PurTrn.CartonNo <> '';
-
--- The movement that took each carton out of stock: its first, should it have been moved twice.
-CREATE VIEW qry_LoomsYarnCartonFirstMovement AS
-SELECT CartonNo, RetOrIssueSrNo, RetOrIssueDate, ComingFromRetOrIssue, DeptCode, PartyCode
-FROM (SELECT qry_LoomsYarnCartonMovements.*,
-             row_number() OVER (PARTITION BY CartonNo
-                                ORDER BY RetOrIssueDate, MovementKind, RetOrIssueSrNo) AS Nth
-      FROM qry_LoomsYarnCartonMovements)
-WHERE Nth = 1;
-
 -- One row per carton: where it came from (an opening carton, or a carton line of a purchase bill)
 -- and, once it has left stock, how and when. A carton is in stock exactly while RetOrIssueDate is
--- Null. PartyName is the party the carton left to, else the party it was bought from. The order
--- (opening cartons by serial number, then purchased cartons by bill date, bill and line) is the
+-- Null. A carton moved more than once shows its first movement (by date, then issue before
+-- return). PartyName is the party the carton left to, else the party it was bought from. The
+-- order (opening cartons by serial number, then bought cartons by bill date, bill and line) is the
 -- order the work table and year end number the cartons by; OpOrPurOrder and OpOrPurRowNo spell it
 -- out for a reader that numbers the rows.
+--
+-- Each way out of stock is one branch: a LEFT JOIN to the movement's first row for the carton, a
+-- term of FirstMovement and of the RetOrIssue columns. The jobwork yarn issue lines
+-- (tbl_LoomsJbwkYarnIssueTrn) and the yarn despatch challan lines (tbl_LoomsYarnDespChlTrn) are
+-- added here, as branches of the same shape, by the work that adds their tables.
+--
+-- Typing in the carton pick list narrows by CartonNo: "+t.Type" keeps the purchase lines read
+-- through their carton-number index rather than through every purchase line of the type.
 CREATE VIEW qry_LoomsYarnCartonWiseBal AS
-SELECT c.CartonNo AS CartonNo,
-       c.ItemCode AS ItemCode,
-       tbl_ItemMaster.Name AS ItemName,
-       c.YarnBase AS YarnBase,
-       c.Denier AS Denier,
-       c.LotNo AS LotNo,
-       c.Grade AS Grade,
-       c.SorZ AS SorZ,
-       c.Cheese AS Cheese,
-       c.GrossWt AS GrossWt,
-       c.TareWt AS TareWt,
-       c.NetWt AS NetWt,
-       c.Rate AS Rate,
-       c.Amount AS Amount,
-       c.OpOrPurSrNo AS OpOrPurSrNo,
-       c.OpOrPurDate AS OpOrPurDate,
-       c.ComingFromOpOrPur AS ComingFromOpOrPur,
+SELECT x.CartonNo AS CartonNo, x.ItemCode AS ItemCode, tbl_ItemMaster.Name AS ItemName,
+       x.YarnBase AS YarnBase, x.Denier AS Denier, x.LotNo AS LotNo, x.Grade AS Grade, x.SorZ AS SorZ,
+       x.Cheese AS Cheese, x.GrossWt AS GrossWt, x.TareWt AS TareWt, x.NetWt AS NetWt, x.Rate AS Rate,
+       x.Amount AS Amount, x.OpOrPurSrNo AS OpOrPurSrNo, x.OpOrPurDate AS OpOrPurDate,
+       x.ComingFromOpOrPur AS ComingFromOpOrPur,
        coalesce(movedTo.Name, boughtFrom.Name) AS PartyName,
-       mv.RetOrIssueSrNo AS RetOrIssueSrNo,
-       mv.RetOrIssueDate AS RetOrIssueDate,
-       mv.ComingFromRetOrIssue AS ComingFromRetOrIssue,
-       tbl_DeptMaster.Name AS DeptName,
-       c.SourceOrder AS OpOrPurOrder,
-       c.RowNo AS OpOrPurRowNo
-FROM (SELECT 0 AS SourceOrder, o.SrNo AS OpOrPurSrNo, 0 AS RowNo, NULL AS OpOrPurDate,
-             'Opening' AS ComingFromOpOrPur, NULL AS PartyCode, o.CartonNo, o.ItemCode, o.YarnBase,
-             o.Denier, o.LotNo, o.Grade, o.SorZ, o.Cheese, o.GrossWt, o.TareWt, o.NetWt, o.Rate,
-             o.Amount
-      FROM tbl_LoomsYarnOpStkCartonWise o
-      UNION ALL
-      SELECT 1, t.SrNo, t.RowNo, m.Date, 'Purchase', m.AccCode, t.CartonNo, t.ItemCode, t.YarnBase,
-             t.Denier, t.LotNo, t.Grade, t.SorZ, t.Cheese, t.GrossWt, t.TareWt, t.Quantity, t.Rate,
-             t.Amount
-      FROM tbl_PurTrn t INNER JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
-      WHERE t.Type = 'PUR' AND t.CartonNo <> '') c
-     LEFT JOIN qry_LoomsYarnCartonFirstMovement mv ON mv.CartonNo = c.CartonNo
-     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = c.ItemCode
-     LEFT JOIN tbl_DeptMaster ON tbl_DeptMaster.Code = mv.DeptCode
-     LEFT JOIN tbl_AccountMaster boughtFrom ON boughtFrom.Code = c.PartyCode
-     LEFT JOIN tbl_AccountMaster movedTo ON movedTo.Code = mv.PartyCode
-ORDER BY c.SourceOrder, c.OpOrPurDate, c.OpOrPurSrNo, c.RowNo;
+       CASE x.FirstMovement WHEN 1 THEN x.IssueSrNo WHEN 2 THEN x.ReturnSrNo END AS RetOrIssueSrNo,
+       CASE x.FirstMovement WHEN 1 THEN x.IssueDate WHEN 2 THEN x.ReturnDate END AS RetOrIssueDate,
+       CASE x.FirstMovement WHEN 1 THEN 'Issue' WHEN 2 THEN 'Return' END AS ComingFromRetOrIssue,
+       CASE x.FirstMovement WHEN 1 THEN tbl_DeptMaster.Name END AS DeptName,
+       x.OpOrPurOrder AS OpOrPurOrder, x.OpOrPurRowNo AS OpOrPurRowNo
+FROM (SELECT c.*,
+             CASE WHEN ie.IssueDate IS NOT NULL
+                       AND ie.IssueDate <= coalesce(rm.Date, '9999-12-31') THEN 1
+                  WHEN rm.Date IS NOT NULL THEN 2 END AS FirstMovement,
+             ie.SrNo AS IssueSrNo, ie.IssueDate AS IssueDate, ie.DeptCode AS DeptCode,
+             rt.SrNo AS ReturnSrNo, rm.Date AS ReturnDate, rm.AccCode AS ReturnPartyCode
+      FROM (SELECT 0 AS OpOrPurOrder, o.SrNo AS OpOrPurSrNo, 0 AS OpOrPurRowNo, NULL AS OpOrPurDate,
+                   'Opening' AS ComingFromOpOrPur, NULL AS PartyCode, o.CartonNo AS CartonNo,
+                   o.ItemCode AS ItemCode, o.YarnBase AS YarnBase, o.Denier AS Denier, o.LotNo AS LotNo,
+                   o.Grade AS Grade, o.SorZ AS SorZ, o.Cheese AS Cheese, o.GrossWt AS GrossWt,
+                   o.TareWt AS TareWt, o.NetWt AS NetWt, o.Rate AS Rate, o.Amount AS Amount
+            FROM tbl_LoomsYarnOpStkCartonWise o
+            UNION ALL
+            SELECT 1, t.SrNo, t.RowNo, m.Date, 'Purchase', m.AccCode, t.CartonNo, t.ItemCode,
+                   t.YarnBase, t.Denier, t.LotNo, t.Grade, t.SorZ, t.Cheese, t.GrossWt, t.TareWt,
+                   t.Quantity, t.Rate, t.Amount
+            FROM tbl_PurTrn t INNER JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+            WHERE +t.Type = 'PUR' AND t.CartonNo <> '') c
+           LEFT JOIN tbl_LoomsYarnIssueEntry ie
+                  ON ie.rowid = (SELECT i.rowid FROM tbl_LoomsYarnIssueEntry i
+                                 WHERE i.CartonNo = c.CartonNo ORDER BY i.IssueDate, i.SrNo LIMIT 1)
+           LEFT JOIN tbl_PurTrn rt
+                  ON rt.rowid = (SELECT r.rowid FROM tbl_PurTrn r
+                                 INNER JOIN tbl_PurMan rh ON rh.Type = r.Type AND rh.SrNo = r.SrNo
+                                 WHERE r.CartonNo = c.CartonNo AND r.Type = 'RPR'
+                                 ORDER BY rh.Date, r.SrNo LIMIT 1)
+           LEFT JOIN tbl_PurMan rm ON rm.Type = rt.Type AND rm.SrNo = rt.SrNo) x
+     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = x.ItemCode
+     LEFT JOIN tbl_DeptMaster ON tbl_DeptMaster.Code = x.DeptCode
+     LEFT JOIN tbl_AccountMaster boughtFrom ON boughtFrom.Code = x.PartyCode
+     LEFT JOIN tbl_AccountMaster movedTo
+            ON movedTo.Code = CASE x.FirstMovement WHEN 2 THEN x.ReturnPartyCode END
+ORDER BY x.OpOrPurOrder, x.OpOrPurDate, x.OpOrPurSrNo, x.OpOrPurRowNo;
 
 -- Every taka the mill has had in stock, from whichever of its sources: woven on an own loom, or
 -- taken in as an opening taka. The received takas (tbl_LoomsTakaReturnTrn) and the takas received

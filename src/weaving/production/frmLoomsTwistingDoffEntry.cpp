@@ -202,6 +202,7 @@ frmLoomsTwistingDoffEntry::frmLoomsTwistingDoffEntry()
     DTdate2->SetValue(today);
     DTtime1->SetValue(QTime(0, 0));
     DTtime2->SetValue(QTime(0, 0));
+    GettxtUnProductiveHrs();
 }
 
 void frmLoomsTwistingDoffEntry::GettxtUnProductiveHrs()
