@@ -111,6 +111,8 @@ void YearEnd::Run()
         CarryItemStock(next);
         Step(75);
         CarryYarnCartons(next);
+        Step(80);
+        CarryTakaStock(next);
         carry.Commit();
         next.Close();
     }
@@ -214,6 +216,34 @@ void YearEnd::CarryYarnCartons(Connection& next)
             values << cartons.Fields(column);
         next.Execute(insert, values);
     }
+}
+
+// The takas not yet despatched become the new year's opening takas, numbered 1, 2, 3 ... with
+// "Op" before each taka number. The taka stock query comes with the despatch part; a file without
+// it has no stock to carry.
+void YearEnd::CarryTakaStock(Connection& next)
+{
+    Connection& closing = *m_source.Closing;
+    if (!closing.TableExists(QStringLiteral("qry_LoomsTakaStockReport")))
+        return;
+    Recordset takas;
+    takas.Open(
+        QStringLiteral("select TakaNo, ItemCode, Mtrs, Wt, FirmCode, GradeCode, DesignNo, "
+                       "ShadeCode from qry_LoomsTakaStockReport where DespatchedSrNo is null"),
+        closing);
+    qlonglong srNo = 0;
+    for (; !takas.Eof(); takas.MoveNext())
+        next.Execute(
+            QStringLiteral("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, "
+                           "FirmCode, GradeCode, DesignNo, ShadeCode) values (?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?)"),
+            {++srNo, QStringLiteral("Op") + takas.Fields(QStringLiteral("TakaNo")).toString(),
+             takas.Fields(QStringLiteral("ItemCode")), takas.Fields(QStringLiteral("Mtrs")),
+             takas.Fields(QStringLiteral("Wt")), takas.Fields(QStringLiteral("FirmCode")),
+             takas.Fields(QStringLiteral("GradeCode")), takas.Fields(QStringLiteral("DesignNo")),
+             takas.Fields(QStringLiteral("ShadeCode")).isNull()
+                 ? QVariant(0)
+                 : takas.Fields(QStringLiteral("ShadeCode"))});
 }
 
 void YearEnd::AddCompanyRow(Connection& list)

@@ -60,6 +60,7 @@ private:
     void CarryAccountBalances(Connection& next);
     void CarryItemStock(Connection& next);
     void CarryYarnCartons(Connection& next);
+    void CarryTakaStock(Connection& next);
     void AddCompanyRow(Connection& list);
 
     YearEndSource m_source;

@@ -87,7 +87,7 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     std::vector<int> steps;
     YearEnd run(Source(), QStringLiteral("ABC2011"), [&](int value) { steps.push_back(value); });
     run.Run();
-    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 75, 100}));
+    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 75, 80, 100}));
     EXPECT_EQ(run.NetResult(), -2000); // sales 10000 less purchases 8000: a profit
 
     const QList<QVariantMap> row = ReadRows(
@@ -278,6 +278,30 @@ TEST_F(YearEndRun, CartonsStillInStockOpenTheNewYearNumberedInBalanceOrder)
     EXPECT_EQ(cartons[0].value("Remarks").toString(), "");
     EXPECT_EQ(next->Scalar("select count(*) from tbl_LoomsYarnIssueEntry").toInt(), 0);
     EXPECT_EQ(Value("select TempLoomsYarnCartonWiseBal from tbl_TempTablesInUse").toString(), "NO");
+}
+
+TEST_F(YearEndRun, TakasNotYetDespatchedOpenTheNewYearWithOpBeforeTheirNumber)
+{
+    // The taka stock as the despatch part gives it: every taka, with the challan that took it.
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, GradeCode, "
+         "DesignNo, ShadeCode) values (1, '1234', 1, 110.5, 9.25, 1, 2, 'D-7', 3), "
+         "(2, '1235', 1, 100, 8, 1, 2, '', 0)");
+    Exec("create table TakaDespatches (TakaNo TEXT, SrNo INTEGER)");
+    Exec("insert into TakaDespatches values ('1235', 9)");
+    Exec("create view qry_LoomsTakaStockReport as select o.TakaNo, o.ItemCode, o.Mtrs, o.Wt, "
+         "o.FirmCode, o.GradeCode, o.DesignNo, o.ShadeCode, d.SrNo as DespatchedSrNo from "
+         "tbl_LoomsTakaOpBal o left join TakaDespatches d on d.TakaNo = o.TakaNo");
+
+    YearEnd run(Source(), QStringLiteral("ABC2011"));
+    run.Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    const QList<QVariantMap> takas = ReadRows(*next, "select * from tbl_LoomsTakaOpBal");
+    ASSERT_EQ(takas.size(), 1);
+    EXPECT_EQ(takas[0].value("SrNo").toInt(), 1);
+    EXPECT_EQ(takas[0].value("TakaNo").toString(), "Op1234");
+    EXPECT_EQ(takas[0].value("Mtrs").toDouble(), 110.5);
+    EXPECT_EQ(takas[0].value("DesignNo").toString(), "D-7");
+    EXPECT_EQ(takas[0].value("ShadeCode").toInt(), 3);
 }
 
 TEST_F(YearEndRun, ACartonBalanceHeldByAnotherRunStopsTheYearEnd)
