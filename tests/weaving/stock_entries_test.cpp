@@ -394,6 +394,28 @@ TEST_F(Ratios, TheLinesAddUpAndAreStoredInGridOrder)
     EXPECT_EQ(form.txtSrNo->text(), "");
 }
 
+TEST_F(Ratios, AnUpdateThatFailsPartWayKeepsTheStoredRatioWhole)
+{
+    Exec("insert into tbl_LoomsYarnConMan (SrNo, ItemCodeForGrey, Remarks) values (1, 20, 'old')");
+    Exec("insert into tbl_LoomsYarnConTrn (SrNo, RowNo, ItemCodeForYarn, ConsumptionWt) values "
+         "(1, 1, 7, 1.25), (1, 2, 8, 2.5)");
+    auto& form = Open();
+    form.FindRecord("1");
+    ASSERT_EQ(form.txtConsumptionWtTot->text(), "3.750");
+    Exec("create trigger refuse_line before insert on tbl_LoomsYarnConTrn "
+         "begin select raise(abort, 'disk trouble'); end");
+    form.txtRemarks->setPlainText("new");
+    Line(form, 2, "8", "VISCOSE 120", "3");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    EXPECT_EQ(boxes->Shown().size(), 2u) << "the question and the failure";
+    EXPECT_EQ(Value("select Remarks from tbl_LoomsYarnConMan").toString(), "old");
+    EXPECT_EQ(Value("select group_concat(ItemCodeForYarn || ':' || ConsumptionWt, ' ') from "
+                    "(select * from tbl_LoomsYarnConTrn order by RowNo)")
+                  .toString(),
+              "7:1.25 8:2.5");
+}
+
 TEST_F(Ratios, AYarnNamedTwiceAnywhereInTheGridIsRefusedOnce)
 {
     auto& form = Open();
