@@ -3,11 +3,11 @@
 #include "finreports/FinReportControls.h"
 #include "finreports/NamePicks.h"
 #include "finreports/ReportControls.h"
-#include "masters/MasterFields.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
 

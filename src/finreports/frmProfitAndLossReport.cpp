@@ -3,7 +3,6 @@
 #include "finreports/FinReportControls.h"
 #include "finreports/RunRows.h"
 #include "finreports/modUptoTrialBalance.h"
-#include "masters/MasterFields.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/RegionalFormats.h"
@@ -18,6 +17,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 

@@ -1,11 +1,11 @@
 #include "masters/CodeNameMaster.h"
 
-#include "masters/MasterFields.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "masters/frmAccItemRateMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
-#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"

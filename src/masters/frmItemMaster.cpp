@@ -1,7 +1,6 @@
 #include "masters/frmItemMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
-#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
@@ -12,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"

@@ -1,13 +1,13 @@
 #include "masters/frmMultiCompAccMaster.h"
 #include "shell/mainwindow/FormDirectory.h"
 
-#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NumberBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -109,10 +109,14 @@ void YearEnd::Run()
         CarryAccountBalances(next);
         Step(50);
         CarryItemStock(next);
+        Step(70);
+        CarryOpenBeams(next);
         Step(75);
         CarryYarnCartons(next);
         Step(80);
         CarryTakaStock(next);
+        Step(95);
+        LoomsChangeBeamNo(next);
         carry.Commit();
         next.Close();
     }

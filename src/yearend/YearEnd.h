@@ -59,8 +59,10 @@ private:
     void CarryPendingBills(Connection& next);
     void CarryAccountBalances(Connection& next);
     void CarryItemStock(Connection& next);
+    void CarryOpenBeams(Connection& next);
     void CarryYarnCartons(Connection& next);
     void CarryTakaStock(Connection& next);
+    void LoomsChangeBeamNo(Connection& next);
     void AddCompanyRow(Connection& list);
 
     YearEndSource m_source;

@@ -82,12 +82,41 @@ protected:
     }
 };
 
+TEST_F(YearEndRun, OpenBeamsCarryWhatIsLeftOfThemUnderOpNumbers)
+{
+    Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, Length, Takas, Width, NetWt, "
+         "BeamPosition, BeamCompleted, ItemCodeForGrey, EmployeeCodeForWarper) values "
+         "(1, 'B8', 500, 5, 44, 60, 'Not Loaded', 'YES', 1, 3), "
+         "(2, 'B7', 1000, 10, 48, 120.5, 'Lower Beam', 'NO', 1, 3), "
+         "(3, 'B9', 200, 2, 40, 20, 'Not Loaded', NULL, 1, 3)");
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, BeamNo, TakaMtrs) values "
+         "(1, 'T1', 'B7', 150.25), (2, 'T2', 'B7', 100.25), (3, 'T3', 'B8', 500)");
+    YearEnd run(Source(), QStringLiteral("ABC2011"));
+    run.Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    const QList<QVariantMap> beams =
+        ReadRows(*next, "select SrNo, BeamNo, Length, Takas, Width, NetWt, ItemCodeForGrey, "
+                        "EmployeeCodeForWarper from tbl_LoomsBeamEntry order by SrNo");
+    ASSERT_EQ(beams.size(), 2) << "the finished beam stays behind";
+    EXPECT_EQ(beams[0].value("SrNo").toInt(), 1);
+    EXPECT_EQ(beams[0].value("BeamNo").toString(), "OpB7");
+    EXPECT_EQ(beams[0].value("Length").toDouble(), 749.5);
+    EXPECT_EQ(beams[0].value("Takas").toDouble(), 8);
+    EXPECT_EQ(beams[0].value("Width").toDouble(), 48);
+    EXPECT_EQ(beams[0].value("NetWt").toDouble(), 120.5);
+    EXPECT_EQ(beams[0].value("ItemCodeForGrey").toInt(), 1);
+    EXPECT_EQ(beams[0].value("EmployeeCodeForWarper").toInt(), 3);
+    EXPECT_EQ(beams[1].value("BeamNo").toString(), "OpB9") << "an empty flag is an open beam";
+    EXPECT_EQ(beams[1].value("Length").toDouble(), 200);
+    EXPECT_EQ(next->Scalar("select count(*) from tbl_LoomsProductionMan").toInt(), 0);
+}
+
 TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
 {
     std::vector<int> steps;
     YearEnd run(Source(), QStringLiteral("ABC2011"), [&](int value) { steps.push_back(value); });
     run.Run();
-    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 75, 80, 100}));
+    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 70, 75, 80, 95, 100}));
     EXPECT_EQ(run.NetResult(), -2000); // sales 10000 less purchases 8000: a profit
 
     const QList<QVariantMap> row = ReadRows(

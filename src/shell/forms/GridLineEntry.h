@@ -123,6 +123,10 @@ public:
     virtual void LineUpdated(int row) { Q_UNUSED(row); }
 };
 
+// Lays a floating text box over the grid's current cell with the cell's text, shows it and gives
+// it the focus (MoveGridTextBox of every grid that is typed into through one box).
+void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box);
+
 class GridLineEntry : public QObject
 {
     Q_OBJECT

@@ -47,15 +47,20 @@ void GridLineEntry::HookFloatingBox()
         });
 }
 
+void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)
+{
+    const QRect cell = grid.CellRectInParent();
+    box->setGeometry(cell.x(), cell.y(), cell.width() > 0 ? cell.width() : box->width(),
+                     cell.height());
+    box->setText(grid.Text());
+    box->show();
+    box->raise();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 void GridLineEntry::MoveGridTextBox()
 {
-    const QRect cell = m_grid.CellRectInParent();
-    m_box->setGeometry(cell.x(), cell.y(), cell.width() > 0 ? cell.width() : m_box->width(),
-                       cell.height());
-    m_box->setText(m_grid.Text());
-    m_box->show();
-    m_box->raise();
-    m_box->setFocus(Qt::OtherFocusReason);
+    PlaceFloatingBox(m_grid, m_box);
 }
 
 int GridLineEntry::NextEntryColumn(int col) const

@@ -1,6 +1,5 @@
 #include "weaving/masters/frmLoomsShadeMaster.h"
 
-#include "masters/MasterFields.h"
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
 #include "masters/PickBoxes.h"
@@ -8,6 +7,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 

@@ -159,9 +159,11 @@ frmLoomsTwistingDoffEntry::frmLoomsTwistingDoffEntry()
     layout.AddButtons(&record);
     record.HighlightOnFocus({dtDoffDt, cmdGetTwistingMcName, cboSZ, txtRemarks});
 
-    AmountBox(*this, txtNoOfRolls, 0, AmountRule::ZeroClears, {{}, [this] { variationCount(); }});
-    AmountBox(*this, txtGrossWt, 3, AmountRule::ZeroClears, {[this] { WorkOutNetWt(); }, {}});
-    AmountBox(*this, txtTareWt, 3, AmountRule::ZeroClears, {[this] { WorkOutNetWt(); }, {}});
+    AmountBox(*this, txtNoOfRolls, 0, AmountRule::ZeroClears,
+              {.Left = [this] { variationCount(); }});
+    AmountBox(*this, txtGrossWt, 3, AmountRule::ZeroClears,
+              {.Changed = [this] { WorkOutNetWt(); }});
+    AmountBox(*this, txtTareWt, 3, AmountRule::ZeroClears, {.Changed = [this] { WorkOutNetWt(); }});
 
     for (DTPicker* picker : {DTdate1, DTtime1, DTdate2, DTtime2})
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] { GettxtUnProductiveHrs(); });

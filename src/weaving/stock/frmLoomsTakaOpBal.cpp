@@ -12,6 +12,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/common/StockFormKit.h"
+#include "weaving/common/TakaNumbers.h"
 #include "weaving/masters/FirmPick.h"
 
 #include <QHBoxLayout>
@@ -36,17 +37,17 @@ RecordEntryOptions TakaOptions()
     return options;
 }
 
-// The other taka tables a number of this form must not stand in (a table the file does not have
-// yet holds no taka).
-struct OtherTakas
+// The taka tables a number of this form must not stand in, in the order the form names them.
+struct TakaClash
 {
-    const char* Table;
+    TakaTable Table;
     const char* Message;
 };
-constexpr OtherTakas OtherTakaTables[] = {
-    {"tbl_LoomsProductionMan", "This Taka No. Already Exists In Production Entry..."},
-    {"tbl_LoomsTakaReturnTrn", "This Taka No. Already Exists In Return / Received Entry..."},
-    {"tbl_LoomsJbwkTakaRecdTrn",
+constexpr TakaClash TakaClashes[] = {
+    {TakaTable::OpeningStock, "This Taka No. Has Already Been Assigned Opening Balance..."},
+    {TakaTable::Production, "This Taka No. Already Exists In Production Entry..."},
+    {TakaTable::Received, "This Taka No. Already Exists In Return / Received Entry..."},
+    {TakaTable::JobworkReceived,
      "This Taka No. Already Exists In Taka Received Entry (Jobwork)..."},
 };
 
@@ -293,19 +294,11 @@ void frmLoomsTakaOpBal::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Grade Not Entered...") + MsgLineBreak;
     if (txtFirmName->text().isEmpty())
         message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
-    const bool ownTaken =
-        key.isNull()
-            ? db.HasRow(QStringLiteral("select 1 from tbl_LoomsTakaOpBal where TakaNo = ?"),
-                        {takaNo})
-            : db.HasRow(QStringLiteral("select 1 from tbl_LoomsTakaOpBal where TakaNo = ? and "
-                                       "SrNo <> ?"),
-                        {takaNo, key});
-    if (ownTaken)
-        message += QStringLiteral("This Taka No. Has Already Been Assigned Opening Balance...") +
-                   MsgLineBreak;
-    for (const OtherTakas& other : OtherTakaTables)
-        if (TableHoldsTaka(db, QString::fromLatin1(other.Table), takaNo))
-            message += QString::fromLatin1(other.Message) + MsgLineBreak;
+    const QList<TakaTable> held =
+        TakaNumberClashes(db, takaNo, {TakaTable::OpeningStock, QStringLiteral("SrNo"), key});
+    for (const TakaClash& clash : TakaClashes)
+        if (held.contains(clash.Table))
+            message += QString::fromLatin1(clash.Message) + MsgLineBreak;
     // A taka on a challan or re-measured since it was shown keeps its number.
     if (!key.isNull()) {
         const QString stored = StoredTaka(key);

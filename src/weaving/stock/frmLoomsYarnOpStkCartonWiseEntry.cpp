@@ -89,10 +89,10 @@ frmLoomsYarnOpStkCartonWiseEntry::frmLoomsYarnOpStkCartonWiseEntry()
 
     // The weights and the amount, worked out again as each box is left.
     AmountBox(*this, txtCheese, 0, AmountRule::ZeroClears);
-    AmountBox(*this, txtGrossWt, 3, AmountRule::ZeroClears, {{}, [this] { WorkOutNetWt(); }});
-    AmountBox(*this, txtTareWt, 3, AmountRule::ZeroClears, {{}, [this] { WorkOutNetWt(); }});
-    AmountBox(*this, txtNetWt, 3, AmountRule::ZeroClears, {{}, [this] { WorkOutAmount(); }});
-    AmountBox(*this, txtRate, 2, AmountRule::ZeroClears, {{}, [this] { WorkOutAmount(); }});
+    AmountBox(*this, txtGrossWt, 3, AmountRule::ZeroClears, {.Left = [this] { WorkOutNetWt(); }});
+    AmountBox(*this, txtTareWt, 3, AmountRule::ZeroClears, {.Left = [this] { WorkOutNetWt(); }});
+    AmountBox(*this, txtNetWt, 3, AmountRule::ZeroClears, {.Left = [this] { WorkOutAmount(); }});
+    AmountBox(*this, txtRate, 2, AmountRule::ZeroClears, {.Left = [this] { WorkOutAmount(); }});
     AmountBox(*this, txtAmount, 2, AmountRule::ZeroClears);
 
     const QList<QWidget*> chain = {txtCartonNo, txtYarnBase, txtDenier, txtLotNo,

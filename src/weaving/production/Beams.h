@@ -1,0 +1,25 @@
+// What the beam and taka entries share about beams: the positions a beam stands at on a loom, the
+// column of a taka that records the beam at each, and whether anything already uses a beam.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Connection;
+
+// The eleven positions in the order they stand on a loom: "Not Loaded", "Lower Beam", "Middle
+// Beam", "Top Beam", "4. Fourth Beam" ... "9. Ninth Beam", "Tenth Beam".
+const QStringList& BeamPositions();
+// A position's place in that order (the lower beam before the middle and top ones); positions
+// outside the list come last.
+int BeamPositionRank(const QString& position);
+// The column of tbl_LoomsProductionMan that records a beam at the position ("BeamNo" for the lower
+// beam, "BeamNoOfPosition2" for the middle one, ...); empty for a position without one.
+QString BeamColumnOfPosition(const QString& position);
+
+// The condition of an open beam: BeamCompleted is not "YES" (an empty flag is open).
+inline constexpr const char* OpenBeamCondition = "coalesce(BeamCompleted, '') <> 'YES'";
+
+// True when a taka records the beam, a jobwork issue sent it out or a beam despatch challan names
+// it (the tables of the last two count only once they are in the file).
+bool BeamInUse(Connection& connection, const QString& beamNo);

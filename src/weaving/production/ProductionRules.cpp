@@ -1,0 +1,148 @@
+#include "weaving/production/ProductionRules.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Statement.h"
+#include "platform/system/RegionalFormats.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/helpers/NumberFormat.h"
+#include "weaving/production/Beams.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString ProductionShortDate(const QVariant& stored)
+{
+    const QDate date = ToDate(stored);
+    return date.isValid() ? FormatDate(date) : QString();
+}
+
+// The beam's own row and the takas that record it in its position's column.
+BeamFigures FigureBeam(Connection& connection, const QString& beamNo, const QString& position)
+{
+    BeamFigures beam;
+    beam.BeamNo = beamNo;
+    beam.Position = position;
+    if (const std::optional<QVariantMap> row =
+            FirstRow(connection,
+                     QStringLiteral("SELECT BeamLoadedDate, Length, Takas, BeamCompleted FROM "
+                                    "tbl_LoomsBeamEntry WHERE BeamNo = ? ORDER BY SrNo LIMIT 1"),
+                     {beamNo})) {
+        beam.LoadedDate = ProductionShortDate(row->value(QStringLiteral("BeamLoadedDate")));
+        beam.Length = row->value(QStringLiteral("Length")).toDouble();
+        beam.Takas = row->value(QStringLiteral("Takas")).toDouble();
+        beam.Completed =
+            row->value(QStringLiteral("BeamCompleted")).toString() == QLatin1String("YES")
+                ? QStringLiteral("YES")
+                : QStringLiteral("NO");
+    }
+    const QString column = BeamColumnOfPosition(position);
+    if (column.isEmpty())
+        return beam; // a tenth beam has no column of its own: nothing is counted against it
+    const std::optional<QVariantMap> produced =
+        FirstRow(connection,
+                 QStringLiteral("SELECT coalesce(sum(TakaMtrs), 0) AS Mtrs, count(*) AS Takas FROM "
+                                "tbl_LoomsProductionMan WHERE %1 = ?")
+                     .arg(column),
+                 {beamNo});
+    beam.ProducedMtrs = RoundToPaise(produced->value(QStringLiteral("Mtrs")).toDouble());
+    beam.ProducedTakas = produced->value(QStringLiteral("Takas")).toInt();
+    return beam;
+}
+
+QList<BeamFigures> FigureBeams(Connection& connection, const QString& sql,
+                               const QVariantList& params)
+{
+    struct Named
+    {
+        QString BeamNo;
+        QString Position;
+    };
+    QList<Named> named;
+    Statement statement = connection.Prepare(sql);
+    statement.Bind(params);
+    while (statement.Step())
+        named.append({statement.Value(0).toString(), statement.Value(1).toString()});
+    std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+        return BeamPositionRank(a.Position) < BeamPositionRank(b.Position);
+    });
+    QList<BeamFigures> beams;
+    for (const Named& beam : named)
+        beams.append(FigureBeam(connection, beam.BeamNo, beam.Position));
+    return beams;
+}
+
+} // namespace
+
+QList<BeamFigures> OpenBeamsOfLoom(Connection& connection, const QVariant& loomCode)
+{
+    return FigureBeams(connection,
+                       QStringLiteral("SELECT BeamNo, BeamPosition FROM tbl_LoomsBeamEntry WHERE "
+                                      "LoomCode = ? AND %1 ORDER BY SrNo")
+                           .arg(QLatin1String(OpenBeamCondition)),
+                       {loomCode});
+}
+
+QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo)
+{
+    return FigureBeams(connection,
+                       QStringLiteral("SELECT BeamNo, BeamPosition FROM qry_LoomsBeamNosInTaka "
+                                      "WHERE SrNo = ?"),
+                       {srNo});
+}
+
+QString NextTakaNo(const QString& latest, const QString& prefix)
+{
+    const QString trimmedPrefix = prefix.trimmed();
+    const auto plain = [](double value) {
+        return value == std::floor(value) ? QString::number(qlonglong(value))
+                                          : QString::number(value, 'g', 15);
+    };
+    if (!prefix.isEmpty())
+        return trimmedPrefix + plain(LeadingValue(latest.mid(prefix.size())) + 1);
+    if (IsNumericText(latest))
+        return plain(ValueOfText(latest) + 1);
+    return {};
+}
+
+std::optional<QString> ProposedTakaNo(Connection& connection, const QString& prefix)
+{
+    const QVariant latest = FirstValue(
+        connection,
+        QStringLiteral("SELECT TakaNo FROM tbl_LoomsProductionMan ORDER BY SrNo DESC LIMIT 1"));
+    if (latest.isNull())
+        return std::nullopt;
+    return NextTakaNo(latest.toString(), prefix);
+}
+
+double WorkerRateFor(Connection& connection, const QString& beamNo, const QVariant& loomCode,
+                     const QVariant& greyCode)
+{
+    const double beam =
+        FirstValue(
+            connection,
+            QStringLiteral("SELECT WorkerLabourCost FROM tbl_LoomsBeamEntry WHERE BeamNo = ? "
+                           "ORDER BY SrNo LIMIT 1"),
+            {beamNo.trimmed()})
+            .toDouble();
+    if (beam != 0)
+        return beam;
+    const double loom =
+        FirstValue(connection,
+                   QStringLiteral("SELECT WorkerLabourCost FROM tbl_LoomsMaster WHERE Code = ?"),
+                   {loomCode})
+            .toDouble();
+    if (loom != 0)
+        return loom;
+    return FirstValue(connection,
+                      QStringLiteral("SELECT LabourCost FROM tbl_ItemMaster WHERE Code = ?"),
+                      {greyCode})
+        .toDouble();
+}
+
+double WorkerAmount(double metres, double rate)
+{
+    return RoundToPaise(metres * rate);
+}

@@ -1,0 +1,50 @@
+// The taka entry's rules that stand apart from its window: what a beam has left, the taka number
+// proposed after the latest taka, the worker rate in force and the worker amounts.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Connection;
+
+// One beam of a loom or of a taka with what the takas recorded against it have left of it.
+struct BeamFigures
+{
+    QString BeamNo;
+    QString LoadedDate; // the mounting date in the short date format
+    QString Position;
+    double Length = 0;
+    double Takas = 0;
+    double ProducedMtrs = 0;
+    int ProducedTakas = 0;
+    QString Completed = QStringLiteral("NO"); // "YES" when the beam is (to be) marked complete
+
+    double PendingMtrs() const { return Length - ProducedMtrs; }
+    double PendingTakas() const { return Takas - ProducedTakas; }
+    // Pending metres as a share of the length, 0 for a beam of no length.
+    double ShortPercent() const { return Length == 0 ? 0 : PendingMtrs() / Length * 100; }
+    // The running number of the next taka woven from the beam.
+    int NextBeamTakaNo() const { return ProducedTakas + 1; }
+};
+
+// The open beams a loom carries, lower beam first, then by position.
+QList<BeamFigures> OpenBeamsOfLoom(Connection& connection, const QVariant& loomCode);
+// The beams a saved taka records, lower beam first, with their present figures.
+QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo);
+
+// The taka number proposed after the latest taka of all looms for a loom with `prefix`; nothing
+// when there is no taka yet.
+std::optional<QString> ProposedTakaNo(Connection& connection, const QString& prefix);
+// The same from the latest number itself: A105 gives A106 with prefix A and B106 with prefix B;
+// without a prefix 105 gives 106 and A105 an empty number.
+QString NextTakaNo(const QString& latest, const QString& prefix);
+
+// The worker rate per metre: the beam's own, else the loom's, else the grey's labour cost; 0 when
+// none is set.
+double WorkerRateFor(Connection& connection, const QString& beamNo, const QVariant& loomCode,
+                     const QVariant& greyCode);
+
+// A weaver's amount for metres at a rate, to the paisa (halves away from zero).
+double WorkerAmount(double metres, double rate);

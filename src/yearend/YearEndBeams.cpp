@@ -1,0 +1,82 @@
+// Year end for the mill's own beams: every beam not finished goes into the new year with what is
+// left of it (its length less the metres woven, its takas less the takas woven), and the carried
+// beams, at home or with a jobworker, take "Op" before their numbers.
+#include "yearend/YearEnd.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QStringList>
+
+void YearEnd::CarryOpenBeams(Connection& next)
+{
+    Connection& closing = *m_source.Closing;
+    if (!closing.TableExists(QStringLiteral("tbl_LoomsBeamEntry")) ||
+        !next.TableExists(QStringLiteral("tbl_LoomsBeamEntry")))
+        return;
+    // The register's column, and the beam column it goes into where the names differ.
+    static const std::pair<const char*, const char*> copied[] = {
+        {"BeamNo", "BeamNo"},
+        {"LotNo", "LotNo"},
+        {"BeamRecdDate", "BeamRecdDate"},
+        {"BeamChallanNo", "BeamChallanNo"},
+        {"LoomCode", "LoomCode"},
+        {"MultiBeam", "MultiBeam"},
+        {"BeamLoadedDate", "BeamLoadedDate"},
+        {"Ends", "Ends"},
+        {"Width", "Width"},
+        {"YarnCode", "ItemCodeForYarn"},
+        {"NetWt", "NetWt"},
+        {"GreyCode", "ItemCodeForGrey"},
+        {"DesignNo", "DesignNo"},
+        {"BeamCompleted", "BeamCompleted"},
+        {"WarperCode", "EmployeeCodeForWarper"},
+        {"WarperDate", "WarperDate"},
+        {"WarperRate", "WarperRate"},
+        {"DrawerCode", "EmployeeCodeForDrawer"},
+        {"DrawerDate", "DrawerDate"},
+        {"DrawerRate", "DrawerRate"},
+        {"BeamEntryRemarks", "Remarks"},
+        {"WorkerLabourCost", "WorkerLabourCost"},
+        {"BeamPosition", "BeamPosition"},
+        {"PartyCode", "PartyCode"},
+    };
+    QStringList from;
+    QStringList into;
+    QStringList marks;
+    for (const auto& [source, target] : copied) {
+        from << QString::fromLatin1(source);
+        into << QString::fromLatin1(target);
+        marks << QStringLiteral("?");
+    }
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO tbl_LoomsBeamEntry (SrNo, Length, Takas, %1) VALUES (?, ?, ?, %2)")
+            .arg(into.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    Statement beams = closing.Prepare(
+        QStringLiteral("SELECT Length, TotBeamProdMtrs, Takas, TotBeamProdTakas, %1 FROM "
+                       "qry_LoomsBeamRegister WHERE coalesce(BeamCompleted, '') <> 'YES' ORDER BY "
+                       "SrNo")
+            .arg(from.join(QStringLiteral(", "))));
+    qlonglong srNo = 0;
+    while (beams.Step()) {
+        // What is left of the beam, on the figures as the register shows them.
+        const double length = RoundAsFormatted(beams.Value(0).toDouble(), 2) -
+                              RoundAsFormatted(beams.Value(1).toDouble(), 2);
+        const double takas = RoundAsFormatted(beams.Value(2).toDouble(), 0) -
+                             RoundAsFormatted(beams.Value(3).toDouble(), 0);
+        QVariantList values{++srNo, RoundAsFormatted(length, 2), takas};
+        for (int i = 0; i < from.size(); ++i)
+            values << beams.Value(4 + i);
+        next.Execute(insert, values);
+    }
+}
+
+void YearEnd::LoomsChangeBeamNo(Connection& next)
+{
+    for (const QString table :
+         {QStringLiteral("tbl_LoomsBeamEntry"), QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")})
+        if (next.TableExists(table))
+            next.Execute(QStringLiteral("UPDATE %1 SET BeamNo = 'Op' || BeamNo").arg(table));
+}

@@ -1,0 +1,179 @@
+// The beam entry: its rules, the numbers and values it proposes, and a beam in use.
+#include "MillFixture.h"
+
+#include "platform/ui/DTPicker.h"
+#include "shell/globals/Selectors.h"
+#include "weaving/production/frmLoomsBeamEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class BeamEntry : public MillFixture
+{
+protected:
+    frmLoomsBeamEntry& Open()
+    {
+        BeamEntryMode = QStringLiteral("Pur");
+        frmLoomsBeamEntry& form = frmLoomsBeamEntry::Get();
+        form.Show();
+        return form;
+    }
+
+    // A beam that passes every rule: yarn, grey, warper and drawer picked, not on a loom.
+    void FillBeam(frmLoomsBeamEntry& form, const QString& beamNo)
+    {
+        form.txtBeamNo->setText(beamNo);
+        form.txtItemCodeForYarn->setText("11");
+        form.txtItemNameForYarn->setText("YARN 150D");
+        form.txtItemCodeForGrey->setText("10");
+        form.txtItemNameForGrey->setText("GREY 60");
+        form.txtEmployeeCodeForWarper->setText("3");
+        form.txtEmployeeNameForWarper->setText("WARPER ONE");
+        form.txtEmployeeCodeForDrawer->setText("4");
+        form.txtEmployeeNameForDrawer->setText("DRAWER ONE");
+    }
+    void PutOnLoom(frmLoomsBeamEntry& form, const QString& position)
+    {
+        form.txtLoomCode->setText("1");
+        form.txtLoomName->setText("L-1");
+        form.DTBeamLoadedDate->SetValue(QDate(2010, 4, 3));
+        form.cboBeamPosition->setCurrentText(position);
+    }
+};
+
+TEST_F(BeamEntry, EachRuleIsRefusedWithItsMessage)
+{
+    MountBeam(1, "B1", "Lower Beam", 1000, 10);
+    Exec("create table tbl_LoomsJbwkBeamRecdTrn (SrNo INTEGER, BeamNo TEXT)");
+    Exec("insert into tbl_LoomsJbwkBeamRecdTrn values (1, 'JB1')");
+    struct Case
+    {
+        const char* name;
+        std::function<void(frmLoomsBeamEntry&)> change;
+        QString message;
+    } cases[] = {
+        {"no yarn", [](auto& f) { f.txtItemNameForYarn->clear(); }, "Yarn Name Not Entered..."},
+        {"no number", [](auto& f) { f.txtBeamNo->clear(); }, "Beam No. Not Entered..."},
+        {"no grey", [](auto& f) { f.txtItemNameForGrey->clear(); }, "Grey Name Not Entered..."},
+        {"no warper", [](auto& f) { f.txtEmployeeNameForWarper->clear(); },
+         "Warper Not Entered..."},
+        {"no drawer", [](auto& f) { f.txtEmployeeNameForDrawer->clear(); },
+         "Drawer Not Entered..."},
+        {"loaded date without loom",
+         [](auto& f) {
+             f.DTBeamLoadedDate->SetValue(QDate(2010, 4, 3));
+             f.cboBeamPosition->setCurrentText("Middle Beam");
+         },
+         "Loom No. Not Entered, But Beam Loaded Date Is Entered..."},
+        {"loom without loaded date",
+         [](auto& f) {
+             f.txtLoomCode->setText("1");
+             f.txtLoomName->setText("L-1");
+         },
+         "Loom No. is Entered, But Beam Loaded Date Is Not Entered..."},
+        {"loaded but not placed", [this](auto& f) { PutOnLoom(f, "Not Loaded"); },
+         "Beam Loaded Dated Entered, But Beam Position Not Entered..."},
+        {"placed but no date",
+         [](auto& f) {
+             f.txtLoomCode->setText("2");
+             f.txtLoomName->setText("L-2");
+             f.cboBeamPosition->setCurrentText("Top Beam");
+         },
+         "Beam Loaded Date Not Entered, But Beam Position Has Been Entered..."},
+        {"number taken", [](auto& f) { f.txtBeamNo->setText(" b1 "); },
+         "This Beam No. Already Exists..."},
+        {"position held", [this](auto& f) { PutOnLoom(f, "Lower Beam"); },
+         "This Loom Is ALready Loaded With Beam No. B1 At This Beam Position"},
+        {"received from a jobworker", [](auto& f) { f.txtBeamNo->setText("JB1"); },
+         "This Taka No. Already Exists In Beam Received Entry (Jobwork)..."},
+    };
+    frmLoomsBeamEntry& form = Open();
+    for (const Case& c : cases) {
+        form.AddRecord();
+        FillBeam(form, "B9");
+        c.change(form);
+        const size_t before = boxes->Shown().size();
+        Click(form, "cmd(1)");
+        ASSERT_EQ(boxes->Shown().size(), before + 1) << c.name;
+        EXPECT_TRUE(boxes->Shown().back().prompt.contains(c.message))
+            << c.name << ": " << boxes->Shown().back().prompt.toStdString();
+    }
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsBeamEntry"), 1);
+
+    // A finished beam frees its position; a beam saved on it passes.
+    Exec("update tbl_LoomsBeamEntry set BeamCompleted = 'YES'");
+    form.AddRecord();
+    FillBeam(form, "B9");
+    PutOnLoom(form, "Lower Beam");
+    Click(form, "cmd(1)");
+    EXPECT_EQ(Value("select LoomCode from tbl_LoomsBeamEntry where BeamNo = 'B9'"), 1);
+    EXPECT_EQ(Value("select SrNo from tbl_LoomsBeamEntry where BeamNo = 'B9'"), 2);
+}
+
+TEST_F(BeamEntry, ANewBeamProposesTheNextNumberAndCopiesTheLastBeam)
+{
+    struct Case
+    {
+        const char* last;
+        const char* proposed;
+    } cases[] = {{"0099", "100"}, {"Op45", ""}};
+    for (const Case& c : cases) {
+        Exec("delete from tbl_LoomsBeamEntry");
+        MountBeam(1, QString::fromLatin1(c.last), "Lower Beam", 1000, 10, 3.5);
+        frmLoomsBeamEntry& form = Open();
+        Click(form, "cmd(0)");
+        EXPECT_EQ(form.txtBeamNo->text(), QString::fromLatin1(c.proposed)) << c.last;
+        EXPECT_EQ(form.txtItemNameForGrey->text(), "GREY 60");
+        EXPECT_EQ(form.txtWorkerRate->text(), "3.5");
+        EXPECT_EQ(form.txtWarperRate->text(), "1.5") << "the grey's warper rate";
+        EXPECT_EQ(form.cboBeamPosition->currentText(), "Not Loaded");
+        EXPECT_FALSE(form.DTBeamLoadedDate->Checked());
+        boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+        form.Unload();
+    }
+}
+
+TEST_F(BeamEntry, TheLengthFollowsTheTakasAndTheApproximateWeightTheDenier)
+{
+    frmLoomsBeamEntry& form = Open();
+    form.txtItemCodeForGrey->setText("10");
+    form.txtItemNameForGrey->setText("GREY 60");
+    form.txtEnds->setText("4000");
+    Type(form, "txtLength", "99");
+    Type(form, "txtTakas", "40");
+    Focus(form, "txtWidth");
+    EXPECT_EQ(form.txtLength->text(), "4800") << "leaving Takas writes over a typed length";
+    EXPECT_TRUE(form.txtappolength->isVisible());
+    EXPECT_EQ(form.txtappolength->text(), "320");
+    Focus(form, "txtNetWt");
+    Focus(form, "txtDesignNo");
+    EXPECT_FALSE(form.txtappolength->isVisible());
+}
+
+TEST_F(BeamEntry, ABeamATakaNamesKeepsItsNumberLoomAndPositionAndCannotBeDeleted)
+{
+    MountBeam(1, "B1", "Lower Beam", 1000, 10);
+    RecordTaka(1, "A1", "B1", 100);
+    frmLoomsBeamEntry& form = Open();
+    EXPECT_FALSE(form.txtBeamNo->isEnabled());
+    EXPECT_FALSE(form.cmdGetLoomName->isEnabled());
+    EXPECT_FALSE(form.cboBeamPosition->isEnabled());
+    boxes->Answer(vbYes);
+    Click(form, "cmd(5)");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Deletion Denied...");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsBeamEntry"), 1);
+
+    // An update by a form that still shows the old number does not rename the beam.
+    form.txtBeamNo->setText("B2");
+    form.txtRemarks->setText("rewound");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    EXPECT_EQ(Value("select BeamNo || '/' || Remarks from tbl_LoomsBeamEntry"), "B1/rewound");
+}
+
+} // namespace

@@ -1,0 +1,352 @@
+// The taka entry: a loom's beams with what each has left and the beam closed with its last taka,
+// the weavers' lines, the rules of a taka and the taka numbers, updates and deletes.
+#include "MillFixture.h"
+
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/globals/Company.h"
+#include "weaving/production/ProductionRules.h"
+#include "weaving/production/WorkerGrid.h"
+#include "weaving/production/frmLoomsBeamEntry.h"
+#include "weaving/production/frmLoomsProductionEntry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+class TakaEntry : public MillFixture
+{
+protected:
+    frmLoomsProductionEntry& Open()
+    {
+        frmLoomsProductionEntry& form = frmLoomsProductionEntry::Get();
+        form.Show();
+        return form;
+    }
+
+    // Loom, dates, two weavers' metres over three days (the cells given row by row), the taka's
+    // metres and number: what the user types for a new taka.
+    void TypeTaka(frmLoomsProductionEntry& form, const QString& takaNo, double takaMtrs,
+                  const QList<QStringList>& cells)
+    {
+        Type(form, "txtLoomName", "L-1");
+        Press(Qt::Key_Return);
+        form.DTStartingDt->SetValue(QDate(2010, 5, 1));
+        form.DTFoldingDt->SetValue(QDate(2010, 5, 1).addDays(cells.size() - 1));
+        Focus(form, "DTFoldingDt");
+        Focus(form, "DTSalaryDt");
+        for (const auto& [code, name] : {std::pair{1, "RAMU"}, {2, "SOMU"}})
+            if (std::none_of(form.Workers().Workers().begin(), form.Workers().Workers().end(),
+                             [code](const GridWorker& w) { return w.Code == code; }))
+                form.AddWorkerColumn(code, QString::fromLatin1(name));
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < cells[r].size(); ++c) {
+                form.Workers().ShowBoxAt(r + 1, 2 + c);
+                form.txtGridTextBox->setText(cells[r][c]);
+                Press(Qt::Key_Return);
+            }
+        Type(form, "txtTakaMtrs", QString::number(takaMtrs));
+        Type(form, "txtTakaNo", takaNo);
+        Focus(form, "txtDesignNo");
+    }
+};
+
+TEST_F(TakaEntry, TheLastTakaOfABeamClosesItAndTheLoomsNextTakaFindsNoOpenBeam)
+{
+    MountBeam(1, "B1", "Lower Beam", 1000, 10);
+    for (int i = 1; i <= 9; ++i)
+        RecordTaka(i, QStringLiteral("A%1").arg(100 + i), "B1", 100);
+    boxes->Answer(vbYes); // "Show Beam Complete?"
+    frmLoomsProductionEntry& form = Open();
+    Click(form, "cmd(0)");
+    TypeTaka(form, "A110", 100, {{"20", "15.5"}, {"", "30"}, {"34.5", "0"}});
+    ASSERT_GE(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              "This Is The Last Taka Or All Takas Over In Beam No. B1. Show Beam Complete?");
+    FlexGrid& beams = *form.MSHBeamDetails;
+    EXPECT_EQ(beams.TextMatrix(1, 3), "100.00");
+    EXPECT_EQ(beams.TextMatrix(1, 4), "1");
+    EXPECT_EQ(beams.TextMatrix(1, 5), "10.00");
+    EXPECT_EQ(beams.TextMatrix(1, 6), "YES");
+    EXPECT_EQ(form.txtBeamTakaNo->text(), "10");
+    EXPECT_EQ(form.txtItemName->text(), "GREY 60");
+    EXPECT_EQ(form.txtWorkerRate->text(), "2.50") << "the grey's labour cost";
+    EXPECT_EQ(form.txtWorkerMtrsTot->text(), "100.00");
+    EXPECT_EQ(form.txtWorkerAmtTot->text(), "250.00");
+
+    Click(form, "cmd(1)");
+    EXPECT_EQ(Value("select BeamCompleted from tbl_LoomsBeamEntry where BeamNo = 'B1'"), "YES");
+    EXPECT_EQ(Value("select WorkerAmtTot from tbl_LoomsProductionMan where TakaNo = 'A110'"),
+              250.0);
+    const QList<QVariantMap> lines =
+        ReadRows(Db(), "select RowNo, ProductionDate, EmployeeCodeForWorker, WorkerMtrs, "
+                       "WorkerAmt from tbl_LoomsProductionTrn where SrNo = 10 order by RowNo, "
+                       "EmployeeCodeForWorker");
+    ASSERT_EQ(lines.size(), 4) << "empty and zero cells write nothing";
+    EXPECT_EQ(lines[0].value("ProductionDate").toString(), "2010-05-01");
+    EXPECT_EQ(lines[1].value("RowNo").toInt(), 1) << "a day's weavers share the row";
+    EXPECT_EQ(lines[1].value("WorkerMtrs").toDouble(), 15.5);
+    EXPECT_EQ(lines[1].value("WorkerAmt").toDouble(), 38.75);
+    EXPECT_EQ(lines[3].value("ProductionDate").toString(), "2010-05-03");
+
+    // The next taka of the loom: no beam is open on it any more.
+    boxes->Answer(vbOK);
+    Click(form, "cmd(0)");
+    Type(form, "txtLoomName", "L-1");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Shown().back().prompt, "Beam Not Loaded On This Loom...");
+    EXPECT_TRUE(frmLoomsBeamEntry::IsLoaded());
+}
+
+TEST_F(TakaEntry, TwoWeaversOverThreeDaysWriteSixLinesAndTheNextTakaProposesThem)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50, 3.0);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 100, {{"10", "20"}, {"15", "15"}, {"25", "15"}});
+    EXPECT_EQ(form.txtWorkerRate->text(), "3.00") << "the beam's rate wins";
+    Click(form, "cmd(1)");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 1"), 6);
+    EXPECT_EQ(Count("select count(distinct RowNo) from tbl_LoomsProductionTrn"), 3);
+    EXPECT_EQ(Value("select sum(WorkerAmt) from tbl_LoomsProductionTrn").toDouble(), 300.0);
+
+    Click(form, "cmd(0)");
+    Type(form, "txtLoomName", "L-1");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.Workers().Workers().size(), 2);
+    EXPECT_EQ(form.Workers().Workers()[0].Name, "RAMU");
+    EXPECT_EQ(form.Workers().Workers()[1].Code, 2);
+}
+
+TEST_F(TakaEntry, EveryFailedRuleIsListedInOneBoxAndNothingIsWritten)
+{
+    frmLoomsProductionEntry& form = Open();
+    form.txtGradeCode->clear();
+    Click(form, "cmd(1)");
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              "Loom No. Not Entered...\r\n\nBeam No. Not Entered...\r\n\nGrey Not Entered..."
+              "\r\n\nGrade Not Entered...\r\n\nTaka No. Not Entered...\r\n\nBeam Not Loaded On "
+              "This Loom...\r\n\nBeam Not Loaded On This Loom...\r\n\n Please Chack Worker Rate "
+              "For This Item Not Entered...\r\n\nWorkers Not Entered...\r\n\nTotal Mtrs is "
+              "Zero...\r\n\n");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 0);
+}
+
+TEST_F(TakaEntry, TheExtraMetresAreReadAsShown)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    struct Case
+    {
+        double takaMtrs;
+        const char* rule; // "" passes
+    } cases[] = {
+        {100.0, ""},
+        {101.0, "Extra Mtr is More Than (Or Equal) To One..."},
+        {99.0, "Extra Mtr Cannot Have A Negative Value ..."},
+        {99.5, ""},
+    };
+    frmLoomsProductionEntry& form = Open();
+    int saved = 0;
+    for (const Case& c : cases) {
+        const size_t before = boxes->Shown().size();
+        form.AddRecord();
+        TypeTaka(form, QStringLiteral("A%1").arg(++saved), c.takaMtrs,
+                 {{"50", c.takaMtrs == 99.5 ? "49.5" : "50"}});
+        Click(form, "cmd(1)");
+        const bool refused = boxes->Shown().size() > before;
+        EXPECT_EQ(refused, *c.rule != 0) << c.takaMtrs;
+        if (refused)
+            EXPECT_EQ(boxes->Shown().back().prompt, QString::fromLatin1(c.rule) + "\r\n\n");
+    }
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 2);
+}
+
+TEST_F(TakaEntry, ATakaNumberHeldByAnotherTakaTableIsRefusedNamingEachTable)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    RecordTaka(1, "A1", "B1", 100);
+    Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo) values (1, 'OP7')");
+    Exec("insert into tbl_LoomsTakaReturnTrn values (1, 'OP7')");
+    frmLoomsProductionEntry& form = Open();
+    form.AddRecord();
+    struct Case
+    {
+        const char* number;
+        QStringList messages;
+    } cases[] = {
+        {"a1", {"This Taka No. Already Exists In Taka Entry..."}},
+        {"OP7",
+         {"This Taka No. Already Exists In Opening Entry...",
+          "This Taka No. Already Exists In Received Entry..."}},
+        {"A2", {}},
+    };
+    for (const Case& c : cases) {
+        form.txtTakaNo->setText(QString::fromLatin1(c.number));
+        const size_t before = boxes->Shown().size();
+        EXPECT_EQ(form.CheckTakaNo(), c.messages.isEmpty()) << c.number;
+        QStringList shown;
+        for (size_t i = before; i < boxes->Shown().size(); ++i)
+            shown << boxes->Shown()[i].prompt;
+        EXPECT_EQ(shown, c.messages) << c.number;
+    }
+    // The shown taka's own number is no clash.
+    form.Record().MoveFirst();
+    form.txtTakaNo->setText("A1");
+    EXPECT_TRUE(form.CheckTakaNo());
+}
+
+TEST_F(TakaEntry, UpdateRewritesTheLinesUnderTheSameNumberAndDeleteRemovesThem)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 60, {{"30", "30"}});
+    Click(form, "cmd(1)");
+    Click(form, "cmd(0)");
+    TypeTaka(form, "A2", 50, {{"50", ""}});
+    Click(form, "cmd(1)");
+
+    Click(form, "cmd(7)");
+    ASSERT_EQ(form.txtSrNo->text(), "1");
+    form.Workers().ShowBoxAt(1, 2);
+    form.txtGridTextBox->setText("40");
+    Press(Qt::Key_Return);
+    form.txtGridTextBox->setText("20");
+    Press(Qt::Key_Return);
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    EXPECT_EQ(Value("select group_concat(WorkerMtrs) from (select WorkerMtrs from "
+                    "tbl_LoomsProductionTrn where SrNo = 1 order by EmployeeCodeForWorker)"),
+              "40.0,20.0");
+    EXPECT_EQ(Value("select TakaNo from tbl_LoomsProductionMan where SrNo = 1"), "A1");
+
+    // A taka that was re-measured cannot be deleted.
+    Exec("insert into tbl_LoomsTPEntry (TakaNo) values ('A1')");
+    Click(form, "cmd(7)");
+    EXPECT_FALSE(form.txtTakaNo->isEnabled());
+    boxes->Answer(vbYes);
+    Click(form, "cmd(5)");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Deletion Denied...");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 2);
+
+    Click(form, "cmd(8)");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(5)");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 1);
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 2"), 0);
+    EXPECT_EQ(form.txtSrNo->text(), "1") << "the taka before the deleted one";
+}
+
+TEST_F(TakaEntry, AFailedWriteLeavesNothingBehind)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    Exec("create trigger no_lines before insert on tbl_LoomsProductionTrn begin select "
+         "raise(abort, 'disk full'); end");
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 60, {{"30", "30"}});
+    Click(form, "cmd(1)");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 0);
+    EXPECT_EQ(Value("select BeamCompleted from tbl_LoomsBeamEntry"), "NO");
+    EXPECT_TRUE(form.txtSrNo->text().isEmpty());
+}
+
+TEST_F(TakaEntry, AReadLoginWritesNothing)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    LoginReadOnly();
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 60, {{"30", "30"}});
+    Click(form, "cmd(1)");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 0);
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn"), 0);
+}
+
+TEST(TakaNumberProposal, TheSerialRunsOverAllLoomsUnderEachLoomsPrefix)
+{
+    struct Case
+    {
+        const char* latest;
+        const char* prefix;
+        const char* proposed;
+    } cases[] = {
+        {"A105", "A", "A106"}, {"A105", "B", "B106"}, {"105", "", "106"},
+        {"A105", "", ""},      {"0099", "", "100"},   {"AB9", "AB", "AB10"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextTakaNo(QString::fromLatin1(c.latest), QString::fromLatin1(c.prefix)),
+                  QString::fromLatin1(c.proposed))
+            << c.latest << " / " << c.prefix;
+}
+
+TEST_F(TakaEntry, TheWorkerRateIsTheBeamsElseTheLoomsElseTheGreys)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50, 3.0);
+    MountBeam(2, "B2", "Middle Beam", 5000, 50, 0);
+    EXPECT_EQ(WorkerRateFor(Db(), "B1", 1, 10), 3.0);
+    EXPECT_EQ(WorkerRateFor(Db(), "B2", 1, 10), 2.5);
+    Exec("update tbl_LoomsMaster set WorkerLabourCost = 2.75 where Code = 1");
+    EXPECT_EQ(WorkerRateFor(Db(), "B2", 1, 10), 2.75);
+    EXPECT_EQ(WorkerRateFor(Db(), "B2", 2, 10), 2.5);
+}
+
+TEST_F(TakaEntry, ALoomsBeamsShowLowerFirstAndTheTopBeamIsRecordedInItsColumn)
+{
+    MountBeam(1, "T1", "Top Beam", 5000, 50);
+    MountBeam(2, "L1", "Lower Beam", 5000, 50);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 60, {{"30", "30"}});
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(1, 0), "L1");
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(2, 0), "T1");
+    Click(form, "cmd(1)");
+    const QList<QVariantMap> taka = ReadRows(
+        Db(), "select BeamNo, BeamNoOfPosition2, BeamNoOfPosition3 from tbl_LoomsProductionMan");
+    ASSERT_EQ(taka.size(), 1);
+    EXPECT_EQ(taka[0].value("BeamNo").toString(), "L1");
+    EXPECT_TRUE(taka[0].value("BeamNoOfPosition2").isNull());
+    EXPECT_EQ(taka[0].value("BeamNoOfPosition3").toString(), "T1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TakaEntry, AFinishedBeamReopensOnlyWhileNoOtherOpenBeamHoldsItsPosition)
+{
+    MountBeam(1, "B0", "Lower Beam", 1000, 10);
+    Exec("update tbl_LoomsBeamEntry set BeamCompleted = 'YES'");
+    MountBeam(2, "B1", "Lower Beam", 1000, 10);
+    RecordTaka(1, "A1", "B0", 100);
+    frmLoomsProductionEntry& form = Open();
+    ASSERT_EQ(form.MSHBeamDetails->TextMatrix(1, 0), "B0");
+    form.MSHBeamDetails->SetRow(1);
+    form.FlipBeamCompleted();
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "This Loom Is ALready Loaded With Beam No. B1 At This Beam Position\r\n\n");
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(1, 6), "YES");
+    Exec("update tbl_LoomsBeamEntry set BeamCompleted = 'YES' where BeamNo = 'B1'");
+    form.FlipBeamCompleted();
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(1, 6), "NO");
+}
+
+TEST_F(TakaEntry, TheWeightAnalysisComparesTheTakaWithTheGreysStandardWeight)
+{
+    frmLoomsProductionEntry& form = Open();
+    form.txtItemCode->setText("10");
+    form.txtItemName->setText("GREY 60");
+    EXPECT_EQ(form.txtStdWt->text(), "10.000");
+    form.txtTakaMtrs->setText("100");
+    form.txtTakaWt->setText("10.5");
+    EXPECT_EQ(form.txtShouldBeWt->text(), "10.000");
+    EXPECT_EQ(form.txtWtDiff->text(), "0.500");
+    EXPECT_TRUE(form.lblWtDiff->styleSheet().contains("red"));
+    form.txtTakaWt->setText("9.8");
+    EXPECT_EQ(form.txtWtDiff->text(), "-0.200");
+    EXPECT_FALSE(form.lblWtDiff->styleSheet().contains("red"));
+    form.txtTakaMtrs->setText("-12");
+    EXPECT_EQ(form.txtTakaMtrs->text(), "12");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// One set of taka numbers over the woven, opening, received and jobwork-received takas.
+#include "support/MastersFixture.h"
+
+#include "platform/db/Connection.h"
+#include "weaving/common/TakaNumbers.h"
+
+namespace {
+
+class TakaNumbers : public MastersFixture
+{
+protected:
+    // The received and jobwork tables come with their own entries; here they hold one taka each.
+    void MakeOtherTakaTables()
+    {
+        Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
+        Exec("create table tbl_LoomsJbwkTakaRecdTrn (SrNo INTEGER, TakaNo TEXT)");
+        Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo) values (1, 'OP1')");
+        Exec("insert into tbl_LoomsTakaReturnTrn values (4, 'R1')");
+        Exec("insert into tbl_LoomsJbwkTakaRecdTrn values (9, 'J1')");
+    }
+};
+
+TEST_F(TakaNumbers, EachTableClashesOnItsStoredNumberCaseBlindButNotOnTheAskersOwnRow)
+{
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo) values (7, 'A105')");
+    MakeOtherTakaTables();
+    const TakaAsker newTaka{TakaTable::Production};
+    const TakaAsker takaSeven{TakaTable::Production, QStringLiteral("SrNo"), 7};
+    const TakaAsker returnFour{TakaTable::Received, QStringLiteral("SrNo"), 4};
+    struct Case
+    {
+        const char* number;
+        TakaAsker asker;
+        QList<TakaTable> clashes;
+    } cases[] = {
+        {"A105", newTaka, {TakaTable::Production}},
+        {" a105 ", newTaka, {TakaTable::Production}},
+        {"A105", takaSeven, {}},
+        {"op1", takaSeven, {TakaTable::OpeningStock}},
+        {"R1", newTaka, {TakaTable::Received}},
+        {"R1", returnFour, {}},
+        {"J1", newTaka, {TakaTable::JobworkReceived}},
+        {"A106", newTaka, {}},
+        {"", newTaka, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TakaNumberClashes(Db(), QString::fromLatin1(c.number), c.asker), c.clashes)
+            << c.number;
+}
+
+TEST_F(TakaNumbers, ATableNotYetInTheFileHoldsNoNumber)
+{
+    ASSERT_FALSE(Db().TableExists(QStringLiteral("tbl_LoomsTakaReturnTrn")));
+    EXPECT_TRUE(TakaNumberClashes(Db(), QStringLiteral("R1"), {TakaTable::Production}).isEmpty());
+}
+
+} // namespace
