@@ -1,6 +1,5 @@
 #include "payroll/frmEmployeeUparReport.h"
 
-#include "finreports/FinReportControls.h"
 #include "payroll/common/PayrollAmounts.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
@@ -15,6 +14,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,26 +39,19 @@ frmEmployeeUparReport::frmEmployeeUparReport()
 {
     SetCaption(QStringLiteral("Upar Reports"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Upar Reports"), this);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    heading->setFont(font);
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
-    layout->addWidget(DateFrame(this, QStringLiteral("Select Upar Date"), &dtFrom, &dtTo));
+    TitleLabel(this, layout, QStringLiteral("Upar Reports"));
+    DateFrame(this, layout, QStringLiteral("Select Upar Date"), &dtFrom, &dtTo);
 
     auto* particular = new QGroupBox(QStringLiteral("Select Particular Employee"), this);
     dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
     (new QHBoxLayout(particular))->addWidget(dbcCombo1);
     layout->addWidget(particular);
-    layout->addWidget(
-        OptionsFrame(this, QStringLiteral("Select Sorting"),
-                     {{&optEmployeeWise, "optEmployeeWise"}, {&optDateWise, "optDateWise"}},
-                     {"&Emloyee Wise Report", "&Date Wise Report"}));
-    layout->addWidget(OptionsFrame(this, QStringLiteral("Reports Type"),
-                                   {{&optDetailed, "optDetailed"}, {&optSummary, "optSummary"}},
-                                   {"&Detailed", "&Summary"}));
+    OptionsFrame(this, layout, QStringLiteral("Select Sorting"),
+                 {{&optEmployeeWise, "optEmployeeWise", "&Emloyee Wise Report"},
+                  {&optDateWise, "optDateWise", "&Date Wise Report"}});
+    OptionsFrame(
+        this, layout, QStringLiteral("Reports Type"),
+        {{&optDetailed, "optDetailed", "&Detailed"}, {&optSummary, "optSummary", "&Summary"}});
 
     ReportFormOptions options =
         PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempEmployeeUparDetailed"));

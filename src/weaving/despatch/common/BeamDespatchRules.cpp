@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
+#include "weaving/common/YarnCartons.h"
 
 void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString& message)
 {
@@ -29,33 +30,13 @@ void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString&
         message += QStringLiteral("This Beam No. Is Loaded On A Loom...") + MsgLineBreak;
 }
 
-void CartonMovementCheck(Connection& connection, const QString& cartonNo, const QVariant& srNo,
-                         QString& message)
+void CartonMovementCheck(Connection& connection, const QString& cartonNo, QString& message)
 {
-    if (!connection.TableExists(QStringLiteral("qry_LoomsYarnCartonWiseBal")))
-        return;
-    const std::optional<QVariantMap> carton = FirstRow(
-        connection,
-        QStringLiteral("SELECT RetOrIssueDate FROM qry_LoomsYarnCartonWiseBal WHERE CartonNo = ? "
-                       "COLLATE NOCASE"),
-        {cartonNo});
-    if (!carton) {
+    if (!CartonCameIn(connection, cartonNo)) {
         message += QStringLiteral("This Carton No. Does Not Exists In Stock...") + MsgLineBreak;
         return;
     }
-    if (carton->value(QStringLiteral("RetOrIssueDate")).isNull())
-        return;
-    // Out of the stock on this challan's own line is no movement elsewhere.
-    if (!srNo.isNull() &&
-        AnyRow(connection,
-               QStringLiteral("SELECT 1 FROM tbl_LoomsYarnDespChlTrn WHERE CartonNo = ? COLLATE "
-                              "NOCASE AND SrNo = ?"),
-               {cartonNo, srNo}))
-        return;
-    if (AnyRow(connection,
-               QStringLiteral("SELECT 1 FROM tbl_LoomsYarnDespChlTrn WHERE CartonNo = ? COLLATE "
-                              "NOCASE"),
-               {cartonNo}))
-        return; // reported as despatched on another challan already
-    message += QStringLiteral("This Carton No. Has Already Left The Stock...") + MsgLineBreak;
+    // A despatch line of another challan is reported by the frame; any other movement here.
+    if (CartonMoved(connection, cartonNo, QStringLiteral("tbl_LoomsYarnDespChlTrn")))
+        message += QStringLiteral("This Carton No. Has Already Left The Stock...") + MsgLineBreak;
 }
