@@ -179,14 +179,17 @@ void BM_BareSqliteFreeBeams(benchmark::State& state)
     sqlite3* db = nullptr;
     sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const char* sql =
-        "select BeamNo, y.Name, LotNo, Ends, Takas, printf('%.2f', Length), printf('%.3f', "
-        "NetWt), g.Name from tbl_LoomsBeamEntry b left join tbl_ItemMaster y on y.Code = "
-        "b.ItemCodeForYarn left join tbl_ItemMaster g on g.Code = b.ItemCodeForGrey where "
-        "BeamPosition = 'Not Loaded' and not exists (select 1 from tbl_LoomsBeamDespChlTrn t "
-        "where t.BeamNo = b.BeamNo) order by BeamNo";
+        "select b.BeamNo, y.Name, b.LotNo, b.Ends, b.Takas, printf('%.2f', b.Length), "
+        "printf('%.3f', b.NetWt), g.Name from tbl_LoomsBeamEntry b left join tbl_ItemMaster y on "
+        "y.Code = b.ItemCodeForYarn left join tbl_ItemMaster g on g.Code = b.ItemCodeForGrey "
+        "where b.BeamPosition = 'Not Loaded' and not exists (select 1 from "
+        "tbl_LoomsBeamDespChlTrn t where t.BeamNo = b.BeamNo) order by b.BeamNo";
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
         while (sqlite3_step(stmt) == SQLITE_ROW)
             benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);

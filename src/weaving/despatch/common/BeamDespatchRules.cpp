@@ -7,21 +7,19 @@
 
 void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString& message)
 {
-    const bool hasRegister = connection.TableExists(QStringLiteral("qry_LoomsBeamRegister"));
+    // Read from the beam table itself (its number index), not through the register, whose
+    // woven-metres totals would be summed over every taka of the year for each line.
     const std::optional<QVariantMap> beam =
-        hasRegister ? FirstRow(connection,
-                               QStringLiteral("SELECT BeamPosition, JbwkBeamIssuePartyCode FROM "
-                                              "qry_LoomsBeamRegister WHERE BeamNo = ? COLLATE "
-                                              "NOCASE"),
-                               {beamNo})
-                    : std::nullopt;
+        FirstRow(connection,
+                 QStringLiteral("SELECT BeamPosition FROM tbl_LoomsBeamEntry WHERE BeamNo = ? "
+                                "ORDER BY SrNo DESC LIMIT 1"),
+                 {beamNo.trimmed()});
     const bool withJobworker =
-        (beam && !beam->value(QStringLiteral("JbwkBeamIssuePartyCode")).isNull()) ||
-        (connection.TableExists(QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")) &&
-         AnyRow(connection,
-                QStringLiteral("SELECT 1 FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamNo = ? "
-                               "COLLATE NOCASE"),
-                {beamNo}));
+        connection.TableExists(QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")) &&
+        AnyRow(connection,
+               QStringLiteral("SELECT 1 FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamNo = ? COLLATE "
+                              "NOCASE"),
+               {beamNo});
     if (withJobworker)
         message += QStringLiteral("This Beam No. Has Already Been Issued To A Jobworker...") +
                    MsgLineBreak;
