@@ -22,20 +22,6 @@ namespace {
 constexpr int kBeams = 20000;
 constexpr int kLines = 100;
 
-// The beams as the beam entry's stored queries give them, until the beam entry is in the file.
-const char* const BeamSource = R"(
-CREATE TABLE bench_Beams (BeamNo TEXT, YarnName TEXT, LotNo TEXT, Ends INTEGER, Takas INTEGER,
-    Length REAL, NetWt REAL, GreyName TEXT, BeamPosition TEXT, JbwkBeamIssuePartyCode INTEGER);
-CREATE UNIQUE INDEX idx_bench_Beams ON bench_Beams (BeamNo);
-CREATE VIEW qry_LoomBeamEntryReport AS SELECT BeamNo, YarnName, LotNo, Ends FROM bench_Beams;
-CREATE VIEW qry_LoomsBeamRegister AS
-SELECT b.BeamNo AS BeamNo, b.YarnName AS YarnName, b.LotNo AS LotNo, b.Ends AS Ends,
-       b.Takas AS Takas, b.Length AS Length, b.NetWt AS NetWt, b.GreyName AS GreyName,
-       b.BeamPosition AS BeamPosition, b.JbwkBeamIssuePartyCode AS JbwkBeamIssuePartyCode,
-       d.BeamDespPartyCode AS BeamDespPartyCode
-FROM bench_Beams b LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = b.BeamNo;
-)";
-
 struct BeamCompany
 {
     BeamCompany()
@@ -44,18 +30,19 @@ struct BeamCompany
         file = MakeBenchCompany(QStringLiteral("BEAMBENCH"));
         connection = std::make_shared<Connection>();
         connection->OpenFile(file);
-        QList<SchemaFragment> fragments = SchemaFragments(QStringLiteral("company"));
-        if (!connection->TableExists(QStringLiteral("qry_LoomsBeamRegister")))
-            fragments << SchemaFragment{QStringLiteral("zz_bench.sql"),
-                                        QString::fromLatin1(BeamSource)};
-        ApplySchema(*connection, QStringLiteral("company"), fragments);
+        ApplySchema(*connection, QStringLiteral("company"),
+                    SchemaFragments(QStringLiteral("company")));
         connection->Execute(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) "
                                            "values (101, 'ALPHA TRADERS', '6500')"));
+        connection->Execute(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values "
+                                           "(201, 'POLY'), (202, 'GREY')"));
         connection->Execute(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                           "i < ?) INSERT INTO bench_Beams SELECT 'B' || i, 'POLY', 'L' || (i % "
-                           "40), 4800, 10, 1000 + i % 300, 200 + i % 50, 'GREY', CASE WHEN i % 10 "
-                           "= 0 THEN 'Lower Beam' ELSE 'Not Loaded' END, NULL FROM n"),
+                           "i < ?) INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, LotNo, Ends, "
+                           "Takas, Length, NetWt, ItemCodeForYarn, ItemCodeForGrey, BeamPosition, "
+                           "LoomCode) SELECT i, 'B' || i, 'L' || (i % 40), 4800, 10, 1000 + i % "
+                           "300, 200 + i % 50, 201, 202, CASE WHEN i % 10 = 0 THEN 'Lower Beam' "
+                           "ELSE 'Not Loaded' END, CASE WHEN i % 10 = 0 THEN 1 END FROM n"),
             {kBeams});
         YearStartDate = QDate(2024, 4, 1);
         YearEndDate = QDate(2025, 3, 31);
@@ -192,13 +179,17 @@ void BM_BareSqliteFreeBeams(benchmark::State& state)
     sqlite3* db = nullptr;
     sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const char* sql =
-        "select BeamNo, YarnName, LotNo, Ends, Takas, printf('%.2f', Length), printf('%.3f', "
-        "NetWt), GreyName from bench_Beams b where BeamPosition = 'Not Loaded' and "
-        "JbwkBeamIssuePartyCode is null and not exists (select 1 from tbl_LoomsBeamDespChlTrn t "
-        "where t.BeamNo = b.BeamNo) order by BeamNo";
+        "select b.BeamNo, y.Name, b.LotNo, b.Ends, b.Takas, printf('%.2f', b.Length), "
+        "printf('%.3f', b.NetWt), g.Name from tbl_LoomsBeamEntry b left join tbl_ItemMaster y on "
+        "y.Code = b.ItemCodeForYarn left join tbl_ItemMaster g on g.Code = b.ItemCodeForGrey "
+        "where b.BeamPosition = 'Not Loaded' and not exists (select 1 from "
+        "tbl_LoomsBeamDespChlTrn t where t.BeamNo = b.BeamNo) order by b.BeamNo";
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
         while (sqlite3_step(stmt) == SQLITE_ROW)
             benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);

@@ -10,6 +10,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEndBalances.h"
 
 #include <QDir>
@@ -120,6 +121,10 @@ void YearEnd::Run()
         CarryUparBalances(next);
         Step(70);
         CarryOpenBeams(next);
+        Step(75);
+        CarryYarnCartons(next);
+        Step(80);
+        CarryTakaStock(next);
         Step(95);
         LoomsChangeBeamNo(next);
         carry.Commit();
@@ -221,6 +226,66 @@ void YearEnd::CarryUparBalances(Connection& next)
          ReadUparSums(*m_source.Closing, QDate(), m_source.YearEnd, UparAsOnDateMode()))
         next.Execute(QStringLiteral("UPDATE tbl_LoomsEmployeeMaster SET OpUpar = ? WHERE Code = ?"),
                      {UparBalanceToPaise(e.OpUpar, e.Paid, e.Returned, true), e.Code});
+}
+
+// The cartons still in stock on the last day become the new year's opening cartons, numbered
+// 1, 2, 3 ... in the order of the carton-wise balance, without remarks.
+void YearEnd::CarryYarnCartons(Connection& next)
+{
+    Connection& closing = *m_source.Closing;
+    if (!FillYarnCartonWiseBalRows(closing))
+        throw YearEndRefused(TempTableInUseGuard::InUseMessage());
+    static const QStringList columns = {
+        QStringLiteral("ItemCode"), QStringLiteral("CartonNo"), QStringLiteral("YarnBase"),
+        QStringLiteral("Denier"),   QStringLiteral("LotNo"),    QStringLiteral("Grade"),
+        QStringLiteral("SorZ"),     QStringLiteral("Cheese"),   QStringLiteral("GrossWt"),
+        QStringLiteral("TareWt"),   QStringLiteral("NetWt"),    QStringLiteral("Rate"),
+        QStringLiteral("Amount")};
+    Recordset cartons;
+    cartons.Open(QStringLiteral("select %1 from tbl_TempLoomsYarnCartonWiseBal where "
+                                "RetOrIssueDate is null order by TempTableRowNo")
+                     .arg(columns.join(QStringLiteral(", "))),
+                 closing);
+    const QString insert =
+        QStringLiteral("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, %1, Remarks) values "
+                       "(?%2, '')")
+            .arg(columns.join(QStringLiteral(", ")),
+                 QStringLiteral(", ?").repeated(columns.size()));
+    qlonglong srNo = 0;
+    for (; !cartons.Eof(); cartons.MoveNext()) {
+        QVariantList values{++srNo};
+        for (const QString& column : columns)
+            values << cartons.Fields(column);
+        next.Execute(insert, values);
+    }
+}
+
+// The takas not yet despatched become the new year's opening takas, numbered 1, 2, 3 ... with
+// "Op" before each taka number. The taka stock query comes with the despatch part; a file without
+// it has no stock to carry.
+void YearEnd::CarryTakaStock(Connection& next)
+{
+    Connection& closing = *m_source.Closing;
+    if (!closing.TableExists(QStringLiteral("qry_LoomsTakaStockReport")))
+        return;
+    Recordset takas;
+    takas.Open(
+        QStringLiteral("select TakaNo, ItemCode, Mtrs, Wt, FirmCode, GradeCode, DesignNo, "
+                       "ShadeCode from qry_LoomsTakaStockReport where DespatchedSrNo is null"),
+        closing);
+    qlonglong srNo = 0;
+    for (; !takas.Eof(); takas.MoveNext())
+        next.Execute(
+            QStringLiteral("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, "
+                           "FirmCode, GradeCode, DesignNo, ShadeCode) values (?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?)"),
+            {++srNo, QStringLiteral("Op") + takas.Fields(QStringLiteral("TakaNo")).toString(),
+             takas.Fields(QStringLiteral("ItemCode")), takas.Fields(QStringLiteral("Mtrs")),
+             takas.Fields(QStringLiteral("Wt")), takas.Fields(QStringLiteral("FirmCode")),
+             takas.Fields(QStringLiteral("GradeCode")), takas.Fields(QStringLiteral("DesignNo")),
+             takas.Fields(QStringLiteral("ShadeCode")).isNull()
+                 ? QVariant(0)
+                 : takas.Fields(QStringLiteral("ShadeCode"))});
 }
 
 void YearEnd::AddCompanyRow(Connection& list)

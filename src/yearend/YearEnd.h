@@ -61,6 +61,8 @@ private:
     void CarryItemStock(Connection& next);
     void CarryUparBalances(Connection& next);
     void CarryOpenBeams(Connection& next);
+    void CarryYarnCartons(Connection& next);
+    void CarryTakaStock(Connection& next);
     void LoomsChangeBeamNo(Connection& next);
     void AddCompanyRow(Connection& list);
 

@@ -125,7 +125,7 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     std::vector<int> steps;
     YearEnd run(Source(), QStringLiteral("ABC2011"), [&](int value) { steps.push_back(value); });
     run.Run();
-    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 95, 100}));
+    EXPECT_EQ(steps, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 75, 80, 95, 100}));
     EXPECT_EQ(run.NetResult(), -2000); // sales 10000 less purchases 8000: a profit
 
     const QList<QVariantMap> row = ReadRows(
@@ -428,6 +428,89 @@ TEST_F(YearEndRun, NextYearIsACalendarYearLater)
 {
     EXPECT_EQ(YearEnd::NextYear({2010, 4, 1}), QDate(2011, 4, 1));
     EXPECT_EQ(YearEnd::NextYear({2012, 2, 29}), QDate(2013, 2, 28));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(YearEndRun, CartonsStillInStockOpenTheNewYearNumberedInBalanceOrder)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name) values (7, 'POLY 150 DEN')");
+    Exec("insert into tbl_DeptMaster (Code, Name) values (1, 'WEAVING')");
+    Exec("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, LotNo, Cheese, "
+         "GrossWt, TareWt, NetWt, Rate, Amount, Remarks) values "
+         "(1, 7, 'OP-2', 'L1', 12, 25.125, 1, 24.125, 150, 3618.75, 'first shelf'), "
+         "(2, 7, 'OP-1', 'L1', 12, 20, 1, 19, 150, 2850, ''), "
+         "(3, 7, 'OP-3', 'L2', 12, 20, 1, 19, 150, 2850, '')");
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values "
+         "(12, 'PUR', '2010-09-01', 'Y2', 201), (13, 'PUR', '2010-08-01', 'Y1', 201)");
+    Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, CartonNo, Quantity, Rate, Amount) "
+         "values (12, 'PUR', 1, 7, 'B-9', 10, 140, 1400), (13, 'PUR', 2, 7, 'B-2', 11, 140, 1540), "
+         "(13, 'PUR', 1, 7, 'B-1', 12, 140, 1680)");
+    // One opening carton issued, one bought carton returned.
+    Exec("insert into tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, DeptCode) values "
+         "(1, '2010-10-01', 'OP-1', 1)");
+    Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, CartonNo, Quantity) values "
+         "(1, 'RPR', 2, 7, 'B-2', 11)");
+
+    YearEnd run(Source(), QStringLiteral("ABC2011"));
+    run.Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    const QList<QVariantMap> cartons = ReadRows(
+        *next, "select SrNo, CartonNo, NetWt, Amount, Remarks from tbl_LoomsYarnOpStkCartonWise "
+               "order by SrNo");
+    QStringList carried;
+    for (const QVariantMap& carton : cartons)
+        carried << carton.value("SrNo").toString() + ":" + carton.value("CartonNo").toString();
+    EXPECT_EQ(carried.join(' '), "1:OP-2 2:OP-3 3:B-1 4:B-9");
+    ASSERT_EQ(cartons.size(), 4);
+    EXPECT_EQ(cartons[0].value("NetWt").toDouble(), 24.125);
+    EXPECT_EQ(cartons[0].value("Amount").toDouble(), 3618.75);
+    EXPECT_EQ(cartons[0].value("Remarks").toString(), "");
+    EXPECT_EQ(next->Scalar("select count(*) from tbl_LoomsYarnIssueEntry").toInt(), 0);
+    EXPECT_EQ(Value("select TempLoomsYarnCartonWiseBal from tbl_TempTablesInUse").toString(), "NO");
+}
+
+TEST_F(YearEndRun, TakasNotYetDespatchedOpenTheNewYearWithOpBeforeTheirNumber)
+{
+    // The taka stock as the despatch part gives it: every taka, with the challan that took it.
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, GradeCode, "
+         "DesignNo, ShadeCode) values (1, '1234', 1, 110.5, 9.25, 1, 2, 'D-7', 3), "
+         "(2, '1235', 1, 100, 8, 1, 2, '', 0)");
+    Exec("create table TakaDespatches (TakaNo TEXT, SrNo INTEGER)");
+    Exec("insert into TakaDespatches values ('1235', 9)");
+    Exec("create view qry_LoomsTakaStockReport as select o.TakaNo, o.ItemCode, o.Mtrs, o.Wt, "
+         "o.FirmCode, o.GradeCode, o.DesignNo, o.ShadeCode, d.SrNo as DespatchedSrNo from "
+         "tbl_LoomsTakaOpBal o left join TakaDespatches d on d.TakaNo = o.TakaNo");
+
+    YearEnd run(Source(), QStringLiteral("ABC2011"));
+    run.Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    const QList<QVariantMap> takas = ReadRows(*next, "select * from tbl_LoomsTakaOpBal");
+    ASSERT_EQ(takas.size(), 1);
+    EXPECT_EQ(takas[0].value("SrNo").toInt(), 1);
+    EXPECT_EQ(takas[0].value("TakaNo").toString(), "Op1234");
+    EXPECT_EQ(takas[0].value("Mtrs").toDouble(), 110.5);
+    EXPECT_EQ(takas[0].value("DesignNo").toString(), "D-7");
+    EXPECT_EQ(takas[0].value("ShadeCode").toInt(), 3);
+}
+
+TEST_F(YearEndRun, ACartonBalanceHeldByAnotherRunStopsTheYearEnd)
+{
+    {
+        auto other = OtherPc();
+        TempTableInUseGuard held(*other, QStringLiteral("TempLoomsYarnCartonWiseBal"));
+        ASSERT_TRUE(held.Taken());
+        YearEnd run(Source(), QStringLiteral("NEXTYEAR"));
+        try {
+            run.Run();
+            ADD_FAILURE() << "the year end ran with the carton balance held";
+        } catch (const YearEndRefused& refused) {
+            EXPECT_EQ(refused.Message, TempTableInUseGuard::InUseMessage());
+        }
+    }
+    ExpectNothingLeft(QStringLiteral("NEXTYEAR"));
 }
 
 } // namespace

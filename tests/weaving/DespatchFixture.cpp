@@ -13,25 +13,9 @@
 
 namespace {
 
-// Beams and cartons as the stored queries of the beam entry and the carton balance give them.
+// The jobwork beam issue lines, which no entry of the file makes yet.
 const QString Fixture = QStringLiteral(R"(
-CREATE TABLE fixture_Beams (BeamNo TEXT, YarnName TEXT, LotNo TEXT, Ends INTEGER, Takas INTEGER,
-    Length REAL, NetWt REAL, GreyName TEXT, BeamPosition TEXT, JbwkBeamIssuePartyCode INTEGER);
-CREATE TABLE fixture_Cartons (CartonNo TEXT, ItemCode INTEGER, ItemName TEXT, LotNo TEXT,
-    Denier TEXT, SOrZ TEXT, Cheese INTEGER, GrossWt REAL, TareWt REAL, NetWt REAL, IssuedDate TEXT);
-CREATE VIEW qry_LoomBeamEntryReport AS
-SELECT BeamNo, YarnName, LotNo, Ends FROM fixture_Beams;
-CREATE VIEW qry_LoomsBeamRegister AS
-SELECT b.BeamNo AS BeamNo, b.YarnName AS YarnName, b.LotNo AS LotNo, b.Ends AS Ends,
-       b.Takas AS Takas, b.Length AS Length, b.NetWt AS NetWt, b.GreyName AS GreyName,
-       b.BeamPosition AS BeamPosition, b.JbwkBeamIssuePartyCode AS JbwkBeamIssuePartyCode,
-       d.BeamDespPartyCode AS BeamDespPartyCode
-FROM fixture_Beams b LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = b.BeamNo;
-CREATE VIEW qry_LoomsYarnCartonWiseBal AS
-SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.LotNo AS LotNo,
-       c.Denier AS Denier, c.SOrZ AS SOrZ, c.Cheese AS Cheese, c.GrossWt AS GrossWt,
-       c.TareWt AS TareWt, c.NetWt AS NetWt, COALESCE(c.IssuedDate, d.ChallanDate) AS RetOrIssueDate
-FROM fixture_Cartons c LEFT JOIN qry_LoomsYarnCartonDespatched d ON d.CartonNo = c.CartonNo;
+CREATE TABLE tbl_LoomsJbwkBeamIssueTrn (SrNo INTEGER, BeamNo TEXT, PartyCode INTEGER);
 )");
 
 } // namespace
@@ -61,7 +45,8 @@ void DespatchFixture::SetUp()
                            "SalePurchaseTaxCode, InvSupplierTypeCode) values (?, ?, '6500', 1, 1)"),
             {code, QString::fromLatin1(name)});
     for (const auto& [code, name] :
-         {std::pair{kYarn, "POLY 80/36"}, std::pair{kOtherYarn, "VISCOSE 120"}})
+         {std::pair{kYarn, "POLY 80/36"}, std::pair{kOtherYarn, "VISCOSE 120"},
+          std::pair{kGrey, "WOVEN GREY 44"}})
         Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (?, ?)"),
              {code, QString::fromLatin1(name)});
 }
@@ -69,18 +54,25 @@ void DespatchFixture::SetUp()
 void DespatchFixture::AddBeam(const QString& beamNo, double length, double netWt, int takas,
                               const QString& position, const QVariant& jobworker)
 {
-    Exec(QStringLiteral("insert into fixture_Beams values (?, 'POLY 80/36', 'L7', 4800, ?, ?, ?, "
-                        "'GREY 44', ?, ?)"),
-         {beamNo, takas, length, netWt, position, jobworker});
+    Exec(QStringLiteral("insert into tbl_LoomsBeamEntry (BeamNo, LotNo, BeamRecdDate, Ends, Takas, "
+                        "Length, NetWt, ItemCodeForYarn, ItemCodeForGrey, BeamPosition, "
+                        "BeamCompleted) values (?, 'L7', '2024-04-02', 4800, ?, ?, ?, ?, ?, ?, "
+                        "'NO')"),
+         {beamNo, takas, length, netWt, kYarn, kGrey, position});
+    if (!jobworker.isNull())
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn values (1, ?, ?)"),
+             {beamNo, jobworker});
 }
 
 void DespatchFixture::AddCarton(const QString& cartonNo, double gross, double tare, int cheese,
                                 const QString& item)
 {
-    Exec(QStringLiteral("insert into fixture_Cartons values (?, ?, ?, 'LOT-9', '80', 'S', ?, ?, "
-                        "?, ?, NULL)"),
-         {cartonNo, item == QLatin1String("POLY 80/36") ? kYarn : kOtherYarn, item, cheese, gross,
-          tare, gross - tare});
+    Exec(QStringLiteral("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, "
+                        "Denier, LotNo, SorZ, Cheese, GrossWt, TareWt, NetWt) values ((select "
+                        "coalesce(max(SrNo), 0) + 1 from tbl_LoomsYarnOpStkCartonWise), ?, ?, "
+                        "'80', 'LOT-9', 'S', ?, ?, ?, ?)"),
+         {item == QLatin1String("POLY 80/36") ? kYarn : kOtherYarn, cartonNo, cheese, gross, tare,
+          gross - tare});
 }
 
 QList<QVariantMap> DespatchFixture::Rows(const QString& sql, const QVariantList& params)

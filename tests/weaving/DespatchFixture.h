@@ -1,7 +1,6 @@
 // A company with a party, an agent, yarns, own beams (one free, one on a loom, one with a
-// jobworker) and yarn cartons in stock, for the beam, yarn and rolls despatch challans. The beams
-// and cartons stand in fixture tables behind the stored queries the despatch forms read, where the
-// file has none of its own yet.
+// jobworker) and yarn cartons in stock, for the beam, yarn and rolls despatch challans: rows of the
+// beam entry and of the opening cartons.
 #pragma once
 
 #include "support/MastersFixture.h"
@@ -22,12 +21,15 @@ protected:
         kOtherParty = 102,
         kYarn = 201,
         kOtherYarn = 202,
+        kGrey = 203,
     };
 
-    // A beam of the fixture: number, yarn, lot, ends, takas, length, net weight, loom position.
+    // A beam entry of yarn POLY 80/36 and grey WOVEN GREY 44, lot L7, 4800 ends, at the loom
+    // position, issued to the jobworker when one is given.
     void AddBeam(const QString& beamNo, double length, double netWt, int takas = 10,
                  const QString& position = QStringLiteral("Not Loaded"),
                  const QVariant& jobworker = {});
+    // An opening carton of lot LOT-9, denier 80, S twist.
     void AddCarton(const QString& cartonNo, double gross, double tare, int cheese = 12,
                    const QString& item = QStringLiteral("POLY 80/36"));
 

@@ -8,8 +8,11 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "weaving/despatch/frmLoomsBeamDespatchChallanEntry.h"
+#include "weaving/production/frmLoomsBeamEntry.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -242,7 +245,7 @@ TEST_F(BeamDespatch, AnUpdateRewritesTheLinesWholeOrNotAtAll)
     ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"))
         << boxes->Prompts().join('|').toStdString();
     // BM-3 goes from the beam entry: the challan still shows and keeps its line.
-    Exec(QStringLiteral("delete from fixture_Beams where BeamNo = 'BM-3'"));
+    Exec(QStringLiteral("delete from tbl_LoomsBeamEntry where BeamNo = 'BM-3'"));
     Click(form, QStringLiteral("cmd(7)"));
     FlexGrid& grid = *form.Challan().MSHFlexGrid1;
     ASSERT_EQ(grid.Rows(), 3);
@@ -336,6 +339,44 @@ TEST_F(BeamDespatch, TwoPcsCannotSendOneBeamOrUseOneNumberTwice)
     Save(form);
     EXPECT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("2"));
     EXPECT_EQ(Count(QStringLiteral("select count(distinct SrNo) from tbl_LoomsBeamDespChlMan")), 2);
+}
+
+// A despatched beam: the register names the challan's party (and so leaves it out of the free-beam
+// list), and the beam entry keeps its number and position (it cannot go onto a loom for takas) and
+// refuses to delete it; a beam on no challan stays free in both.
+TEST_F(BeamDespatch, ADespatchedBeamShowsItsPartyInTheRegisterAndIsHeldByTheBeamEntry)
+{
+    auto& form = Open<Form>();
+    Fill(form, QStringLiteral("21"), {{"BM-1", "10", "1200.00", "0", "0", "238.250"}}, kOtherParty);
+    Save(form);
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+
+    const auto register_ = Rows(QStringLiteral(
+        "select BeamNo, BeamDespPartyCode from qry_LoomsBeamRegister where BeamNo in ('BM-1', "
+        "'BM-2') order by BeamNo"));
+    ASSERT_EQ(register_.size(), 2);
+    EXPECT_EQ(register_[0].value("BeamDespPartyCode").toLongLong(), kOtherParty);
+    EXPECT_TRUE(register_[1].value("BeamDespPartyCode").isNull());
+
+    BeamEntryMode = QStringLiteral("Pur");
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmLoomsBeamEntry& beams = frmLoomsBeamEntry::Get();
+    beams.Show();
+    ASSERT_EQ(beams.txtBeamNo->text(), QStringLiteral("BM-1"));
+    EXPECT_FALSE(beams.txtBeamNo->isEnabled());
+    EXPECT_FALSE(beams.cboBeamPosition->isEnabled());
+    boxes->Answer(vbYes);
+    Click(beams, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied..."));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsBeamEntry where BeamNo = "
+                                   "'BM-1'")),
+              1);
+    Click(beams, QStringLiteral("cmd(4)")); // next: BM-2, on no challan
+    ASSERT_EQ(beams.txtBeamNo->text(), QStringLiteral("BM-2"));
+    EXPECT_TRUE(beams.txtBeamNo->isEnabled());
+    EXPECT_TRUE(beams.cboBeamPosition->isEnabled());
 }
 
 } // namespace

@@ -30,6 +30,9 @@ void PrintTo(const HandBackCase& c, std::ostream* out)
 const QString Firms = "insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'ALPHA MILLS'), "
                       "(2, 'BETA WEAVERS')";
 
+const QString Yarns = "insert into tbl_ItemMaster (Code, Name, ItemStdWt) values "
+                      "(7, 'POLY 150 DEN', 0), (20, 'GREY 44 INCH', 9.5)";
+
 const HandBackCase Cases[] = {
     {"LoomFirm",
      "frmLoomsLoomsMaster",
@@ -59,6 +62,62 @@ const HandBackCase Cases[] = {
      "WA",
      {"txtEmployeeTypeCode", "2", "txtEmployeeTypeName", "Warper"},
      "txtAdd1"},
+    {"OpeningCartonYarn",
+     "frmLoomsYarnOpStkCartonWiseEntry",
+     "cmdGetItemName",
+     {Yarns},
+     "GR",
+     {"txtItemCode", "20", "txtItemName", "GREY 44 INCH"},
+     "txtCartonNo"},
+    {"IssuedCarton",
+     "frmLoomsYarnIssueEntry",
+     "cmdGetCartonNo",
+     {Yarns, "insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, NetWt, Amount) "
+             "values (1, 7, 'C1', 24.125, 3618.75), (2, 7, 'C2', 19, 2850)"},
+     "C2",
+     {"txtCartonNo", "C2", "txtItemName", "POLY 150 DEN", "txtNetWt", "19.000", "txtAmount",
+      "2850.00"},
+     "cmdGetDeptName"},
+    {"OpeningTakaFirm",
+     "frmLoomsTakaOpBal",
+     "cmdGetFirmName",
+     {Firms},
+     "BE",
+     {"txtFirmCode", "2", "txtFirmName", "BETA WEAVERS"},
+     "cmd(1)"},
+    {"OpeningTakaShade",
+     "frmLoomsTakaOpBal",
+     "cmdGetShadeName",
+     {"insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'Reds')",
+      "insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) values "
+      "(4, 'RUBY', 1)"},
+     "RU",
+     {"txtShadeCode", "4", "txtShadeName", "RUBY", "txtShadeGroupName", "Reds"},
+     "txtMtrs"},
+    {"ReMeasuredTaka",
+     "frmLoomsTPEntry",
+     "cmdGetTakaNo",
+     {Yarns, "insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt) values "
+             "(1, 'OP7', 20, 95, 8.5)"},
+     "OP",
+     {"txtTakaNo", "OP7", "txtItemName", "GREY 44 INCH", "txtOriginalMtrs", "95.00",
+      "txtOriginalWt", "8.500"},
+     "txtNewMtrs"},
+    {"DoffMachine",
+     "frmLoomsTwistingDoffEntry",
+     "cmdGetTwistingMcName",
+     {Firms, "insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode, RPM, Denier, TPM, "
+             "SpindleWaredia) values (5, 'TFO-1', 1, 10000, 150, 600, 25.4)"},
+     "TFO",
+     {"txtTwistingMcCode", "5", "txtTwistingMcName", "TFO-1"},
+     "cboSZ"},
+    {"RatioGrey",
+     "frmLoomsYarnConRatioMaster",
+     "cmdGetGreyName",
+     {Yarns},
+     "GR",
+     {"txtGreyCode", "20", "txtGreyName", "GREY 44 INCH", "txtGreyStdWt", "9.500"},
+     "txtGridTextBox"},
 };
 
 class HandBacks : public MastersFixture, public ::testing::WithParamInterface<HandBackCase>

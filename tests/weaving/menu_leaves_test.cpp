@@ -23,6 +23,13 @@ const LeafCase Leaves[] = {
     {"mnuLoomsMasterArray(120)", "frmLoomsShadeGroupMaster", "txtName"},
     {"mnuLoomsMasterArray(130)", "frmLoomsShadeMaster", "txtShadeName"},
     {"mnuLoomsMasterArray(300)", "frmLoomsTwistingMcMaster", "txtName"},
+    {"mnuLoomsMasterArray(150)", "frmLoomsYarnOpStkCartonWiseEntry", "cmdGetItemName"},
+    {"mnuLoomsMasterArray(200)", "frmLoomsTakaOpBal", "txtTakaNo"},
+    {"mnuLoomsMasterArray(225)", "frmLoomsUnderProcessOpStk", "txtOpKgs"},
+    {"mnuLoomsMasterArray(250)", "frmLoomsYarnConRatioMaster", "cmdGetGreyName"},
+    {"mnuLoomsEntries(200)", "frmLoomsTPEntry", "cmdGetTakaNo"},
+    {"mnuLoomsEntries(350)", "frmLoomsYarnIssueEntry", "dtIssueDt"},
+    {"mnuLoomsEntries(400)", "frmLoomsTwistingDoffEntry", "dtDoffDt"},
     {"mnuEmployeeMaster", "frmEmployeeMaster", "txtName"},
 };
 

@@ -168,9 +168,8 @@ TEST_F(TakaEntry, ATakaNumberHeldByAnotherTakaTableIsRefusedNamingEachTable)
 {
     MountBeam(1, "B1", "Lower Beam", 5000, 50);
     RecordTaka(1, "A1", "B1", 100);
-    Exec("create table tbl_LoomsTakaOpBal (SrNo INTEGER, TakaNo TEXT)");
     Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
-    Exec("insert into tbl_LoomsTakaOpBal values (1, 'OP7')");
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo) values (1, 'OP7')");
     Exec("insert into tbl_LoomsTakaReturnTrn values (1, 'OP7')");
     frmLoomsProductionEntry& form = Open();
     form.AddRecord();
@@ -225,8 +224,7 @@ TEST_F(TakaEntry, UpdateRewritesTheLinesUnderTheSameNumberAndDeleteRemovesThem)
     EXPECT_EQ(Value("select TakaNo from tbl_LoomsProductionMan where SrNo = 1"), "A1");
 
     // A taka that was re-measured cannot be deleted.
-    Exec("create table tbl_LoomsTPEntry (TakaNo TEXT)");
-    Exec("insert into tbl_LoomsTPEntry values ('A1')");
+    Exec("insert into tbl_LoomsTPEntry (TakaNo) values ('A1')");
     Click(form, "cmd(7)");
     EXPECT_FALSE(form.txtTakaNo->isEnabled());
     boxes->Answer(vbYes);

@@ -12,10 +12,9 @@ protected:
     // The received and jobwork tables come with their own entries; here they hold one taka each.
     void MakeOtherTakaTables()
     {
-        Exec("create table tbl_LoomsTakaOpBal (SrNo INTEGER, TakaNo TEXT)");
         Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
         Exec("create table tbl_LoomsJbwkTakaRecdTrn (SrNo INTEGER, TakaNo TEXT)");
-        Exec("insert into tbl_LoomsTakaOpBal values (1, 'OP1')");
+        Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo) values (1, 'OP1')");
         Exec("insert into tbl_LoomsTakaReturnTrn values (4, 'R1')");
         Exec("insert into tbl_LoomsJbwkTakaRecdTrn values (9, 'J1')");
     }

@@ -26,8 +26,8 @@ protected:
         AddCarton(QStringLiteral("C-101"), 30.5, 1.25, 12);
         AddCarton(QStringLiteral("C-102"), 28.75, 1.25, 10, QStringLiteral("VISCOSE 120"));
         AddCarton(QStringLiteral("C-ISSUED"), 28, 1, 10);
-        Exec(QStringLiteral("update fixture_Cartons set IssuedDate = '2024-04-10' where CartonNo "
-                            "= 'C-ISSUED'"));
+        Exec(QStringLiteral("insert into tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo) "
+                            "values (1, '2024-04-10', 'C-ISSUED')"));
     }
     using Form = frmLoomsYarnDespatchChallanEntry;
 };
@@ -80,10 +80,25 @@ TEST_F(YarnDespatch, CartonsPickedAtTheKeyboardAreStoredByNumberWithTheirRemarks
               (QList<QVariantMap>{
                   {{"SrNo", 1}, {"RowNo", 1}, {"CartonNo", "C-101"}, {"Remarks", "urgent"}},
                   {{"SrNo", 1}, {"RowNo", 2}, {"CartonNo", "C-102"}, {"Remarks", ""}}}));
-    // The cartons have left the stock.
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from qry_LoomsYarnCartonWiseBal where "
-                                   "RetOrIssueDate is null")),
-              0);
+    // The cartons have left the stock on this challan, to its party; the issued one left before.
+    EXPECT_EQ(Rows(QStringLiteral("select CartonNo, RetOrIssueSrNo, RetOrIssueDate, "
+                                  "ComingFromRetOrIssue, PartyName from qry_LoomsYarnCartonWiseBal "
+                                  "order by CartonNo")),
+              (QList<QVariantMap>{{{"CartonNo", "C-101"},
+                                   {"RetOrIssueSrNo", 1},
+                                   {"RetOrIssueDate", "2024-06-01"},
+                                   {"ComingFromRetOrIssue", "Despatch"},
+                                   {"PartyName", "BETA FABRICS"}},
+                                  {{"CartonNo", "C-102"},
+                                   {"RetOrIssueSrNo", 1},
+                                   {"RetOrIssueDate", "2024-06-01"},
+                                   {"ComingFromRetOrIssue", "Despatch"},
+                                   {"PartyName", "BETA FABRICS"}},
+                                  {{"CartonNo", "C-ISSUED"},
+                                   {"RetOrIssueSrNo", 1},
+                                   {"RetOrIssueDate", "2024-04-10"},
+                                   {"ComingFromRetOrIssue", "Issue"},
+                                   {"PartyName", QVariant()}}}));
 
     // Shown again, the details come from the carton balance; an update with the same cartons
     // passes.

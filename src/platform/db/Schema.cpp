@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <algorithm>
 
 namespace {
 
@@ -307,50 +306,10 @@ private:
                                     .arg(item.first, e.Detail().isEmpty() ? e.Text() : e.Detail());
                 }
             }
-            if (failed.size() == pending.size()) {
-                // What is left may wait for a table or view of a subsystem whose fragment this
-                // program does not have yet: such views are left out until it comes. Any other
-                // failure is an error of the fragments.
-                if (!std::all_of(failed.begin(), failed.end(),
-                                 [this](const Item& item) { return WaitsForMissing(item); }))
-                    throw DbError(lastError, failed.front().second);
-                return;
-            }
+            if (failed.size() == pending.size())
+                throw DbError(lastError, failed.front().second);
             pending = std::move(failed);
         }
-    }
-
-    // True when the view's SELECT names, after FROM or JOIN, a table or view that neither the
-    // file nor any fragment makes, or a view of the fragments that itself waits so.
-    bool WaitsForMissing(const Item& item, int depth = 0) const
-    {
-        if (depth > 32)
-            return false;
-        const QStringList words = SqlText::Words(item.second);
-        for (int i = 0; i + 1 < words.size(); ++i) {
-            if (words[i] != QLatin1String("FROM") && words[i] != QLatin1String("JOIN"))
-                continue;
-            const QString name = words[i + 1];
-            if (name.isEmpty() || m_cn.TableExists(name))
-                continue;
-            if (MadeByFragments(m_tables, QStringLiteral("TABLE"), name))
-                continue;
-            const Item* view = MadeByFragments(m_views, QStringLiteral("VIEW"), name);
-            if (!view || WaitsForMissing(*view, depth + 1))
-                return true;
-        }
-        return false;
-    }
-
-    static const Item* MadeByFragments(const std::vector<Item>& items, const QString& object,
-                                       const QString& name)
-    {
-        for (const Item& item : items) {
-            qsizetype pos = NameStart(item.second, object);
-            if (SqlText::ReadName(item.second, pos).compare(name, Qt::CaseInsensitive) == 0)
-                return &item;
-        }
-        return nullptr;
     }
 
     void RecreateView(const QString& sql)

@@ -73,8 +73,8 @@ ChallanVoucherOptions YarnOptions()
     o.PickCells = {{0, 2}, {1, 3}, {2, 4},  {3, 5},  {4, 6},
                    {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}};
     o.AfterPickColumn = 13;
-    o.KeyChecks = [](Connection& connection, const QString& carton, const QVariant& srNo,
-                     QString& message) { CartonMovementCheck(connection, carton, srNo, message); };
+    o.KeyChecks = [](Connection& connection, const QString& carton, const QVariant&,
+                     QString& message) { CartonMovementCheck(connection, carton, message); };
     o.PrintChallan = [](const QString& srNo) {
         frmLoomsYarnDespatchChallanPrinting::Get().Printing().Print(srNo);
     };

@@ -5,13 +5,12 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
 class Connection;
 
 void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString& message);
 
-// The carton-movement check of the yarn stock: the carton must stand in the carton balance and
-// be in stock, or be out only on this challan's own lines (`srNo`, null for a new challan).
-void CartonMovementCheck(Connection& connection, const QString& cartonNo, const QVariant& srNo,
-                         QString& message);
+// The carton-movement check of the yarn stock: the carton must have come in (an opening carton or
+// a purchase line) and left by no movement but a despatch line (those of other challans are the
+// frame's "issued" check; this challan's own lines are no movement elsewhere).
+void CartonMovementCheck(Connection& connection, const QString& cartonNo, QString& message);

@@ -1,0 +1,253 @@
+-- The mill's stocks: yarn cartons (opening cartons, issues to departments and the carton-wise
+-- balance), the yarn consumption ratios of the greys, the opening takas and their re-measurements,
+-- the opening work in process and the TFO doffs.
+
+-- Yarn cartons in stock when the year began, one row per carton. Year end refills the table with
+-- the cartons still in stock, numbered in the order of the carton-wise balance.
+CREATE TABLE tbl_LoomsYarnOpStkCartonWise (
+    SrNo     INTEGER,
+    ItemCode INTEGER,
+    CartonNo TEXT,
+    YarnBase TEXT,
+    Denier   TEXT,
+    LotNo    TEXT,
+    Grade    TEXT,
+    SorZ     TEXT,
+    Cheese   REAL NOT NULL DEFAULT 0,
+    GrossWt  REAL NOT NULL DEFAULT 0,
+    TareWt   REAL NOT NULL DEFAULT 0,
+    NetWt    REAL NOT NULL DEFAULT 0,
+    Rate     REAL NOT NULL DEFAULT 0,
+    Amount   REAL NOT NULL DEFAULT 0,
+    Remarks  TEXT
+);
+CREATE INDEX idx_LoomsYarnOpStkCartonWise_SrNo ON tbl_LoomsYarnOpStkCartonWise (SrNo);
+CREATE INDEX idx_LoomsYarnOpStkCartonWise_CartonNo ON tbl_LoomsYarnOpStkCartonWise (CartonNo);
+CREATE INDEX idx_LoomsYarnOpStkCartonWise_ItemCode ON tbl_LoomsYarnOpStkCartonWise (ItemCode);
+
+-- One carton issued to one department on one date; the carton's yarn and weights are read from
+-- the carton-wise balance, never stored here.
+CREATE TABLE tbl_LoomsYarnIssueEntry (
+    SrNo      INTEGER,
+    IssueDate TEXT,
+    CartonNo  TEXT,
+    DeptCode  INTEGER,
+    Remarks   TEXT
+);
+CREATE INDEX idx_LoomsYarnIssueEntry_SrNo ON tbl_LoomsYarnIssueEntry (SrNo);
+CREATE INDEX idx_LoomsYarnIssueEntry_CartonNo ON tbl_LoomsYarnIssueEntry (CartonNo);
+CREATE INDEX idx_LoomsYarnIssueEntry_DeptCode ON tbl_LoomsYarnIssueEntry (DeptCode);
+
+-- Yarn consumption ratios: per grey, the yarns that go into it and their weight per 100 metres.
+CREATE TABLE tbl_LoomsYarnConMan (
+    SrNo            INTEGER,
+    ItemCodeForGrey INTEGER,
+    Remarks         TEXT
+);
+CREATE INDEX idx_LoomsYarnConMan_SrNo ON tbl_LoomsYarnConMan (SrNo);
+CREATE INDEX idx_LoomsYarnConMan_Grey ON tbl_LoomsYarnConMan (ItemCodeForGrey);
+
+CREATE TABLE tbl_LoomsYarnConTrn (
+    SrNo            INTEGER,
+    RowNo           INTEGER,
+    ItemCodeForYarn INTEGER,
+    ConsumptionWt   REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_LoomsYarnConTrn_SrNo ON tbl_LoomsYarnConTrn (SrNo);
+CREATE INDEX idx_LoomsYarnConTrn_Yarn ON tbl_LoomsYarnConTrn (ItemCodeForYarn);
+
+-- Takas in stock when the mill's records began. TakaNo is stored trimmed and names one taka over
+-- production, opening stock, received and jobwork takas. ShadeCode 0 is no shade.
+CREATE TABLE tbl_LoomsTakaOpBal (
+    SrNo      INTEGER,
+    TakaNo    TEXT,
+    ItemCode  INTEGER,
+    Mtrs      REAL NOT NULL DEFAULT 0,
+    Wt        REAL NOT NULL DEFAULT 0,
+    FirmCode  INTEGER,
+    GradeCode INTEGER,
+    DesignNo  TEXT,
+    ShadeCode INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_LoomsTakaOpBal_SrNo ON tbl_LoomsTakaOpBal (SrNo);
+CREATE INDEX idx_LoomsTakaOpBal_TakaNo ON tbl_LoomsTakaOpBal (TakaNo);
+CREATE INDEX idx_LoomsTakaOpBal_ItemCode ON tbl_LoomsTakaOpBal (ItemCode);
+
+-- New metres and weight of a taka measured again; at most one row per taka.
+CREATE TABLE tbl_LoomsTPEntry (
+    TakaNo  TEXT,
+    NewMtrs REAL NOT NULL DEFAULT 0,
+    NewWt   REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX idx_LoomsTPEntry_TakaNo ON tbl_LoomsTPEntry (TakaNo);
+
+-- The opening work in process: at most one row. OpMtrs holds the opening amount, not metres.
+CREATE TABLE tbl_LoomsUnderProcessOpStk (
+    SrNo   INTEGER,
+    OpKgs  REAL NOT NULL DEFAULT 0,
+    OpMtrs REAL NOT NULL DEFAULT 0
+);
+
+-- TFO doffs: one lot of twisted yarn taken off one machine, with the period it ran and the
+-- shortfall of its net weight against the machine's standard production for that period.
+CREATE TABLE tbl_LoomsTwistingDoffEntry (
+    SrNo            INTEGER,
+    DoffDt          TEXT,
+    TwistingMcCode  INTEGER,
+    SZ              TEXT,
+    StartDate       TEXT,
+    Starttime       TEXT,
+    StarttimeStr    TEXT,
+    EndDate         TEXT,
+    Endtime         TEXT,
+    EndtimeStr      TEXT,
+    NoOfRolls       REAL NOT NULL DEFAULT 0,
+    GrossWt         REAL NOT NULL DEFAULT 0,
+    TareWt          REAL NOT NULL DEFAULT 0,
+    NetWt           REAL NOT NULL DEFAULT 0,
+    UnProductiveHrs TEXT,
+    Prodvariation   REAL NOT NULL DEFAULT 0,
+    Remarks         TEXT
+);
+CREATE INDEX idx_LoomsTwistingDoffEntry_SrNo ON tbl_LoomsTwistingDoffEntry (SrNo);
+CREATE INDEX idx_LoomsTwistingDoffEntry_Mc ON tbl_LoomsTwistingDoffEntry (TwistingMcCode);
+
+-- The carton-wise balance as last filled, for the yarn reports and year end (guarded by the flag
+-- TempLoomsYarnCartonWiseBal). The Issue columns repeat the carton's figures on the rows of
+-- cartons out of stock.
+CREATE TABLE tbl_TempLoomsYarnCartonWiseBal (
+    TempTableRowNo       INTEGER,
+    CartonNo             TEXT,
+    ItemCode             INTEGER,
+    ItemName             TEXT,
+    YarnBase             TEXT,
+    Denier               TEXT,
+    LotNo                TEXT,
+    Grade                TEXT,
+    SorZ                 TEXT,
+    Cheese               REAL,
+    GrossWt              REAL,
+    TareWt               REAL,
+    NetWt                REAL,
+    Rate                 REAL,
+    Amount               REAL,
+    OpOrPurSrNo          INTEGER,
+    OpOrPurDate          TEXT,
+    ComingFromOpOrPur    TEXT,
+    PartyName            TEXT,
+    RetOrIssueSrNo       INTEGER,
+    RetOrIssueDate       TEXT,
+    ComingFromRetOrIssue TEXT,
+    DeptName             TEXT,
+    IssueCheese          REAL,
+    IssueGrossWt         REAL,
+    IssueTareWt          REAL,
+    IssueNetWt           REAL,
+    IssueRate            REAL,
+    IssueAmount          REAL
+);
+
+-- One row per carton: where it came from (an opening carton, or a carton line of a purchase bill)
+-- and, once it has left stock, how and when. A carton is in stock exactly while RetOrIssueDate is
+-- Null. A carton moved more than once shows its first movement (by date, then issue before
+-- return before despatch). PartyName is the party the carton left to, else the party it was bought from. The
+-- order (opening cartons by serial number, then bought cartons by bill date, bill and line) is the
+-- order the work table and year end number the cartons by; OpOrPurOrder and OpOrPurRowNo spell it
+-- out for a reader that numbers the rows.
+--
+-- Each way out of stock is one branch: a LEFT JOIN to the movement's first row for the carton, a
+-- term of FirstMovement and of the RetOrIssue columns. A yarn despatch challan line (one per carton,
+-- looked up through the single-table despatch view by its carton index) is the fourth kind; the
+-- jobwork yarn issue lines (tbl_LoomsJbwkYarnIssueTrn, kind 3) are added here, as a branch of the
+-- same shape, by the work that adds their table.
+--
+-- Typing in the carton pick list narrows by CartonNo: "+t.Type" keeps the purchase lines read
+-- through their carton-number index rather than through every purchase line of the type.
+CREATE VIEW qry_LoomsYarnCartonWiseBal AS
+SELECT x.CartonNo AS CartonNo, x.ItemCode AS ItemCode, tbl_ItemMaster.Name AS ItemName,
+       x.YarnBase AS YarnBase, x.Denier AS Denier, x.LotNo AS LotNo, x.Grade AS Grade, x.SorZ AS SorZ,
+       x.Cheese AS Cheese, x.GrossWt AS GrossWt, x.TareWt AS TareWt, x.NetWt AS NetWt, x.Rate AS Rate,
+       x.Amount AS Amount, x.OpOrPurSrNo AS OpOrPurSrNo, x.OpOrPurDate AS OpOrPurDate,
+       x.ComingFromOpOrPur AS ComingFromOpOrPur,
+       coalesce(movedTo.Name, boughtFrom.Name) AS PartyName,
+       CASE x.FirstMovement WHEN 1 THEN x.IssueSrNo WHEN 2 THEN x.ReturnSrNo
+                            WHEN 4 THEN x.DespatchSrNo END AS RetOrIssueSrNo,
+       CASE x.FirstMovement WHEN 1 THEN x.IssueDate WHEN 2 THEN x.ReturnDate
+                            WHEN 4 THEN x.DespatchDate END AS RetOrIssueDate,
+       CASE x.FirstMovement WHEN 1 THEN 'Issue' WHEN 2 THEN 'Return'
+                            WHEN 4 THEN 'Despatch' END AS ComingFromRetOrIssue,
+       CASE x.FirstMovement WHEN 1 THEN tbl_DeptMaster.Name END AS DeptName,
+       x.OpOrPurOrder AS OpOrPurOrder, x.OpOrPurRowNo AS OpOrPurRowNo
+FROM (SELECT c.*,
+             CASE WHEN ie.IssueDate IS NOT NULL
+                       AND ie.IssueDate <= coalesce(rm.Date, '9999-12-31')
+                       AND ie.IssueDate <= coalesce(dc.ChallanDate, '9999-12-31') THEN 1
+                  WHEN rm.Date IS NOT NULL
+                       AND rm.Date <= coalesce(dc.ChallanDate, '9999-12-31') THEN 2
+                  WHEN dc.CartonNo IS NOT NULL THEN 4 END AS FirstMovement,
+             ie.SrNo AS IssueSrNo, ie.IssueDate AS IssueDate, ie.DeptCode AS DeptCode,
+             rt.SrNo AS ReturnSrNo, rm.Date AS ReturnDate, rm.AccCode AS ReturnPartyCode,
+             dc.SrNo AS DespatchSrNo, dc.ChallanDate AS DespatchDate,
+             dc.PartyCode AS DespatchPartyCode
+      FROM (SELECT 0 AS OpOrPurOrder, o.SrNo AS OpOrPurSrNo, 0 AS OpOrPurRowNo, NULL AS OpOrPurDate,
+                   'Opening' AS ComingFromOpOrPur, NULL AS PartyCode, o.CartonNo AS CartonNo,
+                   o.ItemCode AS ItemCode, o.YarnBase AS YarnBase, o.Denier AS Denier, o.LotNo AS LotNo,
+                   o.Grade AS Grade, o.SorZ AS SorZ, o.Cheese AS Cheese, o.GrossWt AS GrossWt,
+                   o.TareWt AS TareWt, o.NetWt AS NetWt, o.Rate AS Rate, o.Amount AS Amount
+            FROM tbl_LoomsYarnOpStkCartonWise o
+            UNION ALL
+            SELECT 1, t.SrNo, t.RowNo, m.Date, 'Purchase', m.AccCode, t.CartonNo, t.ItemCode,
+                   t.YarnBase, t.Denier, t.LotNo, t.Grade, t.SorZ, t.Cheese, t.GrossWt, t.TareWt,
+                   t.Quantity, t.Rate, t.Amount
+            FROM tbl_PurTrn t INNER JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+            WHERE +t.Type = 'PUR' AND t.CartonNo <> '') c
+           LEFT JOIN tbl_LoomsYarnIssueEntry ie
+                  ON ie.rowid = (SELECT i.rowid FROM tbl_LoomsYarnIssueEntry i
+                                 WHERE i.CartonNo = c.CartonNo ORDER BY i.IssueDate, i.SrNo LIMIT 1)
+           LEFT JOIN tbl_PurTrn rt
+                  ON rt.rowid = (SELECT r.rowid FROM tbl_PurTrn r
+                                 INNER JOIN tbl_PurMan rh ON rh.Type = r.Type AND rh.SrNo = r.SrNo
+                                 WHERE r.CartonNo = c.CartonNo AND r.Type = 'RPR'
+                                 ORDER BY rh.Date, r.SrNo LIMIT 1)
+           LEFT JOIN tbl_PurMan rm ON rm.Type = rt.Type AND rm.SrNo = rt.SrNo
+           LEFT JOIN qry_LoomsYarnCartonDespatched dc ON dc.CartonNo = c.CartonNo) x
+     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = x.ItemCode
+     LEFT JOIN tbl_DeptMaster ON tbl_DeptMaster.Code = x.DeptCode
+     LEFT JOIN tbl_AccountMaster boughtFrom ON boughtFrom.Code = x.PartyCode
+     LEFT JOIN tbl_AccountMaster movedTo
+            ON movedTo.Code = CASE x.FirstMovement WHEN 2 THEN x.ReturnPartyCode
+                                                   WHEN 4 THEN x.DespatchPartyCode END
+ORDER BY x.OpOrPurOrder, x.OpOrPurDate, x.OpOrPurSrNo, x.OpOrPurRowNo;
+
+-- Every taka the mill has had in stock, from whichever of its sources: woven on an own loom, or
+-- taken in as an opening taka. The received takas (tbl_LoomsTakaReturnTrn) and the takas received
+-- from jobworkers (tbl_LoomsJbwkTakaRecdTrn) join this union in the fragments that add them.
+CREATE VIEW qry_LoomsOverallInTakas AS
+SELECT p.TakaNo AS TakaNo, p.ItemCode AS ItemCode, tbl_ItemMaster.Name AS ItemName,
+       p.TakaMtrs AS Mtrs, p.TakaWt AS Wt, tbl_LoomsFirmMaster.Name AS FirmName,
+       tbl_LoomsMaster.Name AS LoomName, qry_LoomsShadeMasterReport.ShadeGroupName AS ShadeGroupName,
+       qry_LoomsShadeMasterReport.ShadeName AS ShadeName, 'Production' AS ComingFrom
+FROM tbl_LoomsProductionMan p
+     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = p.ItemCode
+     LEFT JOIN tbl_LoomsMaster ON tbl_LoomsMaster.Code = p.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster ON tbl_LoomsFirmMaster.Code = tbl_LoomsMaster.FirmCode
+     LEFT JOIN qry_LoomsShadeMasterReport ON qry_LoomsShadeMasterReport.ShadeCode = p.ShadeCode
+UNION ALL
+SELECT o.TakaNo, o.ItemCode, tbl_ItemMaster.Name, o.Mtrs, o.Wt, tbl_LoomsFirmMaster.Name, NULL,
+       qry_LoomsShadeMasterReport.ShadeGroupName, qry_LoomsShadeMasterReport.ShadeName, 'Opening'
+FROM tbl_LoomsTakaOpBal o
+     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = o.ItemCode
+     LEFT JOIN tbl_LoomsFirmMaster ON tbl_LoomsFirmMaster.Code = o.FirmCode
+     LEFT JOIN qry_LoomsShadeMasterReport ON qry_LoomsShadeMasterReport.ShadeCode = o.ShadeCode;
+
+-- The doffs with their machine's name, for the doff report and its on-screen list.
+CREATE VIEW qry_LoomsTwistingDoffEntryReport AS
+SELECT d.SrNo AS SrNo, d.DoffDt AS DoffDt, d.TwistingMcCode AS TwistingMcCode,
+       tbl_LoomsTwistingMcMaster.Name AS TwistingMcName, tbl_LoomsTwistingMcMaster.FirmCode AS FirmCode,
+       tbl_LoomsFirmMaster.Name AS FirmName, d.SZ AS SZ, d.StartDate AS StartDate,
+       d.StarttimeStr AS StarttimeStr, d.EndDate AS EndDate, d.EndtimeStr AS EndtimeStr,
+       d.NoOfRolls AS NoOfRolls, d.GrossWt AS GrossWt, d.TareWt AS TareWt, d.NetWt AS NetWt,
+       d.UnProductiveHrs AS UnProductiveHrs, d.Prodvariation AS Prodvariation, d.Remarks AS Remarks
+FROM tbl_LoomsTwistingDoffEntry d
+     LEFT JOIN tbl_LoomsTwistingMcMaster ON tbl_LoomsTwistingMcMaster.Code = d.TwistingMcCode
+     LEFT JOIN tbl_LoomsFirmMaster ON tbl_LoomsFirmMaster.Code = tbl_LoomsTwistingMcMaster.FirmCode;

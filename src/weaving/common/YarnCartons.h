@@ -1,0 +1,23 @@
+// Yarn cartons: a carton enters stock once (an opening carton or a carton line of a weaving
+// purchase bill) and leaves it once (an issue to a department, a purchase-return line, a jobwork
+// yarn issue line or a yarn despatch challan line). These are the checks every form that takes a
+// carton in or out makes; run them inside the transaction that writes.
+#pragma once
+
+#include <QString>
+
+class Connection;
+
+// True when the carton's number stands in any of the movements that take a carton out of stock,
+// the movement table `except` (one of the list) passed over. A movement table the file does not
+// have yet finds nothing.
+bool CartonMoved(Connection& connection, const QString& cartonNo, const QString& except = {});
+
+// True when the carton came in: an opening carton or a carton line of a purchase bill.
+bool CartonCameIn(Connection& connection, const QString& cartonNo);
+
+// True when the carton came in and has not left.
+bool CartonInStock(Connection& connection, const QString& cartonNo);
+
+// "This Carton No. Already Issued / Returned...": a carton that is not in stock any more.
+QString CartonNotInStockMessage();
