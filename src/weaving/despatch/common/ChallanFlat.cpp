@@ -10,6 +10,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "weaving/despatch/common/ChallanHeader.h"
 #include "weaving/despatch/common/ChallanNumbers.h"
 
 #include <QDate>
@@ -26,28 +27,16 @@ ChallanFlat::ChallanFlat(Form& form, ChallanFlatOptions options)
 {
     form.SetCaption(m_options.Caption);
     auto* layout = new QVBoxLayout(&form);
-    auto* title = new QLabel(m_options.Caption, &form);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 3);
-    title->setFont(font);
-    layout->addWidget(title);
+    const ChallanHeaderBoxes header = MakeChallanHeader(&form, layout, m_options.Caption);
 
     Fields = new QGridLayout;
-    txtSrNo = Named<QLineEdit>(&form, QStringLiteral("txtSrNo"));
-    txtSrNo->setEnabled(false);
-    txtChallanNo = Named<QLineEdit>(&form, QStringLiteral("txtChallanNo"));
-    dtChallanDt = Named<DTPicker>(&form, QStringLiteral("dtChallanDt"));
-    txtPartyCode = Named<QLineEdit>(&form, QStringLiteral("txtPartyCode"));
-    txtPartyCode->setVisible(false);
-    txtPartyName = Named<QLineEdit>(&form, QStringLiteral("txtPartyName"));
-    txtPartyName->setEnabled(false);
-    cmdGetPartyName = Named<QPushButton>(&form, QStringLiteral("cmdGetPartyName"));
-    cmdGetPartyName->setText(QStringLiteral("..."));
-    cmdGetPartyName->setAutoDefault(true);
-    txtRemarks = Named<QLineEdit>(&form, QStringLiteral("txtRemarks"));
+    txtSrNo = header.SrNo;
+    txtChallanNo = header.ChallanNo;
+    dtChallanDt = header.ChallanDt;
+    txtPartyCode = header.PartyCode;
+    txtPartyName = header.PartyName;
+    cmdGetPartyName = header.GetParty;
+    txtRemarks = header.Remarks;
     Fields->addWidget(new QLabel(QStringLiteral("Serial No :"), &form), 0, 0);
     Fields->addWidget(txtSrNo, 0, 1);
     Fields->addWidget(new QLabel(QStringLiteral("Challan No. :"), &form), 1, 0);

@@ -15,6 +15,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
+#include "weaving/despatch/common/ChallanHeader.h"
 #include "weaving/despatch/common/ChallanNumbers.h"
 
 #include <QDate>
@@ -89,28 +90,16 @@ void ChallanVoucher::BuildLayout()
 {
     m_form.SetCaption(m_options.Title);
     auto* layout = new QVBoxLayout(&m_form);
-    auto* title = new QLabel(m_options.Title, &m_form);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 3);
-    title->setFont(font);
-    layout->addWidget(title);
+    const ChallanHeaderBoxes boxes = MakeChallanHeader(&m_form, layout, m_options.Title);
 
     auto* header = new QGridLayout;
-    txtSrNo = Named<QLineEdit>(&m_form, QStringLiteral("txtSrNo"));
-    txtSrNo->setEnabled(false);
-    txtChallanNo = Named<QLineEdit>(&m_form, QStringLiteral("txtChallanNo"));
-    dtChallanDt = Named<DTPicker>(&m_form, QStringLiteral("dtChallanDt"));
-    txtPartyCode = Named<QLineEdit>(&m_form, QStringLiteral("txtPartyCode"));
-    txtPartyCode->setVisible(false);
-    txtPartyName = Named<QLineEdit>(&m_form, QStringLiteral("txtPartyName"));
-    txtPartyName->setEnabled(false);
-    cmdGetPartyName = Named<QPushButton>(&m_form, QStringLiteral("cmdGetPartyName"));
-    cmdGetPartyName->setText(QStringLiteral("..."));
-    cmdGetPartyName->setAutoDefault(true);
-    txtRemarks = Named<QLineEdit>(&m_form, QStringLiteral("txtRemarks"));
+    txtSrNo = boxes.SrNo;
+    txtChallanNo = boxes.ChallanNo;
+    dtChallanDt = boxes.ChallanDt;
+    txtPartyCode = boxes.PartyCode;
+    txtPartyName = boxes.PartyName;
+    cmdGetPartyName = boxes.GetParty;
+    txtRemarks = boxes.Remarks;
     header->addWidget(new QLabel(QStringLiteral("Serial No:"), &m_form), 0, 0);
     header->addWidget(txtSrNo, 0, 1);
     header->addWidget(new QLabel(QStringLiteral("Challan No. :"), &m_form), 0, 2);
