@@ -14,6 +14,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "weaving/common/StockFormKit.h"
 #include "weaving/production/Beams.h"
 
 #include <QCheckBox>
@@ -149,11 +150,7 @@ void frmLoomsBeamEntry::BuildFields()
     auto box = [this](const char* name, bool readOnly = false) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
-        if (readOnly) {
-            edit->setReadOnly(true);
-            edit->setStyleSheet(QStringLiteral("background-color: #FFE0C0"));
-        }
-        return edit;
+        return readOnly ? Tinted(edit) : edit;
     };
     auto hidden = [&box](const char* name) {
         QLineEdit* edit = box(name);

@@ -13,6 +13,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/production/Beams.h"
 #include "weaving/production/WorkerGrid.h"
@@ -99,11 +100,7 @@ void frmLoomsProductionEntry::BuildFields()
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMinimumWidth(60);
-        if (readOnly) {
-            edit->setReadOnly(true);
-            edit->setStyleSheet(QStringLiteral("background-color: #FFE0C0"));
-        }
-        return edit;
+        return readOnly ? Tinted(edit) : edit;
     };
     auto hidden = [&box](const char* name) {
         QLineEdit* edit = box(name);
