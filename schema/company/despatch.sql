@@ -199,3 +199,124 @@ SELECT r.SrNo AS SrNo, r.ChallanNo AS ChallanNo,
 FROM tbl_LoomsRollsDespChlEntry r
      LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
      LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn;
+
+-- Taka challans: one header per challan, one line per taka. A taka stands on one challan line at
+-- most (the unique index holds it against two PCs saving at once); a challan number on one challan.
+CREATE TABLE tbl_LoomsChallanMan (
+    SrNo                     INTEGER,
+    ChallanNo                TEXT,
+    ChallanDate              TEXT,
+    BillNo                   TEXT,
+    BillDate                 TEXT,
+    PartyCode                INTEGER,
+    BrokerCode               INTEGER,
+    FirmCode                 INTEGER,
+    ChallanMtrs              REAL NOT NULL DEFAULT 0,
+    ChallanWt                REAL NOT NULL DEFAULT 0,
+    RemovalTime              TEXT,
+    RemovalTimeForCR         TEXT,
+    VehicleNo                TEXT,
+    Remarks                  TEXT,
+    PrintTakaNo              TEXT,
+    PrintDesignNo            TEXT,
+    PrintWt                  TEXT,
+    TransferToAnotherCmpPath TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsChallanMan_SrNo ON tbl_LoomsChallanMan (SrNo);
+CREATE UNIQUE INDEX idx_LoomsChallanMan_ChallanNo ON tbl_LoomsChallanMan (ChallanNo);
+CREATE INDEX idx_LoomsChallanMan_PartyCode ON tbl_LoomsChallanMan (PartyCode);
+CREATE INDEX idx_LoomsChallanMan_BrokerCode ON tbl_LoomsChallanMan (BrokerCode);
+CREATE INDEX idx_LoomsChallanMan_FirmCode ON tbl_LoomsChallanMan (FirmCode);
+CREATE INDEX idx_LoomsChallanMan_ChallanDate ON tbl_LoomsChallanMan (ChallanDate);
+
+CREATE TABLE tbl_LoomsChallanTrn (
+    SrNo     INTEGER,
+    RowNo    INTEGER,
+    TakaNo   TEXT,
+    ItemCode INTEGER,
+    Mtrs     REAL NOT NULL DEFAULT 0,
+    Wt       REAL NOT NULL DEFAULT 0,
+    Rate     REAL NOT NULL DEFAULT 0,
+    Amount   REAL NOT NULL DEFAULT 0,
+    Remarks  TEXT
+);
+CREATE INDEX idx_LoomsChallanTrn_SrNo ON tbl_LoomsChallanTrn (SrNo, RowNo);
+CREATE UNIQUE INDEX idx_LoomsChallanTrn_TakaNo ON tbl_LoomsChallanTrn (TakaNo);
+CREATE INDEX idx_LoomsChallanTrn_ItemCode ON tbl_LoomsChallanTrn (ItemCode);
+
+-- The same layout for takas despatched without stock; no taka rule holds here.
+CREATE TABLE tbl_LoomsChallanWithOutStkMan (
+    SrNo                     INTEGER,
+    ChallanNo                TEXT,
+    ChallanDate              TEXT,
+    BillNo                   TEXT,
+    BillDate                 TEXT,
+    PartyCode                INTEGER,
+    BrokerCode               INTEGER,
+    FirmCode                 INTEGER,
+    ChallanMtrs              REAL NOT NULL DEFAULT 0,
+    ChallanWt                REAL NOT NULL DEFAULT 0,
+    RemovalTime              TEXT,
+    RemovalTimeForCR         TEXT,
+    VehicleNo                TEXT,
+    Remarks                  TEXT,
+    PrintTakaNo              TEXT,
+    PrintDesignNo            TEXT,
+    PrintWt                  TEXT,
+    TransferToAnotherCmpPath TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsChallanWithOutStkMan_SrNo ON tbl_LoomsChallanWithOutStkMan (SrNo);
+CREATE UNIQUE INDEX idx_LoomsChallanWithOutStkMan_ChallanNo
+    ON tbl_LoomsChallanWithOutStkMan (ChallanNo);
+CREATE INDEX idx_LoomsChallanWithOutStkMan_PartyCode ON tbl_LoomsChallanWithOutStkMan (PartyCode);
+CREATE INDEX idx_LoomsChallanWithOutStkMan_BrokerCode ON tbl_LoomsChallanWithOutStkMan (BrokerCode);
+CREATE INDEX idx_LoomsChallanWithOutStkMan_FirmCode ON tbl_LoomsChallanWithOutStkMan (FirmCode);
+
+CREATE TABLE tbl_LoomsChallanWithOutStkTrn (
+    SrNo     INTEGER,
+    RowNo    INTEGER,
+    TakaNo   TEXT,
+    ItemCode INTEGER,
+    Mtrs     REAL NOT NULL DEFAULT 0,
+    Wt       REAL NOT NULL DEFAULT 0,
+    Rate     REAL NOT NULL DEFAULT 0,
+    Amount   REAL NOT NULL DEFAULT 0,
+    Remarks  TEXT
+);
+CREATE INDEX idx_LoomsChallanWithOutStkTrn_SrNo ON tbl_LoomsChallanWithOutStkTrn (SrNo, RowNo);
+CREATE INDEX idx_LoomsChallanWithOutStkTrn_ItemCode ON tbl_LoomsChallanWithOutStkTrn (ItemCode);
+
+-- Takas received back from a party: they enter the taka stock again under their own number.
+CREATE TABLE tbl_LoomsTakaReturnMan (
+    SrNo        INTEGER,
+    ChallanNo   TEXT,
+    ChallanDate TEXT,
+    PartyCode   INTEGER,
+    ChallanMtrs REAL NOT NULL DEFAULT 0,
+    ChallanWt   REAL NOT NULL DEFAULT 0,
+    ChallanAmt  REAL NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX idx_LoomsTakaReturnMan_SrNo ON tbl_LoomsTakaReturnMan (SrNo);
+CREATE INDEX idx_LoomsTakaReturnMan_PartyCode ON tbl_LoomsTakaReturnMan (PartyCode);
+
+CREATE TABLE tbl_LoomsTakaReturnTrn (
+    SrNo      INTEGER,
+    RowNo     INTEGER,
+    ItemCode  INTEGER,
+    TakaNo    TEXT,
+    Mtrs      REAL NOT NULL DEFAULT 0,
+    Wt        REAL NOT NULL DEFAULT 0,
+    Rate      REAL NOT NULL DEFAULT 0,
+    Amount    REAL NOT NULL DEFAULT 0,
+    FirmCode  INTEGER,
+    GradeCode INTEGER,
+    DesignNo  TEXT,
+    ShadeCode INTEGER NOT NULL DEFAULT 0,
+    Remarks   TEXT
+);
+CREATE INDEX idx_LoomsTakaReturnTrn_SrNo ON tbl_LoomsTakaReturnTrn (SrNo, RowNo);
+CREATE INDEX idx_LoomsTakaReturnTrn_TakaNo ON tbl_LoomsTakaReturnTrn (TakaNo);
+CREATE INDEX idx_LoomsTakaReturnTrn_ItemCode ON tbl_LoomsTakaReturnTrn (ItemCode);
+CREATE INDEX idx_LoomsTakaReturnTrn_FirmCode ON tbl_LoomsTakaReturnTrn (FirmCode);
+CREATE INDEX idx_LoomsTakaReturnTrn_GradeCode ON tbl_LoomsTakaReturnTrn (GradeCode);
+CREATE INDEX idx_LoomsTakaReturnTrn_ShadeCode ON tbl_LoomsTakaReturnTrn (ShadeCode);

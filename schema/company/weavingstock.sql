@@ -219,26 +219,69 @@ FROM (SELECT c.*,
                                                    WHEN 4 THEN x.DespatchPartyCode END
 ORDER BY x.OpOrPurOrder, x.OpOrPurDate, x.OpOrPurSrNo, x.OpOrPurRowNo;
 
--- Every taka the mill has had in stock, from whichever of its sources: woven on an own loom, or
--- taken in as an opening taka. The received takas (tbl_LoomsTakaReturnTrn) and the takas received
--- from jobworkers (tbl_LoomsJbwkTakaRecdTrn) join this union in the fragments that add them.
+-- Every taka that ever entered the taka stock, one row each, from its four sources: woven on the
+-- mill's own looms, the opening stock, received back from a party and received from a jobworker.
+-- TakaDate is the date it entered (text, empty for the opening takas, which have none).
 CREATE VIEW qry_LoomsOverallInTakas AS
-SELECT p.TakaNo AS TakaNo, p.ItemCode AS ItemCode, tbl_ItemMaster.Name AS ItemName,
-       p.TakaMtrs AS Mtrs, p.TakaWt AS Wt, tbl_LoomsFirmMaster.Name AS FirmName,
-       tbl_LoomsMaster.Name AS LoomName, qry_LoomsShadeMasterReport.ShadeGroupName AS ShadeGroupName,
-       qry_LoomsShadeMasterReport.ShadeName AS ShadeName, 'Production' AS ComingFrom
+SELECT p.TakaNo AS TakaNo, COALESCE(p.FoldingDate, '') AS TakaDate, p.ItemCode AS ItemCode,
+       i.Name AS ItemName, i.SaleRate AS GreySaleRate, p.TakaMtrs AS Mtrs, p.TakaWt AS Wt,
+       l.FirmCode AS FirmCode, f.Name AS FirmName, l.Name AS LoomName, p.BeamNo AS BeamNo, p.GradeCode AS GradeCode,
+       g.Name AS GradeName, p.DesignNo AS DesignNo, p.ShadeCode AS ShadeCode,
+       s.ShadeGroupName AS ShadeGroupName, s.ShadeName AS ShadeName, 'Production' AS ComingFrom,
+       p.SrNo AS ComingFromSrNo
 FROM tbl_LoomsProductionMan p
-     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = p.ItemCode
-     LEFT JOIN tbl_LoomsMaster ON tbl_LoomsMaster.Code = p.LoomCode
-     LEFT JOIN tbl_LoomsFirmMaster ON tbl_LoomsFirmMaster.Code = tbl_LoomsMaster.FirmCode
-     LEFT JOIN qry_LoomsShadeMasterReport ON qry_LoomsShadeMasterReport.ShadeCode = p.ShadeCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = p.ItemCode
+     LEFT JOIN tbl_LoomsMaster l ON l.Code = p.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
+     LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = p.GradeCode
+     LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = p.ShadeCode
 UNION ALL
-SELECT o.TakaNo, o.ItemCode, tbl_ItemMaster.Name, o.Mtrs, o.Wt, tbl_LoomsFirmMaster.Name, NULL,
-       qry_LoomsShadeMasterReport.ShadeGroupName, qry_LoomsShadeMasterReport.ShadeName, 'Opening'
+SELECT o.TakaNo, '', o.ItemCode, i.Name, i.SaleRate, o.Mtrs, o.Wt, o.FirmCode, f.Name, NULL, NULL,
+       o.GradeCode, g.Name, o.DesignNo, o.ShadeCode, s.ShadeGroupName, s.ShadeName, 'Opening',
+       o.SrNo
 FROM tbl_LoomsTakaOpBal o
-     LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = o.ItemCode
-     LEFT JOIN tbl_LoomsFirmMaster ON tbl_LoomsFirmMaster.Code = o.FirmCode
-     LEFT JOIN qry_LoomsShadeMasterReport ON qry_LoomsShadeMasterReport.ShadeCode = o.ShadeCode;
+     LEFT JOIN tbl_ItemMaster i ON i.Code = o.ItemCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = o.FirmCode
+     LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = o.GradeCode
+     LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = o.ShadeCode
+UNION ALL
+SELECT r.TakaNo, COALESCE(m.ChallanDate, ''), r.ItemCode, i.Name, i.SaleRate, r.Mtrs, r.Wt,
+       r.FirmCode, f.Name, NULL, NULL, r.GradeCode, g.Name, r.DesignNo, r.ShadeCode, s.ShadeGroupName,
+       s.ShadeName, 'Taka Return', r.SrNo
+FROM tbl_LoomsTakaReturnTrn r
+     JOIN tbl_LoomsTakaReturnMan m ON m.SrNo = r.SrNo
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = r.FirmCode
+     LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = r.GradeCode
+     LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = r.ShadeCode
+UNION ALL
+SELECT j.TakaNo, COALESCE(m.ChallanDate, ''), m.ItemCode, i.Name, i.SaleRate, j.Mtrs, j.Wt,
+       NULL, NULL, jl.Name, j.BeamNo, j.GradeCode, g.Name, j.DesignNo, j.ShadeCode, s.ShadeGroupName,
+       s.ShadeName, 'JbWk Taka Recd', j.SrNo
+FROM tbl_LoomsJbwkTakaRecdTrn j
+     JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = j.SrNo
+     LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode
+     LEFT JOIN tbl_LoomsJbwkLoomsMaster jl ON jl.Code = j.LoomCode
+     LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = j.GradeCode
+     LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = j.ShadeCode;
+
+-- Every taka of the stock with the challan line it left on. DespatchedSrNo is Null exactly while no
+-- challan line carries the taka's number: the takas in stock are the rows where it is Null.
+CREATE VIEW qry_LoomsTakaStockReport AS
+SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.ItemName AS ItemName,
+       t.LoomName AS LoomName, t.BeamNo AS BeamNo, t.FirmCode AS FirmCode, t.FirmName AS FirmName,
+       t.ComingFrom AS ComingFrom, t.Mtrs AS Mtrs, t.Wt AS Wt,
+       COALESCE(t.GreySaleRate, 0) AS GreySaleRate, t.GradeCode AS GradeCode,
+       t.GradeName AS GradeName, t.DesignNo AS DesignNo, t.ShadeCode AS ShadeCode,
+       t.ShadeGroupName AS ShadeGroupName, t.ShadeName AS ShadeName,
+       c.SrNo AS DespatchedSrNo, cm.ChallanDate AS DespatchedChallanDate,
+       cm.ChallanNo AS DespatchedChallanNo, cm.PartyCode AS DespatchedPartyCode,
+       a.Name AS DespatchedPartyName, cm.ChallanMtrs AS DespatchedChallanMtrs,
+       cm.ChallanWt AS DespatchedChallanWt, c.Mtrs AS DespatchedMtrs
+FROM qry_LoomsOverallInTakas t
+     LEFT JOIN tbl_LoomsChallanTrn c ON c.TakaNo = t.TakaNo
+     LEFT JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = cm.PartyCode;
 
 -- The doffs with their machine's name, for the doff report and its on-screen list.
 CREATE VIEW qry_LoomsTwistingDoffEntryReport AS
