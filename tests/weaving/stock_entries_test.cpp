@@ -110,10 +110,8 @@ TEST_F(OpeningTakas, ATakaIsStoredTrimmedAndANewOneProposesTheLastGrade)
 
 TEST_F(OpeningTakas, ANumberAnotherTakaTableHoldsIsRefusedWithEveryClashInOneMessage)
 {
-    Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
-    Exec("create table tbl_LoomsJbwkTakaRecdTrn (SrNo INTEGER, TakaNo TEXT)");
-    Exec("insert into tbl_LoomsTakaReturnTrn values (1, 'R5'), (2, 'X1')");
-    Exec("insert into tbl_LoomsJbwkTakaRecdTrn values (1, 'J5'), (2, 'X1')");
+    Exec("insert into tbl_LoomsTakaReturnTrn (SrNo, TakaNo) values (1, 'R5'), (2, 'X1')");
+    Exec("insert into tbl_LoomsJbwkTakaRecdTrn (SrNo, TakaNo) values (1, 'J5'), (2, 'X1')");
     struct Case
     {
         const char* TakaNo;
@@ -142,7 +140,7 @@ TEST_F(OpeningTakas, ANumberAnotherTakaTableHoldsIsRefusedWithEveryClashInOneMes
     boxes->Answer(vbYes);
     Click(form, "cmd(2)");
     EXPECT_EQ(boxes->Shown().back().prompt, "Are you sure..?");
-    Exec("insert into tbl_LoomsTakaReturnTrn values (3, 'T7')");
+    Exec("insert into tbl_LoomsTakaReturnTrn (SrNo, TakaNo) values (3, 'T7')");
     Click(form, "cmd(2)");
     EXPECT_EQ(boxes->Shown().back().prompt,
               "This Taka No. Already Exists In Return / Received Entry...\r\n\n");
@@ -170,11 +168,10 @@ TEST_F(OpeningTakas, DeletingShowsTheTakaBeforeInTakaNumberOrder)
 
 TEST_F(OpeningTakas, ATakaOnAChallanOrReMeasuredKeepsItsNumberAndStays)
 {
-    Exec("create table tbl_LoomsChallanTrn (SrNo INTEGER, TakaNo TEXT)");
     auto& form = Open();
     Save(form, "T1");
     Save(form, "T2");
-    Exec("insert into tbl_LoomsChallanTrn values (1, 'T1')");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, TakaNo) values (1, 'T1')");
     Exec("insert into tbl_LoomsTPEntry (TakaNo, NewMtrs, NewWt) values ('T2', 99, 8)");
     struct Case
     {

@@ -168,9 +168,8 @@ TEST_F(TakaEntry, ATakaNumberHeldByAnotherTakaTableIsRefusedNamingEachTable)
 {
     MountBeam(1, "B1", "Lower Beam", 5000, 50);
     RecordTaka(1, "A1", "B1", 100);
-    Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
     Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo) values (1, 'OP7')");
-    Exec("insert into tbl_LoomsTakaReturnTrn values (1, 'OP7')");
+    Exec("insert into tbl_LoomsTakaReturnTrn (SrNo, TakaNo) values (1, 'OP7')");
     frmLoomsProductionEntry& form = Open();
     form.AddRecord();
     struct Case

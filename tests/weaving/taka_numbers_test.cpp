@@ -9,14 +9,12 @@ namespace {
 class TakaNumbers : public MastersFixture
 {
 protected:
-    // The received and jobwork tables come with their own entries; here they hold one taka each.
+    // One taka in each of the other tables.
     void MakeOtherTakaTables()
     {
-        Exec("create table tbl_LoomsTakaReturnTrn (SrNo INTEGER, TakaNo TEXT)");
-        Exec("create table tbl_LoomsJbwkTakaRecdTrn (SrNo INTEGER, TakaNo TEXT)");
         Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo) values (1, 'OP1')");
-        Exec("insert into tbl_LoomsTakaReturnTrn values (4, 'R1')");
-        Exec("insert into tbl_LoomsJbwkTakaRecdTrn values (9, 'J1')");
+        Exec("insert into tbl_LoomsTakaReturnTrn (SrNo, TakaNo) values (4, 'R1')");
+        Exec("insert into tbl_LoomsJbwkTakaRecdTrn (SrNo, TakaNo) values (9, 'J1')");
     }
 };
 
@@ -50,6 +48,8 @@ TEST_F(TakaNumbers, EachTableClashesOnItsStoredNumberCaseBlindButNotOnTheAskersO
 
 TEST_F(TakaNumbers, ATableNotYetInTheFileHoldsNoNumber)
 {
+    // A file made before the received takas had their table.
+    Exec("drop table tbl_LoomsTakaReturnTrn");
     ASSERT_FALSE(Db().TableExists(QStringLiteral("tbl_LoomsTakaReturnTrn")));
     EXPECT_TRUE(TakaNumberClashes(Db(), QStringLiteral("R1"), {TakaTable::Production}).isEmpty());
 }
