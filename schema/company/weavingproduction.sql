@@ -177,7 +177,12 @@ SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.BeamRecdDate AS B
        p.TotBeamProdMtrs AS TotBeamProdMtrs, p.TotBeamProdTakas AS TotBeamProdTakas,
        p.TotBeamProdWt AS TotBeamProdWt,
        CAST(NULL AS INTEGER) AS JbwkBeamIssuePartyCode,
-       d.BeamDespPartyCode AS BeamDespPartyCode
+       d.BeamDespPartyCode AS BeamDespPartyCode,
+       r.LoomNo AS LoomName,
+       r.Takas - coalesce(p.TotBeamProdTakas, 0) AS BalBeamTakas,
+       round(r.Length - coalesce(p.TotBeamProdMtrs, 0), 2) AS BalBeamMtrs,
+       CAST(NULL AS TEXT) AS JbwkBeamIssueChallanDate,
+       d.BeamDespChlDate AS BeamDespChallanDate
 FROM qry_LoomBeamEntryReport r
      LEFT JOIN (SELECT BeamNo, sum(TakaMtrs) AS TotBeamProdMtrs, count(*) AS TotBeamProdTakas,
                        sum(TakaWt) AS TotBeamProdWt
@@ -192,10 +197,13 @@ SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS Loo
        m.SalaryDate AS SalaryDate, m.GradeCode AS GradeCode, m.DesignNo AS DesignNo,
        t.RowNo AS RowNo, t.ProductionDate AS WorkerProductionDate,
        t.EmployeeCodeForWorker AS WorkerCode, e.Name AS WorkerName, t.WorkerShift AS WorkerShift,
-       t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt
+       t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt,
+       f.Name AS FirmName, i.Name AS GreyName,
+       substr(t.ProductionDate, 1, 7) AS WorkerProductionMonth
 FROM tbl_LoomsProductionMan m
      INNER JOIN tbl_LoomsProductionTrn t ON t.SrNo = m.SrNo
      LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
      LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode
      LEFT JOIN tbl_LoomsEmployeeMaster e ON e.Code = t.EmployeeCodeForWorker;
 

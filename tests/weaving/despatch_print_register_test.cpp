@@ -140,7 +140,7 @@ TEST_F(DespatchPrints, TheBeamRegisterSelectsAndSortsByItsOptions)
     report.Show();
     ChallanRegister& r = report.Register();
     EXPECT_TRUE(Control<QRadioButton>(report, "optChallanDateWise").isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(report, "optAllParticularPartyName").isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(report, "optAllParticularParty").isChecked());
     EXPECT_EQ(r.dbcCombo1->count(), 2); // the two parties
     const ReportControl& control = r.Report().CrystalReport1();
     const OrderCase cases[] = {
@@ -159,7 +159,7 @@ TEST_F(DespatchPrints, TheBeamRegisterSelectsAndSortsByItsOptions)
     }
     // A party and a shorter period.
     Click(report, QStringLiteral("optPartyWise"));
-    Click(report, QStringLiteral("optAllParticularPartyName"));
+    Click(report, QStringLiteral("optAllParticularParty"));
     r.dbcCombo1->SetText(QStringLiteral("ALPHA TRADERS"));
     r.dtTo->setDate(YearStartDate.addDays(31));
     r.dtFrom->setDate(YearStartDate);

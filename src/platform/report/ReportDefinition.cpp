@@ -485,6 +485,28 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
         if (def.chart.dateField.isEmpty() || def.chart.valueField.isEmpty())
             r.Fail(where, QStringLiteral("a chart needs \"dateField\" and \"valueField\""));
     }
+    const QJsonValue crossTab = root.value(QLatin1String("crossTab"));
+    if (crossTab.isObject()) {
+        const QJsonObject co = crossTab.toObject();
+        const QString where = QStringLiteral("crossTab");
+        ReportCrossTab& x = def.crossTab;
+        x.present = true;
+        x.rowField = r.Text(co, "row", where);
+        x.rowCaption = r.Text(co, "rowCaption", where, x.rowField);
+        x.rowFormat = r.Text(co, "rowFormat", where);
+        x.rowWidth = r.Number(co, "rowWidth", where, x.rowWidth);
+        x.columnField = r.Text(co, "column", where);
+        x.valueField = r.Text(co, "value", where);
+        x.format = r.Text(co, "format", where);
+        x.width = r.Number(co, "width", where, x.width);
+        x.maxColumns = int(r.Number(co, "maxColumns", where, 0));
+        x.totalCaption = r.Text(co, "totalCaption", where, x.totalCaption);
+        x.totalWidth = r.Number(co, "totalWidth", where, x.totalWidth);
+        if (x.rowField.isEmpty() || x.columnField.isEmpty() || x.valueField.isEmpty())
+            r.Fail(where, QStringLiteral("a cross-tab needs \"row\", \"column\" and \"value\""));
+        if (!def.groups.empty())
+            r.Fail(where, QStringLiteral("a cross-tab has no groups"));
+    }
     def.reportHeader = r.Lines(root, "reportHeader", QStringLiteral("top"));
     def.reportFooter = r.Lines(root, "reportFooter", QStringLiteral("top"));
     def.summaryOnly = r.Flag(root, "summary", QStringLiteral("top"));
@@ -493,7 +515,8 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
     ReadForm(r, root, def);
     if (def.source.isEmpty() && !def.form.present)
         r.Fail(QStringLiteral("source"), QStringLiteral("the record source is missing"));
-    if (def.columns.empty() && def.chart.kind == ReportChart::Kind::None && !def.form.present)
+    if (def.columns.empty() && def.chart.kind == ReportChart::Kind::None && !def.form.present &&
+        !def.crossTab.present)
         r.Fail(QStringLiteral("columns"),
                QStringLiteral("a report needs columns, a chart or a form"));
     return def;

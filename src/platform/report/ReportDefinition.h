@@ -123,6 +123,22 @@ struct ReportChart
     QString title;      // template
 };
 
+// A cross-tab: one line per value of a row field, one column per value of a column field (in
+// text order, at most maxColumns of them), each cell the sum of a value field over the records of
+// its line and column; a total at the end of each line and under each column.
+struct ReportCrossTab
+{
+    bool present = false;
+    QString rowField, rowCaption, rowFormat;
+    double rowWidth = 22;
+    QString columnField;
+    QString valueField, format;
+    double width = 16;
+    int maxColumns = 0; // 0: every value; values past it count in the line's total only
+    QString totalCaption = QStringLiteral("Total");
+    double totalWidth = 20;
+};
+
 struct ReportFormulaDecl
 {
     QString name;
@@ -155,6 +171,7 @@ struct ReportDefinition
     bool summaryOnly = false;                 // no detail lines: the group lines only
     ReportSuppress suppress;
     ReportFormLayout form;
+    ReportCrossTab crossTab;
 
     // The declared formula of that name (without regard to case), or nullptr.
     const ReportFormulaDecl* Formula(const QString& name) const

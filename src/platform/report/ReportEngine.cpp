@@ -3,6 +3,7 @@
 #include "platform/report/FieldValue.h"
 #include "platform/report/RecordSelection.h"
 #include "platform/report/ReportCalculated.h"
+#include "platform/report/ReportCrossTab.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFormat.h"
 #include "platform/report/ReportTemplate.h"
@@ -901,6 +902,13 @@ LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormu
             records, groupColumns, int(g),
             [field](const QVariantList& r) { return ToNumber(FieldAt(r, field)); },
             group.descending, order);
+    }
+    if (definition.crossTab.present) {
+        const CrossTabReport pivot = PivotCrossTab(definition, records, order);
+        LaidOutReport laid =
+            LayOutReport(pivot.definition, formulas, pivot.records, QString(), {}, printDate);
+        laid.recordCount = int(order.size());
+        return laid;
     }
     if (!definition.columns.empty() || definition.form.present)
         builder.Run(records, order);

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -192,7 +193,7 @@ QString PickList::Name() const
 
 void PickList::CheckOnLeaving()
 {
-    if (Accepts())
+    if (m_invalid.isEmpty() || Accepts())
         return;
     MsgBox(m_invalid, vbInformation, QStringLiteral("Report"));
     m_combo->setFocus(Qt::OtherFocusReason);
@@ -215,6 +216,7 @@ MillReportFrame::MillReportFrame(Form& form, ReportFormRules& rules, MillReportS
     options.WorkTableFlag = m_setup.WorkTableFlag;
     options.OnlineEditKey = m_setup.OnlineEditKey;
     options.OnlineCaption = m_setup.OnlineCaption;
+    options.ValidateBeforeOnline = true;
     m_report = new ReportForm(form, options, *this);
 }
 
@@ -237,6 +239,8 @@ void MillReportFrame::Form_Load()
     dtFrom->setDate(YearStartDate);
     dtTo->setDate(YearEndDate);
     m_report->Form_Load();
+    if (m_setup.OnlineEnabled)
+        m_report->cmdOnline()->setEnabled(true);
     if (!m_bases.empty())
         m_bases.front().second->setChecked(true);
     for (const auto& frame : m_optionFrames)
@@ -248,7 +252,7 @@ void MillReportFrame::Form_Load()
     }
 }
 
-void MillReportFrame::AddDateBases(std::initializer_list<DateBasis> bases)
+void MillReportFrame::AddDateBases(const std::vector<DateBasis>& bases)
 {
     auto* row = new QHBoxLayout;
     auto* group = new QButtonGroup(DateBox);
@@ -278,7 +282,7 @@ void MillReportFrame::SetBasis(DateBasis basis)
             option->setChecked(true);
 }
 
-PickList* MillReportFrame::AddParticular(std::initializer_list<Particular> particulars,
+PickList* MillReportFrame::AddParticular(const std::vector<Particular>& particulars,
                                          const QString& comboName, const QString& caption,
                                          const QString& invalidMessage)
 {
@@ -310,7 +314,7 @@ PickList* MillReportFrame::AddParticular(std::initializer_list<Particular> parti
 }
 
 std::vector<QRadioButton*> MillReportFrame::AddOptions(const QString& caption,
-                                                       std::initializer_list<Choice> choices)
+                                                       const std::vector<Choice>& choices)
 {
     QGroupBox* frame = Frame(&m_form, m_layout, caption);
     auto* group = new QButtonGroup(frame);

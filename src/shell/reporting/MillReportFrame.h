@@ -90,6 +90,7 @@ class PickList : public QObject
 {
     Q_OBJECT
 public:
+    // An empty invalidMessage leaves the combo without a leaving check: any text is taken.
     PickList(Form& form, DataCombo* combo,
              QString invalidMessage = QStringLiteral("Invalid Name..."));
 
@@ -99,7 +100,7 @@ public:
     void Fill();
     // The index of the chosen source (0 when none is checked).
     int Chosen() const;
-    // Empty, or a name of the list.
+    // Empty, or a name of the list (any text for a list without a leaving check).
     bool Accepts() const;
     // The text, trimmed, as the list spells it; "" means all names.
     QString Name() const;
@@ -124,8 +125,9 @@ struct MillReportSetup
     QString DateCaption = QStringLiteral("Select Date");
     QString OnlineEditKey; // "" leaves "&Editing Entry" disabled
     QString OnlineCaption = QStringLiteral("&Editing Entry");
-    QString WorkTableFlag;     // "" for a report over stored queries only
-    bool FurtherRules = false; // the form checks more than the dates: each text gets MsgLineBreak
+    bool OnlineEnabled = false; // the button stays enabled without a list: pressing it does nothing
+    QString WorkTableFlag;      // "" for a report over stored queries only
+    bool FurtherRules = false;  // the form checks more than the dates: each text gets MsgLineBreak
 };
 
 class MillReportFrame : public QObject, private ReportFormRules
@@ -144,7 +146,7 @@ public:
     void Form_Load();
 
     // The date-basis options in the date frame; the first is the default.
-    void AddDateBases(std::initializer_list<DateBasis> bases);
+    void AddDateBases(const std::vector<DateBasis>& bases);
     DateBasis Basis() const;
     void SetBasis(DateBasis basis);
 
@@ -156,7 +158,7 @@ public:
         const char* Caption;
         PickSource Source;
     };
-    PickList* AddParticular(std::initializer_list<Particular> particulars,
+    PickList* AddParticular(const std::vector<Particular>& particulars,
                             const QString& comboName = QStringLiteral("dbcCombo1"),
                             const QString& caption = QStringLiteral("Select Particular"),
                             const QString& invalidMessage = QStringLiteral("Invalid Name..."));
@@ -168,7 +170,7 @@ public:
         const char* Caption;
     };
     std::vector<QRadioButton*> AddOptions(const QString& caption,
-                                          std::initializer_list<Choice> choices);
+                                          const std::vector<Choice>& choices);
     // The index of the checked option of a frame made by AddOptions.
     static int Checked(const std::vector<QRadioButton*>& options);
 
@@ -180,6 +182,7 @@ public:
 private:
     // The form's rules, with the date rule in front of its own checks.
     void ValidateReport(QString& message) override;
+    void BeforeValidate(bool forReport) override { m_rules.BeforeValidate(forReport); }
     bool PrepareRun(Connection& connection) override { return m_rules.PrepareRun(connection); }
     void RunEnded(Connection& connection) override { m_rules.RunEnded(connection); }
     bool FillWorkTable(Connection& connection) override

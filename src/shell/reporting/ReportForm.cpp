@@ -124,6 +124,7 @@ bool ReportForm::VerifyTempTableInUse()
 void ReportForm::cmdReport_Click()
 {
     WaitCursor wait;
+    m_rules.BeforeValidate(true);
     if (!ValidateReport()) {
         MsgBox(ValidationMessage, vbInformation, m_options.Title);
         return;
@@ -277,6 +278,13 @@ void ReportForm::cmdOnline_Click()
     }
     if (m_options.OnlineEditKey.isEmpty())
         return;
+    if (m_options.ValidateBeforeOnline) {
+        m_rules.BeforeValidate(false);
+        if (!ValidateReport()) {
+            MsgBox(ValidationMessage, vbInformation, m_options.Title);
+            return;
+        }
+    }
     OnlineEditKey = m_options.OnlineEditKey;
     if (ShowOnLineList())
         ShowOnLineList()();

@@ -45,6 +45,8 @@ struct ReportFormOptions
     int TextPrintWidth = 79;
     // The refusal of a To date before the From date, in the form's own words.
     QString ToBeforeFrom = QStringLiteral("(To Date) Cannot be Greater than (From Date)...");
+    // The editing button runs the form's checks first and opens no list when one fails.
+    bool ValidateBeforeOnline = false;
 };
 
 // What a report form supplies to the run.
@@ -55,6 +57,9 @@ public:
     // The form's own checks, after the dates': one line per failed rule, each followed by
     // MsgLineBreak.
     virtual void ValidateReport(QString& message) { Q_UNUSED(message); }
+    // Before the checks: for the report button (forReport) or the editing button, whose checks
+    // may differ.
+    virtual void BeforeValidate(bool forReport) { Q_UNUSED(forReport); }
     // Work of the run outside any transaction, after the checks and before the flag and the fill:
     // rows of its own run, another module's guarded fill. False stops the run (the form has said
     // why).

@@ -2,7 +2,6 @@
 
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/despatch/common/ChallanRegister.h"
-#include "weaving/reports/frmOnLine.h"
 
 namespace {
 
@@ -45,12 +44,6 @@ ChallanRegisterOptions BeamRegisterOptions()
     o.DefaultOrder = 1;
     o.DefaultParticular = 2;
     o.OnlineEditKey = QStringLiteral("LoomsDespChlEntryReport");
-    o.OnLineColumns = QStringLiteral(
-        "SrNo, ChallanNo, ChallanDate AS ChlDate, PartyName, BeamNo, YarnName, LotNo, Ends, "
-        "Takas, printf('%.2f', Mtrs) AS Mtrs, printf('%.3f', GWt) AS GWt, "
-        "printf('%.3f', TWt) AS TWt, printf('%.3f', NetWt) AS NetWt, Poothas, RemarksTrn, "
-        "RowNo, TotalTakas, printf('%.2f', TotalMtrs) AS TotalMtrs, "
-        "printf('%.3f', TotalNetWt) AS TotalNetWt, TotalPoothas, TotalBeamPipes");
     return o;
 }
 
@@ -65,14 +58,6 @@ void frmLoomsBeamDespatchChallanEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
-static const OnLineListTable beamOnLineRows{
-    {"LoomsDespChlEntryReport",
-     {.Select =
-          [](QVariantList& params) {
-              return frmLoomsBeamDespatchChallanEntryReport::Get().Register().OnLineSelect(params);
-          }}},
-};
 
 static const FormRegistration registration{"frmLoomsBeamDespatchChallanEntryReport",
                                            HooksOf<frmLoomsBeamDespatchChallanEntryReport>()};

@@ -2,7 +2,6 @@
 
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/despatch/common/ChallanRegister.h"
-#include "weaving/reports/frmOnLine.h"
 
 namespace {
 
@@ -43,10 +42,6 @@ ChallanRegisterOptions RollsRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsRollsDespChlEntryReport");
-    o.OnLineColumns = QStringLiteral(
-        "SrNo, ChallanNo, ChallanDate, PartyName, YarnName, printf('%.3f', GWt) AS GWt, "
-        "printf('%.3f', TWt) AS TWt, printf('%.3f', NetWt) AS NetWt, LotNo, Cages, "
-        "Rolls, Remarks");
     return o;
 }
 
@@ -61,14 +56,6 @@ void frmLoomsRollsDespatchChallanEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
-static const OnLineListTable rollsOnLineRows{
-    {"LoomsRollsDespChlEntryReport",
-     {.Select =
-          [](QVariantList& params) {
-              return frmLoomsRollsDespatchChallanEntryReport::Get().Register().OnLineSelect(params);
-          }}},
-};
 
 static const FormRegistration registration{"frmLoomsRollsDespatchChallanEntryReport",
                                            HooksOf<frmLoomsRollsDespatchChallanEntryReport>()};

@@ -2,7 +2,6 @@
 
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/despatch/common/ChallanRegister.h"
-#include "weaving/reports/frmOnLine.h"
 
 namespace {
 
@@ -57,11 +56,6 @@ ChallanRegisterOptions YarnRegisterOptions()
     o.DefaultOrder = 2;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsYarnDespChlEntryReport");
-    o.OnLineColumns = QStringLiteral(
-        "SrNo, ChallanNo, ChallanDate, PartyName, CartonNo, ItemName, LotNo, Denier, SorZ, "
-        "Cheese, printf('%.3f', GrossWt) AS GWt, printf('%.3f', TareWt) AS TWt, "
-        "printf('%.3f', NetWt) AS NetWt, RemarksTrn, RowNo, TotalCheese, "
-        "printf('%.3f', TotalNetWt) AS TotalNetWt, TotalCartons, RemarksMan");
     return o;
 }
 
@@ -76,14 +70,6 @@ void frmLoomsYarnDespatchChallanEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
-static const OnLineListTable yarnOnLineRows{
-    {"LoomsYarnDespChlEntryReport",
-     {.Select =
-          [](QVariantList& params) {
-              return frmLoomsYarnDespatchChallanEntryReport::Get().Register().OnLineSelect(params);
-          }}},
-};
 
 static const FormRegistration registration{"frmLoomsYarnDespatchChallanEntryReport",
                                            HooksOf<frmLoomsYarnDespatchChallanEntryReport>()};

@@ -1,5 +1,6 @@
 #include "weaving/reports/frmOnLine.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
@@ -8,30 +9,27 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/Twips.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/ReportForm.h"
+#include "weaving/reports/OnLineLists.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OnLineListTable::OnLineListTable(
-    std::initializer_list<std::pair<const char*, OnLineListSource>> entries)
-{
-    for (const auto& [key, source] : entries)
-        OnLineListSources::Register(QString::fromLatin1(key), source);
-}
-
 namespace {
 
-// A register's "&Editing Entry" shows this list.
-const bool installed = [] {
+// A register's "&Editing Entry" shows a list built anew for the key just set: a list already open
+// is closed first.
+const bool onLineListInstalled = [] {
     ReportForm::ShowOnLineList() = [] {
-        frmOnLine& list = frmOnLine::Get();
-        list.Show();
-        list.FillGrid();
+        if (frmOnLine::IsLoaded())
+            frmOnLine::Get().Unload();
+        frmOnLine::Get().Show();
     };
     return true;
 }();
@@ -43,7 +41,6 @@ frmOnLine::frmOnLine()
     SetCaption(QStringLiteral("On-Line Search..."));
     auto* layout = new QVBoxLayout(this);
     MSHFlexGrid1 = Named<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
-    MSHFlexGrid1->setMinimumSize(720, 380);
     MSHFlexGrid1->SetFixedCols(1);
     layout->addWidget(MSHFlexGrid1);
     cmdExit = Named<QPushButton>(this, QStringLiteral("cmdExit"));
@@ -61,10 +58,26 @@ frmOnLine::frmOnLine()
             }
         })
         .DblClick([this] { PickRow(MSHFlexGrid1->Row()); });
+    SizeToMainWindow();
+}
+
+// 11500 by 6500 twips at least, else the main window's inner size less a margin.
+void frmOnLine::SizeToMainWindow()
+{
+    int width = 11500, height = 6500;
+    if (mdimain::IsLoaded()) {
+        const mdimain& main = mdimain::Get();
+        if (main.ScaleWidth() >= 11500)
+            width = main.ScaleWidth() - 300;
+        if (main.ScaleHeight() >= 6500)
+            height = main.ScaleHeight() - 400;
+    }
+    resize(ToPixels(width), ToPixels(height));
 }
 
 void frmOnLine::Form_Load()
 {
+    BuildList();
     FillGrid();
 }
 
@@ -73,41 +86,62 @@ void frmOnLine::Form_Activate()
     FillGrid();
 }
 
+void frmOnLine::BuildList()
+{
+    m_sql.clear();
+    m_params.clear();
+    const OnLineList* list = FindOnLineList(OnlineEditKey);
+    if (!list)
+        return;
+    const FormHooks* report = FindForm(QString::fromLatin1(list->ReportForm));
+    if (!report || !report->isLoaded())
+        return;
+    // A key whose tables this file does not have yet lists nothing.
+    for (const QString& table : list->Needs)
+        if (!CompanyConnection->TableExists(table))
+            return;
+    m_sql = OnLineListQuery(*list, report->get(), m_params);
+}
+
 void frmOnLine::FillGrid()
 {
-    const OnLineListSource* source = OnLineListSources::Find(OnlineEditKey);
-    if (!source)
-        return;
-    try {
-        QVariantList params;
-        const QString sql = source->Select(params);
-        Recordset rs;
-        rs.Open(sql, *CompanyConnection, params);
-        QStringList names;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            names << rs.FieldName(i);
-        QList<QVariantList> records;
-        // Dates are shown in the short date format.
-        std::vector<bool> dates;
-        for (const QString& name : names)
-            dates.push_back(name.endsWith(QLatin1String("Date")) ||
-                            name == QLatin1String("ChlDate"));
-        while (!rs.Eof()) {
-            QVariantList record;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant value = rs.Fields(i).Value();
-                const QDate date = dates[i] ? ToDate(value) : QDate();
-                record << (date.isValid() ? QVariant(FormatDate(date)) : value);
+    QStringList names;
+    QList<QVariantList> records;
+    if (!m_sql.isEmpty()) {
+        try {
+            Recordset rs;
+            rs.Open(m_sql, *CompanyConnection, m_params);
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                names << rs.FieldName(i);
+            // Dates are shown in the short date format.
+            std::vector<bool> dates;
+            for (const QString& name : names)
+                dates.push_back(name.endsWith(QLatin1String("Date")) ||
+                                name.endsWith(QLatin1String("Dt")));
+            while (!rs.Eof()) {
+                QVariantList record;
+                for (int i = 0; i < rs.FieldCount(); ++i) {
+                    const QVariant value = rs.Fields(i).Value();
+                    const QDate date = dates[std::size_t(i)] ? ToDate(value) : QDate();
+                    record << (date.isValid() ? QVariant(FormatDate(date)) : value);
+                }
+                records << record;
+                rs.MoveNext();
             }
-            records << record;
-            rs.MoveNext();
+        } catch (const DbError& error) {
+            MsgBox(error.Text(), vbCritical, QStringLiteral("On-Line Search..."));
+            records.clear();
         }
-        MSHFlexGrid1->SetDataSource(names, records);
-        MSHFlexGrid1->SetColWidth(0, 250);
-        if (MSHFlexGrid1->Rows() > 1)
-            MSHFlexGrid1->SetRow(1);
-    } catch (const DbError& error) {
-        MsgBox(error.Text(), vbCritical, QStringLiteral("On-Line Search..."));
+    }
+    MSHFlexGrid1->SetDataSource(names, records);
+    MSHFlexGrid1->SetColWidth(0, 250);
+    if (MSHFlexGrid1->Rows() > 1) {
+        // Rows twice the height of the first.
+        const int height = MSHFlexGrid1->RowHeight(1) * 2;
+        for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
+            MSHFlexGrid1->SetRowHeight(r, height);
+        MSHFlexGrid1->SetRowHeightMin(height);
+        MSHFlexGrid1->SetRow(1);
     }
 }
 

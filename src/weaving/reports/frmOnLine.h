@@ -1,35 +1,18 @@
 // The on-screen entry list of the registers: a register's "&Editing Entry" sets OnlineEditKey and
-// shows this list, which reads the register's period, particular value and order through the
-// row source registered for the key, and shows one row per entry line. Enter or a double click
-// puts the row's SrNo into Tag and hands it to the entry form of the key (OnLineEditCallback);
-// the list stays open and is read again whenever it comes to the front.
+// shows this list, which reads the register's period, particular value and order (OnLineLists)
+// and shows one row per entry line. The query is fixed when the list is built and read again
+// whenever the list comes to the front. Enter or a double click puts the row's SrNo into Tag and
+// hands it to the entry form of the key (OnLineEditCallback); the list stays open. Escape closes
+// it.
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "shell/lookup/KeyedRegistry.h"
 
 #include <QString>
 #include <QVariantList>
-#include <functional>
-#include <initializer_list>
-#include <utility>
 
 class FlexGrid;
 class QPushButton;
-
-// The rows of a key: the select (SrNo its first column) and its parameters, built from the
-// register form's controls.
-struct OnLineListSource
-{
-    std::function<QString(QVariantList& params)> Select;
-};
-
-using OnLineListSources = KeyedRegistry<OnLineListSource, struct OnLineListSourceTag>;
-
-struct OnLineListTable
-{
-    OnLineListTable(std::initializer_list<std::pair<const char*, OnLineListSource>> entries);
-};
 
 class frmOnLine : public FormOf<frmOnLine>
 {
@@ -37,9 +20,17 @@ class frmOnLine : public FormOf<frmOnLine>
 public:
     frmOnLine();
 
+    // Builds the query of the current key from its report form; empty when the report form is
+    // not open or the key's tables are not in the file.
+    void BuildList();
+    // Reads the list again with the query built.
     void FillGrid();
     // The picked row handed to its entry form.
     void PickRow(int row);
+
+    // The query of the list shown and its parameters.
+    const QString& ListQuery() const { return m_sql; }
+    const QVariantList& ListParameters() const { return m_params; }
 
     FlexGrid* MSHFlexGrid1;
     QPushButton* cmdExit;
@@ -48,4 +39,10 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+
+private:
+    void SizeToMainWindow();
+
+    QString m_sql;
+    QVariantList m_params;
 };

@@ -27,6 +27,14 @@ QString OptionName(const QString& prefix, const QString& key, const QString& suf
     return prefix + key + suffix;
 }
 
+// "&Challan No." names optAllParticularChallanNo, as the on-screen list reads it.
+QString ParticularKey(const QString& caption)
+{
+    QString key = caption;
+    key.remove(u'&').remove(u'.').remove(u' ');
+    return key;
+}
+
 } // namespace
 
 ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
@@ -51,9 +59,10 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     auto* particularGroup = new QButtonGroup(particular);
     for (std::size_t i = 0; i < m_options.Particulars.size(); ++i) {
         const RegisterParticular& p = m_options.Particulars[i];
-        QRadioButton* option =
-            Option(particular, OptionName(QStringLiteral("optAllParticular"), p.Field, QString()),
-                   p.Caption);
+        QRadioButton* option = Option(
+            particular,
+            OptionName(QStringLiteral("optAllParticular"), ParticularKey(p.Caption), QString()),
+            p.Caption);
         particularGroup->addButton(option);
         ParticularOptions.push_back(option);
         form.On(option).Click([this, i] { FillCombo(int(i)); });
@@ -172,17 +181,4 @@ void ChallanRegister::SetFormulas(ReportForm& report)
 QString ChallanRegister::ReportFile()
 {
     return QStringLiteral("\\RPTFILES\\") + m_options.ReportFile;
-}
-
-QString ChallanRegister::OnLineSelect(QVariantList& params) const
-{
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ChallanDate >= ? AND ChallanDate <= ?")
-                      .arg(m_options.OnLineColumns, m_options.Query);
-    params = {dtFrom->date(), dtTo->date()};
-    const QString value = dbcCombo1->Text().trimmed();
-    if (!value.isEmpty()) {
-        sql += QStringLiteral(" AND %1 = ?").arg(m_options.Particulars[Particular()].Field);
-        params << value;
-    }
-    return sql + QStringLiteral(" ORDER BY ") + m_options.Orders[Order()].Fields.join(u',');
 }

@@ -45,8 +45,6 @@ struct ChallanRegisterOptions
     int DefaultOrder = 0;
     int DefaultParticular = 0;
     QString OnlineEditKey;
-    // The columns of the on-screen list, SrNo first.
-    QString OnLineColumns;
 };
 
 class ChallanRegister : public QObject, private ReportFormRules
@@ -57,10 +55,6 @@ public:
 
     ReportForm& Report() const { return *m_report; }
     void Form_Load();
-
-    // The on-screen list's select and its parameters: the lines of the period and particular
-    // value in the chosen order.
-    QString OnLineSelect(QVariantList& params) const;
 
     // The chosen particular and order (indexes into the options).
     int Particular() const;
