@@ -92,6 +92,9 @@ void frmJournalEntry::BuildLayout()
     txtPartyCode->setEnabled(false);
     txtPartyName = Named<QLineEdit>(this, QStringLiteral("txtPartyName"));
     txtPartyName->setEnabled(false);
+    // Wide enough for a firm's whole name, not its tail.
+    txtPartyName->setMinimumWidth(
+        txtPartyName->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('N'))));
     cmdGetPartyName = PickButton(this, "cmdGetPartyName");
     txtCurBal = Named<QLineEdit>(this, QStringLiteral("txtCurBal"));
     txtCurBal->setEnabled(false);

@@ -2,7 +2,9 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
@@ -127,6 +129,9 @@ void frmOpSalPurBillWisePendingEntry::BuildLayout()
     MSHFlexGrid1->setMinimumSize(700, 220);
     frameLayout->addWidget(MSHFlexGrid1);
     txtGridTextBox = Named<QLineEdit>(frame, QStringLiteral("txtGridTextBox"));
+    dtGridDt = Named<DTPicker>(frame, QStringLiteral("dtGridDt"));
+    dtGridDt->SetCheckBox(true); // the received or paid date may be left empty
+    dtGridDt->hide();
     auto* totals = new QHBoxLayout;
     txtTotPartyAmt = Named<QLineEdit>(frame, QStringLiteral("txtTotPartyAmt"));
     txtTotRecPayAmt = Named<QLineEdit>(frame, QStringLiteral("txtTotRecPayAmt"));
@@ -179,6 +184,16 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
         if (RecordEntryForm::ShowHelp())
             RecordEntryForm::ShowHelp()();
     });
+    On(dtGridDt).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == vbKeyReturn) {
+            KeyCode = 0;
+            DatePicked();
+        } else if (KeyCode == vbKeyEscape) {
+            KeyCode = 0;
+            dtGridDt->hide();
+            MSHFlexGrid1->setFocus(Qt::OtherFocusReason);
+        }
+    });
     // The agent comes only from the account list.
     On(txtGridTextBox).KeyPress([this](int& KeyAscii) {
         if (MSHFlexGrid1->Col() != colAgentName || KeyAscii == 13 || KeyAscii == 27)
@@ -196,6 +211,7 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
                 txtGridTextBox->clear();
                 txtGridTextBox->hide();
             } else {
+                dtGridDt->hide();
                 lines_->MoveGridTextBox();
             }
         })
@@ -230,6 +246,7 @@ void frmOpSalPurBillWisePendingEntry::ClearFields()
     lines_->ClearGrid();
     MSHFlexGrid1->SetTextMatrix(1, colRowNo, QStringLiteral("1"));
     txtGridTextBox->hide();
+    dtGridDt->hide();
 }
 
 void frmOpSalPurBillWisePendingEntry::LoadFields(const QVariantMap& row)
@@ -246,6 +263,7 @@ void frmOpSalPurBillWisePendingEntry::LoadFields(const QVariantMap& row)
                                                  row.value(QStringLiteral("SrNo")).toLongLong()),
                       colAgentCode);
     txtGridTextBox->hide();
+    dtGridDt->hide();
 }
 
 void frmOpSalPurBillWisePendingEntry::ValidateFields(const QVariant& key, QString& message)
@@ -367,6 +385,37 @@ bool frmOpSalPurBillWisePendingEntry::EnterOnColumn(int col)
     if (RecordEntryForm::ShowHelp())
         RecordEntryForm::ShowHelp()();
     return true;
+}
+
+bool frmOpSalPurBillWisePendingEntry::FloatOwnEditor(int col)
+{
+    // Enter onto a date column brings the picker; a click on one still gives the text box.
+    if (col != colBillDate && col != colDueDate && col != colRecPayDate)
+        return false;
+    MoveGridDatePicker();
+    return true;
+}
+
+void frmOpSalPurBillWisePendingEntry::MoveGridDatePicker()
+{
+    const QRect cell = MSHFlexGrid1->CellRectInParent();
+    dtGridDt->setGeometry(cell.x(), cell.y(),
+                          std::max(cell.width(), dtGridDt->minimumSizeHint().width()),
+                          std::max(cell.height(), dtGridDt->minimumSizeHint().height()));
+    const QDate date = ParseDate(MSHFlexGrid1->Text().trimmed());
+    dtGridDt->SetValue(date.isValid() ? QVariant(date) : QVariant());
+    txtGridTextBox->hide();
+    dtGridDt->show();
+    dtGridDt->raise();
+    dtGridDt->setFocus(Qt::OtherFocusReason);
+}
+
+void frmOpSalPurBillWisePendingEntry::DatePicked()
+{
+    const QVariant value = dtGridDt->Value();
+    txtGridTextBox->setText(value.isNull() ? QString() : FormatDate(value.toDate()));
+    dtGridDt->hide();
+    lines_->MoveTextBoxToNextCol();
 }
 
 void frmOpSalPurBillWisePendingEntry::LineAppended(int row)

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class DTPicker;
 class FlexGrid;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,8 @@ public:
     QLineEdit* txtRemarks;
     FlexGrid* MSHFlexGrid1;
     QLineEdit* txtGridTextBox;
+    // The date picker that floats over the date columns as the text box floats over the others.
+    DTPicker* dtGridDt;
     QLineEdit* txtTotPartyAmt;
     QLineEdit* txtTotRecPayAmt;
 
@@ -61,11 +64,18 @@ private:
     // Line grid.
     void ValidateLine(int row, QString& message) override;
     bool EnterOnColumn(int col) override;
+    bool FloatOwnEditor(int col) override;
     void LineAppended(int row) override;
     void LinesDone() override;
 
     void BuildLayout();
     void WireGrid();
+    // Lays the date picker over the current cell with the cell's date (none for an empty cell),
+    // hides the text box and gives the picker the focus.
+    void MoveGridDatePicker();
+    // Enter in the date picker: the picked date (or none) into the cell, then on to the next
+    // column.
+    void DatePicked();
     std::vector<OpeningPending::Bill> BillsOfGrid() const;
 
     QString type_;

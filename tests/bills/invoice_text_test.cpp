@@ -157,6 +157,7 @@ TEST_F(InvoiceText, ARangeWithoutSaleBillsWritesNothing)
     OpenAndFocusFrom(QStringLiteral("3"), QStringLiteral("3"));
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].prompt, QStringLiteral("No Records Found..."));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Reports"));
     EXPECT_TRUE(programs.Calls().empty());
     EXPECT_FALSE(QFile::exists(HomeFile(QStringLiteral("SALES/1.TXT"))));
     EXPECT_FALSE(frmInvoiceDosBased::IsLoaded());

@@ -1,19 +1,25 @@
 #include "ScreenCheck.h"
 
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -138,6 +144,96 @@ void CheckControl(const QWidget* w, const QWidget* form, QStringList& faults)
                       .arg(needHeight);
 }
 
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct TextColours
+{
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+};
+
+std::optional<TextColours> ColoursOf(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w))
+        return TextColours{QPalette::Text, QPalette::Base};
+    if (qobject_cast<const QPushButton*>(w))
+        return TextColours{QPalette::ButtonText, QPalette::Button};
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w))
+        return TextColours{QPalette::WindowText, QPalette::Window};
+    return std::nullopt;
+}
+
+// The text reads on its background: a contrast of 3 at least, unless the control shows the
+// style's own colours (a disabled button's grey caption on its grey face).
+void CheckColours(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto roles = ColoursOf(w);
+    if (!roles)
+        return;
+    // A style sheet paints the control its own way (the pads' buttons, the About box's text on
+    // its picture); its palette says nothing of what is shown.
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty())
+            return;
+    const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor text = w->palette().color(group, roles->text);
+    const QColor background = w->palette().color(group, roles->background);
+    const double contrast = Contrast(text, background);
+    if (contrast >= 3.0)
+        return;
+    const QPalette style = QApplication::palette(w);
+    if (text == style.color(group, roles->text) &&
+        background == style.color(group, roles->background))
+        return;
+    faults << QStringLiteral("%1 shows its text %2 on %3 (contrast %4)")
+                  .arg(name, text.name(), background.name())
+                  .arg(contrast, 0, 'f', 1);
+}
+
+// A box the user does not type into shows the whole of what it holds (a name is not cut to its
+// tail).
+void CheckShownText(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    if (!box || box->text().isEmpty() || (box->isEnabled() && !box->isReadOnly()))
+        return;
+    const QMargins margins = box->textMargins();
+    const int needs = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() +
+                      margins.right() + 8; // the frame and Qt's own margin each side
+    if (needs > box->width())
+        faults << QStringLiteral("%1 shows %2 of the %3 px of \"%4\"")
+                      .arg(name)
+                      .arg(box->width())
+                      .arg(needs)
+                      .arg(box->text());
+}
+
+// A grid of lines shows more than two of them at once.
+void CheckGridRows(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* grid = qobject_cast<const FlexGrid*>(w);
+    if (!grid || grid->Rows() <= grid->FixedRows())
+        return;
+    const int rowHeight = std::max(grid->rowHeight(grid->Rows() - 1), 1);
+    const int shown = grid->viewport()->height() / rowHeight - grid->FixedRows();
+    if (shown < 3)
+        faults << QStringLiteral("%1 shows %2 lines at once").arg(name).arg(shown);
+}
+
 } // namespace
 
 QStringList FaultsOnScreen(Form& form)
@@ -172,6 +268,9 @@ QStringList FaultsOnScreen(Form& form)
         if (!w->isVisibleTo(&form) || !IsControl(w) || InsideComposite(w, &form))
             continue;
         CheckControl(w, &form, faults);
+        CheckColours(w, NameOf(w), faults);
+        CheckShownText(w, NameOf(w), faults);
+        CheckGridRows(w, NameOf(w), faults);
     }
     for (QString& fault : faults)
         fault.prepend(form.objectName() + QStringLiteral(": "));

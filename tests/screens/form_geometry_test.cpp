@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -129,6 +130,34 @@ TEST_F(FormGeometryTest, EveryFormOfTheDirectoryShowsWhole)
         EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
         if (name != QLatin1String("Form1")) // the shortcut pad stays while the company is open
             form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+}
+
+// The boxes that show a picked name show it whole, in colours that read.
+TEST_F(FormGeometryTest, PickedNamesShowWhole)
+{
+    LogIn();
+    const struct
+    {
+        const char* form;
+        const char* box;
+        const char* name;
+    } cases[] = {
+        {"frmJournalEntry", "txtPartyName", "SHREE KRISHNA YARN TRADERS PVT LTD"},
+        {"frmSaleEntry", "txtItmName", "POLYESTER VISCOSE SUITING 58 IN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Form* form = OpenAsAUserDoes(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(c.name));
+        Settle(form);
+        const QStringList faults = FaultsOnScreen(*form);
+        EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+        form->UnloadWithoutAsking();
         ProcessEvents();
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
@@ -137,10 +138,24 @@ TEST_F(OpeningPending, ABillTypedAtTheKeyboardIsSavedWithTheRecord)
     PickFromHelp(QStringLiteral("GAMMA"));
     Activate(form);
     EXPECT_EQ(form.MSHFlexGrid1->Col(), 3);
-    for (const QString& text :
-         {QStringLiteral("s-101"), D(2023, 11, 5), D(2023, 12, 5), QStringLiteral("5000.5"),
-          D(2024, 2, 1), QStringLiteral("1000"), QStringLiteral("part paid")}) {
-        TypeKeys(text);
+    // The date columns are picked in the floating date picker, the others typed in the box.
+    const auto enter = [&](const QString& text, const char* where) {
+        EXPECT_EQ(FocusedName(), QString::fromLatin1(where)) << text.toStdString();
+        if (FocusedName() == QLatin1String("dtGridDt")) {
+            EXPECT_FALSE(form.txtGridTextBox->isVisible());
+            form.dtGridDt->SetValue(text.isEmpty() ? QVariant() : QVariant(ParseDate(text)));
+        } else {
+            TypeKeys(text);
+        }
+    };
+    const char* const box = "txtGridTextBox";
+    const char* const picker = "dtGridDt";
+    const std::vector<std::pair<QString, const char*>> first{
+        {QStringLiteral("s-101"), box},    {D(2023, 11, 5), picker}, {D(2023, 12, 5), picker},
+        {QStringLiteral("5000.5"), box},   {D(2024, 2, 1), picker},  {QStringLiteral("1000"), box},
+        {QStringLiteral("part paid"), box}};
+    for (const auto& [text, where] : first) {
+        enter(text, where);
         if (text == QLatin1String("part paid"))
             boxes->Answer(vbYes); // Add Another Record...?
         Press(Qt::Key_Return);
@@ -160,8 +175,9 @@ TEST_F(OpeningPending, ABillTypedAtTheKeyboardIsSavedWithTheRecord)
                              QString(),
                              QString(),
                              QString()};
+    const std::vector<const char*> secondAt{box, picker, picker, box, picker, box, box};
     for (int i = 0; i < second.size(); ++i) {
-        TypeKeys(second[i]);
+        enter(second[i], secondAt[i]);
         if (i == second.size() - 1)
             boxes->Answer(vbNo); // Add Another Record...?
         Press(Qt::Key_Return);

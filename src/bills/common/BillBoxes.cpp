@@ -1,5 +1,8 @@
 #include "bills/common/BillBoxes.h"
 
+#include <QHeaderView>
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NamedWidget.h"
@@ -43,7 +46,11 @@ void CompactBillLayout(QBoxLayout* outer, std::initializer_list<QLineEdit*> code
         box->setMaximumWidth(70);
     for (QLineEdit* box : amounts)
         box->setMaximumWidth(110);
-    grid->setFixedHeight(90);
+    // Rows one line of text high, and room for the title row and three lines at least.
+    const int row = grid->fontMetrics().height() + 6;
+    grid->verticalHeader()->setMinimumSectionSize(row);
+    grid->verticalHeader()->setDefaultSectionSize(row);
+    grid->setFixedHeight(std::max(90, row * 4 + 2 * grid->frameWidth() + 2));
 }
 
 QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption)

@@ -119,6 +119,9 @@ void frmSaleEntry::BuildLineTab()
     txtItmName = Named<QLineEdit>(page, QStringLiteral("txtItmName"));
     txtItmName->setEnabled(false);
     Shade(txtItmName, Silver);
+    // The picked item's whole name, not its tail.
+    txtItmName->setMinimumWidth(
+        txtItmName->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
     txtItmStk = Named<QLineEdit>(page, QStringLiteral("txtItmStk"));
     txtItmStk->setReadOnly(true);
     Shade(txtItmStk, LightOrange);

@@ -2,6 +2,7 @@
 
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 
@@ -21,10 +22,15 @@ ReportPreviewHost& PreviewHost()
             sub->setWindowTitle(preview->windowTitle());
             window = sub;
         }
+        // Closing the preview gives the focus back to the button that ran the report.
+        ReturnFocusOnClose(window);
         if (windowState == 2)
             window->showMaximized();
         else
             window->show();
+        // The preview takes the keys (its pages are turned from the keyboard).
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window))
+            sub->mdiArea()->setActiveSubWindow(sub);
     };
     return host;
 }

@@ -1,10 +1,12 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/EnterOnButton.h"
-#include "platform/ui/FormMnemonics.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +58,10 @@ void Form::Show()
         return;
     if (!sized_)
         FitWindow();
+    const bool opening = !Window()->isVisible() || !isVisible();
+    QWidget* const focusBefore = QApplication::focusWidget();
+    if (opening)
+        NoteFocusOpener(Window());
     if (subWindow_) {
         const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
         subWindow_->show();
@@ -64,19 +70,34 @@ void Form::Show()
         FormHost::MdiArea()->setActiveSubWindow(subWindow_);
         if (!wasActive && FormHost::MdiArea()->activeSubWindow() != subWindow_)
             Form_Activate(); // the area is not on screen yet: no activation signal comes
-        return;
+    } else {
+        show();
+        raise();
+        activateWindow();
+        if (opening)
+            Form_Activate();
     }
-    const bool wasVisible = isVisible();
-    show();
-    raise();
-    activateWindow();
-    if (!wasVisible)
-        Form_Activate();
+    // A form that opens with none of its controls focused would leave the keys to the main
+    // window's menus and the shortcut pad: its first control takes them.
+    // (Unless its activation sent the focus on to another window, a pick list it opened.)
+    QWidget* const focusNow = QApplication::focusWidget();
+    const bool focusStayed = !focusNow || focusNow == focusBefore || focusNow == Window() ||
+                             Window()->isAncestorOf(focusNow);
+    if (opening && Loaded() && focusStayed && (!focusWidget() || !focusWidget()->isVisible()))
+        FocusFirstControl(this);
 }
 
 void Form::Hide()
 {
+    CloseWindow();
+}
+
+void Form::CloseWindow()
+{
+    const bool giveBack = Window()->isVisible() && HoldsFocus(Window());
     Window()->hide();
+    if (giveBack)
+        GiveFocusBack(Window());
 }
 
 bool Form::Unload()
@@ -103,7 +124,7 @@ void Form::UnloadWithoutAsking()
     Form_Unload();
     loaded_ = false;
     FormHost::Removed(this);
-    Window()->hide();
+    CloseWindow();
     Window()->deleteLater();
 }
 

@@ -74,6 +74,8 @@ protected:
 private:
     QWidget* Window() const;
     void FitWindow();
+    // Hides the window; the focus it held goes back to the control that opened it.
+    void CloseWindow();
     friend class FormHost;
     template <class> friend class FormOf;
 

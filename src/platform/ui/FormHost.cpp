@@ -27,6 +27,10 @@ std::vector<QPointer<Form>>& Loaded()
 void FormHost::SetMdiArea(QMdiArea* area)
 {
     Area() = area;
+    // Activating a child window never maximises it because the one before was maximised (a
+    // report preview closing hands back its form at the form's own size).
+    if (area)
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
 QMdiArea* FormHost::MdiArea()

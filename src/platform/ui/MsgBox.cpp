@@ -1,11 +1,19 @@
 #include "platform/ui/MsgBox.h"
 
+#include "platform/ui/Modal.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
+
+// What a title bar needs beside its text: the window's icon and its three buttons.
+constexpr int kTitleBarRoom = 120;
 
 BoxHandler& Handler()
 {
@@ -73,7 +81,13 @@ int ShowOnScreen(const ShownBox& box)
     dialog.setDefaultButton(buttons[defaultIndex].first);
     if (buttons.size() == 2)
         dialog.setEscapeButton(buttons[1].first);
-    dialog.exec();
+    // The box is wide enough for its whole title beside the window's own buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int titleWidth = QFontMetrics(dialog.font()).horizontalAdvance(box.title);
+        grid->addItem(new QSpacerItem(titleWidth + kTitleBarRoom, 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    ShowModal(dialog);
     for (const auto& [button, result] : buttons) {
         if (dialog.clickedButton() == button)
             return result;

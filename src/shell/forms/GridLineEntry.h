@@ -114,6 +114,13 @@ public:
         Q_UNUSED(col);
         return false;
     }
+    // FloatingBox: Enter moved on to column `col`; true when the form floats an editor of its own
+    // there (a date picker), and the box is to stay hidden.
+    virtual bool FloatOwnEditor(int col)
+    {
+        Q_UNUSED(col);
+        return false;
+    }
     // A line just appended after the last one: what it takes from the line above.
     virtual void LineAppended(int row) { Q_UNUSED(row); }
     // No further line wanted (No to the question, or none asked): where the focus goes.

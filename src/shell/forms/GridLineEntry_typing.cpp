@@ -82,6 +82,10 @@ void GridLineEntry::MoveTextBoxToNextCol()
         return;
     m_grid.SetCol(next);
     m_box->clear();
+    if (m_rules.FloatOwnEditor(next)) {
+        m_box->hide();
+        return;
+    }
     MoveGridTextBox();
 }
 

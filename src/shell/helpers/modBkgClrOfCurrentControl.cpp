@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <cmath>
+
 namespace {
 
 enum class Kind
@@ -68,6 +70,23 @@ std::pair<QString, int> SplitName(const QString& name)
     return {name, 0};
 }
 
+// Relative luminance of a colour, as the readability of text on it is judged.
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+QColor ReadableOn(const QColor& background)
+{
+    const double l = Luminance(background);
+    // Contrast with black is (l + 0.05) / 0.05, with white 1.05 / (l + 0.05).
+    return (l + 0.05) * (l + 0.05) >= 0.0525 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QColor WindowBackground()
 {
     return QPalette().color(QPalette::Base);
@@ -82,14 +101,26 @@ QColor ButtonFace()
 
 QColor BackColor(const QWidget& control)
 {
-    return control.palette().color(RoleOf(KindOf(&control)));
+    // The colour the control shows while it can be worked, whether or not it is enabled now.
+    return control.palette().color(QPalette::Active, RoleOf(KindOf(&control)));
 }
 
 void SetBackColor(QWidget& control, const QColor& colour)
 {
     const Kind kind = KindOf(&control);
     QPalette pal = control.palette();
-    pal.setColor(RoleOf(kind), colour);
+    const QPalette::ColorRole role = RoleOf(kind);
+    if (kind == Kind::Button || kind == Kind::Option || kind == Kind::Check) {
+        // A disabled button looks disabled, its caption readable, whatever colour it had while
+        // it was the current control.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, role, colour);
+    } else {
+        pal.setColor(role, colour);
+        // A display box the user cannot type into keeps its colour and shows its text in black
+        // or white, whichever reads on it (the style's disabled grey does not read on silver).
+        pal.setColor(QPalette::Disabled, QPalette::Text, ReadableOn(colour));
+    }
     if (kind == Kind::Combo)
         pal.setColor(QPalette::Button, colour);
     control.setPalette(pal);

@@ -203,7 +203,8 @@ bool ReportForm::PrintText()
     DosTextPrint print(DosTextPrint::Options{m_options.TextPrintWidth, 59});
     print.Open(folder);
     if (!m_rules.WriteTextPrint(print)) {
-        MsgBox(QStringLiteral("No Records Found..."), vbCritical, m_options.Title);
+        // Every text print says so under one title, whatever the form's own refusals carry.
+        MsgBox(QStringLiteral("No Records Found..."), vbCritical, QStringLiteral("Reports"));
         return false;
     }
     QString error;

@@ -1,5 +1,7 @@
 #include "weaving/common/StockFormKit.h"
 
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/helpers/modmaster_func.h"
@@ -11,9 +13,8 @@
 QLineEdit* Tinted(QLineEdit* box)
 {
     box->setReadOnly(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0xFF, 0xE0, 0xC0));
-    box->setPalette(palette);
+    // Through the program's one shading helper, so that a disabled box's text still reads.
+    SetBackColor(*box, QColor(0xFF, 0xE0, 0xC0));
     return box;
 }
 

@@ -1,0 +1,187 @@
+#include "platform/ui/FocusReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Openers = std::vector<QPointer<QWidget>>;
+
+struct Noted
+{
+    QPointer<QWidget> window;
+    Openers openers;
+};
+
+std::vector<Noted>& Registry()
+{
+    static std::vector<Noted> noted;
+    return noted;
+}
+
+Noted* Find(const QWidget* window)
+{
+    auto& noted = Registry();
+    auto it = std::find_if(noted.begin(), noted.end(),
+                           [window](const Noted& n) { return n.window == window; });
+    return it == noted.end() ? nullptr : &*it;
+}
+
+bool Inside(const QWidget* control, const QWidget* window)
+{
+    return control && (control == window || window->isAncestorOf(control));
+}
+
+// The openers of the noted window that holds control, nearest first.
+Openers OpenersAround(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        if (const Noted* noted = Find(w))
+            return noted->openers;
+    return {};
+}
+
+QMdiSubWindow* ChildWindowOf(QWidget* control)
+{
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+bool Usable(const QWidget* control)
+{
+    return control && control->isVisible() && control->isEnabled() &&
+           control->focusPolicy() != Qt::NoFocus;
+}
+
+void Activate(QWidget* control)
+{
+    if (QMdiSubWindow* sub = ChildWindowOf(control)) {
+        if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+            area->setActiveSubWindow(sub);
+    } else if (!control->window()->isActiveWindow()) {
+        control->window()->activateWindow();
+    }
+}
+
+void GiveTo(const Openers& openers)
+{
+    for (const QPointer<QWidget>& opener : openers) {
+        if (Usable(opener)) {
+            // Where the opener's form put its focus meanwhile (a hand-back moved it to the next
+            // box while the form's window was not the active one), else the opener itself.
+            QWidget* holder = ChildWindowOf(opener);
+            if (!holder)
+                holder = opener->window();
+            QWidget* target = holder->focusWidget();
+            if (!target || !Usable(target))
+                target = opener;
+            Activate(target);
+            target->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        // An opener disabled or hidden meanwhile in a window still shown: that window, at its
+        // first control.
+        QMdiSubWindow* sub = opener ? ChildWindowOf(opener) : nullptr;
+        if (sub && sub->isVisible() && sub->widget()) {
+            Activate(sub);
+            if (!Inside(QApplication::focusWidget(), sub->widget()))
+                FocusFirstControl(sub->widget());
+            return;
+        }
+    }
+}
+
+// Watches a window that is not a form: on its hiding, while it holds the focus, the focus goes
+// back once the hiding is over (Qt moves the focus on only after the hide event).
+class CloseWatch : public QObject
+{
+public:
+    explicit CloseWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Close:
+            // Closing a child window activates another before the window hides.
+            heldAtClose_ = HoldsFocus(window);
+            break;
+        case QEvent::Show:
+            heldAtClose_ = false;
+            break;
+        case QEvent::Hide:
+            if (heldAtClose_ || HoldsFocus(window))
+                if (const Noted* noted = Find(window))
+                    QTimer::singleShot(0, qApp, [openers = noted->openers] { GiveTo(openers); });
+            heldAtClose_ = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool heldAtClose_ = false;
+};
+
+} // namespace
+
+void NoteFocusOpener(QWidget* window)
+{
+    auto& noted = Registry();
+    noted.erase(
+        std::remove_if(noted.begin(), noted.end(),
+                       [window](const Noted& n) { return !n.window || n.window == window; }),
+        noted.end());
+    QWidget* opener = QApplication::focusWidget();
+    if (!opener || Inside(opener, window))
+        return;
+    Openers openers{opener};
+    for (const QPointer<QWidget>& further : OpenersAround(opener))
+        openers.push_back(further);
+    noted.push_back({window, std::move(openers)});
+}
+
+bool HoldsFocus(const QWidget* window)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return !focus || Inside(focus, window);
+}
+
+void GiveFocusBack(const QWidget* window)
+{
+    if (const Noted* noted = Find(window))
+        GiveTo(Openers(noted->openers));
+}
+
+void ReturnFocusOnClose(QWidget* window)
+{
+    NoteFocusOpener(window);
+    new CloseWatch(window);
+}
+
+bool FocusFirstControl(QWidget* root)
+{
+    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (!root->isAncestorOf(w) || !w->isVisibleTo(root) || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
