@@ -1,6 +1,6 @@
 // The Looms Reports leaves and the report pad's "Worker Patia" and "Taka Register" open the patia,
-// worker taka-wise, daily production, worker card and taka register forms; the patia details form, whose leaf stays hidden, is in
-// the form directory all the same.
+// worker taka-wise, daily production, worker card and taka register forms; the patia details form,
+// whose leaf stays hidden, is in the form directory all the same.
 #include "support/MastersFixture.h"
 
 #include "platform/ui/FormHost.h"

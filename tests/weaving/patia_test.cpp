@@ -175,7 +175,9 @@ TEST_F(Patia, TheThreeFormsBuildAndPrint)
         EXPECT_EQ(report->recordCount, 4);
         const QString page = report->PageText(0).join(u'\n');
         EXPECT_TRUE(page.contains("Patia Report  (01-May-10 to 31-May-10)")) << page.toStdString();
-        EXPECT_TRUE(page.contains("RAMU")) << page.toStdString();
+        // Print Patia prints the headings only when asked, here its totals only.
+        EXPECT_EQ(page.contains("RAMU"), !c.printOptions) << page.toStdString();
+        EXPECT_TRUE(page.contains("Loom Total : ")) << page.toStdString();
         if (c.printOptions) {
             EXPECT_TRUE(page.contains("Print Date : 01-May-10")) << page.toStdString();
         }
@@ -189,6 +191,7 @@ TEST_F(Patia, TheThreeFormsBuildAndPrint)
             patia.Frame->dtFrom->setDate(QDate(2010, 7, 1));
             patia.Frame->dtTo->setDate(QDate(2010, 7, 31));
             const qsizetype before = boxes->Prompts().size();
+            boxes->Answer(vbCancel);
             Click(form, "cmdReport");
             EXPECT_EQ(boxes->Prompts().mid(before), QStringList{"Report In Use. Please Retry..."});
             EXPECT_EQ(Count("select count(*) from tbl_TempLoomsPatiaReport"), 4);

@@ -95,6 +95,7 @@ TEST_F(TakaRegister, HeadingsSelectionsFilesAndRuns)
         Click(form, c.type);
         Click(form, c.subTotals);
         Type(form, "dbcCombo1", c.name);
+        form.dbcCombo1->Combo()->SetText(QString::fromUtf8(c.name));
         Focus(form, "dtFrom");
         EXPECT_EQ(form.SubHeaderText(), c.heading);
         EXPECT_EQ(form.SelectionText(), c.selection);

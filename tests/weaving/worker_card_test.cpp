@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/reports/WorkerCard.h"
 #include "weaving/reports/frmLoomsWorkerCardReport.h"
@@ -141,6 +142,7 @@ TEST_F(WorkerCard, TheFormsDefaultsHeadingAndFiles)
         Click(form, c.style);
         Click(form, c.page);
         Type(form, "dbcWorkerName", c.worker);
+        form.dbcWorkerName->Combo()->SetText(QString::fromUtf8(c.worker));
         Focus(form, "dtFrom");
         const qsizetype mark = boxes->Prompts().size();
         Click(form, "cmdReport");
