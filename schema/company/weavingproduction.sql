@@ -53,6 +53,7 @@ CREATE TABLE tbl_LoomsProductionTrn (
 );
 CREATE INDEX idx_LoomsProductionTrn_SrNo ON tbl_LoomsProductionTrn (SrNo);
 CREATE INDEX idx_LoomsProductionTrn_ItemDate ON tbl_LoomsProductionTrn (ItemCode, ProductionDate);
+CREATE INDEX idx_LoomsProductionTrn_ProductionDate ON tbl_LoomsProductionTrn (ProductionDate);
 
 -- The production lines with the loom, firm and quality of their taka (the firm is the loom's; a
 -- line keeps its own firm code when its loom is unknown), as the service rebuild re-creates them
@@ -192,13 +193,14 @@ FROM qry_LoomBeamEntryReport r
 -- The worker lines of the takas with their taka, loom, grey and weaver.
 CREATE VIEW qry_LoomsProductionEntryReport AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS LoomName,
-       m.BeamNo AS BeamNo, m.ItemCode AS ItemCode, i.Name AS ItemName, m.TakaMtrs AS TakaMtrs,
+       l.FirmCode AS FirmCode, f.Name AS FirmName,
+       m.BeamNo AS BeamNo, m.ItemCode AS ItemCode, i.Name AS ItemName, i.Name AS GreyName,
+       m.TakaMtrs AS TakaMtrs,
        m.TakaWt AS TakaWt, m.StartingDate AS StartingDate, m.FoldingDate AS FoldingDate,
        m.SalaryDate AS SalaryDate, m.GradeCode AS GradeCode, m.DesignNo AS DesignNo,
        t.RowNo AS RowNo, t.ProductionDate AS WorkerProductionDate,
        t.EmployeeCodeForWorker AS WorkerCode, e.Name AS WorkerName, t.WorkerShift AS WorkerShift,
        t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt,
-       f.Name AS FirmName, i.Name AS GreyName,
        substr(t.ProductionDate, 1, 7) AS WorkerProductionMonth
 FROM tbl_LoomsProductionMan m
      INNER JOIN tbl_LoomsProductionTrn t ON t.SrNo = m.SrNo
