@@ -3,7 +3,7 @@
 // the store validates, writes, rewrites and deletes it; the ledger rows are derived from it.
 #pragma once
 
-#include "bills/common/BillRows.h"
+#include "bills/common/BillHeader.h"
 
 #include <QDate>
 #include <QString>
@@ -24,33 +24,13 @@ struct PurchaseLine
     double Amount = 0;
 };
 
-struct PurchaseBill
+// Beyond the shared header: the document type and the tax deducted at source.
+struct PurchaseBill : BillHeader
 {
-    QString Type = QStringLiteral("PUR");
-    qlonglong SrNo = 0; // 0 while the bill is new
-    QDate Date;
-    QString BVno; // the supplier's bill number
+    PurchaseBill() { Type = QStringLiteral("PUR"); }
+
     qlonglong InvDocumentTypeCode = 1;
-    qlonglong AccCode = 0; // the supplier; 0 when not entered
-    qlonglong AgentCode = 0;
-    qlonglong BookCode = 0; // the purchase book, or the expense account of a general purchase
-
     BillTax TDS; // deducted at source: lowers what the supplier is owed
-    BillTax VAT;
-    BillTax VATADD;
-    double FreightAmt = 0;
-    double DisAmt = 0;
-    double BasicAmt = 0;   // sum of the line amounts
-    double InvoiceAmt = 0; // the bill total, whole rupees
-
-    QString OrdNo;
-    QDate OrdDt;
-    QString LRNo;
-    QDate LRDt;
-    QString Tpt;
-    QString ChlNo;
-    QDate ChlDt;
-    int DueDays = 0;
 
     std::vector<PurchaseLine> Lines;
 

@@ -7,6 +7,7 @@
 // at once can neither take one number nor enter one supplier's bill twice.
 #pragma once
 
+#include "bills/common/BillStore.h"
 #include "bills/purchase/PurchaseBill.h"
 #include "shell/forms/RecordEntryOptions.h"
 
@@ -14,6 +15,9 @@
 #include <optional>
 
 class Connection;
+
+// The purchase kinds' store: tbl_PurMan, its lines and ledger rows on the bills' one skeleton.
+const BillStoreOf<PurchaseBill>& PurchaseStore();
 
 // The header check: every failed rule appends its message and MsgLineBreak. A bill with SrNo 0 is
 // new; a stored one is not compared with itself.
