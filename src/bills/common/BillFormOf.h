@@ -6,7 +6,7 @@
 // (ShowBill), its names (DisplayName) and its look-ups.
 //
 //   class frmPurchaseEntry : public BillFormOf<frmPurchaseEntry, PurchaseBill> {
-//       static const BillStoreOf<PurchaseBill>& Store() { return PurchaseStore(); }
+//       static const BillStoreOf<PurchaseBill>& Store() { return PurchaseBills(); }
 //       PurchaseBill BillFromBoxes() const;  void ShowBill(const PurchaseBill&);
 //   };
 #pragma once

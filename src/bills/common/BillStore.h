@@ -33,6 +33,9 @@ template <class Bill> struct BillStoreOf
     void (*WriteRows)(Connection& connection, const Bill& bill);
     // Before the header is rewritten or removed: the stored bill's rows taken back.
     void (*ReleaseRows)(Connection& connection, const QString& type, qlonglong srNo);
+    // Why the stored bill may not be deleted, checked inside the deleting transaction; empty when
+    // it may. Null: every bill may be deleted.
+    QString (*DeleteRefusal)(Connection& connection, const QString& type, qlonglong srNo) = nullptr;
 
     // The bill forms' header table (SrNo within Type); `connection` null for the open company's.
     RecordEntryOptions HeaderOptions(const QString& type, Connection* connection = nullptr) const;
@@ -43,8 +46,10 @@ template <class Bill> struct BillStoreOf
     // cash and bank vouchers against it stay. False, with the messages, when the check fails or
     // the bill is no longer stored.
     bool Update(Connection& connection, Bill& bill, QString& message) const;
-    // The bill removed with its rows and its settlements.
-    void Delete(Connection& connection, const QString& type, qlonglong srNo) const;
+    // The bill removed with its rows and its settlements. False, with the refusal, when the kind
+    // refuses it; nothing is removed then.
+    bool Delete(Connection& connection, const QString& type, qlonglong srNo,
+                QString& message) const;
 };
 
 // Adds `quantity` to the completed quantity of the order `orderNo` (a negative quantity takes it

@@ -60,13 +60,18 @@ bool BillStoreOf<Bill>::Update(Connection& cn, Bill& bill, QString& message) con
 }
 
 template <class Bill>
-void BillStoreOf<Bill>::Delete(Connection& cn, const QString& type, qlonglong srNo) const
+bool BillStoreOf<Bill>::Delete(Connection& cn, const QString& type, qlonglong srNo,
+                               QString& message) const
 {
     Transaction transaction(cn);
+    message = DeleteRefusal ? DeleteRefusal(cn, type, srNo) : QString();
+    if (!message.isEmpty())
+        return false;
     ReleaseRows(cn, type, srNo);
     RecordEntryTable(HeaderOptions(type, &cn)).Delete(srNo);
     DeleteBillSettlements(cn, type, srNo);
     transaction.Commit();
+    return true;
 }
 
 // The columns every stored bill line has, as ReadBillLines reads them: the item with its name, the

@@ -1,6 +1,8 @@
 #include "bills/purchase/PurchaseBillStore.h"
 
+#include "bills/common/BillStore.h"
 #include "bills/common/BillStoreWrites.h"
+#include "bills/purchase/PurchaseCartons.h"
 #include "bills/purchase/PurchaseLedger.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -13,6 +15,10 @@ namespace {
 const QString kInsertLine = QStringLiteral(
     "INSERT INTO tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
     "Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertCarton = QStringLiteral(
+    "INSERT INTO tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
+    "Amount, YarnBase, Denier, LotNo, Grade, SorZ, CartonNo, Cheese, GrossWt, TareWt) VALUES (?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 void Fail(QString& message, const char* text)
 {
@@ -35,7 +41,7 @@ bool BillNoTaken(Connection& cn, const PurchaseBill& bill)
 
 } // namespace
 
-const BillStoreOf<PurchaseBill>& PurchaseStore()
+const BillStoreOf<PurchaseBill>& PurchaseBills()
 {
     static const BillStoreOf<PurchaseBill> store{
         .Title = QStringLiteral("Purchase Entry"),
@@ -45,7 +51,8 @@ const BillStoreOf<PurchaseBill>& PurchaseStore()
         .Load = LoadPurchaseBill,
         .Columns = PurchaseBillColumns,
         .WriteRows = WritePurchaseBillRows,
-        .ReleaseRows = ReleasePurchaseBillRows};
+        .ReleaseRows = ReleasePurchaseBillRows,
+        .DeleteRefusal = PurchaseCartonDeleteRefusal};
     return store;
 }
 
@@ -61,37 +68,71 @@ ColumnValues PurchaseBillColumns(const PurchaseBill& bill)
       << qMakePair(QStringLiteral("DisAmt"), QVariant(bill.DisAmt))
       << qMakePair(QStringLiteral("BasicAmt"), QVariant(bill.BasicAmt))
       << qMakePair(QStringLiteral("InvoiceAmt"), QVariant(bill.InvoiceAmt))
-      // This form has no discount basis of its own: the discount is typed as an amount.
-      << qMakePair(QStringLiteral("DiscountOption"), QVariant(1));
+      // The general form has no discount basis of its own: the discount is typed as an amount.
+      << qMakePair(QStringLiteral("DiscountOption"),
+                   QVariant(bill.Cartons ? bill.DiscountOption : 1));
     AddDespatchColumns(c, bill);
     c << qMakePair(QStringLiteral("DueDays"), QVariant(bill.DueDays));
+    if (bill.Cartons) {
+        AddTaxColumns(c, "Exc", bill.Excise);
+        AddTaxColumns(c, "ExciseSED", bill.ExciseSED);
+        c << qMakePair(QStringLiteral("ExciseAEDPer"), QVariant(bill.ExciseAED.Per))
+          << qMakePair(QStringLiteral("ExciseAEDAmt"), QVariant(bill.ExciseAED.Amt))
+          << qMakePair(QStringLiteral("ExciseNCCDPer"), QVariant(bill.ExciseNCCD.Per))
+          << qMakePair(QStringLiteral("ExciseNCCDAmt"), QVariant(bill.ExciseNCCD.Amt))
+          << qMakePair(QStringLiteral("OctroiPer"), QVariant(bill.OctroiPer))
+          << qMakePair(QStringLiteral("OctroiAmt"), QVariant(bill.OctroiAmt))
+          << qMakePair(QStringLiteral("SalePurchaseTaxTypeCode"),
+                       QVariant(bill.SalePurchaseTaxTypeCode));
+    }
     return c;
 }
 
 void WritePurchaseBillRows(Connection& cn, const PurchaseBill& bill)
 {
     int rowNo = 0;
-    for (const PurchaseLine& line : bill.Lines)
-        cn.Execute(kInsertLine,
-                   {bill.SrNo, bill.Type, ++rowNo, line.ItemCode, line.Description.trimmed(),
-                    line.Pieces, line.Quantity, line.Rate, line.Amount});
+    for (const PurchaseLine& line : bill.Lines) {
+        QVariantList values{
+            bill.SrNo,   bill.Type,     ++rowNo,   line.ItemCode, line.Description.trimmed(),
+            line.Pieces, line.Quantity, line.Rate, line.Amount};
+        if (bill.Cartons)
+            values << line.YarnBase.trimmed() << line.Denier.trimmed() << line.LotNo.trimmed()
+                   << line.Grade.trimmed() << line.SorZ.trimmed() << line.CartonNo.trimmed()
+                   << line.Cheese << line.GrossWt << line.TareWt;
+        cn.Execute(bill.Cartons ? kInsertCarton : kInsertLine, values);
+    }
     WriteBillLedger(cn, bill.Type, bill.SrNo, bill.Date, PurchaseLedgerRows(bill));
+    // A weaving bill's yarn counts towards the order it quotes.
+    if (bill.Cartons)
+        AddToOrderQuantity(cn, bill.OrdNo, PurchaseNetWeight(bill));
 }
 
 void ReleasePurchaseBillRows(Connection& cn, const QString& type, qlonglong srNo)
 {
+    if (const std::optional<PurchaseBill> stored = LoadPurchaseBill(cn, type, srNo);
+        stored && stored->Cartons)
+        AddToOrderQuantity(cn, stored->OrdNo, -PurchaseNetWeight(*stored));
     DeleteBillRows(cn, {QStringLiteral("tbl_TrnMan"), QStringLiteral("tbl_PurTrn")}, type, srNo);
 }
 
 // The challan and order date pickers are hidden on the purchase forms and follow the bill date, so
 // they are not checked: a date the user can neither see nor change never refuses a bill.
+//
+// A weaving bill's lines are checked first, cartons included; a bill with bad lines is not checked
+// further. Its hidden challan and order dates follow the bill date and are checked with it.
 bool ValidatePurchaseBill(Connection& cn, const PurchaseBill& bill, QString& message)
 {
     const qsizetype before = message.size();
+    if (bill.Cartons && !ValidatePurchaseCartons(cn, bill, message))
+        return false;
     if (OutsideYear(bill.Date))
         Fail(message, "Date (Bill) Out Of Range...");
+    if (bill.Cartons && bill.ChlDt.isValid() && OutsideYear(bill.ChlDt))
+        Fail(message, "Date (Challan) Out Of Range...");
     if (bill.LRDt.isValid() && OutsideYear(bill.LRDt))
         Fail(message, "Date (L.R) Out Of Range...");
+    if (bill.Cartons && bill.OrdDt.isValid() && OutsideYear(bill.OrdDt))
+        Fail(message, "Date (Order) Out Of Range...");
     if (bill.BVno.trimmed().isEmpty())
         Fail(message, "Bill No. Not Entered...");
     else if (bill.AccCode != 0 && BillNoTaken(cn, bill))
@@ -102,6 +143,10 @@ bool ValidatePurchaseBill(Connection& cn, const PurchaseBill& bill, QString& mes
         Fail(message, "Party Not Entered...");
     if (bill.BookCode == 0)
         Fail(message, "Purchase Book Not Entered...");
+    if (bill.Excise.Amt != 0 && bill.Excise.Code == 0)
+        Fail(message, "Excise (BED) Account Not Entered...");
+    if (bill.ExciseSED.Amt != 0 && bill.ExciseSED.Code == 0)
+        Fail(message, "Excise (SED) Account Not Entered...");
     if (bill.VAT.Amt != 0 && bill.VAT.Code == 0)
         Fail(message, "VAT Account Not Entered...");
     if (bill.VATADD.Amt != 0 && bill.VATADD.Code == 0)
@@ -127,10 +172,35 @@ std::optional<PurchaseBill> LoadPurchaseBill(Connection& cn, const QString& type
     ReadBillHeader(stored, bill);
     bill.InvDocumentTypeCode = stored.Code("InvDocumentTypeCode");
     bill.TDS = stored.Tax("TDS");
+    bill.Excise = stored.Tax("Exc");
+    bill.ExciseSED = stored.Tax("ExciseSED");
+    bill.ExciseAED = BillTax{0, stored.Number("ExciseAEDPer"), stored.Number("ExciseAEDAmt")};
+    bill.ExciseNCCD = BillTax{0, stored.Number("ExciseNCCDPer"), stored.Number("ExciseNCCDAmt")};
+    bill.OctroiPer = stored.Number("OctroiPer");
+    bill.OctroiAmt = stored.Number("OctroiAmt");
+    bill.SalePurchaseTaxTypeCode = stored.Code("SalePurchaseTaxTypeCode");
+    bill.DiscountOption = int(stored.Code("DiscountOption"));
 
-    ReadBillLines(cn, QStringLiteral("tbl_PurTrn"), type, srNo, [&bill](Recordset& lines) {
+    auto text = [](Recordset& rs, const char* column) {
+        return rs.Fields(QString::fromLatin1(column)).toString();
+    };
+    auto number = [](Recordset& rs, const char* column) {
+        return rs.Fields(QString::fromLatin1(column)).toDouble();
+    };
+    ReadBillLines(cn, QStringLiteral("tbl_PurTrn"), type, srNo, [&](Recordset& lines) {
         PurchaseLine line;
         ReadLineFields(lines, line);
+        line.YarnBase = text(lines, "YarnBase");
+        line.Denier = text(lines, "Denier");
+        line.LotNo = text(lines, "LotNo");
+        line.Grade = text(lines, "Grade");
+        line.SorZ = text(lines, "SorZ");
+        line.CartonNo = text(lines, "CartonNo");
+        line.Cheese = number(lines, "Cheese");
+        line.GrossWt = number(lines, "GrossWt");
+        line.TareWt = number(lines, "TareWt");
+        // Every line of a weaving bill has its carton; a general bill's lines have none.
+        bill.Cartons = bill.Cartons || !line.CartonNo.isEmpty();
         bill.Lines.push_back(line);
     });
     return bill;
@@ -138,17 +208,23 @@ std::optional<PurchaseBill> LoadPurchaseBill(Connection& cn, const QString& type
 
 bool SavePurchaseBill(Connection& cn, PurchaseBill& bill, QString& message)
 {
-    return PurchaseStore().Save(cn, bill, message);
+    return PurchaseBills().Save(cn, bill, message);
 }
 
 bool UpdatePurchaseBill(Connection& cn, PurchaseBill& bill, QString& message)
 {
-    return PurchaseStore().Update(cn, bill, message);
+    return PurchaseBills().Update(cn, bill, message);
+}
+
+bool DeletePurchaseBill(Connection& cn, const QString& type, qlonglong srNo, QString& message)
+{
+    return PurchaseBills().Delete(cn, type, srNo, message);
 }
 
 void DeletePurchaseBill(Connection& cn, const QString& type, qlonglong srNo)
 {
-    PurchaseStore().Delete(cn, type, srNo);
+    QString refusal;
+    DeletePurchaseBill(cn, type, srNo, refusal);
 }
 
 template struct BillStoreOf<PurchaseBill>;

@@ -30,7 +30,7 @@ class frmPurchaseEntry : public BillFormOf<frmPurchaseEntry, PurchaseBill>
 public:
     frmPurchaseEntry();
     // The purchase kinds' store, the one the shared record part writes through.
-    static const BillStoreOf<PurchaseBill>& Store() { return PurchaseStore(); }
+    static const BillStoreOf<PurchaseBill>& Store() { return PurchaseBills(); }
 
     // ---- Public operations other forms call ------------------------------------------------
     // Pick-list hand-back: the account (party, agent, book, TDS, VAT, additional VAT, by

@@ -39,7 +39,7 @@ void ApplyToOrder(Connection& cn, const SaleBill& bill, int sign)
 
 } // namespace
 
-const BillStoreOf<SaleBill>& SaleStore()
+const BillStoreOf<SaleBill>& SaleBills()
 {
     static const BillStoreOf<SaleBill> store{.Title = QStringLiteral("Sale Entry"),
                                              .Header = QStringLiteral("tbl_SalMan"),
@@ -208,17 +208,18 @@ std::optional<SaleBill> LoadSaleBill(Connection& cn, const QString& type, qlongl
 
 bool SaveSaleBill(Connection& cn, SaleBill& bill, QString& message)
 {
-    return SaleStore().Save(cn, bill, message);
+    return SaleBills().Save(cn, bill, message);
 }
 
 bool UpdateSaleBill(Connection& cn, SaleBill& bill, QString& message)
 {
-    return SaleStore().Update(cn, bill, message);
+    return SaleBills().Update(cn, bill, message);
 }
 
 void DeleteSaleBill(Connection& cn, const QString& type, qlonglong srNo)
 {
-    SaleStore().Delete(cn, type, srNo);
+    QString unused;
+    SaleBills().Delete(cn, type, srNo, unused);
 }
 
 template struct BillStoreOf<SaleBill>;

@@ -19,7 +19,7 @@ class Connection;
 
 // The sale kinds' store: tbl_SalMan, its lines, ledger rows and order quantity on the bills' one
 // skeleton.
-const BillStoreOf<SaleBill>& SaleStore();
+const BillStoreOf<SaleBill>& SaleBills();
 
 // The header check: every failed rule appends its message and MsgLineBreak. A bill with SrNo 0 is
 // new; a stored one is not compared with itself.

@@ -32,7 +32,7 @@ class frmSaleEntry : public BillFormOf<frmSaleEntry, SaleBill>
 public:
     frmSaleEntry();
     // The sale kinds' store, the one the shared record part writes through.
-    static const BillStoreOf<SaleBill>& Store() { return SaleStore(); }
+    static const BillStoreOf<SaleBill>& Store() { return SaleBills(); }
 
     // ---- Public operations other forms call ------------------------------------------------
     // Pick-list hand-back: the account (party, agent, book, VAT, additional VAT, sales tax,
