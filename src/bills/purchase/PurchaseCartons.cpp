@@ -125,3 +125,8 @@ QString PurchaseCartonDeleteRefusal(Connection& cn, const QString& type, qlonglo
             return QStringLiteral("Deletion Denied...") + MsgLineBreak + finding + MsgLineBreak;
     return {};
 }
+
+bool PurchaseCartonLocked(Connection& connection, const QString& cartonNo)
+{
+    return !cartonNo.isEmpty() && !CartonFinding(connection, cartonNo).isEmpty();
+}

@@ -15,6 +15,10 @@ class Connection;
 // True when every line passes.
 bool ValidatePurchaseCartons(Connection& connection, const PurchaseBill& bill, QString& message);
 
+// Whether a bought carton has left the stock: issued, sent to a jobworker, despatched or returned.
+// Such a carton may no longer be renumbered or removed from its bill.
+bool PurchaseCartonLocked(Connection& connection, const QString& cartonNo);
+
 // "Deletion Denied..." and the first finding, when a carton of the stored purchase bill has been
 // issued, sent to a jobworker, despatched or returned; empty when it may be deleted.
 QString PurchaseCartonDeleteRefusal(Connection& connection, const QString& type, qlonglong srNo);
