@@ -2,6 +2,7 @@
 #include "vouchers/frmCashBankEntry.h"
 
 #include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Keys.h"
@@ -215,23 +216,14 @@ void frmCashBankEntry::WireKeys()
     enter(txtVBNo, [this] { Focus(txtDiscr); });
     enter(txtExtraAmount[0], [this] { Focus(cmdNarration); });
     // Enter in the remarks asks whether a new line is wanted; No moves on to Save or Update.
-    On(txtDiscr)
-        .KeyDown([this](int& KeyCode, int) {
-            if (KeyCode != vbKeyReturn)
-                return;
-            if (MsgBox(QStringLiteral("Enter A New Line?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                       QStringLiteral("Description")) == vbYes)
-                return;
-            KeyCode = 0;
-            Record().FocusSaveElseUpdate();
-        })
-        .LostFocus([this] {
-            QString text = txtDiscr->toPlainText();
-            if (text.endsWith(QLatin1Char('\n'))) {
-                text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
-                txtDiscr->setPlainText(text);
-            }
-        });
+    AskNewLineOnEnter(*this, txtDiscr, [this] { Record().FocusSaveElseUpdate(); });
+    On(txtDiscr).LostFocus([this] {
+        QString text = txtDiscr->toPlainText();
+        if (text.endsWith(QLatin1Char('\n'))) {
+            text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+            txtDiscr->setPlainText(text);
+        }
+    });
 
     // The amount is a positive number: anything else typed is dropped as it is typed.
     On(txtAmount)

@@ -9,6 +9,7 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -59,6 +60,22 @@ QPushButton* BillButton(QWidget* parent, const QString& name, const QString& cap
     button->setText(caption);
     button->setAutoDefault(true); // Enter on a focused button is its click
     return button;
+}
+
+void MakeTaxBoxes(QWidget* page, const char* const (&names)[5], QPushButton*& pick,
+                  QLineEdit*& code, QLineEdit*& name, QLineEdit*& per, QLineEdit*& amt)
+{
+    auto box = [page](const char* boxName) {
+        return Named<QLineEdit>(page, QString::fromLatin1(boxName));
+    };
+    pick = BillButton(page, QString::fromLatin1(names[0]));
+    code = box(names[1]);
+    code->setVisible(false);
+    name = box(names[2]);
+    name->setReadOnly(true);
+    SetBackColor(*name, LightOrange);
+    per = box(names[3]);
+    amt = box(names[4]);
 }
 
 void CleanPositive(QLineEdit* box)

@@ -49,6 +49,11 @@ void CompactBillLayout(QBoxLayout* outer, std::initializer_list<QLineEdit*> code
 // A "..." button (or one with its own caption) that Enter clicks when it has the focus.
 QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption = "...");
 
+// The look-up button (`names[0]`), hidden code box, shown-only name box, rate box and amount box
+// of an account-bound tax (`names[1..4]`).
+void MakeTaxBoxes(QWidget* page, const char* const (&names)[5], QPushButton*& pick,
+                  QLineEdit*& code, QLineEdit*& name, QLineEdit*& per, QLineEdit*& amt);
+
 // Text that is no number empties the box; a negative number loses its sign.
 void CleanPositive(QLineEdit* box);
 // An empty box counts as 0 and is shown so once left.

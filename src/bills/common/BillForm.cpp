@@ -95,6 +95,19 @@ void OnEnter(Form& form, QWidget* from, std::function<void()> move)
     });
 }
 
+void AskNewLineOnEnter(Form& form, QWidget* remarks, std::function<void()> no)
+{
+    form.On(remarks).KeyDown([no = std::move(no)](int& KeyCode, int) {
+        if (KeyCode != vbKeyReturn)
+            return;
+        if (MsgBox(QStringLiteral("Enter A New Line?"), vbYesNo + vbQuestion + vbDefaultButton2,
+                   QStringLiteral("Description")) == vbYes)
+            return;
+        KeyCode = 0;
+        no();
+    });
+}
+
 void EnterMoves(Form& form, std::initializer_list<std::pair<QWidget*, QWidget*>> moves)
 {
     for (const auto& [from, target] : moves)

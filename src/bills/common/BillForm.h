@@ -46,6 +46,9 @@ void UpperCaseKeys(Form& form, std::initializer_list<QWidget*> boxes);
 
 // Enter in `from` runs `move` instead of reaching the box.
 void OnEnter(Form& form, QWidget* from, std::function<void()> move);
+// Enter in a remarks box asks "Enter A New Line?": Yes keeps the line break, No drops the key and
+// runs `no` (the move past the box).
+void AskNewLineOnEnter(Form& form, QWidget* remarks, std::function<void()> no);
 // Enter in each first control moves the focus to the second when it is visible and enabled.
 void EnterMoves(Form& form, std::initializer_list<std::pair<QWidget*, QWidget*>> moves);
 

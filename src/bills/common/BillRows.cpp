@@ -120,3 +120,11 @@ QDate StoredRow::Date(const char* column) const
 {
     return ToDate(Row.value(QString::fromLatin1(column)));
 }
+
+BillTax StoredRow::Tax(const char* prefix) const
+{
+    const QString p = QString::fromLatin1(prefix);
+    return {Row.value(p + QStringLiteral("Code")).toLongLong(),
+            Row.value(p + QStringLiteral("Per")).toDouble(),
+            Row.value(p + QStringLiteral("Amt")).toDouble()};
+}

@@ -46,6 +46,8 @@ struct StoredRow
     double Number(const char* column) const;
     qlonglong Code(const char* column) const;
     QDate Date(const char* column) const;
+    // The columns <prefix>Code, <prefix>Per, <prefix>Amt of an account-bound amount.
+    BillTax Tax(const char* prefix) const;
 };
 
 // A date stored as ISO text, or NULL when none was given; a text, or NULL when empty.

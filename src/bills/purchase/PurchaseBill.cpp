@@ -13,11 +13,14 @@ QString PurchaseTypeOfKind(const QString& purchaseKind)
 
 void PurchaseBill::Normalise()
 {
-    for (BillTax* tax : {&TDS, &VAT, &VATADD}) {
+    if (Cartons)
+        TDS = BillTax{};
+    for (BillTax* tax : {&TDS, &VAT, &VATADD, &Excise, &ExciseSED}) {
         tax->Amt = RoundToPaise(tax->Amt);
         ClearUnusedTax(*tax);
     }
-    for (double* amount : {&FreightAmt, &DisAmt, &BasicAmt, &InvoiceAmt})
+    for (double* amount : {&ExciseAED.Amt, &ExciseNCCD.Amt, &OctroiAmt, &FreightAmt, &DisAmt,
+                           &BasicAmt, &InvoiceAmt})
         *amount = RoundToPaise(*amount);
     BVno = BVno.trimmed();
     for (PurchaseLine& line : Lines)
@@ -45,8 +48,25 @@ double PurchaseTaxAmount(double subTotal, double per)
 
 double PurchaseBillTotal(const PurchaseBill& bill)
 {
-    return (M(bill.BasicAmt) - M(bill.TDS.Amt) + M(bill.VAT.Amt) + M(bill.VATADD.Amt) +
-            M(bill.FreightAmt) - M(bill.DisAmt))
+    return (M(bill.BasicAmt) - M(bill.TDS.Amt) + M(bill.Excise.Amt) + M(bill.ExciseSED.Amt) +
+            M(bill.ExciseAED.Amt) + M(bill.ExciseNCCD.Amt) + M(bill.VAT.Amt) + M(bill.VATADD.Amt) +
+            M(bill.OctroiAmt) + M(bill.FreightAmt) - M(bill.DisAmt))
         .Rounded(0)
         .ToDouble();
+}
+
+double PurchaseVatBase(const PurchaseBill& bill, bool withFreight)
+{
+    Money base = M(bill.BasicAmt) - M(bill.DisAmt);
+    if (withFreight)
+        base = base + M(bill.FreightAmt);
+    return base.ToDouble();
+}
+
+double PurchaseNetWeight(const PurchaseBill& bill)
+{
+    Money total;
+    for (const PurchaseLine& line : bill.Lines)
+        total = total + M(line.Quantity);
+    return total.Rounded(3).ToDouble();
 }

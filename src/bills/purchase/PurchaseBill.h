@@ -3,7 +3,7 @@
 // the store validates, writes, rewrites and deletes it; the ledger rows are derived from it.
 #pragma once
 
-#include "bills/common/BillRows.h"
+#include "bills/common/BillHeader.h"
 
 #include <QDate>
 #include <QString>
@@ -22,35 +22,40 @@ struct PurchaseLine
     double Quantity = 0;
     double Rate = 0;
     double Amount = 0;
+    // A weaving bill's yarn carton: Quantity is its net weight (gross - tare) in kilograms.
+    QString YarnBase;
+    QString Denier;
+    QString LotNo;
+    QString Grade;
+    QString SorZ; // the twist, "S" or "Z"
+    QString CartonNo;
+    double Cheese = 0;
+    double GrossWt = 0;
+    double TareWt = 0;
 };
 
-struct PurchaseBill
+// Beyond the shared header: the document type and the tax deducted at source; a weaving bill
+// (Cartons) has yarn cartons for lines, the excise duties, octroi, the tax form and the discount
+// basis instead of TDS.
+struct PurchaseBill : BillHeader
 {
-    QString Type = QStringLiteral("PUR");
-    qlonglong SrNo = 0; // 0 while the bill is new
-    QDate Date;
-    QString BVno; // the supplier's bill number
+    PurchaseBill() { Type = QStringLiteral("PUR"); }
+
     qlonglong InvDocumentTypeCode = 1;
-    qlonglong AccCode = 0; // the supplier; 0 when not entered
-    qlonglong AgentCode = 0;
-    qlonglong BookCode = 0; // the purchase book, or the expense account of a general purchase
-
     BillTax TDS; // deducted at source: lowers what the supplier is owed
-    BillTax VAT;
-    BillTax VATADD;
-    double FreightAmt = 0;
-    double DisAmt = 0;
-    double BasicAmt = 0;   // sum of the line amounts
-    double InvoiceAmt = 0; // the bill total, whole rupees
 
-    QString OrdNo;
-    QDate OrdDt;
-    QString LRNo;
-    QDate LRDt;
-    QString Tpt;
-    QString ChlNo;
-    QDate ChlDt;
-    int DueDays = 0;
+    // ---- A weaving bill ----------------------------------------------------------------------
+    // Its lines are cartons, checked across the mill; its ledger posts the basic and special
+    // duties; its net weight counts towards the order it quotes.
+    bool Cartons = false;
+    BillTax Excise;     // the basic duty (BED): ExcCode, ExcPer, ExcAmt
+    BillTax ExciseSED;  // the special duty
+    BillTax ExciseAED;  // the additional duty: no account, stays in the book amount
+    BillTax ExciseNCCD; // the national calamity duty: no account, stays in the book amount
+    double OctroiPer = 0;
+    double OctroiAmt = 0;
+    qlonglong SalePurchaseTaxTypeCode = 0;
+    int DiscountOption = 1; // 1 basic amount, 2 basic amount discounted, 3 full amount
 
     std::vector<PurchaseLine> Lines;
 
@@ -64,5 +69,11 @@ double PurchaseLineAmount(double quantity, double rate);
 // A tax from its rate on the sub-total alone (freight and discount are not in its base): in paise,
 // then to whole rupees, halves to the even neighbour.
 double PurchaseTaxAmount(double subTotal, double per);
-// Sub-total - TDS + VAT + additional VAT + freight - discount, "#0" (halves away from zero).
+// Sub-total - TDS + BED + SED + AED + NCCD + VAT + additional VAT + octroi + freight - discount,
+// "#0" (halves away from zero). A general bill has no duties or octroi, a weaving bill no TDS.
 double PurchaseBillTotal(const PurchaseBill& bill);
+// The base of a weaving bill's VAT and additional VAT: sub-total - discount, + freight when
+// `withFreight` (VatCountWithFreight "YES").
+double PurchaseVatBase(const PurchaseBill& bill, bool withFreight);
+// The net weights of the lines, "#0.000", as the order book counts them.
+double PurchaseNetWeight(const PurchaseBill& bill);

@@ -1,21 +1,24 @@
 #include "bills/purchase/PurchaseBillStore.h"
 
+#include "bills/common/BillStore.h"
+#include "bills/common/BillStoreWrites.h"
+#include "bills/purchase/PurchaseCartons.h"
 #include "bills/purchase/PurchaseLedger.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "shell/data/SqlHelpers.h"
-#include "shell/forms/RecordEntryTable.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
 
 namespace {
 
-const QString kHeader = QStringLiteral("tbl_PurMan");
-
 const QString kInsertLine = QStringLiteral(
     "INSERT INTO tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
     "Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsertCarton = QStringLiteral(
+    "INSERT INTO tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Description, Pieces, Quantity, Rate, "
+    "Amount, YarnBase, Denier, LotNo, Grade, SorZ, CartonNo, Cheese, GrossWt, TareWt) VALUES (?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 void Fail(QString& message, const char* text)
 {
@@ -36,93 +39,100 @@ bool BillNoTaken(Connection& cn, const PurchaseBill& bill)
                   {bill.AccCode, bill.BVno, bill.Type, bill.SrNo});
 }
 
-void DeleteRows(Connection& cn, const QString& type, qlonglong srNo)
-{
-    DeleteBillRows(cn, {QStringLiteral("tbl_TrnMan"), QStringLiteral("tbl_PurTrn")}, type, srNo);
-}
-
-bool Prepare(Connection& cn, PurchaseBill& bill, QString& message)
-{
-    bill.Normalise();
-    message.clear();
-    return ValidatePurchaseBill(cn, bill, message);
-}
-
-BillTax TaxOf(const QVariantMap& row, const char* prefix)
-{
-    const QString p = QString::fromLatin1(prefix);
-    return {row.value(p + QStringLiteral("Code")).toLongLong(),
-            row.value(p + QStringLiteral("Per")).toDouble(),
-            row.value(p + QStringLiteral("Amt")).toDouble()};
-}
-
-// The bill forms' header table on this connection.
-RecordEntryOptions HeaderOptions(Connection& cn, const QString& type)
-{
-    return BillHeaderOptions(QStringLiteral("Purchase Entry"), kHeader, type, &cn);
-}
-
 } // namespace
+
+const BillStoreOf<PurchaseBill>& PurchaseBills()
+{
+    static const BillStoreOf<PurchaseBill> store{
+        .Title = QStringLiteral("Purchase Entry"),
+        .Header = QStringLiteral("tbl_PurMan"),
+        .Normalise = [](PurchaseBill& bill) { bill.Normalise(); },
+        .Validate = ValidatePurchaseBill,
+        .Load = LoadPurchaseBill,
+        .Columns = PurchaseBillColumns,
+        .WriteRows = WritePurchaseBillRows,
+        .ReleaseRows = ReleasePurchaseBillRows,
+        .DeleteRefusal = PurchaseCartonDeleteRefusal};
+    return store;
+}
 
 ColumnValues PurchaseBillColumns(const PurchaseBill& bill)
 {
-    auto tax = [](ColumnValues& c, const char* prefix, const BillTax& t) {
-        const QString p = QString::fromLatin1(prefix);
-        c << qMakePair(p + QStringLiteral("Code"), QVariant(t.Code))
-          << qMakePair(p + QStringLiteral("Per"), QVariant(t.Per))
-          << qMakePair(p + QStringLiteral("Amt"), QVariant(t.Amt));
-    };
     ColumnValues c;
-    c << qMakePair(QStringLiteral("Date"), DateOrNull(bill.Date))
-      << qMakePair(QStringLiteral("BVno"), QVariant(bill.BVno.trimmed()))
-      << qMakePair(QStringLiteral("InvDocumentTypeCode"), QVariant(bill.InvDocumentTypeCode))
-      << qMakePair(QStringLiteral("AccCode"), QVariant(bill.AccCode))
-      << qMakePair(QStringLiteral("AgentCode"), QVariant(bill.AgentCode))
-      << qMakePair(QStringLiteral("BookCode"), QVariant(bill.BookCode));
-    tax(c, "TDS", bill.TDS);
-    tax(c, "VAT", bill.VAT);
-    tax(c, "VATADD", bill.VATADD);
+    AddPartyColumns(c, bill);
+    c << qMakePair(QStringLiteral("InvDocumentTypeCode"), QVariant(bill.InvDocumentTypeCode));
+    AddTaxColumns(c, "TDS", bill.TDS);
+    AddTaxColumns(c, "VAT", bill.VAT);
+    AddTaxColumns(c, "VATADD", bill.VATADD);
     c << qMakePair(QStringLiteral("FreightAmt"), QVariant(bill.FreightAmt))
       << qMakePair(QStringLiteral("DisAmt"), QVariant(bill.DisAmt))
       << qMakePair(QStringLiteral("BasicAmt"), QVariant(bill.BasicAmt))
       << qMakePair(QStringLiteral("InvoiceAmt"), QVariant(bill.InvoiceAmt))
-      // This form has no discount basis of its own: the discount is typed as an amount.
-      << qMakePair(QStringLiteral("DiscountOption"), QVariant(1))
-      << qMakePair(QStringLiteral("OrdNo"), QVariant(bill.OrdNo.trimmed()))
-      << qMakePair(QStringLiteral("OrdDt"), DateOrNull(bill.OrdDt))
-      << qMakePair(QStringLiteral("LRNo"), QVariant(bill.LRNo.trimmed()))
-      << qMakePair(QStringLiteral("LRDt"), DateOrNull(bill.LRDt))
-      << qMakePair(QStringLiteral("Tpt"), QVariant(bill.Tpt.trimmed()))
-      << qMakePair(QStringLiteral("ChlNo"), QVariant(bill.ChlNo.trimmed()))
-      << qMakePair(QStringLiteral("ChlDt"), DateOrNull(bill.ChlDt))
-      << qMakePair(QStringLiteral("DueDays"), QVariant(bill.DueDays));
+      // The general form has no discount basis of its own: the discount is typed as an amount.
+      << qMakePair(QStringLiteral("DiscountOption"),
+                   QVariant(bill.Cartons ? bill.DiscountOption : 1));
+    AddDespatchColumns(c, bill);
+    c << qMakePair(QStringLiteral("DueDays"), QVariant(bill.DueDays));
+    if (bill.Cartons) {
+        AddTaxColumns(c, "Exc", bill.Excise);
+        AddTaxColumns(c, "ExciseSED", bill.ExciseSED);
+        c << qMakePair(QStringLiteral("ExciseAEDPer"), QVariant(bill.ExciseAED.Per))
+          << qMakePair(QStringLiteral("ExciseAEDAmt"), QVariant(bill.ExciseAED.Amt))
+          << qMakePair(QStringLiteral("ExciseNCCDPer"), QVariant(bill.ExciseNCCD.Per))
+          << qMakePair(QStringLiteral("ExciseNCCDAmt"), QVariant(bill.ExciseNCCD.Amt))
+          << qMakePair(QStringLiteral("OctroiPer"), QVariant(bill.OctroiPer))
+          << qMakePair(QStringLiteral("OctroiAmt"), QVariant(bill.OctroiAmt))
+          << qMakePair(QStringLiteral("SalePurchaseTaxTypeCode"),
+                       QVariant(bill.SalePurchaseTaxTypeCode));
+    }
     return c;
 }
 
 void WritePurchaseBillRows(Connection& cn, const PurchaseBill& bill)
 {
     int rowNo = 0;
-    for (const PurchaseLine& line : bill.Lines)
-        cn.Execute(kInsertLine,
-                   {bill.SrNo, bill.Type, ++rowNo, line.ItemCode, line.Description.trimmed(),
-                    line.Pieces, line.Quantity, line.Rate, line.Amount});
+    for (const PurchaseLine& line : bill.Lines) {
+        QVariantList values{
+            bill.SrNo,   bill.Type,     ++rowNo,   line.ItemCode, line.Description.trimmed(),
+            line.Pieces, line.Quantity, line.Rate, line.Amount};
+        if (bill.Cartons)
+            values << line.YarnBase.trimmed() << line.Denier.trimmed() << line.LotNo.trimmed()
+                   << line.Grade.trimmed() << line.SorZ.trimmed() << line.CartonNo.trimmed()
+                   << line.Cheese << line.GrossWt << line.TareWt;
+        cn.Execute(bill.Cartons ? kInsertCarton : kInsertLine, values);
+    }
     WriteBillLedger(cn, bill.Type, bill.SrNo, bill.Date, PurchaseLedgerRows(bill));
+    // A weaving bill's yarn counts towards the order it quotes.
+    if (bill.Cartons)
+        AddToOrderQuantity(cn, bill.OrdNo, PurchaseNetWeight(bill));
 }
 
 void ReleasePurchaseBillRows(Connection& cn, const QString& type, qlonglong srNo)
 {
-    DeleteRows(cn, type, srNo);
+    if (const std::optional<PurchaseBill> stored = LoadPurchaseBill(cn, type, srNo);
+        stored && stored->Cartons)
+        AddToOrderQuantity(cn, stored->OrdNo, -PurchaseNetWeight(*stored));
+    DeleteBillRows(cn, {QStringLiteral("tbl_TrnMan"), QStringLiteral("tbl_PurTrn")}, type, srNo);
 }
 
 // The challan and order date pickers are hidden on the purchase forms and follow the bill date, so
 // they are not checked: a date the user can neither see nor change never refuses a bill.
+//
+// A weaving bill's lines are checked first, cartons included; a bill with bad lines is not checked
+// further. Its hidden challan and order dates follow the bill date and are checked with it.
 bool ValidatePurchaseBill(Connection& cn, const PurchaseBill& bill, QString& message)
 {
     const qsizetype before = message.size();
+    if (bill.Cartons && !ValidatePurchaseCartons(cn, bill, message))
+        return false;
     if (OutsideYear(bill.Date))
         Fail(message, "Date (Bill) Out Of Range...");
+    if (bill.Cartons && bill.ChlDt.isValid() && OutsideYear(bill.ChlDt))
+        Fail(message, "Date (Challan) Out Of Range...");
     if (bill.LRDt.isValid() && OutsideYear(bill.LRDt))
         Fail(message, "Date (L.R) Out Of Range...");
+    if (bill.Cartons && bill.OrdDt.isValid() && OutsideYear(bill.OrdDt))
+        Fail(message, "Date (Order) Out Of Range...");
     if (bill.BVno.trimmed().isEmpty())
         Fail(message, "Bill No. Not Entered...");
     else if (bill.AccCode != 0 && BillNoTaken(cn, bill))
@@ -133,6 +143,10 @@ bool ValidatePurchaseBill(Connection& cn, const PurchaseBill& bill, QString& mes
         Fail(message, "Party Not Entered...");
     if (bill.BookCode == 0)
         Fail(message, "Purchase Book Not Entered...");
+    if (bill.Excise.Amt != 0 && bill.Excise.Code == 0)
+        Fail(message, "Excise (BED) Account Not Entered...");
+    if (bill.ExciseSED.Amt != 0 && bill.ExciseSED.Code == 0)
+        Fail(message, "Excise (SED) Account Not Entered...");
     if (bill.VAT.Amt != 0 && bill.VAT.Code == 0)
         Fail(message, "VAT Account Not Entered...");
     if (bill.VATADD.Amt != 0 && bill.VATADD.Code == 0)
@@ -150,102 +164,67 @@ std::optional<PurchaseBill> LoadPurchaseBill(Connection& cn, const QString& type
         cn, QStringLiteral("SELECT * FROM tbl_PurMan WHERE Type = ? AND SrNo = ?"), {type, srNo});
     if (!row)
         return std::nullopt;
-    const QVariantMap& r = *row;
-    const StoredRow stored{r};
+    const StoredRow stored{*row};
 
     PurchaseBill bill;
     bill.Type = type;
     bill.SrNo = srNo;
-    bill.Date = stored.Date("Date");
-    bill.BVno = stored.Text("BVno");
+    ReadBillHeader(stored, bill);
     bill.InvDocumentTypeCode = stored.Code("InvDocumentTypeCode");
-    bill.AccCode = stored.Code("AccCode");
-    bill.AgentCode = stored.Code("AgentCode");
-    bill.BookCode = stored.Code("BookCode");
-    bill.TDS = TaxOf(r, "TDS");
-    bill.VAT = TaxOf(r, "VAT");
-    bill.VATADD = TaxOf(r, "VATADD");
-    bill.FreightAmt = stored.Number("FreightAmt");
-    bill.DisAmt = stored.Number("DisAmt");
-    bill.BasicAmt = stored.Number("BasicAmt");
-    bill.InvoiceAmt = stored.Number("InvoiceAmt");
-    bill.OrdNo = stored.Text("OrdNo");
-    bill.OrdDt = stored.Date("OrdDt");
-    bill.LRNo = stored.Text("LRNo");
-    bill.LRDt = stored.Date("LRDt");
-    bill.Tpt = stored.Text("Tpt");
-    bill.ChlNo = stored.Text("ChlNo");
-    bill.ChlDt = stored.Date("ChlDt");
-    bill.DueDays = int(stored.Code("DueDays"));
+    bill.TDS = stored.Tax("TDS");
+    bill.Excise = stored.Tax("Exc");
+    bill.ExciseSED = stored.Tax("ExciseSED");
+    bill.ExciseAED = BillTax{0, stored.Number("ExciseAEDPer"), stored.Number("ExciseAEDAmt")};
+    bill.ExciseNCCD = BillTax{0, stored.Number("ExciseNCCDPer"), stored.Number("ExciseNCCDAmt")};
+    bill.OctroiPer = stored.Number("OctroiPer");
+    bill.OctroiAmt = stored.Number("OctroiAmt");
+    bill.SalePurchaseTaxTypeCode = stored.Code("SalePurchaseTaxTypeCode");
+    bill.DiscountOption = int(stored.Code("DiscountOption"));
 
-    // A line keeps its place even when its item was removed from the master since.
-    const bool items = cn.TableExists(QStringLiteral("tbl_ItemMaster"));
-    Recordset lines;
-    lines.Open(items ? QStringLiteral(
-                           "SELECT tbl_PurTrn.*, tbl_ItemMaster.Name AS ItemName FROM tbl_PurTrn "
-                           "LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = tbl_PurTrn.ItemCode "
-                           "WHERE tbl_PurTrn.Type = ? AND tbl_PurTrn.SrNo = ? "
-                           "ORDER BY tbl_PurTrn.RowNo")
-                     : QStringLiteral("SELECT tbl_PurTrn.*, '' AS ItemName FROM tbl_PurTrn WHERE "
-                                      "Type = ? AND SrNo = ? ORDER BY RowNo"),
-               cn, {type, srNo});
-    for (; !lines.Eof(); lines.MoveNext()) {
+    auto text = [](Recordset& rs, const char* column) {
+        return rs.Fields(QString::fromLatin1(column)).toString();
+    };
+    auto number = [](Recordset& rs, const char* column) {
+        return rs.Fields(QString::fromLatin1(column)).toDouble();
+    };
+    ReadBillLines(cn, QStringLiteral("tbl_PurTrn"), type, srNo, [&](Recordset& lines) {
         PurchaseLine line;
-        line.ItemCode = lines.Fields(QStringLiteral("ItemCode")).toLongLong();
-        line.ItemName = lines.Fields(QStringLiteral("ItemName")).toString();
-        line.Description = lines.Fields(QStringLiteral("Description")).toString();
-        line.Pieces = lines.Fields(QStringLiteral("Pieces")).toDouble();
-        line.Quantity = lines.Fields(QStringLiteral("Quantity")).toDouble();
-        line.Rate = lines.Fields(QStringLiteral("Rate")).toDouble();
-        line.Amount = lines.Fields(QStringLiteral("Amount")).toDouble();
+        ReadLineFields(lines, line);
+        line.YarnBase = text(lines, "YarnBase");
+        line.Denier = text(lines, "Denier");
+        line.LotNo = text(lines, "LotNo");
+        line.Grade = text(lines, "Grade");
+        line.SorZ = text(lines, "SorZ");
+        line.CartonNo = text(lines, "CartonNo");
+        line.Cheese = number(lines, "Cheese");
+        line.GrossWt = number(lines, "GrossWt");
+        line.TareWt = number(lines, "TareWt");
+        // Every line of a weaving bill has its carton; a general bill's lines have none.
+        bill.Cartons = bill.Cartons || !line.CartonNo.isEmpty();
         bill.Lines.push_back(line);
-    }
+    });
     return bill;
 }
 
 bool SavePurchaseBill(Connection& cn, PurchaseBill& bill, QString& message)
 {
-    Transaction transaction(cn);
-    PurchaseBill draft = bill;
-    draft.SrNo = 0;
-    if (!Prepare(cn, draft, message))
-        return false;
-    const RecordEntryOptions options = HeaderOptions(cn, draft.Type);
-    const RecordEntryTable header(options);
-    draft.SrNo = header.NextKey().toLongLong();
-    header.Insert(draft.SrNo, PurchaseBillColumns(draft));
-    WritePurchaseBillRows(cn, draft);
-    transaction.Commit();
-    bill = draft;
-    return true;
+    return PurchaseBills().Save(cn, bill, message);
 }
 
 bool UpdatePurchaseBill(Connection& cn, PurchaseBill& bill, QString& message)
 {
-    Transaction transaction(cn);
-    PurchaseBill draft = bill;
-    if (!Prepare(cn, draft, message))
-        return false;
-    // The header row is changed in place, as the form changes it: what only other entries write
-    // on it (the cleared mark) stays.
-    const RecordEntryOptions options = HeaderOptions(cn, draft.Type);
-    ReleasePurchaseBillRows(cn, draft.Type, draft.SrNo);
-    if (RecordEntryTable(options).Update(draft.SrNo, PurchaseBillColumns(draft)) == 0) {
-        transaction.Rollback();
-        message = BillGoneMessage() + MsgLineBreak;
-        return false;
-    }
-    WritePurchaseBillRows(cn, draft);
-    transaction.Commit();
-    bill = draft;
-    return true;
+    return PurchaseBills().Update(cn, bill, message);
+}
+
+bool DeletePurchaseBill(Connection& cn, const QString& type, qlonglong srNo, QString& message)
+{
+    return PurchaseBills().Delete(cn, type, srNo, message);
 }
 
 void DeletePurchaseBill(Connection& cn, const QString& type, qlonglong srNo)
 {
-    Transaction transaction(cn);
-    ReleasePurchaseBillRows(cn, type, srNo);
-    RecordEntryTable(HeaderOptions(cn, type)).Delete(srNo);
-    DeleteBillSettlements(cn, type, srNo);
-    transaction.Commit();
+    QString refusal;
+    DeletePurchaseBill(cn, type, srNo, refusal);
 }
+
+template struct BillStoreOf<PurchaseBill>;

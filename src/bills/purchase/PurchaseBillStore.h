@@ -7,6 +7,7 @@
 // at once can neither take one number nor enter one supplier's bill twice.
 #pragma once
 
+#include "bills/common/BillStore.h"
 #include "bills/purchase/PurchaseBill.h"
 #include "shell/forms/RecordEntryOptions.h"
 
@@ -14,6 +15,9 @@
 #include <optional>
 
 class Connection;
+
+// The purchase kinds' store: tbl_PurMan, its lines and ledger rows on the bills' one skeleton.
+const BillStoreOf<PurchaseBill>& PurchaseBills();
 
 // The header check: every failed rule appends its message and MsgLineBreak. A bill with SrNo 0 is
 // new; a stored one is not compared with itself.
@@ -32,7 +36,12 @@ bool SavePurchaseBill(Connection& connection, PurchaseBill& bill, QString& messa
 // messages, when the check fails or the bill is no longer stored.
 bool UpdatePurchaseBill(Connection& connection, PurchaseBill& bill, QString& message);
 
-// Removes the bill with its lines, ledger rows and settlements.
+// Removes the bill with its lines, ledger rows and settlements (a weaving bill's net weight taken
+// back from its order). False, with "Deletion Denied..." and the first finding, when a carton of
+// the purchase has left the stock; nothing is removed then.
+bool DeletePurchaseBill(Connection& connection, const QString& type, qlonglong srNo,
+                        QString& message);
+// The same where a refusal needs no telling.
 void DeletePurchaseBill(Connection& connection, const QString& type, qlonglong srNo);
 
 // The pieces a write is made of, for the record-entry form that writes the header row itself:

@@ -20,10 +20,13 @@ BillLedgerRow Row(const PurchaseBill& bill, qlonglong account, qlonglong against
 std::vector<BillLedgerRow> PurchaseLedgerRows(const PurchaseBill& bill)
 {
     const double total = bill.InvoiceAmt;
-    const double book = (Money::FromDouble(total) - Money::FromDouble(bill.VAT.Amt) -
-                         Money::FromDouble(bill.VATADD.Amt) + Money::FromDouble(bill.TDS.Amt))
-                            .Paise()
-                            .ToDouble();
+    const Money taxes = Money::FromDouble(bill.VAT.Amt) + Money::FromDouble(bill.VATADD.Amt);
+    const Money duties = Money::FromDouble(bill.Excise.Amt) + Money::FromDouble(bill.ExciseSED.Amt);
+    const double book = bill.Cartons
+                            ? (Money::FromDouble(total) - duties - taxes).Paise().ToDouble()
+                            : (Money::FromDouble(total) - taxes + Money::FromDouble(bill.TDS.Amt))
+                                  .Paise()
+                                  .ToDouble();
 
     std::vector<BillLedgerRow> rows;
     rows.reserve(5);
@@ -33,6 +36,10 @@ std::vector<BillLedgerRow> PurchaseLedgerRows(const PurchaseBill& bill)
     rows.push_back(Row(bill, bill.BookCode, bill.AccCode, book, true));
     if (bill.TDS.Amt != 0)
         rows.push_back(Row(bill, bill.TDS.Code, bill.AccCode, bill.TDS.Amt, false));
+    if (bill.Excise.Amt != 0)
+        rows.push_back(Row(bill, bill.Excise.Code, bill.AccCode, bill.Excise.Amt, true));
+    if (bill.ExciseSED.Amt != 0)
+        rows.push_back(Row(bill, bill.ExciseSED.Code, bill.AccCode, bill.ExciseSED.Amt, true));
     if (bill.VAT.Amt != 0)
         rows.push_back(Row(bill, bill.VAT.Code, bill.AccCode, bill.VAT.Amt, true));
     if (bill.VATADD.Amt != 0)

@@ -9,6 +9,10 @@
 
 #include <vector>
 
-// Party, book, then TDS, VAT and additional VAT, each tax row only while its amount is not 0.
-// Book amount = total - VAT - additional VAT + TDS.
+// A weaving bill debits the basic and special duty accounts too; its additional and national
+// calamity duties, octroi and freight have no account and stay in the book amount.
+//
+// Party, book, then TDS, BED, SED, VAT and additional VAT, each tax row only while its amount is
+// not 0. Book amount = total - VAT - additional VAT + TDS; on a weaving bill total - BED - SED -
+// VAT - additional VAT.
 std::vector<BillLedgerRow> PurchaseLedgerRows(const PurchaseBill& bill);

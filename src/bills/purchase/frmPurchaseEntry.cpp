@@ -39,7 +39,7 @@ void HideAll(std::initializer_list<QWidget*> controls)
 
 // The kind is read once, when the form loads; every bill it keeps is of that type.
 frmPurchaseEntry::frmPurchaseEntry()
-    : kind_(PurchaseKind), billType_(PurchaseTypeOfKind(PurchaseKind))
+    : BillFormOf(PurchaseKind, PurchaseTypeOfKind(PurchaseKind), QStringLiteral("3"))
 {
     setObjectName(QStringLiteral("frmPurchaseEntry"));
     SetCaption(QStringLiteral("Purchase Entry"));
@@ -47,10 +47,7 @@ frmPurchaseEntry::frmPurchaseEntry()
     BuildItemTab();
     BuildTaxTab();
     BuildDespatchTab();
-    MakeRecord(PurchaseOptions(), txtSrNo);
-    for (int i = RecordEntryForm::cmdNew; i <= RecordEntryForm::cmdSearch; ++i)
-        Record().cmd(i)->setAutoDefault(true);
-    Record().cmdExit()->setAutoDefault(true);
+    MakeBillRecord();
     BuildLayout();
     WireKeys();
     WireAmounts();
@@ -59,15 +56,8 @@ frmPurchaseEntry::frmPurchaseEntry()
 
 void frmPurchaseEntry::BuildHeader()
 {
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Purchase Entry"));
-    txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));
-    txtSrNo->setReadOnly(true);
-    txtType = Named<QLineEdit>(this, QStringLiteral("txtType"));
+    MakeBillNumberBoxes(this, QStringLiteral("Purchase Entry"));
     txtType->setReadOnly(true);
-    txtBillNo = Named<QLineEdit>(this, QStringLiteral("txtBillNo"));
-    txtBillNo->setMaxLength(50);
-    cmdNarrationBillNo = BillButton(this, QStringLiteral("cmdNarrationBillNo"));
     txtInvDocTypeCode = Named<QLineEdit>(this, QStringLiteral("txtInvDocTypeCode"));
     txtInvDocTypeName = Named<QLineEdit>(this, QStringLiteral("txtInvDocTypeName"));
     txtInvDocTypeName->setReadOnly(true);
@@ -86,15 +76,7 @@ void frmPurchaseEntry::BuildHeader()
     Shade(txtSrNo, LightOrange);
     Shade(txtInvDocTypeName, LightOrange);
 
-    txtBatchNo = Named<QLineEdit>(this, QStringLiteral("txtBatchNo"));
-    txtExpiryDate = Named<QLineEdit>(this, QStringLiteral("txtExpiryDate"));
-    txtMfgName = Named<QLineEdit>(this, QStringLiteral("txtMfgName"));
-    lblBatchNo = Named<QLabel>(this, QStringLiteral("lblBatchNo"));
-    lblBatchNo->setText(QStringLiteral("Batch No :"));
-    lblExpiryDate = Named<QLabel>(this, QStringLiteral("lblExpiryDate"));
-    lblExpiryDate->setText(QStringLiteral("Exp. :"));
-    lblMfgName = Named<QLabel>(this, QStringLiteral("lblMfgName"));
-    lblMfgName->setText(QStringLiteral("Mfg :"));
+    MakeBatchBoxes(this);
     for (QLineEdit* box : {txtBatchNo, txtExpiryDate, txtMfgName})
         box->setReadOnly(true);
     // Shown on no bill of this build: the document type code and the bill number's narration.
@@ -128,14 +110,7 @@ void frmPurchaseEntry::BuildItemTab()
     txtDescription->setMaximumHeight(38);
     txtDescription->setTabChangesFocus(true);
     cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
-    MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
-    txtPiecesTot = box("txtPiecesTot");
-    txtQtyTot = box("txtQtyTot");
-    txtAmtTot = box("txtAmtTot");
-    for (QLineEdit* total : {txtPiecesTot, txtQtyTot, txtAmtTot}) {
-        total->setReadOnly(true);
-        Shade(total, LightOrange);
-    }
+    MakeGridAndTotals(page);
 
     rows.Add(QStringLiteral("Item Name :"),
              {cmdGetItemName, txtItmName, txtItmCode, stockLabel, txtItmStk});
@@ -158,37 +133,17 @@ void frmPurchaseEntry::BuildTaxTab()
     auto box = [page](const char* name) {
         return Named<QLineEdit>(page, QString::fromLatin1(name));
     };
-    auto tax = [&](const char* pick, const char* code, const char* name, const char* per,
-                   const char* amt, QPushButton*& b, QLineEdit*& c, QLineEdit*& n, QLineEdit*& p,
-                   QLineEdit*& a) {
-        b = BillButton(page, QString::fromLatin1(pick));
-        c = box(code);
-        c->setVisible(false);
-        n = box(name);
-        n->setReadOnly(true);
-        Shade(n, LightOrange);
-        p = box(per);
-        a = box(amt);
-    };
-    tax("cmdTDSName", "txtTDSCode", "txtTDSName", "txtTDSPer", "txtTDSAmt", cmdTDSName, txtTDSCode,
-        txtTDSName, txtTDSPer, txtTDSAmt);
-    tax("cmdGetVATName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt", cmdGetVATName,
-        txtVATCode, txtVATName, txtVATPer, txtVATAmt);
-    tax("cmdGetVATADDName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt",
+    MakeTaxBoxes(page, {"cmdTDSName", "txtTDSCode", "txtTDSName", "txtTDSPer", "txtTDSAmt"},
+                 cmdTDSName, txtTDSCode, txtTDSName, txtTDSPer, txtTDSAmt);
+    MakeTaxBoxes(page, {"cmdGetVATName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt"},
+                 cmdGetVATName, txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    MakeTaxBoxes(
+        page,
+        {"cmdGetVATADDName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt"},
         cmdGetVATADDName, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
     txtFreightAmt = box("txtFreightAmt");
     txtDisAmt = box("txtDisAmt");
-    Frame7 = Named<QGroupBox>(page, QStringLiteral("Frame7"));
-    Frame7->setTitle(QStringLiteral("Discount On"));
-    optBasicAmt = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmt"));
-    optBasicAmt->setText(QStringLiteral("&Basic Amt."));
-    optBasicAmtDiscounted = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmtDiscounted"));
-    optBasicAmtDiscounted->setText(QStringLiteral("Basic Amt. (&Discounted)"));
-    optFullAmt = Named<QRadioButton>(Frame7, QStringLiteral("optFullAmt"));
-    optFullAmt->setText(QStringLiteral("&Full Amt."));
-    auto* options = new QHBoxLayout(Frame7);
-    for (QRadioButton* o : {optBasicAmt, optBasicAmtDiscounted, optFullAmt})
-        options->addWidget(o);
+    MakeDiscountBasis(page);
     optBasicAmt->setChecked(true);
     Frame7->setVisible(false);
     txtBillAmtSub = box("txtBillAmtSub");
@@ -237,10 +192,7 @@ void frmPurchaseEntry::BuildDespatchTab()
     cmdNarrationLRNo = BillButton(page, QStringLiteral("cmdNarrationLRNo"));
     txtTpt = box("txtTpt", 50);
     cmdNarrationTransporter = BillButton(page, QStringLiteral("cmdNarrationTransporter"));
-    txtDueDays = box("txtDueDays", 0);
-    txtDueDate = box("txtDueDate", 0);
-    txtDueDate->setReadOnly(true);
-    Shade(txtDueDate, LightOrange);
+    MakeDueBoxes(page);
 
     auto* chlLabel = new QLabel(QStringLiteral("Chl. No. :"), page);
     auto* chlDateLabel = new QLabel(QStringLiteral("Chl. Date :"), page);
@@ -264,9 +216,6 @@ void frmPurchaseEntry::BuildDespatchTab()
 // After the last line the taxes follow; a line in the boxes shows its item's stock.
 void frmPurchaseEntry::MakeLines()
 {
-    const BillItemBoxes boxes{cmdGetItemName, txtItmCode, txtItmName, txtDescription,
-                              txtPieces,      txtQty,     txtRate,    txtItmAmt,
-                              txtPiecesTot,   txtQtyTot,  txtAmtTot};
     BillItemOptions options;
     options.Title = QStringLiteral("Purchase Entry (Items)");
     options.RemarksTitle = QStringLiteral("Description");
@@ -282,12 +231,7 @@ void frmPurchaseEntry::MakeLines()
         else
             GetCurrentStock();
     };
-    lines_ = new BillItemLines(*this, *MSHFlexGrid1, boxes, std::move(options));
-    cmdTrnNew = lines_->Button(GridLineEntry::btnNew);
-    cmdTrnSave = lines_->Button(GridLineEntry::btnSave);
-    cmdTrnUpdate = lines_->Button(GridLineEntry::btnUpdate);
-    cmdTrnDelete = lines_->Button(GridLineEntry::btnDelete);
-    cmdTrnRefresh = lines_->Button(GridLineEntry::btnRefresh);
+    MakeBillLines(*this, std::move(options));
 }
 
 void frmPurchaseEntry::BuildLayout()
@@ -333,15 +277,9 @@ void frmPurchaseEntry::BuildLayout()
               cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt});
     rows.Add(QStringLiteral("Document Type :"),
              {txtInvDocTypeCode, cmdGetInvDocTypeName, txtInvDocTypeName});
-    rows.Add(QStringLiteral("Party Code :"),
-             {txtPartyCode, cmdGetPartyName, txtPartyName,
-              new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
-    rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
-                                              new QLabel(QStringLiteral("Balance :"), head),
-                                              txtAgentCurBal, lblAgentStatus, cmdClearAgent});
-    rows.Add(lblBookExpCode,
-             {txtBookCode, cmdGetBookName, txtBookName,
-              new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
+    AddPartyRow(rows, head);
+    AddAgentRow(rows, head);
+    AddBookRow(rows, head, lblBookExpCode);
     rows.Add(QString(),
              {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
     outer->addWidget(head);

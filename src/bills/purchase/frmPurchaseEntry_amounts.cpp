@@ -100,14 +100,6 @@ void frmPurchaseEntry::CalcBillTotal()
 }
 
 // The hidden challan and order dates and the lorry receipt's date follow the bill date.
-void frmPurchaseEntry::BillDateLeft()
-{
-    const QDate date = dtBillDt->Value().toDate();
-    for (DTPicker* picker : {dtChlDt, dtOrdDt, dtLRDt})
-        picker->SetValue(date);
-    txtDueDate->setText(FormatDate(date));
-}
-
 void frmPurchaseEntry::UpdateDueDate()
 {
     const QDate date = dtBillDt->Value().toDate();

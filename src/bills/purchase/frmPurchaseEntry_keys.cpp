@@ -110,13 +110,7 @@ void frmPurchaseEntry::WireKeys()
         RecordEntryForm::FocusIfUsable(targets[qBound(0, SSTab1->currentIndex(), 2)]);
     });
     // Enter in the remarks asks whether a line break is meant; No moves on to the line's Save.
-    On(txtDescription).KeyDown([this](int& KeyCode, int) {
-        if (KeyCode != vbKeyReturn)
-            return;
-        if (MsgBox(QStringLiteral("Enter A New Line?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                   QStringLiteral("Description")) == vbYes)
-            return;
-        KeyCode = 0;
+    AskNewLineOnEnter(*this, txtDescription, [this] {
         RecordEntryForm::FocusIfUsable(cmdTrnSave->isEnabled() ? cmdTrnSave : cmdTrnUpdate);
     });
 

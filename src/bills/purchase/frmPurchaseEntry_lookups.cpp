@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 
@@ -37,7 +36,7 @@ static const LookupHandBackTable purchaseHandBacks{
      TagThen(&frmPurchaseEntry::FindRecord, SkipCall(&frmPurchaseEntry::JumpToNextField))},
     {"PurchaseEntryAVATName",
      TagThen(&frmPurchaseEntry::FindRecord, SkipCall(&frmPurchaseEntry::JumpToNextField))},
-    {"PurchaseEntryItem", TagThen(&frmPurchaseEntry::FindRecordItem)},
+    {"PurchaseEntryItem", TagThen<frmPurchaseEntry>(&frmPurchaseEntry::FindRecordItem)},
     {"InvDocTypePurEntry",
      FillBoxes<frmPurchaseEntry>({{1, "txtInvDocTypeCode"}, {0, "txtInvDocTypeName"}}, "dtBillDt",
                                  SkipFocus(QStringLiteral("dtBillDt")))},
@@ -68,12 +67,7 @@ void frmPurchaseEntry::WireLookups()
                         {cmdNarrationTransporter, "NarrationPurchaseEntryTransporter", nullptr},
                         {cmdNarrationDescription, "NarrationPurchaseEntryDescription", nullptr},
                     });
-    connect(cmdClearAgent, &QPushButton::clicked, this, [this] {
-        txtAgentCode->clear();
-        txtAgentName->clear();
-        txtAgentCurBal->setText(QStringLiteral("0"));
-        lblAgentStatus->clear();
-    });
+    connect(cmdClearAgent, &QPushButton::clicked, this, [this] { ClearAgent(); });
     On(txtItmName).Change([this] { ItemNameChanged(); });
     On(txtItmCode).Change([this] {
         if (CompanyType == QLatin1String("Chemists"))
@@ -124,19 +118,6 @@ void frmPurchaseEntry::FindRecord(const QString& tag)
     }
 }
 
-void frmPurchaseEntry::FindRecordItem(const QString& tag)
-{
-    const auto item = FirstRow(
-        *CompanyConnection, QStringLiteral("SELECT Code, Name FROM tbl_ItemMaster WHERE Code = ?"),
-        {tag.toLongLong()});
-    if (!item)
-        return;
-    txtItmCode->setText(item->value(QStringLiteral("Code")).toString());
-    txtItmName->setText(item->value(QStringLiteral("Name")).toString());
-    GetCurrentStock();
-    RecordEntryForm::FocusIfUsable(txtPieces);
-}
-
 void frmPurchaseEntry::JumpToNextField()
 {
     const std::pair<const char*, QWidget*> next[] = {
@@ -148,55 +129,6 @@ void frmPurchaseEntry::JumpToNextField()
     for (const auto& [field, target] : next)
         if (HelpForField == QLatin1String(field))
             RecordEntryForm::FocusIfUsable(target);
-}
-
-void frmPurchaseEntry::CrDbDisplay(double amount, const QString& side)
-{
-    QLabel* label = side == QLatin1String("Party")   ? lblPartyStatus
-                    : side == QLatin1String("Agent") ? lblAgentStatus
-                                                     : lblBookStatus;
-    label->setText(CrDbText(amount));
-}
-
-void frmPurchaseEntry::DefaultPartyCodeName()
-{
-    txtPartyCode->setText(QStringLiteral("1"));
-    HelpForField = QStringLiteral("PartyName");
-    DisplayName();
-}
-
-void frmPurchaseEntry::DefaultBookCodeName()
-{
-    txtBookCode->setText(QStringLiteral("3"));
-    HelpForField = QStringLiteral("BookName");
-    DisplayName();
-}
-
-// The party, agent or book named by HelpForField: its balance box shows the amount without its
-// sign, the label beside it the side; an account without ledger rows leaves the box as it was.
-void frmPurchaseEntry::GetCurBalance()
-{
-    struct Side
-    {
-        const char* field;
-        QLineEdit* code;
-        QLineEdit* balance;
-        const char* side;
-    };
-    const Side sides[] = {
-        {"PartyName", txtPartyCode, txtPartyCurBal, "Party"},
-        {"AgentName", txtAgentCode, txtAgentCurBal, "Agent"},
-        {"BookName", txtBookCode, txtBookCurBal, "Book"},
-    };
-    for (const Side& s : sides) {
-        if (HelpForField != QLatin1String(s.field))
-            continue;
-        const std::optional<double> balance =
-            AccountCurrentBalance(*CompanyConnection, s.code->text().toLongLong());
-        if (balance)
-            s.balance->setText(FormatNumber(std::abs(*balance), 2));
-        CrDbDisplay(balance.value_or(0), QString::fromLatin1(s.side));
-    }
 }
 
 // The name of the account in the box HelpForField names, with its balance for the party, agent
@@ -214,16 +146,6 @@ void frmPurchaseEntry::DisplayName()
         pair.second->setText(AccountName(*CompanyConnection, pair.first->text().toLongLong()));
         GetCurBalance();
     }
-}
-
-void frmPurchaseEntry::GetCurrentStock()
-{
-    ShowItemStock(txtItmCode, txtItmStk);
-}
-
-void frmPurchaseEntry::GetBatchNoExpiryDateAndMfg()
-{
-    ShowItemBatch(txtItmCode, txtBatchNo, txtExpiryDate, txtMfgName);
 }
 
 // The rate proposed for the item: its own purchase rate, or the party's purchase rate for it.

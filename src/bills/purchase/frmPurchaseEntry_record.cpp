@@ -36,11 +36,6 @@ double ValueOf(const QLineEdit* box)
     return LeadingValue(box->text());
 }
 
-QDate DateOf(const DTPicker* picker)
-{
-    return picker->Value().toDate();
-}
-
 // A new bill proposes type 1, "INVOICE", even where the master does not list it yet; a bill saved
 // so shows the same name again, so that it can be updated.
 QString DocumentTypeName(qlonglong code)
@@ -55,44 +50,16 @@ QString DocumentTypeName(qlonglong code)
 
 } // namespace
 
-RecordEntryOptions frmPurchaseEntry::PurchaseOptions() const
-{
-    return BillHeaderOptions(QStringLiteral("Purchase Entry"), QStringLiteral("tbl_PurMan"),
-                             billType_);
-}
-
 // ---- The bill and the boxes ---------------------------------------------------------------------
 
 PurchaseBill frmPurchaseEntry::BillFromBoxes() const
 {
     PurchaseBill bill;
     bill.Type = billType_;
-    bill.SrNo = CodeOf(txtSrNo);
-    bill.Date = DateOf(dtBillDt);
-    bill.BVno = txtBillNo->text();
+    ReadHeaderBoxes(bill);
     // A document type whose name is not shown counts as not entered.
     bill.InvDocumentTypeCode = txtInvDocTypeName->text().isEmpty() ? 0 : CodeOf(txtInvDocTypeCode);
-    bill.AccCode = CodeOf(txtPartyCode);
-    bill.AgentCode = CodeOf(txtAgentCode);
-    bill.BookCode = CodeOf(txtBookCode);
-    auto tax = [](const QLineEdit* code, const QLineEdit* per, const QLineEdit* amt) {
-        return BillTax{CodeOf(code), ValueOf(per), ValueOf(amt)};
-    };
-    bill.TDS = tax(txtTDSCode, txtTDSPer, txtTDSAmt);
-    bill.VAT = tax(txtVATCode, txtVATPer, txtVATAmt);
-    bill.VATADD = tax(txtVATADDCode, txtVATADDPer, txtVATADDAmt);
-    bill.FreightAmt = ValueOf(txtFreightAmt);
-    bill.DisAmt = ValueOf(txtDisAmt);
-    bill.BasicAmt = ValueOf(txtBillAmtSub);
-    bill.InvoiceAmt = ValueOf(txtBillAmtTot);
-    bill.OrdNo = txtOrdNo->text();
-    bill.OrdDt = DateOf(dtOrdDt);
-    bill.LRNo = txtLRNo->text();
-    bill.LRDt = DateOf(dtLRDt);
-    bill.Tpt = txtTpt->text();
-    bill.ChlNo = txtChlNo->text();
-    bill.ChlDt = DateOf(dtChlDt);
-    bill.DueDays = int(ValueOf(txtDueDays));
+    bill.TDS = BillTax{CodeOf(txtTDSCode), ValueOf(txtTDSPer), ValueOf(txtTDSAmt)};
     for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
         if (lines_->Entry().IsEmptyLine(row))
             continue;
@@ -114,26 +81,9 @@ PurchaseBill frmPurchaseEntry::BillFromBoxes() const
 void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
 {
     showing_ = true;
-    txtSrNo->setText(QString::number(bill.SrNo));
-    txtBillNo->setText(bill.BVno);
     txtInvDocTypeCode->setText(QString::number(bill.InvDocumentTypeCode));
     txtInvDocTypeName->setText(DocumentTypeName(bill.InvDocumentTypeCode));
-    dtBillDt->SetValue(bill.Date);
-    txtPartyCode->setText(QString::number(bill.AccCode));
-    HelpForField = QStringLiteral("PartyName");
-    DisplayName();
-    txtAgentCode->clear();
-    txtAgentName->clear();
-    txtAgentCurBal->setText(QStringLiteral("0"));
-    lblAgentStatus->clear();
-    if (bill.AgentCode != 0) {
-        txtAgentCode->setText(QString::number(bill.AgentCode));
-        HelpForField = QStringLiteral("AgentName");
-        DisplayName();
-    }
-    txtBookCode->setText(QString::number(bill.BookCode));
-    HelpForField = QStringLiteral("BookName");
-    DisplayName();
+    ShowBillAccounts(bill);
 
     Lines().BlankGridTextBoxes();
     auto tax = [](const BillTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
@@ -148,14 +98,7 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
     tax(bill.VATADD, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
     txtFreightAmt->setText(MoneyText(bill.FreightAmt));
     txtDisAmt->setText(MoneyText(bill.DisAmt));
-    txtChlNo->setText(bill.ChlNo);
-    dtChlDt->SetValue(bill.ChlDt.isValid() ? bill.ChlDt : bill.Date);
-    txtOrdNo->setText(bill.OrdNo);
-    dtOrdDt->SetValue(bill.OrdDt.isValid() ? bill.OrdDt : bill.Date);
-    txtLRNo->setText(bill.LRNo);
-    dtLRDt->SetValue(bill.LRDt.isValid() ? bill.LRDt : bill.Date);
-    txtTpt->setText(bill.Tpt);
-    txtDueDays->setText(QString::number(bill.DueDays));
+    ShowDespatch(bill);
     UpdateDueDate();
 
     QList<QStringList> rows;
@@ -226,54 +169,6 @@ void frmPurchaseEntry::ClearFields()
     showing_ = false;
 }
 
-void frmPurchaseEntry::LoadFields(const QVariantMap& row)
-{
-    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
-    if (const std::optional<PurchaseBill> bill =
-            LoadPurchaseBill(*CompanyConnection, billType_, srNo))
-        ShowBill(*bill);
-}
-
-PurchaseBill frmPurchaseEntry::BillToWrite(const QVariant& key) const
-{
-    PurchaseBill bill = BillFromBoxes();
-    bill.SrNo = key.isNull() ? 0 : key.toLongLong();
-    bill.Normalise();
-    return bill;
-}
-
-void frmPurchaseEntry::ValidateFields(const QVariant& key, QString& message)
-{
-    if (txtAmtTot->text().isEmpty())
-        txtAmtTot->setText(QStringLiteral("0"));
-    ValidatePurchaseBill(*CompanyConnection, BillToWrite(key), message);
-}
-
-ColumnValues frmPurchaseEntry::SaveColumns()
-{
-    return PurchaseBillColumns(BillToWrite(QVariant()));
-}
-
-void frmPurchaseEntry::WriteWithRecord(Connection& connection, const QVariant& key)
-{
-    WritePurchaseBillRows(connection, BillToWrite(key));
-}
-
-void frmPurchaseEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
-{
-    ReleasePurchaseBillRows(connection, billType_, key.toLongLong());
-}
-
-void frmPurchaseEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
-{
-    WritePurchaseBillRows(connection, BillToWrite(key));
-}
-
-void frmPurchaseEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
-{
-    DeleteBillSettlements(connection, billType_, key.toLongLong());
-}
-
 bool frmPurchaseEntry::ConfirmDelete(const QVariant& key)
 {
     return ConfirmSettledBillDelete(*CompanyConnection, billType_, key.toLongLong(),
@@ -285,17 +180,6 @@ void frmPurchaseEntry::AfterSave()
 {
     SSTab1->setCurrentIndex(0);
     Record().LoadRecord();
-}
-
-void frmPurchaseEntry::AfterUpdate()
-{
-    Lines().BlankGridTextBoxes();
-    Record().LoadRecord();
-}
-
-QWidget* frmPurchaseEntry::FirstField()
-{
-    return txtBillNo;
 }
 
 // Reports and Search of this form are its own: the purchase book of its kind, and a bill by its

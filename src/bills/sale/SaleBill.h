@@ -3,7 +3,7 @@
 // store validates, writes, rewrites and deletes it; the ledger rows are derived from it.
 #pragma once
 
-#include "bills/common/BillRows.h"
+#include "bills/common/BillHeader.h"
 
 #include <QDate>
 #include <QString>
@@ -29,44 +29,26 @@ struct SaleLine
 // An account-bound amount of the bill: VAT, additional VAT, sales tax, the excise duties.
 using SaleTax = BillTax;
 
-struct SaleBill
+// Beyond the shared header: sales tax and the excise duties, octroi, the discount rate and basis,
+// add/less, the tax form, the removal time and vehicle, the delivery party, grey or yarn.
+struct SaleBill : BillHeader
 {
-    QString Type = QStringLiteral("SAL");
-    qlonglong SrNo = 0; // 0 while the bill is new
-    QDate Date;
-    QString BVno;
-    qlonglong AccCode = 0; // party; 0 when not entered
-    qlonglong AgentCode = 0;
-    qlonglong BookCode = 0;
+    SaleBill() { Type = QStringLiteral("SAL"); }
 
-    SaleTax VAT;
-    SaleTax VATADD;
     SaleTax SalesTax;
     SaleTax ExciseSED;
     SaleTax ExciseAED;
     SaleTax ExciseNCCD;
     double OctroiPer = 0;
     double OctroiAmt = 0;
-    double FreightAmt = 0;
     double DisPer = 0;
-    double DisAmt = 0;
     QString AddLessNarration;
-    double AddLess = 0;    // signed: a negative amount is a deduction
-    double BasicAmt = 0;   // sum of the line amounts
-    double InvoiceAmt = 0; // the bill total, whole rupees
+    double AddLess = 0; // signed: a negative amount is a deduction
     qlonglong SalePurchaseTaxTypeCode = 0;
     int DiscountOption = 1; // 1 basic amount, 2 basic amount discounted, 3 full amount
 
-    QString OrdNo;
-    QDate OrdDt;
-    QString LRNo;
-    QDate LRDt;
-    QString Tpt;
-    QString ChlNo;
-    QDate ChlDt;
     QTime RemovalTime; // invalid when no time is ticked
     QString VehicleNo;
-    int DueDays = 0;
     QString DeliveryPartyName;
     QString DeliveryPartyAdd1;
     QString DeliveryPartyAdd2;

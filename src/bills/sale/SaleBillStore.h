@@ -8,6 +8,7 @@
 #pragma once
 
 #include "bills/common/BillRows.h"
+#include "bills/common/BillStore.h"
 #include "bills/sale/SaleBill.h"
 #include "shell/forms/RecordEntryFields.h"
 
@@ -15,6 +16,10 @@
 #include <optional>
 
 class Connection;
+
+// The sale kinds' store: tbl_SalMan, its lines, ledger rows and order quantity on the bills' one
+// skeleton.
+const BillStoreOf<SaleBill>& SaleBills();
 
 // The header check: every failed rule appends its message and MsgLineBreak. A bill with SrNo 0 is
 // new; a stored one is not compared with itself.

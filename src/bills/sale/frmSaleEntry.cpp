@@ -32,7 +32,7 @@ void Shade(QLineEdit* box, const QColor& colour)
 } // namespace
 
 // The kind is read once, when the form loads; every bill it keeps is of that type.
-frmSaleEntry::frmSaleEntry() : kind_(SaleKind), billType_(SaleTypeOfKind(SaleKind))
+frmSaleEntry::frmSaleEntry() : BillFormOf(SaleKind, SaleTypeOfKind(SaleKind), QStringLiteral("2"))
 {
     setObjectName(QStringLiteral("frmSaleEntry"));
     SetCaption(QStringLiteral("Sale Entry (Credit)"));
@@ -40,10 +40,7 @@ frmSaleEntry::frmSaleEntry() : kind_(SaleKind), billType_(SaleTypeOfKind(SaleKin
     BuildLineTab();
     BuildTaxTab();
     BuildChallanTab();
-    MakeRecord(SaleOptions(), txtSrNo);
-    for (int i = RecordEntryForm::cmdNew; i <= RecordEntryForm::cmdSearch; ++i)
-        Record().cmd(i)->setAutoDefault(true);
-    Record().cmdExit()->setAutoDefault(true);
+    MakeBillRecord();
     BuildLayout();
     WireKeys();
     WireAmounts();
@@ -52,15 +49,8 @@ frmSaleEntry::frmSaleEntry() : kind_(SaleKind), billType_(SaleTypeOfKind(SaleKin
 
 void frmSaleEntry::BuildHeader()
 {
-    lblTitle = Named<QLabel>(this, QStringLiteral("lblTitle"));
-    lblTitle->setText(QStringLiteral("Sale Entry"));
-    txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));
-    txtSrNo->setReadOnly(true);
-    txtType = Named<QLineEdit>(this, QStringLiteral("txtType"));
+    MakeBillNumberBoxes(this, QStringLiteral("Sale Entry"));
     txtType->setVisible(false);
-    txtBillNo = Named<QLineEdit>(this, QStringLiteral("txtBillNo"));
-    txtBillNo->setMaxLength(50);
-    cmdNarrationBillNo = BillButton(this, QStringLiteral("cmdNarrationBillNo"));
     cmdNarrationBillNo->setVisible(false);
     dtBillDt = Named<DTPicker>(this, QStringLiteral("dtBillDt"));
 
@@ -76,15 +66,7 @@ void frmSaleEntry::BuildHeader()
     Shade(txtSrNo, LightOrange);
     cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
 
-    txtBatchNo = Named<QLineEdit>(this, QStringLiteral("txtBatchNo"));
-    txtExpiryDate = Named<QLineEdit>(this, QStringLiteral("txtExpiryDate"));
-    txtMfgName = Named<QLineEdit>(this, QStringLiteral("txtMfgName"));
-    lblBatchNo = Named<QLabel>(this, QStringLiteral("lblBatchNo"));
-    lblBatchNo->setText(QStringLiteral("Batch No :"));
-    lblExpiryDate = Named<QLabel>(this, QStringLiteral("lblExpiryDate"));
-    lblExpiryDate->setText(QStringLiteral("Exp. :"));
-    lblMfgName = Named<QLabel>(this, QStringLiteral("lblMfgName"));
-    lblMfgName->setText(QStringLiteral("Mfg :"));
+    MakeBatchBoxes(this);
     for (QLineEdit* box : {txtBatchNo, txtExpiryDate, txtMfgName}) {
         box->setEnabled(false);
         Shade(box, Grey);
@@ -160,14 +142,7 @@ void frmSaleEntry::BuildLineTab()
     }
     rows.AddWide(remarks, 10);
 
-    MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
-    txtPiecesTot = Named<QLineEdit>(page, QStringLiteral("txtPiecesTot"));
-    txtQtyTot = Named<QLineEdit>(page, QStringLiteral("txtQtyTot"));
-    txtAmtTot = Named<QLineEdit>(page, QStringLiteral("txtAmtTot"));
-    for (QLineEdit* box : {txtPiecesTot, txtQtyTot, txtAmtTot}) {
-        box->setReadOnly(true);
-        Shade(box, LightOrange);
-    }
+    MakeGridAndTotals(page);
     MakeLines();
     rows.AddWide(Lines().LineButtonPanel(), 10);
     rows.AddWide(MSHFlexGrid1, 10);
@@ -191,17 +166,7 @@ void frmSaleEntry::BuildTaxTab()
     txtOctroiPer = box("txtOctroiPer");
     txtOctroiAmt = box("txtOctroiAmt");
     hidden({txtOctroiPer, txtOctroiAmt});
-    Frame7 = Named<QGroupBox>(page, QStringLiteral("Frame7"));
-    Frame7->setTitle(QStringLiteral("Discount On"));
-    optBasicAmt = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmt"));
-    optBasicAmt->setText(QStringLiteral("&Basic Amt."));
-    optBasicAmtDiscounted = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmtDiscounted"));
-    optBasicAmtDiscounted->setText(QStringLiteral("Basic Amt. (&Discounted)"));
-    optFullAmt = Named<QRadioButton>(Frame7, QStringLiteral("optFullAmt"));
-    optFullAmt->setText(QStringLiteral("&Full Amt."));
-    auto* options = new QHBoxLayout(Frame7);
-    for (QRadioButton* o : {optBasicAmt, optBasicAmtDiscounted, optFullAmt})
-        options->addWidget(o);
+    MakeDiscountBasis(page);
     hidden({Frame7});
     txtDisPer = box("txtDisPer");
     txtDisAmt = box("txtDisAmt");
@@ -210,33 +175,29 @@ void frmSaleEntry::BuildTaxTab()
     cmdNarrationAddLess = BillButton(page, QStringLiteral("cmdNarrationAddLess"));
     txtAddLess = box("txtAddLess");
 
-    auto tax = [&](const char* pick, const char* code, const char* name, const char* per,
-                   const char* amt, QPushButton*& b, QLineEdit*& c, QLineEdit*& n, QLineEdit*& p,
-                   QLineEdit*& a) {
-        b = BillButton(page, QString::fromLatin1(pick));
-        c = box(code);
-        c->setVisible(false);
-        n = box(name);
-        n->setReadOnly(true);
-        Shade(n, LightOrange);
-        p = box(per);
-        a = box(amt);
-    };
-    tax("cmdGetExcName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt", cmdGetExcName,
-        txtVATCode, txtVATName, txtVATPer, txtVATAmt);
-    tax("cmdGetAExcName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt",
+    MakeTaxBoxes(page, {"cmdGetExcName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt"},
+                 cmdGetExcName, txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    MakeTaxBoxes(
+        page, {"cmdGetAExcName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt"},
         cmdGetAExcName, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
-    tax("cmdGetSTName", "txtSalesTaxCode", "txtSaleTaxName", "txtStPer", "txtStAmt", cmdGetSTName,
-        txtSalesTaxCode, txtSaleTaxName, txtStPer, txtStAmt);
-    tax("cmdGetExciseSED", "txtExciseSEDCode", "txtExciseSEDName", "txtExciseSEDPer",
-        "txtExciseSEDAmt", cmdGetExciseSED, txtExciseSEDCode, txtExciseSEDName, txtExciseSEDPer,
-        txtExciseSEDAmt);
-    tax("cmdGetExciseAED", "txtExciseAEDCode", "txtExciseAEDName", "txtExciseAEDPer",
-        "txtExciseAEDAmt", cmdGetExciseAED, txtExciseAEDCode, txtExciseAEDName, txtExciseAEDPer,
-        txtExciseAEDAmt);
-    tax("cmdGetExciseNCCD", "txtExciseNCCDCode", "txtExciseNCCDName", "txtExciseNCCDPer",
-        "txtExciseNCCDAmt", cmdGetExciseNCCD, txtExciseNCCDCode, txtExciseNCCDName,
-        txtExciseNCCDPer, txtExciseNCCDAmt);
+    MakeTaxBoxes(page,
+                 {"cmdGetSTName", "txtSalesTaxCode", "txtSaleTaxName", "txtStPer", "txtStAmt"},
+                 cmdGetSTName, txtSalesTaxCode, txtSaleTaxName, txtStPer, txtStAmt);
+    MakeTaxBoxes(page,
+                 {"cmdGetExciseSED", "txtExciseSEDCode", "txtExciseSEDName", "txtExciseSEDPer",
+                  "txtExciseSEDAmt"},
+                 cmdGetExciseSED, txtExciseSEDCode, txtExciseSEDName, txtExciseSEDPer,
+                 txtExciseSEDAmt);
+    MakeTaxBoxes(page,
+                 {"cmdGetExciseAED", "txtExciseAEDCode", "txtExciseAEDName", "txtExciseAEDPer",
+                  "txtExciseAEDAmt"},
+                 cmdGetExciseAED, txtExciseAEDCode, txtExciseAEDName, txtExciseAEDPer,
+                 txtExciseAEDAmt);
+    MakeTaxBoxes(page,
+                 {"cmdGetExciseNCCD", "txtExciseNCCDCode", "txtExciseNCCDName", "txtExciseNCCDPer",
+                  "txtExciseNCCDAmt"},
+                 cmdGetExciseNCCD, txtExciseNCCDCode, txtExciseNCCDName, txtExciseNCCDPer,
+                 txtExciseNCCDAmt);
     cmdSalePurTaxType = BillButton(page, QStringLiteral("cmdSalePurTaxType"));
     txtSalePurTaxTypeCode = box("txtSalePurTaxTypeCode");
     txtSalePurTaxTypeName = box("txtSalePurTaxTypeName");
@@ -311,10 +272,7 @@ void frmSaleEntry::BuildChallanTab()
     dtLRDt = date("dtLRDt");
     txtTpt = box("txtTpt", 50);
     cmdNarrationTransporter = BillButton(page, QStringLiteral("cmdNarrationTransporter"));
-    txtDueDays = box("txtDueDays", 0);
-    txtDueDate = box("txtDueDate", 0);
-    txtDueDate->setReadOnly(true);
-    Shade(txtDueDate, LightOrange);
+    MakeDueBoxes(page);
     txtDeliveryPartyName = box("txtDeliveryPartyName", 100);
     cmdDeliveryPartyName = BillButton(page, QStringLiteral("cmdDeliveryPartyName"));
     txtDeliveryPartyAdd1 = box("txtDeliveryPartyAdd1", 100);
@@ -357,15 +315,9 @@ void frmSaleEntry::BuildLayout()
     rows.Add(QStringLiteral("Serial No :"),
              {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
               cmdNarrationBillNo, new QLabel(QStringLiteral("Date:"), head), dtBillDt});
-    rows.Add(QStringLiteral("Party Code :"),
-             {txtPartyCode, cmdGetPartyName, txtPartyName,
-              new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
-    rows.Add(QStringLiteral("Book Code :"),
-             {txtBookCode, cmdGetBookName, txtBookName,
-              new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
-    rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
-                                              new QLabel(QStringLiteral("Balance :"), head),
-                                              txtAgentCurBal, lblAgentStatus, cmdClearAgent});
+    AddPartyRow(rows, head);
+    AddBookRow(rows, head, new QLabel(QStringLiteral("Book Code :"), head));
+    AddAgentRow(rows, head);
     rows.Add(QString(), {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName,
                          txtMfgName, FrameGreyYarnSale});
     outer->addWidget(head);

@@ -4,92 +4,53 @@
 // the selector meanwhile. The boxes hold the bill as the user sees it; the bill as data
 // (SaleBill) is read from them for the arithmetic and the store, and written back to show one.
 //
+// The boxes, the kind and the record part it shares with the purchase form are BillFormOf's
+// (bills/common); this class holds what is the sale form's own.
+//
 // Split by concern: frmSaleEntry.cpp (controls and load), _keys (focus, key filters, Enter order),
 // _amounts (cleaning and recomputation), _lines (the item lines), _record (new, load, save,
 // update, delete, moves), _lookups (pick lists and their hand-backs).
 #pragma once
 
-#include "bills/common/BillItemLines.h"
+#include "bills/common/BillFormOf.h"
 #include "bills/sale/SaleBill.h"
-#include "shell/forms/RecordEntryFormOf.h"
+#include "bills/sale/SaleBillStore.h"
 
 #include <QString>
 
 class DTPicker;
-class FlexGrid;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
 
-class frmSaleEntry : public RecordEntryFormOf<frmSaleEntry>
+class frmSaleEntry : public BillFormOf<frmSaleEntry, SaleBill>
 {
     Q_OBJECT
 public:
     frmSaleEntry();
+    // The sale kinds' store, the one the shared record part writes through.
+    static const BillStoreOf<SaleBill>& Store() { return SaleBills(); }
 
     // ---- Public operations other forms call ------------------------------------------------
-    // Pick-list hand-backs: the account (party, agent, book, VAT, additional VAT, sales tax,
-    // delivery party, by HelpForField) or the item whose code frmHelp.Tag holds.
+    // Pick-list hand-back: the account (party, agent, book, VAT, additional VAT, sales tax,
+    // delivery party, by HelpForField) whose code frmHelp.Tag holds.
     void FindRecord(const QString& tag);
-    void FindRecordItem(const QString& tag);
     // Enter on the pick list's empty search box: the focus moves past the field looked up.
     void JumpToNextField();
-    void CrDbDisplay(double amount, const QString& role);
-    void DefaultPartyCodeName();
-    void DefaultBookCodeName();
-    void GetCurBalance();
-    void GetCurrentStock();
-    void DisplayName();
-    void GetBatchNoExpiryDateAndMfg();
+    void DisplayName() override;
     void ShowBillAmtTot();
     void ShowFreshExcStDisBillAmt();
-    // The kind this form keeps: "SAL" or "RSL".
-    QString BillType() const { return billType_; }
-    QString Kind() const { return kind_; }
-    // The item lines: their grid, line boxes and line buttons.
-    GridLineEntry& Lines() { return lines_->Entry(); }
 
     // The bill as the boxes hold it, and the boxes from a bill.
     SaleBill BillFromBoxes() const;
     void ShowBill(const SaleBill& bill);
 
-    QString HelpForField;
     QString UpdateMode;
 
-    // ---- Controls ----------------------------------------------------------------------------
-    QLabel* lblTitle;
-    QLineEdit* txtSrNo;
-    QLineEdit* txtType;
-    QLineEdit* txtBillNo;
-    QPushButton* cmdNarrationBillNo;
-    DTPicker* dtBillDt;
-    QLineEdit* txtPartyCode;
-    QLineEdit* txtPartyName;
-    QLineEdit* txtPartyCurBal;
-    QLabel* lblPartyStatus;
-    QPushButton* cmdGetPartyName;
-    QLineEdit* txtBookCode;
-    QLineEdit* txtBookName;
-    QLineEdit* txtBookCurBal;
-    QLabel* lblBookStatus;
-    QPushButton* cmdGetBookName;
-    QLineEdit* txtAgentCode;
-    QLineEdit* txtAgentName;
-    QLineEdit* txtAgentCurBal;
-    QLabel* lblAgentStatus;
-    QPushButton* cmdGetAgentName;
-    QPushButton* cmdClearAgent;
-    QLineEdit* txtBatchNo;
-    QLineEdit* txtExpiryDate;
-    QLineEdit* txtMfgName;
-    QLabel* lblBatchNo;
-    QLabel* lblExpiryDate;
-    QLabel* lblMfgName;
+    // ---- Controls beyond the bill boxes -------------------------------------------------------
     QGroupBox* FrameGreyYarnSale;
     QRadioButton* optGreySale;
     QRadioButton* optYarnSale;
@@ -97,54 +58,20 @@ public:
     QCheckBox* chkPrnAdd;
     QPushButton* cmdInvoice;
 
-    QTabWidget* SSTab1;
     // Tab 0: the line part.
-    QLineEdit* txtItmCode;
-    QPushButton* cmdGetItemName;
-    QLineEdit* txtItmName;
-    QLineEdit* txtItmStk;
     QLineEdit* txtExpectedFinalRate;
     QLineEdit* txtTakasWt;
-    QLineEdit* txtPieces;
-    QLineEdit* txtQty;
-    QLineEdit* txtRate;
     QLineEdit* txtItmDiscount;
     QLabel* lblItmDiscount;
-    QLineEdit* txtItmAmt;
-    QPlainTextEdit* txtDescription;
-    QPushButton* cmdNarrationDescription;
-    FlexGrid* MSHFlexGrid1;
-    QLineEdit* txtPiecesTot;
-    QLineEdit* txtQtyTot;
-    QLineEdit* txtAmtTot;
-    QPushButton* cmdTrnNew;
-    QPushButton* cmdTrnSave;
-    QPushButton* cmdTrnUpdate;
-    QPushButton* cmdTrnDelete;
-    QPushButton* cmdTrnRefresh;
     // Tab 1: charges and taxes.
-    QLineEdit* txtFreightAmt;
     QLineEdit* txtOctroiPer;
     QLineEdit* txtOctroiAmt;
-    QGroupBox* Frame7;
-    QRadioButton* optBasicAmt;
-    QRadioButton* optBasicAmtDiscounted;
-    QRadioButton* optFullAmt;
     QLineEdit* txtDisPer;
-    QLineEdit* txtDisAmt;
     QLineEdit* txtAddLessNarration;
     QPushButton* cmdNarrationAddLess;
     QLineEdit* txtAddLess;
     QPushButton* cmdGetExcName;
-    QLineEdit* txtVATCode;
-    QLineEdit* txtVATName;
-    QLineEdit* txtVATPer;
-    QLineEdit* txtVATAmt;
     QPushButton* cmdGetAExcName;
-    QLineEdit* txtVATADDCode;
-    QLineEdit* txtVATADDName;
-    QLineEdit* txtVATADDPer;
-    QLineEdit* txtVATADDAmt;
     QPushButton* cmdGetSTName;
     QLineEdit* txtSalesTaxCode;
     QLineEdit* txtSaleTaxName;
@@ -168,24 +95,9 @@ public:
     QPushButton* cmdSalePurTaxType;
     QLineEdit* txtSalePurTaxTypeCode;
     QLineEdit* txtSalePurTaxTypeName;
-    QLineEdit* txtBillAmtSub;
-    QLineEdit* txtBillAmtTot;
     // Tab 2: challan and transporter.
-    QLineEdit* txtChlNo;
-    DTPicker* dtChlDt;
     DTPicker* dtRemovalTm;
-    QPushButton* cmdNarrationChNo;
     QLineEdit* txtVehicleNo;
-    QLineEdit* txtOrdNo;
-    QPushButton* cmdNarrationOrderNo;
-    DTPicker* dtOrdDt;
-    QLineEdit* txtLRNo;
-    QPushButton* cmdNarrationLRNo;
-    DTPicker* dtLRDt;
-    QLineEdit* txtTpt;
-    QPushButton* cmdNarrationTransporter;
-    QLineEdit* txtDueDays;
-    QLineEdit* txtDueDate;
     QLineEdit* txtDeliveryPartyName;
     QPushButton* cmdDeliveryPartyName;
     QLineEdit* txtDeliveryPartyAdd1;
@@ -212,35 +124,19 @@ private:
     // Record part.
     void ClearFields() override;
     void LoadFields(const QVariantMap& row) override;
-    void ValidateFields(const QVariant& key, QString& message) override;
-    ColumnValues SaveColumns() override;
-    void WriteWithRecord(Connection& connection, const QVariant& key) override;
-    void ReleaseWithRecord(Connection& connection, const QVariant& key) override;
-    void RewriteWithRecord(Connection& connection, const QVariant& key) override;
-    void DeleteWithRecord(Connection& connection, const QVariant& key) override;
     void AfterSave() override;
-    void AfterUpdate() override;
-    QWidget* FirstField() override;
     void BeforeCommand(int index);
     bool ConfirmDelete(const QVariant& key) override;
     bool ConfirmUpdate(const QVariant& key) override;
-    RecordEntryOptions SaleOptions() const;
     void PrintInvoice();
-    // The bill as the boxes hold it, ready to be written (amounts in paise, zero taxes cleared).
-    SaleBill BillToWrite(const QVariant& key) const;
     void ProposeTaxes();
     void PartyCodeChanged();
     void ItemNameChanged();
     void BillNoLeft();
-    void BillDateLeft();
     void UpdateDueDate();
     // Recomputes the whole bill from the boxes after any change of its parts.
     void Recompute();
 
-    QString kind_;
-    QString billType_;
     qlonglong shownTaxType_ = 0; // SalePurchaseTaxTypeCode of the bill shown
-    bool showing_ = false;       // boxes are being filled from a bill: no recomputation
     bool recomputing_ = false;
-    BillItemLines* lines_ = nullptr;
 };

@@ -11,9 +11,6 @@
 
 void frmSaleEntry::MakeLines()
 {
-    const BillItemBoxes boxes{cmdGetItemName, txtItmCode, txtItmName, txtDescription,
-                              txtPieces,      txtQty,     txtRate,    txtItmAmt,
-                              txtPiecesTot,   txtQtyTot,  txtAmtTot};
     BillItemOptions options;
     options.Title = QStringLiteral("Sale Entry (Items)");
     options.RemarksTitle = QStringLiteral("Remarks");
@@ -39,10 +36,5 @@ void frmSaleEntry::MakeLines()
         txtExpectedFinalRate->clear();
         txtItmStk->clear();
     };
-    lines_ = new BillItemLines(*this, *MSHFlexGrid1, boxes, std::move(options));
-    cmdTrnNew = lines_->Button(GridLineEntry::btnNew);
-    cmdTrnSave = lines_->Button(GridLineEntry::btnSave);
-    cmdTrnUpdate = lines_->Button(GridLineEntry::btnUpdate);
-    cmdTrnDelete = lines_->Button(GridLineEntry::btnDelete);
-    cmdTrnRefresh = lines_->Button(GridLineEntry::btnRefresh);
+    MakeBillLines(*this, std::move(options));
 }

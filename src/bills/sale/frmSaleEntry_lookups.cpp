@@ -46,7 +46,7 @@ static const LookupHandBackTable saleHandBacks{
      TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
     // The book, sales-tax and excise buttons: the account list, handed back like the others.
     {"SaleEntry", TagThen(&frmSaleEntry::FindRecord, SkipCall(&frmSaleEntry::JumpToNextField))},
-    {"SaleEntryItem", TagThen(&frmSaleEntry::FindRecordItem)},
+    {"SaleEntryItem", TagThen<frmSaleEntry>(&frmSaleEntry::FindRecordItem)},
     {"SaleEntryTaxType",
      FillBoxes<frmSaleEntry>({{1, "txtSalePurTaxTypeCode"}, {0, "txtSalePurTaxTypeName"}})},
     {"SaleOrderNo",
@@ -88,12 +88,7 @@ void frmSaleEntry::WireLookups()
                         {cmdNarrationTransporter, "NarrationSaleEntryTransporter", nullptr},
                         {cmdNarrationOrderNo, "SaleOrderNo", nullptr},
                     });
-    connect(cmdClearAgent, &QPushButton::clicked, this, [this] {
-        txtAgentCode->clear();
-        txtAgentName->clear();
-        txtAgentCurBal->setText(QStringLiteral("0"));
-        lblAgentStatus->clear();
-    });
+    connect(cmdClearAgent, &QPushButton::clicked, this, [this] { ClearAgent(); });
     connect(cmdInvoice, &QPushButton::clicked, this, [this] { PrintInvoice(); });
     On(txtBillNo).LostFocus([this] { BillNoLeft(); });
     On(dtBillDt).LostFocus([this] { BillDateLeft(); });
@@ -178,19 +173,6 @@ void frmSaleEntry::FindRecord(const QString& tag)
     }
 }
 
-void frmSaleEntry::FindRecordItem(const QString& tag)
-{
-    const auto item = FirstRow(
-        *CompanyConnection, QStringLiteral("SELECT Code, Name FROM tbl_ItemMaster WHERE Code = ?"),
-        {tag.toLongLong()});
-    if (!item)
-        return;
-    txtItmCode->setText(item->value(QStringLiteral("Code")).toString());
-    txtItmName->setText(item->value(QStringLiteral("Name")).toString());
-    GetCurrentStock();
-    RecordEntryForm::FocusIfUsable(txtPieces);
-}
-
 void frmSaleEntry::JumpToNextField()
 {
     static const std::pair<const char*, QLineEdit * frmSaleEntry::*> next[] = {
@@ -209,63 +191,6 @@ void frmSaleEntry::JumpToNextField()
             RecordEntryForm::FocusIfUsable(this->*box);
 }
 
-void frmSaleEntry::CrDbDisplay(double amount, const QString& role)
-{
-    QLabel* label = role == QLatin1String("Party")   ? lblPartyStatus
-                    : role == QLatin1String("Agent") ? lblAgentStatus
-                                                     : lblBookStatus;
-    label->setText(CrDbText(amount));
-}
-
-void frmSaleEntry::DefaultPartyCodeName()
-{
-    txtPartyCode->setText(QStringLiteral("1"));
-    HelpForField = QStringLiteral("PartyName");
-    DisplayName();
-}
-
-void frmSaleEntry::DefaultBookCodeName()
-{
-    txtBookCode->setText(QStringLiteral("2"));
-    HelpForField = QStringLiteral("BookName");
-    DisplayName();
-}
-
-namespace {
-
-struct AccountBoxes
-{
-    QLineEdit* code;
-    QLineEdit* name;
-    QLineEdit* balance;
-    const char* role;
-};
-
-} // namespace
-
-// The party, agent or book named by HelpForField: its balance box shows the amount without its
-// sign, the label beside it the side.
-void frmSaleEntry::GetCurBalance()
-{
-    const std::pair<const char*, AccountBoxes> roles[] = {
-        {"PartyName", {txtPartyCode, txtPartyName, txtPartyCurBal, "Party"}},
-        {"AgentName", {txtAgentCode, txtAgentName, txtAgentCurBal, "Agent"}},
-        {"BookName", {txtBookCode, txtBookName, txtBookCurBal, "Book"}},
-    };
-    for (const auto& [field, boxes] : roles) {
-        if (HelpForField != QLatin1String(field))
-            continue;
-        const std::optional<double> balance =
-            AccountCurrentBalance(*CompanyConnection, boxes.code->text().toLongLong());
-        if (!balance) {
-            CrDbDisplay(0, QString::fromLatin1(boxes.role));
-            return;
-        }
-        boxes.balance->setText(MoneyText(std::abs(*balance)));
-        CrDbDisplay(*balance, QString::fromLatin1(boxes.role));
-    }
-}
-
 // The name of the account in the box HelpForField names, with its balance for the party, agent
 // and book; a code with no account leaves the name empty.
 void frmSaleEntry::DisplayName()
@@ -281,16 +206,6 @@ void frmSaleEntry::DisplayName()
         pair.second->setText(AccountName(*CompanyConnection, pair.first->text().toLongLong()));
         GetCurBalance();
     }
-}
-
-void frmSaleEntry::GetCurrentStock()
-{
-    ShowItemStock(txtItmCode, txtItmStk);
-}
-
-void frmSaleEntry::GetBatchNoExpiryDateAndMfg()
-{
-    ShowItemBatch(txtItmCode, txtBatchNo, txtExpiryDate, txtMfgName);
 }
 
 // The rate proposed for the item: its own sale rate, or the party's rate for it.

@@ -58,11 +58,6 @@ QDate DateOf(const DTPicker* picker)
 
 } // namespace
 
-RecordEntryOptions frmSaleEntry::SaleOptions() const
-{
-    return BillHeaderOptions(QStringLiteral("Sale Entry"), QStringLiteral("tbl_SalMan"), billType_);
-}
-
 void frmSaleEntry::Form_Load()
 {
     if (CompanyType == QLatin1String("LOOMSJOBWORK")) {
@@ -123,42 +118,23 @@ SaleBill frmSaleEntry::BillFromBoxes() const
 {
     SaleBill bill;
     bill.Type = billType_;
-    bill.SrNo = CodeOf(txtSrNo);
-    bill.Date = DateOf(dtBillDt);
-    bill.BVno = txtBillNo->text();
-    bill.AccCode = CodeOf(txtPartyCode);
-    bill.AgentCode = CodeOf(txtAgentCode);
-    bill.BookCode = CodeOf(txtBookCode);
+    ReadHeaderBoxes(bill);
     auto tax = [](const QLineEdit* code, const QLineEdit* per, const QLineEdit* amt) {
         return SaleTax{CodeOf(code), ValueOf(per), ValueOf(amt)};
     };
-    bill.VAT = tax(txtVATCode, txtVATPer, txtVATAmt);
-    bill.VATADD = tax(txtVATADDCode, txtVATADDPer, txtVATADDAmt);
     bill.SalesTax = tax(txtSalesTaxCode, txtStPer, txtStAmt);
     bill.ExciseSED = tax(txtExciseSEDCode, txtExciseSEDPer, txtExciseSEDAmt);
     bill.ExciseAED = tax(txtExciseAEDCode, txtExciseAEDPer, txtExciseAEDAmt);
     bill.ExciseNCCD = tax(txtExciseNCCDCode, txtExciseNCCDPer, txtExciseNCCDAmt);
     bill.OctroiPer = ValueOf(txtOctroiPer);
     bill.OctroiAmt = ValueOf(txtOctroiAmt);
-    bill.FreightAmt = ValueOf(txtFreightAmt);
     bill.DisPer = ValueOf(txtDisPer);
-    bill.DisAmt = ValueOf(txtDisAmt);
     bill.AddLessNarration = txtAddLessNarration->text();
     bill.AddLess = ValueOf(txtAddLess);
-    bill.BasicAmt = ValueOf(txtBillAmtSub);
-    bill.InvoiceAmt = ValueOf(txtBillAmtTot);
     bill.SalePurchaseTaxTypeCode = CodeOf(txtSalePurTaxTypeCode);
     bill.DiscountOption = optFullAmt->isChecked() ? 3 : optBasicAmtDiscounted->isChecked() ? 2 : 1;
-    bill.OrdNo = txtOrdNo->text();
-    bill.OrdDt = DateOf(dtOrdDt);
-    bill.LRNo = txtLRNo->text();
-    bill.LRDt = DateOf(dtLRDt);
-    bill.Tpt = txtTpt->text();
-    bill.ChlNo = txtChlNo->text();
-    bill.ChlDt = DateOf(dtChlDt);
     bill.RemovalTime = dtRemovalTm->Value().toTime();
     bill.VehicleNo = txtVehicleNo->text();
-    bill.DueDays = int(ValueOf(txtDueDays));
     bill.DeliveryPartyName = txtDeliveryPartyName->text();
     bill.DeliveryPartyAdd1 = txtDeliveryPartyAdd1->text();
     bill.DeliveryPartyAdd2 = txtDeliveryPartyAdd2->text();
@@ -189,25 +165,8 @@ SaleBill frmSaleEntry::BillFromBoxes() const
 void frmSaleEntry::ShowBill(const SaleBill& bill)
 {
     showing_ = true;
-    txtSrNo->setText(CodeText(bill.SrNo));
-    txtBillNo->setText(bill.BVno);
-    dtBillDt->SetValue(bill.Date);
-    txtPartyCode->setText(CodeText(bill.AccCode));
     shownTaxType_ = bill.SalePurchaseTaxTypeCode;
-    HelpForField = QStringLiteral("PartyName");
-    DisplayName();
-    txtAgentCode->clear();
-    txtAgentName->clear();
-    txtAgentCurBal->setText(QStringLiteral("0"));
-    lblAgentStatus->clear();
-    if (bill.AgentCode != 0) {
-        txtAgentCode->setText(CodeText(bill.AgentCode));
-        HelpForField = QStringLiteral("AgentName");
-        DisplayName();
-    }
-    txtBookCode->setText(CodeText(bill.BookCode));
-    HelpForField = QStringLiteral("BookName");
-    DisplayName();
+    ShowBillAccounts(bill);
 
     Lines().BlankGridTextBoxes();
     auto tax = [](const SaleTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
@@ -246,16 +205,9 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
     optBasicAmt->setChecked(bill.DiscountOption == 1);
     optBasicAmtDiscounted->setChecked(bill.DiscountOption == 2);
     optFullAmt->setChecked(bill.DiscountOption == 3);
-    txtChlNo->setText(bill.ChlNo);
-    dtChlDt->SetValue(bill.ChlDt.isValid() ? bill.ChlDt : bill.Date);
+    ShowDespatch(bill);
     dtRemovalTm->SetValue(bill.RemovalTime.isValid() ? QVariant(bill.RemovalTime) : QVariant());
     txtVehicleNo->setText(bill.VehicleNo);
-    txtOrdNo->setText(bill.OrdNo);
-    dtOrdDt->SetValue(bill.OrdDt.isValid() ? bill.OrdDt : bill.Date);
-    txtLRNo->setText(bill.LRNo);
-    dtLRDt->SetValue(bill.LRDt.isValid() ? bill.LRDt : bill.Date);
-    txtTpt->setText(bill.Tpt);
-    txtDueDays->setText(QString::number(bill.DueDays));
     UpdateDueDate();
     txtDeliveryPartyName->setText(bill.DeliveryPartyName);
     txtDeliveryPartyAdd1->setText(bill.DeliveryPartyAdd1);
@@ -377,52 +329,11 @@ void frmSaleEntry::ProposeTaxes()
     }
 }
 
+// The shown bill can be printed.
 void frmSaleEntry::LoadFields(const QVariantMap& row)
 {
-    const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
-    if (const std::optional<SaleBill> bill = LoadSaleBill(*CompanyConnection, billType_, srNo))
-        ShowBill(*bill);
+    BillFormOf::LoadFields(row);
     cmdInvoice->setEnabled(true);
-}
-
-SaleBill frmSaleEntry::BillToWrite(const QVariant& key) const
-{
-    SaleBill bill = BillFromBoxes();
-    bill.SrNo = key.isNull() ? 0 : key.toLongLong();
-    NormaliseSaleBill(bill);
-    return bill;
-}
-
-void frmSaleEntry::ValidateFields(const QVariant& key, QString& message)
-{
-    if (txtAmtTot->text().isEmpty())
-        txtAmtTot->setText(QStringLiteral("0"));
-    ValidateSaleBill(*CompanyConnection, BillToWrite(key), message);
-}
-
-ColumnValues frmSaleEntry::SaveColumns()
-{
-    return SaleBillColumns(BillToWrite(QVariant()));
-}
-
-void frmSaleEntry::WriteWithRecord(Connection& connection, const QVariant& key)
-{
-    WriteSaleBillRows(connection, BillToWrite(key));
-}
-
-void frmSaleEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
-{
-    ReleaseSaleBillRows(connection, billType_, key.toLongLong());
-}
-
-void frmSaleEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
-{
-    WriteSaleBillRows(connection, BillToWrite(key));
-}
-
-void frmSaleEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
-{
-    DeleteBillSettlements(connection, billType_, key.toLongLong());
 }
 
 bool frmSaleEntry::ConfirmDelete(const QVariant& key)
@@ -454,17 +365,6 @@ void frmSaleEntry::AfterSave()
     SSTab1->setCurrentIndex(0);
     cmdInvoice->setEnabled(true);
     Record().LoadRecord();
-}
-
-void frmSaleEntry::AfterUpdate()
-{
-    Lines().BlankGridTextBoxes();
-    Record().LoadRecord();
-}
-
-QWidget* frmSaleEntry::FirstField()
-{
-    return txtBillNo;
 }
 
 // Reports and Search of this form are its own: the sale book, and a bill by its number.
@@ -511,14 +411,6 @@ void frmSaleEntry::BillNoLeft()
     static const QStringList challanTypes = {"LOOMS", "ONLYLOOMS", "LOOMSJOBWORK", "CLOTHTRADING"};
     if (challanTypes.contains(CompanyType) || ProfileType == QLatin1String("Vorath Textiles"))
         txtChlNo->setText(txtBillNo->text());
-}
-
-void frmSaleEntry::BillDateLeft()
-{
-    const QDate date = DateOf(dtBillDt);
-    for (DTPicker* picker : {dtChlDt, dtOrdDt, dtLRDt})
-        picker->SetValue(date);
-    txtDueDate->setText(FormatDate(date));
 }
 
 void frmSaleEntry::UpdateDueDate()

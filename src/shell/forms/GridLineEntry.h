@@ -73,6 +73,9 @@ struct GridLineOptions
     int NumberColumn = -1; // the column numbered 1, 2, ... (FillTheRowNo); -1 for none
     int MarkColumn = -1;   // LineBoxes: "***" on the row shown in the boxes; -1 for none
     int FirstColumn = 1;   // where typing a line starts
+    // FloatingBox: where a line appended after "AddAnother" starts (the first column the line
+    // above does not propose); -1 for FirstColumn.
+    int AppendedColumn = -1;
     std::vector<GridTotal> Totals;
     QString Title;      // title of the line check's box, e.g. "Sale Entry (Items)"
     QString AddAnother; // asked at the end of the last line, e.g. "Add Another Carton...?"

@@ -121,6 +121,7 @@ void GridLineEntry::EndOfLine()
     if (!CheckGrid())
         return;
     const int row = m_grid.Row();
+    int startColumn = m_options.FirstColumn;
     if (row < m_grid.Rows() - 1) {
         m_grid.SetRow(row + 1);
     } else if (!m_options.AddAnother.isEmpty() && MsgBox(m_options.AddAnother, vbYesNo + vbQuestion,
@@ -128,6 +129,8 @@ void GridLineEntry::EndOfLine()
         const int added = AddLine();
         m_rules.LineAppended(added);
         m_grid.SetRow(added);
+        if (m_options.AppendedColumn >= 0)
+            startColumn = m_options.AppendedColumn;
     } else {
         m_box->hide();
         m_rules.LinesDone();
@@ -135,7 +138,7 @@ void GridLineEntry::EndOfLine()
     }
     if (m_options.NumberColumn >= 0)
         m_grid.SetTextMatrix(m_grid.Row(), m_options.NumberColumn, QString::number(m_grid.Row()));
-    m_grid.SetCol(m_options.FirstColumn);
+    m_grid.SetCol(startColumn);
     MoveGridTextBox();
 }
 

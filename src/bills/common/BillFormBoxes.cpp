@@ -1,0 +1,282 @@
+#include "bills/common/BillFormBoxes.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
+#include "bills/common/BillHeader.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/data/AccountBalance.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace {
+
+qlonglong CodeOf(const QLineEdit* box)
+{
+    return static_cast<qlonglong>(LeadingValue(box->text()));
+}
+
+double ValueOf(const QLineEdit* box)
+{
+    return LeadingValue(box->text());
+}
+
+QDate DateOf(const DTPicker* picker)
+{
+    return picker->Value().toDate();
+}
+
+BillTax TaxOf(const QLineEdit* code, const QLineEdit* per, const QLineEdit* amt)
+{
+    return BillTax{CodeOf(code), ValueOf(per), ValueOf(amt)};
+}
+
+} // namespace
+
+void BillFormBoxes::CrDbDisplay(double amount, const QString& role)
+{
+    QLabel* label = role == QLatin1String("Party")   ? lblPartyStatus
+                    : role == QLatin1String("Agent") ? lblAgentStatus
+                                                     : lblBookStatus;
+    label->setText(CrDbText(amount));
+}
+
+void BillFormBoxes::GetCurBalance()
+{
+    struct Side
+    {
+        const char* field;
+        QLineEdit* code;
+        QLineEdit* balance;
+        const char* side;
+    };
+    const Side sides[] = {
+        {"PartyName", txtPartyCode, txtPartyCurBal, "Party"},
+        {"AgentName", txtAgentCode, txtAgentCurBal, "Agent"},
+        {"BookName", txtBookCode, txtBookCurBal, "Book"},
+    };
+    for (const Side& s : sides) {
+        if (HelpForField != QLatin1String(s.field))
+            continue;
+        const std::optional<double> balance =
+            AccountCurrentBalance(*CompanyConnection, s.code->text().toLongLong());
+        if (balance)
+            s.balance->setText(MoneyText(std::abs(*balance)));
+        CrDbDisplay(balance.value_or(0), QString::fromLatin1(s.side));
+    }
+}
+
+void BillFormBoxes::DefaultPartyCodeName()
+{
+    txtPartyCode->setText(QStringLiteral("1"));
+    HelpForField = QStringLiteral("PartyName");
+    DisplayName();
+}
+
+void BillFormBoxes::DefaultBookCodeName()
+{
+    txtBookCode->setText(defaultBook_);
+    HelpForField = QStringLiteral("BookName");
+    DisplayName();
+}
+
+void BillFormBoxes::GetCurrentStock()
+{
+    ShowItemStock(txtItmCode, txtItmStk);
+}
+
+void BillFormBoxes::GetBatchNoExpiryDateAndMfg()
+{
+    ShowItemBatch(txtItmCode, txtBatchNo, txtExpiryDate, txtMfgName);
+}
+
+void BillFormBoxes::FindRecordItem(const QString& tag)
+{
+    const auto item = FirstRow(
+        *CompanyConnection, QStringLiteral("SELECT Code, Name FROM tbl_ItemMaster WHERE Code = ?"),
+        {tag.toLongLong()});
+    if (!item)
+        return;
+    txtItmCode->setText(item->value(QStringLiteral("Code")).toString());
+    txtItmName->setText(item->value(QStringLiteral("Name")).toString());
+    GetCurrentStock();
+    RecordEntryForm::FocusIfUsable(txtPieces);
+}
+
+void BillFormBoxes::ClearAgent()
+{
+    txtAgentCode->clear();
+    txtAgentName->clear();
+    txtAgentCurBal->setText(QStringLiteral("0"));
+    lblAgentStatus->clear();
+}
+
+void BillFormBoxes::ReadHeaderBoxes(BillHeader& bill) const
+{
+    bill.SrNo = CodeOf(txtSrNo);
+    bill.Date = DateOf(dtBillDt);
+    bill.BVno = txtBillNo->text();
+    bill.AccCode = CodeOf(txtPartyCode);
+    bill.AgentCode = CodeOf(txtAgentCode);
+    bill.BookCode = CodeOf(txtBookCode);
+    bill.VAT = TaxOf(txtVATCode, txtVATPer, txtVATAmt);
+    bill.VATADD = TaxOf(txtVATADDCode, txtVATADDPer, txtVATADDAmt);
+    bill.FreightAmt = ValueOf(txtFreightAmt);
+    bill.DisAmt = ValueOf(txtDisAmt);
+    bill.BasicAmt = ValueOf(txtBillAmtSub);
+    bill.InvoiceAmt = ValueOf(txtBillAmtTot);
+    bill.OrdNo = txtOrdNo->text();
+    bill.OrdDt = DateOf(dtOrdDt);
+    bill.LRNo = txtLRNo->text();
+    bill.LRDt = DateOf(dtLRDt);
+    bill.Tpt = txtTpt->text();
+    bill.ChlNo = txtChlNo->text();
+    bill.ChlDt = DateOf(dtChlDt);
+    bill.DueDays = int(ValueOf(txtDueDays));
+}
+
+void BillFormBoxes::ShowBillAccounts(const BillHeader& bill)
+{
+    txtSrNo->setText(QString::number(bill.SrNo));
+    txtBillNo->setText(bill.BVno);
+    dtBillDt->SetValue(bill.Date);
+    txtPartyCode->setText(QString::number(bill.AccCode));
+    HelpForField = QStringLiteral("PartyName");
+    DisplayName();
+    ClearAgent();
+    if (bill.AgentCode != 0) {
+        txtAgentCode->setText(QString::number(bill.AgentCode));
+        HelpForField = QStringLiteral("AgentName");
+        DisplayName();
+    }
+    txtBookCode->setText(QString::number(bill.BookCode));
+    HelpForField = QStringLiteral("BookName");
+    DisplayName();
+}
+
+void BillFormBoxes::ShowDespatch(const BillHeader& bill)
+{
+    txtChlNo->setText(bill.ChlNo);
+    dtChlDt->SetValue(bill.ChlDt.isValid() ? bill.ChlDt : bill.Date);
+    txtOrdNo->setText(bill.OrdNo);
+    dtOrdDt->SetValue(bill.OrdDt.isValid() ? bill.OrdDt : bill.Date);
+    txtLRNo->setText(bill.LRNo);
+    dtLRDt->SetValue(bill.LRDt.isValid() ? bill.LRDt : bill.Date);
+    txtTpt->setText(bill.Tpt);
+    txtDueDays->setText(QString::number(bill.DueDays));
+}
+
+void BillFormBoxes::BillDateLeft()
+{
+    const QDate date = DateOf(dtBillDt);
+    for (DTPicker* picker : {dtChlDt, dtOrdDt, dtLRDt})
+        picker->SetValue(date);
+    txtDueDate->setText(FormatDate(date));
+}
+
+void BillFormBoxes::MakeBillNumberBoxes(QWidget* parent, const QString& title)
+{
+    lblTitle = Named<QLabel>(parent, QStringLiteral("lblTitle"));
+    lblTitle->setText(title);
+    txtSrNo = Named<QLineEdit>(parent, QStringLiteral("txtSrNo"));
+    txtSrNo->setReadOnly(true);
+    txtType = Named<QLineEdit>(parent, QStringLiteral("txtType"));
+    txtBillNo = Named<QLineEdit>(parent, QStringLiteral("txtBillNo"));
+    txtBillNo->setMaxLength(50);
+    cmdNarrationBillNo = BillButton(parent, QStringLiteral("cmdNarrationBillNo"));
+}
+
+void BillFormBoxes::MakeBatchBoxes(QWidget* parent)
+{
+    txtBatchNo = Named<QLineEdit>(parent, QStringLiteral("txtBatchNo"));
+    txtExpiryDate = Named<QLineEdit>(parent, QStringLiteral("txtExpiryDate"));
+    txtMfgName = Named<QLineEdit>(parent, QStringLiteral("txtMfgName"));
+    lblBatchNo = Named<QLabel>(parent, QStringLiteral("lblBatchNo"));
+    lblBatchNo->setText(QStringLiteral("Batch No :"));
+    lblExpiryDate = Named<QLabel>(parent, QStringLiteral("lblExpiryDate"));
+    lblExpiryDate->setText(QStringLiteral("Exp. :"));
+    lblMfgName = Named<QLabel>(parent, QStringLiteral("lblMfgName"));
+    lblMfgName->setText(QStringLiteral("Mfg :"));
+}
+
+void BillFormBoxes::MakeGridAndTotals(QWidget* page)
+{
+    MSHFlexGrid1 = Named<FlexGrid>(page, QStringLiteral("MSHFlexGrid1"));
+    txtPiecesTot = Named<QLineEdit>(page, QStringLiteral("txtPiecesTot"));
+    txtQtyTot = Named<QLineEdit>(page, QStringLiteral("txtQtyTot"));
+    txtAmtTot = Named<QLineEdit>(page, QStringLiteral("txtAmtTot"));
+    for (QLineEdit* total : {txtPiecesTot, txtQtyTot, txtAmtTot}) {
+        total->setReadOnly(true);
+        SetBackColor(*total, LightOrange);
+    }
+}
+
+void BillFormBoxes::MakeDiscountBasis(QWidget* page)
+{
+    Frame7 = Named<QGroupBox>(page, QStringLiteral("Frame7"));
+    Frame7->setTitle(QStringLiteral("Discount On"));
+    optBasicAmt = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmt"));
+    optBasicAmt->setText(QStringLiteral("&Basic Amt."));
+    optBasicAmtDiscounted = Named<QRadioButton>(Frame7, QStringLiteral("optBasicAmtDiscounted"));
+    optBasicAmtDiscounted->setText(QStringLiteral("Basic Amt. (&Discounted)"));
+    optFullAmt = Named<QRadioButton>(Frame7, QStringLiteral("optFullAmt"));
+    optFullAmt->setText(QStringLiteral("&Full Amt."));
+    auto* options = new QHBoxLayout(Frame7);
+    for (QRadioButton* o : {optBasicAmt, optBasicAmtDiscounted, optFullAmt})
+        options->addWidget(o);
+}
+
+void BillFormBoxes::MakeDueBoxes(QWidget* page)
+{
+    txtDueDays = Named<QLineEdit>(page, QStringLiteral("txtDueDays"));
+    txtDueDate = Named<QLineEdit>(page, QStringLiteral("txtDueDate"));
+    txtDueDate->setReadOnly(true);
+    SetBackColor(*txtDueDate, LightOrange);
+}
+
+void BillFormBoxes::MakeBillLines(Form& form, BillItemOptions options)
+{
+    const BillItemBoxes boxes{cmdGetItemName, txtItmCode, txtItmName, txtDescription,
+                              txtPieces,      txtQty,     txtRate,    txtItmAmt,
+                              txtPiecesTot,   txtQtyTot,  txtAmtTot};
+    lines_ = new BillItemLines(form, *MSHFlexGrid1, boxes, std::move(options));
+    cmdTrnNew = lines_->Button(GridLineEntry::btnNew);
+    cmdTrnSave = lines_->Button(GridLineEntry::btnSave);
+    cmdTrnUpdate = lines_->Button(GridLineEntry::btnUpdate);
+    cmdTrnDelete = lines_->Button(GridLineEntry::btnDelete);
+    cmdTrnRefresh = lines_->Button(GridLineEntry::btnRefresh);
+}
+
+void BillFormBoxes::AddPartyRow(BillRowsLayout& rows, QWidget* head)
+{
+    rows.Add(QStringLiteral("Party Code :"),
+             {txtPartyCode, cmdGetPartyName, txtPartyName,
+              new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
+}
+
+void BillFormBoxes::AddAgentRow(BillRowsLayout& rows, QWidget* head)
+{
+    rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
+                                              new QLabel(QStringLiteral("Balance :"), head),
+                                              txtAgentCurBal, lblAgentStatus, cmdClearAgent});
+}
+
+void BillFormBoxes::AddBookRow(BillRowsLayout& rows, QWidget* head, QWidget* caption)
+{
+    rows.Add(caption,
+             {txtBookCode, cmdGetBookName, txtBookName,
+              new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
+}

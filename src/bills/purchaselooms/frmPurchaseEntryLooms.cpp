@@ -1,0 +1,353 @@
+#include "bills/purchaselooms/frmPurchaseEntryLooms.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "shell/lookup/LedgerVoucher.h"
+#include "shell/mainwindow/FormDirectory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+void HideAll(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* c : controls)
+        c->setVisible(false);
+}
+
+} // namespace
+
+frmPurchaseEntryLooms::frmPurchaseEntryLooms()
+    : BillFormOf(PurchaseKind, PurchaseTypeOfKind(PurchaseKind), QStringLiteral("3"))
+{
+    setObjectName(QStringLiteral("frmPurchaseEntryLooms"));
+    SetCaption(QStringLiteral("Purchase Entry"));
+    BuildHeader();
+    BuildCartonTab();
+    BuildTaxTab();
+    BuildDespatchTab();
+    MakeBillRecord();
+    BuildLayout();
+    WireKeys();
+    WireLookups();
+}
+
+frmPurchaseEntryLooms::~frmPurchaseEntryLooms() = default;
+
+void frmPurchaseEntryLooms::BuildHeader()
+{
+    MakeBillNumberBoxes(this, QStringLiteral("Purchase Entry"));
+    txtType->setReadOnly(true);
+    txtInvDocTypeCode = Named<QLineEdit>(this, QStringLiteral("txtInvDocTypeCode"));
+    txtInvDocTypeName = Named<QLineEdit>(this, QStringLiteral("txtInvDocTypeName"));
+    txtInvDocTypeName->setReadOnly(true);
+    cmdGetInvDocTypeName = BillButton(this, QStringLiteral("cmdGetInvDocTypeName"));
+    dtBillDt = Named<DTPicker>(this, QStringLiteral("dtBillDt"));
+    MakeAccountBoxes(this, QStringLiteral("Party"), txtPartyCode, txtPartyName, txtPartyCurBal,
+                     lblPartyStatus, cmdGetPartyName);
+    MakeAccountBoxes(this, QStringLiteral("Agent"), txtAgentCode, txtAgentName, txtAgentCurBal,
+                     lblAgentStatus, cmdGetAgentName);
+    MakeAccountBoxes(this, QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal,
+                     lblBookStatus, cmdGetBookName);
+    cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+    lblBookExpCode = Named<QLabel>(this, QStringLiteral("lblBookExpCode"));
+    lblBookExpCode->setText(QStringLiteral("Book Code :"));
+    SetBackColor(*txtSrNo, LightOrange);
+    SetBackColor(*txtInvDocTypeName, LightOrange);
+    MakeBatchBoxes(this);
+    // The document type, the codes of the accounts, the Type and the bill number's narration
+    // are kept without being shown.
+    HideAll({txtInvDocTypeCode, txtInvDocTypeName, cmdGetInvDocTypeName, cmdNarrationBillNo,
+             txtPartyCode, txtAgentCode, txtBookCode, txtType});
+}
+
+void frmPurchaseEntryLooms::BuildCartonTab()
+{
+    SSTab1 = Named<QTabWidget>(this, QStringLiteral("SSTab1"));
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Carton Details"));
+    BillRowsLayout rows(page);
+    auto box = [page](const char* name) {
+        return Named<QLineEdit>(page, QString::fromLatin1(name));
+    };
+    // The item boxes of the shared bill boxes: the item of the current carton and its stock,
+    // kept without being shown.
+    txtItmCode = box("txtItmCode");
+    txtItmName = box("txtItmName");
+    txtItmStk = box("txtItmStk");
+    HideAll({txtItmCode, txtItmName, txtItmStk});
+    MakeGridAndTotals(page);
+    txtCheeseTot = box("txtCheeseTot");
+    txtGrossWtTot = box("txtGrossWtTot");
+    txtTareWtTot = box("txtTareWtTot");
+    for (QLineEdit* total : {txtCheeseTot, txtGrossWtTot, txtTareWtTot})
+        total->setReadOnly(true);
+    HideAll({txtCheeseTot, txtGrossWtTot, txtTareWtTot});
+    txtGridTextBox = Named<QLineEdit>(page, QStringLiteral("txtGridTextBox"));
+    MakeCartonGrid();
+    rows.AddWide(MSHFlexGrid1, 8);
+    rows.Add(QStringLiteral("Totals :"),
+             {txtPiecesTot, txtQtyTot, txtAmtTot, txtCheeseTot, txtGrossWtTot, txtTareWtTot,
+              txtItmCode, txtItmName, txtItmStk});
+}
+
+void frmPurchaseEntryLooms::MakeCartonGrid()
+{
+    auto number = [](const char* title, int width, int decimals) {
+        return GridColumn{QString::fromLatin1(title), width, flexAlignRightCenter, decimals};
+    };
+    auto text = [](const char* title, int width) {
+        return GridColumn{QString::fromLatin1(title), width, flexAlignLeftCenter, -1};
+    };
+    GridLineOptions options;
+    options.Style = LineEntryStyle::FloatingBox;
+    options.Columns = {text("", 285),
+                       GridColumn{QStringLiteral("Code"), 0, flexAlignRightCenter, -1},
+                       text("Name", 1250),
+                       text("Remarks", 800),
+                       number("Pics", 450, 0),
+                       text("Yarn Base", 0),
+                       text("Denier", 700),
+                       text("Lot No", 1000),
+                       text("Grade", 550),
+                       text("S/Z", 500),
+                       text("Carton No", 1000),
+                       number("Cheese", 700, 0),
+                       number("G.Wt.", 0, 3),
+                       number("T.Wt.", 0, 3),
+                       number("Net Wt.", 1200, 3),
+                       number("Rate", 700, 2),
+                       number("Amount", 1200, -1)};
+    options.KeyColumn = 1;
+    options.DeleteKeyColumn = 1;
+    options.NumberColumn = 0;
+    options.FirstColumn = 2;
+    options.AppendedColumn = 10;
+    options.Totals = {
+        {4, TotalKind::Whole, txtPiecesTot},       {11, TotalKind::Whole, txtCheeseTot},
+        {12, TotalKind::Single, txtGrossWtTot, 3}, {13, TotalKind::Single, txtTareWtTot, 3},
+        {14, TotalKind::Single, txtQtyTot, 3},     {16, TotalKind::Currency, txtAmtTot, 2}};
+    options.Title = QStringLiteral("Purchase Entry");
+    options.AddAnother = QStringLiteral("Add Another Carton...?");
+    cartons_ = new GridLineEntry(*this, *MSHFlexGrid1, std::move(options), *this, txtGridTextBox);
+    cartons_->GridDimAndTitle();
+}
+
+void frmPurchaseEntryLooms::BuildTaxTab()
+{
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Tax Details"));
+    BillRowsLayout rows(page);
+    auto box = [page](const char* name) {
+        return Named<QLineEdit>(page, QString::fromLatin1(name));
+    };
+    MakeTaxBoxes(page,
+                 {"cmdGetExcName", "txtExciseCode", "txtExciseName", "txtExcPer", "txtExcAmt"},
+                 cmdGetExcName, txtExciseCode, txtExciseName, txtExcPer, txtExcAmt);
+    MakeTaxBoxes(page,
+                 {"cmdGetExciseSED", "txtExciseSEDCode", "txtExciseSEDName", "txtExciseSEDPer",
+                  "txtExciseSEDAmt"},
+                 cmdGetExciseSED, txtExciseSEDCode, txtExciseSEDName, txtExciseSEDPer,
+                 txtExciseSEDAmt);
+    MakeTaxBoxes(page, {"cmdGetVATName", "txtVATCode", "txtVATName", "txtVATPer", "txtVATAmt"},
+                 cmdGetVATName, txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    MakeTaxBoxes(
+        page,
+        {"cmdGetVATADDName", "txtVATADDCode", "txtVATADDName", "txtVATADDPer", "txtVATADDAmt"},
+        cmdGetVATADDName, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
+    txtExciseAEDPer = box("txtExciseAEDPer");
+    txtExciseAEDAmt = box("txtExciseAEDAmt");
+    txtExciseNCCDPer = box("txtExciseNCCDPer");
+    txtExciseNCCDAmt = box("txtExciseNCCDAmt");
+    txtOctroiPer = box("txtOctroiPer");
+    txtOctroiAmt = box("txtOctroiAmt");
+    txtFreightAmt = box("txtFreightAmt");
+    txtDisPer = box("txtDisPer");
+    txtDisAmt = box("txtDisAmt");
+    MakeDiscountBasis(page);
+    cmdSalePurTaxType = BillButton(page, QStringLiteral("cmdSalePurTaxType"));
+    txtSalePurTaxTypeCode = box("txtSalePurTaxTypeCode");
+    txtSalePurTaxTypeName = box("txtSalePurTaxTypeName");
+    txtSalePurTaxTypeName->setReadOnly(true);
+    txtBillAmtSub = box("txtBillAmtSub");
+    txtBillAmtSub->setReadOnly(true);
+    SetBackColor(*txtBillAmtSub, LightOrange);
+    txtBillAmtTot = box("txtBillAmtTot");
+    txtBillAmtTot->setReadOnly(true);
+
+    // The duties, octroi, the discount rate and basis and the tax form are kept with the bill
+    // without being shown: a new bill has none, a stored one keeps its own.
+    rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
+    rows.Add(QStringLiteral("Freight Amount :"), {txtFreightAmt});
+    rows.Add(QStringLiteral("Discount Amount :"), {txtDisAmt});
+    rows.Add(QStringLiteral("VAT :"),
+             {cmdGetVATName, txtVATName, txtVATCode, txtVATPer,
+              new QLabel(QStringLiteral("VAT Amount :"), page), txtVATAmt});
+    rows.Add(QStringLiteral("A VAT :"),
+             {cmdGetVATADDName, txtVATADDName, txtVATADDCode, txtVATADDPer,
+              new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt});
+    rows.Add(QStringLiteral("Total Bill Amount :"), {txtBillAmtTot});
+    HideAll({txtVATCode,
+             txtVATADDCode,
+             cmdGetExcName,
+             txtExciseCode,
+             txtExciseName,
+             txtExcPer,
+             txtExcAmt,
+             cmdGetExciseSED,
+             txtExciseSEDCode,
+             txtExciseSEDName,
+             txtExciseSEDPer,
+             txtExciseSEDAmt,
+             txtExciseAEDPer,
+             txtExciseAEDAmt,
+             txtExciseNCCDPer,
+             txtExciseNCCDAmt,
+             txtOctroiPer,
+             txtOctroiAmt,
+             txtDisPer,
+             Frame7,
+             cmdSalePurTaxType,
+             txtSalePurTaxTypeCode,
+             txtSalePurTaxTypeName});
+}
+
+void frmPurchaseEntryLooms::BuildDespatchTab()
+{
+    auto* page = new QWidget(SSTab1);
+    SSTab1->addTab(page, QStringLiteral("&Challan / Transporter Details"));
+    BillRowsLayout rows(page);
+    auto box = [page](const char* name) {
+        auto* b = Named<QLineEdit>(page, QString::fromLatin1(name));
+        b->setMaxLength(50);
+        return b;
+    };
+    auto date = [page](const char* name) {
+        return Named<DTPicker>(page, QString::fromLatin1(name));
+    };
+    txtChlNo = box("txtChlNo");
+    dtChlDt = date("dtChlDt");
+    cmdNarrationChNo = BillButton(page, QStringLiteral("cmdNarrationChNo"));
+    txtOrdNo = box("txtOrdNo");
+    dtOrdDt = date("dtOrdDt");
+    cmdNarrationOrderNo = BillButton(page, QStringLiteral("cmdNarrationOrderNo"));
+    txtLRNo = box("txtLRNo");
+    dtLRDt = date("dtLRDt");
+    cmdNarrationLRNo = BillButton(page, QStringLiteral("cmdNarrationLRNo"));
+    txtTpt = box("txtTpt");
+    cmdNarrationTransporter = BillButton(page, QStringLiteral("cmdNarrationTransporter"));
+    MakeDueBoxes(page);
+    auto* chlLabel = new QLabel(QStringLiteral("Chl. Date :"), page);
+    rows.Add(QStringLiteral("Order No. :"), {txtOrdNo, cmdNarrationOrderNo, dtOrdDt});
+    rows.Add(QStringLiteral("Chl. No. :"), {txtChlNo, cmdNarrationChNo, chlLabel, dtChlDt});
+    rows.Add(QStringLiteral("L.R Number :"),
+             {txtLRNo, cmdNarrationLRNo, new QLabel(QStringLiteral("L.R Date :"), page), dtLRDt});
+    rows.Add(QStringLiteral("Transporter :"), {txtTpt, cmdNarrationTransporter});
+    rows.Add(QStringLiteral("Due Days :"),
+             {txtDueDays, new QLabel(QStringLiteral("Due Date :"), page), txtDueDate});
+    HideAll({txtChlNo, cmdNarrationChNo, chlLabel, dtChlDt, dtOrdDt, cmdNarrationLRNo});
+}
+
+void frmPurchaseEntryLooms::BuildLayout()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(lblTitle);
+    auto* head = new QWidget(this);
+    BillRowsLayout rows(head);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtSrNo,
+                                                      txtType,
+                                                      txtBillNo,
+                                                      cmdNarrationBillNo,
+                                                      txtInvDocTypeCode,
+                                                      txtInvDocTypeName,
+                                                      cmdGetInvDocTypeName,
+                                                      dtBillDt,
+                                                      txtPartyCode,
+                                                      txtPartyName,
+                                                      txtPartyCurBal,
+                                                      lblPartyStatus,
+                                                      cmdGetPartyName,
+                                                      txtAgentCode,
+                                                      txtAgentName,
+                                                      txtAgentCurBal,
+                                                      lblAgentStatus,
+                                                      cmdGetAgentName,
+                                                      cmdClearAgent,
+                                                      lblBookExpCode,
+                                                      txtBookCode,
+                                                      txtBookName,
+                                                      txtBookCurBal,
+                                                      lblBookStatus,
+                                                      cmdGetBookName,
+                                                      txtBatchNo,
+                                                      txtExpiryDate,
+                                                      txtMfgName,
+                                                      lblBatchNo,
+                                                      lblExpiryDate,
+                                                      lblMfgName})
+        w->setParent(head);
+    rows.Add(QStringLiteral("Serial No :"),
+             {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
+              cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt,
+              txtInvDocTypeCode, cmdGetInvDocTypeName, txtInvDocTypeName});
+    AddPartyRow(rows, head);
+    AddAgentRow(rows, head);
+    AddBookRow(rows, head, lblBookExpCode);
+    rows.Add(QString(),
+             {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
+    outer->addWidget(head);
+    outer->addWidget(SSTab1);
+    outer->addWidget(Record().ButtonPanel());
+    CompactBillLayout(
+        outer, {txtSrNo, txtType, txtPartyCode, txtAgentCode, txtBookCode, txtInvDocTypeCode},
+        {txtPartyCurBal,   txtAgentCurBal,  txtBookCurBal,   txtExcPer,       txtExcAmt,
+         txtExciseSEDPer,  txtExciseSEDAmt, txtExciseAEDPer, txtExciseAEDAmt, txtExciseNCCDPer,
+         txtExciseNCCDAmt, txtOctroiPer,    txtOctroiAmt,    txtVATPer,       txtVATAmt,
+         txtVATADDPer,     txtVATADDAmt,    txtFreightAmt,   txtDisPer,       txtDisAmt,
+         txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate,      txtPiecesTot,
+         txtQtyTot,        txtAmtTot},
+        MSHFlexGrid1);
+}
+
+// The title, the Type, the book's caption and the default book follow the kind, as on the
+// general form.
+void frmPurchaseEntryLooms::Form_Load()
+{
+    HideAll({lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName});
+    txtType->setText(billType_);
+    QString title = QStringLiteral("Purchase Entry");
+    if (kind_ == QLatin1String("GenPur")) {
+        title = QStringLiteral("General Purchase Entry");
+        lblBookExpCode->setText(QStringLiteral("Expense Code :"));
+    } else if (kind_ == QLatin1String("ReturnPurchase")) {
+        title = QStringLiteral("Return Purchase Entry");
+    }
+    SetCaption(title);
+    lblTitle->setText(title);
+    optBasicAmt->setChecked(true);
+    MsgLineBreak = QStringLiteral("\r\n\n");
+    Record().Form_Load();
+    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
+        Record().FindRecord(serial);
+}
+
+void frmPurchaseEntryLooms::Form_Unload()
+{
+    LedgerOpenerClosed();
+}
+
+static const FormRegistration registration{"frmPurchaseEntryLooms",
+                                           HooksOf<frmPurchaseEntryLooms>()};

@@ -1,0 +1,169 @@
+// The carton grid of the weaving purchase form: what Enter does in each column (the item list,
+// the weights and the amount, the carton number of a locked carton kept), the carton proposed for
+// a new row, and the line checks, which are the purchase store's own.
+#include "bills/purchaselooms/frmPurchaseEntryLooms.h"
+
+#include "bills/purchase/PurchaseCartons.h"
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+void frmPurchaseEntryLooms::MoveGridTextBox()
+{
+    if (MSHFlexGrid1->Row() >= 1 && MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), 0).isEmpty())
+        MSHFlexGrid1->SetTextMatrix(MSHFlexGrid1->Row(), 0, QString::number(MSHFlexGrid1->Row()));
+    cartons_->MoveGridTextBox();
+    CartonBeforeEdit =
+        MSHFlexGrid1->Col() == 10 ? MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), 10) : QString();
+}
+
+// The whole grid is checked by the store's line checks, once, as the save will check it.
+void frmPurchaseEntryLooms::ValidateLine(int row, QString& message)
+{
+    if (row != 1)
+        return;
+    ValidatePurchaseCartons(*CompanyConnection, BillFromBoxes(), message);
+}
+
+bool frmPurchaseEntryLooms::VerifyGridTable(int row)
+{
+    return !PurchaseCartonLocked(*CompanyConnection, MSHFlexGrid1->TextMatrix(row, 10).trimmed());
+}
+
+void frmPurchaseEntryLooms::SetLineAmount(int row)
+{
+    MSHFlexGrid1->SetTextMatrix(
+        row, 16,
+        QString::number(PurchaseLineAmount(LeadingValue(MSHFlexGrid1->TextMatrix(row, 14)),
+                                           LeadingValue(MSHFlexGrid1->TextMatrix(row, 15)))));
+}
+
+// Enter on a weight or the rate: the number formatted, the net weight or the amount computed
+// from it, the totals, then the next column.
+bool frmPurchaseEntryLooms::WeightEntered(int col)
+{
+    const QString text = txtGridTextBox->text().trimmed();
+    if (!text.isEmpty() && !IsNumericText(text)) {
+        MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
+        txtGridTextBox->clear();
+        return true;
+    }
+    const int row = MSHFlexGrid1->Row();
+    txtGridTextBox->setText(FormatNumber(ValueOfText(text), col == 15 ? 2 : 3));
+    MSHFlexGrid1->SetText(txtGridTextBox->text());
+    if (col == 12 || col == 13)
+        MSHFlexGrid1->SetTextMatrix(
+            row, 14,
+            QString::number(LeadingValue(MSHFlexGrid1->TextMatrix(row, 12)) -
+                            LeadingValue(MSHFlexGrid1->TextMatrix(row, 13))));
+    else
+        SetLineAmount(row);
+    cartons_->GridTotals();
+    cartons_->MoveTextBoxToNextCol();
+    CartonBeforeEdit.clear();
+    return true;
+}
+
+bool frmPurchaseEntryLooms::EnterOnColumn(int col)
+{
+    if (col == 2) {
+        HelpListKey = QStringLiteral("LoomsPurchaseEntryItem");
+        if (RecordEntryForm::ShowHelp())
+            RecordEntryForm::ShowHelp()();
+        HelpForField = QStringLiteral("ItemName");
+        return true;
+    }
+    if (col == 10) {
+        const int row = MSHFlexGrid1->Row();
+        if (billType_ == QLatin1String("PUR") && !CartonBeforeEdit.isEmpty() &&
+            txtGridTextBox->text().trimmed() != CartonBeforeEdit &&
+            PurchaseCartonLocked(*CompanyConnection, CartonBeforeEdit)) {
+            MsgBox(QStringLiteral("This Carton No. Already Issued / Returned"), vbCritical);
+            txtGridTextBox->setText(CartonBeforeEdit);
+        }
+        MSHFlexGrid1->SetTextMatrix(row, 10, txtGridTextBox->text().trimmed());
+        txtGridTextBox->setText(MSHFlexGrid1->TextMatrix(row, 10));
+        cartons_->MoveTextBoxToNextCol();
+        CartonBeforeEdit.clear();
+        return true;
+    }
+    if (col >= 12 && col <= 15)
+        return WeightEntered(col);
+    return false;
+}
+
+// A carton appended after the last takes the item, its yarn and the rate from the row above, and
+// proposes the next carton number.
+void frmPurchaseEntryLooms::LineAppended(int row)
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    for (int col : {1, 2, 4, 5, 6, 7, 8, 9, 15})
+        grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, col));
+    const qlonglong above = qlonglong(LeadingValue(grid.TextMatrix(row - 1, 10)));
+    grid.SetTextMatrix(row, 10, QString::number(above + 1));
+}
+
+void frmPurchaseEntryLooms::LinesDone()
+{
+    SSTab1->setCurrentIndex(1);
+    RecordEntryForm::FocusIfUsable(txtFreightAmt);
+}
+
+void frmPurchaseEntryLooms::AfterTotals()
+{
+    txtBillAmtSub->setText(FormatNumber(LeadingValue(txtAmtTot->text()), 2));
+    CalcBillTotal();
+}
+
+// The item picked for the current carton: its code and name, and its purchase rate.
+void frmPurchaseEntryLooms::FindRecordCartonItem(const QString& tag)
+{
+    const auto item = FirstRow(
+        *CompanyConnection,
+        QStringLiteral("SELECT Code, Name, PurchaseRate FROM tbl_ItemMaster WHERE Code = ?"),
+        {tag.toLongLong()});
+    if (!item)
+        return;
+    FlexGrid& grid = *MSHFlexGrid1;
+    const int row = grid.Row();
+    const qlonglong code = item->value(QStringLiteral("Code")).toLongLong();
+    grid.SetTextMatrix(row, 1, QString::number(code));
+    grid.SetTextMatrix(row, 2, item->value(QStringLiteral("Name")).toString());
+    if (code != 0) {
+        QVariant rate;
+        if (RateFrom == QLatin1String("ItemMaster"))
+            rate = item->value(QStringLiteral("PurchaseRate"));
+        else if (RateFrom == QLatin1String("AccItemRateMaster") &&
+                 !txtPartyCode->text().isEmpty() &&
+                 CompanyConnection->TableExists(QStringLiteral("tbl_AccItemRateMaster")))
+            rate = FirstValue(*CompanyConnection,
+                              QStringLiteral("SELECT PurchaseRate FROM tbl_AccItemRateMaster "
+                                             "WHERE AccCode = ? AND ItemCode = ?"),
+                              {txtPartyCode->text().toLongLong(), code});
+        grid.SetTextMatrix(row, 15, FormatNumber(rate.toDouble(), 2));
+    }
+    txtItmCode->setText(QString::number(code));
+    GetCurrentStock();
+    grid.SetCol(3);
+    txtGridTextBox->clear();
+    MoveGridTextBox();
+}
+
+void frmPurchaseEntryLooms::FindReturnCarton(const QString& cartonNo)
+{
+    MSHFlexGrid1->SetTextMatrix(MSHFlexGrid1->Row(), 10, cartonNo);
+    MSHFlexGrid1->SetCol(11);
+    txtGridTextBox->clear();
+    MoveGridTextBox();
+}

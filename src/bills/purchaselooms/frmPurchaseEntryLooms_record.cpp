@@ -1,0 +1,503 @@
+// The weaving purchase form as a record-entry form: the bill read from and shown in its boxes, a
+// new bill and what it proposes, the amounts, the look-ups and their hand-backs, the Enter order.
+#include "bills/purchaselooms/frmPurchaseEntryLooms.h"
+
+#include "bills/common/BillBoxes.h"
+#include "bills/common/BillForm.h"
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/LookupCallback.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+qlonglong CodeOf(const QLineEdit* box)
+{
+    return static_cast<qlonglong>(LeadingValue(box->text()));
+}
+
+double ValueOf(const QLineEdit* box)
+{
+    return LeadingValue(box->text());
+}
+
+// The document type's name; a bill of entry (2) and an invoice (1) keep their names where the
+// master does not list them, so that a bill typed with them can be saved and updated.
+QString DocumentTypeName(qlonglong code)
+{
+    const QVariant name = FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"), {code});
+    if (name.isNull() && code == 2)
+        return QStringLiteral("BILL OF ENTRY");
+    if (name.isNull() && code == 1)
+        return QStringLiteral("INVOICE");
+    return name.toString();
+}
+
+// The purchase tax form's name; empty for none.
+QString TaxFormName(qlonglong code)
+{
+    if (code == 0)
+        return {};
+    return FirstValue(*CompanyConnection,
+                      QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"),
+                      {code})
+        .toString();
+}
+
+} // namespace
+
+// The pick list hands the weaving purchase form's picks back here.
+static const LookupHandBackTable loomsPurchaseHandBacks{
+    {"LoomsPurchaseEntry", TagThen(&frmPurchaseEntryLooms::FindRecord)},
+    {"LoomsPurchaseEntryAgentName", TagThen(&frmPurchaseEntryLooms::FindRecord)},
+    {"LoomsPurchaseEntryVATName", TagThen(&frmPurchaseEntryLooms::FindRecord,
+                                          SkipCall(&frmPurchaseEntryLooms::JumpToNextField))},
+    {"LoomsPurchaseEntryAVATName", TagThen(&frmPurchaseEntryLooms::FindRecord,
+                                           SkipCall(&frmPurchaseEntryLooms::JumpToNextField))},
+    {"LoomsPurchaseEntryItem",
+     TagThen<frmPurchaseEntryLooms>(&frmPurchaseEntryLooms::FindRecordCartonItem)},
+    {"InvDocTypePurLooms",
+     FillBoxes<frmPurchaseEntryLooms>({{1, "txtInvDocTypeCode"}, {0, "txtInvDocTypeName"}},
+                                      "dtBillDt", SkipFocus(QStringLiteral("dtBillDt")))},
+    {"PurchaseEntryTaxTypeLooms",
+     FillBoxes<frmPurchaseEntryLooms>({{1, "txtSalePurTaxTypeCode"}, {0, "txtSalePurTaxTypeName"}},
+                                      "txtBillAmtTot")},
+};
+
+// ---- The bill and the boxes ---------------------------------------------------------------------
+
+PurchaseBill frmPurchaseEntryLooms::BillFromBoxes() const
+{
+    PurchaseBill bill;
+    bill.Type = billType_;
+    bill.Cartons = true;
+    ReadHeaderBoxes(bill);
+    bill.InvDocumentTypeCode = txtInvDocTypeName->text().isEmpty() ? 0 : CodeOf(txtInvDocTypeCode);
+    bill.Excise = BillTax{CodeOf(txtExciseCode), ValueOf(txtExcPer), ValueOf(txtExcAmt)};
+    bill.ExciseSED =
+        BillTax{CodeOf(txtExciseSEDCode), ValueOf(txtExciseSEDPer), ValueOf(txtExciseSEDAmt)};
+    bill.ExciseAED = BillTax{0, ValueOf(txtExciseAEDPer), ValueOf(txtExciseAEDAmt)};
+    bill.ExciseNCCD = BillTax{0, ValueOf(txtExciseNCCDPer), ValueOf(txtExciseNCCDAmt)};
+    bill.OctroiPer = ValueOf(txtOctroiPer);
+    bill.OctroiAmt = ValueOf(txtOctroiAmt);
+    bill.SalePurchaseTaxTypeCode = CodeOf(txtSalePurTaxTypeCode);
+    bill.DiscountOption = optBasicAmtDiscounted->isChecked() ? 2 : optFullAmt->isChecked() ? 3 : 1;
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (cartons_->IsEmptyLine(row))
+            continue;
+        auto cell = [&grid, row](int col) { return grid.TextMatrix(row, col); };
+        auto number = [&cell](int col) { return LeadingValue(cell(col)); };
+        PurchaseLine line;
+        line.ItemCode = qlonglong(number(1));
+        line.ItemName = cell(2);
+        line.Description = cell(3);
+        line.Pieces = number(4);
+        line.YarnBase = cell(5);
+        line.Denier = cell(6);
+        line.LotNo = cell(7);
+        line.Grade = cell(8);
+        line.SorZ = cell(9);
+        line.CartonNo = cell(10).trimmed();
+        line.Cheese = number(11);
+        line.GrossWt = number(12);
+        line.TareWt = number(13);
+        line.Quantity = number(14);
+        line.Rate = number(15);
+        line.Amount = number(16);
+        bill.Lines.push_back(line);
+    }
+    return bill;
+}
+
+// Every box, hidden ones included, takes the shown bill's value.
+void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
+{
+    showing_ = true;
+    txtInvDocTypeCode->setText(QString::number(bill.InvDocumentTypeCode));
+    txtInvDocTypeName->setText(DocumentTypeName(bill.InvDocumentTypeCode));
+    ShowBillAccounts(bill);
+    auto tax = [](const BillTax& t, QLineEdit* code, QLineEdit* name, QLineEdit* per,
+                  QLineEdit* amt) {
+        code->setText(QString::number(t.Code));
+        name->setText(t.Code == 0 ? QString() : AccountName(*CompanyConnection, t.Code));
+        per->setText(MoneyText(t.Code == 0 ? 0 : t.Per));
+        amt->setText(MoneyText(t.Code == 0 ? 0 : t.Amt));
+    };
+    tax(bill.Excise, txtExciseCode, txtExciseName, txtExcPer, txtExcAmt);
+    tax(bill.ExciseSED, txtExciseSEDCode, txtExciseSEDName, txtExciseSEDPer, txtExciseSEDAmt);
+    tax(bill.VAT, txtVATCode, txtVATName, txtVATPer, txtVATAmt);
+    tax(bill.VATADD, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt);
+    txtExciseAEDPer->setText(MoneyText(bill.ExciseAED.Per));
+    txtExciseAEDAmt->setText(MoneyText(bill.ExciseAED.Amt));
+    txtExciseNCCDPer->setText(MoneyText(bill.ExciseNCCD.Per));
+    txtExciseNCCDAmt->setText(MoneyText(bill.ExciseNCCD.Amt));
+    txtOctroiPer->setText(MoneyText(bill.OctroiPer));
+    txtOctroiAmt->setText(MoneyText(bill.OctroiAmt));
+    txtFreightAmt->setText(MoneyText(bill.FreightAmt));
+    txtDisPer->setText(QStringLiteral("0"));
+    txtDisAmt->setText(MoneyText(bill.DisAmt));
+    (bill.DiscountOption == 2   ? optBasicAmtDiscounted
+     : bill.DiscountOption == 3 ? optFullAmt
+                                : optBasicAmt)
+        ->setChecked(true);
+    txtSalePurTaxTypeCode->setText(bill.SalePurchaseTaxTypeCode == 0
+                                       ? QString()
+                                       : QString::number(bill.SalePurchaseTaxTypeCode));
+    txtSalePurTaxTypeName->setText(TaxFormName(bill.SalePurchaseTaxTypeCode));
+    ShowDespatch(bill);
+
+    QList<QStringList> rows;
+    for (const PurchaseLine& line : bill.Lines)
+        rows << QStringList{QString::number(line.ItemCode),
+                            line.ItemName,
+                            line.Description,
+                            FormatNumber(line.Pieces, 0),
+                            line.YarnBase,
+                            line.Denier,
+                            line.LotNo,
+                            line.Grade,
+                            line.SorZ,
+                            line.CartonNo,
+                            FormatNumber(line.Cheese, 0),
+                            FormatNumber(line.GrossWt, 3),
+                            FormatNumber(line.TareWt, 3),
+                            FormatNumber(line.Quantity, 3),
+                            MoneyText(line.Rate),
+                            MoneyText(line.Amount)};
+    cartons_->ClearGrid();
+    cartons_->LoadLines(rows);
+    txtGridTextBox->hide();
+    SSTab1->setCurrentIndex(0);
+    // The stored total is shown, even where the parts would add up to another.
+    txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
+    showing_ = false;
+}
+
+// ---- Record-entry fields ------------------------------------------------------------------------
+
+void frmPurchaseEntryLooms::ClearFields()
+{
+    showing_ = true;
+    SSTab1->setCurrentIndex(0);
+    txtBillNo->clear();
+    // The document type of the last purchase bill; a bill of entry for the first.
+    const QVariant last =
+        FirstValue(*CompanyConnection, QStringLiteral("SELECT InvDocumentTypeCode FROM tbl_PurMan "
+                                                      "ORDER BY SrNo DESC, rowid DESC LIMIT 1"));
+    const qlonglong docType = last.isNull() ? 2 : last.toLongLong();
+    const QString docName = DocumentTypeName(docType);
+    txtInvDocTypeCode->setText(docName.isEmpty() ? QString() : QString::number(docType));
+    txtInvDocTypeName->setText(docName);
+    const QDate today = QDate::currentDate();
+    dtBillDt->SetValue(today);
+    for (QLineEdit* box :
+         {txtPartyCode, txtPartyName, txtPartyCurBal, txtAgentCode, txtAgentName, txtAgentCurBal,
+          txtBookCode, txtBookName, txtBookCurBal, txtItmStk, txtPiecesTot, txtQtyTot, txtAmtTot,
+          txtCheeseTot, txtGrossWtTot, txtTareWtTot, txtSalePurTaxTypeCode, txtSalePurTaxTypeName})
+        box->clear();
+    for (QLabel* status : {lblPartyStatus, lblAgentStatus, lblBookStatus})
+        status->clear();
+    cartons_->ClearGrid();
+    MSHFlexGrid1->SetTextMatrix(1, 0, QStringLiteral("1"));
+    txtGridTextBox->hide();
+    txtBillAmtSub->setText(QStringLiteral("0"));
+    for (QLineEdit* code : {txtExciseCode, txtExciseSEDCode, txtVATCode, txtVATADDCode})
+        code->setText(QStringLiteral("0"));
+    for (QLineEdit* name : {txtExciseName, txtExciseSEDName, txtVATName, txtVATADDName})
+        name->clear();
+    // Octroi is emptied too: a value left from the bill shown before would enter this total
+    // unseen.
+    for (QLineEdit* zero : {txtExcPer, txtExcAmt, txtExciseSEDPer, txtExciseSEDAmt, txtExciseAEDPer,
+                            txtExciseAEDAmt, txtExciseNCCDPer, txtExciseNCCDAmt, txtVATPer,
+                            txtVATAmt, txtVATADDPer, txtVATADDAmt, txtOctroiPer, txtOctroiAmt,
+                            txtFreightAmt, txtDisPer, txtDisAmt, txtBillAmtTot, txtDueDays})
+        zero->setText(QStringLiteral("0"));
+    optBasicAmt->setChecked(true);
+    TakeLastVat();
+    for (QLineEdit* box : {txtChlNo, txtOrdNo, txtLRNo, txtTpt})
+        box->clear();
+    for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})
+        date->SetValue(today);
+    txtDueDate->setText(FormatDate(today));
+    if (kind_ != QLatin1String("GenPur")) {
+        DefaultBookCodeName();
+        if (PurchasePayMode == QLatin1String("Cash"))
+            DefaultPartyCodeName();
+    }
+    showing_ = false;
+}
+
+// The VAT accounts and rates of the last purchase bill are proposed; their amounts wait until a
+// rate box is left.
+void frmPurchaseEntryLooms::TakeLastVat()
+{
+    const auto last = FirstRow(*CompanyConnection,
+                               QStringLiteral("SELECT VATCode, VATPer, VATADDCode, VATADDPer FROM "
+                                              "tbl_PurMan ORDER BY SrNo DESC, rowid DESC LIMIT 1"));
+    if (!last)
+        return;
+    auto take = [&last](const char* code, const char* per, QLineEdit* codeBox, QLineEdit* nameBox,
+                        QLineEdit* perBox) {
+        const qlonglong c = last->value(QString::fromLatin1(code)).toLongLong();
+        codeBox->setText(QString::number(c));
+        nameBox->setText(c == 0 ? QString() : AccountName(*CompanyConnection, c));
+        perBox->setText(FormatNumber(last->value(QString::fromLatin1(per)).toDouble(), 2));
+    };
+    take("VATCode", "VATPer", txtVATCode, txtVATName, txtVATPer);
+    take("VATADDCode", "VATADDPer", txtVATADDCode, txtVATADDName, txtVATADDPer);
+}
+
+bool frmPurchaseEntryLooms::ConfirmDelete(const QVariant& key)
+{
+    return ConfirmSettledBillDelete(*CompanyConnection, billType_, key.toLongLong(),
+                                    QStringLiteral("Payments have been Paid against this Invoice. "
+                                                   "Are You Sure You Want To Delete?"));
+}
+
+void frmPurchaseEntryLooms::AfterSave()
+{
+    SSTab1->setCurrentIndex(0);
+    Record().LoadRecord();
+}
+
+void frmPurchaseEntryLooms::AfterUpdate()
+{
+    Record().LoadRecord();
+}
+
+void frmPurchaseEntryLooms::BeforeCommand(int index)
+{
+    if (index == RecordEntryForm::cmdReports)
+        ShowBookReport(kind_ == QLatin1String("ReturnPurchase")
+                           ? QStringLiteral("ReturnPurchaseBookReport")
+                           : QStringLiteral("PurchaseBookReport"));
+    else if (index == RecordEntryForm::cmdSearch)
+        SearchBillNumber(Record(), QStringLiteral("tbl_PurMan"), billType_,
+                         QStringLiteral("This Bill Number Does Not Exists..."));
+}
+
+// ---- Amounts ------------------------------------------------------------------------------------
+
+void frmPurchaseEntryLooms::TaxRateLeft(QLineEdit* per, QLineEdit* amt, bool vat)
+{
+    FormatBox(per, 2);
+    const PurchaseBill bill = BillFromBoxes();
+    const double base =
+        vat ? PurchaseVatBase(bill, VatCountWithFreight == QLatin1String("YES")) : bill.BasicAmt;
+    amt->setText(MoneyText(PurchaseTaxAmount(base, ValueOf(per))));
+    CalcBillTotal();
+}
+
+void frmPurchaseEntryLooms::CalcBillTotal()
+{
+    if (showing_)
+        return;
+    txtBillAmtTot->setText(MoneyText(PurchaseBillTotal(BillFromBoxes())));
+}
+
+// ---- Look-ups -----------------------------------------------------------------------------------
+
+void frmPurchaseEntryLooms::WireLookups()
+{
+    WirePickButtons(this, HelpForField,
+                    {
+                        {cmdGetPartyName, "LoomsPurchaseEntry", "PartyName"},
+                        {cmdGetAgentName, "LoomsPurchaseEntryAgentName", "AgentName"},
+                        {cmdGetBookName, "LoomsPurchaseEntry", "BookName"},
+                        {cmdGetExcName, "LoomsPurchaseEntry", "ExciseName"},
+                        {cmdGetExciseSED, "LoomsPurchaseEntry", "ExciseSEDName"},
+                        {cmdGetVATName, "LoomsPurchaseEntryVATName", "VATName"},
+                        {cmdGetVATADDName, "LoomsPurchaseEntryAVATName", "VATADDName"},
+                        {cmdGetInvDocTypeName, "InvDocTypePurLooms", nullptr},
+                        {cmdSalePurTaxType, "PurchaseEntryTaxTypeLooms", nullptr},
+                    });
+    connect(cmdClearAgent, &QPushButton::clicked, this, [this] { ClearAgent(); });
+    Record().BeforeCommand = [this](int index) { BeforeCommand(index); };
+}
+
+void frmPurchaseEntryLooms::FindRecord(const QString& tag)
+{
+    const auto account = FirstRow(
+        *CompanyConnection,
+        QStringLiteral("SELECT Code, Name FROM tbl_AccountMaster WHERE Code > 0 AND Code = ?"),
+        {tag.toLongLong()});
+    HelpListKey.clear();
+    if (!account)
+        return;
+    const QString code = account->value(QStringLiteral("Code")).toString();
+    const QString name = account->value(QStringLiteral("Name")).toString();
+    struct Target
+    {
+        const char* field;
+        QLineEdit* code;
+        QLineEdit* name;
+        bool balance;
+        QWidget* next;
+    };
+    QWidget* afterParty = kind_ == QLatin1String("Pur") ? static_cast<QWidget*>(cmdGetAgentName)
+                          : kind_ == QLatin1String("GenPur") ? cmdGetBookName
+                                                             : nullptr;
+    const Target targets[] = {
+        {"PartyName", txtPartyCode, txtPartyName, true, afterParty},
+        {"AgentName", txtAgentCode, txtAgentName, true, nullptr},
+        {"BookName", txtBookCode, txtBookName, true, nullptr},
+        {"ExciseName", txtExciseCode, txtExciseName, false, txtExcPer},
+        {"ExciseSEDName", txtExciseSEDCode, txtExciseSEDName, false, txtExciseSEDPer},
+        {"VATName", txtVATCode, txtVATName, false, txtVATPer},
+        {"VATADDName", txtVATADDCode, txtVATADDName, false, txtVATADDPer},
+    };
+    for (const Target& t : targets) {
+        if (HelpForField != QLatin1String(t.field))
+            continue;
+        t.code->setText(code);
+        t.name->setText(name);
+        if (t.balance)
+            GetCurBalance();
+        if (t.next)
+            RecordEntryForm::FocusIfUsable(t.next);
+    }
+    // The party brings its own tax form.
+    if (HelpForField == QLatin1String("PartyName")) {
+        const qlonglong form =
+            FirstValue(*CompanyConnection,
+                       QStringLiteral("SELECT SalePurchaseTaxCode FROM tbl_AccountMaster WHERE "
+                                      "Code = ?"),
+                       {code.toLongLong()})
+                .toLongLong();
+        if (form != 0) {
+            txtSalePurTaxTypeCode->setText(QString::number(form));
+            txtSalePurTaxTypeName->setText(TaxFormName(form));
+        }
+    }
+    // After the agent the user goes on with the carton's item.
+    if (HelpForField == QLatin1String("AgentName"))
+        JumpToNextField();
+}
+
+void frmPurchaseEntryLooms::JumpToNextField()
+{
+    if (HelpForField == QLatin1String("AgentName")) {
+        MSHFlexGrid1->SetCol(2);
+        txtGridTextBox->clear();
+        MoveGridTextBox();
+        return;
+    }
+    const std::pair<const char*, QWidget*> next[] = {
+        {"ExciseName", txtExcPer},
+        {"ExciseSEDName", txtExciseSEDPer},
+        {"VATName", txtVATPer},
+        {"VATADDName", txtVATADDPer},
+    };
+    for (const auto& [field, target] : next)
+        if (HelpForField == QLatin1String(field))
+            RecordEntryForm::FocusIfUsable(target);
+}
+
+void frmPurchaseEntryLooms::DisplayName()
+{
+    const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> boxes[] = {
+        {"PartyName", {txtPartyCode, txtPartyName}},
+        {"AgentName", {txtAgentCode, txtAgentName}},
+        {"BookName", {txtBookCode, txtBookName}},
+        {"ExciseName", {txtExciseCode, txtExciseName}},
+        {"ExciseSEDName", {txtExciseSEDCode, txtExciseSEDName}},
+        {"VATName", {txtVATCode, txtVATName}},
+        {"VATADDName", {txtVATADDCode, txtVATADDName}},
+    };
+    for (const auto& [field, pair] : boxes) {
+        if (HelpForField != QLatin1String(field))
+            continue;
+        pair.second->setText(AccountName(*CompanyConnection, pair.first->text().toLongLong()));
+        GetCurBalance();
+    }
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+void frmPurchaseEntryLooms::WireKeys()
+{
+    const std::vector<QLineEdit*> zeroEmptied = {txtExcPer,        txtExciseSEDPer, txtExciseAEDPer,
+                                                 txtExciseNCCDPer, txtOctroiPer,    txtOctroiAmt,
+                                                 txtFreightAmt,    txtDisPer,       txtDisAmt,
+                                                 txtVATPer,        txtVATADDPer,    txtDueDays};
+    HighlightOnFocus(*this, {txtBillNo,        dtBillDt,         cmdGetPartyName,
+                             cmdGetAgentName,  cmdGetBookName,   cmdGetExcName,
+                             txtExcPer,        cmdGetExciseSED,  txtExciseSEDPer,
+                             txtExciseAEDPer,  txtExciseNCCDPer, txtOctroiPer,
+                             txtOctroiAmt,     txtFreightAmt,    txtDisPer,
+                             txtDisAmt,        cmdGetVATName,    txtVATPer,
+                             cmdGetVATADDName, txtVATADDPer,     cmdSalePurTaxType,
+                             txtOrdNo,         dtOrdDt,          txtLRNo,
+                             dtLRDt,           txtTpt,           txtDueDays},
+                     zeroEmptied);
+    UpperCaseKeys(*this, {txtBillNo, txtTpt, txtGridTextBox});
+    for (QLineEdit* box : zeroEmptied)
+        On(box).Change([box] { CleanPositive(box); });
+    EnterMoves(*this, {
+                          {txtBillNo, dtBillDt},
+                          {txtFreightAmt, txtDisAmt},
+                          {txtDisAmt, cmdGetVATName},
+                          {txtExcPer, cmdGetExciseSED},
+                          {txtExciseSEDPer, txtExciseAEDPer},
+                          {txtExciseAEDPer, txtExciseNCCDPer},
+                          {txtExciseNCCDPer, txtOctroiPer},
+                          {txtOctroiPer, txtOctroiAmt},
+                          {txtOctroiAmt, cmdGetVATName},
+                          {txtVATPer, cmdGetVATADDName},
+
+                          {txtOrdNo, dtOrdDt},
+                          {dtOrdDt, txtLRNo},
+                          {txtLRNo, dtLRDt},
+                          {dtLRDt, txtTpt},
+                          {txtTpt, txtDueDays},
+                      });
+    OnEnter(*this, dtBillDt, [this] {
+        if (PurchaseKind == QLatin1String("Pur") && PurchasePayMode == QLatin1String("Cash"))
+            RecordEntryForm::FocusIfUsable(cmdGetAgentName);
+        else
+            RecordEntryForm::FocusIfUsable(cmdGetPartyName);
+    });
+    OnEnter(*this, txtBillAmtTot, [this] { Record().FocusSaveElseUpdate(); });
+    OnEnter(*this, txtVATADDPer, [this] { Record().FocusSaveElseUpdate(); });
+    OnEnter(*this, txtDueDays, [this] { Record().FocusSaveElseUpdate(); });
+    On(dtBillDt).LostFocus([this] { BillDateLeft(); });
+
+    // Each duty and tax from its rate when the rate box is left; the total follows every part.
+    const std::pair<QLineEdit*, QLineEdit*> duties[] = {{txtExcPer, txtExcAmt},
+                                                        {txtExciseSEDPer, txtExciseSEDAmt},
+                                                        {txtExciseAEDPer, txtExciseAEDAmt},
+                                                        {txtExciseNCCDPer, txtExciseNCCDAmt},
+                                                        {txtOctroiPer, txtOctroiAmt}};
+    for (const auto& [per, amt] : duties)
+        On(per).LostFocus([this, per, amt] { TaxRateLeft(per, amt, false); });
+    On(txtVATPer).LostFocus([this] { TaxRateLeft(txtVATPer, txtVATAmt, true); });
+    On(txtVATADDPer).LostFocus([this] { TaxRateLeft(txtVATADDPer, txtVATADDAmt, true); });
+    On(txtDisPer).LostFocus([this] {
+        FormatBox(txtDisPer, 2);
+        if (ValueOf(txtDisPer) != 0)
+            txtDisAmt->setText(
+                MoneyText(PurchaseLineAmount(ValueOf(txtBillAmtSub), ValueOf(txtDisPer) / 100)));
+        CalcBillTotal();
+    });
+    for (QLineEdit* box : {txtOctroiAmt, txtFreightAmt, txtDisAmt})
+        On(box).LostFocus([this, box] {
+            FormatBox(box, 2);
+            CalcBillTotal();
+        });
+}
