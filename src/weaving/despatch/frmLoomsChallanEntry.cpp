@@ -89,7 +89,8 @@ void frmLoomsChallanEntry::BuildLayout()
 {
     SetCaption(ChallanTitle);
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
+    layout->setContentsMargins(6, 2, 6, 2);
     const ChallanHeaderBoxes boxes = MakeChallanHeader(this, layout, ChallanTitle);
     txtSrNo = boxes.SrNo;
     txtChallanNo = boxes.ChallanNo;
@@ -129,7 +130,7 @@ void frmLoomsChallanEntry::BuildLayout()
     cmdMakeBill = HeaderButton(this, QStringLiteral("cmdMakeBill"), QStringLiteral("&Make Bill"));
 
     auto* header = new QGridLayout;
-    header->setVerticalSpacing(2);
+    header->setVerticalSpacing(1);
     auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
     header->addWidget(label("Serial No :"), 0, 0);
     header->addWidget(txtSrNo, 0, 1);
@@ -187,16 +188,18 @@ void frmLoomsChallanEntry::BuildLayout()
         HeaderButton(transfer, QStringLiteral("cmdClearTransferPath"), QStringLiteral("&Clear"));
     cmdTransferUtilityToAnotherCmp = HeaderButton(
         transfer, QStringLiteral("cmdTransferUtilityToAnotherCmp"), QStringLiteral("Make Bill"));
+    transferLayout->setContentsMargins(4, 2, 4, 2);
     transferLayout->addWidget(new QLabel(QStringLiteral("Grey :"), transfer), 0, 0);
     transferLayout->addWidget(txtGrayName, 0, 1);
     transferLayout->addWidget(cmdGetGrayName, 0, 2);
     transferLayout->addWidget(new QLabel(QStringLiteral("Rate :"), transfer), 0, 3);
     transferLayout->addWidget(txtGrayRate, 0, 4);
-    transferLayout->addWidget(new QLabel(QStringLiteral("To Path :"), transfer), 1, 0);
-    transferLayout->addWidget(txtTransferToAnotherCmpPath, 1, 1, 1, 4);
-    transferLayout->addWidget(cmdSelectTransferPath, 1, 5);
-    transferLayout->addWidget(cmdClearTransferPath, 1, 6);
-    transferLayout->addWidget(cmdTransferUtilityToAnotherCmp, 0, 5, 1, 2);
+    transferLayout->addWidget(new QLabel(QStringLiteral("To Path :"), transfer), 0, 5);
+    transferLayout->addWidget(txtTransferToAnotherCmpPath, 0, 6);
+    transferLayout->addWidget(cmdSelectTransferPath, 0, 7);
+    transferLayout->addWidget(cmdClearTransferPath, 0, 8);
+    transferLayout->addWidget(cmdTransferUtilityToAnotherCmp, 0, 9);
+    txtGrayRate->setMaximumWidth(80);
     layout->addWidget(transfer);
 
     RecordEntryForm& record = MakeRecord(ChallanOptions(), txtSrNo);

@@ -80,7 +80,7 @@ void frmLoomsChallanEntry::BuildLinesFrame(QVBoxLayout* layout)
     frameLayout->addLayout(tools);
 
     MSHFlexGrid1 = Named<FlexGrid>(frame, QStringLiteral("MSHFlexGrid1"));
-    MSHFlexGrid1->setMinimumSize(700, 200);
+    MSHFlexGrid1->setMinimumSize(700, 120);
     frameLayout->addWidget(MSHFlexGrid1);
     txtGridTextBox = Named<QLineEdit>(frame, QStringLiteral("txtGridTextBox"));
 
