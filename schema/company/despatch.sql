@@ -320,3 +320,101 @@ CREATE INDEX idx_LoomsTakaReturnTrn_ItemCode ON tbl_LoomsTakaReturnTrn (ItemCode
 CREATE INDEX idx_LoomsTakaReturnTrn_FirmCode ON tbl_LoomsTakaReturnTrn (FirmCode);
 CREATE INDEX idx_LoomsTakaReturnTrn_GradeCode ON tbl_LoomsTakaReturnTrn (GradeCode);
 CREATE INDEX idx_LoomsTakaReturnTrn_ShadeCode ON tbl_LoomsTakaReturnTrn (ShadeCode);
+
+-- Taka numbers are compared without regard to case: the look-up of the challan line a typed taka
+-- stands on goes by this index.
+CREATE INDEX idx_LoomsChallanTrn_TakaNoNoCase ON tbl_LoomsChallanTrn (TakaNo COLLATE NOCASE);
+
+-- The small-format taka challan print: printed line i carries the k-th lines i, 12 + i, 24 + i and
+-- 36 + i of the challan side by side.
+CREATE TABLE tbl_TempLoomsChallanPtg (
+    TempTableRowNo   INTEGER,
+    ChallanNo        TEXT,
+    ChallanDate      TEXT,
+    BillNo           TEXT,
+    BillDate         TEXT,
+    PartyCode        INTEGER,
+    PartyName        TEXT,
+    BrokerCode       INTEGER,
+    BrokerName       TEXT,
+    Add1             TEXT,
+    Add2             TEXT,
+    Add3             TEXT,
+    Pin              TEXT,
+    RowNo            INTEGER,
+    TakaNo           TEXT,
+    DesignNo         TEXT,
+    ItemCode         INTEGER,
+    ItemName         TEXT,
+    ItemGroupCode    INTEGER,
+    ItemGroupName    TEXT,
+    MtrsFirstSet     REAL,
+    WtFirstSet       REAL,
+    SrNoSecSet       INTEGER,
+    TakaNoSecSet     TEXT,
+    DesignNoSecSet   TEXT,
+    MtrsSecSet       REAL,
+    WtSecSet         REAL,
+    SrNoThrSet       INTEGER,
+    TakaNoThrSet     TEXT,
+    DesignNoThrSet   TEXT,
+    MtrsThrSet       REAL,
+    WtThrSet         REAL,
+    SrNoFthSet       INTEGER,
+    TakaNoFthSet     TEXT,
+    DesignNoFthSet   TEXT,
+    MtrsFthSet       REAL,
+    WtFthSet         REAL,
+    Rate             REAL,
+    Amount           REAL,
+    ChallanMtrs      REAL,
+    ChallanWt        REAL,
+    Remarks          TEXT,
+    PartyExciseNo    TEXT,
+    PartyExciseDate  TEXT,
+    RemovalTime      TEXT,
+    RemovalTimeForCR TEXT,
+    VehicleNo        TEXT
+);
+
+-- Every taka challan line with its challan, party, broker, firm, quality and group, and the
+-- design of the taka as its source records it. Lines are kept when their item or party has gone.
+CREATE VIEW qry_LoomsChallanReport AS
+SELECT m.SrNo AS SrNo, t.RowNo AS RowNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.BillNo AS BillNo, m.BillDate AS BillDate, m.PartyCode AS PartyCode, p.Name AS PartyName,
+       m.BrokerCode AS BrokerCode, b.Name AS BrokerName, p.Add1 AS Add1, p.Add2 AS Add2,
+       p.Add3 AS Add3, p.Pin AS Pin, t.TakaNo AS TakaNo,
+       (SELECT s.DesignNo FROM qry_LoomsOverallInTakas s WHERE s.TakaNo = t.TakaNo) AS DesignNo,
+       t.ItemCode AS ItemCode, i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode,
+       g.Name AS ItemGroupName, t.Mtrs AS Mtrs, t.Wt AS Wt, t.Rate AS Rate, t.Amount AS Amount,
+       m.ChallanMtrs AS ChallanMtrs, m.ChallanWt AS ChallanWt, t.Remarks AS Remarks,
+       m.Remarks AS RemarksMan, p.ExciseNo AS PartyExciseNo, p.ExciseDate AS PartyExciseDate,
+       m.RemovalTime AS RemovalTime, m.RemovalTimeForCR AS RemovalTimeForCR,
+       m.VehicleNo AS VehicleNo, m.FirmCode AS FirmCode, f.Name AS FirmName, f.Name AS DespFirmName,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              50 - length(m.ChallanNo)) || m.ChallanNo AS EffectiveChallanNo
+FROM tbl_LoomsChallanTrn t
+     JOIN tbl_LoomsChallanMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster p ON p.Code = m.PartyCode
+     LEFT JOIN tbl_AccountMaster b ON b.Code = m.BrokerCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = m.FirmCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+     LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode;
+
+-- Every received taka with its entry, party, quality, firm and grade, for the received-taka report
+-- and its on-screen list.
+CREATE VIEW qry_LoomsTakaReturnReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.PartyCode AS PartyCode, p.Name AS PartyName, t.RowNo AS RowNo, t.ItemCode AS ItemCode,
+       i.Name AS ItemName, t.TakaNo AS TakaNo, t.Mtrs AS Mtrs, t.Wt AS Wt, t.Rate AS Rate,
+       t.Amount AS Amount, t.FirmCode AS FirmCode, f.Name AS FirmName, t.GradeCode AS GradeCode,
+       g.Name AS GradeName, t.DesignNo AS DesignNo, t.ShadeCode AS ShadeCode, t.Remarks AS Remarks,
+       m.ChallanMtrs AS ChallanMtrs, m.ChallanWt AS ChallanWt, m.ChallanAmt AS ChallanAmt,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              50 - length(m.ChallanNo)) || m.ChallanNo AS EffectiveChallanNo
+FROM tbl_LoomsTakaReturnTrn t
+     JOIN tbl_LoomsTakaReturnMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster p ON p.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = t.FirmCode
+     LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = t.GradeCode;

@@ -474,15 +474,14 @@ TEST_F(YearEndRun, CartonsStillInStockOpenTheNewYearNumberedInBalanceOrder)
 
 TEST_F(YearEndRun, TakasNotYetDespatchedOpenTheNewYearWithOpBeforeTheirNumber)
 {
-    // The taka stock as the despatch part gives it: every taka, with the challan that took it.
+    // Two opening takas, one of them despatched on a taka challan.
     Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, GradeCode, "
          "DesignNo, ShadeCode) values (1, '1234', 1, 110.5, 9.25, 1, 2, 'D-7', 3), "
          "(2, '1235', 1, 100, 8, 1, 2, '', 0)");
-    Exec("create table TakaDespatches (TakaNo TEXT, SrNo INTEGER)");
-    Exec("insert into TakaDespatches values ('1235', 9)");
-    Exec("create view qry_LoomsTakaStockReport as select o.TakaNo, o.ItemCode, o.Mtrs, o.Wt, "
-         "o.FirmCode, o.GradeCode, o.DesignNo, o.ShadeCode, d.SrNo as DespatchedSrNo from "
-         "tbl_LoomsTakaOpBal o left join TakaDespatches d on d.TakaNo = o.TakaNo");
+    Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode) values "
+         "(9, '9', '2010-06-01', 1)");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) values "
+         "(9, 1, '1235', 1, 100, 8)");
 
     YearEnd run(Source(), QStringLiteral("ABC2011"));
     run.Run();

@@ -1,0 +1,184 @@
+// Taka challans in a mill of 200 looms over a year: 73,000 takas, 70,000 of them on 3,000 challans.
+// "&New" of the challan entry (the stock snapshot of the takas on no challan line), a challan of 48
+// takas typed by number and saved through the form (every taka checked as typed and again inside
+// the writing transaction), and the in-stock read through the stock query beside a plain SQL
+// anti-join over the same tables.
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "support/BenchCompany.h"
+#include "support/WidgetBenchmarks.h"
+#include "weaving/despatch/common/TakaChallans.h"
+#include "weaving/despatch/frmLoomsChallanEntry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kTakas = 73000;
+constexpr int kDespatched = 70000;
+constexpr int kChallans = 3000;
+constexpr int kTyped = 48;
+
+struct TakaCompany
+{
+    TakaCompany()
+    {
+        SetUpBenchProgramFolder();
+        file = MakeBenchCompany(QStringLiteral("TAKABENCH"));
+        connection = std::make_shared<Connection>();
+        connection->OpenFile(file);
+        ApplySchema(*connection, QStringLiteral("company"),
+                    SchemaFragments(QStringLiteral("company")));
+        Connection& cn = *connection;
+        cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                                  "(101, 'ALPHA TRADERS', '6500')"));
+        cn.Execute(QStringLiteral("insert into tbl_ItemMaster (Code, Name, SaleRate) values "
+                                  "(202, 'GREY', 20.25)"));
+        cn.Execute(
+            QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'MILL')"));
+        cn.Execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+            "INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode) SELECT i, 'L' || i, 1 FROM n"));
+        // One taka a day from each of 200 looms; the opening takas stand in for the woven ones.
+        cn.Execute(QStringLiteral(
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "?) INSERT INTO tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, "
+                       "FirmCode, GradeCode, ShadeCode) SELECT i, 'T' || i, 202, 40 + i % 20, "
+                       "6 + (i % 7) * 0.25, 1, 0, 0 FROM n"),
+                   {kTakas});
+        cn.Execute(QStringLiteral(
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "?) INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                       "PartyCode, BrokerCode) SELECT i, i, date('2024-04-01', '+' || (i % 360) "
+                       "|| ' days'), 101, 0 FROM n"),
+                   {kChallans});
+        cn.Execute(QStringLiteral(
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "?) INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, "
+                       "Wt, Rate, Amount) SELECT 1 + (i - 1) % ?, 1 + (i - 1) / ?, 'T' || i, "
+                       "202, 40 + i % 20, 6, 20.25, 0 FROM n"),
+                   {kDespatched, kChallans, kChallans});
+        cn.CommitTrans();
+        cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+        YearStartDate = QDate(2024, 4, 1);
+        YearEndDate = QDate(2025, 3, 31);
+        CompanyConnection = connection;
+    }
+
+    QString file;
+    std::shared_ptr<Connection> connection;
+    int nextTaka = kDespatched;
+    int challan = kChallans;
+};
+
+TakaCompany& Company()
+{
+    static TakaCompany company;
+    CompanyConnection = company.connection;
+    return company;
+}
+
+void BM_NewChallanTakesTheStockSnapshot(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    TakaStockSnapshot stock;
+    for (auto _ : state) {
+        stock.Refresh(*company.connection);
+        benchmark::DoNotOptimize(stock.Count());
+    }
+    state.counters["takas"] = stock.Count();
+}
+BENCHMARK(BM_NewChallanTakesTheStockSnapshot)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// 48 takas typed by number with the tick (each judged against the grid, the saved challans and the
+// snapshot), then saved.
+void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    auto& form = frmLoomsChallanEntry::Get();
+    form.chkTakaNowise->setChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (company.nextTaka + kTyped > kTakas) {
+            // Give the takas back: the challans of this run are taken off.
+            company.connection->Execute(
+                QStringLiteral("DELETE FROM tbl_LoomsChallanTrn WHERE SrNo > ?"), {kChallans});
+            company.connection->Execute(
+                QStringLiteral("DELETE FROM tbl_LoomsChallanMan WHERE SrNo > ?"), {kChallans});
+            company.nextTaka = kDespatched;
+        }
+        state.ResumeTiming();
+        form.Record().AddRecord();
+        form.txtChallanNo->setText(QString::number(++company.challan));
+        form.txtPartyCode->setText(QStringLiteral("101"));
+        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+        form.TakaPrefixEntered();
+        for (int i = 0; i < kTyped; ++i) {
+            form.txtGridTextBox->setText(QStringLiteral("T%1").arg(++company.nextTaka));
+            form.EnterInGridBox();
+        }
+        if (!form.Record().SaveRecord())
+            state.SkipWithError("challan refused");
+    }
+}
+BENCHMARK(BM_FortyEightTakasTypedAndSaved)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The takas in stock as the stock query gives them.
+void BM_InStockThroughTheStockQuery(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    for (auto _ : state) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT TakaNo, ItemCode, ItemName, Mtrs, Wt, GreySaleRate FROM "
+                               "qry_LoomsTakaStockReport WHERE DespatchedSrNo IS NULL"),
+                *company.connection);
+        int rows = 0;
+        while (!rs.Eof()) {
+            benchmark::DoNotOptimize(rs.Fields(0).Value());
+            ++rows;
+            rs.MoveNext();
+        }
+        state.counters["rows"] = rows;
+    }
+}
+BENCHMARK(BM_InStockThroughTheStockQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same takas by a plain anti-join of the opening takas and the challan lines.
+void BM_BareSqliteInStockAntiJoin(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const char* sql =
+        "select o.TakaNo, o.ItemCode, i.Name, o.Mtrs, o.Wt, i.SaleRate from tbl_LoomsTakaOpBal o "
+        "left join tbl_ItemMaster i on i.Code = o.ItemCode where not exists (select 1 from "
+        "tbl_LoomsChallanTrn t where t.TakaNo = o.TakaNo)";
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteInStockAntiJoin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv);
+}

@@ -1,0 +1,94 @@
+#include "weaving/despatch/common/TakaChallans.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString StockSelect = QStringLiteral(
+    "SELECT TakaNo, ItemCode, ItemName, Mtrs, Wt, GreySaleRate FROM qry_LoomsTakaStockReport "
+    "WHERE DespatchedSrNo IS NULL");
+
+TakaInStock ReadTaka(Recordset& rs)
+{
+    TakaInStock taka;
+    taka.TakaNo = rs.Fields(0).Value().toString().trimmed();
+    taka.ItemCode = rs.Fields(1).Value().toString();
+    taka.ItemName = rs.Fields(2).Value().toString();
+    taka.Mtrs = rs.Fields(3).Value().toDouble();
+    taka.Wt = rs.Fields(4).Value().toDouble();
+    taka.GreySaleRate = rs.Fields(5).Value().toDouble();
+    return taka;
+}
+
+} // namespace
+
+QString TakaKey(const QString& takaNo)
+{
+    return takaNo.trimmed().toUpper();
+}
+
+void TakaStockSnapshot::Refresh(Connection& connection)
+{
+    QHash<QString, TakaInStock> takas;
+    Recordset rs;
+    rs.Open(StockSelect, connection);
+    takas.reserve(rs.RecordCount());
+    while (!rs.Eof()) {
+        TakaInStock taka = ReadTaka(rs);
+        takas.insert(TakaKey(taka.TakaNo), std::move(taka));
+        rs.MoveNext();
+    }
+    m_takas = std::move(takas);
+}
+
+const TakaInStock* TakaStockSnapshot::Find(const QString& takaNo) const
+{
+    const auto it = m_takas.constFind(TakaKey(takaNo));
+    return it == m_takas.constEnd() ? nullptr : &it.value();
+}
+
+std::optional<QString> ChallanOfTaka(Connection& connection, const QString& takaNo,
+                                     const QVariant& exceptSrNo)
+{
+    const QString number = takaNo.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    // An outer join: a line whose header has gone still holds its taka.
+    QString sql = QStringLiteral(
+        "SELECT m.ChallanNo FROM tbl_LoomsChallanTrn t LEFT JOIN tbl_LoomsChallanMan m ON m.SrNo "
+        "= t.SrNo WHERE t.TakaNo = ? COLLATE NOCASE");
+    QVariantList params{number};
+    if (!exceptSrNo.isNull()) {
+        sql += QStringLiteral(" AND t.SrNo <> ?");
+        params << exceptSrNo;
+    }
+    Recordset rs;
+    rs.Open(sql + QStringLiteral(" LIMIT 1"), connection, params);
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Fields(0).Value().toString();
+}
+
+QList<TakaInStock> SelectedStockTakas(Connection& connection, const QStringList& names,
+                                      bool selected, const QSet<QString>& skip)
+{
+    QSet<QString> ticked;
+    for (const QString& name : names)
+        ticked.insert(TakaKey(name));
+    QList<TakaInStock> takas;
+    if (selected && ticked.isEmpty())
+        return takas;
+    Recordset rs;
+    rs.Open(StockSelect + QStringLiteral(" ORDER BY TakaNo"), connection);
+    while (!rs.Eof()) {
+        TakaInStock taka = ReadTaka(rs);
+        const QString key = TakaKey(taka.TakaNo);
+        if (ticked.contains(key) == selected && !skip.contains(key))
+            takas << std::move(taka);
+        rs.MoveNext();
+    }
+    return takas;
+}

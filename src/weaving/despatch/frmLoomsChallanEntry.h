@@ -1,0 +1,162 @@
+// Taka challans: takas leave the mill from stock for a party, one line per taka with its quality,
+// metres, weight and grey sale rate. Takas are typed by number (started by the taka prefix), picked
+// with "S&elect Takas" or, without "&Taka No. Wise With Stock", taken as typed. A taka stands on
+// one challan line in the whole file: the check is made as the number is typed and again inside
+// the writing transaction, with a unique index behind it.
+#pragma once
+
+#include "shell/forms/GridLineEntry.h"
+#include "shell/forms/RecordEntryFormOf.h"
+#include "shell/helpers/Money.h"
+#include "weaving/despatch/common/TakaChallans.h"
+
+class DTPicker;
+class FlexGrid;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+struct LookupPick;
+
+class frmLoomsChallanEntry : public RecordEntryFormOf<frmLoomsChallanEntry>, private GridLineRules
+{
+    Q_OBJECT
+public:
+    enum Column : int
+    {
+        colMarker = 0,
+        colSrNo = 1,
+        colTakaNo = 2,
+        colItemCode = 3,
+        colItemName = 4,
+        colMtrs = 5,
+        colWt = 6,
+        colRate = 7,
+        colAmount = 8,
+        colRemarks = 9,
+    };
+
+    frmLoomsChallanEntry();
+
+    GridLineEntry& Lines() { return *lines_; }
+    const TakaStockSnapshot& Stock() const { return stock_; }
+
+    // ---- The system's members other forms call ----------------------------------------------
+    // Enter in the floating box: the rules of the current column.
+    void EnterInGridBox();
+    // Rebuilds the stock snapshot ("Stock Refresh").
+    void Filltbl_TempLoomsTakaStock();
+    // The multiple selection's hand-back: the ticked takas in SelectedNames 1..SelectedCount.
+    void GetSelectiveData();
+    void LoadSelectedTakas(const QStringList& names, bool selected);
+    // Enter in the prefix box.
+    void TakaPrefixEntered();
+    // Removes the current line and numbers the rest.
+    void DeleteTakaLine();
+    // "&Add Taka Details".
+    void AddTakaLine();
+    void GridTotals();
+    // "&Make Bill": a new credit sale bill in this company, pre-filled from the challan.
+    void MakeBill();
+    void FillGridInSaleEntry();
+    // "Make Bill" of the transfer frame: the bill written into the other company's file.
+    void TransferBill();
+    // The bill amount: the metres total times the grey rate, unrounded.
+    Money BillAmount() const;
+
+    // Pick-list hand-backs.
+    void PartyPicked(const QString& code, const QString& name);
+    void BrokerPicked(const QString& code, const QString& name);
+    void FirmPicked(const QString& code, const QString& name);
+    void ItemPicked(const QString& code, const QString& name);
+    void FindRecordFromOnLine(const QString& tag);
+
+    // The lines as stored: empty rows dropped, numbered 1..n in grid order.
+    void DropEmptyLines();
+
+    QLineEdit* txtSrNo;
+    QLineEdit* txtChallanNo;
+    DTPicker* dtChallanDt;
+    QLineEdit* txtBillNo;
+    DTPicker* dtBillDt;
+    QLineEdit* txtPartyCode;
+    QLineEdit* txtPartyName;
+    QPushButton* cmdGetPartyName;
+    QLineEdit* txtBrokerCode;
+    QLineEdit* txtBrokerName;
+    QPushButton* cmdGetBrokerName;
+    QPushButton* cmdClearAgent;
+    DTPicker* dtRemovalTm;
+    QLineEdit* txtVehicleNo;
+    QLineEdit* txtFirmCode;
+    QLineEdit* txtFirmName;
+    QPushButton* cmdGetFirmName;
+    QPushButton* cmdClearFirm;
+    QLineEdit* txtRemarks;
+    QCheckBox* chkPrnTakaNo;
+    QCheckBox* chkPrnDesignNo;
+    QCheckBox* chkPrnWt;
+    QPushButton* cmdChallanPrint;
+    QPushButton* cmdMakeBill;
+
+    FlexGrid* MSHFlexGrid1;
+    QLineEdit* txtGridTextBox;
+    QLineEdit* txtTakaPrefix;
+    QCheckBox* chkTakaNowise;
+    QPushButton* cmdGetTakaNo;
+    QPushButton* cmdSelectTakas;
+    QPushButton* cmdTrnNew;
+    QPushButton* cmdTrnDelete;
+    QPushButton* cmdRefreshStock;
+    QLineEdit* txtTakasTot;
+    QLineEdit* txtMtrsTot;
+    QLineEdit* txtWtTot;
+    QLineEdit* txtAmtTot;
+
+    // The transfer frame: the other company's folder and the grey quality of the bill.
+    QLineEdit* txtTransferToAnotherCmpPath;
+    QLineEdit* txtGrayCode;
+    QLineEdit* txtGrayName;
+    QLineEdit* txtGrayRate;
+    QPushButton* cmdGetGrayName;
+    QPushButton* cmdSelectTransferPath;
+    QPushButton* cmdClearTransferPath;
+    QPushButton* cmdTransferUtilityToAnotherCmp;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel) override;
+
+private:
+    // Record-entry protocol.
+    void ClearFields() override;
+    void LoadFields(const QVariantMap& row) override;
+    void ValidateFields(const QVariant& key, QString& message) override;
+    ColumnValues SaveColumns() override;
+    void WriteWithRecord(Connection& connection, const QVariant& key) override;
+    void ReleaseWithRecord(Connection& connection, const QVariant& key) override;
+    void RewriteWithRecord(Connection& connection, const QVariant& key) override;
+    void DeleteWithRecord(Connection& connection, const QVariant& key) override;
+    QWidget* FirstField() override;
+    // Line grid.
+    void ValidateLine(int row, QString& message) override;
+    void AfterTotals() override;
+    bool EnterOnColumn(int col) override;
+
+    void BuildLayout();
+    void BuildLinesFrame(class QVBoxLayout* layout);
+    void Wire();
+    void WireLines();
+    void SetBillButtons();
+    QVariant ShownSrNo() const;
+    // Opens the floating box on the taka column of `row`, pre-typed with the prefix.
+    void OpenTakaCell(int row);
+    // Appends an empty row when the last one holds a taka; the row below `row`.
+    int NextTakaRow(int row);
+    void EnterTakaNo();
+    void FillFromStock(int row, const TakaInStock& taka);
+    int FindTakaInGrid(const QString& takaNo) const;
+    void PrintChallan();
+
+    GridLineEntry* lines_ = nullptr;
+    TakaStockSnapshot stock_;
+};

@@ -1,0 +1,138 @@
+#include "weaving/despatch/frmLoomsReturnTakaUtility.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/StockFormKit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString TakaNotFound = QStringLiteral("TakaNo Not Found In Challan Entry");
+
+} // namespace
+
+frmLoomsReturnTakaUtility::frmLoomsReturnTakaUtility()
+{
+    SetCaption(QStringLiteral("Return Taka Utility"));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    txtTakaNo = Named<QLineEdit>(this, QStringLiteral("txtTakaNo"));
+    txtPartyName = Tinted(Named<QLineEdit>(this, QStringLiteral("txtPartyName")));
+    txtChallanNo = Tinted(Named<QLineEdit>(this, QStringLiteral("txtChallanNo")));
+    txtMtrs = Tinted(Named<QLineEdit>(this, QStringLiteral("txtMtrs")));
+    txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));
+    txtRowNo = Named<QLineEdit>(this, QStringLiteral("txtRowNo"));
+    txtSrNo->setVisible(false);
+    txtRowNo->setVisible(false);
+    const std::pair<const char*, QLineEdit*> rows[] = {{"Taka No :", txtTakaNo},
+                                                       {"Party Name :", txtPartyName},
+                                                       {"Challan No :", txtChallanNo},
+                                                       {"Taka Mtrs :", txtMtrs}};
+    int at = 0;
+    for (const auto& [caption, box] : rows) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), this), at, 0);
+        grid->addWidget(box, at++, 1);
+    }
+    layout->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    cmdDeleteTaka = Named<QPushButton>(this, QStringLiteral("cmdDeleteTaka"));
+    cmdDeleteTaka->setText(QStringLiteral("&Delete Taka in Challan "));
+    cmdDeleteTaka->setEnabled(false);
+    cmdExit = Named<QPushButton>(this, QStringLiteral("cmdExit"));
+    cmdExit->setText(QStringLiteral("E&xit"));
+    buttons->addWidget(cmdDeleteTaka);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+
+    On(txtTakaNo)
+        .GotFocus([this] { HighlightCurrentControl(*this, QStringLiteral("txtTakaNo"), 0); })
+        .KeyDown([this](int& KeyCode, int) {
+            if (KeyCode == vbKeyReturn) {
+                KeyCode = 0;
+                FindTaka();
+            }
+        });
+    On(cmdDeleteTaka).Click([this] { DeleteTaka(); });
+    On(cmdExit).Click([this] { Unload(); });
+}
+
+void frmLoomsReturnTakaUtility::ClearFound()
+{
+    for (QLineEdit* box : {txtSrNo, txtRowNo, txtPartyName, txtChallanNo, txtMtrs})
+        box->clear();
+    foundTaka_.clear();
+    cmdDeleteTaka->setEnabled(false);
+}
+
+void frmLoomsReturnTakaUtility::FindTaka()
+{
+    if (txtTakaNo->text().isEmpty())
+        return;
+    ClearFound();
+    const std::optional<QVariantMap> row = FirstRow(
+        *CompanyConnection,
+        QStringLiteral("SELECT SrNo, RowNo, PartyName, ChallanNo, Mtrs, TakaNo FROM "
+                       "qry_LoomsChallanReport WHERE TakaNo = ? COLLATE NOCASE ORDER BY SrNo"),
+        {txtTakaNo->text()});
+    if (!row) {
+        MsgBox(TakaNotFound);
+        txtTakaNo->setFocus();
+        return;
+    }
+    txtSrNo->setText(row->value(QStringLiteral("SrNo")).toString());
+    txtRowNo->setText(row->value(QStringLiteral("RowNo")).toString());
+    txtPartyName->setText(row->value(QStringLiteral("PartyName")).toString());
+    txtChallanNo->setText(row->value(QStringLiteral("ChallanNo")).toString());
+    txtMtrs->setText(FormatNumber(row->value(QStringLiteral("Mtrs")).toDouble(), 2));
+    foundTaka_ = row->value(QStringLiteral("TakaNo")).toString();
+    cmdDeleteTaka->setEnabled(true);
+    cmdDeleteTaka->setFocus();
+}
+
+void frmLoomsReturnTakaUtility::DeleteTaka()
+{
+    if (MsgBox(QStringLiteral("Are You Sure..?"), vbYesNo + vbQuestion + vbDefaultButton2,
+               QStringLiteral("Delete Current Record")) != vbYes) {
+        MsgBox(QStringLiteral("Nothing To Delete.."));
+        return;
+    }
+    // The line is taken by its challan, row and taka together: an update of the challan since
+    // the find may have numbered its lines again, and then nothing goes.
+    int deleted = 0;
+    try {
+        Transaction transaction(*CompanyConnection);
+        deleted = CompanyConnection->Execute(
+            QStringLiteral("DELETE FROM tbl_LoomsChallanTrn WHERE SrNo = ? AND RowNo = ? AND "
+                           "TakaNo = ?"),
+            {txtSrNo->text().toLongLong(), txtRowNo->text().toLongLong(), foundTaka_});
+        transaction.Commit();
+    } catch (const DbError&) {
+        deleted = -1;
+    }
+    if (deleted < 0) {
+        MsgBox(QStringLiteral("The Taka Could Not Be Taken Off The Challan..."), vbCritical);
+        return;
+    }
+    MsgBox(deleted > 0 ? QStringLiteral("TakaNo is Delete in Challan Entry") : TakaNotFound);
+    ClearFound();
+    txtTakaNo->clear();
+    txtTakaNo->setFocus();
+}
+
+static const FormRegistration registration{"frmLoomsReturnTakaUtility",
+                                           HooksOf<frmLoomsReturnTakaUtility>()};

@@ -1,0 +1,59 @@
+#include "weaving/despatch/frmLoomsTakaDespatchReport.h"
+
+#include "shell/mainwindow/FormDirectory.h"
+#include "weaving/despatch/common/ChallanRegister.h"
+
+namespace {
+
+ChallanRegisterOptions DespatchRegisterOptions()
+{
+    const QString q = QStringLiteral("qry_LoomsChallanReport");
+    ChallanRegisterOptions o;
+    o.Caption = QStringLiteral("Taka Despatch Reports");
+    o.Query = q;
+    o.ReportFile = QStringLiteral("197.rpt");
+    o.Particulars = {
+        {QStringLiteral("&Item"), QStringLiteral("ItemName"),
+         QStringLiteral("SELECT Name FROM tbl_ItemMaster ORDER BY Name")},
+        {QStringLiteral("&TakaNo"), QStringLiteral("TakaNo"),
+         QStringLiteral("SELECT TakaNo FROM qry_LoomsOverallInTakas ORDER BY TakaNo")},
+        {QStringLiteral("&Party"), QStringLiteral("PartyName"),
+         QStringLiteral("SELECT DISTINCT PartyName FROM %1 ORDER BY PartyName").arg(q)},
+        {QStringLiteral("&Challan No."), QStringLiteral("ChallanNo"),
+         QStringLiteral("SELECT ChallanNo FROM tbl_LoomsChallanMan ORDER BY ChallanNo")},
+        {QStringLiteral("&Firm Wise"), QStringLiteral("DespFirmName"),
+         QStringLiteral("SELECT Name FROM tbl_LoomsFirmMaster ORDER BY Name")},
+    };
+    const QStringList byDate{QStringLiteral("ChallanDate"), QStringLiteral("ChallanNo"),
+                             QStringLiteral("TakaNo")};
+    o.Orders = {
+        {QStringLiteral("&Date Wise Report"), QStringLiteral("Date"), QStringLiteral("Date - Wise"),
+         byDate},
+        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
+         QStringLiteral("Party - Wise"), QStringList{QStringLiteral("PartyName")} + byDate},
+        {QStringLiteral("&Item Wise Report"), QStringLiteral("Item"), QStringLiteral("Item - Wise"),
+         QStringList{QStringLiteral("ItemName")} + byDate},
+        {QStringLiteral("&TakaNo. Wise Report"),
+         QStringLiteral("TakaNo"),
+         QStringLiteral("Taka No. - Wise"),
+         {QStringLiteral("TakaNo")}},
+    };
+    o.DefaultOrder = 0;
+    o.DefaultParticular = 0;
+    return o;
+}
+
+} // namespace
+
+frmLoomsTakaDespatchReport::frmLoomsTakaDespatchReport()
+{
+    register_ = new ChallanRegister(*this, DespatchRegisterOptions());
+}
+
+void frmLoomsTakaDespatchReport::Form_Load()
+{
+    register_->Form_Load();
+}
+
+static const FormRegistration registration{"frmLoomsTakaDespatchReport",
+                                           HooksOf<frmLoomsTakaDespatchReport>()};

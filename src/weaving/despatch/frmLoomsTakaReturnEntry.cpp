@@ -1,0 +1,642 @@
+#include "weaving/despatch/frmLoomsTakaReturnEntry.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/NamedWidget.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/Money.h"
+#include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modmaster_func.h"
+#include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/OnLineEditCallback.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/StockFormKit.h"
+#include "weaving/common/TakaNumbers.h"
+#include "weaving/despatch/common/TakaChallans.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString ReturnTitle = QStringLiteral("Taka Return / Received Entry");
+const QString TakaOnChallan = QStringLiteral("This Taka No. Already Exists In Challan Entry...");
+
+RecordEntryOptions TakaReturnOptions()
+{
+    RecordEntryOptions options;
+    options.Title = ReturnTitle;
+    options.Table = QStringLiteral("tbl_LoomsTakaReturnMan");
+    options.KeyColumn = QStringLiteral("SrNo");
+    options.Nav = Navigation::KeyList;
+    options.Question = QStringLiteral("Are you sure..?");
+    options.Key = KeyRule::NextFromOne;
+    return options;
+}
+
+void ShowReturnList(const QString& key)
+{
+    HelpListKey = key;
+    if (RecordEntryForm::ShowHelp())
+        RecordEntryForm::ShowHelp()();
+}
+
+bool TakaLeftOnChallan(const QString& takaNo)
+{
+    return ChallanOfTaka(*CompanyConnection, takaNo).has_value();
+}
+
+// A sum of cells kept exact to `decimals` places.
+double ReturnSum(const FlexGrid& grid, int col, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    qint64 sum = 0;
+    for (int r = 1; r < grid.Rows(); ++r)
+        sum += std::llround(ValueOfText(grid.TextMatrix(r, col)) * scale);
+    return double(sum) / scale;
+}
+
+} // namespace
+
+frmLoomsTakaReturnEntry::frmLoomsTakaReturnEntry()
+{
+    BuildLayout();
+    Wire();
+}
+
+void frmLoomsTakaReturnEntry::BuildLayout()
+{
+    SetCaption(ReturnTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(3);
+    auto* heading = new QLabel(QStringLiteral("Taka Received Entry"), this);
+    heading->setObjectName(QStringLiteral("lblTitle"));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 3);
+    heading->setFont(font);
+    layout->addWidget(heading);
+
+    auto box = [this](QWidget* parent, const char* name) {
+        return Named<QLineEdit>(parent, QString::fromLatin1(name));
+    };
+    auto button = [](QWidget* parent, const char* name, const char* caption) {
+        auto* b = Named<QPushButton>(parent, QString::fromLatin1(name));
+        b->setText(QString::fromLatin1(caption));
+        b->setAutoDefault(false);
+        return b;
+    };
+    txtSrNo = box(this, "txtSrNo");
+    txtSrNo->setEnabled(false);
+    txtChallanNo = box(this, "txtChallanNo");
+    dtChallanDt = Named<DTPicker>(this, QStringLiteral("dtChallanDt"));
+    txtPartyCode = Tinted(box(this, "txtPartyCode"));
+    txtPartyName = Tinted(box(this, "txtPartyName"));
+    cmdGetPartyName = button(this, "cmdGetPartyName", "...");
+    auto* header = new QGridLayout;
+    header->addWidget(new QLabel(QStringLiteral("Serial Number :"), this), 0, 0);
+    header->addWidget(txtSrNo, 0, 1);
+    header->addWidget(new QLabel(QStringLiteral("Challan No. :"), this), 0, 2);
+    header->addWidget(txtChallanNo, 0, 3);
+    header->addWidget(new QLabel(QStringLiteral("Dated :"), this), 0, 4);
+    header->addWidget(dtChallanDt, 0, 5);
+    header->addWidget(new QLabel(QStringLiteral("Party Code :"), this), 1, 0);
+    header->addWidget(txtPartyCode, 1, 1);
+    header->addWidget(new QLabel(QStringLiteral("Party Name :"), this), 1, 2);
+    header->addWidget(txtPartyName, 1, 3, 1, 2);
+    header->addWidget(cmdGetPartyName, 1, 5);
+    layout->addLayout(header);
+
+    auto* frame = new QGroupBox(QStringLiteral("Taka Details"), this);
+    auto* boxes = new QGridLayout(frame);
+    boxes->setVerticalSpacing(2);
+    txtItemCode = box(frame, "txtItemCode");
+    txtItemCode->setVisible(false);
+    txtItemName = Tinted(box(frame, "txtItemName"));
+    cmdGetItemName = button(frame, "cmdGetItemName", "...");
+    txtGradeCode = box(frame, "txtGradeCode");
+    txtGradeCode->setVisible(false);
+    txtGradeName = Tinted(box(frame, "txtGradeName"));
+    cmdGetGradeName = button(frame, "cmdGetGradeName", "...");
+    txtDesignNo = box(frame, "txtDesignNo");
+    txtShadeCode = box(frame, "txtShadeCode");
+    txtShadeCode->setVisible(false);
+    txtShadeName = Tinted(box(frame, "txtShadeName"));
+    txtShadeGroupName = Tinted(box(frame, "txtShadeGroupName"));
+    cmdGetShadeName = button(frame, "cmdGetShadeName", "...");
+    cmdClearShadeName = button(frame, "cmdClearShadeName", "Clear");
+    txtTakaNo = box(frame, "txtTakaNo");
+    txtMtrs = box(frame, "txtMtrs");
+    txtWt = box(frame, "txtWt");
+    txtRate = box(frame, "txtRate");
+    txtItmAmt = box(frame, "txtItmAmt");
+    txtFirmCode = box(frame, "txtFirmCode");
+    txtFirmCode->setVisible(false);
+    txtFirmName = Tinted(box(frame, "txtFirmName"));
+    cmdGetFirmName = button(frame, "cmdGetFirmName", "...");
+    txtRemarks = box(frame, "txtRemarks");
+    for (QLineEdit* number : {txtMtrs, txtWt, txtRate, txtItmAmt})
+        number->setAlignment(Qt::AlignRight);
+    auto add = [&](int row, int col, const char* caption, QWidget* w, int span = 1) {
+        boxes->addWidget(new QLabel(QString::fromLatin1(caption), frame), row, col);
+        boxes->addWidget(w, row, col + 1, 1, span);
+    };
+    add(0, 0, "Item :", txtItemName);
+    boxes->addWidget(cmdGetItemName, 0, 2);
+    add(0, 3, "Grade :", txtGradeName);
+    boxes->addWidget(cmdGetGradeName, 0, 5);
+    add(0, 6, "Design :", txtDesignNo);
+    add(1, 0, "Shade :", txtShadeName);
+    boxes->addWidget(cmdGetShadeName, 1, 2);
+    add(1, 3, "Shade Grp :", txtShadeGroupName);
+    boxes->addWidget(cmdClearShadeName, 1, 5);
+    add(1, 6, "Taka No :", txtTakaNo);
+    add(2, 0, "Mtrs :", txtMtrs);
+    add(2, 3, "Wt:", txtWt);
+    add(2, 6, "Rate :", txtRate);
+    add(3, 0, "Amt :", txtItmAmt);
+    add(3, 3, "Firm :", txtFirmName);
+    boxes->addWidget(cmdGetFirmName, 3, 5);
+    add(3, 6, "Remarks :", txtRemarks);
+
+    GridLineOptions grid;
+    grid.Style = LineEntryStyle::LineBoxes;
+    const int right = flexAlignRightCenter;
+    grid.Columns = {
+        {QString(), 285},
+        {QStringLiteral("RowNo"), 650, right},
+        {QStringLiteral("Item Code"), 0, right, -1, txtItemCode},
+        {QStringLiteral("Item Name"), 1500, flexAlignLeftCenter, -1, txtItemName},
+        {QStringLiteral("Taka No."), 1100, flexAlignLeftCenter, -1, txtTakaNo},
+        {QStringLiteral("Mtrs"), 600, right, 2, txtMtrs},
+        {QStringLiteral("Wt"), 650, right, 3, txtWt},
+        {QStringLiteral("Rate"), 550, right, 2, txtRate},
+        {QStringLiteral("Amount"), 1200, right, 2, txtItmAmt},
+        {QStringLiteral("Firm Code"), 0, right, -1, txtFirmCode},
+        {QStringLiteral("Firm Name"), 2000, flexAlignLeftCenter, -1, txtFirmName},
+        {QStringLiteral("GradeCode"), 0, right, -1, txtGradeCode},
+        {QStringLiteral("GradeName"), 0, flexAlignLeftCenter, -1, txtGradeName},
+        {QStringLiteral("DesignNo"), 0, flexAlignLeftCenter, -1, txtDesignNo},
+        {QStringLiteral("ShadeCode"), 0, right, -1, txtShadeCode},
+        {QStringLiteral("ShadeName"), 0, flexAlignLeftCenter, -1, txtShadeName},
+        {QStringLiteral("ShadeGroupName"), 0, flexAlignLeftCenter, -1, txtShadeGroupName},
+        {QStringLiteral("Remarks"), 1275, flexAlignLeftCenter, -1, txtRemarks},
+    };
+    grid.KeyColumn = colTakaNo;
+    grid.NumberColumn = colRowNo;
+    grid.MarkColumn = colMark;
+    grid.FirstColumn = colItemCode;
+    grid.Title = ReturnTitle;
+    grid.AddAnother = QStringLiteral("Add Another Taka?");
+    grid.AddAnotherTitle = QStringLiteral("Save Transaction");
+    grid.AddAnotherDefaultNo = true;
+    grid.AnotherLineByNewButton = true;
+    grid.LoadOnlyLineOnFocus = true;
+    grid.NewLineFocus = txtDesignNo;
+    grid.ButtonCaptions = {QStringLiteral("&NewTransaction"), QStringLiteral("&Save Transaction"),
+                           QStringLiteral("&Update Transaction"),
+                           QStringLiteral("&Delete Transaction"),
+                           QStringLiteral("&Refresh Transaction")};
+    MSHFlexGrid1 = Named<FlexGrid>(frame, QStringLiteral("MSHFlexGrid1"));
+    MSHFlexGrid1->setMinimumSize(700, 170);
+    lines_ = new GridLineEntry(*this, *MSHFlexGrid1, grid, *this);
+    boxes->addWidget(lines_->LineButtonPanel(), 4, 0, 1, 8);
+    boxes->addWidget(MSHFlexGrid1, 5, 0, 1, 8);
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(new QLabel(QStringLiteral("Totals :"), frame));
+    for (auto** total : {&txtMtrsTot, &txtWtTot, &txtAmtTot}) {
+        *total = box(frame, total == &txtMtrsTot ? "txtMtrsTot"
+                            : total == &txtWtTot ? "txtWtTot"
+                                                 : "txtAmtTot");
+        (*total)->setReadOnly(true);
+        (*total)->setFocusPolicy(Qt::NoFocus);
+        (*total)->setAlignment(Qt::AlignRight);
+        (*total)->setMaximumWidth(120);
+        totals->addWidget(*total);
+    }
+    boxes->addLayout(totals, 6, 0, 1, 8);
+    layout->addWidget(frame, 1);
+
+    RecordEntryForm& record = MakeRecord(TakaReturnOptions(), txtSrNo);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(record.ButtonPanel());
+    cmdTransferUtilityRestore =
+        button(this, "cmdTransferUtilityRestore", "Transfer Utility (Restore)");
+    buttons->addWidget(cmdTransferUtilityRestore);
+    layout->addLayout(buttons);
+    record.HighlightOnFocus({txtChallanNo, dtChallanDt, txtDesignNo, txtTakaNo, txtMtrs, txtWt,
+                             txtRate, txtItmAmt, txtRemarks, cmdGetPartyName, cmdGetItemName,
+                             cmdGetGradeName, cmdGetShadeName, cmdGetFirmName});
+    record.BeforeCommand = [](int index) {
+        if (index == RecordEntryForm::cmdReports || index == RecordEntryForm::cmdSearch)
+            ShowReportForm(QStringLiteral("frmLoomsTakaReturnReports"));
+    };
+}
+
+void frmLoomsTakaReturnEntry::Wire()
+{
+    EnterMovesTo(*this, txtChallanNo, dtChallanDt);
+    EnterMovesTo(*this, dtChallanDt, cmdGetPartyName);
+    OnEnter(*this, txtDesignNo, [this] {
+        RecordEntryForm::FocusIfUsable(txtDesignNo->text().trimmed().isEmpty()
+                                           ? static_cast<QWidget*>(txtTakaNo)
+                                           : cmdGetShadeName);
+    });
+    EnterMovesTo(*this, txtTakaNo, txtMtrs);
+    const std::pair<QLineEdit*, QWidget*> numbers[] = {
+        {txtMtrs, txtWt}, {txtWt, txtRate}, {txtRate, txtItmAmt}, {txtItmAmt, cmdGetFirmName}};
+    for (const auto& [number, next] : numbers) {
+        QLineEdit* box = number;
+        const int decimals = box == txtWt ? 3 : 2;
+        EnterMovesTo(*this, box, next, true);
+        On(box)
+            .Change([box] {
+                const QString text = box->text();
+                if (text.isEmpty())
+                    return;
+                if (!IsNumericText(text.trimmed()))
+                    box->clear();
+                else if (text.trimmed().startsWith(u'-'))
+                    box->setText(text.trimmed().mid(1));
+            })
+            .GotFocus([box] {
+                if (box->text().trimmed().isEmpty())
+                    box->setText(QStringLiteral("0"));
+                if (ValueOfText(box->text()) == 0)
+                    box->clear();
+            })
+            .LostFocus([this, box, decimals] {
+                box->setText(FormatNumber(ValueOfText(box->text()), decimals));
+                if (box == txtMtrs || box == txtRate)
+                    ComputeAmount();
+            });
+    }
+    const std::pair<QPushButton*, const char*> lists[] = {
+        {cmdGetPartyName, "LoomsTakaReturnParty"},
+        {cmdGetItemName, "LoomsTakaReturnItem"},
+        {cmdGetGradeName, "LoomsTakaReturnGradeName"},
+        {cmdGetShadeName, "LoomsTakaReturnShadeName"},
+        {cmdGetFirmName, "LoomsTakaReturnFirm"}};
+    for (const auto& [b, key] : lists) {
+        const QString listKey = QString::fromLatin1(key);
+        On(b).Click([listKey] { ShowReturnList(listKey); });
+    }
+    On(cmdClearShadeName).Click([this] {
+        txtShadeCode->clear();
+        txtShadeName->clear();
+        txtShadeGroupName->clear();
+    });
+    // The Delete line button asks the line's guard; Update may keep a despatched taka's line.
+    connect(lines_->Button(GridLineEntry::btnDelete), &QPushButton::pressed, this,
+            [this] { deleting_ = true; });
+    connect(lines_->Button(GridLineEntry::btnUpdate), &QPushButton::pressed, this,
+            [this] { deleting_ = false; });
+    On(lines_->Button(GridLineEntry::btnNew)).Click([this] {
+        // The item, grade and firm of the previous line stay.
+        for (QLineEdit* b :
+             {txtDesignNo, txtShadeCode, txtShadeName, txtShadeGroupName, txtTakaNo, txtRemarks})
+            b->clear();
+        for (QLineEdit* b : {txtMtrs, txtWt, txtRate, txtItmAmt})
+            b->setText(QStringLiteral("0"));
+        txtTakaNo->setEnabled(true);
+    });
+    On(lines_->Button(GridLineEntry::btnUpdate)).Click([this] {
+        RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
+    });
+    On(lines_->Button(GridLineEntry::btnRefresh)).Click([this] { BlankLineBoxes(); });
+}
+
+void frmLoomsTakaReturnEntry::Form_Load()
+{
+    MsgLineBreak = QStringLiteral("\r\n\n");
+    lines_->GridDimAndTitle();
+    Record().Form_Load();
+}
+
+QWidget* frmLoomsTakaReturnEntry::FirstField()
+{
+    return txtChallanNo;
+}
+
+QVariant frmLoomsTakaReturnEntry::ShownSrNo() const
+{
+    const QString shown = txtSrNo->text().trimmed();
+    return shown.isEmpty() ? QVariant() : QVariant(shown.toLongLong());
+}
+
+void frmLoomsTakaReturnEntry::ComputeAmount()
+{
+    for (QLineEdit* b : {txtMtrs, txtRate})
+        if (b->text().trimmed().isEmpty())
+            b->setText(QStringLiteral("0"));
+    const Money amount =
+        Money::FromText(txtMtrs->text().trimmed()) * Money::FromText(txtRate->text().trimmed());
+    txtItmAmt->setText(amount.ToText(2));
+}
+
+void frmLoomsTakaReturnEntry::BlankLineBoxes()
+{
+    lines_->BlankGridTextBoxes();
+    for (QLineEdit* b : {txtMtrs, txtWt, txtRate, txtItmAmt})
+        b->setText(QStringLiteral("0"));
+    txtTakaNo->setEnabled(true);
+}
+
+// ---- The record ---------------------------------------------------------------------------------
+
+void frmLoomsTakaReturnEntry::ClearFields()
+{
+    for (QLineEdit* b : {txtChallanNo, txtPartyCode, txtPartyName, txtMtrsTot, txtWtTot, txtAmtTot})
+        b->clear();
+    dtChallanDt->setDate(QDate::currentDate());
+    lines_->ClearGrid();
+    lines_->SetLineButtons(true);
+    BlankLineBoxes();
+}
+
+void frmLoomsTakaReturnEntry::LoadFields(const QVariantMap& row)
+{
+    txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
+    dtChallanDt->setDate(QDate::fromString(
+        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
+    const QVariant party = row.value(QStringLiteral("PartyCode"));
+    txtPartyCode->setText(party.toString());
+    const QVariant name =
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party});
+    if (!name.isNull())
+        txtPartyName->setText(name.toString());
+    BlankLineBoxes();
+    // Outer joins: a line whose item, grade or firm has gone is still shown, so an update keeps it.
+    QList<QStringList> lines;
+    Recordset rs;
+    rs.Open(QStringLiteral(
+                "SELECT t.ItemCode, i.Name, t.TakaNo, printf('%.2f', t.Mtrs), printf('%.3f', "
+                "t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), t.FirmCode, f.Name, "
+                "t.GradeCode, g.Name, t.DesignNo, t.ShadeCode, s.ShadeName, s.ShadeGroupName, "
+                "t.Remarks FROM tbl_LoomsTakaReturnTrn t LEFT JOIN tbl_ItemMaster i ON i.Code = "
+                "t.ItemCode LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = t.FirmCode LEFT JOIN "
+                "tbl_LoomsGradeMaster g ON g.Code = t.GradeCode LEFT JOIN "
+                "qry_LoomsShadeMasterReport s ON s.ShadeCode = t.ShadeCode WHERE t.SrNo = ? "
+                "ORDER BY t.RowNo"),
+            *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
+    while (!rs.Eof()) {
+        QStringList cells;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            cells << rs.Fields(i).Value().toString();
+        lines << cells;
+        rs.MoveNext();
+    }
+    lines_->LoadLines(lines, colItemCode);
+}
+
+void frmLoomsTakaReturnEntry::CheckTakaNo(const QString& takaNo, int row, const QVariant& srNo,
+                                          QString& message) const
+{
+    const QString number = takaNo.trimmed();
+    if (number.isEmpty())
+        return;
+    const QList<TakaTable> clashes = TakaNumberClashes(
+        *CompanyConnection, number, {TakaTable::Received, QStringLiteral("SrNo"), srNo});
+    if (clashes.contains(TakaTable::Received))
+        message += QStringLiteral("This Taka No. Already Exists...") + MsgLineBreak;
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (r == row || !grid.TextMatrix(r, colMark).isEmpty())
+            continue;
+        if (TakaKey(grid.TextMatrix(r, colTakaNo)) == TakaKey(number))
+            message +=
+                QStringLiteral("This Taka No. Already Exists (In the Grid)...") + MsgLineBreak;
+    }
+    if (clashes.contains(TakaTable::Production))
+        message +=
+            QStringLiteral("This Taka No. Already Exists In Production Entry...") + MsgLineBreak;
+    if (clashes.contains(TakaTable::OpeningStock))
+        message +=
+            QStringLiteral("This Taka No. Already Exists In Opening Entry...") + MsgLineBreak;
+    if (clashes.contains(TakaTable::JobworkReceived))
+        message +=
+            QStringLiteral("This Taka No. Already Exists In Taka Received Entry (Jobwork)...") +
+            MsgLineBreak;
+}
+
+void frmLoomsTakaReturnEntry::ValidateLine(int row, QString& message)
+{
+    Q_UNUSED(row);
+    if (txtItemCode->text().trimmed().isEmpty())
+        message += QStringLiteral("Item Not Entered...") + MsgLineBreak;
+    if (txtGradeName->text().trimmed().isEmpty())
+        message += QStringLiteral("Grade Not Entered...") + MsgLineBreak;
+    if (ValueOfText(txtMtrs->text()) == 0)
+        message += QStringLiteral("Mtrs Not Entered...") + MsgLineBreak;
+    if (txtFirmName->text().trimmed().isEmpty())
+        message += QStringLiteral("Firm Not Entered...") + MsgLineBreak;
+    if (txtTakaNo->text().trimmed().isEmpty())
+        message += QStringLiteral("Taka No. Not Entered...") + MsgLineBreak;
+    CheckTakaNo(txtTakaNo->text(), 0, ShownSrNo(), message);
+}
+
+void frmLoomsTakaReturnEntry::ValidateFields(const QVariant& key, QString& message)
+{
+    if (txtPartyName->text().trimmed().isEmpty())
+        message += QStringLiteral("Party Not Entered...") + MsgLineBreak;
+    if (txtMtrsTot->text().trimmed().isEmpty())
+        txtMtrsTot->setText(QStringLiteral("0"));
+    if (ValueOfText(txtMtrsTot->text()) == 0)
+        message += QStringLiteral("Mtrs Total is Zero...") + MsgLineBreak;
+    // Inside the writing transaction: every taka once more against the saved takas (another PC
+    // may have taken the number since the line was added) ...
+    const FlexGrid& grid = *MSHFlexGrid1;
+    QSet<QString> shown;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (lines_->IsEmptyLine(r))
+            continue;
+        QString rowMessage;
+        CheckTakaNo(grid.TextMatrix(r, colTakaNo), r, key, rowMessage);
+        if (!rowMessage.isEmpty())
+            message += grid.TextMatrix(r, colTakaNo).trimmed() + QStringLiteral(" : ") + rowMessage;
+        shown.insert(TakaKey(grid.TextMatrix(r, colTakaNo)));
+    }
+    // ... and an update keeps every taka that has left on a challan, under its number.
+    if (key.isNull())
+        return;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT r.TakaNo FROM tbl_LoomsTakaReturnTrn r WHERE r.SrNo = ? AND "
+                           "EXISTS (SELECT 1 FROM tbl_LoomsChallanTrn t WHERE t.TakaNo = "
+                           "r.TakaNo COLLATE NOCASE)"),
+            *CompanyConnection, {key});
+    while (!rs.Eof()) {
+        const QString taka = rs.Fields(0).Value().toString();
+        if (!shown.contains(TakaKey(taka)))
+            message += taka + QStringLiteral(" : ") + TakaOnChallan + MsgLineBreak;
+        rs.MoveNext();
+    }
+}
+
+ColumnValues frmLoomsTakaReturnEntry::SaveColumns()
+{
+    return {
+        {QStringLiteral("ChallanNo"), txtChallanNo->text().trimmed()},
+        {QStringLiteral("ChallanDate"), dtChallanDt->date()},
+        {QStringLiteral("PartyCode"), qlonglong(LeadingValue(txtPartyCode->text()))},
+        {QStringLiteral("ChallanMtrs"), ValueOfText(txtMtrsTot->text())},
+        {QStringLiteral("ChallanWt"), ValueOfText(txtWtTot->text())},
+        {QStringLiteral("ChallanAmt"), ValueOfText(txtAmtTot->text())},
+    };
+}
+
+bool frmLoomsTakaReturnEntry::VerifyTable(const QVariant& key, QString& reasons)
+{
+    if (!AnyRow(*CompanyConnection,
+                QStringLiteral("SELECT 1 FROM tbl_LoomsTakaReturnTrn r WHERE r.SrNo = ? AND EXISTS "
+                               "(SELECT 1 FROM tbl_LoomsChallanTrn t WHERE t.TakaNo = r.TakaNo "
+                               "COLLATE NOCASE)"),
+                {key}))
+        return true;
+    reasons += TakaOnChallan + QStringLiteral("\r\n");
+    return false;
+}
+
+void frmLoomsTakaReturnEntry::WriteWithRecord(Connection& connection, const QVariant& key)
+{
+    const FlexGrid& grid = *MSHFlexGrid1;
+    int rowNo = 0;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (lines_->IsEmptyLine(r))
+            continue;
+        auto text = [&](int c) { return grid.TextMatrix(r, c).trimmed(); };
+        auto number = [&](int c, int decimals) {
+            return RoundAsFormatted(ValueOfText(grid.TextMatrix(r, c)), decimals);
+        };
+        connection.Execute(
+            QStringLiteral("INSERT INTO tbl_LoomsTakaReturnTrn (SrNo, RowNo, ItemCode, TakaNo, "
+                           "Mtrs, Wt, Rate, Amount, FirmCode, GradeCode, DesignNo, ShadeCode, "
+                           "Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {key.toLongLong(), ++rowNo, qlonglong(LeadingValue(text(colItemCode))), text(colTakaNo),
+             number(colMtrs, 2), number(colWt, 3), number(colRate, 2), number(colAmount, 2),
+             qlonglong(LeadingValue(text(colFirmCode))),
+             qlonglong(LeadingValue(text(colGradeCode))), text(colDesignNo),
+             qlonglong(LeadingValue(text(colShadeCode))), text(colRemarks)});
+    }
+}
+
+void frmLoomsTakaReturnEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
+{
+    connection.Execute(QStringLiteral("DELETE FROM tbl_LoomsTakaReturnTrn WHERE SrNo = ?"),
+                       {key.toLongLong()});
+}
+
+void frmLoomsTakaReturnEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
+{
+    WriteWithRecord(connection, key);
+}
+
+void frmLoomsTakaReturnEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
+{
+    ReleaseWithRecord(connection, key);
+}
+
+// ---- Lines --------------------------------------------------------------------------------------
+
+bool frmLoomsTakaReturnEntry::VerifyGridTable(int row)
+{
+    const bool deleting = std::exchange(deleting_, false);
+    if (!deleting || !TakaLeftOnChallan(MSHFlexGrid1->TextMatrix(row, colTakaNo)))
+        return true;
+    MsgBox(QStringLiteral("Deletion Denied...\r\n") + TakaOnChallan + QStringLiteral("\r\n"),
+           vbCritical, ReturnTitle);
+    return false;
+}
+
+void frmLoomsTakaReturnEntry::LineBoxesShown(int row)
+{
+    // A taka that has left on a challan keeps its number.
+    txtTakaNo->setEnabled(row < 1 || !TakaLeftOnChallan(MSHFlexGrid1->TextMatrix(row, colTakaNo)));
+}
+
+void frmLoomsTakaReturnEntry::AfterTotals()
+{
+    const FlexGrid& grid = *MSHFlexGrid1;
+    txtMtrsTot->setText(FormatNumber(ReturnSum(grid, colMtrs, 2), 2));
+    txtWtTot->setText(FormatNumber(ReturnSum(grid, colWt, 3), 3));
+    txtAmtTot->setText(FormatNumber(ReturnSum(grid, colAmount, 2), 2));
+}
+
+void frmLoomsTakaReturnEntry::LinesDone()
+{
+    if (!RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdSave)))
+        RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
+}
+
+void frmLoomsTakaReturnEntry::FindRecordFromOnLine(const QString& tag)
+{
+    if (tag.trimmed().isEmpty()) {
+        Unload();
+        return;
+    }
+    if (!AnyRow(*CompanyConnection,
+                QStringLiteral("SELECT SrNo FROM tbl_LoomsTakaReturnMan WHERE SrNo = ?"),
+                {tag.trimmed().toLongLong()})) {
+        Record().AddRecord();
+        return;
+    }
+    Record().FindRecord(tag.trimmed());
+}
+
+static const LookupHandBackTable takaReturnHandBacks{
+    {"LoomsTakaReturnParty",
+     FillBoxes<frmLoomsTakaReturnEntry>({{1, "txtPartyCode"}, {0, "txtPartyName"}},
+                                        QStringLiteral("cmdGetItemName"))},
+    {"LoomsTakaReturnItem",
+     FillBoxes<frmLoomsTakaReturnEntry>({{1, "txtItemCode"}, {0, "txtItemName"}},
+                                        QStringLiteral("cmdGetGradeName"))},
+    {"LoomsTakaReturnGradeName",
+     FillBoxes<frmLoomsTakaReturnEntry>({{1, "txtGradeCode"}, {0, "txtGradeName"}},
+                                        QStringLiteral("txtDesignNo"),
+                                        SkipFocus(QStringLiteral("txtDesignNo")))},
+    {"LoomsTakaReturnShadeName",
+     FillBoxes<frmLoomsTakaReturnEntry>(
+         {{0, "txtShadeName"}, {1, "txtShadeCode"}, {2, "txtShadeGroupName"}},
+         QStringLiteral("txtTakaNo"))},
+    {"LoomsTakaReturnFirm",
+     {.Target = LoadedForm<frmLoomsTakaReturnEntry>(),
+      .Pick =
+          [](QWidget& form, const LookupPick& pick) {
+              auto& entry = static_cast<frmLoomsTakaReturnEntry&>(form);
+              entry.txtFirmCode->setText(pick.Cell(1));
+              entry.txtFirmName->setText(pick.Cell(0));
+              if (!RecordEntryForm::FocusIfUsable(entry.Lines().Button(GridLineEntry::btnSave)))
+                  RecordEntryForm::FocusIfUsable(entry.Lines().Button(GridLineEntry::btnUpdate));
+          },
+      .Skip =
+          [](QWidget& form) {
+              auto& entry = static_cast<frmLoomsTakaReturnEntry&>(form);
+              if (!RecordEntryForm::FocusIfUsable(entry.Lines().Button(GridLineEntry::btnSave)))
+                  RecordEntryForm::FocusIfUsable(entry.Lines().Button(GridLineEntry::btnUpdate));
+          },
+      .ListParameters = {}}},
+};
+
+static const OnLineEditTable takaReturnOnLine{
+    {"LoomsTakaReturnEntryReport",
+     OpenThen<frmLoomsTakaReturnEntry>(&frmLoomsTakaReturnEntry::FindRecordFromOnLine)},
+};
+
+static const FormRegistration registration{"frmLoomsTakaReturnEntry",
+                                           HooksOf<frmLoomsTakaReturnEntry>()};

@@ -1,0 +1,74 @@
+#include "weaving/despatch/frmLoomsTakaReturnReports.h"
+
+#include "shell/mainwindow/FormDirectory.h"
+#include "weaving/despatch/common/ChallanRegister.h"
+#include "weaving/reports/frmOnLine.h"
+
+namespace {
+
+ChallanRegisterOptions TakaReturnRegisterOptions()
+{
+    const QString q = QStringLiteral("qry_LoomsTakaReturnReport");
+    ChallanRegisterOptions o;
+    o.Caption = QStringLiteral("Taka Return / Received Reports");
+    o.Query = q;
+    o.ReportFile = QStringLiteral("204.rpt");
+    o.Particulars = {
+        {QStringLiteral("&Party"), QStringLiteral("PartyName"),
+         QStringLiteral("SELECT DISTINCT PartyName FROM %1 ORDER BY PartyName").arg(q)},
+        {QStringLiteral("&Challan No."), QStringLiteral("ChallanNo"),
+         QStringLiteral("SELECT DISTINCT ChallanNo, EffectiveChallanNo FROM %1 WHERE ChallanNo "
+                        "<> '' ORDER BY EffectiveChallanNo")
+             .arg(q)},
+        {QStringLiteral("&TakaNo"), QStringLiteral("TakaNo"),
+         QStringLiteral("SELECT TakaNo FROM %1 ORDER BY TakaNo").arg(q)},
+        {QStringLiteral("&Item"), QStringLiteral("ItemName"),
+         QStringLiteral("SELECT DISTINCT ItemName FROM %1 ORDER BY ItemName").arg(q)},
+    };
+    const QStringList byDate{QStringLiteral("ChallanDate"), QStringLiteral("EffectiveChallanNo"),
+                             QStringLiteral("TakaNo")};
+    o.Orders = {
+        {QStringLiteral("&Date Wise Report"), QStringLiteral("Date"), QStringLiteral("Date - Wise"),
+         byDate},
+        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
+         QStringLiteral("Party - Wise"), QStringList{QStringLiteral("PartyName")} + byDate},
+        {QStringLiteral("&Item Wise Report"), QStringLiteral("Item"), QStringLiteral("Item - Wise"),
+         QStringList{QStringLiteral("ItemName")} + byDate},
+        {QStringLiteral("&TakaNo. Wise Report"),
+         QStringLiteral("TakaNo"),
+         QStringLiteral("Taka No. - Wise"),
+         {QStringLiteral("TakaNo")}},
+    };
+    o.DefaultOrder = 0;
+    o.DefaultParticular = 2;
+    o.OnlineEditKey = QStringLiteral("LoomsTakaReturnEntryReport");
+    o.OnLineColumns = QStringLiteral(
+        "SrNo, ChallanNo, ChallanDate, PartyName, ItemName, TakaNo, printf('%.2f', Mtrs) AS Mtrs, "
+        "printf('%.3f', Wt) AS Wt, printf('%.2f', Rate) AS Rate, printf('%.2f', Amount) AS "
+        "Amount, Remarks, RowNo, printf('%.2f', ChallanMtrs) AS ChallanMtrs, printf('%.3f', "
+        "ChallanWt) AS ChallanWt, printf('%.2f', ChallanAmt) AS ChallanAmt");
+    return o;
+}
+
+} // namespace
+
+frmLoomsTakaReturnReports::frmLoomsTakaReturnReports()
+{
+    register_ = new ChallanRegister(*this, TakaReturnRegisterOptions());
+}
+
+void frmLoomsTakaReturnReports::Form_Load()
+{
+    register_->Form_Load();
+}
+
+static const OnLineListTable takaReturnOnLineRows{
+    {"LoomsTakaReturnEntryReport",
+     {.Select =
+          [](QVariantList& params) {
+              return frmLoomsTakaReturnReports::Get().Register().OnLineSelect(params);
+          }}},
+};
+
+static const FormRegistration registration{"frmLoomsTakaReturnReports",
+                                           HooksOf<frmLoomsTakaReturnReports>()};

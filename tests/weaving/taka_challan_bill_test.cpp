@@ -1,0 +1,286 @@
+// After the challan: the bill made in this company's sale form, the bill written into another
+// company (its exact rows, balanced, and every refusal writing nothing), the small-format layout of
+// 12 to 49 takas and of a challan with gaps, and the return-taka utility that takes a taka back.
+#include "DespatchFixture.h"
+
+#include "bills/sale/frmSaleEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "support/CompanyFixture.h"
+#include "weaving/despatch/common/ChallanBillTransfer.h"
+#include "weaving/despatch/common/TakaChallanPrint.h"
+#include "weaving/despatch/frmLoomsChallanEntry.h"
+#include "weaving/despatch/frmLoomsReturnTakaUtility.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class TakaChallanBill : public DespatchFixture
+{
+protected:
+    using Entry = frmLoomsChallanEntry;
+
+    void SetUp() override
+    {
+        DespatchFixture::SetUp();
+        Exec(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'SHREE "
+                            "WEAVERS')"));
+    }
+
+    // A saved challan of `takas` lines (numbered 1..n, or as given), 10 metres each, for
+    // ALPHA TRADERS.
+    void AddChallan(qlonglong srNo, const QString& challanNo, const QList<int>& rowNos)
+    {
+        Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, BrokerCode, ChallanMtrs) values (?, ?, '2024-06-01', ?, "
+                            "0, ?)"),
+             {srNo, challanNo, qlonglong(kParty), 10.0 * rowNos.size()});
+        for (int rowNo : rowNos)
+            Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                                "Mtrs, Wt) values (?, ?, ?, ?, 10, 1.5)"),
+                 {srNo, rowNo, QStringLiteral("C%1-%2").arg(srNo).arg(rowNo), qlonglong(kGrey)});
+    }
+
+    static QList<int> Range(int n)
+    {
+        QList<int> rows;
+        for (int i = 1; i <= n; ++i)
+            rows << i;
+        return rows;
+    }
+
+    // The other company DEF: the same party, broker and grey by name (in other cases and codes),
+    // and a firm.
+    std::shared_ptr<Connection> MakeOtherCompany(bool withFirm = true)
+    {
+        MakeCompanyFile(QStringLiteral("DEF"));
+        auto def = OpenCompanyFile(QStringLiteral("DEF"));
+        def->Execute(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                                    "(501, 'alpha traders', '6500'), (502, 'BETA FABRICS', "
+                                    "'6500')"));
+        def->Execute(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (601, 'WOVEN "
+                                    "GREY 44')"));
+        if (withFirm)
+            def->Execute(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, "
+                                        "'DEF MILL')"));
+        return def;
+    }
+
+    ChallanBill Bill() const
+    {
+        ChallanBill bill;
+        bill.Folder = Home() + QStringLiteral("/DEF");
+        bill.SrNo = QStringLiteral("1");
+        bill.ChallanNo = QStringLiteral(" 17 ");
+        bill.ChallanDate = QDate(2024, 6, 1);
+        bill.PartyName = QStringLiteral("ALPHA TRADERS");
+        bill.BrokerName = QStringLiteral("BETA FABRICS");
+        bill.GreyName = QStringLiteral("WOVEN GREY 44");
+        bill.GreyRate = QStringLiteral("20.25");
+        bill.MtrsTotal = QStringLiteral("40.5");
+        bill.Pieces = 4;
+        return bill;
+    }
+};
+
+} // namespace
+
+// The transfer: one sale bill whose number is the challan's, its line keeping A = 40.5 x 20.25 =
+// 820.125, the header and the ledger rows carrying R = 820, balanced; a second transfer refused.
+TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
+{
+    auto def = MakeOtherCompany();
+    const TransferOutcome done = TransferChallanBill(Bill(), Db());
+    ASSERT_TRUE(done.Done) << done.Message.toStdString();
+    EXPECT_EQ(done.Message, QStringLiteral("Successfully Transferred Bill..."));
+
+    const auto man = ReadRows(*def, QStringLiteral("select * from tbl_SalMan"));
+    ASSERT_EQ(man.size(), 1);
+    EXPECT_EQ(man[0].value("SrNo").toLongLong(), 1);
+    EXPECT_EQ(man[0].value("Type").toString(), QStringLiteral("SAL"));
+    EXPECT_EQ(man[0].value("BVno").toString(), QStringLiteral("17"));
+    EXPECT_EQ(man[0].value("ChlNo").toString(), QStringLiteral("17"));
+    EXPECT_EQ(man[0].value("AccCode").toLongLong(), 501);
+    EXPECT_EQ(man[0].value("AgentCode").toLongLong(), 502);
+    EXPECT_EQ(man[0].value("BookCode").toLongLong(), 2);
+    EXPECT_DOUBLE_EQ(man[0].value("BasicAmt").toDouble(), 820);
+    EXPECT_DOUBLE_EQ(man[0].value("InvoiceAmt").toDouble(), 820);
+    EXPECT_EQ(man[0].value("GreyYarnSale").toString(), QStringLiteral("Grey"));
+    const auto trn = ReadRows(*def, QStringLiteral("select * from tbl_SalTrn"));
+    ASSERT_EQ(trn.size(), 1);
+    EXPECT_EQ(trn[0].value("ItemCode").toLongLong(), 601);
+    EXPECT_DOUBLE_EQ(trn[0].value("Pieces").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(trn[0].value("Quantity").toDouble(), 40.5);
+    EXPECT_DOUBLE_EQ(trn[0].value("Rate").toDouble(), 20.25);
+    EXPECT_DOUBLE_EQ(trn[0].value("Amount").toDouble(), 820.125);
+    const auto ledger = ReadRows(
+        *def, QStringLiteral("select AccCode, Damt, Camt from tbl_TrnMan where Type = 'SAL' "
+                             "order by Damt desc"));
+    ASSERT_FALSE(ledger.isEmpty());
+    double debit = 0;
+    double credit = 0;
+    for (const QVariantMap& row : ledger) {
+        debit += row.value("Damt").toDouble();
+        credit += row.value("Camt").toDouble();
+    }
+    EXPECT_DOUBLE_EQ(debit, 820);
+    EXPECT_DOUBLE_EQ(credit, 820);
+    EXPECT_EQ(ledger[0].value("AccCode").toLongLong(), 501);
+
+    const TransferOutcome again = TransferChallanBill(Bill(), Db());
+    EXPECT_FALSE(again.Done);
+    EXPECT_EQ(again.Message, QStringLiteral("These Challan's Bill Already Exist In This Another "
+                                            "Company And Have Not Been Transferred...\r\n17, "));
+    EXPECT_EQ(ReadRows(*def, QStringLiteral("select SrNo from tbl_SalMan")).size(), 1);
+}
+
+// Every refusal stops before anything is written.
+TEST_F(TakaChallanBill, EveryRefusedTransferWritesNothing)
+{
+    auto def = MakeOtherCompany(false);
+    struct Case
+    {
+        const char* name;
+        std::function<void(ChallanBill&)> change;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"no path", [](ChallanBill& b) { b.Folder.clear(); },
+         QStringLiteral("Transfer Path Not Defined...")},
+        {"not saved", [](ChallanBill& b) { b.SrNo.clear(); },
+         QStringLiteral("Please Save This Challan Entry First And Then Proceed With Transfer...")},
+        {"no grey", [](ChallanBill& b) { b.GreyName.clear(); },
+         QStringLiteral("Please Select Gray Name And Then Proceed With Transfer...")},
+        {"no rate", [](ChallanBill& b) { b.GreyRate.clear(); },
+         QStringLiteral("Please Enter Gray Rate And Then Proceed With Transfer...")},
+        {"no file", [this](ChallanBill& b) { b.Folder = Home() + QStringLiteral("/NONE"); },
+         QStringLiteral("This Folder Does Not Consist The Required DataFile...\r\ndata.Ruvo")},
+        {"own folder", [this](ChallanBill& b) { b.Folder = Home() + QStringLiteral("/ABC"); },
+         QStringLiteral("This Folder Is Of The Open Company. Select Another Company...")},
+        {"party", [](ChallanBill& b) { b.PartyName = QStringLiteral("ALPHA TRADING"); },
+         QStringLiteral("Party By This Below Name Does Not Exist In This Another "
+                        "Company...\r\nALPHA TRADING")},
+        {"broker", [](ChallanBill& b) { b.BrokerName = QStringLiteral("GAMMA"); },
+         QStringLiteral("Broker By This Below Name Does Not Exist In This Another "
+                        "Company...\r\nGAMMA")},
+        {"firm", [](ChallanBill&) {},
+         QStringLiteral("At Least One Firm Should Exist In This Another Company...")},
+    };
+    for (const Case& c : cases) {
+        ChallanBill bill = Bill();
+        c.change(bill);
+        const TransferOutcome outcome = TransferChallanBill(bill, Db());
+        EXPECT_FALSE(outcome.Done) << c.name;
+        EXPECT_EQ(outcome.Message, c.message) << c.name;
+    }
+    def->Execute(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'M')"));
+    ChallanBill item = Bill();
+    item.GreyName = QStringLiteral("SILK");
+    EXPECT_EQ(TransferChallanBill(item, Db()).Message,
+              QStringLiteral("Item By This Below Name Does Not Exist In This Another "
+                             "Company...\r\nSILK"));
+    // No broker: no broker looked up, AgentCode 0.
+    ChallanBill noBroker = Bill();
+    noBroker.BrokerName.clear();
+    ASSERT_TRUE(TransferChallanBill(noBroker, Db()).Done);
+    EXPECT_EQ(def->Scalar(QStringLiteral("select AgentCode from tbl_SalMan")).toLongLong(), 0);
+    EXPECT_EQ(def->Scalar(QStringLiteral("select count(*) from tbl_SalMan")).toLongLong(), 1);
+}
+
+// The small format: the k-th stored line goes to row ((k - 1) mod 12) + 1 of set ceil(k / 12);
+// the file follows the number of takas stored.
+TEST_F(TakaChallanBill, TheSmallFormatLaysOutEveryTakaOnce)
+{
+    struct Case
+    {
+        int takas;
+        QString file;
+        int rows;
+    };
+    const Case cases[] = {{12, "118.rpt", 12}, {24, "118.rpt", 12}, {25, "253.rpt", 12},
+                          {48, "254.rpt", 12}, {49, QString(), 12}, {5, "118.rpt", 5}};
+    qlonglong srNo = 0;
+    for (const Case& c : cases) {
+        AddChallan(++srNo, QString::number(srNo), Range(c.takas));
+        EXPECT_EQ(SmallFormatReportFile(TakaChallanLineCount(Db(), srNo, srNo)), c.file) << c.takas;
+        FillTakaChallanPrint(Db(), srNo, srNo);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TempLoomsChallanPtg")), c.rows)
+            << c.takas;
+    }
+    // 25 takas: row 1 holds lines 1, 13 and 25; row 2 has no third set.
+    FillTakaChallanPrint(Db(), 3, 3);
+    const auto rows = Rows(QStringLiteral(
+        "select TempTableRowNo, RowNo, SrNoSecSet, SrNoThrSet, TakaNoThrSet, SrNoFthSet from "
+        "tbl_TempLoomsChallanPtg order by TempTableRowNo"));
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[0].value("RowNo").toInt(), 1);
+    EXPECT_EQ(rows[0].value("SrNoSecSet").toInt(), 13);
+    EXPECT_EQ(rows[0].value("SrNoThrSet").toInt(), 25);
+    EXPECT_EQ(rows[0].value("TakaNoThrSet").toString(), QStringLiteral("C3-25"));
+    EXPECT_TRUE(rows[1].value("SrNoThrSet").isNull());
+    EXPECT_TRUE(rows[0].value("SrNoFthSet").isNull());
+
+    // A challan with gaps (lines 2 and 14 taken back): 13 takas, each printed once, row 12 of
+    // set 1 holding line 13 and set 2 starting with line 15.
+    AddChallan(++srNo, QStringLiteral("GAP"), {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15});
+    EXPECT_EQ(TakaChallanLineCount(Db(), srNo, srNo), 13);
+    EXPECT_EQ(FillTakaChallanPrint(Db(), srNo, srNo), 13);
+    const auto gapped = Rows(QStringLiteral(
+        "select RowNo, SrNoSecSet from tbl_TempLoomsChallanPtg order by TempTableRowNo"));
+    ASSERT_EQ(gapped.size(), 12);
+    EXPECT_EQ(gapped[11].value("RowNo").toInt(), 13);
+    EXPECT_EQ(gapped[0].value("SrNoSecSet").toInt(), 15);
+    EXPECT_TRUE(gapped[1].value("SrNoSecSet").isNull());
+    // An empty range prints nothing.
+    EXPECT_EQ(FillTakaChallanPrint(Db(), 99, 99), 0);
+    EXPECT_EQ(SmallFormatReportFile(0), QString());
+}
+
+// The return-taka utility: found case-blind, deleted by challan, row and taka together; an update
+// of the challan since the find deletes nothing and says so.
+TEST_F(TakaChallanBill, TheReturnTakaUtilityTakesOneLineOffItsChallan)
+{
+    AddChallan(1, QStringLiteral("7"), {1, 2, 3});
+    FormHost::DestroyAll();
+    auto& form = frmLoomsReturnTakaUtility::Get();
+    form.Show();
+    EXPECT_FALSE(form.cmdDeleteTaka->isEnabled());
+    boxes->Answer(vbOK);
+    form.txtTakaNo->setText(QStringLiteral("NONE"));
+    form.FindTaka();
+    EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("TakaNo Not Found In Challan Entry"));
+    EXPECT_FALSE(form.cmdDeleteTaka->isEnabled());
+
+    form.txtTakaNo->setText(QStringLiteral("c1-2"));
+    form.FindTaka();
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("7"));
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("ALPHA TRADERS"));
+    EXPECT_EQ(form.txtMtrs->text(), QStringLiteral("10.00"));
+    ASSERT_TRUE(form.cmdDeleteTaka->isEnabled());
+    boxes->Answer(vbNo).Answer(vbOK);
+    form.DeleteTaka();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 3);
+    EXPECT_TRUE(form.cmdDeleteTaka->isEnabled());
+
+    // The challan was rewritten since the find: row 2 now holds another taka.
+    Exec(QStringLiteral("update tbl_LoomsChallanTrn set RowNo = RowNo + 10 where TakaNo = 'C1-2'"));
+    Exec(QStringLiteral("update tbl_LoomsChallanTrn set RowNo = 2 where TakaNo = 'C1-3'"));
+    boxes->Answer(vbYes).Answer(vbOK);
+    form.DeleteTaka();
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("TakaNo Not Found In Challan Entry"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 3);
+
+    form.txtTakaNo->setText(QStringLiteral("C1-2"));
+    form.FindTaka();
+    boxes->Answer(vbYes).Answer(vbOK);
+    form.DeleteTaka();
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("TakaNo is Delete in Challan Entry"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn where TakaNo = "
+                                   "'C1-2'")),
+              0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanMan")), 1);
+    EXPECT_TRUE(form.txtTakaNo->text().isEmpty());
+}

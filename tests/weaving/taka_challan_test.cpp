@@ -1,0 +1,422 @@
+// Taka challans: takas typed from stock with and without "&Taka No. Wise With Stock", picked by the
+// multiple selection, stored exactly; a taka refused wherever it already stands, as it is typed and
+// again inside the writing transaction (another PC's challan included); updates and deletes that
+// rewrite or free the lines.
+#include "DespatchFixture.h"
+#include "support/PickList.h"
+
+#include "bills/sale/frmSaleEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/globals/Results.h"
+#include "weaving/despatch/common/TakaChallans.h"
+#include "weaving/despatch/frmLoomsChallanEntry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class TakaChallan : public DespatchFixture
+{
+protected:
+    using Entry = frmLoomsChallanEntry;
+
+    void SetUp() override
+    {
+        DespatchFixture::SetUp();
+        Exec(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'SHREE "
+                            "WEAVERS')"));
+        SetGreySaleRate(kGrey, 20.25);
+        AddTaka(QStringLiteral("T1"), 40.5, 6.125);
+        AddTaka(QStringLiteral("T2"), 52, 7.5);
+        AddTaka(QStringLiteral("T3"), 48.25, 7);
+        AddTaka(QStringLiteral("T4"), 50, 7.25);
+    }
+
+    void AddTaka(const QString& takaNo, double mtrs, double wt)
+    {
+        Exec(
+            QStringLiteral("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, "
+                           "FirmCode, GradeCode, ShadeCode) values ((select coalesce(max(SrNo), 0) "
+                           "+ 1 from tbl_LoomsTakaOpBal), ?, ?, ?, ?, 1, 0, 0)"),
+            {takaNo, qlonglong(kGrey), mtrs, wt});
+    }
+
+    // The quality's grey sale rate, as the stock query reads it.
+    void SetGreySaleRate(qlonglong item, double rate)
+    {
+        Exec(QStringLiteral("update tbl_ItemMaster set SaleRate = ? where Code = ?"), {rate, item});
+    }
+
+    QStringList FirstColumnOf(const QString& sql)
+    {
+        QStringList values;
+        for (const QVariantMap& row : Rows(sql))
+            values << row.first().toString();
+        return values;
+    }
+
+    // A new challan for ALPHA TRADERS with its number typed.
+    Entry& NewChallan(const QString& challanNo)
+    {
+        auto& form = Open<Entry>();
+        if (form.Record().cmd(0)->isEnabled())
+            Click(form, QStringLiteral("cmd(0)"));
+        form.txtChallanNo->setText(challanNo);
+        form.txtPartyCode->setText(QString::number(kParty));
+        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+        return form;
+    }
+
+    // Types a taka number into the floating box on the taka column of the current row.
+    // With `afterPrefix` the keys follow what the box shows (the prefix); otherwise they replace
+    // it.
+    void TypeTaka(Entry& form, const QString& typed, bool afterPrefix = false)
+    {
+        ASSERT_TRUE(form.txtGridTextBox->isVisible());
+        ASSERT_EQ(form.MSHFlexGrid1->Col(), Entry::colTakaNo);
+        form.txtGridTextBox->setFocus();
+        if (afterPrefix)
+            form.txtGridTextBox->end(false);
+        else
+            form.txtGridTextBox->selectAll();
+        TypeKeys(typed);
+        Press(Qt::Key_Return);
+    }
+
+    void OpenFirstLine(Entry& form)
+    {
+        Focus(form, QStringLiteral("txtTakaPrefix"));
+        Press(Qt::Key_Return);
+    }
+
+    QList<QVariantMap> StoredLines()
+    {
+        return Rows(QStringLiteral("select SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt, Rate, Amount "
+                                   "from tbl_LoomsChallanTrn order by SrNo, RowNo"));
+    }
+
+    static QVariantMap LineRow(qlonglong srNo, qlonglong rowNo, const char* taka, double mtrs,
+                               double wt, double rate, double amount)
+    {
+        return {{"SrNo", srNo},
+                {"RowNo", rowNo},
+                {"TakaNo", QString::fromLatin1(taka)},
+                {"ItemCode", qlonglong(kGrey)},
+                {"Mtrs", mtrs},
+                {"Wt", wt},
+                {"Rate", rate},
+                {"Amount", amount}};
+    }
+
+    void ExpectLines(const QList<QVariantMap>& expected)
+    {
+        const QList<QVariantMap> stored = StoredLines();
+        ASSERT_EQ(stored.size(), expected.size()) << boxes->Prompts().join('|').toStdString();
+        for (int i = 0; i < stored.size(); ++i)
+            for (auto it = expected[i].begin(); it != expected[i].end(); ++it)
+                EXPECT_EQ(stored[i].value(it.key()).toString(), it.value().toString())
+                    << "line " << i << " " << it.key().toStdString();
+    }
+};
+
+} // namespace
+
+// Takas typed one after another with the tick: one line per Enter, the next line opened with the
+// prefix; the challan, its header columns and its lines stored exactly; the takas leave the stock.
+TEST_F(TakaChallan, TakasTypedWithTheTickAreStoredLineByLine)
+{
+    auto& form = Open<Entry>();
+    EXPECT_EQ(form.Caption(), QStringLiteral("Challan Entry"));
+    EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
+    EXPECT_FALSE(form.cmdMakeBill->isEnabled());
+    EXPECT_TRUE(form.txtChallanNo->text().isEmpty()); // the first challan: nothing proposed
+    EXPECT_EQ(form.Stock().Count(), 4);
+
+    Type(form, QStringLiteral("txtChallanNo"), QStringLiteral("17b"));
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("17B"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtChallanDt"));
+    form.dtChallanDt->setDate(QDate(2024, 5, 6));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    Click(form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(QStringLiteral("ALPHA"));
+    Activate(form);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("ALPHA TRADERS"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetBrokerName"));
+    Click(form, QStringLiteral("cmdGetBrokerName"));
+    PickFromHelp(QStringLiteral("BETA"));
+    Activate(form);
+    EXPECT_EQ(form.txtBrokerCode->text(), QString::number(kOtherParty));
+    form.txtVehicleNo->setText(QStringLiteral(" GJ-5-X-1 "));
+    form.chkPrnWt->setChecked(true);
+
+    form.chkTakaNowise->setChecked(true);
+    form.txtTakaPrefix->setText(QStringLiteral("T"));
+    OpenFirstLine(form);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("T"));
+    TypeTaka(form, QStringLiteral("1"), true);
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    EXPECT_EQ(Line(grid, 1).mid(0, 8),
+              (QStringList{"1", "T1", QString::number(kGrey), "WOVEN GREY 44", "40.50", "6.125",
+                           "20.25", "820.13"}));
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("T"));
+    TypeTaka(form, QStringLiteral("3"), true);
+    TypeTaka(form, QStringLiteral("t2")); // any case, as stored
+    EXPECT_EQ(grid.TextMatrix(3, Entry::colTakaNo), QStringLiteral("T2"));
+    EXPECT_EQ(form.txtTakasTot->text(), QStringLiteral("4")); // the open fourth line counts
+    EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("140.75"));
+    EXPECT_EQ(form.txtWtTot->text(), QStringLiteral("20.625"));
+
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    const auto header = Rows(QStringLiteral("select * from tbl_LoomsChallanMan"));
+    ASSERT_EQ(header.size(), 1);
+    const QVariantMap& h = header[0];
+    EXPECT_EQ(h.value("ChallanNo").toString(), QStringLiteral("17B"));
+    EXPECT_EQ(h.value("ChallanDate").toString().left(10), QStringLiteral("2024-05-06"));
+    EXPECT_EQ(h.value("PartyCode").toLongLong(), kParty);
+    EXPECT_EQ(h.value("BrokerCode").toLongLong(), kOtherParty);
+    EXPECT_TRUE(h.value("FirmCode").isNull());
+    EXPECT_DOUBLE_EQ(h.value("ChallanMtrs").toDouble(), 140.75);
+    EXPECT_DOUBLE_EQ(h.value("ChallanWt").toDouble(), 20.625);
+    EXPECT_TRUE(h.value("RemovalTime").isNull());
+    EXPECT_EQ(h.value("VehicleNo").toString(), QStringLiteral("GJ-5-X-1"));
+    EXPECT_EQ(h.value("PrintTakaNo").toString(), QStringLiteral("NO"));
+    EXPECT_EQ(h.value("PrintWt").toString(), QStringLiteral("YES"));
+    ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 LineRow(1, 2, "T3", 48.25, 7, 20.25, 977.06),
+                 LineRow(1, 3, "T2", 52, 7.5, 20.25, 1053)});
+    EXPECT_EQ(FirstColumnOf("select TakaNo from qry_LoomsTakaStockReport where DespatchedSrNo is "
+                            "null order by TakaNo"),
+              QStringList{"T4"});
+
+    // The next challan proposes the number after 17 and the last print flags.
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("18"));
+    EXPECT_TRUE(form.chkPrnWt->isChecked());
+    EXPECT_FALSE(form.chkPrnTakaNo->isChecked());
+    EXPECT_EQ(form.Stock().Count(), 1);
+}
+
+// Each refusal of a typed taka leaves the grid as it was; without the tick a taka not in stock is
+// taken after the message, with the item of the line above or, on the first line, from the list.
+TEST_F(TakaChallan, TypedTakasAreRefusedWhereverTheyStand)
+{
+    {
+        auto& first = NewChallan(QStringLiteral("5"));
+        first.chkTakaNowise->setChecked(true);
+        OpenFirstLine(first);
+        TypeTaka(first, QStringLiteral("T4"));
+        Click(first, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(first.txtSrNo->text(), QStringLiteral("1"));
+    }
+    auto& form = NewChallan(QStringLiteral("6"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    form.chkTakaNowise->setChecked(true);
+    OpenFirstLine(form);
+    TypeTaka(form, QStringLiteral("T1"));
+    ASSERT_EQ(grid.Row(), 2);
+
+    struct Case
+    {
+        const char* typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {" t1", QStringLiteral("This Taka No. Already Selected or Despatched....")},
+        {"T4", QStringLiteral("This Taka No. Despatched. In Challan No: 5")},
+        {"X9", QStringLiteral("This Taka No. Is Not In Stock...")},
+    };
+    for (const Case& c : cases) {
+        boxes->Answer(vbOK);
+        TypeTaka(form, QString::fromLatin1(c.typed));
+        EXPECT_EQ(boxes->Prompts().value(0), c.message) << c.typed;
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+        EXPECT_TRUE(grid.TextMatrix(2, Entry::colTakaNo).isEmpty()) << c.typed;
+        EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("40.5")) << c.typed;
+    }
+
+    // Without the tick: a taka out of stock is taken, on a later line with the item above.
+    form.chkTakaNowise->setChecked(false);
+    boxes->Answer(vbOK);
+    TypeTaka(form, QStringLiteral("X9"));
+    EXPECT_EQ(grid.TextMatrix(2, Entry::colTakaNo), QStringLiteral("X9"));
+    EXPECT_EQ(grid.TextMatrix(2, Entry::colItemName), QStringLiteral("WOVEN GREY 44"));
+    EXPECT_EQ(grid.Col(), Entry::colMtrs);
+    form.txtGridTextBox->setFocus();
+    // Metres are required and must be a number; a weight that is no number is refused too.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grid.Col(), Entry::colMtrs);
+    boxes->Answer(vbOK);
+    TypeKeys(QStringLiteral("4x"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("Please Enter A Numeric Value..."));
+    TypeKeys(QStringLiteral("45.5"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(grid.Col(), Entry::colWt);
+    boxes->Answer(vbOK);
+    TypeKeys(QStringLiteral("12abc"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("Please Enter A Numeric Value..."));
+    EXPECT_TRUE(grid.TextMatrix(2, Entry::colWt).isEmpty());
+    TypeKeys(QStringLiteral("6.5"));
+    boxes->Answer(vbNo); // Add Another Taka...?
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("2"))
+        << boxes->Prompts().join('|').toStdString();
+    ExpectLines({LineRow(1, 1, "T4", 50, 7.25, 20.25, 1012.5),
+                 LineRow(2, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 {{"SrNo", 2}, {"RowNo", 2}, {"TakaNo", "X9"}, {"Mtrs", 45.5}, {"Wt", 6.5}}});
+
+    // On the first line of a challan, a taka out of stock stops at the item for the list.
+    auto& third = NewChallan(QStringLiteral("7"));
+    OpenFirstLine(third);
+    boxes->Answer(vbOK);
+    TypeTaka(third, QStringLiteral("Y1"));
+    EXPECT_EQ(third.MSHFlexGrid1->Col(), Entry::colItemName);
+}
+
+// "S&elect Takas": the ticked takas, or every taka in stock but those; takas already on the grid
+// are not taken twice; nothing ticked is refused.
+TEST_F(TakaChallan, SelectedTakasFillTheGridInTakaOrder)
+{
+    auto& form = NewChallan(QStringLiteral("1"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    boxes->Answer(vbOK);
+    form.LoadSelectedTakas({}, true);
+    EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("No Takas Selected..."));
+
+    form.LoadSelectedTakas({QStringLiteral("T3"), QStringLiteral("T1")}, true);
+    EXPECT_EQ(form.Lines().LineCount(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colTakaNo), QStringLiteral("T1"));
+    EXPECT_EQ(grid.TextMatrix(2, Entry::colTakaNo), QStringLiteral("T3"));
+    // NotSelected with T2 ticked: T4, as T1 and T3 are on the grid already.
+    SelectedNames[1] = QStringLiteral("T2");
+    SelectedCount = 1;
+    SelectionMode = QStringLiteral("NotSelected");
+    form.GetSelectiveData();
+    EXPECT_EQ(form.Lines().LineCount(), 3);
+    EXPECT_EQ(grid.TextMatrix(3, Entry::colTakaNo), QStringLiteral("T4"));
+    EXPECT_EQ(grid.TextMatrix(3, Entry::colAmount), QStringLiteral("1012.50"));
+    EXPECT_EQ(form.txtTakasTot->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("2809.69"));
+
+    // A gap left in the middle is dropped at save and the lines numbered again.
+    form.Lines().InsertLine(2);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 LineRow(1, 2, "T3", 48.25, 7, 20.25, 977.06),
+                 LineRow(1, 3, "T4", 50, 7.25, 20.25, 1012.5)});
+}
+
+// One taka put on two challans by two PCs: the second save is refused inside its transaction and
+// writes nothing; the unique index holds even against a direct write.
+TEST_F(TakaChallan, TwoPcsCannotPutOneTakaOnTwoChallans)
+{
+    auto other = OtherPc();
+    auto& form = NewChallan(QStringLiteral("9"));
+    form.LoadSelectedTakas({QStringLiteral("T1"), QStringLiteral("T2")}, true);
+    // The other PC saves its challan with T2 after this form took it from the stock.
+    other->Execute(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                                  "PartyCode) values (1, '10', '2024-04-02', 101)"));
+    other->Execute(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode) "
+                                  "values (1, 1, 'T2', 203)"));
+    EXPECT_THROW(other->Execute(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, "
+                                               "TakaNo) values (1, 2, 'T2')")),
+                 std::exception);
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Prompts().value(0),
+              QStringLiteral("This Taka No. Despatched. In Challan No: 10  Row No. = 2\r\n\n"));
+    EXPECT_TRUE(form.txtSrNo->text().isEmpty());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanMan")), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 1);
+    form.Lines().DeleteLine(2);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+}
+
+// Update rewrites the lines under the same SrNo (a line whose item has gone is kept); the header
+// rules fail together in one box; delete frees the takas.
+TEST_F(TakaChallan, UpdateAndDeleteRewriteOrFreeTheLines)
+{
+    auto& form = NewChallan(QStringLiteral("A17"));
+    form.LoadSelectedTakas({QStringLiteral("T1"), QStringLiteral("T2")}, true);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("1")); // no leading number: 1
+    form.txtChallanNo->setText(QStringLiteral("a17"));
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(boxes->Prompts().value(0),
+              QStringLiteral("Party Not Entered...\r\n\nThis Challan No. Already Exists...\r\n\n"));
+    boxes->Answer(vbYes); // Want To Continue Without Saving...?
+    Click(form, QStringLiteral("cmd(6)"));
+
+    Click(form, QStringLiteral("cmd(7)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    Exec(QStringLiteral("update tbl_LoomsChallanTrn set ItemCode = 999 where TakaNo = 'T2'"));
+    Click(form, QStringLiteral("cmd(8)"));
+    Click(form, QStringLiteral("cmd(7)"));
+    ASSERT_EQ(form.Lines().LineCount(), 2);
+    form.LoadSelectedTakas({QStringLiteral("T3")}, true);
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanMan")), 1);
+    ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 {{"SrNo", 1}, {"RowNo", 2}, {"TakaNo", "T2"}, {"ItemCode", 999}},
+                 LineRow(1, 3, "T3", 48.25, 7, 20.25, 977.06)});
+    EXPECT_DOUBLE_EQ(
+        Value(QStringLiteral("select ChallanMtrs from tbl_LoomsChallanMan")).toDouble(), 140.75);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from qry_LoomsTakaStockReport where "
+                                   "DespatchedSrNo is null")),
+              4);
+}
+
+// "&Make Bill": refused without a rate; otherwise a new credit sale bill in this company with the
+// challan's party, broker and challan number and one line of all its takas.
+TEST_F(TakaChallan, MakeBillOpensAPreFilledCreditSaleBill)
+{
+    auto& form = NewChallan(QStringLiteral("31"));
+    form.txtBrokerCode->setText(QString::number(kOtherParty));
+    form.txtBrokerName->setText(QStringLiteral("BETA FABRICS"));
+    form.LoadSelectedTakas({QStringLiteral("T1"), QStringLiteral("T2")}, true);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    form.txtGrayRate->clear();
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmdMakeBill"));
+    EXPECT_EQ(boxes->Prompts().value(0),
+              QStringLiteral("Please Enter Gray Rate And Then Proceed With Transfer..."));
+    EXPECT_FALSE(frmSaleEntry::IsLoaded());
+
+    form.txtGrayRate->setText(QStringLiteral("20.25"));
+    Click(form, QStringLiteral("cmdMakeBill"));
+    ASSERT_TRUE(frmSaleEntry::IsLoaded());
+    frmSaleEntry& sale = frmSaleEntry::Get();
+    EXPECT_EQ(sale.txtPartyCode->text(), QString::number(kParty));
+    EXPECT_EQ(sale.txtAgentName->text(), QStringLiteral("BETA FABRICS"));
+    EXPECT_EQ(sale.txtChlNo->text(), QStringLiteral("31"));
+    const FlexGrid& grid = *sale.MSHFlexGrid1;
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("WOVEN GREY 44"));
+    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(grid.TextMatrix(1, 5).toDouble(), 92.5);
+    EXPECT_DOUBLE_EQ(grid.TextMatrix(1, 7).toDouble(), 1873.125);
+}

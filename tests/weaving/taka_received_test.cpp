@@ -1,0 +1,177 @@
+// Takas received back: lines added through the line boxes, refused wherever the number already
+// stands (case and blanks ignored, the grid included), stored exactly; a received taka that left
+// on a challan holds its entry against delete and against an update that would drop it.
+#include "DespatchFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "shell/forms/RecordEntryForm.h"
+#include "weaving/despatch/frmLoomsTakaReturnEntry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class TakaReceived : public DespatchFixture
+{
+protected:
+    using Entry = frmLoomsTakaReturnEntry;
+
+    void SetUp() override
+    {
+        DespatchFixture::SetUp();
+        Exec(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'SHREE "
+                            "WEAVERS')"));
+        Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH')"));
+        Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo) values (1, 'P1')"));
+        Exec(QStringLiteral("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs) values "
+                            "(1, 'O1', 203, 40)"));
+    }
+
+    // Fills the line boxes as the pick lists and typing would.
+    void TypeLine(Entry& form, const QString& takaNo, const QString& mtrs, const QString& wt,
+                  const QString& rate)
+    {
+        form.txtItemCode->setText(QString::number(kGrey));
+        form.txtItemName->setText(QStringLiteral("WOVEN GREY 44"));
+        form.txtGradeCode->setText(QStringLiteral("1"));
+        form.txtGradeName->setText(QStringLiteral("FRESH"));
+        form.txtFirmCode->setText(QStringLiteral("1"));
+        form.txtFirmName->setText(QStringLiteral("SHREE WEAVERS"));
+        form.txtTakaNo->setText(takaNo);
+        form.txtMtrs->setText(mtrs);
+        form.txtWt->setText(wt);
+        form.txtRate->setText(rate);
+        form.txtItmAmt->setText(
+            QStringLiteral("%1").arg(mtrs.toDouble() * rate.toDouble(), 0, 'f', 2));
+    }
+
+    Entry& NewEntry()
+    {
+        auto& form = Open<Entry>();
+        form.txtChallanNo->setText(QStringLiteral("R-5"));
+        form.dtChallanDt->setDate(QDate(2024, 7, 1));
+        form.txtPartyCode->setText(QString::number(kParty));
+        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+        return form;
+    }
+};
+
+} // namespace
+
+TEST_F(TakaReceived, LinesAreRefusedWhereverTheNumberStandsAndStoredExactly)
+{
+    auto& form = NewEntry();
+    EXPECT_EQ(form.Caption(), QStringLiteral("Taka Return / Received Entry"));
+    boxes->Answer(vbNo); // Add Another Taka?
+    TypeLine(form, QStringLiteral("R1"), QStringLiteral("45.50"), QStringLiteral("6.250"),
+             QStringLiteral("20.00"));
+    ASSERT_TRUE(form.Lines().SaveLine()) << boxes->Prompts().join('|').toStdString();
+
+    struct Case
+    {
+        const char* taka;
+        QString message;
+    };
+    const Case cases[] = {
+        {" r1", QStringLiteral("This Taka No. Already Exists (In the Grid)...")},
+        {"p1", QStringLiteral("This Taka No. Already Exists In Production Entry...")},
+        {"O1 ", QStringLiteral("This Taka No. Already Exists In Opening Entry...")},
+    };
+    for (const Case& c : cases) {
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+        boxes->Answer(vbOK);
+        TypeLine(form, QString::fromLatin1(c.taka), QStringLiteral("10"), QStringLiteral("1"),
+                 QStringLiteral("1"));
+        EXPECT_FALSE(form.Lines().SaveLine()) << c.taka;
+        EXPECT_EQ(boxes->Prompts().value(0), c.message + QStringLiteral("\r\n\n")) << c.taka;
+    }
+    EXPECT_EQ(form.Lines().LineCount(), 1);
+    boxes.reset();
+    boxes = std::make_unique<BoxScript>();
+    boxes->Answer(vbNo);
+    TypeLine(form, QStringLiteral("R2"), QStringLiteral("50.00"), QStringLiteral("7.000"),
+             QStringLiteral("20.00"));
+    ASSERT_TRUE(form.Lines().SaveLine());
+    EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("95.50"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    const auto man = Rows(QStringLiteral("select * from tbl_LoomsTakaReturnMan"));
+    ASSERT_EQ(man.size(), 1);
+    EXPECT_EQ(man[0].value("ChallanNo").toString(), QStringLiteral("R-5"));
+    EXPECT_DOUBLE_EQ(man[0].value("ChallanMtrs").toDouble(), 95.5);
+    EXPECT_DOUBLE_EQ(man[0].value("ChallanAmt").toDouble(), 1910);
+    const auto lines =
+        Rows(QStringLiteral("select RowNo, TakaNo, Mtrs, Wt, Rate, Amount, FirmCode, "
+                            "GradeCode from tbl_LoomsTakaReturnTrn order by RowNo"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].value("TakaNo").toString(), QStringLiteral("R1"));
+    EXPECT_DOUBLE_EQ(lines[0].value("Amount").toDouble(), 910);
+    EXPECT_EQ(lines[1].value("RowNo").toInt(), 2);
+    // The received takas are in stock.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from qry_LoomsTakaStockReport where TakaNo in "
+                                   "('R1', 'R2') and DespatchedSrNo is null")),
+              2);
+
+    // Another entry may not take R1 again.
+    auto& second = NewEntry();
+    boxes.reset();
+    boxes = std::make_unique<BoxScript>();
+    boxes->Answer(vbOK);
+    TypeLine(second, QStringLiteral("r1"), QStringLiteral("10"), QStringLiteral("1"),
+             QStringLiteral("1"));
+    EXPECT_FALSE(second.Lines().SaveLine());
+    EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("This Taka No. Already Exists...\r\n\n"));
+}
+
+TEST_F(TakaReceived, ATakaThatLeftOnAChallanHoldsItsEntry)
+{
+    auto& form = NewEntry();
+    boxes->Answer(vbNo).Answer(vbNo);
+    TypeLine(form, QStringLiteral("R1"), QStringLiteral("45.50"), QStringLiteral("6.250"),
+             QStringLiteral("20.00"));
+    ASSERT_TRUE(form.Lines().SaveLine());
+    TypeLine(form, QStringLiteral("R2"), QStringLiteral("50.00"), QStringLiteral("7.000"),
+             QStringLiteral("20.00"));
+    ASSERT_TRUE(form.Lines().SaveLine());
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode) values (1, '9', '2024-07-02', 101)"));
+    Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode) values "
+                        "(1, 1, 'R1', 203)"));
+
+    boxes.reset();
+    boxes = std::make_unique<BoxScript>();
+    boxes->Answer(vbYes).Answer(vbOK);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Prompts().value(1),
+              QStringLiteral("Deletion Denied...\r\nThis Taka No. Already Exists In Challan "
+                             "Entry...\r\n"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsTakaReturnTrn")), 2);
+
+    // An update that drops R1 from the grid is refused; one that keeps it passes.
+    form.Lines().DeleteLine(1);
+    boxes.reset();
+    boxes = std::make_unique<BoxScript>();
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_TRUE(boxes->Prompts().value(0).contains(
+        QStringLiteral("R1 : This Taka No. Already Exists In Challan Entry...")))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsTakaReturnTrn where TakaNo = "
+                                   "'R1'")),
+              1);
+    // The line of a despatched taka keeps its number box closed.
+    Click(form, QStringLiteral("cmd(8)"));
+    Click(form, QStringLiteral("cmd(7)"));
+    ASSERT_EQ(form.Lines().LineCount(), 2);
+    form.Lines().LoadLineBoxes(1);
+    EXPECT_FALSE(form.txtTakaNo->isEnabled());
+    form.Lines().LoadLineBoxes(2);
+    EXPECT_TRUE(form.txtTakaNo->isEnabled());
+}
