@@ -184,7 +184,8 @@ FROM qry_LoomBeamEntryReport r
                 FROM qry_LoomsBeamNosInTaka GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo
      LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = r.BeamNo;
 
--- The worker lines of the takas with their taka, loom, grey and weaver.
+-- The worker lines of the takas with their taka, loom, firm (the loom's; the line's own when the
+-- loom is unknown), grey and weaver.
 CREATE VIEW qry_LoomsProductionEntryReport AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS LoomName,
        m.BeamNo AS BeamNo, m.ItemCode AS ItemCode, i.Name AS ItemName, m.TakaMtrs AS TakaMtrs,
@@ -192,10 +193,12 @@ SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS Loo
        m.SalaryDate AS SalaryDate, m.GradeCode AS GradeCode, m.DesignNo AS DesignNo,
        t.RowNo AS RowNo, t.ProductionDate AS WorkerProductionDate,
        t.EmployeeCodeForWorker AS WorkerCode, e.Name AS WorkerName, t.WorkerShift AS WorkerShift,
-       t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt
+       t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt,
+       f.Name AS FirmName, i.Name AS GreyName
 FROM tbl_LoomsProductionMan m
      INNER JOIN tbl_LoomsProductionTrn t ON t.SrNo = m.SrNo
      LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = COALESCE(l.FirmCode, t.FirmCode)
      LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode
      LEFT JOIN tbl_LoomsEmployeeMaster e ON e.Code = t.EmployeeCodeForWorker;
 
