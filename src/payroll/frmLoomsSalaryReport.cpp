@@ -44,6 +44,7 @@ frmLoomsSalaryReport::frmLoomsSalaryReport()
         QStringLiteral("Invalid Party..."));
     optAllParticularFirm = findChild<QRadioButton*>(QStringLiteral("optAllParticularFirm"));
     optAllParticularWorker = findChild<QRadioButton*>(QStringLiteral("optAllParticularWorker"));
+    OptionsInARow({optAllParticularFirm, optAllParticularWorker});
     auto types = Frame->AddOptions(QStringLiteral("Select Report Type"),
                                    {{"optDetailed", "&Detailed"},
                                     {"optSummary", "&Summary"},
