@@ -1,12 +1,17 @@
 // Payroll at a mill's scale: 300 employees with a year of daily attendance (about 100,000 lines)
 // and 10,000 upar vouchers, and 440,000 taka production lines (110,000 takas on 60 looms of three
-// firms). A month of the attendance grid loaded and stored, the upar balances filled, and the
-// worker rate change over a firm's lines are set beside the plain SQLite runs they stand on.
+// firms). A month of the attendance grid loaded and stored, the upar balances filled, the worker
+// rate change over a firm's lines, and the worker-wise wage summary of the year with the workers'
+// upar are set beside the plain SQLite runs they stand on.
 #include "payroll/common/AttendanceMonth.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/ReportControl.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
 #include "shell/globals/Connections.h"
+#include "shell/reporting/FormulaText.h"
 #include "support/BenchCompany.h"
 #include "weaving/production/WorkerRateChange.h"
 
@@ -239,6 +244,55 @@ void BM_WorkerRateChange(benchmark::State& state)
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_WorkerRateChange)->Unit(benchmark::kMillisecond);
+
+// The worker-wise wage summary of the year as its form runs it: the upar balances filled, the
+// grand total of upar over the year's workers, and the summary laid out over 440,000 lines.
+void BM_WorkerWiseWageSummary(benchmark::State& state)
+{
+    Connection& cn = Company();
+    ReportControl report;
+    int records = 0;
+    for (auto _ : state) {
+        {
+            Transaction fill(cn);
+            FillUparBalanceAsOn(cn, {}, QDate(2012, 3, 31), UparAsOnDateMode());
+            fill.Commit();
+        }
+        const double total =
+            cn.Scalar(QStringLiteral("select coalesce(sum(BalanceAsOn), 0) from "
+                                     "tbl_TempEmployeeUparBalanceAsOn where Code in (select "
+                                     "WorkerCode from qry_LoomsProductionEntryReport where "
+                                     "WorkerProductionDate >= ? and WorkerProductionDate <= ?)"),
+                      {QDate(2011, 4, 1), QDate(2012, 3, 31)})
+                .toDouble();
+        report.ReportFileName = QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/194.rpt");
+        report.Connect = JetConnectString(PayrollFile(), AppSettings::DbPassword());
+        report.Formulas(0) = QStringLiteral("Title='SHREE TEXTILES'");
+        report.Formulas(1) = QStringLiteral("SubHeader='(Production Date From 01-Apr-11 to "
+                                            "31-Mar-12)  (Worker-Wise)'");
+        report.Formulas(2) = QStringLiteral("GrandTotUpar='%1'").arg(total, 0, 'f', 2);
+        report.SelectionFormula = FormulaDateRange(
+            QStringLiteral("{qry_LoomsProductionEntryReportWithUpar.WorkerProductionDate}"),
+            QDate(2011, 4, 1), QDate(2012, 3, 31));
+        records = report.LayOut().recordCount;
+        report.ClearSettings();
+    }
+    state.counters["lines"] = records;
+}
+BENCHMARK(BM_WorkerWiseWageSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plain summary: the workers' metres, amounts and balances of the year grouped by one query
+// on a bare handle (the balances as the form's fill leaves them).
+void BM_PlainWorkerWiseWageSummary(benchmark::State& state)
+{
+    static PlainQuery plain(PayrollFile());
+    for (auto _ : state)
+        plain.Run("SELECT WorkerName, sum(WorkerMtrs), sum(WorkerAmt), max(BalanceAsOn) FROM "
+                  "qry_LoomsProductionEntryReportWithUpar WHERE WorkerProductionDate >= ?1 AND "
+                  "WorkerProductionDate <= ?2 GROUP BY WorkerCode ORDER BY WorkerName",
+                  {QStringLiteral("2011-04-01"), QStringLiteral("2012-03-31")});
+}
+BENCHMARK(BM_PlainWorkerWiseWageSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

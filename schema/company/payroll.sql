@@ -162,3 +162,98 @@ CREATE TABLE tbl_TempEmployeeUparDetailed (
     Remarks               TEXT,
     BalanceAmt            REAL NOT NULL DEFAULT 0
 );
+
+-- ---- Wages ------------------------------------------------------------------------------------
+-- Amounts to the paisa, halves away from zero: sign(x) * floor(|x| * 100 + 0.5) / 100, the last
+-- 1e-7 of a paisa absorbing the binary error of a product of two decimals.
+
+-- Each attendance line with its employee, his type and his upar balance from the last balance fill.
+CREATE VIEW qry_AttendanceSalaryReport AS
+SELECT t.SrNo AS SrNo, m.AttenDt AS AttenDt, t.EmployeeCode AS EmployeeCode, e.Name AS Name,
+       e.EmployeeTypeCode AS EmployeeTypeCode, y.Name AS EmployeeTypeName, t.Shift AS Shift,
+       t.Days AS Days, t.Rate AS SalaryPerDay, t.Amt AS SalaryAmt, b.BalanceAsOn AS BalanceAsOn
+FROM tbl_AttendanceTrn t
+     INNER JOIN tbl_AttendanceMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_LoomsEmployeeMaster e ON e.Code = t.EmployeeCode
+     LEFT JOIN tbl_EmployeeTypeMaster y ON y.Code = e.EmployeeTypeCode
+     LEFT JOIN tbl_TempEmployeeUparBalanceAsOn b ON b.Code = t.EmployeeCode;
+
+-- Work table of the attendance salary report: the period's lines, each employee's upar balance on
+-- his first row only. Guarded by the flag TempAttendanceSalary.
+CREATE TABLE tbl_TempAttendanceSalary (
+    TempTableRowNo   INTEGER,
+    SrNo             INTEGER,
+    AttenDt          TEXT,
+    EmployeeCode     INTEGER,
+    Name             TEXT,
+    EmployeeTypeCode INTEGER,
+    EmployeeTypeName TEXT,
+    Shift            INTEGER,
+    Days             REAL NOT NULL DEFAULT 0,
+    SalaryPerDay     REAL NOT NULL DEFAULT 0,
+    SalaryAmt        REAL NOT NULL DEFAULT 0,
+    BalanceAsOn      REAL NOT NULL DEFAULT 0
+);
+
+-- The loom workers' lines with each worker's upar balance from the last balance fill.
+CREATE VIEW qry_LoomsProductionEntryReportWithUpar AS
+SELECT p.SrNo AS SrNo, p.TakaNo AS TakaNo, p.LoomCode AS LoomCode, p.LoomName AS LoomName,
+       p.ItemCode AS ItemCode, p.GreyName AS GreyName, p.FirmName AS FirmName,
+       p.TakaMtrs AS TakaMtrs, p.StartingDate AS StartingDate, p.FoldingDate AS FoldingDate,
+       p.SalaryDate AS SalaryDate, p.RowNo AS RowNo,
+       p.WorkerProductionDate AS WorkerProductionDate, p.WorkerCode AS WorkerCode,
+       p.WorkerName AS WorkerName, p.WorkerShift AS WorkerShift, p.WorkerMtrs AS WorkerMtrs,
+       p.WorkerRate AS WorkerRate, p.WorkerAmt AS WorkerAmt, b.BalanceAsOn AS BalanceAsOn
+FROM qry_LoomsProductionEntryReport p
+     LEFT JOIN tbl_TempEmployeeUparBalanceAsOn b ON b.Code = p.WorkerCode;
+
+-- The mill's own beams with the warper's wage (his rate per taka of the beam) and the drawer's
+-- (his rate per beam), each with his upar balance from the last balance fill.
+CREATE VIEW qry_LoomsBeamEntryReportWithUpar AS
+SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.LoomNo AS LoomNo,
+       r.FirmName AS FirmName, r.GreyName AS GreyName, r.Ends AS Ends, r.Length AS Length,
+       r.Takas AS Takas, r.WarperCode AS WarperCode, r.WarperName AS WarperName,
+       r.WarperDate AS WarperDate, r.WarperRate AS WarperRate,
+       (CASE WHEN r.Takas * r.WarperRate < 0 THEN -1 ELSE 1 END)
+         * CAST(abs(r.Takas * r.WarperRate) * 100 + 0.5000001 AS INTEGER) / 100.0 AS WarperAmt,
+       wb.BalanceAsOn AS WarperBalanceAsOn,
+       r.DrawerCode AS DrawerCode, r.DrawerName AS DrawerName, r.DrawerDate AS DrawerDate,
+       r.DrawerRate AS DrawerRate, r.DrawerRate AS DrawerAmt, db.BalanceAsOn AS DrawerBalanceAsOn
+FROM qry_LoomBeamEntryReport r
+     LEFT JOIN tbl_TempEmployeeUparBalanceAsOn wb ON wb.Code = r.WarperCode
+     LEFT JOIN tbl_TempEmployeeUparBalanceAsOn db ON db.Code = r.DrawerCode;
+
+-- The takas by folding date with the master's, mendor's and folder's wages: the taka's metres at
+-- the quality's labour cost per metre of each.
+CREATE VIEW qry_LoomsMasterSalary AS
+SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.FoldingDate AS FoldingDate, f.Name AS FirmName,
+       l.Name AS LoomName, i.Name AS GreyName, m.TakaMtrs AS TakaMtrs,
+       i.MasterLabourCost AS MasterRate,
+       CAST(abs(m.TakaMtrs * i.MasterLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN m.TakaMtrs * i.MasterLabourCost < 0 THEN -1 ELSE 1 END) AS MasterAmt,
+       i.MendorLabourCost AS MendorRate,
+       CAST(abs(m.TakaMtrs * i.MendorLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN m.TakaMtrs * i.MendorLabourCost < 0 THEN -1 ELSE 1 END) AS MendorAmt,
+       i.FolderLabourCost AS FolderRate,
+       CAST(abs(m.TakaMtrs * i.FolderLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN m.TakaMtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
+FROM tbl_LoomsProductionMan m
+     LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode;
+
+-- The same wages by production date: the metres each worker line wove on its day.
+CREATE VIEW qry_LoomsMasterSalaryOnProdDt AS
+SELECT p.SrNo AS SrNo, p.TakaNo AS TakaNo, p.WorkerProductionDate AS WorkerProductionDate,
+       p.FirmName AS FirmName, p.LoomName AS LoomName, p.GreyName AS GreyName,
+       p.WorkerMtrs AS WorkerMtrs, i.MasterLabourCost AS MasterRate,
+       CAST(abs(p.WorkerMtrs * i.MasterLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN p.WorkerMtrs * i.MasterLabourCost < 0 THEN -1 ELSE 1 END) AS MasterAmt,
+       i.MendorLabourCost AS MendorRate,
+       CAST(abs(p.WorkerMtrs * i.MendorLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN p.WorkerMtrs * i.MendorLabourCost < 0 THEN -1 ELSE 1 END) AS MendorAmt,
+       i.FolderLabourCost AS FolderRate,
+       CAST(abs(p.WorkerMtrs * i.FolderLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN p.WorkerMtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
+FROM qry_LoomsProductionEntryReport p
+     LEFT JOIN tbl_ItemMaster i ON i.Code = p.ItemCode;

@@ -190,10 +190,11 @@ FROM qry_LoomBeamEntryReport r
                 FROM qry_LoomsBeamNosInTaka GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo
      LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = r.BeamNo;
 
--- The worker lines of the takas with their taka, loom, grey and weaver.
+-- The worker lines of the takas with their taka, loom, firm (the loom's; the line's own when the
+-- loom is unknown), grey and weaver.
 CREATE VIEW qry_LoomsProductionEntryReport AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS LoomName,
-       l.FirmCode AS FirmCode, f.Name AS FirmName,
+       COALESCE(l.FirmCode, t.FirmCode) AS FirmCode, f.Name AS FirmName,
        m.BeamNo AS BeamNo, m.ItemCode AS ItemCode, i.Name AS ItemName, i.Name AS GreyName,
        m.TakaMtrs AS TakaMtrs,
        m.TakaWt AS TakaWt, m.StartingDate AS StartingDate, m.FoldingDate AS FoldingDate,
@@ -205,7 +206,7 @@ SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS Loo
 FROM tbl_LoomsProductionMan m
      INNER JOIN tbl_LoomsProductionTrn t ON t.SrNo = m.SrNo
      LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
-     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = COALESCE(l.FirmCode, t.FirmCode)
      LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode
      LEFT JOIN tbl_LoomsEmployeeMaster e ON e.Code = t.EmployeeCodeForWorker;
 

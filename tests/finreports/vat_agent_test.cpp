@@ -38,6 +38,8 @@ TEST_F(VATReturns, Form201AListsTheSaleBillsOfTheTaxPeriod)
     vat.txtPlace->setText(QStringLiteral("KAVEL'S SURAT"));
     Click(form, QStringLiteral("cmdReport"));
     const ReportControl& control = vat.Report->CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr);
+    EXPECT_TRUE(control.LastReport()->fileName.endsWith("/vatform201a.rpt"));
     const QStringList page = ReportLines(control);
     EXPECT_TRUE(page.contains("Name of the dealer : SHREE TEXTILES|TIN : 24123456789"));
     EXPECT_TRUE(page.contains("Business : Traders|Tax period : From 01-Apr-10 to 30-Apr-10"));
@@ -61,6 +63,8 @@ TEST_F(VATReturns, Form201BListsThePurchaseBills)
     EXPECT_EQ(form.Caption(), "VAT Form201 B");
     Click(form, QStringLiteral("cmdReport"));
     const ReportControl& control = form.Return->Report->CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr);
+    EXPECT_TRUE(control.LastReport()->fileName.endsWith("/vatform201b.rpt"));
     // The return purchase is no purchase of the period.
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
               (QStringList{"20-04-10|P-7|BETA FABRICS|TIN-B|1000.00|4.00|40.00|10.00|1030.00",

@@ -8,6 +8,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/Form1.h"
+#include "shell/mainwindow/Form2.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/mdimain.h"
@@ -78,6 +79,40 @@ TEST_F(PayrollLeaves, EachLeafAndPadButtonOpensItsForm)
     }
     EXPECT_TRUE(boxes->Shown().empty() ||
                 boxes->Shown().back().prompt == "Want To Continue Without Saving...?");
+}
+
+TEST_F(PayrollLeaves, EachWageReportOpensFromItsLeafAndButton)
+{
+    const struct
+    {
+        const char* menu;
+        const char* form;
+    } cases[] = {
+        {"mnuAttendanceSalaryReport", "frmAttendanceSalaryReport"},
+        {"mnuLoomsSalaryArrayReports(50)", "frmLoomsSalaryReport"},
+        {"mnuLoomsSalaryArrayReports(100)", "frmLoomsWarperSalaryReports"},
+        {"mnuLoomsSalaryArrayReports(150)", "frmLoomsDrawerSalaryReports"},
+        {"mnuLoomsSalaryArrayReports(200)", "frmLoomsMasterSalaryReports"},
+        {"mnuLoomsSalaryArrayReports(250)", "frmLoomsFolderSalaryReports"},
+        {"mnuLoomsSalaryArrayReports(300)", "frmLoomsMendorSalaryReports"},
+    };
+    // The looms menus show for a weaving mill's company.
+    CompanyType = QStringLiteral("LOOMSJOBWORK");
+    GateMenusForOpenCompany();
+    for (const auto& c : cases) {
+        mdimain::Get().ChooseMenu(QString::fromLatin1(c.menu));
+        const FormHooks* form = FindForm(QString::fromLatin1(c.form));
+        ASSERT_TRUE(form) << c.form;
+        ASSERT_TRUE(form->isLoaded()) << c.form;
+        EXPECT_LE(form->get().width(), 1024) << c.form;
+        EXPECT_LE(form->get().height(), 768) << c.form;
+        form->get().Unload();
+    }
+
+    // The looms report pad's "Worker Salary".
+    Form2::Get().Show();
+    Click(Form2::Get(), "Command6");
+    EXPECT_TRUE(FindForm(QStringLiteral("frmLoomsSalaryReport"))->isLoaded());
 }
 
 TEST_F(PayrollLeaves, PickListsAndTheOnScreenListHandBackToTheirForms)

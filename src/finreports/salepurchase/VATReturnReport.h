@@ -18,7 +18,7 @@ struct VATReturnKind
     const char* Caption;
     const char* Title;
     const char* Query; // its bills' date is BillDate
-    const char* File;  // "119.rpt"
+    const char* File;  // "vatform201a.rpt"
 };
 
 class VATReturnReport : public QObject, private ReportFormRules

@@ -6,7 +6,7 @@
 static const FormRegistration registration{"frmVATForm201B", HooksOf<frmVATForm201B>()};
 
 namespace {
-const VATReturnKind kKind{"VAT Form201 B", "Form 201B", "qry_VATPurchaseBook", "118.rpt"};
+const VATReturnKind kKind{"VAT Form201 B", "Form 201B", "qry_VATPurchaseBook", "vatform201b.rpt"};
 } // namespace
 
 frmVATForm201B::frmVATForm201B() : Return(new VATReturnReport(*this, kKind)) {}

@@ -6,7 +6,7 @@
 static const FormRegistration registration{"frmVATform201A", HooksOf<frmVATform201A>()};
 
 namespace {
-const VATReturnKind kKind{"VAT Form201A", "Form 201A", "qry_VATSaleBook", "119.rpt"};
+const VATReturnKind kKind{"VAT Form201A", "Form 201A", "qry_VATSaleBook", "vatform201a.rpt"};
 } // namespace
 
 frmVATform201A::frmVATform201A() : Return(new VATReturnReport(*this, kKind)) {}

@@ -1,0 +1,158 @@
+// The attendance salary report: the work table of the period with each employee's upar once, the
+// four prints and their selections, and the runs that write nothing.
+#include "wage_fixture.h"
+
+#include "payroll/common/UparDateBlock.h"
+#include "payroll/frmAttendanceSalaryReport.h"
+#include "payroll/modEmployeeUparBalanceAsOn.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/reporting/MillReportFrame.h"
+
+#include <QRadioButton>
+
+namespace {
+
+class AttendanceSalaryReport : public WageFixture
+{
+protected:
+    void SetUp() override
+    {
+        WageFixture::SetUp();
+        // RAMU on 3, 4 and 5 April (two shifts on the 4th), SHYAM on the 4th, D'SOUZA in May.
+        Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2026-04-03'), "
+             "(2, '2026-04-04'), (3, '2026-04-05'), (4, '2026-05-02')");
+        Exec("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, Rate, Amt) "
+             "values (1, 1, 1, 1, 1, 300, 300), (2, 1, 1, 1, 1, 300, 300), "
+             "(2, 2, 1, 0.5, 2, 300, 150), (2, 3, 2, 1, 1, 250, 250), (3, 1, 1, 1, 1, 300, 300), "
+             "(4, 1, 6, 1, 1, 200, 200)");
+    }
+    frmAttendanceSalaryReport& Open()
+    {
+        frmAttendanceSalaryReport& form = frmAttendanceSalaryReport::Get();
+        form.Show();
+        form.Frame->dtFrom->setDate(QDate(2026, 4, 1));
+        form.Frame->dtTo->setDate(QDate(2026, 4, 30));
+        return form;
+    }
+    // The work table as "name date shift days amount balance".
+    QStringList WorkTable()
+    {
+        QStringList rows;
+        for (const QVariantMap& r :
+             ReadRows(Db(), "select TempTableRowNo, Name, AttenDt, Shift, Days, SalaryAmt, "
+                            "BalanceAsOn, EmployeeTypeName from tbl_TempAttendanceSalary order "
+                            "by TempTableRowNo"))
+            rows << QStringList{r["TempTableRowNo"].toString(), r["Name"].toString(),
+                                r["AttenDt"].toString(),        r["Shift"].toString(),
+                                r["Days"].toString(),           r["SalaryAmt"].toString(),
+                                r["BalanceAsOn"].toString(),    r["EmployeeTypeName"].toString()}
+                        .join(u' ');
+        return rows;
+    }
+    QString Prompts() { return boxes->Prompts().join('|'); }
+};
+
+TEST_F(AttendanceSalaryReport, EachEmployeesUparOnHisFirstRowOnly)
+{
+    frmAttendanceSalaryReport& form = Open();
+    EXPECT_EQ(form.Caption(), "Attendance Salary Reports");
+    EXPECT_TRUE(form.optSummary->isChecked());
+    EXPECT_EQ(form.Upar->optUparOnlyBetFmAndToDt->text(), "&Only Between From && To Dates :");
+    // Salaries of April, upar as on 15 May: SHYAM's voucher of 10 May counts.
+    form.Upar->dtUparAsOn->setDate(QDate(2026, 5, 15));
+    boxes->Answer(vbYes); // "Summary Report?"
+    const LaidOutReport* report = Run(form, form.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/105.rpt"));
+    EXPECT_EQ(boxes->Shown().front().prompt, "Summary Report?");
+    EXPECT_EQ(boxes->Shown().front().title, "Summary Report / Salary Register Or Voucher)");
+    EXPECT_EQ(WorkTable(), (QStringList{
+                               "1 RAMU 2026-04-03 1 1 300 1300 WEAVER",
+                               "2 RAMU 2026-04-04 1 1 300 0 WEAVER",
+                               "3 RAMU 2026-04-04 2 0.5 150 0 WEAVER",
+                               "4 RAMU 2026-04-05 1 1 300 0 WEAVER",
+                               "5 SHYAM 2026-04-04 1 1 250 400 WEAVER",
+                           }));
+    EXPECT_EQ(form.SubHeaderText(), " (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 15-May-26)");
+    const QString page = report->PageText(0).join('\n');
+    EXPECT_TRUE(page.contains("RAMU|3.50|1050.00|1300.00")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Grand Totals : |4.50|1300.00|1700.00")) << page.toStdString();
+    EXPECT_TRUE(IsUparTempTableFree(Db()));
+    EXPECT_EQ(Value("select TempAttendanceSalary from tbl_TempTablesInUse").toString(), "NO");
+}
+
+TEST_F(AttendanceSalaryReport, ThePrintsAndTheirSelections)
+{
+    frmAttendanceSalaryReport& form = Open();
+    CompanyBusinessType = "Weavers";
+    CompanyCity = "SURAT";
+    const struct
+    {
+        bool detailed;
+        QList<int> answers; // to "Summary Report?" and "Salary Register?"
+        const char* file;
+        const char* type;
+        const char* name;
+        int records;
+    } cases[] = {
+        {true, {}, "103", "", "", 5},
+        {false, {vbYes}, "105", "WEAVER", "", 5},
+        {false, {vbNo, vbYes}, "104", "", "SHYAM", 1},
+        // A type with an employee of another type selects nothing.
+        {false, {vbNo, vbNo}, "106", "MASTER", "RAMU", 0},
+    };
+    for (const auto& c : cases) {
+        (c.detailed ? form.optDetailed : form.optSummary)->setChecked(true);
+        form.EmployeeTypes->Combo()->SetText(QString::fromLatin1(c.type));
+        form.Employees->Combo()->SetText(QString::fromLatin1(c.name));
+        for (int answer : c.answers)
+            boxes->Answer(answer);
+        const LaidOutReport* report = Run(form, form.Frame->Report());
+        ASSERT_NE(report, nullptr) << c.file << Prompts().toStdString();
+        EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("/%1.rpt").arg(c.file)));
+        EXPECT_EQ(report->recordCount, c.records) << c.file;
+    }
+    EXPECT_EQ(form.SelectionFormula(),
+              "({tbl_TempAttendanceSalary.EmployeeTypeName} = 'MASTER') and "
+              "{tbl_TempAttendanceSalary.Name} = 'RAMU' and ({tbl_TempAttendanceSalary.AttenDt} "
+              "in Date (2026,04,01) to Date (2026,04,30))");
+    EXPECT_EQ(form.SubHeaderText(),
+              "Type = MASTER RAMU (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn " +
+                  FormatDate(QDate::currentDate()) + ")");
+    // The voucher carries the company's business type and city.
+    form.EmployeeTypes->Combo()->SetText(QString());
+    boxes->Answer(vbNo);
+    boxes->Answer(vbNo);
+    const LaidOutReport* report = Run(form, form.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    const QString page = report->PageText(0).join('\n');
+    EXPECT_TRUE(page.contains("Weavers")) << page.toStdString();
+    EXPECT_TRUE(page.contains("SURAT")) << page.toStdString();
+}
+
+TEST_F(AttendanceSalaryReport, AHeldTableOrReversedDatesWriteNothing)
+{
+    frmAttendanceSalaryReport& form = Open();
+    form.optDetailed->setChecked(true);
+    {
+        auto otherPc = OtherPc();
+        TempTableInUseGuard theirs(*otherPc, QStringLiteral("TempAttendanceSalary"));
+        ASSERT_TRUE(theirs.Taken());
+        boxes->Answer(vbCancel);
+        EXPECT_EQ(Run(form, form.Frame->Report()), nullptr);
+        EXPECT_EQ(boxes->Shown().back().prompt, "Report In Use. Please Retry...");
+        EXPECT_EQ(Count("select count(*) from tbl_TempAttendanceSalary"), 0);
+    }
+    EXPECT_TRUE(IsUparTempTableFree(Db()));
+    // The dates the wrong way round: nothing runs.
+    form.Frame->dtTo->setDate(QDate(2026, 3, 1));
+    EXPECT_EQ(Run(form, form.Frame->Report()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt, "(To Date) cannot be Lesser than (From Date)...");
+    EXPECT_EQ(Count("select count(*) from tbl_TempAttendanceSalary"), 0);
+}
+
+} // namespace

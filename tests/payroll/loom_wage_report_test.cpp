@@ -1,0 +1,211 @@
+// The loom workers' wage report: which file, sort fields and selection each choice runs, the
+// worker-wise summary and register with the workers' upar, the enabling of the character-printer
+// print and the text file it writes.
+#include "wage_fixture.h"
+
+#include "payroll/common/UparDateBlock.h"
+#include "payroll/frmLoomsSalaryReport.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "shell/reporting/MillReportFrame.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+class LoomWageReport : public WageFixture
+{
+protected:
+    frmLoomsSalaryReport& Open()
+    {
+        frmLoomsSalaryReport& form = frmLoomsSalaryReport::Get();
+        form.Show();
+        form.Frame->dtFrom->setDate(QDate(2026, 4, 1));
+        form.Frame->dtTo->setDate(QDate(2026, 4, 30));
+        form.Upar->dtUparAsOn->setDate(QDate(2026, 4, 30));
+        return form;
+    }
+    QString Prompts() { return boxes->Prompts().join('|'); }
+};
+
+TEST_F(LoomWageReport, OpensOnTheWorkerWiseSummaryWithUpar)
+{
+    frmLoomsSalaryReport& form = frmLoomsSalaryReport::Get();
+    form.Show();
+    EXPECT_EQ(form.Caption(), "Worker Salary Report");
+    EXPECT_EQ(form.Frame->dtFrom->date(), QDate::currentDate());
+    EXPECT_TRUE(form.optSummary->isChecked());
+    EXPECT_TRUE(form.optWorkerWise->isChecked());
+    EXPECT_TRUE(form.optWinPrint->isChecked());
+    EXPECT_EQ(form.Frame->Basis(), DateBasis::Production);
+    EXPECT_FALSE(form.optDosPrint->isEnabled());
+    EXPECT_FALSE(form.optWorkerWise->isEnabled());
+    EXPECT_FALSE(form.optSubSortTakaWise->isEnabled());
+
+    Open();
+    const LaidOutReport* report = Run(form, form.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/194.rpt"));
+    EXPECT_EQ(report->recordCount, 4);
+    EXPECT_EQ(form.GrandTotUpar, 1600); // RAMU 1,300 and SHYAM 300, each once
+    EXPECT_EQ(form.SubHeaderText(),
+              "(Production Date From 01-Apr-26 to 30-Apr-26)  (Worker-Wise)  (Upar As On "
+              "30-Apr-26)");
+    EXPECT_EQ(form.SelectionFormula(),
+              "({qry_LoomsProductionEntryReportWithUpar.WorkerProductionDate} in Date "
+              "(2026,04,01) to Date (2026,04,30))");
+    const QString page = report->PageText(0).join('\n');
+    EXPECT_TRUE(page.contains("Grand Total Of Upar : 1600.00")) << page.toStdString();
+    EXPECT_TRUE(page.contains("RAMU    Upar : 1300.00|25.00|62.50")) << page.toStdString();
+}
+
+TEST_F(LoomWageReport, GrandTotalFollowsTheParticularAndTheBasis)
+{
+    frmLoomsSalaryReport& form = Open();
+    const struct
+    {
+        const char* particular; // "firm" or "worker"
+        const char* name;
+        DateBasis basis;
+        double total;
+        const char* subHeaderEnd;
+    } cases[] = {
+        // Only RAMU wove on BHAGYA FAB's loom in April.
+        {"firm", "BHAGYA FAB", DateBasis::Production, 1300, "(Upar As On 30-Apr-26)"},
+        {"worker", "SHYAM", DateBasis::Salary, 300, "(Upar As On 30-Apr-26)"},
+        // Takas folded in April: A1 (RAMU, SHYAM) and B1 (RAMU).
+        {"firm", "", DateBasis::Folding, 1600, "(Worker-Wise)"},
+        // A worker without a line still brings his balance.
+        {"worker", "D'SOUZA", DateBasis::Starting, 40, "(Worker-Wise)"},
+    };
+    for (const auto& c : cases) {
+        Click(form, QString::fromLatin1(c.particular) == "firm" ? "optAllParticularFirm"
+                                                                : "optAllParticularWorker");
+        form.FirmWorker->Combo()->SetText(QString::fromLatin1(c.name));
+        form.Frame->SetBasis(c.basis);
+        const LaidOutReport* report = Run(form, form.Frame->Report());
+        ASSERT_NE(report, nullptr) << c.name << Prompts().toStdString();
+        EXPECT_EQ(form.GrandTotUpar, c.total) << c.name;
+        EXPECT_TRUE(form.SubHeaderText().endsWith(QString::fromLatin1(c.subHeaderEnd)))
+            << form.SubHeaderText().toStdString();
+    }
+    EXPECT_EQ(form.SelectionFormula(),
+              "{qry_LoomsProductionEntryReportWithUpar.WorkerName} = 'D''SOUZA' and "
+              "({qry_LoomsProductionEntryReportWithUpar.StartingDate} in Date (2026,04,01) to "
+              "Date (2026,04,30))");
+}
+
+TEST_F(LoomWageReport, FilesAndSortFieldsOfEachChoice)
+{
+    frmLoomsSalaryReport& form = Open();
+    const QString loom = "+{qry_LoomsProductionEntryReport.LoomName}";
+    const QString taka = "+{qry_LoomsProductionEntryReport.TakaNo}";
+    const QString date = "+{qry_LoomsProductionEntryReport.WorkerProductionDate}";
+    const struct
+    {
+        QRadioButton* type;
+        QRadioButton* sort;
+        QRadioButton* subSort;
+        const char* file;
+        QStringList sorts;
+        const char* subHeaderEnd;
+    } cases[] = {
+        {form.optDetailed,
+         form.optFirmWise,
+         form.optSubSortMachineWise,
+         "188",
+         {loom, taka, date},
+         "(Firm-Wise)"},
+        {form.optDetailed,
+         form.optGrayWise,
+         form.optSubSortTakaWise,
+         "248",
+         {taka, date},
+         "(Gray-Wise)"},
+        {form.optDetailed,
+         form.optWorkerWise,
+         form.optSubSortMachineWise,
+         "190",
+         {loom, taka, date},
+         "(Worker-Wise)"},
+        {form.optDetailed,
+         form.optWorkerWise,
+         form.optSubSortTakaWise,
+         "189",
+         {taka, date},
+         "(Worker-Wise)"},
+        {form.optDetailed,
+         form.optWorkerWise,
+         form.optSubSortDateWise,
+         "189",
+         {date, loom, taka},
+         "(Worker-Wise)"},
+        {form.optSummary, form.optFirmWise, form.optSubSortDateWise, "192", {}, "(Firm-Wise)"},
+        {form.optSummary, form.optGrayWise, form.optSubSortDateWise, "193", {}, "(Gray-Wise)"},
+        // The register is the workers' whatever the sort.
+        {form.OptSalaryReg,
+         form.optFirmWise,
+         form.optSubSortDateWise,
+         "191",
+         {},
+         "(Upar As On 30-Apr-26)"},
+    };
+    for (const auto& c : cases) {
+        c.type->setChecked(true);
+        c.sort->setChecked(true);
+        c.subSort->setChecked(true);
+        EXPECT_EQ(form.ReportFile(), QStringLiteral("\\RPTFILES\\%1.rpt").arg(c.file));
+        EXPECT_EQ(form.SortFields(), c.sorts) << c.file;
+        EXPECT_TRUE(form.SubHeaderText().endsWith(QString::fromLatin1(c.subHeaderEnd)))
+            << form.SubHeaderText().toStdString();
+        const LaidOutReport* report = Run(form, form.Frame->Report());
+        ASSERT_NE(report, nullptr) << c.file << Prompts().toStdString();
+        EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("/%1.rpt").arg(c.file)));
+        EXPECT_EQ(report->recordCount, 4) << c.file;
+    }
+}
+
+TEST_F(LoomWageReport, TheTextPrintOnlyForTheWorkerWiseDetailedList)
+{
+    frmLoomsSalaryReport& form = Open();
+    Click(form, "optDetailed");
+    EXPECT_TRUE(form.optDosPrint->isEnabled());
+    EXPECT_TRUE(form.optSubSortTakaWise->isEnabled());
+    Click(form, "optDosPrint");
+    EXPECT_FALSE(form.optSubSortTakaWise->isEnabled());
+    EXPECT_FALSE(form.optFirmWise->isEnabled());
+    Click(form, "optSummary");
+    EXPECT_FALSE(form.optDosPrint->isEnabled());
+    EXPECT_TRUE(form.optWinPrint->isChecked());
+
+    Click(form, "optDetailed");
+    Click(form, "optDosPrint");
+    Click(form, "optAllParticularWorker");
+    form.FirmWorker->Combo()->SetText("RAMU");
+    Click(form, "cmdReport");
+    QFile file(HomeFile(QStringLiteral("ABC/1.TXT")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Prompts().toStdString();
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("RAMU  (Production Date From 01-Apr-26 to 30-Apr-26)  "
+                              "(Worker-Wise)\r\n"));
+    EXPECT_TRUE(text.contains("\r\nRAMU\r\n----\r\n01-04-26 1"));
+    EXPECT_TRUE(text.contains("18-04-26 10           GREY 90                  12.50     3.00"
+                              "         37.50   1 \r\n"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("SHYAM"));
+    EXPECT_EQ(text.count(QChar(12)), 0);
+
+    // Nothing in the period: no file.
+    file.close();
+    QFile::remove(file.fileName());
+    form.Frame->dtFrom->setDate(QDate(2026, 6, 1));
+    form.Frame->dtTo->setDate(QDate(2026, 6, 30));
+    Click(form, "cmdReport");
+    EXPECT_FALSE(QFile::exists(file.fileName()));
+    EXPECT_TRUE(boxes->Prompts().contains("No Records Found..."));
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The warper, drawer, master, mendor and folder wage reports: their files, selections, sub-headers
+// and grand totals of upar over a mill's beams and takas, and the runs they refuse.
+#include "wage_fixture.h"
+
+#include "payroll/common/BeamWorkerSalaryReport.h"
+#include "payroll/common/ProductionStaffSalaryReport.h"
+#include "payroll/common/UparDateBlock.h"
+#include "payroll/frmLoomsDrawerSalaryReports.h"
+#include "payroll/frmLoomsFolderSalaryReports.h"
+#include "payroll/frmLoomsMasterSalaryReports.h"
+#include "payroll/frmLoomsMendorSalaryReports.h"
+#include "payroll/frmLoomsWarperSalaryReports.h"
+#include "payroll/modEmployeeUparBalanceAsOn.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/reporting/MillReportFrame.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class WageReports : public WageFixture
+{
+protected:
+    template <class F> BeamWorkerSalaryReport& OpenBeam()
+    {
+        F& form = F::Get();
+        form.Show();
+        BeamWorkerSalaryReport& wages = *form.Wages;
+        wages.Frame->dtFrom->setDate(QDate(2026, 4, 1));
+        wages.Frame->dtTo->setDate(QDate(2026, 4, 30));
+        wages.Upar->dtUparAsOn->setDate(QDate(2026, 4, 30));
+        return wages;
+    }
+    template <class F> ProductionStaffSalaryReport& OpenStaff()
+    {
+        F& form = F::Get();
+        form.Show();
+        ProductionStaffSalaryReport& wages = *form.Wages;
+        wages.Frame->dtFrom->setDate(QDate(2026, 4, 1));
+        wages.Frame->dtTo->setDate(QDate(2026, 4, 30));
+        wages.Upar->dtUparAsOn->setDate(QDate(2026, 4, 30));
+        return wages;
+    }
+    QString Prompts() { return boxes->Prompts().join('|'); }
+};
+
+TEST_F(WageReports, WarperAndDrawerFormsOpenOnTheYearToToday)
+{
+    BeamWorkerSalaryReport& warper = *frmLoomsWarperSalaryReports::Get().Wages;
+    frmLoomsWarperSalaryReports::Get().Show();
+    EXPECT_EQ(frmLoomsWarperSalaryReports::Get().Caption(), "Warper Salary Reports");
+    EXPECT_EQ(warper.Frame->dtFrom->date(), QDate(2026, 4, 1));
+    EXPECT_EQ(warper.Frame->dtTo->date(), QDate::currentDate());
+    EXPECT_EQ(warper.Upar->dtUparAsOn->date(), QDate::currentDate());
+    EXPECT_TRUE(warper.optSummary->isChecked());
+    EXPECT_TRUE(warper.Upar->optUparAsOnDate->isChecked());
+    EXPECT_FALSE(warper.Upar->dtUparFrom->isVisibleTo(warper.Upar->Frame));
+    EXPECT_EQ(warper.Upar->lblUparAsOn->text(), "Upar AsOn :");
+    EXPECT_FALSE(warper.Frame->Report().cmdOnline()->isEnabled());
+    Click(frmLoomsWarperSalaryReports::Get(), "optUparOnlyBetFmAndToDt");
+    EXPECT_TRUE(warper.Upar->dtUparFrom->isVisibleTo(warper.Upar->Frame));
+    EXPECT_EQ(warper.Upar->lblUparAsOn->text(), "To :");
+}
+
+TEST_F(WageReports, WarperAndDrawerWagesWithTheirUparOnce)
+{
+    // GOPAL warped two beams in April: his 500 counts once. HARI drew one beam in April.
+    BeamWorkerSalaryReport& warper = OpenBeam<frmLoomsWarperSalaryReports>();
+    const LaidOutReport* report = Run(frmLoomsWarperSalaryReports::Get(), warper.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/218.rpt"));
+    EXPECT_EQ(report->recordCount, 2);
+    EXPECT_EQ(warper.GrandTotUpar, 500);
+    EXPECT_EQ(warper.SelectionFormula(),
+              "({qry_LoomsBeamEntryReportWithUpar.WarperDate} in Date (2026,04,01) to Date "
+              "(2026,04,30))");
+    EXPECT_EQ(warper.SubHeaderText(), " (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 30-Apr-26)");
+    const QStringList page = report->PageText(0);
+    EXPECT_TRUE(page.contains("Grand Total Of Upar : 500.00")) << page.join('\n').toStdString();
+    // 10 takas at 1.50 and 8 at 1.25.
+    EXPECT_TRUE(page.join('\n').contains("25.00")) << page.join('\n').toStdString();
+    EXPECT_TRUE(IsUparTempTableFree(Db()));
+
+    // A named employee who warped nothing: an empty report with his own balance.
+    warper.Workers->Combo()->SetText("HARI");
+    warper.optDetailed->setChecked(true);
+    report = Run(frmLoomsWarperSalaryReports::Get(), warper.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/217.rpt"));
+    EXPECT_EQ(report->recordCount, 0);
+    EXPECT_EQ(warper.GrandTotUpar, 75);
+    EXPECT_EQ(warper.SubHeaderText(), "HARI (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 30-Apr-26)");
+
+    BeamWorkerSalaryReport& drawer = OpenBeam<frmLoomsDrawerSalaryReports>();
+    EXPECT_EQ(frmLoomsDrawerSalaryReports::Get().Caption(), "Drawer Salary Reports");
+    drawer.Upar->optUparOnlyBetFmAndToDt->setChecked(true);
+    drawer.Upar->dtUparFrom->setDate(QDate(2026, 4, 1));
+    report = Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/120.rpt"));
+    EXPECT_EQ(report->recordCount, 1);
+    EXPECT_EQ(drawer.GrandTotUpar, 0); // HARI has no movement in April
+    EXPECT_EQ(drawer.SubHeaderText(),
+              " (From 01-Apr-26 to 30-Apr-26)  (Upar Only Between 01-Apr-26 And 30-Apr-26)");
+    drawer.Workers->Combo()->SetText("D'SOUZA");
+    drawer.optDetailed->setChecked(true);
+    EXPECT_EQ(drawer.SelectionFormula(),
+              "{qry_LoomsBeamEntryReportWithUpar.DrawerName} = 'D''SOUZA' and "
+              "({qry_LoomsBeamEntryReportWithUpar.DrawerDate} in Date (2026,04,01) to Date "
+              "(2026,04,30))");
+    report = Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/119.rpt"));
+    EXPECT_EQ(report->recordCount, 0);
+}
+
+TEST_F(WageReports, RefusedAndHeldRunsPrintNothing)
+{
+    BeamWorkerSalaryReport& warper = OpenBeam<frmLoomsWarperSalaryReports>();
+    warper.Frame->dtTo->setDate(QDate(2026, 3, 31));
+    EXPECT_EQ(Run(frmLoomsWarperSalaryReports::Get(), warper.Frame->Report()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt, "(To Date) cannot be Lesser than (From Date)...");
+    EXPECT_EQ(boxes->Shown().back().title, "Reports");
+
+    // Another PC fills the balances: the run stops before printing another PC's figures.
+    warper.Frame->dtTo->setDate(QDate(2026, 4, 30));
+    auto otherPc = OtherPc();
+    TempTableInUseGuard theirs(*otherPc, UparBalanceFlag());
+    ASSERT_TRUE(theirs.Taken());
+    boxes->Answer(vbCancel);
+    EXPECT_EQ(Run(frmLoomsWarperSalaryReports::Get(), warper.Frame->Report()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt, "Report In Use. Please Retry...");
+    EXPECT_EQ(Count("select count(*) from tbl_TempEmployeeUparBalanceAsOn"), 0);
+
+    // The master form wants its employee, and says so with the dates.
+    ProductionStaffSalaryReport& master = OpenStaff<frmLoomsMasterSalaryReports>();
+    master.Frame->dtTo->setDate(QDate(2026, 3, 31));
+    EXPECT_EQ(Run(frmLoomsMasterSalaryReports::Get(), master.Frame->Report()), nullptr);
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "(To Date) cannot be Lesser than (From Date)...\r\n\rMaster Not Entered...\r\n\r");
+}
+
+TEST_F(WageReports, StaffReportFilesByTypeAndDate)
+{
+    ProductionStaffSalaryReport& master = OpenStaff<frmLoomsMasterSalaryReports>();
+    ProductionStaffSalaryReport& mendor = OpenStaff<frmLoomsMendorSalaryReports>();
+    ProductionStaffSalaryReport& folder = OpenStaff<frmLoomsFolderSalaryReports>();
+    EXPECT_EQ(frmLoomsMendorSalaryReports::Get().Caption(), "Mendor Salary Reports");
+    EXPECT_EQ(folder.Employees->Combo()->objectName(), "dbcFolder");
+    const struct
+    {
+        ProductionStaffSalaryReport* form;
+        bool detailed;
+        bool folding;
+        const char* file;
+    } cases[] = {
+        {&master, true, true, "165"},   {&master, true, false, "166"},
+        {&master, false, false, "167"}, {&master, false, true, "168"},
+        {&mendor, true, true, "169"},   {&mendor, true, false, "170"},
+        {&mendor, false, false, "171"}, {&mendor, false, true, "172"},
+        {&folder, true, true, "124"},   {&folder, false, true, "125"},
+        {&folder, true, false, "126"},  {&folder, false, false, "127"},
+    };
+    for (const auto& c : cases) {
+        (c.detailed ? c.form->optDetailed : c.form->optSummary)->setChecked(true);
+        (c.folding ? c.form->optFoldingDate : c.form->optProductionDate)->setChecked(true);
+        EXPECT_EQ(c.form->ReportFile(), QStringLiteral("\\RPTFILES\\%1.rpt").arg(c.file)) << c.file;
+    }
+}
+
+TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
+{
+    ProductionStaffSalaryReport& master = OpenStaff<frmLoomsMasterSalaryReports>();
+    EXPECT_TRUE(master.optProductionDate->isChecked());
+    EXPECT_TRUE(master.optSummary->isChecked());
+    EXPECT_EQ(master.Frame->dtFrom->date(), QDate(2026, 4, 1));
+    master.Employees->Combo()->SetText("KANU");
+    master.Firms->Combo()->SetText("BHAGYA FAB");
+    master.optDetailed->setChecked(true);
+    const LaidOutReport* report = Run(frmLoomsMasterSalaryReports::Get(), master.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/166.rpt"));
+    EXPECT_EQ(master.SelectionFormula(),
+              "{qry_LoomsMasterSalaryOnProdDt.FirmName} = 'BHAGYA FAB' and "
+              "({qry_LoomsMasterSalaryOnProdDt.WorkerProductionDate} in Date (2026,04,01) to Date "
+              "(2026,04,30))");
+    EXPECT_EQ(master.SubHeaderText(),
+              "BHAGYA FAB (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 30-Apr-26)");
+    EXPECT_EQ(master.GrandTotUpar, 250); // 250.50 to the even rupee
+    const QString page = report->PageText(0).join('\n');
+    // 12.50 m at 3.00 a metre.
+    EXPECT_TRUE(page.contains("12.50|3.00|37.50")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Master : KANU")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Upar of KANU : 250.00")) << page.toStdString();
+
+    // By folding date: the takas folded in April, each at its full metres.
+    master.optFoldingDate->setChecked(true);
+    master.Firms->Combo()->SetText(QString());
+    report = Run(frmLoomsMasterSalaryReports::Get(), master.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/165.rpt"));
+    EXPECT_EQ(report->recordCount, 2);
+    EXPECT_EQ(Value("select MendorAmt from qry_LoomsMasterSalary where TakaNo = 'B1'").toDouble(),
+              4.38); // 12.5 x 0.35 = 4.375, half a paisa up
+
+    // The same range and firm select the same rows whoever is chosen.
+    const QString selection = master.SelectionFormula();
+    master.Employees->Combo()->SetText("RAMU");
+    EXPECT_EQ(master.SelectionFormula(), selection);
+}
+
+TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)
+{
+    ProductionStaffSalaryReport& folder = OpenStaff<frmLoomsFolderSalaryReports>();
+    ASSERT_NE(folder.optDespatchDate, nullptr);
+    EXPECT_TRUE(folder.Firms->Combo()->isEnabled());
+    folder.Firms->Combo()->SetText("ARYAN TEX");
+    Click(frmLoomsFolderSalaryReports::Get(), "optDespatchDate");
+    EXPECT_FALSE(folder.Firms->Combo()->isEnabled());
+    EXPECT_EQ(folder.Firms->Combo()->Text(), "");
+    EXPECT_EQ(folder.SelectionFormula(),
+              "({qry_LoomsFolderSalaryOnDespatch.ChallanDate} in Date (2026,04,01) to Date "
+              "(2026,04,30))");
+    Click(frmLoomsFolderSalaryReports::Get(), "optFoldingDate");
+    EXPECT_TRUE(folder.Firms->Combo()->isEnabled());
+    EXPECT_EQ(folder.SelectionFormula(),
+              "({qry_LoomsMasterSalary.FoldingDate} in Date (2026,04,01) to Date (2026,04,30))");
+}
+
+} // namespace
