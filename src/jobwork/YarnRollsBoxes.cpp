@@ -184,6 +184,9 @@ void YarnRollsBoxes::YarnPicked(const QString& code, const QString& name,
 {
     txtItemCodeForYarn->setText(code);
     txtItemNameForYarn->setText(name);
-    txtEmptyRollWt->setText(emptyRollWt);
+    // The list gives the weight formatted or plain, as it was typed into: shown "#0.000".
+    const QString weight = emptyRollWt.trimmed();
+    txtEmptyRollWt->setText(IsNumericText(weight) ? FormatNumber(ValueOfText(weight), 3)
+                                                  : QString());
     RecordEntryForm::FocusIfUsable(txtLotNo);
 }
