@@ -156,10 +156,9 @@ CREATE TABLE tbl_TempLoomsYarnCartonWiseBal (
 -- out for a reader that numbers the rows.
 --
 -- Each way out of stock is one branch: a LEFT JOIN to the movement's first row for the carton, a
--- term of FirstMovement and of the RetOrIssue columns. A yarn despatch challan line (one per carton,
--- looked up through the single-table despatch view by its carton index) is the fourth kind; the
--- jobwork yarn issue lines (tbl_LoomsJbwkYarnIssueTrn, kind 3) are added here, as a branch of the
--- same shape, by the work that adds their table.
+-- term of FirstMovement and of the RetOrIssue columns. A carton line of a jobwork yarn challan (kind
+-- 3) and of a yarn despatch challan (kind 4) are each looked up through their single-table view by
+-- the carton index.
 --
 -- Typing in the carton pick list narrows by CartonNo: "+t.Type" keeps the purchase lines read
 -- through their carton-number index rather than through every purchase line of the type.
@@ -171,22 +170,28 @@ SELECT x.CartonNo AS CartonNo, x.ItemCode AS ItemCode, tbl_ItemMaster.Name AS It
        x.ComingFromOpOrPur AS ComingFromOpOrPur,
        coalesce(movedTo.Name, boughtFrom.Name) AS PartyName,
        CASE x.FirstMovement WHEN 1 THEN x.IssueSrNo WHEN 2 THEN x.ReturnSrNo
-                            WHEN 4 THEN x.DespatchSrNo END AS RetOrIssueSrNo,
+                            WHEN 3 THEN x.JobworkSrNo WHEN 4 THEN x.DespatchSrNo END AS RetOrIssueSrNo,
        CASE x.FirstMovement WHEN 1 THEN x.IssueDate WHEN 2 THEN x.ReturnDate
-                            WHEN 4 THEN x.DespatchDate END AS RetOrIssueDate,
-       CASE x.FirstMovement WHEN 1 THEN 'Issue' WHEN 2 THEN 'Return'
+                            WHEN 3 THEN x.JobworkDate WHEN 4 THEN x.DespatchDate END AS RetOrIssueDate,
+       CASE x.FirstMovement WHEN 1 THEN 'Issue' WHEN 2 THEN 'Return' WHEN 3 THEN 'Jobwork'
                             WHEN 4 THEN 'Despatch' END AS ComingFromRetOrIssue,
        CASE x.FirstMovement WHEN 1 THEN tbl_DeptMaster.Name END AS DeptName,
        x.OpOrPurOrder AS OpOrPurOrder, x.OpOrPurRowNo AS OpOrPurRowNo
 FROM (SELECT c.*,
              CASE WHEN ie.IssueDate IS NOT NULL
                        AND ie.IssueDate <= coalesce(rm.Date, '9999-12-31')
+                       AND ie.IssueDate <= coalesce(jw.ChallanDate, '9999-12-31')
                        AND ie.IssueDate <= coalesce(dc.ChallanDate, '9999-12-31') THEN 1
                   WHEN rm.Date IS NOT NULL
+                       AND rm.Date <= coalesce(jw.ChallanDate, '9999-12-31')
                        AND rm.Date <= coalesce(dc.ChallanDate, '9999-12-31') THEN 2
+                  WHEN jw.CartonNo IS NOT NULL
+                       AND jw.ChallanDate <= coalesce(dc.ChallanDate, '9999-12-31') THEN 3
                   WHEN dc.CartonNo IS NOT NULL THEN 4 END AS FirstMovement,
              ie.SrNo AS IssueSrNo, ie.IssueDate AS IssueDate, ie.DeptCode AS DeptCode,
              rt.SrNo AS ReturnSrNo, rm.Date AS ReturnDate, rm.AccCode AS ReturnPartyCode,
+             jw.SrNo AS JobworkSrNo, jw.ChallanDate AS JobworkDate,
+             jw.PartyCode AS JobworkPartyCode,
              dc.SrNo AS DespatchSrNo, dc.ChallanDate AS DespatchDate,
              dc.PartyCode AS DespatchPartyCode
       FROM (SELECT 0 AS OpOrPurOrder, o.SrNo AS OpOrPurSrNo, 0 AS OpOrPurRowNo, NULL AS OpOrPurDate,
@@ -210,12 +215,14 @@ FROM (SELECT c.*,
                                  WHERE r.CartonNo = c.CartonNo AND r.Type = 'RPR'
                                  ORDER BY rh.Date, r.SrNo LIMIT 1)
            LEFT JOIN tbl_PurMan rm ON rm.Type = rt.Type AND rm.SrNo = rt.SrNo
+           LEFT JOIN qry_LoomsYarnCartonJbwkIssued jw ON jw.CartonNo = c.CartonNo
            LEFT JOIN qry_LoomsYarnCartonDespatched dc ON dc.CartonNo = c.CartonNo) x
      LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = x.ItemCode
      LEFT JOIN tbl_DeptMaster ON tbl_DeptMaster.Code = x.DeptCode
      LEFT JOIN tbl_AccountMaster boughtFrom ON boughtFrom.Code = x.PartyCode
      LEFT JOIN tbl_AccountMaster movedTo
             ON movedTo.Code = CASE x.FirstMovement WHEN 2 THEN x.ReturnPartyCode
+                                                   WHEN 3 THEN x.JobworkPartyCode
                                                    WHEN 4 THEN x.DespatchPartyCode END
 ORDER BY x.OpOrPurOrder, x.OpOrPurDate, x.OpOrPurSrNo, x.OpOrPurRowNo;
 

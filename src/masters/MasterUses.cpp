@@ -79,6 +79,7 @@ const std::vector<MasterUse>& AccountUses()
         {"tbl_LoomsJbwkEmptyMaterialRecdEntry", "PartyCode"},
         {"tbl_LoomsJbwkBeamRecdMan", "PartyCode"},
         {"tbl_LoomsJbwkPartyLotWiseOpStkMan", "PartyCode"},
+        {"tbl_LoomsJbwkPartyOpStkInKgs", "PartyCode"},
         {"tbl_LoomsYarnDespChlMan", "PartyCode"},
         {"tbl_LoomsBeamDespChlMan", "PartyCode"},
         {"tbl_LoomsRollsDespChlEntry", "PartyCode"},

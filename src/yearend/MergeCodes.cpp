@@ -59,6 +59,7 @@ const std::vector<ColumnRef> AccountColumns = {
     {"tbl_LoomsJbwkEmptyMaterialRecdEntry", "PartyCode"},
     {"tbl_LoomsJbwkBeamRecdMan", "PartyCode"},
     {"tbl_LoomsJbwkPartyLotWiseOpStkMan", "PartyCode"},
+    {"tbl_LoomsJbwkPartyOpStkInKgs", "PartyCode"},
     {"tbl_ClothTdgGreySentToMillMan", "MillCode"},
     {"tbl_ClothTdgGreySentToMillMan", "WeaverCode"},
     {"tbl_LoomsYarnDespChlMan", "PartyCode"},
@@ -149,6 +150,53 @@ bool HasColumn(Connection& connection, const QString& table, const QString& colu
     return connection.ColumnNames(table).contains(column, Qt::CaseInsensitive);
 }
 
+// A jobworker has one opening holding and one lot-wise opening entry. When both accounts of a
+// merge have one, the merged-away account's is added to the kept account's before the codes are
+// rewritten, so the kept jobworker holds both and no second row is left for one party.
+void FoldJobworkOpenings(Connection& connection, const QVariant& existing,
+                         const QVariant& replacement)
+{
+    const QString kgs = QStringLiteral("tbl_LoomsJbwkPartyOpStkInKgs");
+    if (connection.TableExists(kgs) &&
+        connection.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE PartyCode = ?").arg(kgs),
+                          {replacement})) {
+        QStringList sums;
+        for (const char* column : {"BeamPipes", "Poothas", "Cages", "Rolls", "Cartons", "Kgs"})
+            sums << QStringLiteral("%1 = %1 + coalesce((SELECT o.%1 FROM %2 o WHERE o.PartyCode = "
+                                   "?), 0)")
+                        .arg(QString::fromLatin1(column), kgs);
+        connection.Execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE PartyCode = ?")
+                .arg(kgs, sums.join(QStringLiteral(", "))),
+            {existing, existing, existing, existing, existing, existing, replacement});
+        connection.Execute(QStringLiteral("DELETE FROM %1 WHERE PartyCode = ?").arg(kgs),
+                           {existing});
+    }
+    const QString man = QStringLiteral("tbl_LoomsJbwkPartyLotWiseOpStkMan");
+    const QString trn = QStringLiteral("tbl_LoomsJbwkPartyLotWiseOpStkTrn");
+    if (!connection.TableExists(man) || !connection.TableExists(trn))
+        return;
+    const QString entryOf = QStringLiteral("SELECT SrNo FROM %1 WHERE PartyCode = ?").arg(man);
+    const QVariant kept = connection.Scalar(entryOf, {replacement});
+    const QVariant gone = connection.Scalar(entryOf, {existing});
+    if (kept.isNull() || gone.isNull())
+        return;
+    const qlonglong lastRow =
+        connection
+            .Scalar(
+                QStringLiteral("SELECT coalesce(max(RowNo), 0) FROM %1 WHERE SrNo = ?").arg(trn),
+                {kept})
+            .toLongLong();
+    connection.Execute(
+        QStringLiteral("UPDATE %1 SET RowNo = RowNo + ?, SrNo = ? WHERE SrNo = ?").arg(trn),
+        {lastRow, kept, gone});
+    connection.Execute(QStringLiteral("UPDATE %1 SET TotalKgs = (SELECT coalesce(sum(Kgs), 0) FROM "
+                                      "%2 WHERE SrNo = ?) WHERE SrNo = ?")
+                           .arg(man, trn),
+                       {kept, kept});
+    connection.Execute(QStringLiteral("DELETE FROM %1 WHERE SrNo = ?").arg(man), {gone});
+}
+
 } // namespace
 
 void MergeCodes(Connection& connection, const QString& kind, const QVariant& existing,
@@ -174,6 +222,8 @@ void MergeCodes(Connection& connection, const QString& kind, const QVariant& exi
     }
     // The existing code's opening placeholder rows go before the column holding them is
     // rewritten; the replacement keeps its own.
+    if (kind == QStringLiteral("Accounts"))
+        FoldJobworkOpenings(connection, existing, replacement);
     if (kind == QStringLiteral("Accounts"))
         connection.Execute(
             QStringLiteral("DELETE FROM tbl_TrnMan WHERE AccCode = ? AND Type = 'ZZZ'"),

@@ -31,6 +31,13 @@ const LeafCase Leaves[] = {
     {"mnuLoomsEntries(350)", "frmLoomsYarnIssueEntry", "dtIssueDt"},
     {"mnuLoomsEntries(400)", "frmLoomsTwistingDoffEntry", "dtDoffDt"},
     {"mnuEmployeeMaster", "frmEmployeeMaster", "txtName"},
+    {"mnuLoomsEntriesJobwork(50)", "frmLoomsJobworkYarnIssueEntry", "txtChallanNo"},
+    {"mnuLoomsEntriesJobwork(100)", "frmLoomsJobworkTwistedYarnRecdEntry", "txtChallanNo"},
+    {"mnuLoomsEntriesJobwork(300)", "frmLoomsJobworkRollsIssueEntry", "txtChallanNo"},
+    {"mnuLoomsEntriesJobwork(350)", "frmLoomsJobworkEmptyMaterialIssueEntry", "txtChallanNo"},
+    {"mnuLoomsEntriesJobwork(400)", "frmLoomsJobworkEmptyMaterialRecdEntry", "txtChallanNo"},
+    {"mnuLoomsJobworkMasterArray(150)", "frmLoomsJobworkPartyLotWiseOpStkMst", "cmdGetPartyName"},
+    {"mnuLoomsJobworkMasterArray(200)", "frmLoomsJobworkPartyOpStkInKgs", "cmdGetPartyName"},
 };
 
 class MastersMenu : public MastersFixture, public ::testing::WithParamInterface<LeafCase>

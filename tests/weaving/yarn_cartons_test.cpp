@@ -145,13 +145,12 @@ TEST_F(YarnCartons, EveryMovementTakesACartonOutOfStockAndAMissingTableMovesNoth
     EXPECT_TRUE(CartonMoved(Db(), "b2"));  // returned, whatever the case typed
     EXPECT_FALSE(CartonMoved(Db(), "B1")); // bought and still here
     EXPECT_FALSE(
-        CartonMoved(Db(), "C2")); // on no despatch line; the jobwork table is not in the file
+        CartonMoved(Db(), "C2")); // on no despatch line and no jobwork line
     EXPECT_FALSE(CartonInStock(Db(), "C1"));
     EXPECT_TRUE(CartonInStock(Db(), "C2"));
     EXPECT_FALSE(CartonInStock(Db(), "NONE")) << "a carton that never came in";
 
-    Exec("create table tbl_LoomsJbwkYarnIssueTrn (SrNo INTEGER, CartonNo TEXT)");
-    Exec("insert into tbl_LoomsJbwkYarnIssueTrn values (1, 'C2')");
+    Exec("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo) values (1, 1, 'C2')");
     Exec("insert into tbl_LoomsYarnDespChlTrn (SrNo, RowNo, CartonNo) values (1, 1, 'B3')");
     for (const Case& c : {Case{"C2", true}, Case{"B3", true}, Case{"B1", false}})
         EXPECT_EQ(CartonMoved(Db(), c.Carton), c.Moved) << c.Carton;
@@ -214,8 +213,7 @@ TEST_F(OpeningCartons, WeightsAndAmountFollowTheBoxesAndTheRowIsStoredAsShown)
 
 TEST_F(OpeningCartons, ACartonNumberIsRefusedWhereverItAlreadyStands)
 {
-    Exec("create table tbl_LoomsJbwkYarnIssueTrn (SrNo INTEGER, CartonNo TEXT)");
-    Exec("insert into tbl_LoomsJbwkYarnIssueTrn values (1, 'J1')");
+    Exec("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo) values (1, 1, 'J1')");
     struct Case
     {
         const char* Carton;

@@ -10,9 +10,8 @@ struct Movement
     const char* Condition; // of the program's own, the carton number bound as ?
 };
 
-// The one list of the movements that take a carton out of stock. The jobwork yarn issue and the
-// yarn despatch challan have their own forms; until their tables are in the file they move
-// nothing.
+// The one list of the movements that take a carton out of stock. A movement table the file does
+// not have moves nothing.
 constexpr Movement Movements[] = {
     {"tbl_LoomsYarnIssueEntry", "CartonNo = ?"},
     {"tbl_PurTrn", "CartonNo = ? and Type = 'RPR'"},

@@ -42,11 +42,6 @@ ChallanRegisterOptions TakaReturnRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 2;
     o.OnlineEditKey = QStringLiteral("LoomsTakaReturnEntryReport");
-    o.OnLineColumns = QStringLiteral(
-        "SrNo, ChallanNo, ChallanDate, PartyName, ItemName, TakaNo, printf('%.2f', Mtrs) AS Mtrs, "
-        "printf('%.3f', Wt) AS Wt, printf('%.2f', Rate) AS Rate, printf('%.2f', Amount) AS "
-        "Amount, Remarks, RowNo, printf('%.2f', ChallanMtrs) AS ChallanMtrs, printf('%.3f', "
-        "ChallanWt) AS ChallanWt, printf('%.2f', ChallanAmt) AS ChallanAmt");
     return o;
 }
 
@@ -62,13 +57,6 @@ void frmLoomsTakaReturnReports::Form_Load()
     register_->Form_Load();
 }
 
-static const OnLineListTable takaReturnOnLineRows{
-    {"LoomsTakaReturnEntryReport",
-     {.Select =
-          [](QVariantList& params) {
-              return frmLoomsTakaReturnReports::Get().Register().OnLineSelect(params);
-          }}},
-};
 
 static const FormRegistration registration{"frmLoomsTakaReturnReports",
                                            HooksOf<frmLoomsTakaReturnReports>()};

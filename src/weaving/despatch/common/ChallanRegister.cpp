@@ -43,7 +43,10 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     form.SetCaption(m_options.Caption);
     auto* layout = new QVBoxLayout(&form);
     TitleLabel(&form, layout, m_options.Caption)->setAlignment(Qt::AlignCenter);
-    DateFrame(&form, layout, QStringLiteral("Select Challan Date"), &dtFrom, &dtTo);
+    QGroupBox* dates =
+        DateFrame(&form, layout, QStringLiteral("Select Challan Date"), &dtFrom, &dtTo);
+    if (!m_options.Dated)
+        dates->hide();
 
     auto* middle = new QHBoxLayout;
     QGroupBox* sorting = Frame(&form, middle, QStringLiteral("Select Sorting"));
@@ -77,8 +80,8 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     ReportFormOptions report;
     report.Title = QStringLiteral("Reports");
     report.OnlineEditKey = m_options.OnlineEditKey;
-    report.From = dtFrom;
-    report.To = dtTo;
+    report.From = m_options.Dated ? dtFrom : nullptr;
+    report.To = m_options.Dated ? dtTo : nullptr;
     report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     m_report = new ReportForm(form, report, *this);
     layout->addWidget(m_report->ButtonPanel());
@@ -159,19 +162,25 @@ void ChallanRegister::SetFormulas(ReportForm& report)
 {
     const RegisterOrder& order = m_options.Orders[Order()];
     const QString value = dbcCombo1->Text().trimmed();
-    report.SubHeader(value + QStringLiteral(" (From ") + FormatDate(dtFrom->date()) +
-                     QStringLiteral(" to ") + FormatDate(dtTo->date()) + QStringLiteral(")  (") +
-                     order.Name + QStringLiteral(")"));
+    if (m_options.Dated)
+        report.SubHeader(value + QStringLiteral(" (From ") + FormatDate(dtFrom->date()) +
+                         QStringLiteral(" to ") + FormatDate(dtTo->date()) +
+                         QStringLiteral(")  (") + order.Name + QStringLiteral(")"));
+    else
+        report.SubHeader(value + QStringLiteral(" (") + order.Name + QStringLiteral(")"));
     QString selection;
     if (!value.isEmpty())
         selection = QStringLiteral("(") +
                     FormulaEquals(QStringLiteral("{%1.%2}").arg(
                                       m_options.Query, m_options.Particulars[Particular()].Field),
                                   value) +
-                    QStringLiteral(") and ");
-    selection += FormulaDateRange(QStringLiteral("{%1.ChallanDate}").arg(m_options.Query),
-                                  dtFrom->date(), dtTo->date());
-    report.Selection(selection);
+                    QStringLiteral(")");
+    if (m_options.Dated)
+        selection += (selection.isEmpty() ? QString() : QStringLiteral(" and ")) +
+                     FormulaDateRange(QStringLiteral("{%1.ChallanDate}").arg(m_options.Query),
+                                      dtFrom->date(), dtTo->date());
+    if (!selection.isEmpty())
+        report.Selection(selection);
     QStringList sorts;
     for (const QString& field : order.Fields)
         sorts << QStringLiteral("+{%1.%2}").arg(m_options.Query, field);
@@ -180,5 +189,6 @@ void ChallanRegister::SetFormulas(ReportForm& report)
 
 QString ChallanRegister::ReportFile()
 {
-    return QStringLiteral("\\RPTFILES\\") + m_options.ReportFile;
+    const QString own = m_options.Orders[Order()].ReportFile;
+    return QStringLiteral("\\RPTFILES\\") + (own.isEmpty() ? m_options.ReportFile : own);
 }

@@ -33,6 +33,7 @@ struct RegisterOrder
     QString Name;       // the sub-header's order name, "Party - Wise"
     QStringList Fields; // the sort fields, in order
     bool Prints = true; // false: the order lists on screen only
+    QString ReportFile; // the order's own report file; "" for the register's
 };
 
 struct ChallanRegisterOptions
@@ -45,6 +46,9 @@ struct ChallanRegisterOptions
     int DefaultOrder = 0;
     int DefaultParticular = 0;
     QString OnlineEditKey;
+    // False for a register of entries without a date (an opening entry): no date frame, no date
+    // in the selection, the sub-header or the on-screen list.
+    bool Dated = true;
 };
 
 class ChallanRegister : public QObject, private ReportFormRules

@@ -102,10 +102,16 @@ void ChallanVoucher::BuildLayout()
     txtRemarks = boxes.Remarks;
     header->addWidget(new QLabel(QStringLiteral("Serial No:"), &m_form), 0, 0);
     header->addWidget(txtSrNo, 0, 1);
-    header->addWidget(new QLabel(QStringLiteral("Challan No. :"), &m_form), 0, 2);
+    auto* challanNoLabel = new QLabel(QStringLiteral("Challan No. :"), &m_form);
+    auto* challanDateLabel = new QLabel(QStringLiteral("Challan Date :"), &m_form);
+    header->addWidget(challanNoLabel, 0, 2);
     header->addWidget(txtChallanNo, 0, 3);
-    header->addWidget(new QLabel(QStringLiteral("Challan Date :"), &m_form), 0, 4);
+    header->addWidget(challanDateLabel, 0, 4);
     header->addWidget(dtChallanDt, 0, 5);
+    if (m_options.NoChallanNumber)
+        for (QWidget* w : std::initializer_list<QWidget*>{challanNoLabel, txtChallanNo,
+                                                          challanDateLabel, dtChallanDt})
+            w->hide();
     header->addWidget(new QLabel(QStringLiteral("Party Name :"), &m_form), 1, 0);
     header->addWidget(txtPartyName, 1, 1, 1, 4);
     header->addWidget(cmdGetPartyName, 1, 5);
@@ -182,9 +188,13 @@ void ChallanVoucher::Wire()
         if (!ShownSrNo().isEmpty() && m_options.PrintChallan)
             m_options.PrintChallan(ShownSrNo());
     });
-    // The key column takes no typing: its value comes from the list on Enter.
+    // The key column takes no typing unless the form allows it, nor does a list column: their
+    // values come from the list on Enter.
     m_form.On(txtGridTextBox).KeyPress([this](int& KeyAscii) {
-        if (MSHFlexGrid1->Col() != colKey || KeyAscii == 13 || KeyAscii == 27)
+        const int col = MSHFlexGrid1->Col();
+        const bool listOnly = (col == colKey && !m_options.KeyTyped) ||
+                              (m_options.ListColumn >= 0 && col == m_options.ListColumn);
+        if (!listOnly || KeyAscii == 13 || KeyAscii == 27)
             return;
         KeyAscii = 0;
         MsgBox(QStringLiteral("Please Select From List By Pressing The Enter Key..."),
@@ -253,6 +263,8 @@ bool ChallanVoucher::IsReadOnly(int col) const
 
 QWidget* ChallanVoucher::FirstField() const
 {
+    if (m_options.NoChallanNumber)
+        return cmdGetPartyName;
     return txtChallanNo;
 }
 
@@ -260,7 +272,9 @@ QWidget* ChallanVoucher::FirstField() const
 
 void ChallanVoucher::ClearFields()
 {
-    txtChallanNo->setText(ProposedChallanNo(*CompanyConnection, m_options.HeaderTable));
+    txtChallanNo->setText(m_options.NoChallanNumber
+                              ? QString()
+                              : ProposedChallanNo(*CompanyConnection, m_options.HeaderTable));
     dtChallanDt->setDate(QDate::currentDate());
     for (QLineEdit* box : {txtPartyCode, txtPartyName, txtRemarks})
         box->clear();
@@ -303,15 +317,21 @@ void ChallanVoucher::LoadFields(const QVariantMap& row)
 void ChallanVoucher::ValidateFields(const QVariant& key, QString& message)
 {
     // Every failed rule in one box: the lines' first, then the header's.
-    if (!m_lines->ValidateGrid())
+    if (!m_lines->ValidateGrid()) {
         message += m_lines->GridValidationMessage;
-    if (txtChallanNo->text().trimmed().isEmpty())
+        if (m_options.HeaderOnlyWhenLinesPass)
+            return;
+    }
+    const bool numbered = !m_options.NoChallanNumber;
+    if (numbered && txtChallanNo->text().trimmed().isEmpty())
         message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
     if (txtPartyName->text().trimmed().isEmpty())
         message += QStringLiteral("Party Not Entered...") + MsgLineBreak;
-    if (!txtChallanNo->text().trimmed().isEmpty() &&
+    if (numbered && !txtChallanNo->text().trimmed().isEmpty() &&
         ChallanNoTaken(*CompanyConnection, m_options.HeaderTable, txtChallanNo->text(), key))
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
+    if (m_options.HeaderChecks)
+        m_options.HeaderChecks(*CompanyConnection, key, message);
     if (MSHFlexGrid1->TextMatrix(1, colKey).trimmed().isEmpty())
         message += QStringLiteral("Transactions Not Entered...") + MsgLineBreak;
 }
@@ -328,11 +348,12 @@ double ChallanVoucher::ColumnSum(int col) const
 
 ColumnValues ChallanVoucher::SaveColumns()
 {
-    ColumnValues columns{
-        {QStringLiteral("ChallanNo"), txtChallanNo->text().trimmed()},
-        {QStringLiteral("ChallanDate"), dtChallanDt->date()},
-        {QStringLiteral("PartyCode"), qlonglong(LeadingValue(txtPartyCode->text()))},
-    };
+    ColumnValues columns;
+    if (!m_options.NoChallanNumber) {
+        columns.push_back({QStringLiteral("ChallanNo"), txtChallanNo->text().trimmed()});
+        columns.push_back({QStringLiteral("ChallanDate"), dtChallanDt->date()});
+    }
+    columns.push_back({QStringLiteral("PartyCode"), qlonglong(LeadingValue(txtPartyCode->text()))});
     // The totals as the stored lines add up, whatever the boxes show.
     for (const ChallanTotal& total : m_options.Totals)
         columns.push_back({total.Field, total.Column < 0 ? QVariant(MSHFlexGrid1->Rows() - 1)
@@ -359,6 +380,11 @@ void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
     for (int r = 1; r < grid.Rows(); ++r) {
         QVariantList values{key.toLongLong(), r};
         for (int c : stored) {
+            const int of = m_options.Columns[c].EffectiveOf;
+            if (of >= 0) {
+                values << EffectiveNumber(grid.TextMatrix(r, of).trimmed());
+                continue;
+            }
             const QString text = grid.TextMatrix(r, c).trimmed();
             const int decimals = m_options.Columns[c].Grid.Decimals;
             values << (decimals < 0 ? QVariant(text)
@@ -396,8 +422,10 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
             message += column.Required + at;
     }
 
+    if (m_options.LineChecks)
+        m_options.LineChecks(grid, row, message);
     const QString key = grid.TextMatrix(row, colKey).trimmed();
-    if (key.isEmpty())
+    if (key.isEmpty() || !m_options.KeyUnique)
         return;
     const QString shown = ShownSrNo();
     const QVariant srNo = shown.isEmpty() ? QVariant() : QVariant(shown.toLongLong());
@@ -422,7 +450,18 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
 bool ChallanVoucher::EnterOnColumn(int col)
 {
     if (col == colKey) {
+        const QString typed = txtGridTextBox->text().trimmed();
+        if (m_options.KeyTyped && !typed.isEmpty()) {
+            MSHFlexGrid1->SetText(typed);
+            txtGridTextBox->setText(typed);
+            m_lines->MoveTextBoxToNextCol();
+            return true;
+        }
         ShowList(m_options.LineList);
+        return true;
+    }
+    if (m_options.ListColumn >= 0 && col == m_options.ListColumn) {
+        ShowList(m_options.ColumnList);
         return true;
     }
     if (col != m_options.TareColumn)
@@ -515,6 +554,26 @@ void ChallanVoucher::LinePicked(const LookupPick& pick)
     grid.SetCol(m_options.AfterPickColumn);
     txtGridTextBox->clear();
     m_lines->MoveGridTextBox();
+}
+
+void ChallanVoucher::ColumnPicked(const QString& code, const QString& name)
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    if (grid.Row() < 1 || m_options.ListColumn < 1)
+        return;
+    grid.SetTextMatrix(grid.Row(), m_options.ListColumn - 1, code);
+    grid.SetTextMatrix(grid.Row(), m_options.ListColumn, name);
+    ColumnPassed();
+}
+
+void ChallanVoucher::ColumnPassed()
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    if (grid.Row() < 1 || m_options.ListColumn < 1)
+        return;
+    grid.SetCol(m_options.ListColumn);
+    txtGridTextBox->setText(grid.Text());
+    m_lines->MoveTextBoxToNextCol();
 }
 
 void ChallanVoucher::FindRecordFromOnLine(const QString& tag)

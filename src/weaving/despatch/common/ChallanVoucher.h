@@ -34,6 +34,9 @@ struct ChallanLineColumn
     bool ReadOnly = false; // painted light yellow; the box never stays on it
     // Required: the message when the cell is empty (text) or 0 (number), "" when not required.
     QString Required;
+    // The 50-character sort key of another column's text (EffectiveLotNo of LotNo), written at
+    // every save; -1 when the column holds its own text.
+    int EffectiveOf = -1;
 };
 
 struct ChallanTotal
@@ -70,6 +73,26 @@ struct ChallanVoucherOptions
     // The pick of the line list: list cell -> grid column, then the column the box goes to.
     std::vector<std::pair<int, int>> PickCells;
     int AfterPickColumn = 3;
+    // The key column takes typing too: Enter on a typed key writes it and moves on to the next
+    // shown column (the line list opens only from an empty box).
+    bool KeyTyped = false;
+    // False when the key column is no number that stands on one line only (an opening entry's
+    // yarn): neither the other challans nor the other lines are searched for it.
+    bool KeyUnique = true;
+    // An entry without a challan number and date (an opening entry): the two boxes are hidden,
+    // nothing is proposed, checked or stored for them.
+    bool NoChallanNumber = false;
+    // The header rules only when every line passes.
+    bool HeaderOnlyWhenLinesPass = false;
+    // The form's own rules for line `row` and for the header (after the party's), in the frame's
+    // message; run inside the writing transaction. `srNo` is the entry on screen, null for a new
+    // one.
+    std::function<void(const FlexGrid& grid, int row, QString& message)> LineChecks;
+    std::function<void(Connection&, const QVariant& srNo, QString& message)> HeaderChecks;
+    // A column filled from a list only (Enter opens ColumnList; other keys are refused): the pick
+    // writes the code into the column before it and the name into this one.
+    int ListColumn = -1;
+    QString ColumnList;
     // Checks of a line key beyond the other challans of this table, run inside the writing
     // transaction (a beam sent to a jobworker, a carton that left the stock): messages appended,
     // each ending with MsgLineBreak. `srNo` is the challan on screen, null for a new one.
@@ -118,6 +141,9 @@ public:
     // ---- Hand-backs -----------------------------------------------------------------------------
     void PartyPicked(const QString& code, const QString& name);
     void LinePicked(const LookupPick& pick);
+    // The pick of ColumnList (code, name); Enter on the list's empty search box moves on alone.
+    void ColumnPicked(const QString& code, const QString& name);
+    void ColumnPassed();
     // The on-screen list's pick: the challan of that SrNo, or "This SrNo. Does Not Exists...".
     void FindRecordFromOnLine(const QString& tag);
 

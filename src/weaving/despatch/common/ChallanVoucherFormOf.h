@@ -19,6 +19,11 @@ public:
         challan_->PartyPicked(code, name);
     }
     void LinePicked(const LookupPick& pick) { challan_->LinePicked(pick); }
+    void ColumnPicked(const QString& code, const QString& name)
+    {
+        challan_->ColumnPicked(code, name);
+    }
+    void ColumnPassed() { challan_->ColumnPassed(); }
 
 protected:
     void MakeChallan(ChallanVoucherOptions options)
