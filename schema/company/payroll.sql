@@ -257,3 +257,17 @@ SELECT p.SrNo AS SrNo, p.TakaNo AS TakaNo, p.WorkerProductionDate AS WorkerProdu
          * (CASE WHEN p.WorkerMtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
 FROM qry_LoomsProductionEntryReport p
      LEFT JOIN tbl_ItemMaster i ON i.Code = p.ItemCode;
+
+-- The folder's wage by despatch: the metres of each taka on a challan line, on the challan's date,
+-- at the quality's folder labour cost.
+CREATE VIEW qry_LoomsFolderSalaryOnDespatch AS
+SELECT cm.SrNo AS SrNo, cm.ChallanNo AS ChallanNo, cm.ChallanDate AS ChallanDate,
+       f.Name AS FirmName, a.Name AS PartyName, c.TakaNo AS TakaNo, i.Name AS GreyName,
+       c.Mtrs AS TakaMtrs, i.FolderLabourCost AS FolderRate,
+       CAST(abs(c.Mtrs * i.FolderLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
+         * (CASE WHEN c.Mtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
+FROM tbl_LoomsChallanTrn c
+     JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = cm.FirmCode
+     LEFT JOIN tbl_AccountMaster a ON a.Code = cm.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode;

@@ -233,4 +233,30 @@ TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)
               "({qry_LoomsMasterSalary.FoldingDate} in Date (2026,04,01) to Date (2026,04,30))");
 }
 
+TEST_F(WageReports, FolderWagesOnTheMetresDespatchedByChallanDate)
+{
+    // Two takas on an April challan, one on a May challan: April's run pays the first two.
+    Exec("insert into tbl_AccountMaster (Code, Name) values (900, 'SHAH SILK')");
+    Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, FirmCode) "
+         "values (1, '7', '2026-04-25', 900, 2), (2, '8', '2026-05-02', 900, 1)");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs) values "
+         "(1, 1, 'A1', 1, 100), (1, 2, 'B1', 2, 12.5), (2, 1, 'A2', 1, 50)");
+    ProductionStaffSalaryReport& folder = OpenStaff<frmLoomsFolderSalaryReports>();
+    folder.Employees->Combo()->SetText("KANU");
+    Click(frmLoomsFolderSalaryReports::Get(), "optDespatchDate");
+    folder.optDetailed->setChecked(true);
+    const LaidOutReport* report = Run(frmLoomsFolderSalaryReports::Get(), folder.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/122.rpt"));
+    EXPECT_EQ(report->recordCount, 2);
+    // 12.5 m at 0.15 = 1.875, half a paisa up.
+    EXPECT_EQ(Value("select FolderAmt from qry_LoomsFolderSalaryOnDespatch where TakaNo = 'B1'")
+                  .toDouble(),
+              1.88);
+    folder.optSummary->setChecked(true);
+    report = Run(frmLoomsFolderSalaryReports::Get(), folder.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_TRUE(report->fileName.endsWith("/123.rpt"));
+}
+
 } // namespace
