@@ -26,7 +26,6 @@ protected:
 
 TEST_F(WeavingMasters, ALoomNumberOfAJobworkersLoomIsRefusedWithEveryOtherFailedRule)
 {
-    Exec("create table tbl_LoomsJbwkLoomsMaster (Code INTEGER, Name TEXT, PartyCode INTEGER)");
     Exec("insert into tbl_LoomsJbwkLoomsMaster (Code, Name) values (1, 'L-7')");
     frmLoomsLoomsMaster& form = frmLoomsLoomsMaster::Get();
     form.Show();

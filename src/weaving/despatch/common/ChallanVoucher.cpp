@@ -145,6 +145,7 @@ void ChallanVoucher::BuildLayout()
     cmdInvoice->setAutoDefault(false);
     challanLayout->addWidget(cmdInvoice);
     buttons->addWidget(challanFrame);
+    challanFrame->setVisible(bool(m_options.PrintChallan));
     layout->addWidget(m_buttonHost);
 }
 
@@ -182,9 +183,9 @@ void ChallanVoucher::Wire()
         if (!ShownSrNo().isEmpty() && m_options.PrintChallan)
             m_options.PrintChallan(ShownSrNo());
     });
-    // The key column takes no typing: its value comes from the list on Enter.
+    // A list column takes no typing: its value comes from the list on Enter.
     m_form.On(txtGridTextBox).KeyPress([this](int& KeyAscii) {
-        if (MSHFlexGrid1->Col() != colKey || KeyAscii == 13 || KeyAscii == 27)
+        if (!IsListColumn(MSHFlexGrid1->Col()) || KeyAscii == 13 || KeyAscii == 27)
             return;
         KeyAscii = 0;
         MsgBox(QStringLiteral("Please Select From List By Pressing The Enter Key..."),
@@ -246,6 +247,16 @@ void ChallanVoucher::SetChallanButton()
     cmdInvoice->setEnabled(!ShownSrNo().isEmpty());
 }
 
+bool ChallanVoucher::IsListColumn(int col) const
+{
+    if (col == colKey)
+        return !m_options.TypedKey;
+    for (const ChallanColumnList& list : m_options.ColumnLists)
+        if (list.Column == col)
+            return true;
+    return false;
+}
+
 bool ChallanVoucher::IsReadOnly(int col) const
 {
     return col >= 0 && col < int(m_options.Columns.size()) && m_options.Columns[col].ReadOnly;
@@ -260,10 +271,14 @@ QWidget* ChallanVoucher::FirstField() const
 
 void ChallanVoucher::ClearFields()
 {
-    txtChallanNo->setText(ProposedChallanNo(*CompanyConnection, m_options.HeaderTable));
+    txtChallanNo->setText(m_options.OwnChallanNo
+                              ? ProposedChallanNo(*CompanyConnection, m_options.HeaderTable)
+                              : QString());
     dtChallanDt->setDate(QDate::currentDate());
     for (QLineEdit* box : {txtPartyCode, txtPartyName, txtRemarks})
         box->clear();
+    m_carried.clear();
+    m_carriedFor.clear();
     m_lines->ClearGrid();
     MSHFlexGrid1->SetTextMatrix(1, colLineNo, QStringLiteral("1"));
     m_lines->GridTotals();
@@ -284,6 +299,8 @@ void ChallanVoucher::LoadFields(const QVariantMap& row)
                    {party.toLongLong()})
             .toString());
     txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    m_carried.clear();
+    m_carriedFor.clear();
 
     QList<QStringList> lines;
     Recordset rs;
@@ -305,15 +322,77 @@ void ChallanVoucher::ValidateFields(const QVariant& key, QString& message)
     // Every failed rule in one box: the lines' first, then the header's.
     if (!m_lines->ValidateGrid())
         message += m_lines->GridValidationMessage;
-    if (txtChallanNo->text().trimmed().isEmpty())
+    const bool own = m_options.OwnChallanNo;
+    if (own && txtChallanNo->text().trimmed().isEmpty())
         message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
     if (txtPartyName->text().trimmed().isEmpty())
         message += QStringLiteral("Party Not Entered...") + MsgLineBreak;
-    if (!txtChallanNo->text().trimmed().isEmpty() &&
+    if (own && !txtChallanNo->text().trimmed().isEmpty() &&
         ChallanNoTaken(*CompanyConnection, m_options.HeaderTable, txtChallanNo->text(), key))
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
     if (MSHFlexGrid1->TextMatrix(1, colKey).trimmed().isEmpty())
         message += QStringLiteral("Transactions Not Entered...") + MsgLineBreak;
+    if (!key.isNull())
+        LockedLinesKept(key, message);
+}
+
+QString ChallanVoucher::LockReason(const QString& key) const
+{
+    if (!m_options.LineLocked || key.trimmed().isEmpty())
+        return {};
+    return m_options.LineLocked(*CompanyConnection, key.trimmed());
+}
+
+void ChallanVoucher::LockedLinesKept(const QVariant& key, QString& message) const
+{
+    // A stored line that is locked (perhaps since this challan was shown) must still be on
+    // screen with its key: an update would otherwise drop or replace it.
+    if (!m_options.LineLocked)
+        return;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE SrNo = ? ORDER BY RowNo")
+                .arg(m_options.LineKeyField, m_options.LineTable),
+            *CompanyConnection, {key.toLongLong()});
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString stored = rs.Fields(0).Value().toString().trimmed();
+        bool shown = false;
+        for (int r = 1; r < grid.Rows() && !shown; ++r)
+            shown = grid.TextMatrix(r, colKey).trimmed().compare(stored, Qt::CaseInsensitive) == 0;
+        if (shown)
+            continue;
+        const QString reason = LockReason(stored);
+        if (!reason.isEmpty())
+            message += stored + QStringLiteral(" : ") + reason;
+    }
+}
+
+bool ChallanVoucher::VerifyTable(const QVariant& key, QString& reasons)
+{
+    if (!m_options.LineLocked)
+        return true;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE SrNo = ? ORDER BY RowNo")
+                .arg(m_options.LineKeyField, m_options.LineTable),
+            *CompanyConnection, {key.toLongLong()});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString reason = LockReason(rs.Fields(0).Value().toString());
+        if (!reason.isEmpty()) {
+            reasons += reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ChallanVoucher::VerifyGridTable(int row)
+{
+    const QString reason = LockReason(MSHFlexGrid1->TextMatrix(row, colKey));
+    if (reason.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("Deletion Denied...") + QStringLiteral("\r\n") + reason, vbCritical,
+           m_options.Title);
+    return false;
 }
 
 double ChallanVoucher::ColumnSum(int col) const
@@ -351,6 +430,9 @@ void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
         names << m_options.Columns[c].Field;
         stored.push_back(c);
     }
+    for (const ChallanCarriedColumn& carried : m_options.Carried)
+        names << carried.Field;
+    const bool carrying = !m_carriedFor.isNull() && m_carriedFor == key;
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(m_options.LineTable, names.join(QStringLiteral(", ")),
@@ -364,12 +446,40 @@ void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
             values << (decimals < 0 ? QVariant(text)
                                     : QVariant(Rounded(ValueOfText(text), decimals)));
         }
+        const QString lineKey = grid.TextMatrix(r, colKey).trimmed().toLower();
+        const QVariantList kept = carrying ? m_carried.value(lineKey) : QVariantList();
+        for (std::size_t i = 0; i < m_options.Carried.size(); ++i) {
+            const QVariant value = i < std::size_t(kept.size()) ? kept[qsizetype(i)] : QVariant();
+            values << (value.isNull() ? m_options.Carried[i].NullAs : value);
+        }
         connection.Execute(sql, values);
     }
+    m_carried.clear();
+    m_carriedFor.clear();
 }
 
 void ChallanVoucher::DeleteLines(Connection& connection, const QVariant& key)
 {
+    m_carried.clear();
+    m_carriedFor.clear();
+    if (!m_options.Carried.empty()) {
+        // Read inside the update's transaction: a loading saved on another PC since the challan
+        // was shown is written back with the line.
+        QStringList fields{m_options.LineKeyField};
+        for (const ChallanCarriedColumn& carried : m_options.Carried)
+            fields << carried.Field;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE SrNo = ?")
+                    .arg(fields.join(QStringLiteral(", ")), m_options.LineTable),
+                connection, {key.toLongLong()});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QVariantList values;
+            for (int i = 1; i < rs.FieldCount(); ++i)
+                values << rs.Fields(i).Value();
+            m_carried.insert(rs.Fields(0).Value().toString().trimmed().toLower(), values);
+        }
+        m_carriedFor = key;
+    }
     connection.Execute(QStringLiteral("DELETE FROM %1 WHERE SrNo = ?").arg(m_options.LineTable),
                        {key.toLongLong()});
 }
@@ -422,12 +532,39 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
 bool ChallanVoucher::EnterOnColumn(int col)
 {
     if (col == colKey) {
-        ShowList(m_options.LineList);
+        const QString reason = LockReason(MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), colKey));
+        if (!reason.isEmpty()) {
+            MsgBox(m_options.LockedPick + QStringLiteral("\r\n") + reason, vbCritical,
+                   m_options.Title);
+            return true;
+        }
+        if (!m_options.TypedKey) {
+            ShowList(m_options.LineList);
+            return true;
+        }
+        const QString typed = txtGridTextBox->text().trimmed();
+        if (typed.isEmpty()) {
+            MSHFlexGrid1->SetCol(colKey);
+            MsgBox(m_options.Columns[colKey].Required, vbCritical, m_options.Title);
+            return true;
+        }
+        txtGridTextBox->setText(typed);
+        m_lines->MoveTextBoxToNextCol();
         return true;
     }
-    if (col != m_options.TareColumn)
-        return false;
-    // The tare weight: checked and formatted as any number, then the net weight follows.
+    for (const ChallanColumnList& list : m_options.ColumnLists)
+        if (list.Column == col) {
+            ShowList(list.List);
+            return true;
+        }
+    if (col == m_options.TareColumn || (m_options.NetAlwaysFollows && col == m_options.GrossColumn))
+        return WeightEntered(col);
+    return false;
+}
+
+bool ChallanVoucher::WeightEntered(int col)
+{
+    // The gross or tare weight: checked and formatted as any number, then the net weight follows.
     const QString text = txtGridTextBox->text().trimmed();
     if (!text.isEmpty() && !IsNumericText(text)) {
         MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
@@ -447,7 +584,7 @@ void ChallanVoucher::NetFromGrossAndTare(int row)
     if (m_options.NetColumn < 0 || m_options.GrossColumn < 0)
         return;
     FlexGrid& grid = *MSHFlexGrid1;
-    if (ValueOfText(grid.TextMatrix(row, m_options.NetColumn)) != 0)
+    if (!m_options.NetAlwaysFollows && ValueOfText(grid.TextMatrix(row, m_options.NetColumn)) != 0)
         return;
     const double net = ValueOfText(grid.TextMatrix(row, m_options.GrossColumn)) -
                        ValueOfText(grid.TextMatrix(row, m_options.TareColumn));
@@ -515,6 +652,23 @@ void ChallanVoucher::LinePicked(const LookupPick& pick)
     grid.SetCol(m_options.AfterPickColumn);
     txtGridTextBox->clear();
     m_lines->MoveGridTextBox();
+}
+
+void ChallanVoucher::ColumnPicked(const QString& listKey, const LookupPick& pick)
+{
+    for (const ChallanColumnList& list : m_options.ColumnLists) {
+        if (list.List != listKey)
+            continue;
+        FlexGrid& grid = *MSHFlexGrid1;
+        if (grid.Row() < 1)
+            grid.SetRow(1);
+        for (const auto& [cell, col] : list.PickCells)
+            grid.SetTextMatrix(grid.Row(), col, pick.Cell(cell));
+        grid.SetCol(list.AfterPick);
+        txtGridTextBox->clear();
+        m_lines->MoveGridTextBox();
+        return;
+    }
 }
 
 void ChallanVoucher::FindRecordFromOnLine(const QString& tag)

@@ -11,6 +11,7 @@
 #include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryOptions.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -45,6 +46,25 @@ struct ChallanTotal
     int Decimals = -1; // -1: the plain sum
 };
 
+// A line column no box shows, written by another form (a beam's loading at the jobworker): an
+// update reads it again by the line key inside its transaction and writes it back, so that what
+// another PC wrote meanwhile stays; a new line, and a stored Null, take NullAs.
+struct ChallanCarriedColumn
+{
+    QString Field;
+    QVariant NullAs;
+};
+
+// A grid column filled from a pick list by Enter (nothing typed): the list's cells go into grid
+// columns, then the box moves to AfterPick.
+struct ChallanColumnList
+{
+    int Column = -1;
+    QString List;
+    std::vector<std::pair<int, int>> PickCells;
+    int AfterPick = -1;
+};
+
 struct ChallanVoucherOptions
 {
     QString Title;        // caption and the title of its boxes
@@ -67,6 +87,14 @@ struct ChallanVoucherOptions
     int GrossColumn = -1;
     int TareColumn = -1;
     int NetColumn = -1;
+    // Leaving the gross or the tare column always rewrites the net weight.
+    bool NetAlwaysFollows = false;
+    // The key column is typed (a number the party gives) instead of picked from LineList.
+    bool TypedKey = false;
+    // The challan number is proposed, required and unique; false: typed freely (the party's own).
+    bool OwnChallanNo = true;
+    // Further columns filled from lists.
+    std::vector<ChallanColumnList> ColumnLists;
     // The pick of the line list: list cell -> grid column, then the column the box goes to.
     std::vector<std::pair<int, int>> PickCells;
     int AfterPickColumn = 3;
@@ -75,6 +103,12 @@ struct ChallanVoucherOptions
     // each ending with MsgLineBreak. `srNo` is the challan on screen, null for a new one.
     std::function<void(Connection&, const QString& key, const QVariant& srNo, QString& message)>
         KeyChecks;
+    std::vector<ChallanCarriedColumn> Carried;
+    // Why the line of that key may not be removed, given another key or dropped by an update,
+    // nor its challan deleted (a beam loaded at the jobworker), ending with MsgLineBreak; "" when
+    // it may. Read at the moment of the removal, the pick and inside the writing transaction.
+    std::function<QString(Connection&, const QString& key)> LineLocked;
+    QString LockedPick; // the refusal of a pick on a locked line, before the reason
     // "&Challan": prints the challan of that SrNo at once. Reports and Search: shows the register.
     std::function<void(const QString& srNo)> PrintChallan;
     std::function<void()> ShowRegister;
@@ -106,10 +140,14 @@ public:
     ColumnValues SaveColumns();
     void WriteLines(Connection& connection, const QVariant& key);
     void DeleteLines(Connection& connection, const QVariant& key);
+    // The challan's delete guard: false at the first stored line that is locked.
+    bool VerifyTable(const QVariant& key, QString& reasons);
     QWidget* FirstField() const;
 
     // ---- The grid's parts -----------------------------------------------------------------------
     void ValidateLine(int row, QString& message);
+    // False, after saying why, when the line may not be removed.
+    bool VerifyGridTable(int row);
     bool EnterOnColumn(int col);
     void LinesDone();
     void AfterTotals();
@@ -118,6 +156,8 @@ public:
     // ---- Hand-backs -----------------------------------------------------------------------------
     void PartyPicked(const QString& code, const QString& name);
     void LinePicked(const LookupPick& pick);
+    // The pick of one of ColumnLists, by its list key.
+    void ColumnPicked(const QString& list, const LookupPick& pick);
     // The on-screen list's pick: the challan of that SrNo, or "This SrNo. Does Not Exists...".
     void FindRecordFromOnLine(const QString& tag);
 
@@ -143,12 +183,19 @@ private:
     void Wire();
     void SetChallanButton();
     bool IsReadOnly(int col) const;
+    bool IsListColumn(int col) const;
     void NetFromGrossAndTare(int row);
+    bool WeightEntered(int col);
     QString ShownSrNo() const;
+    QString LockReason(const QString& key) const;
+    void LockedLinesKept(const QVariant& key, QString& message) const;
 
     Form& m_form;
     ChallanVoucherOptions m_options;
     GridLineEntry* m_lines = nullptr;
     RecordEntryForm* m_record = nullptr;
     QWidget* m_buttonHost = nullptr;
+    // The carried columns of the lines an update is rewriting, by lower-case line key.
+    QHash<QString, QVariantList> m_carried;
+    QVariant m_carriedFor;
 };

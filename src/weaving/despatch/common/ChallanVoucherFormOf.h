@@ -19,6 +19,10 @@ public:
         challan_->PartyPicked(code, name);
     }
     void LinePicked(const LookupPick& pick) { challan_->LinePicked(pick); }
+    void ColumnPicked(const QString& list, const LookupPick& pick)
+    {
+        challan_->ColumnPicked(list, pick);
+    }
 
 protected:
     void MakeChallan(ChallanVoucherOptions options)
@@ -43,6 +47,10 @@ private:
         challan_->ValidateFields(key, message);
     }
     ColumnValues SaveColumns() override { return challan_->SaveColumns(); }
+    bool VerifyTable(const QVariant& key, QString& reasons) override
+    {
+        return challan_->VerifyTable(key, reasons);
+    }
     void WriteWithRecord(Connection& connection, const QVariant& key) override
     {
         challan_->WriteLines(connection, key);
@@ -60,6 +68,7 @@ private:
     QWidget* FirstField() override { return challan_->FirstField(); }
     // Line grid.
     void ValidateLine(int row, QString& message) override { challan_->ValidateLine(row, message); }
+    bool VerifyGridTable(int row) override { return challan_->VerifyGridTable(row); }
     bool EnterOnColumn(int col) override { return challan_->EnterOnColumn(col); }
     void LinesDone() override { challan_->LinesDone(); }
     void AfterTotals() override { challan_->AfterTotals(); }
