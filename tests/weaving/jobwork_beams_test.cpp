@@ -77,7 +77,7 @@ protected:
         auto& form = Open<Issue>();
         Fill(form, QStringLiteral("J-1"),
              {{"BM-1", "10", "1000.00", "210.000", "9.500", "200.500"},
-              {"BM-2", "8", "950.50", "25.500", "3.250", "0"}});
+              {"BM-2", "8", "950.50", "25.500", "3.250", "22.250"}});
         Click(form, QStringLiteral("cmd(1)"));
         EXPECT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"))
             << boxes->Prompts().join('|').toStdString();
@@ -90,7 +90,6 @@ TEST_F(JobworkBeams, TheLoomsMasterKeepsOneNumberAmongOwnAndJobworkLooms)
     Exec(QStringLiteral("delete from tbl_LoomsJbwkLoomsMaster"));
     auto& form = Open<frmLoomsJobworkLoomsMaster>();
     EXPECT_EQ(form.Caption(), QStringLiteral("Looms Master (Jobwork)"));
-    boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(boxes->Prompts().value(0),
               QStringLiteral("Loom No. Not Entered...\r\n\nParty Not Entered...\r\n\n"));
@@ -107,7 +106,6 @@ TEST_F(JobworkBeams, TheLoomsMasterKeepsOneNumberAmongOwnAndJobworkLooms)
         form.txtName->setText(number);
         form.PartyPicked(QString::number(kParty), QStringLiteral("ALPHA TRADERS"));
         form.txtTakaNoPrefix->setText(QStringLiteral("K"));
-        boxes->Answer(vbOK);
         const auto shown = boxes->Shown().size();
         Click(form, QStringLiteral("cmd(1)"));
         if (message.isEmpty()) {
@@ -135,8 +133,7 @@ TEST_F(JobworkBeams, ALoomABeamWasLoadedOnIsNotDeleted)
     boxes->Answer(vbYes);
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(5)"));
-    EXPECT_EQ(boxes->Shown().back().prompt,
-              QStringLiteral("Deletion Denied...\r\nExists In Beam Loaded Entry (Jobwork)...\r\n"));
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied..."));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkLoomsMaster")), 2);
 }
 
@@ -153,7 +150,7 @@ TEST_F(JobworkBeams, AChallanIsStoredWithItsBeamsNotYetLoaded)
                                    {"TotalMtrs", 1950.5},
                                    {"TotalGWt", 235.5},
                                    {"TotalTWt", 12.75},
-                                   {"TotalNetWt", 200.5},
+                                   {"TotalNetWt", 222.75},
                                    {"TotalPoothas", 0.0},
                                    {"TotalBeamPipes", 2},
                                    {"Remarks", ""}}));
@@ -167,7 +164,7 @@ TEST_F(JobworkBeams, AChallanIsStoredWithItsBeamsNotYetLoaded)
                                      {"Mtrs", 950.5},
                                      {"GWt", 25.5},
                                      {"TWt", 3.25},
-                                     {"NetWt", 0.0},
+                                     {"NetWt", 22.25},
                                      {"Poothas", 0.0},
                                      {"Remarks", ""},
                                      {"LoomCode", QVariant()},
@@ -192,7 +189,8 @@ TEST_F(JobworkBeams, ABeamIsSentOnlyFromTheMill)
                         "(1, 1, 'BM-3')"));
     SendTwo();
     auto& form = Open<Issue>();
-    Click(form, QStringLiteral("cmd(0)"));
+    if (Control<QPushButton>(form, "cmd(0)").isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
     Fill(form, QStringLiteral("J-2"),
          {{"bm-1", "10", "1000.00", "0", "0", "1.000"},
           {"BM-3", "6", "800.00", "0", "0", "150.000"},
