@@ -161,8 +161,7 @@ FROM tbl_LoomsBeamEntry b
      LEFT JOIN tbl_LoomsEmployeeMaster d ON d.Code = b.EmployeeCodeForDrawer;
 
 -- The beam register: every own beam with what its takas have woven off it so far and the party of
--- the beam despatch challan it stands on (Null while on none). Where the beam stands with a
--- jobworker is added by the jobwork entries' fragment; until then that party code is empty.
+-- the beam despatch challan or jobwork beam issue it stands on (each Null while on none).
 CREATE VIEW qry_LoomsBeamRegister AS
 SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.BeamRecdDate AS BeamRecdDate,
        r.BeamChallanNo AS BeamChallanNo, r.PartyCode AS PartyCode, r.PartyName AS PartyName,
@@ -177,18 +176,19 @@ SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.BeamRecdDate AS B
        r.Remarks AS BeamEntryRemarks, r.WorkerLabourCost AS WorkerLabourCost,
        p.TotBeamProdMtrs AS TotBeamProdMtrs, p.TotBeamProdTakas AS TotBeamProdTakas,
        p.TotBeamProdWt AS TotBeamProdWt,
-       CAST(NULL AS INTEGER) AS JbwkBeamIssuePartyCode,
+       j.JbwkBeamIssuePartyCode AS JbwkBeamIssuePartyCode,
        d.BeamDespPartyCode AS BeamDespPartyCode,
        r.LoomNo AS LoomName,
        r.Takas - coalesce(p.TotBeamProdTakas, 0) AS BalBeamTakas,
        round(r.Length - coalesce(p.TotBeamProdMtrs, 0), 2) AS BalBeamMtrs,
-       CAST(NULL AS TEXT) AS JbwkBeamIssueChallanDate,
+       j.JbwkBeamIssueChallanDate AS JbwkBeamIssueChallanDate,
        d.BeamDespChlDate AS BeamDespChallanDate
 FROM qry_LoomBeamEntryReport r
      LEFT JOIN (SELECT BeamNo, sum(TakaMtrs) AS TotBeamProdMtrs, count(*) AS TotBeamProdTakas,
                        sum(TakaWt) AS TotBeamProdWt
                 FROM qry_LoomsBeamNosInTaka GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo
-     LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = r.BeamNo;
+     LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = r.BeamNo
+     LEFT JOIN qry_LoomsBeamWithJobworker j ON j.BeamNo = r.BeamNo;
 
 -- The worker lines of the takas with their taka, loom, firm (the loom's; the line's own when the
 -- loom is unknown), grey and weaver.

@@ -72,7 +72,7 @@ ChallanVoucherOptions LotWiseOpeningOptions()
     o.PickCells = {{1, 1}, {0, 2}};
     o.AfterPickColumn = colLotNo;
     o.KeyUnique = false;
-    o.NoChallanNumber = true;
+    o.Numbering = ChallanNumbering::None;
     o.HeaderOnlyWhenLinesPass = true;
     // A lot stands on one line of an entry, compared exactly as typed, whatever the yarn; its sort
     // key has room for 50 characters.

@@ -79,8 +79,8 @@ ChallanVoucherOptions YarnIssueOptions()
                    {5, 8}, {6, 9}, {7, 10}, {8, 11}, {9, 12}};
     o.AfterPickColumn = 4;
     o.KeyTyped = true;
-    o.ListColumn = 4;
-    o.ColumnList = QStringLiteral("LoomsJbwkYarnIssueItem");
+    // The item list: Name, Code.
+    o.ColumnLists = {{4, QStringLiteral("LoomsJbwkYarnIssueItem"), {{1, 3}, {0, 4}}}};
     // Beyond the other jobwork challans: a carton that the balance shows gone another way (issued,
     // returned, despatched) is refused too. A typed carton found in no stock table is taken.
     o.KeyChecks = [](Connection& connection, const QString& carton, const QVariant&,
@@ -132,11 +132,14 @@ static const LookupHandBackTable yarnIssueHandBacks{
      {.Target = LoadedForm<frmLoomsJobworkYarnIssueEntry>(),
       .Pick =
           [](QWidget& form, const LookupPick& pick) {
-              static_cast<frmLoomsJobworkYarnIssueEntry&>(form).ColumnPicked(pick.Cell(1),
-                                                                             pick.Cell(0));
+              static_cast<frmLoomsJobworkYarnIssueEntry&>(form).ColumnPicked(
+                  QStringLiteral("LoomsJbwkYarnIssueItem"), pick);
           },
       .Skip =
-          [](QWidget& form) { static_cast<frmLoomsJobworkYarnIssueEntry&>(form).ColumnPassed(); },
+          [](QWidget& form) {
+              static_cast<frmLoomsJobworkYarnIssueEntry&>(form).ColumnPassed(
+                  QStringLiteral("LoomsJbwkYarnIssueItem"));
+          },
       .ListParameters = {}}},
 };
 

@@ -119,6 +119,10 @@ const std::vector<ColumnRef> BeamColumns = {
     {"tbl_LoomsProductionMan", "BeamNoOfPosition9"},
     {"tbl_LoomsJbwkBeamIssueTrn", "BeamNo"},
     {"tbl_LoomsBeamDespChlTrn", "BeamNo"},
+    // The takas received from jobworkers keep the beams they were woven from.
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNo"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition2"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition3"},
 };
 
 struct MergeKindRule

@@ -121,6 +121,7 @@ void YearEnd::Run()
         CarryUparBalances(next);
         Step(70);
         CarryOpenBeams(next);
+        CarryJobworkBeams(next);
         Step(75);
         CarryYarnCartons(next);
         Step(80);

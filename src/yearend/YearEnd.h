@@ -61,6 +61,7 @@ private:
     void CarryItemStock(Connection& next);
     void CarryUparBalances(Connection& next);
     void CarryOpenBeams(Connection& next);
+    void CarryJobworkBeams(Connection& next);
     void CarryYarnCartons(Connection& next);
     void CarryTakaStock(Connection& next);
     void LoomsChangeBeamNo(Connection& next);

@@ -73,9 +73,22 @@ void YearEnd::CarryOpenBeams(Connection& next)
     }
 }
 
+void YearEnd::CarryJobworkBeams(Connection& next)
+{
+    // Beams with jobworkers: the finished ones stay behind, then the challans left without a beam;
+    // the open beams keep their lines and their loading.
+    if (!next.TableExists(QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")))
+        return;
+    next.Execute(
+        QStringLiteral("DELETE FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamCompleted = 'YES'"));
+    next.Execute(QStringLiteral("DELETE FROM tbl_LoomsJbwkBeamIssueMan WHERE NOT EXISTS (SELECT 1 "
+                                "FROM tbl_LoomsJbwkBeamIssueTrn t WHERE t.SrNo = "
+                                "tbl_LoomsJbwkBeamIssueMan.SrNo)"));
+}
+
 void YearEnd::LoomsChangeBeamNo(Connection& next)
 {
-    for (const QString table :
+    for (const QString& table :
          {QStringLiteral("tbl_LoomsBeamEntry"), QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")})
         if (next.TableExists(table))
             next.Execute(QStringLiteral("UPDATE %1 SET BeamNo = 'Op' || BeamNo").arg(table));

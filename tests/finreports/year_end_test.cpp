@@ -113,6 +113,36 @@ TEST_F(YearEndRun, OpenBeamsCarryWhatIsLeftOfThemUnderOpNumbers)
     EXPECT_EQ(next->Scalar("select count(*) from tbl_LoomsProductionMan").toInt(), 0);
 }
 
+// Beams with jobworkers: finished lines stay behind with the challans they leave empty; open
+// beams keep their line and loading under "Op" numbers.
+TEST_F(YearEndRun, OpenBeamsWithJobworkersCarryTheirLinesUnderOpNumbers)
+{
+    Exec("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, PartyCode) values "
+         "(1, 'J1', 101), (2, 'J2', 101)");
+    Exec("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, LoomCode, BeamLoadedDate, "
+         "BeamPosition, BeamCompleted) values (1, 1, 'B1', 4, '2010-06-01', 'Lower Beam', 'YES'), "
+         "(2, 1, 'B2', 4, '2010-06-01', 'Top Beam', 'YES'), (2, 2, 'B3', 5, '2010-07-01', "
+         "'Lower Beam', 'NO'), (2, 3, 'B4', NULL, NULL, '', '')");
+    YearEnd(Source(), QStringLiteral("ABC2011")).Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    EXPECT_EQ(ReadRows(*next, "select SrNo, ChallanNo from tbl_LoomsJbwkBeamIssueMan"),
+              (QList<QVariantMap>{{{"SrNo", 2}, {"ChallanNo", "J2"}}}));
+    EXPECT_EQ(ReadRows(*next, "select SrNo, RowNo, BeamNo, LoomCode, BeamPosition, BeamCompleted "
+                              "from tbl_LoomsJbwkBeamIssueTrn order by RowNo"),
+              (QList<QVariantMap>{{{"SrNo", 2},
+                                   {"RowNo", 2},
+                                   {"BeamNo", "OpB3"},
+                                   {"LoomCode", 5},
+                                   {"BeamPosition", "Lower Beam"},
+                                   {"BeamCompleted", "NO"}},
+                                  {{"SrNo", 2},
+                                   {"RowNo", 3},
+                                   {"BeamNo", "OpB4"},
+                                   {"LoomCode", QVariant()},
+                                   {"BeamPosition", ""},
+                                   {"BeamCompleted", ""}}}));
+}
+
 TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
 {
     // Despatch challans of the closing year: their beams and cartons may come again next year.

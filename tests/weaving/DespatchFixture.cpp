@@ -11,15 +11,6 @@
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/mdimain.h"
 
-namespace {
-
-// The jobwork beam issue lines, which no entry of the file makes yet.
-const QString Fixture = QStringLiteral(R"(
-CREATE TABLE tbl_LoomsJbwkBeamIssueTrn (SrNo INTEGER, BeamNo TEXT, PartyCode INTEGER);
-)");
-
-} // namespace
-
 void DespatchFixture::SetUp()
 {
     MastersFixture::SetUp();
@@ -31,13 +22,6 @@ void DespatchFixture::SetUp()
                           AppSettings::DbPassword());
     mdimain::Get().show();
     mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
-    QList<SchemaFragment> fragments = SchemaFragments(QStringLiteral("company"));
-    fragments << SchemaFragment{QStringLiteral("zz_fixture.sql"), Fixture};
-    // The file keeps the compiled schema's mark, so that another connection opening it (a second
-    // PC, the report engine) does not apply the compiled schema again and drop the fixture.
-    const QVariant compiled = Value(QStringLiteral("select Hash from sys_Schema"));
-    ApplySchema(Db(), QStringLiteral("company"), fragments);
-    Exec(QStringLiteral("update sys_Schema set Hash = ?"), {compiled});
     for (const auto& [code, name] :
          {std::pair{kParty, "ALPHA TRADERS"}, std::pair{kOtherParty, "BETA FABRICS"}})
         Exec(
@@ -59,9 +43,17 @@ void DespatchFixture::AddBeam(const QString& beamNo, double length, double netWt
                         "BeamCompleted) values (?, 'L7', '2024-04-02', 4800, ?, ?, ?, ?, ?, ?, "
                         "'NO')"),
          {beamNo, takas, length, netWt, kYarn, kGrey, position});
-    if (!jobworker.isNull())
-        Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn values (1, ?, ?)"),
-             {beamNo, jobworker});
+    if (jobworker.isNull())
+        return;
+    // Sent on a jobwork issue challan of its own.
+    const QVariant srNo =
+        Value(QStringLiteral("select coalesce(max(SrNo), 0) + 1 from tbl_LoomsJbwkBeamIssueMan"));
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode) values (?, 'JW-' || ?, '2024-04-03', ?)"),
+         {srNo, srNo, jobworker});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, Takas, Mtrs, "
+                        "NetWt, BeamPosition, BeamCompleted) values (?, 1, ?, ?, ?, ?, '', '')"),
+         {srNo, beamNo, takas, length, netWt});
 }
 
 void DespatchFixture::AddCarton(const QString& cartonNo, double gross, double tare, int cheese,

@@ -49,8 +49,7 @@ protected:
 TEST_F(BeamEntry, EachRuleIsRefusedWithItsMessage)
 {
     MountBeam(1, "B1", "Lower Beam", 1000, 10);
-    Exec("create table tbl_LoomsJbwkBeamRecdTrn (SrNo INTEGER, BeamNo TEXT)");
-    Exec("insert into tbl_LoomsJbwkBeamRecdTrn values (1, 'JB1')");
+    Exec("insert into tbl_LoomsJbwkBeamRecdTrn (SrNo, BeamNo) values (1, 'JB1')");
     struct Case
     {
         const char* name;

@@ -108,7 +108,7 @@ void ChallanVoucher::BuildLayout()
     header->addWidget(txtChallanNo, 0, 3);
     header->addWidget(challanDateLabel, 0, 4);
     header->addWidget(dtChallanDt, 0, 5);
-    if (m_options.NoChallanNumber)
+    if (m_options.Numbering == ChallanNumbering::None)
         for (QWidget* w : std::initializer_list<QWidget*>{challanNoLabel, txtChallanNo,
                                                           challanDateLabel, dtChallanDt})
             w->hide();
@@ -151,6 +151,7 @@ void ChallanVoucher::BuildLayout()
     cmdInvoice->setAutoDefault(false);
     challanLayout->addWidget(cmdInvoice);
     buttons->addWidget(challanFrame);
+    challanFrame->setVisible(bool(m_options.PrintChallan));
     layout->addWidget(m_buttonHost);
 }
 
@@ -188,13 +189,9 @@ void ChallanVoucher::Wire()
         if (!ShownSrNo().isEmpty() && m_options.PrintChallan)
             m_options.PrintChallan(ShownSrNo());
     });
-    // The key column takes no typing unless the form allows it, nor does a list column: their
-    // values come from the list on Enter.
+    // A list column takes no typing: its value comes from the list on Enter.
     m_form.On(txtGridTextBox).KeyPress([this](int& KeyAscii) {
-        const int col = MSHFlexGrid1->Col();
-        const bool listOnly = (col == colKey && !m_options.KeyTyped) ||
-                              (m_options.ListColumn >= 0 && col == m_options.ListColumn);
-        if (!listOnly || KeyAscii == 13 || KeyAscii == 27)
+        if (!IsListColumn(MSHFlexGrid1->Col()) || KeyAscii == 13 || KeyAscii == 27)
             return;
         KeyAscii = 0;
         MsgBox(QStringLiteral("Please Select From List By Pressing The Enter Key..."),
@@ -256,6 +253,16 @@ void ChallanVoucher::SetChallanButton()
     cmdInvoice->setEnabled(!ShownSrNo().isEmpty());
 }
 
+bool ChallanVoucher::IsListColumn(int col) const
+{
+    if (col == colKey)
+        return !m_options.KeyTyped;
+    for (const ChallanColumnList& list : m_options.ColumnLists)
+        if (list.Column == col)
+            return true;
+    return false;
+}
+
 bool ChallanVoucher::IsReadOnly(int col) const
 {
     return col >= 0 && col < int(m_options.Columns.size()) && m_options.Columns[col].ReadOnly;
@@ -263,7 +270,7 @@ bool ChallanVoucher::IsReadOnly(int col) const
 
 QWidget* ChallanVoucher::FirstField() const
 {
-    if (m_options.NoChallanNumber)
+    if (m_options.Numbering == ChallanNumbering::None)
         return cmdGetPartyName;
     return txtChallanNo;
 }
@@ -272,12 +279,14 @@ QWidget* ChallanVoucher::FirstField() const
 
 void ChallanVoucher::ClearFields()
 {
-    txtChallanNo->setText(m_options.NoChallanNumber
-                              ? QString()
-                              : ProposedChallanNo(*CompanyConnection, m_options.HeaderTable));
+    txtChallanNo->setText(m_options.Numbering == ChallanNumbering::Proposed
+                              ? ProposedChallanNo(*CompanyConnection, m_options.HeaderTable)
+                              : QString());
     dtChallanDt->setDate(QDate::currentDate());
     for (QLineEdit* box : {txtPartyCode, txtPartyName, txtRemarks})
         box->clear();
+    m_carried.clear();
+    m_carriedFor.clear();
     m_lines->ClearGrid();
     MSHFlexGrid1->SetTextMatrix(1, colLineNo, QStringLiteral("1"));
     m_lines->GridTotals();
@@ -298,6 +307,8 @@ void ChallanVoucher::LoadFields(const QVariantMap& row)
                    {party.toLongLong()})
             .toString());
     txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    m_carried.clear();
+    m_carriedFor.clear();
 
     QList<QStringList> lines;
     Recordset rs;
@@ -322,18 +333,79 @@ void ChallanVoucher::ValidateFields(const QVariant& key, QString& message)
         if (m_options.HeaderOnlyWhenLinesPass)
             return;
     }
-    const bool numbered = !m_options.NoChallanNumber;
-    if (numbered && txtChallanNo->text().trimmed().isEmpty())
+    const bool proposed = m_options.Numbering == ChallanNumbering::Proposed;
+    if (proposed && txtChallanNo->text().trimmed().isEmpty())
         message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
     if (txtPartyName->text().trimmed().isEmpty())
         message += QStringLiteral("Party Not Entered...") + MsgLineBreak;
-    if (numbered && !txtChallanNo->text().trimmed().isEmpty() &&
+    if (proposed && !txtChallanNo->text().trimmed().isEmpty() &&
         ChallanNoTaken(*CompanyConnection, m_options.HeaderTable, txtChallanNo->text(), key))
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
     if (m_options.HeaderChecks)
         m_options.HeaderChecks(*CompanyConnection, key, message);
     if (MSHFlexGrid1->TextMatrix(1, colKey).trimmed().isEmpty())
         message += QStringLiteral("Transactions Not Entered...") + MsgLineBreak;
+    if (!key.isNull())
+        LockedLinesKept(key, message);
+}
+
+QString ChallanVoucher::LockReason(const QString& key) const
+{
+    if (!m_options.LineLocked || key.trimmed().isEmpty())
+        return {};
+    return m_options.LineLocked(*CompanyConnection, key.trimmed());
+}
+
+void ChallanVoucher::LockedLinesKept(const QVariant& key, QString& message) const
+{
+    // A stored line that is locked (perhaps since this challan was shown) must still be on
+    // screen with its key: an update would otherwise drop or replace it.
+    if (!m_options.LineLocked)
+        return;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE SrNo = ? ORDER BY RowNo")
+                .arg(m_options.LineKeyField, m_options.LineTable),
+            *CompanyConnection, {key.toLongLong()});
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString stored = rs.Fields(0).Value().toString().trimmed();
+        bool shown = false;
+        for (int r = 1; r < grid.Rows() && !shown; ++r)
+            shown = grid.TextMatrix(r, colKey).trimmed().compare(stored, Qt::CaseInsensitive) == 0;
+        if (shown)
+            continue;
+        const QString reason = LockReason(stored);
+        if (!reason.isEmpty())
+            message += stored + QStringLiteral(" : ") + reason;
+    }
+}
+
+bool ChallanVoucher::VerifyTable(const QVariant& key, QString& reasons)
+{
+    if (!m_options.LineLocked)
+        return true;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE SrNo = ? ORDER BY RowNo")
+                .arg(m_options.LineKeyField, m_options.LineTable),
+            *CompanyConnection, {key.toLongLong()});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString reason = LockReason(rs.Fields(0).Value().toString());
+        if (!reason.isEmpty()) {
+            reasons += reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ChallanVoucher::VerifyGridTable(int row)
+{
+    const QString reason = LockReason(MSHFlexGrid1->TextMatrix(row, colKey));
+    if (reason.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("Deletion Denied...") + QStringLiteral("\r\n") + reason, vbCritical,
+           m_options.Title);
+    return false;
 }
 
 double ChallanVoucher::ColumnSum(int col) const
@@ -349,7 +421,7 @@ double ChallanVoucher::ColumnSum(int col) const
 ColumnValues ChallanVoucher::SaveColumns()
 {
     ColumnValues columns;
-    if (!m_options.NoChallanNumber) {
+    if (m_options.Numbering != ChallanNumbering::None) {
         columns.push_back({QStringLiteral("ChallanNo"), txtChallanNo->text().trimmed()});
         columns.push_back({QStringLiteral("ChallanDate"), dtChallanDt->date()});
     }
@@ -372,6 +444,9 @@ void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
         names << m_options.Columns[c].Field;
         stored.push_back(c);
     }
+    for (const ChallanCarriedColumn& carried : m_options.Carried)
+        names << carried.Field;
+    const bool carrying = !m_carriedFor.isNull() && m_carriedFor == key;
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(m_options.LineTable, names.join(QStringLiteral(", ")),
@@ -390,12 +465,40 @@ void ChallanVoucher::WriteLines(Connection& connection, const QVariant& key)
             values << (decimals < 0 ? QVariant(text)
                                     : QVariant(Rounded(ValueOfText(text), decimals)));
         }
+        const QString lineKey = grid.TextMatrix(r, colKey).trimmed().toLower();
+        const QVariantList kept = carrying ? m_carried.value(lineKey) : QVariantList();
+        for (std::size_t i = 0; i < m_options.Carried.size(); ++i) {
+            const QVariant value = i < std::size_t(kept.size()) ? kept[qsizetype(i)] : QVariant();
+            values << (value.isNull() ? m_options.Carried[i].NullAs : value);
+        }
         connection.Execute(sql, values);
     }
+    m_carried.clear();
+    m_carriedFor.clear();
 }
 
 void ChallanVoucher::DeleteLines(Connection& connection, const QVariant& key)
 {
+    m_carried.clear();
+    m_carriedFor.clear();
+    if (!m_options.Carried.empty()) {
+        // Read inside the update's transaction: a loading saved on another PC since the challan
+        // was shown is written back with the line.
+        QStringList fields{m_options.LineKeyField};
+        for (const ChallanCarriedColumn& carried : m_options.Carried)
+            fields << carried.Field;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE SrNo = ?")
+                    .arg(fields.join(QStringLiteral(", ")), m_options.LineTable),
+                connection, {key.toLongLong()});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QVariantList values;
+            for (int i = 1; i < rs.FieldCount(); ++i)
+                values << rs.Fields(i).Value();
+            m_carried.insert(rs.Fields(0).Value().toString().trimmed().toLower(), values);
+        }
+        m_carriedFor = key;
+    }
     connection.Execute(QStringLiteral("DELETE FROM %1 WHERE SrNo = ?").arg(m_options.LineTable),
                        {key.toLongLong()});
 }
@@ -450,6 +553,12 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
 bool ChallanVoucher::EnterOnColumn(int col)
 {
     if (col == colKey) {
+        const QString reason = LockReason(MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), colKey));
+        if (!reason.isEmpty()) {
+            MsgBox(m_options.LockedPick + QStringLiteral("\r\n") + reason, vbCritical,
+                   m_options.Title);
+            return true;
+        }
         const QString typed = txtGridTextBox->text().trimmed();
         if (m_options.KeyTyped && !typed.isEmpty()) {
             MSHFlexGrid1->SetText(typed);
@@ -457,16 +566,28 @@ bool ChallanVoucher::EnterOnColumn(int col)
             m_lines->MoveTextBoxToNextCol();
             return true;
         }
-        ShowList(m_options.LineList);
+        if (!m_options.KeyTyped || !m_options.LineList.isEmpty()) {
+            ShowList(m_options.LineList);
+            return true;
+        }
+        // A typed key with no list to pick it from: it must be typed.
+        MSHFlexGrid1->SetCol(colKey);
+        MsgBox(m_options.Columns[colKey].Required, vbCritical, m_options.Title);
         return true;
     }
-    if (m_options.ListColumn >= 0 && col == m_options.ListColumn) {
-        ShowList(m_options.ColumnList);
-        return true;
-    }
-    if (col != m_options.TareColumn)
-        return false;
-    // The tare weight: checked and formatted as any number, then the net weight follows.
+    for (const ChallanColumnList& list : m_options.ColumnLists)
+        if (list.Column == col) {
+            ShowList(list.List);
+            return true;
+        }
+    if (col == m_options.TareColumn || (m_options.NetAlwaysFollows && col == m_options.GrossColumn))
+        return WeightEntered(col);
+    return false;
+}
+
+bool ChallanVoucher::WeightEntered(int col)
+{
+    // The gross or tare weight: checked and formatted as any number, then the net weight follows.
     const QString text = txtGridTextBox->text().trimmed();
     if (!text.isEmpty() && !IsNumericText(text)) {
         MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
@@ -486,7 +607,7 @@ void ChallanVoucher::NetFromGrossAndTare(int row)
     if (m_options.NetColumn < 0 || m_options.GrossColumn < 0)
         return;
     FlexGrid& grid = *MSHFlexGrid1;
-    if (ValueOfText(grid.TextMatrix(row, m_options.NetColumn)) != 0)
+    if (!m_options.NetAlwaysFollows && ValueOfText(grid.TextMatrix(row, m_options.NetColumn)) != 0)
         return;
     const double net = ValueOfText(grid.TextMatrix(row, m_options.GrossColumn)) -
                        ValueOfText(grid.TextMatrix(row, m_options.TareColumn));
@@ -556,22 +677,40 @@ void ChallanVoucher::LinePicked(const LookupPick& pick)
     m_lines->MoveGridTextBox();
 }
 
-void ChallanVoucher::ColumnPicked(const QString& code, const QString& name)
+const ChallanColumnList* ChallanVoucher::ColumnListOf(const QString& listKey) const
 {
-    FlexGrid& grid = *MSHFlexGrid1;
-    if (grid.Row() < 1 || m_options.ListColumn < 1)
-        return;
-    grid.SetTextMatrix(grid.Row(), m_options.ListColumn - 1, code);
-    grid.SetTextMatrix(grid.Row(), m_options.ListColumn, name);
-    ColumnPassed();
+    for (const ChallanColumnList& list : m_options.ColumnLists)
+        if (list.List == listKey)
+            return &list;
+    return nullptr;
 }
 
-void ChallanVoucher::ColumnPassed()
+void ChallanVoucher::ColumnPicked(const QString& listKey, const LookupPick& pick)
 {
-    FlexGrid& grid = *MSHFlexGrid1;
-    if (grid.Row() < 1 || m_options.ListColumn < 1)
+    const ChallanColumnList* list = ColumnListOf(listKey);
+    if (list == nullptr)
         return;
-    grid.SetCol(m_options.ListColumn);
+    FlexGrid& grid = *MSHFlexGrid1;
+    if (grid.Row() < 1)
+        grid.SetRow(1);
+    for (const auto& [cell, col] : list->PickCells)
+        grid.SetTextMatrix(grid.Row(), col, pick.Cell(cell));
+    ColumnPassed(listKey);
+}
+
+void ChallanVoucher::ColumnPassed(const QString& listKey)
+{
+    const ChallanColumnList* list = ColumnListOf(listKey);
+    FlexGrid& grid = *MSHFlexGrid1;
+    if (list == nullptr || grid.Row() < 1)
+        return;
+    if (list->AfterPick >= 0) {
+        grid.SetCol(list->AfterPick);
+        txtGridTextBox->clear();
+        m_lines->MoveGridTextBox();
+        return;
+    }
+    grid.SetCol(list->Column);
     txtGridTextBox->setText(grid.Text());
     m_lines->MoveTextBoxToNextCol();
 }

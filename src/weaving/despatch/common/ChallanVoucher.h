@@ -11,6 +11,7 @@
 #include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryOptions.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -48,6 +49,34 @@ struct ChallanTotal
     int Decimals = -1; // -1: the plain sum
 };
 
+// A line column no box shows, written by another form (a beam's loading at the jobworker): an
+// update reads it again by the line key inside its transaction and writes it back, so that what
+// another PC wrote meanwhile stays; a new line, and a stored Null, take NullAs.
+struct ChallanCarriedColumn
+{
+    QString Field;
+    QVariant NullAs;
+};
+
+// A grid column filled from a pick list by Enter (nothing typed): the list's cells go into grid
+// columns (list cell -> grid column), then the box moves to AfterPick, or to the next shown
+// column when AfterPick is -1.
+struct ChallanColumnList
+{
+    int Column = -1;
+    QString List;
+    std::vector<std::pair<int, int>> PickCells;
+    int AfterPick = -1;
+};
+
+// How a challan is numbered.
+enum class ChallanNumbering
+{
+    Proposed,  // the next number is proposed; required and unique in the header table
+    PartysOwn, // the party's own number, typed freely: nothing proposed or checked, but stored
+    None,      // an entry without a challan number and date (an opening entry): boxes hidden
+};
+
 struct ChallanVoucherOptions
 {
     QString Title;        // caption and the title of its boxes
@@ -70,18 +99,21 @@ struct ChallanVoucherOptions
     int GrossColumn = -1;
     int TareColumn = -1;
     int NetColumn = -1;
-    // The pick of the line list: list cell -> grid column, then the column the box goes to.
-    std::vector<std::pair<int, int>> PickCells;
-    int AfterPickColumn = 3;
-    // The key column takes typing too: Enter on a typed key writes it and moves on to the next
-    // shown column (the line list opens only from an empty box).
+    // Leaving the gross or the tare column always rewrites the net weight.
+    bool NetAlwaysFollows = false;
+    // The key column takes typing: Enter on a typed key writes it and moves on to the next shown
+    // column; Enter on an empty box opens LineList, or says the key's Required message when the
+    // form has no list. False: the key comes from LineList only.
     bool KeyTyped = false;
     // False when the key column is no number that stands on one line only (an opening entry's
     // yarn): neither the other challans nor the other lines are searched for it.
     bool KeyUnique = true;
-    // An entry without a challan number and date (an opening entry): the two boxes are hidden,
-    // nothing is proposed, checked or stored for them.
-    bool NoChallanNumber = false;
+    ChallanNumbering Numbering = ChallanNumbering::Proposed;
+    // Columns filled from lists only (Enter opens the list; other keys are refused).
+    std::vector<ChallanColumnList> ColumnLists;
+    // The pick of the line list: list cell -> grid column, then the column the box goes to.
+    std::vector<std::pair<int, int>> PickCells;
+    int AfterPickColumn = 3;
     // The header rules only when every line passes.
     bool HeaderOnlyWhenLinesPass = false;
     // The form's own rules for line `row` and for the header (after the party's), in the frame's
@@ -89,15 +121,17 @@ struct ChallanVoucherOptions
     // one.
     std::function<void(const FlexGrid& grid, int row, QString& message)> LineChecks;
     std::function<void(Connection&, const QVariant& srNo, QString& message)> HeaderChecks;
-    // A column filled from a list only (Enter opens ColumnList; other keys are refused): the pick
-    // writes the code into the column before it and the name into this one.
-    int ListColumn = -1;
-    QString ColumnList;
     // Checks of a line key beyond the other challans of this table, run inside the writing
     // transaction (a beam sent to a jobworker, a carton that left the stock): messages appended,
     // each ending with MsgLineBreak. `srNo` is the challan on screen, null for a new one.
     std::function<void(Connection&, const QString& key, const QVariant& srNo, QString& message)>
         KeyChecks;
+    std::vector<ChallanCarriedColumn> Carried;
+    // Why the line of that key may not be removed, given another key or dropped by an update,
+    // nor its challan deleted (a beam loaded at the jobworker), ending with MsgLineBreak; "" when
+    // it may. Read at the moment of the removal, the pick and inside the writing transaction.
+    std::function<QString(Connection&, const QString& key)> LineLocked;
+    QString LockedPick; // the refusal of a pick on a locked line, before the reason
     // "&Challan": prints the challan of that SrNo at once. Reports and Search: shows the register.
     std::function<void(const QString& srNo)> PrintChallan;
     std::function<void()> ShowRegister;
@@ -129,10 +163,14 @@ public:
     ColumnValues SaveColumns();
     void WriteLines(Connection& connection, const QVariant& key);
     void DeleteLines(Connection& connection, const QVariant& key);
+    // The challan's delete guard: false at the first stored line that is locked.
+    bool VerifyTable(const QVariant& key, QString& reasons);
     QWidget* FirstField() const;
 
     // ---- The grid's parts -----------------------------------------------------------------------
     void ValidateLine(int row, QString& message);
+    // False, after saying why, when the line may not be removed.
+    bool VerifyGridTable(int row);
     bool EnterOnColumn(int col);
     void LinesDone();
     void AfterTotals();
@@ -141,9 +179,10 @@ public:
     // ---- Hand-backs -----------------------------------------------------------------------------
     void PartyPicked(const QString& code, const QString& name);
     void LinePicked(const LookupPick& pick);
-    // The pick of ColumnList (code, name); Enter on the list's empty search box moves on alone.
-    void ColumnPicked(const QString& code, const QString& name);
-    void ColumnPassed();
+    // The pick of one of ColumnLists, by its list key; Enter on the list's empty search box moves
+    // on alone (ColumnPassed).
+    void ColumnPicked(const QString& list, const LookupPick& pick);
+    void ColumnPassed(const QString& list);
     // The on-screen list's pick: the challan of that SrNo, or "This SrNo. Does Not Exists...".
     void FindRecordFromOnLine(const QString& tag);
 
@@ -169,12 +208,20 @@ private:
     void Wire();
     void SetChallanButton();
     bool IsReadOnly(int col) const;
+    bool IsListColumn(int col) const;
+    const ChallanColumnList* ColumnListOf(const QString& list) const;
     void NetFromGrossAndTare(int row);
+    bool WeightEntered(int col);
     QString ShownSrNo() const;
+    QString LockReason(const QString& key) const;
+    void LockedLinesKept(const QVariant& key, QString& message) const;
 
     Form& m_form;
     ChallanVoucherOptions m_options;
     GridLineEntry* m_lines = nullptr;
     RecordEntryForm* m_record = nullptr;
     QWidget* m_buttonHost = nullptr;
+    // The carried columns of the lines an update is rewriting, by lower-case line key.
+    QHash<QString, QVariantList> m_carried;
+    QVariant m_carriedFor;
 };

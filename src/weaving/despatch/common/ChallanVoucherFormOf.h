@@ -19,11 +19,11 @@ public:
         challan_->PartyPicked(code, name);
     }
     void LinePicked(const LookupPick& pick) { challan_->LinePicked(pick); }
-    void ColumnPicked(const QString& code, const QString& name)
+    void ColumnPicked(const QString& list, const LookupPick& pick)
     {
-        challan_->ColumnPicked(code, name);
+        challan_->ColumnPicked(list, pick);
     }
-    void ColumnPassed() { challan_->ColumnPassed(); }
+    void ColumnPassed(const QString& list) { challan_->ColumnPassed(list); }
 
 protected:
     void MakeChallan(ChallanVoucherOptions options)
@@ -48,6 +48,10 @@ private:
         challan_->ValidateFields(key, message);
     }
     ColumnValues SaveColumns() override { return challan_->SaveColumns(); }
+    bool VerifyTable(const QVariant& key, QString& reasons) override
+    {
+        return challan_->VerifyTable(key, reasons);
+    }
     void WriteWithRecord(Connection& connection, const QVariant& key) override
     {
         challan_->WriteLines(connection, key);
@@ -65,6 +69,7 @@ private:
     QWidget* FirstField() override { return challan_->FirstField(); }
     // Line grid.
     void ValidateLine(int row, QString& message) override { challan_->ValidateLine(row, message); }
+    bool VerifyGridTable(int row) override { return challan_->VerifyGridTable(row); }
     bool EnterOnColumn(int col) override { return challan_->EnterOnColumn(col); }
     void LinesDone() override { challan_->LinesDone(); }
     void AfterTotals() override { challan_->AfterTotals(); }

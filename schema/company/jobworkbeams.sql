@@ -1,0 +1,151 @@
+-- Beams with jobworkers (their looms are in jobworktakas.sql): own beams sent to them (one line
+-- per beam, whose loading columns record the loom, date and position the jobworker mounted it at
+-- and whether it is finished) and beams received from them. A beam stands on one issue line; the
+-- unique indexes hold that against two PCs saving at once.
+CREATE TABLE tbl_LoomsJbwkBeamIssueMan (
+    SrNo           INTEGER,
+    ChallanNo      TEXT,
+    ChallanDate    TEXT,
+    PartyCode      INTEGER,
+    TotalTakas     REAL NOT NULL DEFAULT 0,
+    TotalMtrs      REAL NOT NULL DEFAULT 0,
+    TotalGWt       REAL NOT NULL DEFAULT 0,
+    TotalTWt       REAL NOT NULL DEFAULT 0,
+    TotalNetWt     REAL NOT NULL DEFAULT 0,
+    TotalPoothas   REAL NOT NULL DEFAULT 0,
+    TotalBeamPipes INTEGER NOT NULL DEFAULT 0,
+    Remarks        TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsJbwkBeamIssueMan_SrNo ON tbl_LoomsJbwkBeamIssueMan (SrNo);
+CREATE UNIQUE INDEX idx_LoomsJbwkBeamIssueMan_ChallanNo ON tbl_LoomsJbwkBeamIssueMan (ChallanNo);
+CREATE INDEX idx_LoomsJbwkBeamIssueMan_PartyCode ON tbl_LoomsJbwkBeamIssueMan (PartyCode);
+
+CREATE TABLE tbl_LoomsJbwkBeamIssueTrn (
+    SrNo           INTEGER,
+    RowNo          INTEGER,
+    BeamNo         TEXT,
+    Takas          REAL NOT NULL DEFAULT 0,
+    Mtrs           REAL NOT NULL DEFAULT 0,
+    GWt            REAL NOT NULL DEFAULT 0,
+    TWt            REAL NOT NULL DEFAULT 0,
+    NetWt          REAL NOT NULL DEFAULT 0,
+    Poothas        REAL NOT NULL DEFAULT 0,
+    Remarks        TEXT,
+    LoomCode       INTEGER,
+    BeamLoadedDate TEXT,
+    BeamPosition   TEXT,
+    BeamCompleted  TEXT
+);
+CREATE INDEX idx_LoomsJbwkBeamIssueTrn_SrNo ON tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo);
+CREATE UNIQUE INDEX idx_LoomsJbwkBeamIssueTrn_BeamNo ON tbl_LoomsJbwkBeamIssueTrn (BeamNo);
+CREATE INDEX idx_LoomsJbwkBeamIssueTrn_LoomCode ON tbl_LoomsJbwkBeamIssueTrn (LoomCode, BeamPosition);
+
+-- The jobwork looms with their jobworker: the loom lists, the master list and the registers.
+CREATE VIEW qry_LoomsJbwkLoomsMaster AS
+SELECT l.Name AS LoomName, l.Code AS LoomCode, l.PartyCode AS PartyCode, a.Name AS PartyName,
+       l.TakaNoPrefix AS TakaNoPrefix
+FROM tbl_LoomsJbwkLoomsMaster l LEFT JOIN tbl_AccountMaster a ON a.Code = l.PartyCode;
+
+-- Each beam with a jobworker and the party and date of its issue challan: the beam register's
+-- jobwork columns (Null while a beam stands on no issue line) join here on BeamNo.
+CREATE VIEW qry_LoomsBeamWithJobworker AS
+SELECT t.BeamNo AS BeamNo, m.PartyCode AS JbwkBeamIssuePartyCode,
+       m.ChallanDate AS JbwkBeamIssueChallanDate
+FROM tbl_LoomsJbwkBeamIssueTrn t
+     LEFT JOIN tbl_LoomsJbwkBeamIssueMan m ON m.SrNo = t.SrNo;
+
+-- One row per beam issue line with its challan, jobworker, the own beam's yarn, lot and ends, and
+-- the loom it is loaded on. A line whose beam or loom has gone is kept (outer joins).
+CREATE VIEW qry_LoomsJbwkBeamIssueEntryReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.ChallanNo))) || m.ChallanNo AS EffectiveChallanNo,
+       m.ChallanDate AS ChallanDate, m.PartyCode AS PartyCode, a.Name AS PartyName,
+       t.RowNo AS RowNo, t.BeamNo AS BeamNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(t.BeamNo))) || t.BeamNo AS EffectiveBeamNo,
+       b.YarnName AS YarnName, b.LotNo AS LotNo, b.Ends AS Ends, b.GreyName AS GreyName, t.Takas AS Takas, t.Mtrs AS Mtrs, t.GWt AS GWt,
+       t.TWt AS TWt, t.NetWt AS NetWt, t.Poothas AS Poothas, t.Remarks AS RemarksTrn,
+       m.TotalTakas AS TotalTakas, m.TotalMtrs AS TotalMtrs, m.TotalGWt AS TotalGWt,
+       m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt, m.TotalPoothas AS TotalPoothas,
+       m.TotalBeamPipes AS TotalBeamPipes, m.Remarks AS RemarksMan, t.LoomCode AS LoomCode,
+       l.Name AS LoomName, t.BeamLoadedDate AS BeamLoadedDate, t.BeamPosition AS BeamPosition,
+       t.BeamCompleted AS BeamCompleted
+FROM tbl_LoomsJbwkBeamIssueTrn t
+     INNER JOIN tbl_LoomsJbwkBeamIssueMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN qry_LoomBeamEntryReport b ON b.BeamNo = t.BeamNo
+     LEFT JOIN tbl_LoomsJbwkLoomsMaster l ON l.Code = t.LoomCode;
+
+-- Printing: one row per beam line with its challan, the jobworker's address and the beam's yarn,
+-- lot and ends.
+CREATE VIEW qry_LoomsJbwkBeamIssueChallan AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.PartyCode AS PartyCode, a.Name AS PartyName, a.Add1 AS PartyAdd1, a.Add2 AS PartyAdd2,
+       a.Add3 AS PartyAdd3, m.TotalTakas AS TotalTakas, m.TotalMtrs AS TotalMtrs,
+       m.TotalGWt AS TotalGWt, m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt,
+       m.TotalPoothas AS TotalPoothas, m.TotalBeamPipes AS TotalBeamPipes,
+       m.Remarks AS RemarksMan, t.RowNo AS RowNo, t.BeamNo AS BeamNo, b.YarnName AS YarnName,
+       b.LotNo AS LotNo, b.Ends AS Ends, t.Takas AS Takas, t.Mtrs AS Mtrs, t.GWt AS GWt,
+       t.TWt AS TWt, t.NetWt AS NetWt, t.Poothas AS Poothas, t.Remarks AS RemarksTrn
+FROM tbl_LoomsJbwkBeamIssueMan m
+     INNER JOIN tbl_LoomsJbwkBeamIssueTrn t ON t.SrNo = m.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN qry_LoomBeamEntryReport b ON b.BeamNo = t.BeamNo;
+
+-- Beams a jobworker prepared and delivered: not own beams, so their numbers stand in no beam
+-- entry (the beam entry refuses theirs in turn).
+CREATE TABLE tbl_LoomsJbwkBeamRecdMan (
+    SrNo           INTEGER,
+    ChallanNo      TEXT,
+    ChallanDate    TEXT,
+    PartyCode      INTEGER,
+    TotalTakas     REAL NOT NULL DEFAULT 0,
+    TotalMtrs      REAL NOT NULL DEFAULT 0,
+    TotalGWt       REAL NOT NULL DEFAULT 0,
+    TotalTWt       REAL NOT NULL DEFAULT 0,
+    TotalNetWt     REAL NOT NULL DEFAULT 0,
+    TotalPoothas   REAL NOT NULL DEFAULT 0,
+    TotalBeamPipes INTEGER NOT NULL DEFAULT 0,
+    Remarks        TEXT
+);
+CREATE UNIQUE INDEX idx_LoomsJbwkBeamRecdMan_SrNo ON tbl_LoomsJbwkBeamRecdMan (SrNo);
+CREATE INDEX idx_LoomsJbwkBeamRecdMan_PartyCode ON tbl_LoomsJbwkBeamRecdMan (PartyCode);
+
+CREATE TABLE tbl_LoomsJbwkBeamRecdTrn (
+    SrNo            INTEGER,
+    RowNo           INTEGER,
+    BeamNo          TEXT,
+    ItemCodeForYarn INTEGER,
+    LotNo           TEXT,
+    Denier          TEXT,
+    Ends            REAL NOT NULL DEFAULT 0,
+    Takas           REAL NOT NULL DEFAULT 0,
+    Mtrs            REAL NOT NULL DEFAULT 0,
+    GWt             REAL NOT NULL DEFAULT 0,
+    TWt             REAL NOT NULL DEFAULT 0,
+    NetWt           REAL NOT NULL DEFAULT 0,
+    Poothas         REAL NOT NULL DEFAULT 0,
+    Remarks         TEXT
+);
+CREATE INDEX idx_LoomsJbwkBeamRecdTrn_SrNo ON tbl_LoomsJbwkBeamRecdTrn (SrNo, RowNo);
+CREATE UNIQUE INDEX idx_LoomsJbwkBeamRecdTrn_BeamNo ON tbl_LoomsJbwkBeamRecdTrn (BeamNo);
+CREATE INDEX idx_LoomsJbwkBeamRecdTrn_ItemCodeForYarn ON tbl_LoomsJbwkBeamRecdTrn (ItemCodeForYarn);
+
+-- One row per received beam with its challan, jobworker and yarn, for the register.
+CREATE VIEW qry_LoomsJbwkBeamRecdEntryReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.PartyCode AS PartyCode, a.Name AS PartyName, t.RowNo AS RowNo, t.BeamNo AS BeamNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(t.BeamNo))) || t.BeamNo AS EffectiveBeamNo,
+       t.ItemCodeForYarn AS YarnCode, i.Name AS YarnName, t.LotNo AS LotNo, t.Denier AS Denier,
+       t.Ends AS Ends, t.Takas AS Takas, t.Mtrs AS Mtrs, t.GWt AS GWt, t.TWt AS TWt,
+       t.NetWt AS NetWt, t.Poothas AS Poothas, t.Remarks AS RemarksTrn,
+       m.TotalTakas AS TotalTakas, m.TotalMtrs AS TotalMtrs, m.TotalGWt AS TotalGWt,
+       m.TotalTWt AS TotalTWt, m.TotalNetWt AS TotalNetWt, m.TotalPoothas AS TotalPoothas,
+       m.TotalBeamPipes AS TotalBeamPipes, m.Remarks AS RemarksMan
+FROM tbl_LoomsJbwkBeamRecdTrn t
+     INNER JOIN tbl_LoomsJbwkBeamRecdMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn;
+
