@@ -149,3 +149,24 @@ FROM tbl_LoomsJbwkBeamRecdTrn t
      LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
      LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn;
 
+
+-- Each beam named on a taka received from jobwork, with the position it wove in.
+CREATE VIEW qry_LoomsJbwkBeamNosInTaka AS
+SELECT BeamNo AS BeamNo, 'Lower Beam' AS BeamPosition, TakaNo, SrNo, Mtrs, Wt
+FROM tbl_LoomsJbwkTakaRecdTrn WHERE BeamNo IS NOT NULL AND BeamNo <> ''
+UNION ALL
+SELECT BeamNoOfPosition2, 'Middle Beam', TakaNo, SrNo, Mtrs, Wt
+FROM tbl_LoomsJbwkTakaRecdTrn WHERE BeamNoOfPosition2 IS NOT NULL AND BeamNoOfPosition2 <> ''
+UNION ALL
+SELECT BeamNoOfPosition3, 'Top Beam', TakaNo, SrNo, Mtrs, Wt
+FROM tbl_LoomsJbwkTakaRecdTrn WHERE BeamNoOfPosition3 IS NOT NULL AND BeamNoOfPosition3 <> '';
+
+-- The beams sent to jobworkers with what has come back woven from each: takas and metres
+-- received, and the balance of the beam's planned takas and length.
+CREATE VIEW qry_LoomsJbwkBeamRegister AS
+SELECT r.*, COALESCE(p.ProdTakas, 0) AS ProdTakas, COALESCE(p.ProdMtrs, 0) AS ProdMtrs,
+       r.Takas - COALESCE(p.ProdTakas, 0) AS BalBeamTakas,
+       round(r.Mtrs - COALESCE(p.ProdMtrs, 0), 2) AS BalBeamMtrs
+FROM qry_LoomsJbwkBeamIssueEntryReport r
+     LEFT JOIN (SELECT BeamNo, count(*) AS ProdTakas, sum(Mtrs) AS ProdMtrs
+                FROM qry_LoomsJbwkBeamNosInTaka GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo;
