@@ -79,35 +79,35 @@ JobworkStockFilter SecondHalf()
     return filter;
 }
 
-void Walk(benchmark::State& state, const JobworkStockSpec& spec)
+void Walk(benchmark::State& state, const JobworkStockSource& source)
 {
     Connection& cn = Company();
     for (auto _ : state) {
         cn.BeginTrans();
-        FillJobworkStock(cn, spec, SecondHalf());
+        FillJobworkStock(cn, source, SecondHalf());
         cn.CommitTrans();
     }
     state.counters["rows"] =
-        cn.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(spec.WorkTable)).toDouble();
+        cn.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(source.WorkTable)).toDouble();
 }
 
 void BM_KilogramWalk(benchmark::State& state)
 {
-    JobworkStockSpec spec;
-    spec.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
-    spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
-    Walk(state, spec);
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
+    Walk(state, source);
 }
 BENCHMARK(BM_KilogramWalk)->Unit(benchmark::kMillisecond);
 
 void BM_LotWiseWalk(benchmark::State& state)
 {
-    JobworkStockSpec spec;
-    spec.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    spec.ByLot = true;
-    spec.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
-    Walk(state, spec);
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    source.ByLot = true;
+    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    Walk(state, source);
 }
 BENCHMARK(BM_LotWiseWalk)->Unit(benchmark::kMillisecond);
 

@@ -67,16 +67,16 @@ QString Conditions(const JobworkStockFilter& filter, bool byLot, QVariantList& p
 
 } // namespace
 
-void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
+void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                       const JobworkStockFilter& filter)
 {
-    connection.Execute(QStringLiteral("DELETE FROM %1").arg(spec.WorkTable));
+    connection.Execute(QStringLiteral("DELETE FROM %1").arg(source.WorkTable));
     const QString yearStart = filter.YearStart.toString(Qt::ISODate);
     const QString from = filter.From.toString(Qt::ISODate);
     const QString to = filter.To.toString(Qt::ISODate);
     const QString q = filter.Quantity;
     const QString lotColumns =
-        spec.ByLot ? QStringLiteral(", EffectiveChallanNo, ItemName, LotNo, "
+        source.ByLot ? QStringLiteral(", EffectiveChallanNo, ItemName, LotNo, "
                                     "upper(EffectiveLotNo) AS EffectiveLotNo, Denier")
                    : QString();
 
@@ -84,18 +84,18 @@ void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
     QHash<QString, qint64> broughtForward;
     {
         QVariantList params{yearStart, from};
-        const QString where = Conditions(filter, spec.ByLot, params);
+        const QString where = Conditions(filter, source.ByLot, params);
         Recordset rs;
         rs.Open(QStringLiteral("SELECT PartyName, %1, sum(%2) FROM %3 WHERE coalesce(Dated, ?) < ?"
                                "%4 GROUP BY PartyName%5")
-                    .arg(spec.ByLot ? QStringLiteral("upper(LotNo)") : QStringLiteral("''"), q,
-                         spec.Query, where,
-                         spec.ByLot ? QStringLiteral(", upper(LotNo)") : QString()),
+                    .arg(source.ByLot ? QStringLiteral("upper(LotNo)") : QStringLiteral("''"), q,
+                         source.Query, where,
+                         source.ByLot ? QStringLiteral(", upper(LotNo)") : QString()),
                 connection, params);
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString party = rs.Fields(0).Value().toString();
             const QString key =
-                spec.ByLot ? PartyLotKey(party, rs.Fields(1).Value().toString()) : party;
+                source.ByLot ? PartyLotKey(party, rs.Fields(1).Value().toString()) : party;
             broughtForward[key] += Thousandths(rs.Fields(2).Value()).value_or(0);
         }
     }
@@ -109,14 +109,14 @@ void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
     std::vector<Carried> carried;
     {
         QVariantList params{yearStart, yearStart, to};
-        const QString where = Conditions(filter, spec.ByLot, params);
+        const QString where = Conditions(filter, source.ByLot, params);
         Recordset rs;
         rs.Open(QStringLiteral("SELECT coalesce(Dated, ?) AS Dated, ChallanNo, PartyName, "
                                "ComingFrom, %1 AS Quantity%2 FROM %3 WHERE coalesce(Dated, ?) <= ?"
                                "%4 ORDER BY PartyName, %5Dated, Quantity DESC, ComingFrom, "
                                "ChallanNo")
-                    .arg(q, lotColumns, spec.Query, where,
-                         spec.ByLot ? QStringLiteral("upper(EffectiveLotNo), ") : QString()),
+                    .arg(q, lotColumns, source.Query, where,
+                         source.ByLot ? QStringLiteral("upper(EffectiveLotNo), ") : QString()),
                 connection, params);
         const int fields = rs.FieldCount();
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -128,7 +128,7 @@ void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
             c.Cells << rs.Fields(1).Value() << party << rs.Fields(3).Value();
             for (int f = 5; f < fields; ++f)
                 c.Cells << rs.Fields(f).Value();
-            m.Key = spec.ByLot ? PartyLotKey(party, rs.Fields(7).Value().toString()) : party;
+            m.Key = source.ByLot ? PartyLotKey(party, rs.Fields(7).Value().toString()) : party;
             movements.push_back(std::move(m));
             carried.push_back(std::move(c));
         }
@@ -140,19 +140,19 @@ void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
                         QStringLiteral("ChallanNo"),
                         QStringLiteral("PartyName"),
                         QStringLiteral("ComingFrom"),
-                        QLatin1Char('"') + spec.In + QLatin1Char('"'),
-                        QLatin1Char('"') + spec.Out + QLatin1Char('"'),
-                        spec.Op,
-                        spec.Balance,
+                        QLatin1Char('"') + source.In + QLatin1Char('"'),
+                        QLatin1Char('"') + source.Out + QLatin1Char('"'),
+                        source.Op,
+                        source.Balance,
                         QStringLiteral("BalanceBroughtForward"),
-                        spec.Closing};
-    if (spec.ByLot)
+                        source.Closing};
+    if (source.ByLot)
         columns << QStringLiteral("EffectiveChallanNo") << QStringLiteral("ItemName")
                 << QStringLiteral("LotNo") << QStringLiteral("EffectiveLotNo")
                 << QStringLiteral("Denier");
     const QString insert =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(spec.WorkTable, columns.join(QStringLiteral(", ")),
+            .arg(source.WorkTable, columns.join(QStringLiteral(", ")),
                  QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     for (const StockWalkRow& row : rows) {
         const StockMovement& m = movements[std::size_t(row.Movement)];
@@ -169,7 +169,7 @@ void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
                             Kilos(row.Balance),
                             Kilos(row.BroughtForward),
                             Kilos(row.Closing)};
-        if (spec.ByLot) {
+        if (source.ByLot) {
             // The lot and its key stay on a brought-forward row; the rest is the movement's.
             values << (detail ? cells[3] : QVariant()) << (detail ? cells[4] : QVariant())
                    << cells[5] << cells[6] << (detail ? cells[7] : QVariant());
@@ -185,7 +185,7 @@ JobworkStockReport::JobworkStockReport(Form& form, JobworkStockReportOptions opt
     auto* layout = new QVBoxLayout(&form);
     TitleLabel(&form, layout, m_options.Caption)->setAlignment(Qt::AlignCenter);
     DateFrame(&form, layout,
-              m_options.Spec.ByLot ? QStringLiteral("Select  Date") : QStringLiteral("Select Date"),
+              m_options.Source.ByLot ? QStringLiteral("Select  Date") : QStringLiteral("Select Date"),
               &dtFrom, &dtTo);
     QGroupBox* party = Frame(&form, layout, QStringLiteral("Select Particular Party Name"));
     dbcCombo1 = Named<DataCombo>(party, QStringLiteral("dbcCombo1"));
@@ -193,7 +193,7 @@ JobworkStockReport::JobworkStockReport(Form& form, JobworkStockReportOptions opt
     dbcCombo1->setMinimumWidth(300);
     party->layout()->addWidget(dbcCombo1);
     std::vector<DataCombo*> combos{dbcCombo1};
-    if (m_options.Spec.ByLot) {
+    if (m_options.Source.ByLot) {
         QGroupBox* lot = Frame(&form, layout, QStringLiteral("Select Particular Lot No."));
         dbcCombo2 = Named<DataCombo>(lot, QStringLiteral("dbcCombo2"));
         dbcCombo2->setEditable(true);
@@ -253,7 +253,7 @@ void JobworkStockReport::Form_Load()
         Recordset rs;
         rs.Open(QStringLiteral("SELECT DISTINCT LotNo, upper(EffectiveLotNo) FROM %1 ORDER BY "
                                "upper(EffectiveLotNo)")
-                    .arg(m_options.Spec.Query),
+                    .arg(m_options.Source.Query),
                 *CompanyConnection);
         dbcCombo2->SetListField(QStringLiteral("LotNo"));
         dbcCombo2->SetRowSource(rs);
@@ -279,7 +279,7 @@ void JobworkStockReport::FillPartyList()
 {
     Recordset rs;
     rs.Open(QStringLiteral("SELECT DISTINCT PartyName FROM %1%2 ORDER BY PartyName")
-                .arg(m_options.Spec.Query, m_options.Kinds
+                .arg(m_options.Source.Query, m_options.Kinds
                                                ? QStringLiteral(" WHERE %1 <> 0").arg(Quantity())
                                                : QString()),
             *CompanyConnection);
@@ -303,7 +303,7 @@ JobworkStockFilter JobworkStockReport::Filter() const
 
 bool JobworkStockReport::FillWorkTable(Connection& connection)
 {
-    FillJobworkStock(connection, m_options.Spec, Filter());
+    FillJobworkStock(connection, m_options.Source, Filter());
     return true; // no movement prints an empty report
 }
 

@@ -26,7 +26,7 @@ struct EmptyMaterialKind
 };
 const std::vector<EmptyMaterialKind>& EmptyMaterialKinds();
 
-struct JobworkStockSpec
+struct JobworkStockSource
 {
     QString Query;     // the stored query of signed movements
     QString WorkTable; // refilled by every run
@@ -47,13 +47,13 @@ struct JobworkStockFilter
 };
 
 // Empties and refills the work table from the query, in the caller's transaction.
-void FillJobworkStock(Connection& connection, const JobworkStockSpec& spec,
+void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                       const JobworkStockFilter& filter);
 
 struct JobworkStockReportOptions
 {
     QString Caption;
-    JobworkStockSpec Spec;
+    JobworkStockSource Source;
     QString WorkTableFlag;
     QString DetailedFile, SummaryFile; // "151.rpt"
     bool Kinds = false;                // the empty-material kind frame

@@ -7,10 +7,10 @@ frmLoomsJobworkPartyLotWiseStock::frmLoomsJobworkPartyLotWiseStock()
 {
     JobworkStockReportOptions o;
     o.Caption = QStringLiteral("Party - Lot Wise Stock With Jobworker");
-    o.Spec.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    o.Spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    o.Spec.ByLot = true;
-    o.Spec.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    o.Source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    o.Source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    o.Source.ByLot = true;
+    o.Source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
     o.WorkTableFlag = QStringLiteral("TempLoomsJobworkPartyLotWiseStk");
     o.DetailedFile = QStringLiteral("146.rpt");
     o.SummaryFile = QStringLiteral("147.rpt");

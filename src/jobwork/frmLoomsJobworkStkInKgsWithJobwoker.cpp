@@ -7,8 +7,8 @@ frmLoomsJobworkStkInKgsWithJobwoker::frmLoomsJobworkStkInKgsWithJobwoker()
 {
     JobworkStockReportOptions o;
     o.Caption = QStringLiteral("Stock In Kgs With Jobworker");
-    o.Spec.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
-    o.Spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
+    o.Source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
+    o.Source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
     o.WorkTableFlag = QStringLiteral("TempLoomsJobworkStkInKgs");
     o.DetailedFile = QStringLiteral("151.rpt");
     o.SummaryFile = QStringLiteral("152.rpt");

@@ -49,21 +49,21 @@ protected:
               QString::fromLatin1(lot), netWt});
     }
 
-    QList<QVariantMap> Fill(const JobworkStockSpec& spec, JobworkStockFilter filter,
+    QList<QVariantMap> Fill(const JobworkStockSource& source, JobworkStockFilter filter,
                             const QString& columns)
     {
         filter.YearStart = YearStartDate;
-        FillJobworkStock(Db(), spec, filter);
+        FillJobworkStock(Db(), source, filter);
         return Rows(QStringLiteral("select %1 from %2 order by TempTableRowNo")
-                        .arg(columns, spec.WorkTable));
+                        .arg(columns, source.WorkTable));
     }
 
-    static JobworkStockSpec Kgs()
+    static JobworkStockSource Kgs()
     {
-        JobworkStockSpec spec;
-        spec.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
-        spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
-        return spec;
+        JobworkStockSource source;
+        source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
+        source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
+        return source;
     }
     static JobworkStockFilter Period(const QDate& from, const QDate& to,
                                      const QString& quantity = QStringLiteral("Kgs"))
@@ -169,12 +169,12 @@ TEST_F(JobworkStock, LotsDifferingOnlyInCaseAreOneLotAndEachJobworkerHasItsOwn)
     Yarn(1, "2024-05-02", kParty, "Ab", 5);
     Received(2, "2024-05-03", kParty, "aB", 0);
     Yarn(2, "2024-05-04", kOtherParty, "AB", 1.5);
-    JobworkStockSpec spec;
-    spec.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    spec.ByLot = true;
-    spec.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
-    const auto rows = Fill(spec, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    source.ByLot = true;
+    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    const auto rows = Fill(source, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
                            QStringLiteral("TempTableRowNo, PartyName, LotNo, ItemName, InKgs, "
                                           "OutKgs, OpKgs, BalanceKgs, BalanceBroughtForward, "
                                           "TotPartyLotWiseBalanceKgs"));
@@ -213,7 +213,7 @@ TEST_F(JobworkStock, LotsDifferingOnlyInCaseAreOneLotAndEachJobworkerHasItsOwn)
     JobworkStockFilter filter = Period(QDate(2024, 5, 1), QDate(2024, 5, 31));
     filter.Party = QStringLiteral("BETA FABRICS");
     filter.Lot = QStringLiteral("ab");
-    EXPECT_EQ(Fill(spec, filter, QStringLiteral("TempTableRowNo, BalanceKgs")),
+    EXPECT_EQ(Fill(source, filter, QStringLiteral("TempTableRowNo, BalanceKgs")),
               (QList<QVariantMap>{{{"TempTableRowNo", 1}, {"BalanceKgs", 1.5}}}));
 }
 
@@ -232,20 +232,20 @@ TEST_F(JobworkStock, OneKindOfEmptyMaterialAtATime)
                         "ChallanDate, PartyCode, Cartons, BeamPipes) values (1, 'R1', "
                         "'2024-05-02', ?, 6, 1)"),
          {kParty});
-    JobworkStockSpec spec;
-    spec.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
-    spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
-    spec.In = QStringLiteral("In");
-    spec.Out = QStringLiteral("Out");
-    spec.Op = QStringLiteral("Op");
-    spec.Balance = QStringLiteral("Balance");
-    spec.Closing = QStringLiteral("TotPartyBalance");
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
+    source.In = QStringLiteral("In");
+    source.Out = QStringLiteral("Out");
+    source.Op = QStringLiteral("Op");
+    source.Balance = QStringLiteral("Balance");
+    source.Closing = QStringLiteral("TotPartyBalance");
     JobworkStockFilter filter =
         Period(QDate(2024, 4, 15), QDate(2024, 5, 31), QStringLiteral("Cartons"));
     filter.NonZeroOnly = true;
     // The beam-pipes challan is not a cartons movement; on one day the receipt of 3 comes before
     // the return of 6.
-    EXPECT_EQ(Fill(spec, filter,
+    EXPECT_EQ(Fill(source, filter,
                    QStringLiteral("TempTableRowNo, ChallanNo, \"In\", \"Out\", Balance, "
                                   "TotPartyBalance")),
               (QList<QVariantMap>{{{"TempTableRowNo", 2},
@@ -261,7 +261,7 @@ TEST_F(JobworkStock, OneKindOfEmptyMaterialAtATime)
                                    {"Balance", 2.0},
                                    {"TotPartyBalance", 2.0}}}));
     filter.Quantity = QStringLiteral("BeamPipes");
-    EXPECT_EQ(Fill(spec, filter, QStringLiteral("ChallanNo, Balance")),
+    EXPECT_EQ(Fill(source, filter, QStringLiteral("ChallanNo, Balance")),
               (QList<QVariantMap>{{{"ChallanNo", "E1"}, {"Balance", 6.0}},
                                   {{"ChallanNo", "R1"}, {"Balance", 5.0}}}));
 }
@@ -308,12 +308,12 @@ TEST_F(JobworkStock, AGeneratedYearClosesAtThePlainSignedSums)
     EXPECT_EQ(closing, plain);
     EXPECT_EQ(closing.size(), 4);
 
-    JobworkStockSpec spec;
-    spec.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    spec.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    spec.ByLot = true;
-    spec.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
-    Fill(spec, Period(from, to), QStringLiteral("1"));
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    source.ByLot = true;
+    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    Fill(source, Period(from, to), QStringLiteral("1"));
     EXPECT_EQ(
         Rows(QStringLiteral(
             "select PartyName, upper(LotNo) AS Lot, round(TotPartyLotWiseBalanceKgs, "

@@ -147,14 +147,14 @@ QWidget* frmcompanysetting::BuildSettingsPage()
     rateLayout->addWidget(optAccItemRateMaster);
     layout->addWidget(rate, 0, 1);
 
-    struct SwitchSpec
+    struct SwitchDefinition
     {
         QString CompanyRow::*column;
         const char* frame;
         const char* yes;
         const char* no;
     };
-    static const SwitchSpec specs[] = {
+    static const SwitchDefinition definitions[] = {
         {&CompanyRow::ItemWiseSaleDiscount, "Item Wise Sale Discount", "optItemWiseSaleDiscountYes",
          "optItemWiseSaleDiscountNo"},
         {&CompanyRow::SaleExcSTDisOnPer, "Sale Entry Excise, S.Tax, Discount (On Percentage)",
@@ -167,7 +167,7 @@ QWidget* frmcompanysetting::BuildSettingsPage()
          "optDoseBaseSaleBillPrintYes", "optDoseBaseSaleBillPrintNo"},
     };
     int at = 1;
-    for (const SwitchSpec& s : specs) {
+    for (const SwitchDefinition& s : definitions) {
         auto* frame = new QGroupBox(QString::fromLatin1(s.frame), page);
         auto* row = new QHBoxLayout(frame);
         Switch sw{s.column, Option(frame, QString::fromLatin1(s.yes), QStringLiteral("&Yes")),

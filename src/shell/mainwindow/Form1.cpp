@@ -33,7 +33,7 @@ constexpr PadButton kButtons[] = {
 };
 
 // The leaf each entry button runs: the same steps as the menu leaves.
-LeafSpec PadLeaf(int command)
+LeafDefinition PadLeaf(int command)
 {
     switch (command) {
     case 1:

@@ -2,50 +2,50 @@
 
 #include "shell/globals/Selectors.h"
 
-LeafSpec& LeafSpec::Types(QStringList types)
+LeafDefinition& LeafDefinition::Types(QStringList types)
 {
     targets.front().types = std::move(types);
     return *this;
 }
 
-LeafSpec& LeafSpec::ExceptTypes(QStringList types)
+LeafDefinition& LeafDefinition::ExceptTypes(QStringList types)
 {
     targets.front().exceptTypes = std::move(types);
     return *this;
 }
 
-LeafSpec& LeafSpec::Set(QString& global, const QString& value)
+LeafDefinition& LeafDefinition::Set(QString& global, const QString& value)
 {
     selectors.emplace_back(&global, value);
     return *this;
 }
 
-LeafSpec& LeafSpec::UnloadFirst()
+LeafDefinition& LeafDefinition::UnloadFirst()
 {
     unloadFirst = true;
     return *this;
 }
 
-LeafSpec& LeafSpec::Focus(const QString& control)
+LeafDefinition& LeafDefinition::Focus(const QString& control)
 {
     focusRule = true;
     focus = control;
     return *this;
 }
 
-LeafSpec& LeafSpec::Place(Placement p)
+LeafDefinition& LeafDefinition::Place(Placement p)
 {
     placement = p;
     return *this;
 }
 
-LeafSpec& LeafSpec::Or(QStringList types, const QString& form)
+LeafDefinition& LeafDefinition::Or(QStringList types, const QString& form)
 {
     targets.push_back({std::move(types), form, {}});
     return *this;
 }
 
-QString LeafSpec::FormFor(const QString& companyType) const
+QString LeafDefinition::FormFor(const QString& companyType) const
 {
     for (const auto& t : targets)
         if ((t.types.isEmpty() || t.types.contains(companyType)) &&
@@ -54,23 +54,23 @@ QString LeafSpec::FormFor(const QString& companyType) const
     return {};
 }
 
-bool LeafSpec::ActsFor(const QString& companyType) const
+bool LeafDefinition::ActsFor(const QString& companyType) const
 {
     if (command != Command::OpenForm)
         return true;
     return !FormFor(companyType).isEmpty();
 }
 
-LeafSpec Opens(const QString& form)
+LeafDefinition Opens(const QString& form)
 {
-    LeafSpec s;
+    LeafDefinition s;
     s.targets.push_back({{}, form, {}});
     return s;
 }
 
-LeafSpec Does(Command command, const QString& file)
+LeafDefinition Does(Command command, const QString& file)
 {
-    LeafSpec s;
+    LeafDefinition s;
     s.command = command;
     s.file = file;
     s.placement = Placement::None;
@@ -89,7 +89,7 @@ MenuEntry Sub(const char* name, const char* parent, const char* caption)
     return {MenuKind::Submenu, name, parent, caption, {}, true, {}};
 }
 
-MenuEntry Item(const char* name, const char* parent, const char* caption, LeafSpec leaf,
+MenuEntry Item(const char* name, const char* parent, const char* caption, LeafDefinition leaf,
                const char* shortcut = "")
 {
     return {MenuKind::Leaf, name, parent, caption, shortcut, true, std::move(leaf)};

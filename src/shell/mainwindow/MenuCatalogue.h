@@ -39,7 +39,7 @@ struct LeafTarget
     QStringList exceptTypes; // types for which the leaf does nothing
 };
 
-struct LeafSpec
+struct LeafDefinition
 {
     Command command = Command::OpenForm;
     std::vector<LeafTarget> targets;
@@ -51,13 +51,13 @@ struct LeafSpec
     QString file; // report file or program of the program folder
 
     // Builders, so that the catalogue reads like a table.
-    LeafSpec& Types(QStringList types);
-    LeafSpec& ExceptTypes(QStringList types);
-    LeafSpec& Set(QString& global, const QString& value);
-    LeafSpec& UnloadFirst();
-    LeafSpec& Focus(const QString& control);
-    LeafSpec& Place(Placement p);
-    LeafSpec& Or(QStringList types, const QString& form); // another form for other types
+    LeafDefinition& Types(QStringList types);
+    LeafDefinition& ExceptTypes(QStringList types);
+    LeafDefinition& Set(QString& global, const QString& value);
+    LeafDefinition& UnloadFirst();
+    LeafDefinition& Focus(const QString& control);
+    LeafDefinition& Place(Placement p);
+    LeafDefinition& Or(QStringList types, const QString& form); // another form for other types
 
     // The form for the company type, "" when the leaf does nothing for it.
     QString FormFor(const QString& companyType) const;
@@ -65,8 +65,8 @@ struct LeafSpec
     bool ActsFor(const QString& companyType) const;
 };
 
-LeafSpec Opens(const QString& form);
-LeafSpec Does(Command command, const QString& file = {});
+LeafDefinition Opens(const QString& form);
+LeafDefinition Does(Command command, const QString& file = {});
 
 enum class MenuKind
 {
@@ -84,7 +84,7 @@ struct MenuEntry
     QString caption;
     QString shortcut; // "F3", "F4", "Ctrl+B", "Ctrl+L", "Ctrl+T" or ""
     bool designVisible = true;
-    LeafSpec leaf;
+    LeafDefinition leaf;
 };
 
 // The whole tree in menu order: parents before their children.

@@ -39,7 +39,7 @@ bool DiffersFromShown(const QString& form, const SelectorValues& now)
 }
 
 // The focus step: "&New" when it is usable, otherwise the leaf's own control.
-void FocusByRule(Form& form, const LeafSpec& leaf)
+void FocusByRule(Form& form, const LeafDefinition& leaf)
 {
     if (!leaf.focusRule)
         return;
@@ -120,7 +120,7 @@ QString TimeText(const QTime& time)
     return FormatTime(time);
 }
 
-Form* ShowFormByName(const QString& name, const LeafSpec& leaf)
+Form* ShowFormByName(const QString& name, const LeafDefinition& leaf)
 {
     const FormHooks* hooks = FindForm(name);
     if (!hooks) {
@@ -134,7 +134,7 @@ Form* ShowFormByName(const QString& name, const LeafSpec& leaf)
     return &form;
 }
 
-void RunLeaf(const LeafSpec& leaf)
+void RunLeaf(const LeafDefinition& leaf)
 {
     switch (leaf.command) {
     case Command::Nothing:

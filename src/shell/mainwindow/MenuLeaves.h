@@ -12,11 +12,11 @@ class QDate;
 class QTime;
 
 // Runs a leaf (menu item or pad button).
-void RunLeaf(const LeafSpec& leaf);
+void RunLeaf(const LeafDefinition& leaf);
 
 // Shows a form of this build by name, focuses it by the leaf's rule and places it; nullptr (after
 // telling the user) when the form is not in this build.
-Form* ShowFormByName(const QString& form, const LeafSpec& leaf = {});
+Form* ShowFormByName(const QString& form, const LeafDefinition& leaf = {});
 
 // True when a control of the form is visible and enabled, so that it can take the focus.
 bool Usable(const QWidget* control, const QWidget* form);

@@ -5,10 +5,10 @@
 
 namespace {
 
-ProductionReportSpec BeamCardSpec(const char* caption, const char* heading, const char* file)
+ProductionReportLayout BeamCardLayout(const char* caption, const char* heading, const char* file)
 {
     const QString q = QStringLiteral("qry_LoomsBeamCard");
-    ProductionReportSpec s;
+    ProductionReportLayout s;
     s.Caption = QString::fromLatin1(caption);
     s.Heading = QString::fromLatin1(heading);
     s.Query = q;
@@ -31,13 +31,13 @@ ProductionReportSpec BeamCardSpec(const char* caption, const char* heading, cons
 } // namespace
 
 frmLoomsBeamCardReport::frmLoomsBeamCardReport()
-    : ProductionReportForm(BeamCardSpec("Beam Card Report", "Beam Card Report", "112"))
+    : ProductionReportForm(BeamCardLayout("Beam Card Report", "Beam Card Report", "112"))
 {
 }
 
 frmLoomsBeamWithTakaDetailsReport::frmLoomsBeamWithTakaDetailsReport()
     : ProductionReportForm(
-          BeamCardSpec("Beam With Taka Details Report", "Beam Details(With Taka) Report", "116"))
+          BeamCardLayout("Beam With Taka Details Report", "Beam Details(With Taka) Report", "116"))
 {
 }
 

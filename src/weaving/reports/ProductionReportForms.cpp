@@ -17,7 +17,7 @@ QString DistinctProductionNames(const char* column)
 
 frmLoomsQualityWiseProductionReport::frmLoomsQualityWiseProductionReport()
     : ProductionReportForm([] {
-          ProductionReportSpec s;
+          ProductionReportLayout s;
           s.Caption = QStringLiteral("Quality Wise Production Reports");
           s.Query = kProductionWorkerLines;
           s.Bases = {DateBasis::Production, DateBasis::Starting, DateBasis::Folding,
@@ -42,7 +42,7 @@ frmLoomsQualityWiseProductionReport::frmLoomsQualityWiseProductionReport()
 
 frmLoomsMachineWiseProdReport::frmLoomsMachineWiseProdReport()
     : ProductionReportForm([] {
-          ProductionReportSpec s;
+          ProductionReportLayout s;
           s.Caption = QStringLiteral("Machine Wise Production Reports");
           s.Query = kProductionTakas;
           s.Bases = {DateBasis::Salary, DateBasis::Folding, DateBasis::Starting};
@@ -68,7 +68,7 @@ frmLoomsMachineWiseProdReport::frmLoomsMachineWiseProdReport()
 
 frmLoomsWorkerProductionReport::frmLoomsWorkerProductionReport()
     : ProductionReportForm([] {
-          ProductionReportSpec s;
+          ProductionReportLayout s;
           s.Caption = QStringLiteral("Worker Production Reports");
           s.Query = kProductionWorkerLines;
           s.DateCaption = QStringLiteral("Select Worker Production Date");
@@ -90,7 +90,7 @@ frmLoomsWorkerProductionReport::frmLoomsWorkerProductionReport()
 
 frmLoomsMachineProductionReport::frmLoomsMachineProductionReport()
     : ProductionReportForm([] {
-          ProductionReportSpec s;
+          ProductionReportLayout s;
           s.Caption = QStringLiteral("Machine Production Reports");
           s.Query = kProductionWorkerLines;
           s.DateCaption = QStringLiteral("Select Production Date");
@@ -112,7 +112,7 @@ frmLoomsMachineProductionReport::frmLoomsMachineProductionReport()
 
 frmLoomsProductionSummaryReport::frmLoomsProductionSummaryReport()
     : ProductionReportForm([] {
-          ProductionReportSpec s;
+          ProductionReportLayout s;
           s.Caption = QStringLiteral("Production Summary Reports");
           s.Query = kProductionWorkerLines;
           s.TodayPickers = false;
@@ -138,7 +138,7 @@ frmLoomsProductionSummaryReport::frmLoomsProductionSummaryReport()
 
 frmLoomsMontlyProductionReports::frmLoomsMontlyProductionReports()
     : ProductionReportForm([] {
-          ProductionReportSpec s;
+          ProductionReportLayout s;
           s.Caption = QStringLiteral("Montly Production Reports");
           s.Heading = QStringLiteral("Monthly Production Reports");
           s.Query = kProductionWorkerLines;

@@ -8,32 +8,32 @@
 #include <QLabel>
 #include <QRadioButton>
 
-ProductionReport::ProductionReport(Form& form, ProductionReportSpec spec)
-    : QObject(&form), m_spec(std::move(spec))
+ProductionReport::ProductionReport(Form& form, ProductionReportLayout layout)
+    : QObject(&form), m_layout(std::move(layout))
 {
     MillReportSetup setup;
-    setup.Title = m_spec.Caption;
-    setup.DateCaption = m_spec.DateCaption;
+    setup.Title = m_layout.Caption;
+    setup.DateCaption = m_layout.DateCaption;
     setup.OnlineCaption = QStringLiteral("&Online Editing");
-    setup.OnlineEnabled = m_spec.OnlineEnabled;
+    setup.OnlineEnabled = m_layout.OnlineEnabled;
     Frame = new MillReportFrame(form, *this, setup);
-    if (!m_spec.Heading.isEmpty())
-        Frame->lblTitle->setText(m_spec.Heading);
-    if (!m_spec.Bases.empty())
-        Frame->AddDateBases(m_spec.Bases);
+    if (!m_layout.Heading.isEmpty())
+        Frame->lblTitle->setText(m_layout.Heading);
+    if (!m_layout.Bases.empty())
+        Frame->AddDateBases(m_layout.Bases);
     std::vector<MillReportFrame::Particular> particulars;
-    for (const ProductionParticular& p : m_spec.Particulars)
+    for (const ProductionParticular& p : m_layout.Particulars)
         particulars.push_back({p.OptionName, p.Caption, {p.Sql, p.ListField}});
-    Names = Frame->AddParticular(particulars, m_spec.ComboName, m_spec.ParticularCaption,
-                                 m_spec.InvalidMessage);
-    for (const ProductionParticular& p : m_spec.Particulars)
+    Names = Frame->AddParticular(particulars, m_layout.ComboName, m_layout.ParticularCaption,
+                                 m_layout.InvalidMessage);
+    for (const ProductionParticular& p : m_layout.Particulars)
         m_particularOptions.push_back(
             form.findChild<QRadioButton*>(QString::fromLatin1(p.OptionName)));
-    if (!m_spec.Choices.empty()) {
+    if (!m_layout.Choices.empty()) {
         std::vector<MillReportFrame::Choice> choices;
-        for (const ProductionChoice& c : m_spec.Choices)
+        for (const ProductionChoice& c : m_layout.Choices)
             choices.push_back({c.OptionName, c.Caption});
-        ChoiceOptions = Frame->AddOptions(m_spec.ChoiceCaption, choices);
+        ChoiceOptions = Frame->AddOptions(m_layout.ChoiceCaption, choices);
     }
     Frame->Finish();
 }
@@ -41,56 +41,56 @@ ProductionReport::ProductionReport(Form& form, ProductionReportSpec spec)
 void ProductionReport::Form_Load()
 {
     Frame->Form_Load();
-    if (m_spec.TodayPickers) {
+    if (m_layout.TodayPickers) {
         Frame->dtFrom->setDate(QDate::currentDate());
         Frame->dtTo->setDate(QDate::currentDate());
     }
-    if (!m_spec.Bases.empty())
-        Frame->SetBasis(m_spec.DefaultBasis);
+    if (!m_layout.Bases.empty())
+        Frame->SetBasis(m_layout.DefaultBasis);
     if (!ChoiceOptions.empty())
-        ChoiceOptions[std::size_t(m_spec.DefaultChoice)]->setChecked(true);
-    if (m_spec.DefaultParticular != 0 && m_particularOptions.size() > 1) {
-        m_particularOptions[std::size_t(m_spec.DefaultParticular)]->setChecked(true);
+        ChoiceOptions[std::size_t(m_layout.DefaultChoice)]->setChecked(true);
+    if (m_layout.DefaultParticular != 0 && m_particularOptions.size() > 1) {
+        m_particularOptions[std::size_t(m_layout.DefaultParticular)]->setChecked(true);
         Names->Fill();
     }
 }
 
 QString ProductionReport::DateColumn() const
 {
-    if (m_spec.Bases.empty() && !m_spec.DateColumn.isEmpty())
-        return m_spec.DateColumn;
+    if (m_layout.Bases.empty() && !m_layout.DateColumn.isEmpty())
+        return m_layout.DateColumn;
     return QString::fromLatin1(
-        DateBasisOf(m_spec.Bases.empty() ? DateBasis::Production : Frame->Basis()).Column);
+        DateBasisOf(m_layout.Bases.empty() ? DateBasis::Production : Frame->Basis()).Column);
 }
 
 QString ProductionReport::SubHeaderText() const
 {
     const QString name = Names->Name();
     const QDate from = Frame->dtFrom->date(), to = Frame->dtTo->date();
-    if (!m_spec.Bases.empty())
+    if (!m_layout.Bases.empty())
         return PeriodHeading(name + QStringLiteral("  ") +
                                  QString::fromLatin1(DateBasisOf(Frame->Basis()).Word),
                              from, to);
     const QString suffix =
-        m_spec.Choices.empty()
+        m_layout.Choices.empty()
             ? QString()
-            : m_spec.Choices[std::size_t(MillReportFrame::Checked(ChoiceOptions))].Suffix;
+            : m_layout.Choices[std::size_t(MillReportFrame::Checked(ChoiceOptions))].Suffix;
     return PeriodHeading(name, from, to, suffix);
 }
 
 QString ProductionReport::SelectionText() const
 {
-    const ProductionParticular& particular = m_spec.Particulars[std::size_t(Names->Chosen())];
-    return NameAndDateSelection(FormulaField(m_spec.Query, particular.FilterColumn), Names->Name(),
-                                FormulaField(m_spec.Query, DateColumn()), Frame->dtFrom->date(),
+    const ProductionParticular& particular = m_layout.Particulars[std::size_t(Names->Chosen())];
+    return NameAndDateSelection(FormulaField(m_layout.Query, particular.FilterColumn), Names->Name(),
+                                FormulaField(m_layout.Query, DateColumn()), Frame->dtFrom->date(),
                                 Frame->dtTo->date());
 }
 
 QString ProductionReport::ReportFileNumber() const
 {
-    if (m_spec.Choices.empty())
-        return m_spec.FixedFile;
-    return m_spec.Choices[std::size_t(MillReportFrame::Checked(ChoiceOptions))].File;
+    if (m_layout.Choices.empty())
+        return m_layout.FixedFile;
+    return m_layout.Choices[std::size_t(MillReportFrame::Checked(ChoiceOptions))].File;
 }
 
 int ProductionReport::ProdDays() const
@@ -101,7 +101,7 @@ int ProductionReport::ProdDays() const
 void ProductionReport::SetFormulas(ReportForm& report)
 {
     MillSubHeader(report, SubHeaderText());
-    if (m_spec.ProdDays)
+    if (m_layout.ProdDays)
         report.Formula(2, QStringLiteral("ProdDays"), QString::number(ProdDays()));
     report.Selection(SelectionText());
 }

@@ -31,7 +31,7 @@ struct ProductionChoice
     QString Suffix; // after the period in the sub-header: "  (Worker - Wise)"
 };
 
-struct ProductionReportSpec
+struct ProductionReportLayout
 {
     QString Caption;
     QString Heading;    // lblTitle when it differs from the caption
@@ -59,7 +59,7 @@ class ProductionReport : public QObject, private ReportFormRules
 {
     Q_OBJECT
 public:
-    ProductionReport(Form& form, ProductionReportSpec spec);
+    ProductionReport(Form& form, ProductionReportLayout layout);
 
     void Form_Load();
 
@@ -79,17 +79,17 @@ private:
     QString ReportFile() override;
     QString DateColumn() const;
 
-    ProductionReportSpec m_spec;
+    ProductionReportLayout m_layout;
     std::vector<QRadioButton*> m_particularOptions;
 };
 
-// A production report form: its spec, and the family's behaviour.
+// A production report form: its layout, and the family's behaviour.
 template <class T> class ProductionReportForm : public FormOf<T>
 {
 public:
-    explicit ProductionReportForm(ProductionReportSpec spec)
+    explicit ProductionReportForm(ProductionReportLayout layout)
     {
-        Report = new ProductionReport(*this, std::move(spec));
+        Report = new ProductionReport(*this, std::move(layout));
     }
     ProductionReport* Report;
 
