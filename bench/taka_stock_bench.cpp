@@ -1,0 +1,196 @@
+// The taka reports at a mill's scale: 200 looms weaving a taka a day for a year (73,000 takas),
+// three takas in five gone on a challan of their day ten days later. The taka stock at the year's
+// end filled into its work table, then also read and laid out as its form prints it; the takas
+// against their standard weight; the design-number grid. Each beside the plain SQL that reads the
+// same rows from the stock query.
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "support/BenchCompany.h"
+#include "weaving/reports/TakaStockFills.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+namespace {
+
+constexpr int kLooms = 200;
+constexpr int kDays = 365;
+const QDate kFrom(2010, 4, 1);
+const QDate kTo(2011, 3, 31);
+
+void GenerateTakas(Connection& cn)
+{
+    cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    cn.BeginTrans();
+    cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'FIRM A'), "
+                              "(2, 'FIRM B')"));
+    cn.Execute(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, ItemStdWt, SaleRate) "
+                              "VALUES (1, 'GREY 60', 10, 45.5), (2, 'GREY 90', 12.5, 52)"));
+    cn.Execute(
+        QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name) VALUES (501, 'PARTY A')"));
+    cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsShadeGroupMaster (Code, Name) VALUES "
+                              "(1, 'DARK'), (2, 'LIGHT')"));
+    cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsShadeMaster (ShadeCode, ShadeName, "
+                              "ShadeGroupCode) VALUES (1, 'NAVY', 1), (2, 'BLACK', 1), "
+                              "(3, 'CREAM', 2)"));
+    cn.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < ?) INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode) "
+                              "SELECT i, 'L-' || i, 1 + i % 2 FROM n"),
+               {kLooms});
+    cn.Execute(QStringLiteral(
+                   "WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < ? - "
+                   "1) INSERT INTO tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
+                   "ItemCode, TakaMtrs, TakaWt, StartingDate, FoldingDate, SalaryDate, DesignNo, "
+                   "ShadeCode) SELECT d.i * ? + l.Code, 'T' || (d.i * ? + l.Code), l.Code, "
+                   "'B' || l.Code, 1 + l.Code % 2, 100.5, 10 + (l.Code % 7) * 0.125, "
+                   "date('2010-04-01', '+' || d.i || ' days'), date('2010-04-01', '+' || d.i || "
+                   "' days'), date('2010-04-01', '+' || d.i || ' days'), 'D' || (l.Code % 12), "
+                   "1 + l.Code % 3 FROM d, tbl_LoomsMaster l"),
+               {kDays, kLooms, kLooms});
+    cn.Execute(QStringLiteral(
+                   "WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < ? - "
+                   "11) INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
+                   "FirmCode, ChallanMtrs, ChallanWt) SELECT d.i + 1, d.i + 1, "
+                   "date('2010-04-11', '+' || d.i || ' days'), 501, 1, 0, 0 FROM d"),
+               {kDays});
+    cn.Execute(
+        QStringLiteral("INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) "
+                       "SELECT CAST(julianday(p.FoldingDate) - julianday('2010-04-01') AS INTEGER) "
+                       "+ 1, p.LoomCode, "
+                       "p.TakaNo, p.ItemCode, p.TakaMtrs, p.TakaWt FROM tbl_LoomsProductionMan p "
+                       "WHERE p.LoomCode % 5 < 3 AND p.FoldingDate <= '2011-03-21'"));
+    cn.CommitTrans();
+    cn.Execute(QStringLiteral("ANALYZE"));
+    cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+const QString& TakaFile()
+{
+    static const QString file = [] {
+        const QString made = MakeBenchCompany(QStringLiteral("TAKASTOCK"));
+        Connection cn;
+        cn.OpenFile(made);
+        GenerateTakas(cn);
+        return made;
+    }();
+    return file;
+}
+
+Connection& TakaConnection()
+{
+    static Connection cn;
+    if (!cn.IsOpen())
+        cn.OpenFile(TakaFile());
+    return cn;
+}
+
+// The fill in its transaction, as the form's run makes it.
+template <class Fill> void Filled(Fill fill)
+{
+    Transaction t(TakaConnection());
+    fill(TakaConnection());
+    t.Commit();
+}
+
+void BM_TakaStockFill(benchmark::State& state)
+{
+    for (auto _ : state)
+        Filled([](Connection& cn) { FillTakaStock(cn, kFrom, kTo, false); });
+}
+BENCHMARK(BM_TakaStockFill)->Unit(benchmark::kMillisecond);
+
+// The fill, then report file 205 read with a weight-per-metre range and laid out.
+void BM_TakaStockReport(benchmark::State& state)
+{
+    const ReportDefinition def =
+        LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/205.rpt"));
+    const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
+    const QString selection = QStringLiteral("({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.1 and "
+                                             "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.105)");
+    for (auto _ : state) {
+        Filled([](Connection& cn) { FillTakaStock(cn, kFrom, kTo, false); });
+        ReportFormulaValues f(def);
+        const RecordTable rows = ReadDbReportSource(connect, def, f, selection);
+        const LaidOutReport r = LayOutReport(def, f, rows, selection, {});
+        state.counters["rows"] = double(r.recordCount);
+        state.counters["pages"] = double(r.pages.size());
+    }
+}
+BENCHMARK(BM_TakaStockReport)->Unit(benchmark::kMillisecond);
+
+void BM_TakaStockPlainSql(benchmark::State& state)
+{
+    PlainQuery plain(TakaFile());
+    for (auto _ : state)
+        state.counters["rows"] = double(plain.Run(
+            "SELECT TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, "
+            "Mtrs, Wt, GreySaleRate, Mtrs * GreySaleRate, Wt / Mtrs FROM qry_LoomsTakaStockReport "
+            "WHERE (TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) AND "
+            "(DespatchedSrNo IS NULL OR DespatchedChallanDate > ?)",
+            {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
+             QStringLiteral("2011-03-31")}));
+}
+BENCHMARK(BM_TakaStockPlainSql)->Unit(benchmark::kMillisecond);
+
+void BM_TakaVariationFill(benchmark::State& state)
+{
+    for (auto _ : state)
+        Filled([](Connection& cn) { FillTakaVariation(cn, kFrom, kTo, TakaStockStatus::Both); });
+}
+BENCHMARK(BM_TakaVariationFill)->Unit(benchmark::kMillisecond);
+
+void BM_TakaVariationPlainSql(benchmark::State& state)
+{
+    PlainQuery plain(TakaFile());
+    for (auto _ : state)
+        state.counters["rows"] = double(plain.Run(
+            "SELECT *, Mtrs * ItemStdWt / 100, Wt - Mtrs * ItemStdWt / 100, Mtrs * GreySaleRate "
+            "FROM qry_LoomsTakaVariationReport WHERE TakaDate = '' OR (TakaDate >= ? AND "
+            "TakaDate <= ?) ORDER BY EffectiveTakaNo",
+            {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31")}));
+}
+BENCHMARK(BM_TakaVariationPlainSql)->Unit(benchmark::kMillisecond);
+
+void BM_TakaDesignGrid(benchmark::State& state)
+{
+    for (auto _ : state)
+        Filled([](Connection& cn) {
+            Filltbl_TempLoomsTakaStockDesignNoAsCol1(cn, kFrom, kTo);
+            Filltbl_TempLoomsTakaStockDesignNoAsCol(cn);
+        });
+}
+BENCHMARK(BM_TakaDesignGrid)->Unit(benchmark::kMillisecond);
+
+void BM_TakaDesignGridPlainSql(benchmark::State& state)
+{
+    PlainQuery plain(TakaFile());
+    for (auto _ : state)
+        state.counters["rows"] = double(plain.Run(
+            "SELECT ItemName, ShadeGroupName, ShadeName, DesignNo, sum(Mtrs) FROM "
+            "qry_LoomsTakaStockReport WHERE (TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) "
+            "AND (DespatchedSrNo IS NULL OR DespatchedChallanDate > ?) AND DesignNo <> '' "
+            "GROUP BY ItemName, ShadeGroupName, ShadeName, DesignNo",
+            {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
+             QStringLiteral("2011-03-31")}));
+}
+BENCHMARK(BM_TakaDesignGridPlainSql)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!SetUpBenchProgramFolder())
+        return 1;
+    TakaFile(); // generated before any timing
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,676 @@
+// The taka reports over their work tables: the taka stock at the end of a date (with its value and
+// weight per metre, or with the challan each taka left on), the takas against the standard weight
+// of their quality, and the stock with its design numbers as columns; each form as the user runs
+// it, a held work table and a "Read" login.
+#include "MillReportsFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FormHost.h"
+#include "shell/data/TempTableInUseGuard.h"
+#include "shell/globals/Company.h"
+#include "shell/mainwindow/Form2.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuGating.h"
+#include "shell/mainwindow/mdimain.h"
+#include "weaving/reports/TakaStockFills.h"
+#include "weaving/reports/frmLoomsTakaStockDesignNoAsColReport.h"
+#include "weaving/reports/frmLoomsTakaStockReports.h"
+#include "weaving/reports/frmLoomsTakaVariationReport.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+// A box's text replaced by typing.
+void EnterText(QWidget& form, const char* name, const QString& text)
+{
+    Control<QLineEdit>(form, name).clear();
+    Type(form, name, text);
+}
+
+class TakaReports : public MillReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        MillReportsFixture::SetUp();
+        Exec("insert into tbl_AccountMaster (Code, Name) values (501, 'SHAH TEXTILES'), "
+             "(601, 'RAJ AGENCIES')");
+        Exec("insert into tbl_ItemMaster (Code, Name, SaleRate, ItemStdWt) values "
+             "(12, 'GREY 90', 50, 12.5)");
+        Exec("insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'DARK'), (2, 'LIGHT')");
+        Exec("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) values "
+             "(1, 'NAVY', 1), (2, 'BLACK', 1), (3, 'CREAM', 2)");
+    }
+
+    // A taka woven on loom L-1 from beam B1.
+    void Woven(int srNo, const QString& takaNo, int grey, double mtrs, double wt,
+               const QString& folded, const QString& design = {}, int shade = 0)
+    {
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode, DesignNo, "
+             "ShadeCode) values (?, ?, 1, 'B1', ?, ?, ?, ?, ?, ?, 2, ?, ?)",
+             {srNo, takaNo, grey, mtrs, wt, folded, folded, folded, design, shade});
+    }
+    // A challan to SHAH TEXTILES through RAJ AGENCIES carrying the takas.
+    void Despatch(int srNo, const QString& challanNo, const QString& date, const QStringList& takas)
+    {
+        Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
+             "BrokerCode, FirmCode, ChallanMtrs, ChallanWt) values (?, ?, ?, 501, 601, 1, "
+             "(select sum(TakaMtrs) from tbl_LoomsProductionMan where TakaNo in ('" +
+                 takas.join("','") +
+                 "')), (select sum(TakaWt) from tbl_LoomsProductionMan where TakaNo in ('" +
+                 takas.join("','") + "')))",
+             {srNo, challanNo, date});
+        int row = 0;
+        for (const QString& taka : takas)
+            Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) "
+                 "select ?, ?, TakaNo, ItemCode, TakaMtrs, TakaWt from tbl_LoomsProductionMan "
+                 "where TakaNo = ?",
+                 {srNo, ++row, taka});
+    }
+    // The May stock: takas of April, May and June, one on a challan of 31 May, one on a challan
+    // of 1 June, an opening taka without a date and a taka without metres.
+    void MayStock()
+    {
+        Woven(1, "A1", 10, 100, 7.12, "2010-05-01");
+        Woven(2, "A2", 10, 110.5, 11, "2010-05-10");
+        Woven(3, "A3", 10, 120, 12, "2010-05-20");
+        Woven(4, "A4", 12, 100, 13, "2010-06-02");
+        Woven(5, "A5", 12, 90, 9, "2010-04-30");
+        Woven(6, "A6", 12, 0, 5, "2010-05-15");
+        Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
+             "GradeCode, DesignNo, ShadeCode) values (1, 'O1', 12, 95, 11.875, 1, 2, '', 0)");
+        Despatch(1, "7", "2010-05-31", {"A2"});
+        Despatch(2, "8", "2010-06-01", {"A3"});
+    }
+    void FillStock(bool withDespatch, const QDate& from = QDate(2010, 5, 1),
+                   const QDate& to = QDate(2010, 5, 31))
+    {
+        Transaction fill(Db());
+        FillTakaStock(Db(), from, to, withDespatch);
+        fill.Commit();
+    }
+    QStringList RowNumbers(const QString& table)
+    {
+        return Rows("select TempTableRowNo from " + table + " order by TempTableRowNo");
+    }
+    static QStringList OneToN(qsizetype n)
+    {
+        QStringList numbers;
+        for (qsizetype i = 1; i <= n; ++i)
+            numbers << QString::number(i);
+        return numbers;
+    }
+};
+
+// ---- Taka stock
+// -----------------------------------------------------------------------------------
+
+// In stock at the end of 31 May: came in by then (or has no date) and on no challan dated by then.
+TEST_F(TakaReports, TheStockAtTheEndOfTheDateWithValueAndWeightPerMetre)
+{
+    MayStock();
+    FillStock(false);
+    EXPECT_EQ(
+        Rows("select TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
+             "ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, DespChlNo, "
+             "DespPartyName, DespatchedMtrs from tbl_TempLoomsTakaStock order by TakaNo"),
+        (QStringList{
+            "2010-05-01|A1|10|GREY 60|L-1|B1|MILL ONE|Production|100|7.12|45.5|4550|0.0712|~|~|~",
+            "2010-05-20|A3|10|GREY 60|L-1|B1|MILL ONE|Production|120|12|45.5|5460|0.1|~|~|~",
+            "2010-05-15|A6|12|GREY 90|L-1|B1|MILL ONE|Production|0|5|50|0|0|~|~|~",
+            "~|O1|12|GREY 90|~|~|MILL ONE|Opening|95|11.875|50|4750|0.125|~|~|~",
+        }));
+    EXPECT_EQ(RowNumbers("tbl_TempLoomsTakaStock"), OneToN(4));
+
+    // With the despatch details every taka of the range is listed, gone or not.
+    FillStock(true);
+    EXPECT_EQ(Rows("select TakaNo, DespChlDate, DespChlNo, DespPartyCode, DespPartyName, "
+                   "DespMtrs, DespWt, DespatchedMtrs from tbl_TempLoomsTakaStock order by TakaNo"),
+              (QStringList{"A1|~|~|~|~|~|~|~", "A2|2010-05-31|7|501|SHAH TEXTILES|110.5|11|110.5",
+                           "A3|2010-06-01|8|501|SHAH TEXTILES|120|12|120", "A6|~|~|~|~|~|~|~",
+                           "O1|~|~|~|~|~|~|~"}));
+    EXPECT_EQ(RowNumbers("tbl_TempLoomsTakaStock"), OneToN(5));
+
+    // A range of one day; a range with nothing but the undated taka.
+    FillStock(false, QDate(2010, 6, 2), QDate(2010, 6, 2));
+    EXPECT_EQ(Rows("select TakaNo from tbl_TempLoomsTakaStock order by TakaNo"),
+              (QStringList{"A4", "O1"}));
+    FillStock(false, QDate(2011, 1, 1), QDate(2011, 1, 31));
+    EXPECT_EQ(Rows("select TakaNo from tbl_TempLoomsTakaStock"), QStringList{"O1"});
+}
+
+// The weight per metre is the stored weight over the stored metres to four decimals, halves away
+// from zero, exactly as "#0.0000" shows it; the value is metres times the grey sale rate.
+TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
+{
+    const struct
+    {
+        double mtrs, wt;
+        const char* perMetre;
+        const char* amount;
+    } cases[] = {
+        {100, 7.12, "0.0712", "4550"},
+        {100, 13, "0.13", "4550"},
+        {3, 10, "3.3333", "136.5"},
+        {3, 2, "0.6667", "136.5"},
+        {100, 7.125, "0.0713", "4550"},
+        {100, 7.1249, "0.0712", "4550"},
+        {0, 5, "0", "0"},
+        {110.55, 9.87, "0.0893", "5030.025"},
+    };
+    int srNo = 0;
+    for (const auto& c : cases) {
+        ++srNo;
+        Woven(srNo, QStringLiteral("T%1").arg(srNo), 10, c.mtrs, c.wt, "2010-05-01");
+    }
+    FillStock(false);
+    srNo = 0;
+    for (const auto& c : cases) {
+        ++srNo;
+        SCOPED_TRACE(srNo);
+        EXPECT_EQ(Rows(QStringLiteral("select TakaPerMtrsWt, Amount from tbl_TempLoomsTakaStock "
+                                      "where TakaNo = 'T%1'")
+                           .arg(srNo)),
+                  QStringList{QString::fromLatin1(c.perMetre) + "|" + c.amount});
+    }
+}
+
+TEST_F(TakaReports, TheStockFormPrintsEachTypeOrderAndRange)
+{
+    MayStock();
+    auto& form = frmLoomsTakaStockReports::Get();
+    form.Show();
+    EXPECT_EQ(form.Caption(), "Taka Stock Reports");
+    EXPECT_EQ(form.Frame->dtFrom->date(), QDate(2010, 4, 1));
+    EXPECT_EQ(form.Frame->dtTo->date(), QDate(2011, 3, 31));
+    EXPECT_TRUE(Control<QRadioButton>(form, "optDetailed").isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optAllParticularTakaNo").isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optTakaNoWise").isChecked());
+    EXPECT_TRUE(form.OptAll->isChecked());
+    EXPECT_EQ(form.txtFrom->text(), "0");
+    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 7);
+    form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+    form.Frame->dtTo->setDate(QDate(2010, 5, 31));
+
+    const struct
+    {
+        const char* type;
+        const char* particular;
+        const char* name;
+        const char* sort;
+        bool between;
+        const char* from;
+        const char* to;
+        const char* file;
+        int records;
+        const char* heading;
+        const char* selection;
+        QStringList sorts;
+    } cases[] = {
+        {"optDetailed",
+         "optAllParticularTakaNo",
+         "",
+         "optTakaNoWise",
+         false,
+         "0",
+         "0",
+         "205.rpt",
+         4,
+         " (From 01-May-10 to 31-May-10)  (Taka No. - Wise)",
+         "",
+         {"+{tbl_TempLoomsTakaStock.TakaNo}", ""}},
+        {"optSummary",
+         "optAllParticularItem",
+         "grey 60",
+         "optItemWise",
+         false,
+         "0",
+         "0",
+         "207.rpt",
+         2,
+         "GREY 60 (From 01-May-10 to 31-May-10)  (Item - Wise)",
+         "{tbl_TempLoomsTakaStock.ItemName} = 'GREY 60'",
+         {"+{tbl_TempLoomsTakaStock.ItemName}", "+{tbl_TempLoomsTakaStock.TakaNo}"}},
+        {"optDetailed",
+         "optAllParticularTakaNo",
+         "",
+         "optDateWise",
+         true,
+         "0.07",
+         "0.0720",
+         "205.rpt",
+         1,
+         " (From 01-May-10 to 31-May-10)  (Date - Wise)",
+         "({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.07 and "
+         "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.072)",
+         {"+{tbl_TempLoomsTakaStock.TakaDate}", "+{tbl_TempLoomsTakaStock.TakaNo}"}},
+        {"optDetailedWithDesp",
+         "optAllParticularFirm",
+         "MILL ONE",
+         "optFirmWise",
+         true,
+         "0.1",
+         "0.2",
+         "208.rpt",
+         2,
+         "MILL ONE (From 01-May-10 to 31-May-10)  (Firm - Wise)",
+         "({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.1 and "
+         "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.2)and "
+         "({tbl_TempLoomsTakaStock.FirmName} = 'MILL ONE')",
+         {"+{tbl_TempLoomsTakaStock.FirmName}", "+{tbl_TempLoomsTakaStock.TakaNo}"}},
+        {"optDetailed",
+         "optAllParticularLoomNo",
+         "L-1",
+         "optTakaMtrsWise",
+         false,
+         "0",
+         "0",
+         "205.rpt",
+         3,
+         "L-1 (From 01-May-10 to 31-May-10)  (Taka Mtrs - Wise)",
+         "{tbl_TempLoomsTakaStock.LoomName} = 'L-1'",
+         {"+{tbl_TempLoomsTakaStock.Mtrs}", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Click(form, c.type);
+        Click(form, c.particular);
+        Click(form, c.sort);
+        Click(form, c.between ? "OptBetween" : "OptAll");
+        EnterText(form, "txtFrom", c.from);
+        EnterText(form, "txtTo", c.to);
+        Type(form, "dbcCombo1", c.name);
+        Focus(form, "txtFrom");
+        EXPECT_EQ(form.SelectionText(), c.selection);
+        EXPECT_EQ(form.SortFieldTexts(), c.sorts);
+        const qsizetype mark = boxes->Prompts().size();
+        Click(form, "cmdReport");
+        EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+        const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->fileName.endsWith(c.file)) << report->fileName.toStdString();
+        EXPECT_EQ(report->recordCount, c.records);
+        const QString page = report->PageText(0).join(u'\n');
+        EXPECT_TRUE(page.contains(c.heading)) << page.toStdString();
+        EXPECT_EQ(Value("select TempLoomsTakaStock from tbl_TempTablesInUse").toString(), "NO");
+    }
+
+    // A weight box shows a number with four decimals and leaves other text as typed.
+    EnterText(form, "txtFrom", "0.07");
+    EnterText(form, "txtTo", "abc");
+    Focus(form, "dtFrom");
+    EXPECT_EQ(form.txtFrom->text(), "0.0700");
+    EXPECT_EQ(form.txtTo->text(), "abc");
+    // "abc" counts 0, below From: refused with "&All" chosen too, and nothing is filled.
+    Click(form, "OptAll");
+    Exec("delete from tbl_TempLoomsTakaStock");
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, "cmdReport");
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{"Selected Between Taka(s) Wt. (From) cannot be greater than Serial No. "
+                          "(To)...\r\n\r"});
+    EXPECT_EQ(boxes->Shown().back().title, "Reports");
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock"), 0);
+    // Another option empties the name and lists its own names.
+    Click(form, "optAllParticularItem");
+    Type(form, "dbcCombo1", "GREY 60");
+    Click(form, "optAllParticularTakaNo");
+    EXPECT_EQ(form.dbcCombo1->Combo()->Text(), "");
+    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 7);
+    form.Unload();
+}
+
+// Another PC holds the table: the run says so and writes nothing; a "Read" login prints the
+// stock and changes no taka, challan or flag.
+TEST_F(TakaReports, AHeldTableAndAReadLoginWriteNothing)
+{
+    MayStock();
+    FillStock(false);
+    {
+        auto other = OtherPc();
+        TempTableInUseGuard held(*other, QStringLiteral("TempLoomsTakaStock"));
+        ASSERT_TRUE(held.Taken());
+        auto& form = frmLoomsTakaStockReports::Get();
+        form.Show();
+        Click(form, "optDetailedWithDesp");
+        boxes->Answer(vbCancel);
+        const qsizetype mark = boxes->Prompts().size();
+        Click(form, "cmdReport");
+        EXPECT_EQ(boxes->Prompts().mid(mark), QStringList{"Report In Use. Please Retry..."});
+        EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock"), 4);
+        EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock where DespChlNo is not "
+                        "null"),
+                  0);
+        form.Unload();
+    }
+    FormHost::DestroyAll();
+    ProcessEvents();
+    LoginReadOnly();
+    const QString before =
+        Rows("select count(*), sum(TakaMtrs) from tbl_LoomsProductionMan").join(u'|') +
+        Rows("select count(*) from tbl_LoomsChallanTrn").join(u'|');
+    auto& form = frmLoomsTakaStockReports::Get();
+    form.Show();
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, "cmdReport");
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+    ASSERT_NE(form.Frame->Report().CrystalReport1().LastReport(), nullptr);
+    EXPECT_EQ(Rows("select count(*), sum(TakaMtrs) from tbl_LoomsProductionMan").join(u'|') +
+                  Rows("select count(*) from tbl_LoomsChallanTrn").join(u'|'),
+              before);
+    EXPECT_EQ(Value("select TempLoomsTakaStock from tbl_TempTablesInUse").toString(), "NO");
+    form.Unload();
+}
+
+// ---- Weight variation
+// -----------------------------------------------------------------------------
+
+TEST_F(TakaReports, VariationAgainstTheStandardWeight)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, SaleRate, ItemStdWt) values "
+         "(13, 'GREY RAW', 30, 0)");
+    Woven(1, "10", 12, 100, 13, "2010-05-01");
+    Woven(2, "9", 12, 100, 12, "2010-05-02");
+    Woven(3, "11", 13, 80, 7.5, "2010-05-03");
+    Woven(4, "12", 12, 100, 12.5, "2010-05-04");
+    Woven(5, "8", 12, 110.5, 13.8125, "2010-07-01");
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
+         "GradeCode, DesignNo, ShadeCode) values (1, 'OP1', 12, 40, 5.5, 1, 2, 'D1', 1)");
+    Despatch(1, "7", "2010-05-20", {"12"});
+    auto fill = [this](TakaStockStatus status, TakaFilter filter = {},
+                       const QDate& to = QDate(2010, 5, 31)) {
+        Transaction t(Db());
+        FillTakaVariation(Db(), QDate(2010, 5, 1), to, status, filter);
+        t.Commit();
+        return Rows("select TempTableRowNo, TakaNo, ItemStdWt, Mtrs, Wt, ShouldBeWt, WtDiff, "
+                    "Amount, DespatchedChallanNo, DespatchedWt from tbl_TempLoomsTakaVariation "
+                    "order by TempTableRowNo");
+    };
+    // Numbered in the order of the numbers as numbers; an undated taka in every range.
+    EXPECT_EQ(
+        fill(TakaStockStatus::Both),
+        (QStringList{"1|9|12.5|100|12|12.5|-0.5|5000|~|~", "2|10|12.5|100|13|12.5|0.5|5000|~|~",
+                     "3|11|0|80|7.5|0|7.5|2400|~|~", "4|12|12.5|100|12.5|12.5|0|5000|7|12.5",
+                     "5|OP1|12.5|40|5.5|5|0.5|2000|~|~"}));
+    EXPECT_EQ(fill(TakaStockStatus::Pending).size(), 4);
+    EXPECT_EQ(fill(TakaStockStatus::Cleared), QStringList{"1|12|12.5|100|12.5|12.5|0|5000|7|12.5"});
+    EXPECT_EQ(fill(TakaStockStatus::Both, {"ItemName", "GREY RAW"}),
+              QStringList{"1|11|0|80|7.5|0|7.5|2400|~|~"});
+    EXPECT_EQ(fill(TakaStockStatus::Both, {"DespatchedChallanNo", "7"}).size(), 1);
+    EXPECT_EQ(fill(TakaStockStatus::Both, {"TakaNo", "8"}, QDate(2010, 7, 1)),
+              QStringList{"1|8|12.5|110.5|13.8125|13.8125|0|5525|~|~"});
+    EXPECT_EQ(Rows("select TakaDate, EffectiveTakaNo, FirmName, GradeName from "
+                   "tbl_TempLoomsTakaVariation"),
+              QStringList{"2010-07-01|" + QString(49, u'0') + "8|MILL ONE|FRESH"});
+}
+
+TEST_F(TakaReports, TheVariationFormBandsTheDifferenceAndChoosesItsFile)
+{
+    Woven(1, "10", 12, 100, 13, "2010-05-01");
+    Woven(2, "9", 12, 100, 12, "2010-05-02");
+    Woven(3, "11", 12, 100, 12.5, "2010-05-03");
+    Woven(4, "12", 12, 100, 14, "2010-05-04");
+    Despatch(1, "7", "2010-05-20", {"12"});
+    auto& form = frmLoomsTakaVariationReport::Get();
+    form.Show();
+    EXPECT_EQ(form.Caption(), "Taka Variation Reports");
+    EXPECT_TRUE(Control<QRadioButton>(form, "optAllParticularparty").isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "optStkPending").isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(form, "OptNormal").isChecked());
+    EXPECT_FALSE(form.txtvariationfrom->isEnabled());
+    Click(form, "OptvariationBetween");
+    EXPECT_TRUE(form.txtvariationTo->isEnabled());
+    Click(form, "OptVariationAll");
+    EXPECT_FALSE(form.txtvariationTo->isEnabled());
+    Click(form, "optAllParticularTakaNo");
+    EXPECT_EQ(form.dbcCombo1->Combo()->itemText(0), "9");
+    Click(form, "optAllParticularDespChlNo");
+    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 1);
+    Click(form, "optAllParticularparty");
+
+    const struct
+    {
+        const char* stock;
+        const char* sort;
+        const char* type;
+        bool between;
+        const char* from;
+        const char* to;
+        const char* file;
+        int records;
+        const char* heading;
+    } cases[] = {
+        {"optStkPending", "optTakaNoWise", "OptNormal", false, "0", "0", "246.rpt", 3,
+         " (From 01-Apr-10 to 31-Mar-11)  (Taka No.  Wise)  (Pending)"},
+        {"optStkBoth", "optDateWise", "OptNormal", true, "0", "0", "209.rpt", 1,
+         " (From 01-Apr-10 to 31-Mar-11)  (Date  Wise)  (All)"},
+        {"optStkBoth", "optItemWise", "OptNormal", true, "-0.5", "0.5", "209.rpt", 3,
+         " (From 01-Apr-10 to 31-Mar-11)  (Item  Wise)  (All)"},
+        {"optStkBoth", "optItemWise", "OptDetails", true, "-1", "1.5", "246.rpt", 4,
+         " (From 01-Apr-10 to 31-Mar-11)  (Item  Wise)  (All)"},
+        {"optStkCleared", "optTakaNoWise", "OptNormal", true, "1", "0", "246.rpt", 0,
+         " (From 01-Apr-10 to 31-Mar-11)  (Taka No.  Wise)  (Cleared)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Click(form, c.stock);
+        Click(form, c.sort);
+        Click(form, c.type);
+        Click(form, c.between ? "OptvariationBetween" : "OptVariationAll");
+        if (c.between) {
+            EnterText(form, "txtvariationfrom", c.from);
+            EnterText(form, "txtvariationTo", c.to);
+        }
+        const qsizetype mark = boxes->Prompts().size();
+        Click(form, "cmdReport");
+        EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+        const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->fileName.endsWith(c.file)) << report->fileName.toStdString();
+        EXPECT_EQ(report->recordCount, c.records);
+        EXPECT_TRUE(report->PageText(0).join(u'\n').contains(c.heading));
+        EXPECT_EQ(Value("select TempLoomsTakaVariation from tbl_TempTablesInUse").toString(), "NO");
+    }
+    // The date rule's message stands alone.
+    form.Frame->dtTo->setDate(QDate(2010, 3, 31));
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, "cmdReport");
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{"(To Date) cannot be Lesser than (From Date)..."});
+    form.Unload();
+}
+
+// ---- Design numbers as columns
+// ----------------------------------------------------------------------
+
+class DesignColumns : public TakaReports
+{
+protected:
+    void Fill(TakaFilter filter = {}, const QDate& to = QDate(2010, 5, 31))
+    {
+        Transaction t(Db());
+        Filltbl_TempLoomsTakaStockDesignNoAsCol1(Db(), QDate(2010, 5, 1), to, filter);
+        Filltbl_TempLoomsTakaStockDesignNoAsCol(Db());
+        t.Commit();
+    }
+    QStringList Numbering()
+    {
+        return Rows("select ItemName, DesignNo, DesignColNo, ShadeName, Mtrs from "
+                    "tbl_TempLoomsTakaStockDesignNoAsCol1 where ItemName is not null order by "
+                    "ItemName, DesignNo, ShadeName, Mtrs");
+    }
+    // A grid row: its headings, the metres in columns 1 to 4, and the headings of columns 1 to 4.
+    QStringList Grid()
+    {
+        return Rows("select ItemName, ShadeGroupName, ShadeName, DesignNo, MtrsField1, "
+                    "MtrsField2, MtrsField3, MtrsField4, DesignNoField1, DesignNoField2, "
+                    "DesignNoField3, DesignNoField4 from tbl_TempLoomsTakaStockDesignNoAsCol "
+                    "order by TempTableRowNo");
+    }
+};
+
+TEST_F(DesignColumns, EachQualityNumbersItsDesignsInTextOrder)
+{
+    Woven(1, "A1", 10, 100, 10, "2010-05-01", "9", 1);
+    Woven(2, "A2", 10, 50, 5, "2010-05-02", "10", 1);
+    Woven(3, "A3", 10, 60, 6, "2010-05-03", "10", 2);
+    Woven(4, "A4", 10, 40, 4, "2010-05-04", "10", 1);
+    Woven(5, "A5", 10, 30, 3, "2010-05-05", "D2", 3);
+    Woven(6, "A6", 12, 70, 7, "2010-05-06", "9", 3);
+    Woven(7, "A7", 10, 80, 8, "2010-05-07", "", 1);      // no design: left out
+    Woven(8, "A8", 10, 90, 9, "2010-05-08", "11", 1);    // despatched on To: out
+    Woven(9, "A9", 10, 15, 1.5, "2010-05-09", "12", 1);  // despatched the day after: in
+    Woven(10, "B1", 10, 25, 2.5, "2010-06-01", "13", 1); // after To: out
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
+         "GradeCode, DesignNo, ShadeCode) values (1, 'O1', 12, 20, 2, 1, 2, '9', 3)");
+    Despatch(1, "7", "2010-05-31", {"A8"});
+    Despatch(2, "8", "2010-06-01", {"A9"});
+    Fill();
+    EXPECT_EQ(Numbering(),
+              (QStringList{"GREY 60|10|1|BLACK|60", "GREY 60|10|1|NAVY|40", "GREY 60|10|1|NAVY|50",
+                           "GREY 60|12|2|NAVY|15", "GREY 60|9|3|NAVY|100", "GREY 60|D2|4|CREAM|30",
+                           "GREY 90|9|1|CREAM|20", "GREY 90|9|1|CREAM|70"}));
+    EXPECT_EQ(Rows("select TempTableRowNo from tbl_TempLoomsTakaStockDesignNoAsCol1 where "
+                   "ItemName is not null order by TempTableRowNo"),
+              OneToN(8));
+    // Filler rows carry the numbers 5 to 18 alone.
+    EXPECT_EQ(Rows("select min(DesignColNo), max(DesignColNo), count(*) from "
+                   "tbl_TempLoomsTakaStockDesignNoAsCol1 where ItemName is null"),
+              QStringList{"5|18|14"});
+    // Every row of a quality carries its headings; the metres stand in the design's column,
+    // summed per shade.
+    EXPECT_EQ(Grid(), (QStringList{
+                          "GREY 60|DARK|BLACK|10|60|~|~|~|10|12|9|D2",
+                          "GREY 60|DARK|NAVY|10|90|~|~|~|10|12|9|D2",
+                          "GREY 60|DARK|NAVY|12|~|15|~|~|10|12|9|D2",
+                          "GREY 60|DARK|NAVY|9|~|~|100|~|10|12|9|D2",
+                          "GREY 60|LIGHT|CREAM|D2|~|~|~|30|10|12|9|D2",
+                          "GREY 90|LIGHT|CREAM|9|90|~|~|~|9|||",
+                      }));
+    EXPECT_EQ(Rows("select count(*) from tbl_TempLoomsTakaStockDesignNoAsCol where "
+                   "DesignNoField18 = '' and MtrsField18 is null"),
+              QStringList{"6"});
+
+    // A shade group numbers only its own takas.
+    Fill({"ShadeGroupName", "LIGHT"});
+    EXPECT_EQ(Grid(), (QStringList{"GREY 60|LIGHT|CREAM|D2|30|~|~|~|D2|||",
+                                   "GREY 90|LIGHT|CREAM|9|90|~|~|~|9|||"}));
+    // Nothing with a design in stock: both tables empty, no filler rows.
+    Fill({"ItemName", "GREY 60"}, QDate(2010, 5, 1));
+    EXPECT_EQ(Grid(), QStringList{"GREY 60|DARK|NAVY|9|100|~|~|~|9|||"});
+    Fill({"ShadeName", "NOSUCH"});
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStockDesignNoAsCol1"), 0);
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStockDesignNoAsCol"), 0);
+}
+
+// A quality's nineteenth design is numbered 19: its row is written with no metres in any column
+// and it heads none.
+TEST_F(DesignColumns, TheNineteenthDesignHasNoColumn)
+{
+    for (int i = 1; i <= 19; ++i)
+        Woven(i, QStringLiteral("T%1").arg(i), 10, i, 1, "2010-05-01",
+              QStringLiteral("D%1").arg(i, 2, 10, QChar(u'0')), 1);
+    Fill();
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStockDesignNoAsCol1 where ItemName is "
+                    "null"),
+              0);
+    EXPECT_EQ(Value("select max(DesignColNo) from tbl_TempLoomsTakaStockDesignNoAsCol1").toInt(),
+              19);
+    EXPECT_EQ(Rows("select MtrsField1, MtrsField18, DesignNoField1, DesignNoField18 from "
+                   "tbl_TempLoomsTakaStockDesignNoAsCol where DesignNo = 'D18'"),
+              QStringList{"~|18|D01|D18"});
+    QStringList empty;
+    for (int k = 1; k <= 18; ++k)
+        empty << QStringLiteral("coalesce(MtrsField%1, 0)").arg(k);
+    EXPECT_EQ(Rows("select " + empty.join(" + ") +
+                   ", DesignNoField18 from "
+                   "tbl_TempLoomsTakaStockDesignNoAsCol where DesignNo = 'D19'"),
+              QStringList{"0|D18"});
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStockDesignNoAsCol where "
+                    "DesignNoField1 = 'D01' and DesignNoField18 = 'D18'"),
+              19);
+}
+
+TEST_F(DesignColumns, TheFormPrintsTheGrid)
+{
+    Woven(1, "A1", 10, 100, 10, "2010-05-01", "9", 1);
+    Woven(2, "A2", 10, 50, 5, "2010-05-02", "10", 3);
+    auto& form = frmLoomsTakaStockDesignNoAsColReport::Get();
+    form.Show();
+    EXPECT_EQ(form.Caption(), "Taka Stock (Design No) Reports");
+    EXPECT_TRUE(Control<QRadioButton>(form, "optAllParticularItem").isChecked());
+    EXPECT_FALSE(Control<QWidget>(form, "cmdOnline").isEnabled());
+    Click(form, "optAllParticularShadeGroup");
+    EXPECT_EQ(form.dbcCombo1->Combo()->count(), 2);
+    Type(form, "dbcCombo1", "dark");
+    Focus(form, "dtFrom");
+    const qsizetype mark = boxes->Prompts().size();
+    Click(form, "cmdReport");
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList());
+    const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith("206.rpt"));
+    EXPECT_EQ(report->recordCount, 1);
+    const QString page = report->PageText(0).join(u'\n');
+    EXPECT_TRUE(page.contains("DARK (From 01-Apr-10 to 31-Mar-11)")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Quality : GREY 60")) << page.toStdString();
+    EXPECT_EQ(Value("select TempLoomsTakaStockDesignNoAsCol1 from tbl_TempTablesInUse").toString(),
+              "NO");
+    form.Unload();
+}
+
+// ---- Where the forms are opened from
+// --------------------------------------------------------------
+
+TEST_F(TakaReports, LeavesAndPadButtonOpenTheForms)
+{
+    mdimain& main = mdimain::Get();
+    main.resize(1200, 800);
+    main.show();
+    ProcessEvents();
+    UserRights = QStringLiteral("Write");
+    DisableMainMenus();
+    HideTypeMenus();
+    GateMenusForOpenCompany();
+    const struct
+    {
+        const char* menu; // "" for the looms report pad's button
+        const char* form;
+    } cases[] = {
+        {"mnuLoomsTakaStockReports", "frmLoomsTakaStockReports"},
+        {"mnuTakaVariationReports", "frmLoomsTakaVariationReport"},
+        {"", "frmLoomsTakaStockReports"},
+        {nullptr, "frmLoomsTakaStockDesignNoAsColReport"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const FormHooks* form = FindForm(QString::fromLatin1(c.form));
+        ASSERT_TRUE(form);
+        if (!c.menu) {
+            form->get().Show(); // no menu item opens it
+        } else if (*c.menu) {
+            main.ChooseMenu(QString::fromLatin1(c.menu));
+        } else {
+            Form2::Get().Show();
+            Click(Form2::Get(), "Command5");
+        }
+        ASSERT_TRUE(form->isLoaded());
+        const QSize size = form->get().sizeHint();
+        EXPECT_LE(size.width(), 1024);
+        EXPECT_LE(size.height(), 700);
+        form->get().Unload();
+    }
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join(u'|').toStdString();
+    FormHost::DestroyAll();
+    mdimain::Unload();
+    ProcessEvents();
+}
+
+} // namespace
