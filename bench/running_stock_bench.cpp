@@ -27,8 +27,9 @@ void GenerateMill(Connection& cn)
     cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'FIRM A')"));
     cn.Execute(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES (1, 'GREY 60'), "
                               "(2, 'GREY 90'), (3, 'YARN 150D')"));
-    cn.Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name) VALUES (1, 'SUPPLIER'), "
-                              "(2, 'BUYER')"));
+    cn.Execute(
+        QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name) VALUES (901, 'SUPPLIER'), "
+                       "(902, 'BUYER')"));
     cn.Execute(QStringLiteral("INSERT INTO tbl_DeptMaster (Code, Name) VALUES (1, 'WEAVING')"));
     cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsUnderProcessOpStk (SrNo, OpKgs) VALUES (1, "
                               "25000.5)"));
@@ -48,7 +49,7 @@ void GenerateMill(Connection& cn)
     cn.Execute(QStringLiteral(
                    "WITH RECURSIVE d(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM d WHERE i < ? - "
                    "1) INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
-                   "FirmCode) SELECT i, 'C' || i, date('2010-04-01', '+' || i || ' days'), 2, 1 "
+                   "FirmCode) SELECT i, 'C' || i, date('2010-04-01', '+' || i || ' days'), 902, 1 "
                    "FROM d"),
                {kDays});
     cn.Execute(QStringLiteral(
@@ -62,7 +63,7 @@ void GenerateMill(Connection& cn)
     cn.Execute(QStringLiteral(
                    "WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < ? - "
                    "1) INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode) SELECT i + 1, "
-                   "'PUR', date('2010-04-01', '+' || i || ' days'), 'B' || i, 1 FROM d"),
+                   "'PUR', date('2010-04-01', '+' || i || ' days'), 'B' || i, 901 FROM d"),
                {kDays});
     cn.Execute(QStringLiteral(
                    "WITH RECURSIVE r(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM r WHERE j < ?) "
