@@ -37,6 +37,13 @@ frmLoomsTotalStkInKgsReport::frmLoomsTotalStkInKgsReport()
         Frame->AddOptions(QStringLiteral("Consider Jobwork"),
                           {{"optConsiderJbwkYes", "&Yes"}, {"optConsiderJbwkNo", "&No"}});
     Frame->Finish();
+    // The wastage box has no access key: Tab reaches it from the date, before the buttons.
+    ReportForm& report = Frame->Report();
+    QWidget* const chain[] = {Frame->dtTo,        txtWastage,         ConsiderJobwork[0],
+                              ConsiderJobwork[1], report.cmdOnline(), report.cmdReport(),
+                              report.cmdExit()};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
 }
 
 void frmLoomsTotalStkInKgsReport::Form_Load()
