@@ -202,4 +202,202 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 
 -- ---- Running stock in metres and kilograms, work in process, total stock -----------------------
 
+-- The mill's material in kilograms is one model, read by the running stock ledgers, the
+-- under-process ledger and the total stock:
+--   P  yarn cartons in stock: a carton comes in on its bill's date (an opening carton on
+--      1980-01-01, before any year) and leaves on its first movement out of the carton balance
+--      (issue to a department, purchase return, jobwork yarn challan, yarn despatch);
+--   T  takas in stock, by weight: a taka comes in on its taka date (an undated taka on
+--      1980-01-01) and leaves on the date of its challan (never before it came in);
+--   U  work in process: the opening under-process kilograms + the cartons issued to the
+--      departments + the twisted yarn received from jobworkers - the rolls sent to jobworkers -
+--      the takas folded (woven on the own looms).
+-- With jobwork the stock also holds what lies with the jobworkers: their opening kilograms + the
+-- cartons and rolls sent to them - the twisted yarn and the takas received from them. It is
+-- counted in U, so that U with jobwork = the opening under-process and jobworkers' kilograms +
+-- cartons issued to departments or sent to jobworkers - takas folded - takas received from
+-- jobworkers (rolls and twisted yarn go from U to the jobworker and back). Without jobwork the
+-- takas received from jobworkers stand outside T altogether.
+-- The kilogram ledger moves only where material enters or leaves P + T + U: bought and opening
+-- cartons, the opening under-process (and, with jobwork, the jobworkers' opening), opening and
+-- returned takas in; cartons returned or despatched, takas despatched out; without jobwork also
+-- cartons and rolls sent to jobworkers out and twisted yarn received in. Issues, foldings and
+-- (with jobwork) the movements with jobworkers move material inside the stock. The metre ledger
+-- moves with every taka into and out of the taka stock. Dates are ISO texts, so a ledger's
+-- closing at a date is the sum of its rows dated up to it.
+
+-- Each carton that came into stock with the dates it came in and left (Null while in stock).
+CREATE VIEW qry_LoomsMillCartonsInKgs AS
+SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.NetWt AS NetWt,
+       c.InDate AS InDate, c.OpOrPurSrNo AS InSrNo,
+       CASE WHEN c.ComingFromOpOrPur = 'Opening' THEN 'Opening Carton' ELSE 'Yarn Purchase'
+       END AS InKind,
+       (SELECT m.BVno FROM tbl_PurMan m WHERE m.Type = 'PUR' AND m.SrNo = c.OpOrPurSrNo
+                                          AND c.ComingFromOpOrPur <> 'Opening') AS InChallanNo,
+       (SELECT a.Name FROM tbl_PurMan m JOIN tbl_AccountMaster a ON a.Code = m.AccCode
+        WHERE m.Type = 'PUR' AND m.SrNo = c.OpOrPurSrNo
+              AND c.ComingFromOpOrPur <> 'Opening') AS InPartyName,
+       CASE WHEN c.RetOrIssueDate IS NULL THEN NULL
+            WHEN c.RetOrIssueDate < c.InDate THEN c.InDate ELSE c.RetOrIssueDate END AS OutDate,
+       c.ComingFromRetOrIssue AS OutKind, c.RetOrIssueSrNo AS OutSrNo,
+       CASE c.ComingFromRetOrIssue
+            WHEN 'Return' THEN (SELECT m.BVno FROM tbl_PurMan m
+                                WHERE m.Type = 'RPR' AND m.SrNo = c.RetOrIssueSrNo)
+            WHEN 'Jobwork' THEN (SELECT m.ChallanNo FROM tbl_LoomsJbwkYarnIssueMan m
+                                 WHERE m.SrNo = c.RetOrIssueSrNo)
+            WHEN 'Despatch' THEN (SELECT m.ChallanNo FROM tbl_LoomsYarnDespChlMan m
+                                  WHERE m.SrNo = c.RetOrIssueSrNo) END AS OutChallanNo,
+       c.PartyName AS OutPartyName
+FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
+      FROM qry_LoomsYarnCartonWiseBal b) c;
+
+-- Each taka row of the taka stock with the dates it came in and left (Null while in stock).
+CREATE VIEW qry_LoomsMillTakasInKgs AS
+SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
+       s.ComingFrom AS ComingFrom, s.Mtrs AS Mtrs, s.Wt AS Wt, s.InDate AS InDate,
+       CASE WHEN s.DespatchedSrNo IS NULL THEN NULL
+            WHEN s.DespatchedChallanDate > s.InDate THEN s.DespatchedChallanDate
+            ELSE s.InDate END AS OutDate,
+       s.DespatchedSrNo AS OutSrNo, s.DespatchedChallanNo AS OutChallanNo,
+       s.DespatchedPartyName AS OutPartyName
+FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL THEN t.TakaDate ELSE '1980-01-01'
+                  END AS InDate
+      FROM qry_LoomsTakaStockReport t) s;
+
+-- The packed cartons for the total stock.
+CREATE VIEW qry_LoomsTotStkInKgsCarton AS
+SELECT c.CartonNo AS CartonNo, c.ItemName AS ItemName, c.NetWt AS NetWt,
+       c.OutDate AS YarnIssueOrFoldingDate, c.InDate AS EffectiveOpOrPurDate
+FROM qry_LoomsMillCartonsInKgs c;
+
+-- The work in process, one signed row per movement (the opening kilograms are read apart).
+CREATE VIEW qry_LoomsUnderProcessStk AS
+SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
+       'Carton' AS CartonOrTakaType, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
+       c.NetWt AS NetWt
+FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind = 'Issue'
+UNION ALL
+SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
+UNION ALL
+SELECT r.ChallanDate, r.ChallanNo, 'Rolls Sent', r.ItemCodeForYarn, i.Name, -r.NetWt
+FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
+UNION ALL
+SELECT y.ChallanDate, y.ChallanNo, 'Yarn Received', y.ItemCodeForYarn, i.Name, y.NetWt
+FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn;
+
+CREATE VIEW qry_LoomsUnderProcessStkWithJbwk AS
+SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
+       CASE c.OutKind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
+       c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.NetWt AS NetWt
+FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Issue', 'Jobwork')
+UNION ALL
+SELECT t.InDate, t.TakaNo, CASE t.ComingFrom WHEN 'Production' THEN 'Taka' ELSE 'Jobwork Taka' END,
+       t.ItemCode, t.ItemName, -t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom IN ('Production', 'JbWk Taka Recd')
+UNION ALL
+SELECT '1980-01-01', a.Name, 'Jobwork Opening', NULL, NULL, o.Kgs
+FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode;
+
+-- The metre ledger: every taka into the taka stock and out of it on its challan.
+CREATE VIEW qry_LoomsRunningStkInMtrs AS
+SELECT t.InDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemName AS ItemName,
+       t.ComingFrom AS ComingFrom, t.Mtrs AS Mtrs
+FROM qry_LoomsMillTakasInKgs t
+UNION ALL
+SELECT t.OutDate, t.TakaNo, t.ItemName, 'Taka Despatch', -t.Mtrs
+FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL;
+
+-- The kilogram ledgers: the movements into and out of P + T + U, each marked with the stock it
+-- moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or 'Jobwork' (only
+-- with it: the jobworkers' opening and the takas they wove leaving on a challan).
+CREATE VIEW qry_LoomsMillMaterialMovesInKgs AS
+SELECT 'Both' AS Stock, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
+       c.InPartyName AS PartyName, c.ItemName AS ItemName, 'Carton ' || c.CartonNo AS Description,
+       c.InKind AS ComingFrom, c.NetWt AS Kgs
+FROM qry_LoomsMillCartonsInKgs c
+UNION ALL
+SELECT CASE c.OutKind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END, c.OutDate, c.OutSrNo,
+       c.OutChallanNo, c.OutPartyName, c.ItemName, 'Carton ' || c.CartonNo,
+       CASE c.OutKind WHEN 'Return' THEN 'Yarn Return' WHEN 'Despatch' THEN 'Yarn Despatch'
+                      ELSE 'Yarn Sent (Jobwork)' END, -c.NetWt
+FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Return', 'Despatch', 'Jobwork')
+UNION ALL
+SELECT 'Both', '1980-01-01', u.SrNo, '', NULL, NULL, 'Under Process', 'Opening Under Process',
+       u.OpKgs
+FROM tbl_LoomsUnderProcessOpStk u
+UNION ALL
+SELECT 'Jobwork', '1980-01-01', o.SrNo, '', a.Name, NULL, 'With Jobworker', 'Jobwork Opening',
+       o.Kgs
+FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode
+UNION ALL
+SELECT 'Both', t.InDate, NULL, '', NULL, t.ItemName, 'Taka ' || t.TakaNo,
+       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END, t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+UNION ALL
+SELECT CASE t.ComingFrom WHEN 'JbWk Taka Recd' THEN 'Jobwork' ELSE 'Both' END, t.OutDate,
+       t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName, 'Taka ' || t.TakaNo,
+       'Taka Despatch', -t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL
+UNION ALL
+SELECT 'Own', r.ChallanDate, r.SrNo, r.ChallanNo, a.Name, i.Name, 'Rolls',
+       'Rolls Sent (Jobwork)', -r.NetWt
+FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
+UNION ALL
+SELECT 'Own', y.ChallanDate, y.SrNo, y.ChallanNo, a.Name, i.Name, 'Twisted Yarn',
+       'Yarn Received (Jobwork)', y.NetWt
+FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn;
+
+CREATE VIEW qry_LoomsRunningStkInKgs AS
+SELECT Dated, SrNo, ChallanNo, PartyName, ItemName, Description, ComingFrom, Kgs
+FROM qry_LoomsMillMaterialMovesInKgs WHERE Stock IN ('Both', 'Own');
+
+CREATE VIEW qry_LoomsRunningStkInKgsWithJbwk AS
+SELECT Dated, SrNo, ChallanNo, PartyName, ItemName, Description, ComingFrom, Kgs
+FROM qry_LoomsMillMaterialMovesInKgs WHERE Stock IN ('Both', 'Jobwork');
+
+-- The ledgers' work tables, emptied and refilled by each run under their flags.
+CREATE TABLE tbl_TempLoomsRunningStkInMtrs (
+    TempTableRowNo INTEGER,
+    Dated          TEXT,
+    TakaNo         TEXT,
+    ItemName       TEXT,
+    ComingFrom     TEXT,
+    OpMtrs         REAL,
+    InMtrs         REAL,
+    OutMtrs        REAL,
+    BalanceMtrs    REAL
+);
+
+CREATE TABLE tbl_TempLoomsRunningStkInKgs (
+    TempTableRowNo INTEGER,
+    Dated          TEXT,
+    SrNo           INTEGER,
+    ChallanNo      TEXT,
+    PartyName      TEXT,
+    ComingFrom     TEXT,
+    ItemName       TEXT,
+    Description    TEXT,
+    OpKgs          REAL,
+    InKgs          REAL,
+    OutKgs         REAL,
+    BalanceKgs     REAL
+);
+
+CREATE TABLE tbl_TempLoomsUnderProcessStk (
+    TempTableRowNo         INTEGER,
+    YarnIssueOrFoldingDate TEXT,
+    CartonOrTakaNo         TEXT,
+    CartonOrTakaType       TEXT,
+    ItemCode               INTEGER,
+    ItemName               TEXT,
+    OpWt                   REAL,
+    InWt                   REAL,
+    OutWt                  REAL,
+    BalWt                  REAL
+);
+
+
 -- (end of the running stock section)
