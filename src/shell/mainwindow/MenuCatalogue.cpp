@@ -195,6 +195,8 @@ std::vector<MenuEntry> Build()
     add(Item(
         "mnuLoomsEntriesChallan(50)", "mnuLoomsEntries(300)", "&Challan Entry",
         Opens("frmLoomsChallanEntry").Set(ChallanStockMode, "WithStock").Focus("txtChallanNo")));
+    add(Item("mnuLoomsEntriesChallan(100)", "mnuLoomsEntries(300)",
+             "Challan T&ransfer Utility (Copy)", Opens("frmLoomsChallanTransferUtilityCopy")));
     add(Item("mnuReturnTakaUtility(100)", "mnuLoomsEntries(300)", "Return Taka Utility",
              Opens("frmLoomsReturnTakaUtility")));
     add(Item("mnuLoomsEntriesChallan(200)", "mnuLoomsEntries(300)", "&Yarn Despatch Challan",
@@ -324,6 +326,8 @@ std::vector<MenuEntry> Build()
          {"&Despatch Details Report (Without Taka Stock)", "frmDespatchDetailsReport"}},
         {"mnuLoomsTakaDespatchReports",
          {"&Taka Despatch Entry Reports", "frmLoomsTakaDespatchReport"}},
+        {"mnuLoomsInvDespItemWiseSummaryReports",
+         {"&Invoice Despatch Item-Wise Summary Reports", "frmLoomsInvDespItemWiseSummaryReports"}},
         {"mnuLoomsYarnDespatchChallanEntryReports",
          {"&Yarn Despatch Entry Reports", "frmLoomsYarnDespatchChallanEntryReport"}},
         {"mnuLoomsRunningStkInKgsReports",
