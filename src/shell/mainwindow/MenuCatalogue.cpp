@@ -326,8 +326,6 @@ std::vector<MenuEntry> Build()
          {"&Despatch Details Report (Without Taka Stock)", "frmDespatchDetailsReport"}},
         {"mnuLoomsTakaDespatchReports",
          {"&Taka Despatch Entry Reports", "frmLoomsTakaDespatchReport"}},
-        {"mnuLoomsInvDespItemWiseSummaryReports",
-         {"&Invoice Despatch Item-Wise Summary Reports", "frmLoomsInvDespItemWiseSummaryReports"}},
         {"mnuLoomsYarnDespatchChallanEntryReports",
          {"&Yarn Despatch Entry Reports", "frmLoomsYarnDespatchChallanEntryReport"}},
         {"mnuLoomsRunningStkInKgsReports",
