@@ -14,6 +14,8 @@
 #include "shell/globals/Company.h"
 #include "support/CompanyFixture.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
+#include "weaving/despatch/frmLoomsChallanEntry.h"
+#include "weaving/despatch/frmLoomsChallanTransferToAnotherCmp.h"
 #include "weaving/despatch/frmLoomsChallanTransferUlitityRestore.h"
 #include "weaving/despatch/frmLoomsChallanTransferUtilityCopy.h"
 #include "weaving/despatch/frmLoomsTakaReturnEntry.h"
@@ -297,4 +299,30 @@ TEST_F(ChallanTransferFile, TheRestoreStopsAtANameThisCompanyLacks)
     EXPECT_FALSE(entry.RestoreTransferFile(file));
     EXPECT_TRUE(boxes->Prompts().back().startsWith(QLatin1String("There Are No Firms Entered")));
     EXPECT_EQ(entry.Lines().LineCount(), 0);
+}
+
+// The bill transfer's "...": the picked folder goes into the challan's "To Path :" on "&Confirm";
+// closing the picker otherwise leaves the path as it was.
+TEST_F(ChallanTransferFile, TheFolderPickerFillsTheTransferPath)
+{
+    auto& entry = Open<frmLoomsChallanEntry>();
+    entry.txtTransferToAnotherCmpPath->setText(QStringLiteral("/old"));
+    Click(entry, QStringLiteral("cmdSelectTransferPath"));
+    ASSERT_TRUE(frmLoomsChallanTransferToAnotherCmp::IsLoaded());
+    auto& picker = frmLoomsChallanTransferToAnotherCmp::Get();
+    EXPECT_EQ(picker.Caption(), QStringLiteral("Transfer To Another Company (Path)"));
+    EXPECT_EQ(picker.txtTransferPath->text(), picker.Pick.Dir1->Path());
+    picker.UnloadWithoutAsking();
+    EXPECT_EQ(entry.txtTransferToAnotherCmpPath->text(), QStringLiteral("/old"));
+
+    const QString folder = Home() + QStringLiteral("/DEF");
+    QDir().mkpath(folder);
+    Click(entry, QStringLiteral("cmdSelectTransferPath"));
+    auto& again = frmLoomsChallanTransferToAnotherCmp::Get();
+    again.Pick.Dir1->SetPath(folder);
+    EXPECT_EQ(again.txtTransferPath->text(), again.Pick.Dir1->Path());
+    const QString picked = again.Pick.Dir1->Path();
+    Click(again, QStringLiteral("cmdConfirmPath"));
+    EXPECT_EQ(entry.txtTransferToAnotherCmpPath->text(), picked);
+    EXPECT_TRUE(entry.txtTransferToAnotherCmpPath->text().endsWith(QLatin1String("/DEF")));
 }
