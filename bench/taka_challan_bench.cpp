@@ -2,15 +2,19 @@
 // "&New" of the challan entry (the stock snapshot of the takas on no challan line), a challan of 48
 // takas typed by number and saved through the form (every taka checked as typed and again inside
 // the writing transaction), and the in-stock read through the stock query beside a plain SQL
-// anti-join over the same tables.
+// anti-join over the same tables; the despatch summary of the year and the transfer copy of a month
+// of despatched takas, each beside the plain SQL that reads the same rows.
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
 #include "support/WidgetBenchmarks.h"
+#include "weaving/despatch/common/ChallanTransferFile.h"
 #include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
@@ -175,6 +179,86 @@ void BM_BareSqliteInStockAntiJoin(benchmark::State& state)
     sqlite3_close_v2(db);
 }
 BENCHMARK(BM_BareSqliteInStockAntiJoin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Reads every row of a statement on a read-only handle of the company file.
+void BareRead(benchmark::State& state, const QString& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            break;
+        }
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(db);
+}
+
+// The despatch summary of the year: one row per challan and quality.
+void BM_DespatchSummaryOfTheYear(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    for (auto _ : state) {
+        Recordset rs;
+        rs.Open(
+            QStringLiteral("SELECT ChallanNo, PartyName, ItemName, Takas, Mtrs, Wt, Amount FROM "
+                           "qry_LoomsChallanSummaryReport WHERE ChallanDate >= '2024-04-01' "
+                           "AND ChallanDate <= '2025-03-31'"),
+            *company.connection);
+        int rows = 0;
+        while (!rs.Eof()) {
+            ++rows;
+            rs.MoveNext();
+        }
+        state.counters["rows"] = rows;
+    }
+}
+BENCHMARK(BM_DespatchSummaryOfTheYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BareSqliteDespatchSummary(benchmark::State& state)
+{
+    BareRead(state, Company().file,
+             "select m.ChallanNo, p.Name, i.Name, count(*), sum(t.Mtrs), sum(t.Wt), "
+             "sum(t.Amount) from tbl_LoomsChallanTrn t join tbl_LoomsChallanMan m on m.SrNo = "
+             "t.SrNo left join tbl_AccountMaster p on p.Code = m.PartyCode left join "
+             "tbl_ItemMaster i on i.Code = t.ItemCode where m.ChallanDate >= '2024-04-01' and "
+             "m.ChallanDate <= '2025-03-31' group by m.SrNo, t.ItemCode");
+}
+BENCHMARK(BM_BareSqliteDespatchSummary)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The transfer copy of a month's despatched takas (about 5,800) into the transfer file, with
+// their design, grade and shade looked up in the taka sources.
+void BM_TransferCopyOfAMonth(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    const QString file = TransferWorkingFile();
+    Connection transfer;
+    transfer.OpenFile(file, true);
+    ApplySchema(transfer, QStringLiteral("transfer"), SchemaFragments(QStringLiteral("transfer")));
+    int takas = 0;
+    for (auto _ : state)
+        takas = WriteTransferFile(*company.connection, transfer, QDate(2024, 6, 1),
+                                  QDate(2024, 6, 30), true);
+    state.counters["takas"] = takas;
+}
+BENCHMARK(BM_TransferCopyOfAMonth)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BareSqliteMonthsDespatchedTakas(benchmark::State& state)
+{
+    BareRead(state, Company().file,
+             "select t.TakaNo, i.Name, t.Mtrs, t.Wt, t.Rate, t.Amount, t.Remarks, g.Name, "
+             "o.DesignNo, s.ShadeName from tbl_LoomsChallanTrn t join tbl_LoomsChallanMan m on "
+             "m.SrNo = t.SrNo left join tbl_ItemMaster i on i.Code = t.ItemCode left join "
+             "tbl_LoomsTakaOpBal o on o.TakaNo = t.TakaNo left join tbl_LoomsGradeMaster g on "
+             "g.Code = o.GradeCode left join tbl_LoomsShadeMaster s on s.ShadeCode = o.ShadeCode "
+             "where m.ChallanDate >= '2024-06-01' and m.ChallanDate <= '2024-06-30' order by "
+             "t.TakaNo");
+}
+BENCHMARK(BM_BareSqliteMonthsDespatchedTakas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

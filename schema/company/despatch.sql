@@ -378,13 +378,15 @@ CREATE TABLE tbl_TempLoomsChallanPtg (
 );
 
 -- Every taka challan line with its challan, party, broker, firm, quality and group, and the
--- design of the taka as its source records it. Lines are kept when their item or party has gone.
+-- design, grade and shade of the taka as its source records them. Lines are kept when their item or party has gone.
 CREATE VIEW qry_LoomsChallanReport AS
 SELECT m.SrNo AS SrNo, t.RowNo AS RowNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
        m.BillNo AS BillNo, m.BillDate AS BillDate, m.PartyCode AS PartyCode, p.Name AS PartyName,
        m.BrokerCode AS BrokerCode, b.Name AS BrokerName, p.Add1 AS Add1, p.Add2 AS Add2,
        p.Add3 AS Add3, p.Pin AS Pin, t.TakaNo AS TakaNo,
        (SELECT s.DesignNo FROM qry_LoomsOverallInTakas s WHERE s.TakaNo = t.TakaNo) AS DesignNo,
+       (SELECT s.GradeName FROM qry_LoomsOverallInTakas s WHERE s.TakaNo = t.TakaNo) AS GradeName,
+       (SELECT s.ShadeName FROM qry_LoomsOverallInTakas s WHERE s.TakaNo = t.TakaNo) AS ShadeName,
        t.ItemCode AS ItemCode, i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode,
        g.Name AS ItemGroupName, t.Mtrs AS Mtrs, t.Wt AS Wt, t.Rate AS Rate, t.Amount AS Amount,
        m.ChallanMtrs AS ChallanMtrs, m.ChallanWt AS ChallanWt, t.Remarks AS Remarks,
@@ -418,3 +420,59 @@ FROM tbl_LoomsTakaReturnTrn t
      LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = t.FirmCode
      LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = t.GradeCode;
+
+-- The taka challans summed per challan and quality: takas, metres, weight and amount.
+CREATE VIEW qry_LoomsChallanSummaryReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate, m.BillNo AS BillNo,
+       m.BillDate AS BillDate, m.PartyCode AS PartyCode, p.Name AS PartyName,
+       m.BrokerCode AS BrokerCode, b.Name AS BrokerName, t.ItemCode AS ItemCode,
+       i.Name AS ItemName, m.FirmCode AS FirmCode, f.Name AS DespFirmName,
+       m.VehicleNo AS VehicleNo, COUNT(*) AS Takas, SUM(t.Mtrs) AS Mtrs, SUM(t.Wt) AS Wt,
+       SUM(t.Amount) AS Amount,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              50 - length(m.ChallanNo)) || m.ChallanNo AS EffectiveChallanNo
+FROM tbl_LoomsChallanTrn t
+     JOIN tbl_LoomsChallanMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster p ON p.Code = m.PartyCode
+     LEFT JOIN tbl_AccountMaster b ON b.Code = m.BrokerCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = m.FirmCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+GROUP BY m.SrNo, t.ItemCode;
+
+-- Every line of the challans despatched without taka stock, with its challan, party, broker, firm
+-- and quality. These takas have no source record: no design, grade or shade (the design column
+-- stands empty for the challan print).
+CREATE VIEW qry_LoomsChallanWithOutStockReport AS
+SELECT m.SrNo AS SrNo, t.RowNo AS RowNo, m.ChallanNo AS ChallanNo, m.ChallanDate AS ChallanDate,
+       m.BillNo AS BillNo, m.BillDate AS BillDate, m.PartyCode AS PartyCode, p.Name AS PartyName,
+       m.BrokerCode AS BrokerCode, b.Name AS BrokerName, p.Add1 AS Add1, p.Add2 AS Add2,
+       p.Add3 AS Add3, p.Pin AS Pin, t.TakaNo AS TakaNo, NULL AS DesignNo, t.ItemCode AS ItemCode,
+       i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode, g.Name AS ItemGroupName,
+       t.Mtrs AS Mtrs, t.Wt AS Wt, t.Rate AS Rate, t.Amount AS Amount,
+       m.ChallanMtrs AS ChallanMtrs, m.ChallanWt AS ChallanWt, t.Remarks AS Remarks,
+       p.ExciseNo AS PartyExciseNo, p.ExciseDate AS PartyExciseDate,
+       m.RemovalTime AS RemovalTime, m.RemovalTimeForCR AS RemovalTimeForCR,
+       m.VehicleNo AS VehicleNo, m.FirmCode AS FirmCode, f.Name AS DespFirmName,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              50 - length(m.ChallanNo)) || m.ChallanNo AS EffectiveChallanNo
+FROM tbl_LoomsChallanWithOutStkTrn t
+     JOIN tbl_LoomsChallanWithOutStkMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster p ON p.Code = m.PartyCode
+     LEFT JOIN tbl_AccountMaster b ON b.Code = m.BrokerCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = m.FirmCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+     LEFT JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode;
+
+-- Every line of the sale invoices with its bill, party and quality: the despatch of goods on
+-- invoices, summed per quality over a period.
+CREATE VIEW qry_LoomsExciseSaleRegister AS
+SELECT m.SrNo AS SrNo, m.Type AS Type, m.Date AS Date, m.BVno AS BVno, m.ChlNo AS ChlNo,
+       m.ChlDt AS ChlDt, m.AccCode AS AccCode, p.Name AS PartyName, t.RowNo AS RowNo,
+       t.ItemCode AS ItemCode, i.Name AS ItemName, t.Pieces AS Pieces, t.Quantity AS Quantity,
+       t.Rate AS Rate, t.Amount AS Amount, m.ExcAmt AS ExcAmt, m.BasicAmt AS BasicAmt,
+       m.InvoiceAmt AS InvoiceAmt, m.VehicleNo AS VehicleNo
+FROM tbl_SalTrn t
+     JOIN tbl_SalMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster p ON p.Code = m.AccCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+WHERE m.Type = 'SAL';

@@ -5,12 +5,15 @@
 
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/globals/Selectors.h"
 #include "support/CompanyFixture.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
 #include "weaving/despatch/common/TakaChallanPrint.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
+#include "weaving/despatch/frmLoomsChallanPrintingNew.h"
 #include "weaving/despatch/frmLoomsReturnTakaUtility.h"
 
 #include <QLineEdit>
@@ -237,6 +240,51 @@ TEST_F(TakaChallanBill, TheSmallFormatLaysOutEveryTakaOnce)
     // An empty range prints nothing.
     EXPECT_EQ(FillTakaChallanPrint(Db(), 99, 99), 0);
     EXPECT_EQ(SmallFormatReportFile(0), QString());
+}
+
+// The proforma invoice kind prints 176.rpt whatever the number of takas, with the firm's excise
+// details; a challan of the without-stock book prints its own lines, not the stocked challan of
+// the same serial number.
+TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
+{
+    AddChallan(1, QStringLiteral("1"), Range(30));
+    Exec(QStringLiteral("update tbl_LoomsFirmMaster set EccNo = 'ECC-9', Range = 'R-4', Phone = "
+                        "'2456' where Code = 1"));
+    Exec(QStringLiteral("insert into tbl_InvoiceTaxInformationMaster (EccNo, \"Range\") values "
+                        "('CO-ECC', 'CO-R')"));
+    auto& printing = frmLoomsChallanPrintingNew::Get();
+    printing.Show();
+    ChallanPrintKind = QStringLiteral("LoomsProformaInvoice");
+    ChallanPrintFirmCode = 1;
+    printing.txtFrom->setText(QStringLiteral("1"));
+    printing.txtTo->setText(QStringLiteral("1"));
+    Click(printing, QStringLiteral("cmdReport"));
+    ChallanPrintKind.clear();
+    ChallanPrintFirmCode = 0;
+    const ReportControl& control = printing.Report().CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("176.rpt")));
+    const QString page = control.LastReport()->PageText(0).join(u'\n');
+    EXPECT_TRUE(page.contains(QLatin1String("PROFORMA INVOICE")));
+    EXPECT_TRUE(page.contains(QLatin1String("ECC No. : ECC-9  Range : R-4")));
+    EXPECT_TRUE(page.contains(QLatin1String("Phone : 2456")));
+    EXPECT_TRUE(page.contains(QLatin1String("Total Pieces : 30")));
+
+    // Serial 1 of the without-stock book: two takas of its own.
+    Exec(QStringLiteral("insert into tbl_LoomsChallanWithOutStkMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode, BrokerCode) values (1, 'W1', '2024-06-02', ?, 0)"),
+         {qlonglong(kParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsChallanWithOutStkTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                        "Mtrs) values (1, 1, 'X1', ?, 30), (1, 2, 'X2', ?, 31)"),
+         {qlonglong(kGrey), qlonglong(kGrey)});
+    printing.Print(QStringLiteral("1"), QStringLiteral("YES"), QStringLiteral("NO"),
+                   QStringLiteral("NO"), TakaChallanBook::WithOutStock);
+    ASSERT_NE(control.LastReport(), nullptr);
+    EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("118.rpt")));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TempLoomsChallanPtg")), 2);
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo, ',') from (select TakaNo from "
+                                   "tbl_TempLoomsChallanPtg order by TempTableRowNo)")),
+              QVariant(QStringLiteral("X1,X2")));
 }
 
 // The return-taka utility: found case-blind, deleted by challan, row and taka together; an update

@@ -10,6 +10,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 #include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         DespatchFixture::SetUp();
+        ChallanStockMode = QStringLiteral("WithStock");
         Exec(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'SHREE "
                             "WEAVERS')"));
         SetGreySaleRate(kGrey, 20.25);
@@ -419,4 +421,100 @@ TEST_F(TakaChallan, MakeBillOpensAPreFilledCreditSaleBill)
     EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(grid.TextMatrix(1, 5).toDouble(), 92.5);
     EXPECT_DOUBLE_EQ(grid.TextMatrix(1, 7).toDouble(), 1873.125);
+}
+
+// "&Search": the challan of the number asked for; an unknown number keeps the challan shown.
+TEST_F(TakaChallan, SearchShowsTheChallanOfANumber)
+{
+    for (const auto& [srNo, number] : {std::pair{1, "A1"}, std::pair{2, "7"}, std::pair{3, "8"}})
+        Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, BrokerCode) values (?, ?, '2024-05-01', ?, 0)"),
+             {srNo, QString::fromLatin1(number), qlonglong(kParty)});
+    auto& form = Open<Entry>();
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    boxes->Type(QStringLiteral("7"));
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("7"));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Search Entry"));
+    boxes->Type(QStringLiteral("99")).Answer(vbOK);
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("This Challan Number Does Not Exists..."));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Search Entry"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+    boxes->CancelInput();
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+}
+
+// Opened without stock, the form keeps the other table pair: its own numbers, takas taken as
+// typed (whether or not they are in stock or on a challan), its own lines rewritten and deleted,
+// the stock untouched.
+TEST_F(TakaChallan, TheWithoutStockModeKeepsItsOwnChallans)
+{
+    {
+        auto& stocked = NewChallan(QStringLiteral("5"));
+        stocked.LoadSelectedTakas({QStringLiteral("T1")}, true);
+        Click(stocked, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(stocked.txtSrNo->text(), QStringLiteral("1"));
+    }
+    ChallanStockMode = QStringLiteral("WithOutStock");
+    auto& form = Open<Entry>();
+    ChallanStockMode = QStringLiteral("WithStock");
+    ASSERT_TRUE(form.WithoutStock());
+    EXPECT_TRUE(form.txtChallanNo->text().isEmpty()); // the book's first challan
+    form.txtChallanNo->setText(QStringLiteral("5"));  // free in this book
+    form.txtPartyCode->setText(QString::number(kParty));
+    form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    OpenFirstLine(form);
+    TypeTaka(form, QStringLiteral("T1")); // on a stocked challan: no matter here
+    ASSERT_EQ(grid.Col(), Entry::colItemName);
+    form.ItemPicked(QString::number(kGrey), QStringLiteral("WOVEN GREY 44"));
+    form.txtGridTextBox->setFocus();
+    TypeKeys(QStringLiteral("33"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("5"));
+    boxes->Answer(vbYes); // Add Another Taka...?
+    Press(Qt::Key_Return);
+    TypeTaka(form, QStringLiteral("T4")); // in stock: still taken as typed, no stock read
+    EXPECT_EQ(grid.TextMatrix(2, Entry::colItemName), QStringLiteral("WOVEN GREY 44"));
+    EXPECT_TRUE(grid.TextMatrix(2, Entry::colMtrs).isEmpty());
+    form.txtGridTextBox->setFocus();
+    TypeKeys(QStringLiteral("34"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("5"));
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(boxes->Prompts().filter(QStringLiteral("Stock")), QStringList());
+    EXPECT_EQ(FirstColumnOf("select TakaNo || ':' || Mtrs from tbl_LoomsChallanWithOutStkTrn "
+                            "where SrNo = 1 order by RowNo"),
+              (QStringList{"T1:33.0", "T4:34.0"}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanWithOutStkMan where "
+                                   "ChallanNo = '5'")),
+              1);
+    // The stocked book is as it was, and T4 is still in stock.
+    EXPECT_EQ(FirstColumnOf("select TakaNo from tbl_LoomsChallanTrn"), QStringList{"T1"});
+    EXPECT_EQ(FirstColumnOf("select TakaNo from qry_LoomsTakaStockReport where DespatchedSrNo is "
+                            "null order by TakaNo"),
+              (QStringList{"T2", "T3", "T4"}));
+    // The next challan of the book proposes its number; a number of this book is refused.
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("6"));
+    form.txtChallanNo->setText(QStringLiteral("5"));
+    form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_TRUE(boxes->Prompts().back().contains(QLatin1String("This Challan No. Already Exists")));
+    // Deleting the challan takes its own lines only.
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(6)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanWithOutStkTrn")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 1);
 }

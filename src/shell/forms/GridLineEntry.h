@@ -220,6 +220,9 @@ public:
     // The five buttons' actions.
     void NewLine();
     bool SaveLine();
+    // The boxes appended as a new last line and totalled, without Save's check, question or focus
+    // moves: a line the program filled (a taka of a restored transfer file); its row.
+    int AppendBoxesLine();
     bool UpdateLine();
     void DeleteShownLine();
     void RefreshLine();

@@ -274,6 +274,14 @@ bool GridLineEntry::SaveLine()
     return true;
 }
 
+int GridLineEntry::AppendBoxesLine()
+{
+    const int row = AddLine();
+    WriteBoxesInto(row);
+    GridTotals();
+    return row;
+}
+
 bool GridLineEntry::UpdateLine()
 {
     const int row = m_grid.Row();

@@ -195,6 +195,8 @@ std::vector<MenuEntry> Build()
     add(Item(
         "mnuLoomsEntriesChallan(50)", "mnuLoomsEntries(300)", "&Challan Entry",
         Opens("frmLoomsChallanEntry").Set(ChallanStockMode, "WithStock").Focus("txtChallanNo")));
+    add(Item("mnuLoomsEntriesChallan(100)", "mnuLoomsEntries(300)",
+             "Challan T&ransfer Utility (Copy)", Opens("frmLoomsChallanTransferUtilityCopy")));
     add(Item("mnuReturnTakaUtility(100)", "mnuLoomsEntries(300)", "Return Taka Utility",
              Opens("frmLoomsReturnTakaUtility")));
     add(Item("mnuLoomsEntriesChallan(200)", "mnuLoomsEntries(300)", "&Yarn Despatch Challan",

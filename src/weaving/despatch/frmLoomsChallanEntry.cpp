@@ -42,6 +42,9 @@ namespace {
 const QString ChallanTitle = QStringLiteral("Challan Entry");
 const QString ChallanHeaderTable = QStringLiteral("tbl_LoomsChallanMan");
 const QString ChallanLineTable = QStringLiteral("tbl_LoomsChallanTrn");
+const QString WithoutStockHeaderTable = QStringLiteral("tbl_LoomsChallanWithOutStkMan");
+const QString WithoutStockLineTable = QStringLiteral("tbl_LoomsChallanWithOutStkTrn");
+const QString SearchTitle = QStringLiteral("Search Entry");
 
 RecordEntryOptions ChallanOptions()
 {
@@ -244,11 +247,16 @@ void frmLoomsChallanEntry::Wire()
     On(cmdMakeBill).Click([this] { MakeBill(); });
     On(cmdGetGrayName).Click([] { ShowChallanList(QStringLiteral("LoomsChallanGray")); });
     On(cmdClearTransferPath).Click([this] { txtTransferToAnotherCmpPath->clear(); });
+    On(cmdSelectTransferPath).Click([] {
+        ShowReportForm(QStringLiteral("frmLoomsChallanTransferToAnotherCmp"));
+    });
     On(cmdTransferUtilityToAnotherCmp).Click([this] { TransferBill(); });
 }
 
 void frmLoomsChallanEntry::Form_Load()
 {
+    withoutStock_ = ChallanStockMode == QLatin1String("WithOutStock");
+    Record().Options().Table = HeaderTable();
     lines_->GridDimAndTitle();
     Record().Form_Load();
     SetBillButtons();
@@ -262,6 +270,33 @@ void frmLoomsChallanEntry::Form_QueryUnload(int& Cancel)
         frmLoomsChallanPrinting::Get().UnloadWithoutAsking();
     if (frmLoomsChallanPrintingNew::IsLoaded())
         frmLoomsChallanPrintingNew::Get().UnloadWithoutAsking();
+}
+
+QString frmLoomsChallanEntry::HeaderTable() const
+{
+    return withoutStock_ ? WithoutStockHeaderTable : ChallanHeaderTable;
+}
+
+QString frmLoomsChallanEntry::LineTable() const
+{
+    return withoutStock_ ? WithoutStockLineTable : ChallanLineTable;
+}
+
+void frmLoomsChallanEntry::SearchChallan()
+{
+    const QString answer = InputBox(QStringLiteral("Enter Challan Number :"), SearchTitle);
+    if (answer.isEmpty())
+        return;
+    const QVariant srNo =
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("SELECT SrNo FROM %1 WHERE ChallanNo = ? ORDER BY SrNo LIMIT 1")
+                       .arg(HeaderTable()),
+                   {answer.trimmed()});
+    if (srNo.isNull()) {
+        MsgBox(QStringLiteral("This Challan Number Does Not Exists..."), vbOKOnly, SearchTitle);
+        return;
+    }
+    Record().FindRecord(srNo.toString());
 }
 
 QWidget* frmLoomsChallanEntry::FirstField()
@@ -288,6 +323,13 @@ void frmLoomsChallanEntry::PrintChallan()
     if (srNo.isEmpty())
         return;
     ChallanPrintFirmCode = long(LeadingValue(txtFirmCode->text()));
+    // Takas despatched without stock print in the small format only.
+    if (withoutStock_) {
+        frmLoomsChallanPrintingNew::Get().Print(srNo, FlagText(chkPrnTakaNo),
+                                                FlagText(chkPrnDesignNo), FlagText(chkPrnWt),
+                                                TakaChallanBook::WithOutStock);
+        return;
+    }
     if (MsgBox(QStringLiteral("Small Format?"), vbYesNo + vbQuestion,
                QStringLiteral("Challan Printing")) == vbYes) {
         frmLoomsChallanPrintingNew::Get().Print(srNo, FlagText(chkPrnTakaNo),
@@ -301,15 +343,15 @@ void frmLoomsChallanEntry::PrintChallan()
 
 void frmLoomsChallanEntry::ClearFields()
 {
-    const std::optional<QVariantMap> last = FirstRow(
-        *CompanyConnection,
-        QStringLiteral("SELECT ChallanNo, PrintTakaNo, PrintDesignNo, PrintWt, "
-                       "TransferToAnotherCmpPath FROM tbl_LoomsChallanMan ORDER BY SrNo DESC "
-                       "LIMIT 1"));
+    const std::optional<QVariantMap> last =
+        FirstRow(*CompanyConnection,
+                 QStringLiteral("SELECT ChallanNo, PrintTakaNo, PrintDesignNo, PrintWt, "
+                                "TransferToAnotherCmpPath FROM %1 ORDER BY SrNo DESC LIMIT 1")
+                     .arg(HeaderTable()));
     auto ticked = [&](const char* column) {
         return last && last->value(QString::fromLatin1(column)).toString() == QLatin1String("YES");
     };
-    txtChallanNo->setText(ProposedChallanNo(*CompanyConnection, ChallanHeaderTable));
+    txtChallanNo->setText(ProposedChallanNo(*CompanyConnection, HeaderTable()));
     chkPrnTakaNo->setChecked(ticked("PrintTakaNo"));
     chkPrnDesignNo->setChecked(ticked("PrintDesignNo"));
     chkPrnWt->setChecked(ticked("PrintWt"));
@@ -372,12 +414,13 @@ void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
     // An outer join: a line whose item has gone is still shown, so an update keeps it.
     QList<QStringList> lines;
     Recordset rs;
-    rs.Open(QStringLiteral(
-                "SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), "
-                "printf('%.3f', t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), "
-                "t.Remarks FROM tbl_LoomsChallanTrn t LEFT JOIN tbl_ItemMaster i ON i.Code = "
-                "t.ItemCode WHERE t.SrNo = ? ORDER BY t.RowNo"),
-            *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
+    rs.Open(
+        QStringLiteral("SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), "
+                       "printf('%.3f', t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), "
+                       "t.Remarks FROM %1 t LEFT JOIN tbl_ItemMaster i ON i.Code = "
+                       "t.ItemCode WHERE t.SrNo = ? ORDER BY t.RowNo")
+            .arg(LineTable()),
+        *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
     while (!rs.Eof()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
@@ -397,7 +440,7 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
     const QString challanNo = txtChallanNo->text().trimmed();
     if (challanNo.isEmpty())
         message += QStringLiteral("Challan No. Not Entered...") + MsgLineBreak;
-    else if (ChallanNoTaken(*CompanyConnection, ChallanHeaderTable, challanNo, key))
+    else if (ChallanNoTaken(*CompanyConnection, HeaderTable(), challanNo, key))
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
     // The lines, checked again here, inside the writing transaction: another PC may have put a
     // taka on its challan since it was typed.
@@ -448,8 +491,9 @@ void frmLoomsChallanEntry::WriteWithRecord(Connection& connection, const QVarian
         const double mtrs = RoundAsFormatted(ValueOfText(grid.TextMatrix(r, colMtrs)), 2);
         const double rate = ValueOfText(grid.TextMatrix(r, colRate));
         connection.Execute(
-            QStringLiteral("INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, "
-                           "Wt, Rate, Amount, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QStringLiteral("INSERT INTO %1 (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt, Rate, Amount, "
+                           "Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(LineTable()),
             {key.toLongLong(), grid.TextMatrix(r, colSrNo).trimmed().toLongLong(),
              grid.TextMatrix(r, colTakaNo).trimmed(),
              qlonglong(LeadingValue(grid.TextMatrix(r, colItemCode))), mtrs,
@@ -460,7 +504,7 @@ void frmLoomsChallanEntry::WriteWithRecord(Connection& connection, const QVarian
 
 void frmLoomsChallanEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
 {
-    connection.Execute(QStringLiteral("DELETE FROM tbl_LoomsChallanTrn WHERE SrNo = ?"),
+    connection.Execute(QStringLiteral("DELETE FROM %1 WHERE SrNo = ?").arg(LineTable()),
                        {key.toLongLong()});
 }
 

@@ -2,7 +2,9 @@
 // metres, weight and grey sale rate. Takas are typed by number (started by the taka prefix), picked
 // with "S&elect Takas" or, without "&Taka No. Wise With Stock", taken as typed. A taka stands on
 // one challan line in the whole file: the check is made as the number is typed and again inside
-// the writing transaction, with a unique index behind it.
+// the writing transaction, with a unique index behind it. Opened with ChallanStockMode
+// "WithOutStock", the form keeps the challans of takas despatched without stock instead: their own
+// table pair, takas taken as typed, with no stock or despatch check.
 #pragma once
 
 #include "shell/forms/GridLineEntry.h"
@@ -38,6 +40,12 @@ public:
     frmLoomsChallanEntry();
 
     GridLineEntry& Lines() { return *lines_; }
+    bool WithoutStock() const { return withoutStock_; }
+    // The table pair of the mode the form was opened in.
+    QString HeaderTable() const;
+    QString LineTable() const;
+    // "&Search": the challan of the number asked for.
+    void SearchChallan();
     const TakaStockSnapshot& Stock() const { return stock_; }
 
     // ---- The system's members other forms call ----------------------------------------------
@@ -159,4 +167,5 @@ private:
 
     GridLineEntry* lines_ = nullptr;
     TakaStockSnapshot stock_;
+    bool withoutStock_ = false;
 };

@@ -163,7 +163,11 @@ void frmLoomsChallanEntry::WireLines()
             DropEmptyLines();
         else if (index == RecordEntryForm::cmdReports) {
             txtGridTextBox->hide();
-            ShowReportForm(QStringLiteral("frmLoomsTakaDespatchReport"));
+            ShowReportForm(withoutStock_ ? QStringLiteral("frmLoomsTakaDespatchWithoutStockReport")
+                                         : QStringLiteral("frmLoomsTakaDespatchReport"));
+        } else if (index == RecordEntryForm::cmdSearch) {
+            txtGridTextBox->hide();
+            SearchChallan();
         }
     };
 }
@@ -325,7 +329,9 @@ void frmLoomsChallanEntry::EnterTakaNo()
         MsgBox(TakaInGrid, vbCritical, LinesTitle);
         return;
     }
-    const std::optional<QString> challan = ChallanOfTaka(*CompanyConnection, number);
+    // Without stock a taka is taken as typed: no stock, no other challan to look at.
+    const std::optional<QString> challan =
+        withoutStock_ ? std::nullopt : ChallanOfTaka(*CompanyConnection, number);
     if (found == row) {
         // Confirmed on its own line: on to the next one.
         if (challan) {
@@ -339,7 +345,7 @@ void frmLoomsChallanEntry::EnterTakaNo()
         MsgBox(TakaDespatched + *challan, vbOKOnly, QString());
         return;
     }
-    if (const TakaInStock* taka = stock_.Find(number)) {
+    if (const TakaInStock* taka = withoutStock_ ? nullptr : stock_.Find(number)) {
         FillFromStock(row, *taka);
         GridTotals();
         if (chkTakaNowise->isChecked()) {
@@ -350,9 +356,11 @@ void frmLoomsChallanEntry::EnterTakaNo()
         }
         return;
     }
-    MsgBox(QStringLiteral("This Taka No. Is Not In Stock..."), vbOKOnly, LinesTitle);
-    if (chkTakaNowise->isChecked())
-        return;
+    if (!withoutStock_) {
+        MsgBox(QStringLiteral("This Taka No. Is Not In Stock..."), vbOKOnly, LinesTitle);
+        if (chkTakaNowise->isChecked())
+            return;
+    }
     // Taken without stock: the item of the line above, or picked from the list on the first line.
     grid.SetTextMatrix(row, colSrNo, QString::number(row));
     grid.SetTextMatrix(row, colTakaNo, number);
@@ -481,6 +489,8 @@ void frmLoomsChallanEntry::ValidateLine(int row, QString& message)
     }
     if (FindTakaInGrid(takaNo) != row)
         message += TakaInGrid + at;
+    if (withoutStock_)
+        return;
     if (const auto challan = ChallanOfTaka(*CompanyConnection, takaNo, ShownSrNo()))
         message += TakaDespatched + *challan + at;
 }

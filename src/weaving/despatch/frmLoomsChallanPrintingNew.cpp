@@ -26,6 +26,11 @@ namespace {
 
 const QString PrintingTitle = QStringLiteral("Challan Printing");
 
+bool ProformaKind()
+{
+    return ChallanPrintKind == QLatin1String("LoomsProformaInvoice");
+}
+
 } // namespace
 
 frmLoomsChallanPrintingNew::frmLoomsChallanPrintingNew()
@@ -56,9 +61,11 @@ void frmLoomsChallanPrintingNew::Form_Load()
 }
 
 void frmLoomsChallanPrintingNew::Print(const QString& srNo, const QString& takaNo,
-                                       const QString& designNo, const QString& wt)
+                                       const QString& designNo, const QString& wt,
+                                       TakaChallanBook book)
 {
     ChallanPrintKind.clear();
+    book_ = book;
     printTakaNo_ = takaNo;
     printDesignNo_ = designNo;
     printWt_ = wt;
@@ -83,8 +90,8 @@ void frmLoomsChallanPrintingNew::ValidateReport(QString& message)
 bool frmLoomsChallanPrintingNew::PrepareRun(Connection& connection)
 {
     const int takas = TakaChallanLineCount(connection, qlonglong(ValueOfText(txtFrom->text())),
-                                           qlonglong(ValueOfText(txtTo->text())));
-    reportFile_ = SmallFormatReportFile(takas);
+                                           qlonglong(ValueOfText(txtTo->text())), book_);
+    reportFile_ = ProformaKind() ? QStringLiteral("176.rpt") : SmallFormatReportFile(takas);
     if (reportFile_.isEmpty()) {
         MsgBox(QStringLiteral("Total Takas Out Of Range..Select Big Format!"), vbOKOnly,
                QStringLiteral("Challan Print"));
@@ -102,12 +109,16 @@ bool frmLoomsChallanPrintingNew::PrepareRun(Connection& connection)
 bool frmLoomsChallanPrintingNew::FillWorkTable(Connection& connection)
 {
     TotPieces = FillTakaChallanPrint(connection, qlonglong(ValueOfText(txtFrom->text())),
-                                     qlonglong(ValueOfText(txtTo->text())));
+                                     qlonglong(ValueOfText(txtTo->text())), book_);
     return TotPieces > 0;
 }
 
 void frmLoomsChallanPrintingNew::SetFormulas(ReportForm& report)
 {
+    if (ProformaKind()) {
+        SetProformaFormulas(report);
+        return;
+    }
     std::optional<QVariantMap> firm;
     if (ChallanPrintFirmCode != 0)
         firm = FirstRow(*CompanyConnection,
@@ -131,6 +142,50 @@ void frmLoomsChallanPrintingNew::SetFormulas(ReportForm& report)
     report.Formula(10, QStringLiteral("Rate"), SaleRateUnit);
     report.Formula(11, QStringLiteral("Pieces"), SalePiecesUnit);
     report.Formula(12, QStringLiteral("TotPieces"), QString::number(TotPieces));
+    report.Formula(50, QStringLiteral("PrintTakaNo"), printTakaNo_);
+    report.Formula(51, QStringLiteral("PrintDesignNo"), printDesignNo_);
+    report.Formula(52, QStringLiteral("PrintWt"), printWt_);
+    report.Selection(QStringLiteral("{tbl_TempLoomsChallanPtg.TempTableRowNo} >= 1"));
+}
+
+void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
+{
+    std::optional<QVariantMap> firm;
+    if (ChallanPrintFirmCode != 0)
+        firm = FirstRow(*CompanyConnection,
+                        QStringLiteral("SELECT * FROM tbl_LoomsFirmMaster WHERE Code = ?"),
+                        {qlonglong(ChallanPrintFirmCode)});
+    auto firmOr = [&](const char* column, const QString& company) {
+        return firm ? firm->value(QString::fromLatin1(column)).toString() : company;
+    };
+    const QString company = mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
+    auto dated = [](const QDate& date) { return date.isValid() ? FormatDate(date) : QString(); };
+    report.Formula(0, QStringLiteral("Title"), firmOr("Name", company));
+    report.Formula(1, QStringLiteral("CompanyAdd1"), firmOr("Add1", CompanyAdd1));
+    report.Formula(2, QStringLiteral("CompanyAdd2"), firmOr("Add2", CompanyAdd2));
+    report.Formula(3, QStringLiteral("CompanyCity"), firmOr("City", CompanyCity));
+    report.Formula(4, QStringLiteral("CompanyPhone"), firmOr("Phone", CompanyPhone));
+    report.Formula(5, QStringLiteral("For"), QStringLiteral("For  ") + firmOr("Name", company));
+    report.Formula(31, QStringLiteral("CST"), firmOr("CSTNo", CompanyCSTNo));
+    report.Formula(32, QStringLiteral("CSTDated"), firmOr("CSTDate", dated(CompanyCSTDated)));
+    report.Formula(33, QStringLiteral("GST"), firmOr("LSTNo", CompanyTINNo));
+    report.Formula(34, QStringLiteral("TINDated"), firmOr("LSTDate", dated(CompanyTINDated)));
+    report.Formula(6, QStringLiteral("TotPieces"), QString::number(TotPieces));
+    // The excise details, when the company keeps them: the firm's own when a firm is printed.
+    const std::optional<QVariantMap> tax =
+        FirstRow(*CompanyConnection,
+                 QStringLiteral("SELECT * FROM tbl_InvoiceTaxInformationMaster LIMIT 1"));
+    if (tax) {
+        const char* const names[] = {"DutyPayableUnderRule", "Range",           "Division",
+                                     "Collectorate",         "EccNo",           "NotificationNo1",
+                                     "NotificationNo1Dt",    "ExcComodityName", "TarrifHeadingNo",
+                                     "SubHeadingNo"};
+        int slot = 7;
+        for (const char* name : names) {
+            const QString column = QString::fromLatin1(name);
+            report.Formula(slot++, column, (firm ? *firm : *tax).value(column).toString());
+        }
+    }
     report.Formula(50, QStringLiteral("PrintTakaNo"), printTakaNo_);
     report.Formula(51, QStringLiteral("PrintDesignNo"), printDesignNo_);
     report.Formula(52, QStringLiteral("PrintWt"), printWt_);

@@ -24,6 +24,8 @@ ChallanRegisterOptions DespatchRegisterOptions()
         {QStringLiteral("&Firm Wise"), QStringLiteral("DespFirmName"),
          QStringLiteral("SELECT Name FROM tbl_LoomsFirmMaster ORDER BY Name")},
     };
+    o.ParticularFiles = {
+        {QStringLiteral("DespFirmName"), QStringLiteral("249.rpt"), QStringLiteral("249s.rpt")}};
     const QStringList byDate{QStringLiteral("ChallanDate"), QStringLiteral("ChallanNo"),
                              QStringLiteral("TakaNo")};
     o.Orders = {
@@ -40,6 +42,12 @@ ChallanRegisterOptions DespatchRegisterOptions()
     };
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
+    o.OnlineCaption = QStringLiteral("&Online Editing");
+    o.Summary = RegisterSummary{
+        QStringLiteral("qry_LoomsChallanSummaryReport"), QStringLiteral("198.rpt"),
+        QStringLiteral("TakaNo"),
+        QStringLiteral("Cannot Select TakaNo. Wise (Or) Particular TakaNo Options For Summary "
+                       "Report...")};
     return o;
 }
 

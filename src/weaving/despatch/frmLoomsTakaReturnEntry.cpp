@@ -1,9 +1,11 @@
 #include "weaving/despatch/frmLoomsTakaReturnEntry.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -19,6 +21,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
+#include "weaving/despatch/common/ChallanTransferFile.h"
 #include "weaving/despatch/common/TakaChallans.h"
 
 #include <QDate>
@@ -320,6 +323,117 @@ void frmLoomsTakaReturnEntry::Wire()
         RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
     });
     On(lines_->Button(GridLineEntry::btnRefresh)).Click([this] { BlankLineBoxes(); });
+    On(cmdTransferUtilityRestore).Click([this] { TransferUtilityRestore(); });
+}
+
+// ---- The transfer file's restore ---------------------------------------------------------------
+
+void frmLoomsTakaReturnEntry::TransferUtilityRestore()
+{
+    ShowReportForm(QStringLiteral("frmLoomsChallanTransferUlitityRestore"));
+}
+
+bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
+{
+    const QString title = QStringLiteral("Transfer (Restore)");
+    const QString notSelected = QStringLiteral("Proper File Not Selected...");
+    QList<TransferTaka> takas;
+    try {
+        if (file.isEmpty())
+            throw DbError(notSelected);
+        Hourglass hourglass;
+        // Read where it lies, for reading only: the picked file is never overwritten.
+        takas = ReadTransferFile(file);
+    } catch (const DbError&) {
+        MsgBox(notSelected, vbCritical, QStringLiteral("Restore Utility"));
+        return false;
+    }
+    auto linesShown = [this] {
+        lines_->GridTotals();
+        lines_->SetLineButtons(false);
+    };
+    if (takas.isEmpty()) {
+        MsgBox(QStringLiteral("There Are No Takas To Restore..."), vbInformation, title);
+        linesShown();
+        return true;
+    }
+    MsgBox(QStringLiteral("There Are %1 Takas To Restore...").arg(takas.size()), vbInformation,
+           title);
+    Connection& db = *CompanyConnection;
+    // Every restored taka goes under the first firm of the firm master.
+    const std::optional<QVariantMap> firm =
+        FirstRow(db, QStringLiteral("SELECT Code, Name FROM tbl_LoomsFirmMaster ORDER BY Code "
+                                    "LIMIT 1"));
+    auto stop = [this, &title](const QString& message) {
+        MsgBox(message, vbCritical, title);
+        lines_->GridTotals();
+        return false;
+    };
+    auto codeOf = [&db](const QString& sql, const QString& name) {
+        return FirstValue(db, sql, {name.trimmed()});
+    };
+    for (const TransferTaka& taka : takas) {
+        const QVariant item =
+            codeOf(QStringLiteral("SELECT Code FROM tbl_ItemMaster WHERE Name = ? ORDER BY Code"),
+                   taka.ItemName);
+        if (item.isNull())
+            return stop(QStringLiteral("There Is No Such Item By The Name %1. Please Add This "
+                                       "Item In Item Master And Then Again Proceed...")
+                            .arg(taka.ItemName));
+        txtItemCode->setText(item.toString());
+        txtItemName->setText(taka.ItemName);
+        txtTakaNo->setEnabled(true);
+        txtTakaNo->setText(taka.TakaNo);
+        txtMtrs->setText(FormatNumber(taka.Mtrs, 2));
+        txtWt->setText(FormatNumber(taka.Wt, 3));
+        txtRate->setText(FormatNumber(taka.Rate, 2));
+        txtItmAmt->setText(FormatNumber(taka.Amount, 2));
+        if (!firm)
+            return stop(QStringLiteral("There Are No Firms Entered In Firm Master. Please Enter "
+                                       "At Least One Firm..."));
+        txtFirmCode->setText(firm->value(QStringLiteral("Code")).toString());
+        txtFirmName->setText(firm->value(QStringLiteral("Name")).toString());
+        txtRemarks->setText(taka.Remarks);
+        // A taka despatched without stock carries no grade: the line check asks for one.
+        txtGradeCode->clear();
+        txtGradeName->clear();
+        if (!taka.GradeName.trimmed().isEmpty()) {
+            const QVariant grade = codeOf(
+                QStringLiteral("SELECT Code FROM tbl_LoomsGradeMaster WHERE Name = ? ORDER BY "
+                               "Code"),
+                taka.GradeName);
+            if (grade.isNull())
+                return stop(QStringLiteral("There Is No Such Grade By The Name %1. Please Add "
+                                           "This Grade In Grade Master And Then Again Proceed...")
+                                .arg(taka.GradeName));
+            txtGradeCode->setText(grade.toString());
+            txtGradeName->setText(taka.GradeName);
+        }
+        txtDesignNo->setText(taka.DesignNo);
+        txtShadeCode->clear();
+        txtShadeName->clear();
+        txtShadeGroupName->clear();
+        if (!taka.ShadeName.trimmed().isEmpty()) {
+            const std::optional<QVariantMap> shade =
+                FirstRow(db,
+                         QStringLiteral("SELECT ShadeCode, ShadeGroupName FROM "
+                                        "qry_LoomsShadeMasterReport WHERE ShadeName = ? ORDER BY "
+                                        "ShadeCode LIMIT 1"),
+                         {taka.ShadeName.trimmed()});
+            if (!shade)
+                return stop(QStringLiteral("There Is No Such Shade By The Name %1. Please Add "
+                                           "This Shade In Shade Master And Then Again Proceed...")
+                                .arg(taka.ShadeName));
+            txtShadeCode->setText(shade->value(QStringLiteral("ShadeCode")).toString());
+            txtShadeName->setText(taka.ShadeName);
+            txtShadeGroupName->setText(shade->value(QStringLiteral("ShadeGroupName")).toString());
+        }
+        if (!lines_->ValidateGrid())
+            return stop(lines_->GridValidationMessage);
+        lines_->AppendBoxesLine();
+    }
+    linesShown();
+    return true;
 }
 
 void frmLoomsTakaReturnEntry::Form_Load()

@@ -45,6 +45,12 @@ public:
     // The on-screen list's pick: the entry of that SrNo, a new one when it is gone; an empty tag
     // closes the form.
     void FindRecordFromOnLine(const QString& tag);
+    // "Transfer Utility (Restore)": the picker; its pick comes back to RestoreTransferFile.
+    void TransferUtilityRestore();
+    // Every taka of the transfer file at `file` appended as a line, names looked up in this
+    // company's masters; stops at the first taka that cannot be taken (the lines before it stay).
+    // An empty path: "Proper File Not Selected...". True when every taka was taken.
+    bool RestoreTransferFile(const QString& file);
 
     QLineEdit* txtSrNo;
     QLineEdit* txtChallanNo;

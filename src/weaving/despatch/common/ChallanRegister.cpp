@@ -75,11 +75,20 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     dbcCombo1->setEditable(true);
     dbcCombo1->setMinimumWidth(260);
     particularLayout->addWidget(dbcCombo1);
+    if (m_options.Summary) {
+        QGroupBox* type = Frame(&form, middle, QStringLiteral("Select Report Type"));
+        auto* typeGroup = new QButtonGroup(type);
+        optDetailed = Option(type, QStringLiteral("optDetailed"), QStringLiteral("&Detailed"));
+        optSummary = Option(type, QStringLiteral("optSummary"), QStringLiteral("&Summary"));
+        typeGroup->addButton(optDetailed);
+        typeGroup->addButton(optSummary);
+    }
     layout->addLayout(middle);
 
     ReportFormOptions report;
     report.Title = QStringLiteral("Reports");
     report.OnlineEditKey = m_options.OnlineEditKey;
+    report.OnlineCaption = m_options.OnlineCaption;
     report.From = m_options.Dated ? dtFrom : nullptr;
     report.To = m_options.Dated ? dtTo : nullptr;
     report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
@@ -101,6 +110,8 @@ void ChallanRegister::Form_Load()
     m_report->Form_Load();
     OrderOptions[m_options.DefaultOrder]->setChecked(true);
     ParticularOptions[m_options.DefaultParticular]->setChecked(true);
+    if (optDetailed)
+        optDetailed->setChecked(true);
     FillCombo(m_options.DefaultParticular);
 }
 
@@ -150,7 +161,21 @@ void ChallanRegister::FillCombo(int particular)
     dbcCombo1->SetText(QString());
 }
 
-void ChallanRegister::ValidateReport(QString&) {}
+bool ChallanRegister::SummaryChosen() const
+{
+    return optSummary && optSummary->isChecked();
+}
+
+void ChallanRegister::ValidateReport(QString& message)
+{
+    if (!SummaryChosen() || m_options.Summary->Missing.isEmpty())
+        return;
+    const QString& missing = m_options.Summary->Missing;
+    const QStringList& fields = m_options.Orders[Order()].Fields;
+    if ((!fields.isEmpty() && fields.first() == missing) ||
+        m_options.Particulars[Particular()].Field == missing)
+        message += m_options.Summary->Refusal + MsgLineBreak;
+}
 
 bool ChallanRegister::PrepareRun(Connection&)
 {
@@ -158,37 +183,77 @@ bool ChallanRegister::PrepareRun(Connection&)
     return m_options.Orders[Order()].Prints;
 }
 
-void ChallanRegister::SetFormulas(ReportForm& report)
+QString ChallanRegister::RunQuery() const
+{
+    return SummaryChosen() ? m_options.Summary->Query : m_options.Query;
+}
+
+QString ChallanRegister::SubHeaderText() const
 {
     const RegisterOrder& order = m_options.Orders[Order()];
     const QString value = dbcCombo1->Text().trimmed();
     if (m_options.Dated)
-        report.SubHeader(value + QStringLiteral(" (From ") + FormatDate(dtFrom->date()) +
-                         QStringLiteral(" to ") + FormatDate(dtTo->date()) +
-                         QStringLiteral(")  (") + order.Name + QStringLiteral(")"));
-    else
-        report.SubHeader(value + QStringLiteral(" (") + order.Name + QStringLiteral(")"));
+        return value + QStringLiteral(" (From ") + FormatDate(dtFrom->date()) +
+               QStringLiteral(" to ") + FormatDate(dtTo->date()) + QStringLiteral(")  (") +
+               order.Name + QStringLiteral(")");
+    return value + QStringLiteral(" (") + order.Name + QStringLiteral(")");
+}
+
+QString ChallanRegister::SelectionText() const
+{
+    const QString query = RunQuery();
+    if (query.isEmpty())
+        return QString();
+    const QString value = dbcCombo1->Text().trimmed();
     QString selection;
     if (!value.isEmpty())
         selection = QStringLiteral("(") +
                     FormulaEquals(QStringLiteral("{%1.%2}").arg(
-                                      m_options.Query, m_options.Particulars[Particular()].Field),
+                                      query, m_options.Particulars[Particular()].Field),
                                   value) +
                     QStringLiteral(")");
     if (m_options.Dated)
         selection += (selection.isEmpty() ? QString() : QStringLiteral(" and ")) +
-                     FormulaDateRange(QStringLiteral("{%1.ChallanDate}").arg(m_options.Query),
-                                      dtFrom->date(), dtTo->date());
+                     FormulaDateRange(QStringLiteral("{%1.ChallanDate}").arg(query), dtFrom->date(),
+                                      dtTo->date());
+    return selection;
+}
+
+QStringList ChallanRegister::SortTexts() const
+{
+    const QString query = RunQuery();
+    QStringList sorts;
+    if (query.isEmpty())
+        return sorts;
+    for (const QString& field : m_options.Orders[Order()].Fields) {
+        // The summary's lines are whole challans: it sorts by the fields it carries.
+        if (SummaryChosen() && field == m_options.Summary->Missing)
+            continue;
+        sorts << QStringLiteral("+{%1.%2}").arg(query, field);
+    }
+    return sorts;
+}
+
+void ChallanRegister::SetFormulas(ReportForm& report)
+{
+    report.SubHeader(SubHeaderText());
+    const QString selection = SelectionText();
     if (!selection.isEmpty())
         report.Selection(selection);
-    QStringList sorts;
-    for (const QString& field : order.Fields)
-        sorts << QStringLiteral("+{%1.%2}").arg(m_options.Query, field);
-    report.Sort(sorts);
+    report.Sort(SortTexts());
 }
 
 QString ChallanRegister::ReportFile()
 {
-    const QString own = m_options.Orders[Order()].ReportFile;
-    return QStringLiteral("\\RPTFILES\\") + (own.isEmpty() ? m_options.ReportFile : own);
+    QString file;
+    for (const ParticularReportFiles& own : m_options.ParticularFiles)
+        if (own.Field == m_options.Particulars[Particular()].Field)
+            file = SummaryChosen() ? own.SummaryReportFile : own.ReportFile;
+    if (file.isEmpty())
+        file = m_options.Orders[Order()].ReportFile;
+    if (file.isEmpty() && SummaryChosen())
+        file = m_options.Summary->ReportFile;
+    if (file.isEmpty())
+        file = m_options.ReportFile;
+    return QStringLiteral("\\RPTFILES\\") + file;
 }

@@ -3,7 +3,8 @@
 // query, or listed on screen ("&Editing Entry") to reopen a challan in its entry form. A register
 // form owns one ChallanRegister and names its query, file, particulars and orders. The controls
 // keep the names the on-screen list reads: dtFrom, dtTo, dbcCombo1, the particular options
-// optAllParticular<Field> and the order options opt<Key>Wise.
+// optAllParticular<Field> and the order options opt<Key>Wise. A register that offers a summary
+// beside its detailed lines shows the "Select Report Type" choice, optDetailed and optSummary.
 #pragma once
 
 #include "shell/reporting/ReportForm.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 class DataCombo;
@@ -26,6 +28,15 @@ struct RegisterParticular
     QString ComboSql; // the combo's list; its first column is shown
 };
 
+// A particular with report files of its own (the firm-wise layout), used whenever the particular
+// is chosen, whether or not a value is typed.
+struct ParticularReportFiles
+{
+    QString Field; // the particular's field
+    QString ReportFile;
+    QString SummaryReportFile;
+};
+
 struct RegisterOrder
 {
     QString Caption;    // "&Party Wise Report"
@@ -34,6 +45,19 @@ struct RegisterOrder
     QStringList Fields; // the sort fields, in order
     bool Prints = true; // false: the order lists on screen only
     QString ReportFile; // the order's own report file; "" for the register's
+};
+
+// The summary a register prints beside its detailed lines.
+struct RegisterSummary
+{
+    // The summary's query, named in its selection and sort fields; "" when the summary passes
+    // neither (it prints its whole query).
+    QString Query;
+    QString ReportFile; // "" for the register's
+    // A field the summary does not carry: an order led by it or a particular on it is refused
+    // with Refusal.
+    QString Missing;
+    QString Refusal;
 };
 
 struct ChallanRegisterOptions
@@ -46,9 +70,13 @@ struct ChallanRegisterOptions
     int DefaultOrder = 0;
     int DefaultParticular = 0;
     QString OnlineEditKey;
+    QString OnlineCaption = QStringLiteral("&Editing Entry");
     // False for a register of entries without a date (an opening entry): no date frame, no date
     // in the selection, the sub-header or the on-screen list.
     bool Dated = true;
+    // The "&Detailed" / "&Summary" choice; none when unset.
+    std::optional<RegisterSummary> Summary;
+    std::vector<ParticularReportFiles> ParticularFiles;
 };
 
 class ChallanRegister : public QObject, private ReportFormRules
@@ -63,6 +91,12 @@ public:
     // The chosen particular and order (indexes into the options).
     int Particular() const;
     int Order() const;
+    // True when the register offers a summary and "&Summary" is chosen.
+    bool SummaryChosen() const;
+    // What the run sets, from the choices shown.
+    QString SubHeaderText() const;
+    QString SelectionText() const;
+    QStringList SortTexts() const;
     // Fills the combo for the particular; its text emptied.
     void FillCombo(int particular);
 
@@ -71,12 +105,16 @@ public:
     DataCombo* dbcCombo1;
     std::vector<QRadioButton*> ParticularOptions;
     std::vector<QRadioButton*> OrderOptions;
+    QRadioButton* optDetailed = nullptr;
+    QRadioButton* optSummary = nullptr;
 
 private:
     void ValidateReport(QString& message) override;
     bool PrepareRun(Connection& connection) override;
     void SetFormulas(ReportForm& report) override;
     QString ReportFile() override;
+    // The query the run's selection and sort fields name; "" for none.
+    QString RunQuery() const;
 
     Form& m_form;
     ChallanRegisterOptions m_options;

@@ -34,11 +34,14 @@ const char* const SetSuffix[] = {"", "SecSet", "ThrSet", "FthSet"};
 
 } // namespace
 
-int TakaChallanLineCount(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo)
+int TakaChallanLineCount(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo,
+                         TakaChallanBook book)
 {
+    const QString table = book == TakaChallanBook::WithStock
+                              ? QStringLiteral("tbl_LoomsChallanTrn")
+                              : QStringLiteral("tbl_LoomsChallanWithOutStkTrn");
     return connection
-        .Scalar(QStringLiteral("SELECT count(*) FROM tbl_LoomsChallanTrn WHERE SrNo >= ? AND "
-                               "SrNo <= ?"),
+        .Scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE SrNo >= ? AND SrNo <= ?").arg(table),
                 {fromSrNo, toSrNo})
         .toInt();
 }
@@ -52,12 +55,17 @@ QString SmallFormatReportFile(int takas)
     return takas <= 36 ? QStringLiteral("253.rpt") : QStringLiteral("254.rpt");
 }
 
-int FillTakaChallanPrint(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo)
+int FillTakaChallanPrint(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo,
+                         TakaChallanBook book)
 {
     connection.Execute(QStringLiteral("DELETE FROM tbl_TempLoomsChallanPtg"));
+    const QString query = book == TakaChallanBook::WithStock
+                              ? QStringLiteral("qry_LoomsChallanReport")
+                              : QStringLiteral("qry_LoomsChallanWithOutStockReport");
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM qry_LoomsChallanReport WHERE SrNo >= ? AND SrNo <= ? "
-                           "ORDER BY SrNo, RowNo LIMIT %1")
+    rs.Open(QStringLiteral("SELECT * FROM %1 WHERE SrNo >= ? AND SrNo <= ? "
+                           "ORDER BY SrNo, RowNo LIMIT %2")
+                .arg(query)
                 .arg(MaxTakas),
             connection, {fromSrNo, toSrNo});
     std::vector<QVariantMap> lines;

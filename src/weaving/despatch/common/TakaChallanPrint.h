@@ -7,8 +7,17 @@
 
 class Connection;
 
+// Which challans the serial numbers name: those that took their takas from stock, or those of
+// takas despatched without stock (a table pair of its own, numbered on its own).
+enum class TakaChallanBook
+{
+    WithStock,
+    WithOutStock
+};
+
 // The stored lines of the challans fromSrNo..toSrNo.
-int TakaChallanLineCount(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo);
+int TakaChallanLineCount(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo,
+                         TakaChallanBook book = TakaChallanBook::WithStock);
 
 // The report file for that many takas ("118.rpt", "253.rpt", "254.rpt"); empty when none fits
 // (no taka, or more than 48).
@@ -16,4 +25,5 @@ QString SmallFormatReportFile(int takas);
 
 // Empties tbl_TempLoomsChallanPtg and fills it with the range's lines; returns the number of lines
 // laid out (at most 48).
-int FillTakaChallanPrint(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo);
+int FillTakaChallanPrint(Connection& connection, qlonglong fromSrNo, qlonglong toSrNo,
+                         TakaChallanBook book = TakaChallanBook::WithStock);
