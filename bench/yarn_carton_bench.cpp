@@ -165,16 +165,18 @@ void BM_YarnStockReport(benchmark::State& state)
 }
 BENCHMARK(BM_YarnStockReport)->Unit(benchmark::kMillisecond);
 
-// The same cartons straight from the query, in carton order.
+// The same cartons straight from the query (in stock at the end of the day and come in by it),
+// in carton order.
 void BM_YarnStockPlainSql(benchmark::State& state)
 {
     Company();
     PlainQuery plain(CompanyFile());
     for (auto _ : state)
-        state.counters["rows"] = double(
-            plain.Run("SELECT CartonNo, ItemName, OpOrPurDate, LotNo, Denier, Grade, SorZ, Cheese, "
-                      "GrossWt, TareWt, NetWt, Rate, Amount FROM qry_LoomsYarnCartonWiseBal WHERE "
-                      "RetOrIssueDate IS NULL OR RetOrIssueDate > '2027-02-28' ORDER BY CartonNo"));
+        state.counters["rows"] = double(plain.Run(
+            "SELECT CartonNo, ItemName, OpOrPurDate, LotNo, Denier, Grade, SorZ, Cheese, "
+            "GrossWt, TareWt, NetWt, Rate, Amount FROM qry_LoomsYarnCartonWiseBal WHERE "
+            "(RetOrIssueDate IS NULL OR RetOrIssueDate > '2027-02-28') AND (OpOrPurDate IS "
+            "NULL OR OpOrPurDate <= '2027-02-28') ORDER BY CartonNo"));
 }
 BENCHMARK(BM_YarnStockPlainSql)->Unit(benchmark::kMillisecond);
 
