@@ -3,12 +3,22 @@
 // - the fill of the work table (flag, one numbered INSERT ... SELECT, one transaction) beside the
 //   same INSERT ... SELECT of the query's rows without numbering, flag or guard, and beside a copy
 //   of the carton tables that leaves out where each carton went;
+// - the yarn stock report as the form runs it (the carton flag taken with the fill, the work table
+//   refilled, report file 230 read with the stock selection and laid out) beside the plain select
+//   of the cartons in stock on that day from the query;
 // - one keystroke of the carton pick list (cartons in stock whose number begins with the typed
 //   text) beside the plain select of the opening cartons with that beginning.
+#include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/TempTableInUseGuard.h"
 #include "shell/lookup/HelpListCatalogue.h"
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListRows.h"
 #include "support/BenchCompany.h"
+#include "weaving/reports/YarnCartonReports.h"
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 
 #include <QCoreApplication>
@@ -126,6 +136,49 @@ void BM_PlainCopyOfTheCartonTables(benchmark::State& state)
     sqlite3_close(db);
 }
 BENCHMARK(BM_PlainCopyOfTheCartonTables)->Unit(benchmark::kMillisecond);
+
+// The stock of every item as on 28 February, in detail by carton: the run of the stock report.
+void BM_YarnStockReport(benchmark::State& state)
+{
+    Connection& cn = Company();
+    const ReportDefinition def =
+        LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/230.rpt"));
+    const QString connect = JetConnectString(CompanyFile(), AppSettings::DbPassword());
+    const QString selection = YarnStockSelection({}, QDate(1980, 1, 1), QDate(2027, 2, 28));
+    for (auto _ : state) {
+        Transaction fill(cn);
+        TempTableInUseGuard flag(cn, QStringLiteral("TempLoomsYarnCartonWiseBal"),
+                                 TempTableInUseGuard::InFill{});
+        if (!flag.Taken()) {
+            state.SkipWithError("the flag was held");
+            break;
+        }
+        WriteYarnCartonWiseBalRows(cn);
+        fill.Commit();
+        ReportFormulaValues f(def);
+        f.Apply(QStringLiteral("SubHeader=' (From 01-Jan-80 to 28-Feb-27)  (Carton No. - Wise)'"));
+        const RecordTable rows = ReadDbReportSource(connect, def, f, selection);
+        const LaidOutReport r = LayOutReport(def, f, rows, selection, YarnCartonSort({"CartonNo"}));
+        state.counters["rows"] = double(r.recordCount);
+        state.counters["pages"] = double(r.pages.size());
+    }
+}
+BENCHMARK(BM_YarnStockReport)->Unit(benchmark::kMillisecond);
+
+// The same cartons straight from the query (in stock at the end of the day and come in by it),
+// in carton order.
+void BM_YarnStockPlainSql(benchmark::State& state)
+{
+    Company();
+    PlainQuery plain(CompanyFile());
+    for (auto _ : state)
+        state.counters["rows"] = double(plain.Run(
+            "SELECT CartonNo, ItemName, OpOrPurDate, LotNo, Denier, Grade, SorZ, Cheese, "
+            "GrossWt, TareWt, NetWt, Rate, Amount FROM qry_LoomsYarnCartonWiseBal WHERE "
+            "(RetOrIssueDate IS NULL OR RetOrIssueDate > '2027-02-28') AND (OpOrPurDate IS "
+            "NULL OR OpOrPurDate <= '2027-02-28') ORDER BY CartonNo"));
+}
+BENCHMARK(BM_YarnStockPlainSql)->Unit(benchmark::kMillisecond);
 
 // One keystroke of the carton list: the cartons in stock beginning with "C12".
 void BM_CartonListKeystroke(benchmark::State& state)

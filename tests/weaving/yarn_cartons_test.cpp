@@ -144,8 +144,7 @@ TEST_F(YarnCartons, EveryMovementTakesACartonOutOfStockAndAMissingTableMovesNoth
     EXPECT_TRUE(CartonMoved(Db(), "C1"));  // issued
     EXPECT_TRUE(CartonMoved(Db(), "b2"));  // returned, whatever the case typed
     EXPECT_FALSE(CartonMoved(Db(), "B1")); // bought and still here
-    EXPECT_FALSE(
-        CartonMoved(Db(), "C2")); // on no despatch line and no jobwork line
+    EXPECT_FALSE(CartonMoved(Db(), "C2")); // on no despatch line and no jobwork line
     EXPECT_FALSE(CartonInStock(Db(), "C1"));
     EXPECT_TRUE(CartonInStock(Db(), "C2"));
     EXPECT_FALSE(CartonInStock(Db(), "NONE")) << "a carton that never came in";

@@ -38,14 +38,19 @@ bool IsYarnCartonWiseBalFree(Connection& connection)
     return !IsTempTableInUse(connection, CartonWiseBalFlag);
 }
 
+void WriteYarnCartonWiseBalRows(Connection& connection)
+{
+    connection.Execute(QStringLiteral("delete from tbl_TempLoomsYarnCartonWiseBal"));
+    connection.Execute(QString::fromLatin1(FillSql));
+}
+
 bool FillYarnCartonWiseBalRows(Connection& connection)
 {
     TempTableInUseGuard guard(connection, CartonWiseBalFlag);
     if (!guard.Taken())
         return false;
     Transaction fill(connection);
-    connection.Execute(QStringLiteral("delete from tbl_TempLoomsYarnCartonWiseBal"));
-    connection.Execute(QString::fromLatin1(FillSql));
+    WriteYarnCartonWiseBalRows(connection);
     fill.Commit();
     return true;
 }

@@ -9,6 +9,12 @@ class Connection;
 // True unless another run holds the work table's flag.
 bool IsYarnCartonWiseBalFree(Connection& connection);
 
+// The rows alone, for a caller that holds the flag and has the transaction open (a report form
+// whose run holds TempLoomsYarnCartonWiseBal from its fill until its report has run): empties the
+// work table and writes one row per carton of qry_LoomsYarnCartonWiseBal numbered 1..n in the
+// query's order, in one INSERT ... SELECT.
+void WriteYarnCartonWiseBalRows(Connection& connection);
+
 // Rebuilds the work table: one row per carton of qry_LoomsYarnCartonWiseBal numbered 1..n in the
 // query's order, the Issue columns filled on the rows of cartons out of stock. False, with nothing
 // written, when another run holds the flag. Must be called outside any open transaction.
