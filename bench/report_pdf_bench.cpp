@@ -63,6 +63,7 @@ struct LedgerBook
     QString file;
     QString connect;
     ReportDefinition def;
+    ReportDefinition unwrapped; // the same book with no wrapped column: no text measured to page
     int rows = 250000;
 
     LedgerBook()
@@ -101,6 +102,9 @@ struct LedgerBook
         if (!rpt.open(QIODevice::ReadOnly))
             qFatal("48.rpt not found beside the benchmark");
         def = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
+        unwrapped = def;
+        for (ReportColumn& column : unwrapped.columns)
+            column.wrap = false;
     }
 
     ReportFormulaValues Formulas() const
@@ -111,9 +115,11 @@ struct LedgerBook
         return f;
     }
 
-    std::shared_ptr<const ReportPages> Pages(const ReportFormulaValues& f) const
+    std::shared_ptr<const ReportPages> Pages(const ReportFormulaValues& f,
+                                             bool wrapped = true) const
     {
-        return PageReport(def, f, ReadDbReportSourcePacked(connect, def, f), QString(),
+        const ReportDefinition& d = wrapped ? def : unwrapped;
+        return PageReport(d, f, ReadDbReportSourcePacked(connect, d, f), QString(),
                           {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")});
     }
 
@@ -154,6 +160,22 @@ void BM_BookFirstPageShown(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BookFirstPageShown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same without wrapped columns: the engine's own cost of reading, counting and the first page.
+void BM_BookFirstPageShownUnwrapped(benchmark::State& state)
+{
+    const LedgerBook& book = Book();
+    const ReportFormulaValues f = book.Formulas();
+    for (auto _ : state) {
+        const PeakMemory peak;
+        const auto pages = book.Pages(f, false);
+        const LaidOutPage first = pages->Page(0);
+        benchmark::DoNotOptimize(first.lines.data());
+        state.counters["pages"] = double(pages->PageCount());
+        peak.Report(state);
+    }
+}
+BENCHMARK(BM_BookFirstPageShownUnwrapped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole book to PDF, each page laid out as it is written.
 void BM_BookToPdf(benchmark::State& state)
