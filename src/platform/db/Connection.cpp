@@ -4,6 +4,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
+#include "platform/db/StatementCache.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/SystemPath.h"
 

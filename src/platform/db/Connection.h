@@ -6,17 +6,18 @@
 // instead of failing. Opening applies the file's compiled schema (see Schema.h), so a file made by
 // an older build gains what a newer build added.
 #pragma once
-#include "platform/db/Statement.h"
-#include "platform/db/StatementCache.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
 struct sqlite3;
+class Statement;      // platform/db/Statement.h, for Prepare
+class StatementCache; // the connection's own
 
 class Connection
 {

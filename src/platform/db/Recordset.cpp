@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 
 #include <numeric>
 

@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/RowStore.h"
+#include "platform/db/Statement.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportExpression.h"
 
@@ -130,8 +132,10 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
     return query;
 }
 
-RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
-                               const ReportFormulaValues& formulas, const QString& selection)
+namespace {
+
+RecordTable ReadSource(const QString& connect, const ReportDefinition& definition,
+                       const ReportFormulaValues& formulas, const QString& selection, bool packed)
 {
     if (definition.source.isEmpty())
         return {}; // a form printed from its formulas alone
@@ -139,9 +143,28 @@ RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& d
     connection.Open(connect);
     const ReportSourceQuery query =
         DbReportSourceQuery(connection, definition, formulas, selection);
-    Recordset rs = Run(query.sql, connection, query.params, definition);
     RecordTable table;
     table.sourceName = definition.source;
+    if (packed) {
+        try {
+            Statement stmt = connection.Prepare(query.sql);
+            stmt.Bind(query.params);
+            const int count = stmt.ColumnCount();
+            for (int i = 0; i < count; ++i)
+                table.fields << stmt.ColumnName(i);
+            auto store = std::make_shared<RowStore>();
+            store->Reset(count);
+            while (stmt.Step())
+                store->Append(stmt, 0);
+            table.packed = std::move(store);
+        } catch (const DbError& e) {
+            throw ReportError(
+                QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
+                    .arg(definition.fileName, definition.source, e.Text()));
+        }
+        return table;
+    }
+    Recordset rs = Run(query.sql, connection, query.params, definition);
     const int count = rs.FieldCount();
     for (int i = 0; i < count; ++i)
         table.fields << rs.FieldName(i);
@@ -154,4 +177,18 @@ RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& d
         table.rows.push_back(std::move(row));
     }
     return table;
+}
+
+} // namespace
+
+RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
+                               const ReportFormulaValues& formulas, const QString& selection)
+{
+    return ReadSource(connect, definition, formulas, selection, false);
+}
+
+RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinition& definition,
+                                     const ReportFormulaValues& formulas, const QString& selection)
+{
+    return ReadSource(connect, definition, formulas, selection, true);
 }

@@ -17,6 +17,11 @@
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
                                const ReportFormulaValues& formulas,
                                const QString& selection = QString());
+// The same rows kept packed (RecordTable::packed), a few bytes a value: how the program's reports
+// read their sources.
+RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinition& definition,
+                                     const ReportFormulaValues& formulas,
+                                     const QString& selection = QString());
 
 class Connection;
 

@@ -23,7 +23,10 @@ public:
     }
 
     const std::vector<int>& Order() const { return m_order; }
-    const ReportExpression& Expression(int k) const { return *m_expressions[k]; }
+    std::vector<std::unique_ptr<ReportExpression>> TakeExpressions()
+    {
+        return std::move(m_expressions);
+    }
 
 private:
     int Index(const QString& name) const
@@ -84,8 +87,9 @@ private:
 
 } // namespace
 
-RecordTable WithCalculatedFields(const ReportDefinition& definition,
-                                 const ReportFormulaValues& formulas, const RecordTable& records)
+CalculatedFields::CalculatedFields(const ReportDefinition& definition,
+                                   const ReportFormulaValues& formulas, const RecordTable& records)
+    : m_sourceColumns(int(records.fields.size())), m_count(int(definition.calculated.size()))
 {
     for (const ReportCalculatedField& c : definition.calculated) {
         if (records.FieldIndex(c.name) >= 0) {
@@ -94,26 +98,44 @@ RecordTable WithCalculatedFields(const ReportDefinition& definition,
                                   .arg(definition.fileName, c.name, definition.source));
         }
     }
+    for (const ReportCalculatedField& c : definition.calculated)
+        m_names << c.name;
     CalculatedParser parser(definition, formulas, records);
     parser.ParseAll();
+    m_expressions = parser.TakeExpressions();
+    m_order = parser.Order();
+}
 
+CalculatedFields::~CalculatedFields() = default;
+CalculatedFields::CalculatedFields(CalculatedFields&&) noexcept = default;
+
+void CalculatedFields::Append(QVariantList& row) const
+{
+    if (m_count == 0)
+        return;
+    while (row.size() < m_sourceColumns)
+        row.append(QVariant());
+    row.reserve(m_sourceColumns + m_count);
+    for (int k = 0; k < m_count; ++k)
+        row.append(QVariant());
+    for (int k : m_order)
+        row[m_sourceColumns + k] = m_expressions[std::size_t(k)]->Value(row);
+}
+
+RecordTable WithCalculatedFields(const ReportDefinition& definition,
+                                 const ReportFormulaValues& formulas, const RecordTable& records)
+{
+    const CalculatedFields calculated(definition, formulas, records);
     RecordTable out;
     out.sourceName = records.sourceName;
     out.fields = records.fields;
     for (const ReportCalculatedField& c : definition.calculated)
         out.fields << c.name;
-    const int source = int(records.fields.size());
-    const int count = int(definition.calculated.size());
-    out.rows.reserve(records.rows.size());
-    for (const QVariantList& row : records.rows) {
-        QVariantList r = row;
-        while (r.size() < source)
-            r.append(QVariant());
-        r.reserve(source + count);
-        for (int k = 0; k < count; ++k)
-            r.append(QVariant());
-        for (int k : parser.Order())
-            r[source + k] = parser.Expression(k).Value(r);
+    const int count = records.RowCount();
+    out.rows.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        QVariantList r = records.Row(i);
+        calculated.Append(r);
         out.rows.push_back(std::move(r));
     }
     return out;

@@ -1,10 +1,78 @@
-// Calculated fields of a report file: formulas in the report engine's language, evaluated once per
-// record into columns added to the record table, so that columns, sums, group fields, sort fields,
+// Calculated fields of a report file: formulas in the report engine's language, evaluated on a
+// record into columns after the source's own, so that columns, sums, group fields, sort fields,
 // conditions and templates use them as they use the source's own fields.
 #pragma once
 #include "platform/report/RecordTable.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportFormulas.h"
+
+#include <memory>
+
+class ReportExpression;
+
+// The calculated fields of one report, read once and evaluated on each record as it is read.
+class CalculatedFields
+{
+public:
+    // Throws ReportError naming the file and the field for a formula that cannot be read, a name
+    // the source already has, or fields that use each other in a circle.
+    CalculatedFields(const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                     const RecordTable& records);
+    ~CalculatedFields();
+    CalculatedFields(CalculatedFields&&) noexcept;
+
+    bool IsEmpty() const { return m_count == 0; }
+    const QStringList& Names() const { return m_names; }
+    // Pads a source row to the source's columns and appends one value per calculated field.
+    void Append(QVariantList& row) const;
+
+private:
+    int m_sourceColumns = 0;
+    int m_count = 0;
+    QStringList m_names;
+    std::vector<std::unique_ptr<ReportExpression>> m_expressions; // by field
+    std::vector<int> m_order; // fields in an order that reads each after those it uses
+};
+
+// The records as the engine reads them: the source's rows, each with its calculated fields after
+// the source's columns, worked out as the row is read.
+class ReportRecords
+{
+public:
+    ReportRecords(const RecordTable& table, const CalculatedFields* calculated)
+        : m_table(table), m_calculated(calculated && !calculated->IsEmpty() ? calculated : nullptr),
+          m_sourceColumns(int(table.fields.size()))
+    {
+        m_names.sourceName = table.sourceName;
+        m_names.fields = table.fields;
+        if (m_calculated)
+            m_names.fields << m_calculated->Names();
+    }
+
+    int Count() const { return m_table.RowCount(); }
+    QVariantList Row(int row) const
+    {
+        QVariantList r = m_table.Row(row);
+        if (m_calculated)
+            m_calculated->Append(r);
+        return r;
+    }
+    QVariant Value(int row, int column) const
+    {
+        if (!m_calculated || column < m_sourceColumns)
+            return m_table.Value(row, column);
+        return Row(row).value(column);
+    }
+    // The source's name and the fields, calculated ones included, without rows: what field
+    // names are looked up in.
+    const RecordTable& Names() const { return m_names; }
+
+private:
+    const RecordTable& m_table;
+    RecordTable m_names;
+    const CalculatedFields* m_calculated;
+    int m_sourceColumns;
+};
 
 // The records with one column per calculated field after the source's columns. A calculated field
 // may use fields and formulas and other calculated fields ({@Name}); throws ReportError naming

@@ -3,6 +3,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportHost.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/SystemPath.h"
 
@@ -41,7 +42,7 @@ void ReportControl::SetAction(int action)
         Run();
 }
 
-LaidOutReport ReportControl::LayOut() const
+std::shared_ptr<const ReportPages> ReportControl::Pages() const
 {
     if (ReportFileName.trimmed().isEmpty())
         throw ReportError(QStringLiteral("No report file is named for this report."));
@@ -49,15 +50,25 @@ LaidOutReport ReportControl::LayOut() const
     ReportFormulaValues formulas(definition);
     for (const QString& setting : m_formulas)
         formulas.Apply(setting);
-    const RecordTable records = ReadReportSource(Connect, definition, formulas, SelectionFormula);
-    return LayOutReport(definition, formulas, records, SelectionFormula, m_sortFields);
+    RecordTable records = ReadReportSource(Connect, definition, formulas, SelectionFormula);
+    return PageReport(definition, formulas, std::move(records), SelectionFormula, m_sortFields);
+}
+
+LaidOutReport ReportControl::LayOut() const
+{
+    return Pages()->All();
+}
+
+const LaidOutReport* ReportControl::LastReport() const
+{
+    return m_last ? &m_last->All() : nullptr;
 }
 
 bool ReportControl::Run()
 {
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto report = std::make_shared<const LaidOutReport>(LayOut());
+        std::shared_ptr<const ReportPages> report = Pages();
         QApplication::restoreOverrideCursor();
         auto* preview = new ReportPreview(report);
         m_last = std::move(report);

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <memory>
 
+class ReportPages;
+
 class ReportControl : public QObject
 {
     Q_OBJECT
@@ -41,18 +43,23 @@ public:
     bool Run();
     // Lays the report out without showing it; throws ReportError. For tests and exports.
     LaidOutReport LayOut() const;
+    // The report ready to be drawn page by page (each page laid out when it is asked for); throws
+    // ReportError.
+    std::shared_ptr<const ReportPages> Pages() const;
 
     // Empties every formula and sort-field slot and the selection formula, so that the next run
     // inherits nothing.
     void ClearSettings();
 
-    // The last run's report and its preview window (null once the window is closed).
-    const LaidOutReport* LastReport() const { return m_last.get(); }
+    // The last run's report, every page laid out at the first call (null before a run), and its
+    // preview window (null once the window is closed).
+    const LaidOutReport* LastReport() const;
+    const ReportPages* LastPages() const { return m_last.get(); }
     ReportPreview* Preview() const { return m_preview; }
 
 private:
     QStringList m_formulas;
     QStringList m_sortFields;
-    std::shared_ptr<const LaidOutReport> m_last;
+    std::shared_ptr<const ReportPages> m_last;
     QPointer<ReportPreview> m_preview;
 };

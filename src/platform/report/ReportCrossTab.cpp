@@ -29,18 +29,18 @@ double CrossTabNumber(const QVariant& value)
 
 } // namespace
 
-CrossTabReport PivotCrossTab(const ReportDefinition& definition, const RecordTable& records,
+CrossTabReport PivotCrossTab(const ReportDefinition& definition, const ReportRecords& records,
                              const std::vector<int>& order)
 {
     const ReportCrossTab& x = definition.crossTab;
-    const int rowField = CrossTabField(definition, records, x.rowField, "row");
-    const int columnField = CrossTabField(definition, records, x.columnField, "column");
-    const int valueField = CrossTabField(definition, records, x.valueField, "value");
+    const int rowField = CrossTabField(definition, records.Names(), x.rowField, "row");
+    const int columnField = CrossTabField(definition, records.Names(), x.columnField, "column");
+    const int valueField = CrossTabField(definition, records.Names(), x.valueField, "value");
 
     // The columns: the column field's values in text order, letter case aside.
     QStringList columns;
     for (int i : order) {
-        const QString value = records.rows[std::size_t(i)].value(columnField).toString();
+        const QString value = records.Value(i, columnField).toString();
         if (!columns.contains(value))
             columns << value;
     }
@@ -57,7 +57,7 @@ CrossTabReport PivotCrossTab(const ReportDefinition& definition, const RecordTab
     std::vector<int> byRow = order;
     SortRecords(records, {ReportSortField{rowField, false}}, byRow);
     CrossTabReport out;
-    out.records.sourceName = records.sourceName;
+    out.records.sourceName = records.Names().sourceName;
     out.records.fields << x.rowField;
     for (int c = 0; c < shown; ++c)
         out.records.fields << QStringLiteral("CrossTab%1").arg(c + 1);
@@ -65,7 +65,7 @@ CrossTabReport PivotCrossTab(const ReportDefinition& definition, const RecordTab
     QVariant current;
     bool first = true;
     for (int i : byRow) {
-        const QVariantList& record = records.rows[std::size_t(i)];
+        const QVariantList record = records.Row(i);
         const QVariant row = record.value(rowField);
         if (first || row != current) {
             QVariantList line{row};

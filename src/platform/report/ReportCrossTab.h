@@ -2,7 +2,7 @@
 // one column per value of the column field, with the definition that lays those lines out as an
 // ordinary report (its own page, headers and footers, the columns it makes).
 #pragma once
-#include "platform/report/RecordTable.h"
+#include "platform/report/ReportCalculated.h"
 #include "platform/report/ReportDefinition.h"
 
 #include <vector>
@@ -15,5 +15,5 @@ struct CrossTabReport
 
 // `order` holds the indexes of the records that passed the selection. Throws ReportError naming
 // the file when the source lacks a field the cross-tab names.
-CrossTabReport PivotCrossTab(const ReportDefinition& definition, const RecordTable& records,
+CrossTabReport PivotCrossTab(const ReportDefinition& definition, const ReportRecords& records,
                              const std::vector<int>& order);

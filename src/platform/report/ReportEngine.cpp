@@ -6,6 +6,7 @@
 #include "platform/report/ReportCrossTab.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFormat.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/ReportWrap.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kRuleHeight = 1.6;  // mm
 constexpr double kCellPadding = 0.8; // mm each side, as the renderer draws a cell
 
@@ -153,26 +153,64 @@ struct RunningColumn
 };
 
 // What a page's header, footer and form texts see: the page's first and last record, and the
-// sums and count (of the report, or of the document on a form-style page) through the page.
+// sums and count (of the report, or of the document on a form-style page) through the page. Kept
+// for every page by the first pass.
 struct PageState
 {
-    const QVariantList* first = nullptr;
-    const QVariantList* last = nullptr;
+    int first = -1; // records by index; -1 for none
+    int last = -1;
     std::vector<double> sums;
     std::vector<double> running;
     int count = 0;
     int groupNumber = 0;
     bool startsNumbering = false; // page numbers restart here
     bool lastOfDocument = false;  // a form's last-page items print here
-    const QVariantList* documentFirst = nullptr;
+    int documentFirst = -1;
+    int number = 1, numbers = 1; // page N of M
+};
+
+// A group of one level as the layout stands in it.
+struct GroupRun
+{
+    std::vector<double> sums;
+    int count = 0;
+    int number = 0;        // groups of this level so far
+    int first = -1;        // the group's first record
+    QVariantList firstRow; // and its values
+};
+
+// Where the layout stands: all it needs to go on from here and lay out the same lines again.
+struct RunState
+{
+    std::vector<GroupRun> groups;
+    std::vector<double> running;
+    std::vector<double> reportSums;
+    int reportCount = 0;
+    bool firstRecord = true;
+    int previous = -1; // the record laid out last
+    QVariantList previousRow;
+    int page = 0;
+    double y = 0;
+    bool pageHasBody = false;
+};
+
+// Where a page's layout starts again: the state before the record (a position in the order;
+// -1 before the report header, the order's size for the closing lines) during which the page
+// began.
+struct Checkpoint
+{
+    int position = -1;
+    RunState state;
 };
 
 class Builder
 {
 public:
     Builder(const ReportDefinition& def, const ReportFormulaValues& formulas,
-            const FieldLookup& fields, const QDate& printDate)
-        : m_def(def), m_fields(fields), m_conditions(fields, formulas)
+            const FieldLookup& fields, const QDate& printDate, const ReportRecords& records,
+            const std::vector<int>& order)
+        : m_def(def), m_fields(fields), m_conditions(fields, formulas), m_records(records),
+          m_order(order)
     {
         m_printDate = QLocale::c().toString(printDate, ReportShortDateFormat());
         auto lines = [&](const std::vector<ReportTextLine>& l, const QString& where) {
@@ -198,7 +236,7 @@ public:
         for (size_t g = 0; g < def.groups.size(); ++g) {
             const ReportGroup& group = def.groups[g];
             const QString where = QStringLiteral("group %1").arg(g + 1);
-            GroupState s;
+            GroupLines s;
             s.column = fields.Require(group.field, where);
             s.header = lines(group.header, where + QStringLiteral(" header"));
             s.footer = lines(group.footer, where + QStringLiteral(" footer"));
@@ -246,7 +284,6 @@ public:
             if (col.total)
                 m_hasTotals = true;
         }
-        m_runningValue.assign(def.columns.size(), 0);
         m_elements = CompileElements(def.form.elements, fields, formulas, m_conditions,
                                      QStringLiteral("form elements"));
         m_lastPageElements = CompileElements(def.form.lastPage, fields, formulas, m_conditions,
@@ -256,58 +293,226 @@ public:
         double headerHeight = 0;
         for (const auto& l : m_header)
             headerHeight += Height(l.source);
-        double footerHeight = 0;
+        m_footerHeight = 0;
         for (const auto& l : m_footer)
-            footerHeight += Height(l.source);
+            m_footerHeight += Height(l.source);
         const bool band = def.form.present && def.form.detailBottom > 0;
         m_captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
         m_bodyTop = m_captionsY + (m_hasCaptions ? m_lineHeight + kRuleHeight : 0);
         m_bodyBottom =
-            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - footerHeight;
+            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - m_footerHeight;
         if (m_bodyBottom - m_bodyTop < 2 * m_lineHeight) {
             throw ReportError(
                 QStringLiteral("Report file %1: the page header and footer leave no room "
                                "for the report.")
                     .arg(def.fileName));
         }
-        m_reportSums.assign(def.columns.size(), 0);
-        NewPage();
+        m_state.groups.resize(m_groups.size());
+        m_state.running.assign(def.columns.size(), 0);
+        m_state.reportSums.assign(def.columns.size(), 0);
+        m_state.y = m_bodyTop;
+        m_states.emplace_back();
+        m_checkpoints.push_back({-1, m_state});
     }
 
-    void Run(const RecordTable& records, const std::vector<int>& order)
+    // The first pass: where every page starts and what its header and footer show. No line is
+    // kept; a cell's text is made only where its height depends on it (a wrapped column).
+    void Count(bool body)
     {
-        const int levels = int(m_groups.size());
-        const QVariantList* first = order.empty() ? nullptr : &records.rows[order.front()];
+        m_body = body;
+        m_counting = true;
+        m_pending = m_checkpoints.front();
+        RunFrom(-1);
+        SnapshotPage();
+        m_counting = false;
+        m_pending = {};
+        const int pages = PageCount();
+        // Page numbers run from each page that starts a numbering (the first page, or a group
+        // that restarts them) to the next.
+        std::vector<int> numberFrom(pages, 0), numberTo(pages, pages);
+        for (int p = 0; p < pages; ++p)
+            numberFrom[p] = (p == 0 || m_states[p].startsNumbering) ? p : numberFrom[p - 1];
+        for (int p = pages - 1; p >= 0; --p)
+            numberTo[p] =
+                (p + 1 < pages && !m_states[p + 1].startsNumbering) ? numberTo[p + 1] : p + 1;
+        int seen = -1;
+        for (int p = 0; p < pages; ++p) {
+            PageState& state = m_states[p];
+            state.number = p - numberFrom[p] + 1;
+            state.numbers = numberTo[p] - numberFrom[p];
+            if (state.first < 0)
+                state.first = state.documentFirst >= 0 ? state.documentFirst : seen;
+            if (state.last < 0)
+                state.last = state.first;
+            seen = state.last;
+        }
+    }
+
+    int PageCount() const { return int(m_states.size()); }
+
+    // Lays out page `p` again from where it began, keeping only its own lines.
+    LaidOutPage Page(int p)
+    {
+        const Checkpoint& checkpoint = m_checkpoints[std::size_t(p)];
+        m_state = checkpoint.state;
+        m_target = p;
+        m_stop = false;
+        m_lines.clear();
+        RunFrom(checkpoint.position);
+
+        LaidOutPage page;
+        const PageState& state = m_states[std::size_t(p)];
+        const QVariantList firstRow = Record(state.first);
+        const QVariantList lastRow = state.last == state.first ? firstRow : Record(state.last);
+        const QVariantList* first = state.first >= 0 ? &firstRow : nullptr;
+        const QVariantList* last = state.last >= 0 ? &lastRow : nullptr;
+        std::vector<LaidOutLine>& lines = page.lines;
+        lines.reserve(m_lines.size() + m_header.size() + m_footer.size() + 2);
+        TemplateContext c;
+        c.page = state.number;
+        c.pages = state.numbers;
+        c.printDate = m_printDate;
+        c.sums = &state.sums;
+        c.running = &state.running;
+        c.count = state.count;
+        c.groupNumber = state.groupNumber;
+        c.record = first;
+        double y = m_def.marginTop;
+        const bool header = !Holds(m_suppressPageHeader, first);
+        for (const auto& l : m_header) {
+            LaidOutLine line = TextLine(ReportLineKind::PageHeader, l, c, &y);
+            if (header && !Holds(l.suppress, first))
+                lines.push_back(std::move(line));
+        }
+        if (m_hasCaptions && !Holds(m_suppressCaptions, first))
+            Captions(c, &lines);
+        for (const CompiledElement& e : m_elements)
+            Element(e, c, page, &lines);
+        if (state.lastOfDocument) {
+            for (const CompiledElement& e : m_lastPageElements)
+                Element(e, c, page, &lines);
+        }
+        for (auto& l : m_lines)
+            lines.push_back(std::move(l));
+        m_lines.clear();
+        c.record = last;
+        double fy = m_def.pageHeight - m_def.marginBottom - m_footerHeight;
+        const bool footer = !Holds(m_suppressPageFooter, last);
+        for (const auto& l : m_footer) {
+            LaidOutLine line = TextLine(ReportLineKind::PageFooter, l, c, &fy);
+            if (footer && !Holds(l.suppress, last))
+                lines.push_back(std::move(line));
+        }
+        if (m_chart && m_chartPage == p)
+            page.charts.push_back(*m_chart);
+        return page;
+    }
+
+    LaidOutReport Frame(int recordCount) const
+    {
+        LaidOutReport out;
+        out.fileName = m_def.fileName;
+        out.pageWidth = m_def.pageWidth;
+        out.pageHeight = m_def.pageHeight;
+        out.marginLeft = m_def.marginLeft;
+        out.marginRight = m_def.marginRight;
+        out.fontFamily = m_def.fontFamily;
+        out.fontSize = m_def.fontSize;
+        out.recordCount = recordCount;
+        return out;
+    }
+
+private:
+    struct GroupLines
+    {
+        int column = -1;
+        std::vector<CompiledLine> header, footer;
+        ReportTemplate sumCaption;
+        std::vector<int> sumColumns;
+        Condition suppressHeader, suppressFooter;
+        bool newPage = false, restartPageNumbers = false;
+    };
+
+    QVariantList Record(int index) const
+    {
+        return index >= 0 ? m_records.Row(index) : QVariantList();
+    }
+
+    void RunFrom(int position)
+    {
+        const int n = int(m_order.size());
+        if (m_body) {
+            if (position < 0) {
+                ReportHeader();
+                position = 0;
+            }
+            for (int k = position; k < n && !m_stop; ++k) {
+                Mark(k);
+                Step(k);
+            }
+            if (!m_stop) {
+                Mark(n);
+                Closing();
+            }
+        }
+        if (!m_stop)
+            Chart();
+    }
+
+    // The state a page that begins from here on starts again from.
+    void Mark(int position)
+    {
+        if (!m_counting)
+            return;
+        m_pending.position = position;
+        m_pending.state = m_state;
+    }
+
+    void ReportHeader()
+    {
+        const QVariantList firstRow = m_order.empty() ? QVariantList() : Record(m_order.front());
+        const QVariantList* first = m_order.empty() ? nullptr : &firstRow;
         if (!Holds(m_suppressReportHeader, first)) {
             TemplateContext c = ReportContext(first);
             AddLines(ReportLineKind::ReportHeader, m_reportHeader, c);
         }
-        const QVariantList* previous = nullptr;
-        for (int index : order) {
-            const QVariantList& record = records.rows[index];
-            int changed = levels; // first level whose value changed
-            if (!previous) {
-                changed = 0;
-            } else {
-                for (int g = 0; g < levels; ++g) {
-                    if (CompareForSort(FieldAt(record, m_groups[g].column),
-                                       FieldAt(*previous, m_groups[g].column)) != 0) {
-                        changed = g;
-                        break;
-                    }
+    }
+
+    void Step(int position)
+    {
+        const int levels = int(m_groups.size());
+        const int index = m_order[std::size_t(position)];
+        QVariantList record = m_records.Row(index);
+        const bool hasPrevious = m_state.previous >= 0;
+        int changed = levels; // first level whose value changed
+        if (!hasPrevious) {
+            changed = 0;
+        } else {
+            for (int g = 0; g < levels; ++g) {
+                if (CompareForSort(FieldAt(record, m_groups[g].column),
+                                   FieldAt(m_state.previousRow, m_groups[g].column)) != 0) {
+                    changed = g;
+                    break;
                 }
             }
-            if (previous) {
-                for (int g = levels - 1; g >= changed; --g)
-                    CloseGroup(g);
-            }
-            for (int g = changed; g < levels; ++g)
-                OpenGroup(g, &record, previous != nullptr);
-            if (previous == nullptr || changed < levels)
-                ResetRunning(record, levels > 0);
-            Detail(record);
-            previous = &record;
         }
+        if (hasPrevious) {
+            for (int g = levels - 1; g >= changed; --g)
+                CloseGroup(g);
+        }
+        for (int g = changed; g < levels; ++g)
+            OpenGroup(g, index, record, hasPrevious);
+        if (!hasPrevious || changed < levels)
+            ResetRunning(record, levels > 0);
+        Detail(index, record);
+        m_state.previous = index;
+        m_state.previousRow = std::move(record);
+    }
+
+    void Closing()
+    {
+        const int levels = int(m_groups.size());
+        const QVariantList* previous = m_state.previous >= 0 ? &m_state.previousRow : nullptr;
         if (previous) {
             for (int g = levels - 1; g >= 0; --g)
                 CloseGroup(g);
@@ -319,31 +524,35 @@ public:
             AddLines(ReportLineKind::ReportFooter, m_reportFooter, c);
         }
         if (m_def.form.present && levels == 0)
-            EndDocument(m_reportSums, m_reportCount, first);
+            EndDocument(m_state.reportSums, m_state.reportCount,
+                        m_order.empty() ? -1 : m_order.front());
     }
 
-    void Chart(const RecordTable& records, const std::vector<int>& order)
+    void Chart()
     {
         const ReportChart& chart = m_def.chart;
         if (chart.kind == ReportChart::Kind::None)
             return;
+        if (!m_def.columns.empty() && m_state.pageHasBody)
+            NewPage();
+        if (!m_counting)
+            return; // laid out by the first pass
         const int dateColumn = m_fields.Require(chart.dateField, QStringLiteral("chart"));
         const int valueColumn = m_fields.Require(chart.valueField, QStringLiteral("chart"));
         std::map<QDate, double> months;
-        for (int index : order) {
-            const QVariantList& record = records.rows[index];
-            const auto date = ValueAsDate(FieldAt(record, dateColumn));
+        for (int index : m_order) {
+            const auto date = ValueAsDate(m_records.Value(index, dateColumn));
             if (!date)
                 continue;
-            months[QDate(date->year(), date->month(), 1)] += ToNumber(FieldAt(record, valueColumn));
+            months[QDate(date->year(), date->month(), 1)] +=
+                ToNumber(m_records.Value(index, valueColumn));
         }
-        if (!m_def.columns.empty() && m_pageHasBody)
-            NewPage();
         LaidOutChart laid;
         laid.kind = chart.kind;
         laid.title = chart.title;
-        const double height = std::min(140.0, m_bodyBottom - m_y - m_lineHeight);
-        laid.area = QRectF(m_def.marginLeft, m_y + m_lineHeight, m_def.PrintableWidth(), height);
+        const double height = std::min(140.0, m_bodyBottom - m_state.y - m_lineHeight);
+        laid.area =
+            QRectF(m_def.marginLeft, m_state.y + m_lineHeight, m_def.PrintableWidth(), height);
         double total = 0;
         for (const auto& [month, value] : months) {
             laid.maxValue = std::max(laid.maxValue, value);
@@ -373,100 +582,11 @@ public:
             laid.items.push_back(item);
             ++i;
         }
-        m_page->charts.push_back(laid);
-        m_y = laid.area.bottom();
-        m_pageHasBody = true;
+        m_chart = std::make_unique<LaidOutChart>(std::move(laid));
+        m_chartPage = m_state.page;
+        m_state.y = m_chart->area.bottom();
+        m_state.pageHasBody = true;
     }
-
-    LaidOutReport Finish(int recordCount)
-    {
-        SnapshotPage();
-        LaidOutReport out;
-        out.fileName = m_def.fileName;
-        out.pageWidth = m_def.pageWidth;
-        out.pageHeight = m_def.pageHeight;
-        out.marginLeft = m_def.marginLeft;
-        out.marginRight = m_def.marginRight;
-        out.fontFamily = m_def.fontFamily;
-        out.fontSize = m_def.fontSize;
-        out.recordCount = recordCount;
-        const int pages = int(m_pages.size());
-        // Page numbers run from each page that starts a numbering (the first page, or a group
-        // that restarts them) to the next.
-        std::vector<int> numberFrom(pages, 0), numberTo(pages, pages);
-        for (int p = 0; p < pages; ++p)
-            numberFrom[p] = (p == 0 || m_states[p].startsNumbering) ? p : numberFrom[p - 1];
-        for (int p = pages - 1; p >= 0; --p)
-            numberTo[p] =
-                (p + 1 < pages && !m_states[p + 1].startsNumbering) ? numberTo[p + 1] : p + 1;
-        double footerHeight = 0;
-        for (const auto& l : m_footer)
-            footerHeight += Height(l.source);
-        const QVariantList* seen = nullptr;
-        for (int p = 0; p < pages; ++p) {
-            PageState& state = m_states[p];
-            if (!state.first)
-                state.first = state.documentFirst ? state.documentFirst : seen;
-            if (!state.last)
-                state.last = state.first;
-            seen = state.last;
-            LaidOutPage& page = m_pages[p];
-            std::vector<LaidOutLine> lines;
-            lines.reserve(page.lines.size() + m_header.size() + m_footer.size() + 2);
-            TemplateContext c;
-            c.page = p - numberFrom[p] + 1;
-            c.pages = numberTo[p] - numberFrom[p];
-            c.printDate = m_printDate;
-            c.sums = &state.sums;
-            c.running = &state.running;
-            c.count = state.count;
-            c.groupNumber = state.groupNumber;
-            c.record = state.first;
-            double y = m_def.marginTop;
-            const bool header = !Holds(m_suppressPageHeader, state.first);
-            for (const auto& l : m_header) {
-                LaidOutLine line = TextLine(ReportLineKind::PageHeader, l, c, &y);
-                if (header && !Holds(l.suppress, state.first))
-                    lines.push_back(std::move(line));
-            }
-            if (m_hasCaptions && !Holds(m_suppressCaptions, state.first))
-                Captions(c, &lines);
-            for (const CompiledElement& e : m_elements)
-                Element(e, c, page, &lines);
-            if (state.lastOfDocument) {
-                for (const CompiledElement& e : m_lastPageElements)
-                    Element(e, c, page, &lines);
-            }
-            for (auto& l : page.lines)
-                lines.push_back(std::move(l));
-            c.record = state.last;
-            double fy = m_def.pageHeight - m_def.marginBottom - footerHeight;
-            const bool footer = !Holds(m_suppressPageFooter, state.last);
-            for (const auto& l : m_footer) {
-                LaidOutLine line = TextLine(ReportLineKind::PageFooter, l, c, &fy);
-                if (footer && !Holds(l.suppress, state.last))
-                    lines.push_back(std::move(line));
-            }
-            page.lines = std::move(lines);
-        }
-        out.pages = std::move(m_pages);
-        return out;
-    }
-
-private:
-    struct GroupState
-    {
-        int column = -1;
-        std::vector<CompiledLine> header, footer;
-        ReportTemplate sumCaption;
-        std::vector<int> sumColumns;
-        Condition suppressHeader, suppressFooter;
-        bool newPage = false, restartPageNumbers = false;
-        std::vector<double> sums;
-        int count = 0;
-        int number = 0;                      // groups of this level so far
-        const QVariantList* first = nullptr; // the group's first record
-    };
 
     double Height(const ReportTextLine& l) const
     {
@@ -482,20 +602,23 @@ private:
         return l;
     }
 
+    // True while the lines made are kept: on a replay, on the page asked for.
+    bool Keeping() const { return !m_counting && m_state.page == m_target; }
+
     TemplateContext ReportContext(const QVariantList* record) const
     {
         TemplateContext c;
         c.record = record;
-        c.sums = &m_reportSums;
-        c.running = &m_runningValue;
-        c.count = m_reportCount;
+        c.sums = &m_state.reportSums;
+        c.running = &m_state.running;
+        c.count = m_state.reportCount;
         c.printDate = m_printDate;
-        c.groupNumber = m_groups.empty() ? 0 : m_groups.front().number;
+        c.groupNumber = m_state.groups.empty() ? 0 : m_state.groups.front().number;
         return c;
     }
 
     LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
-                         double* y) const
+                         double* y, bool render = true) const
     {
         LaidOutLine out = Line(kind, Height(l.source));
         out.bold = l.source.bold;
@@ -504,7 +627,7 @@ private:
             out.fontSize = l.source.fontSize;
         out.y = *y;
         *y += out.height;
-        if (!out.rule) {
+        if (!out.rule && render) {
             const double x = m_def.marginLeft;
             const double w = m_def.PrintableWidth();
             if (!l.left.IsEmpty())
@@ -573,28 +696,32 @@ private:
         if (state.lastOfDocument)
             return; // the document's own sums, kept by EndDocument
         const bool document = m_def.form.present && !m_groups.empty();
-        state.sums = document ? m_groups.front().sums : m_reportSums;
-        state.count = document ? m_groups.front().count : m_reportCount;
-        state.running = m_runningValue;
-        state.groupNumber = m_groups.empty() ? 0 : m_groups.front().number;
+        state.sums = document ? m_state.groups.front().sums : m_state.reportSums;
+        state.count = document ? m_state.groups.front().count : m_state.reportCount;
+        state.running = m_state.running;
+        state.groupNumber = m_state.groups.empty() ? 0 : m_state.groups.front().number;
     }
 
     void NewPage()
     {
-        if (!m_states.empty())
+        if (m_counting) {
             SnapshotPage();
-        m_pages.emplace_back();
-        m_states.emplace_back();
-        m_page = &m_pages.back();
-        m_page->lines.reserve(64);
-        m_y = m_bodyTop;
-        m_pageHasBody = false;
+            m_states.emplace_back();
+            m_checkpoints.push_back(m_pending);
+        }
+        ++m_state.page;
+        if (!m_counting && m_state.page > m_target)
+            m_stop = true; // the page asked for is done
+        m_state.y = m_bodyTop;
+        m_state.pageHasBody = false;
     }
 
-    void Touch(const QVariantList* record)
+    void Touch(int record)
     {
+        if (!m_counting)
+            return;
         PageState& state = m_states.back();
-        if (!state.first)
+        if (state.first < 0)
             state.first = record;
         state.last = record;
     }
@@ -602,17 +729,18 @@ private:
     // Starts a new page unless the line fits on this one.
     void Reserve(double height)
     {
-        if (m_y + height > m_bodyBottom + 1e-6 && m_pageHasBody)
+        if (m_state.y + height > m_bodyBottom + 1e-6 && m_state.pageHasBody)
             NewPage();
     }
 
     void Add(LaidOutLine line)
     {
         Reserve(line.height);
-        line.y = m_y;
-        m_y += line.height;
-        m_page->lines.push_back(std::move(line));
-        m_pageHasBody = true;
+        line.y = m_state.y;
+        m_state.y += line.height;
+        m_state.pageHasBody = true;
+        if (Keeping())
+            m_lines.push_back(std::move(line));
     }
 
     void AddLines(ReportLineKind kind, const std::vector<CompiledLine>& lines,
@@ -622,36 +750,40 @@ private:
             if (Holds(l.suppress, c.record))
                 continue;
             double y = 0;
-            Add(TextLine(kind, l, c, &y));
+            // A line's height does not depend on its text; the text is made for a kept line.
+            Add(TextLine(kind, l, c, &y, !m_counting));
         }
     }
 
-    void OpenGroup(int g, const QVariantList* record, bool notFirst)
+    void OpenGroup(int g, int index, const QVariantList& record, bool notFirst)
     {
-        GroupState& s = m_groups[g];
-        if (s.newPage && notFirst && m_pageHasBody)
+        const GroupLines& lines = m_groups[g];
+        GroupRun& s = m_state.groups[g];
+        if (lines.newPage && notFirst && m_state.pageHasBody)
             NewPage();
-        if (s.restartPageNumbers && notFirst)
+        if (lines.restartPageNumbers && notFirst && m_counting)
             m_states.back().startsNumbering = true;
-        s.first = record;
+        s.first = index;
+        s.firstRow = record;
         s.sums.assign(m_def.columns.size(), 0);
         s.count = 0;
         ++s.number;
         for (size_t inner = g + 1; inner < m_groups.size(); ++inner)
-            m_groups[inner].number = 0;
-        Touch(record);
-        if (Holds(s.suppressHeader, record))
+            m_state.groups[inner].number = 0;
+        Touch(index);
+        if (Holds(lines.suppressHeader, &record))
             return;
-        TemplateContext c = GroupContext(s);
-        AddLines(ReportLineKind::GroupHeader, s.header, c);
+        TemplateContext c = GroupContext(g);
+        AddLines(ReportLineKind::GroupHeader, lines.header, c);
     }
 
-    TemplateContext GroupContext(const GroupState& s) const
+    TemplateContext GroupContext(int g) const
     {
+        const GroupRun& s = m_state.groups[g];
         TemplateContext c;
-        c.record = s.first;
+        c.record = s.first >= 0 ? &s.firstRow : nullptr;
         c.sums = &s.sums;
-        c.running = &m_runningValue;
+        c.running = &m_state.running;
         c.count = s.count;
         c.groupNumber = s.number;
         c.printDate = m_printDate;
@@ -660,40 +792,45 @@ private:
 
     void CloseGroup(int g)
     {
-        GroupState& s = m_groups[g];
-        const TemplateContext c = GroupContext(s);
-        if (!Holds(s.suppressFooter, s.first)) {
-            if (!s.sumColumns.empty() || !s.sumCaption.IsEmpty()) {
+        const GroupLines& lines = m_groups[g];
+        const GroupRun& s = m_state.groups[g];
+        const TemplateContext c = GroupContext(g);
+        if (!Holds(lines.suppressFooter, c.record)) {
+            if (!lines.sumColumns.empty() || !lines.sumCaption.IsEmpty()) {
                 LaidOutLine line = Line(ReportLineKind::GroupFooter, m_lineHeight);
                 line.bold = true;
-                double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
-                for (int col : s.sumColumns)
-                    captionEnd = std::min(captionEnd, m_columnX[col]);
-                line.cells.push_back({s.sumCaption.Render(c), m_def.marginLeft,
-                                      captionEnd - m_def.marginLeft, ReportAlign::Left});
-                for (int col : s.sumColumns) {
-                    const ReportColumn& column = m_def.columns[col];
-                    line.cells.push_back({m_columnHidden[col]
-                                              ? QString()
-                                              : FormatReportValue(s.sums[col], column.format),
-                                          m_columnX[col], column.width, column.align});
+                if (!m_counting) {
+                    double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
+                    for (int col : lines.sumColumns)
+                        captionEnd = std::min(captionEnd, m_columnX[col]);
+                    line.cells.push_back({lines.sumCaption.Render(c), m_def.marginLeft,
+                                          captionEnd - m_def.marginLeft, ReportAlign::Left});
+                    for (int col : lines.sumColumns) {
+                        const ReportColumn& column = m_def.columns[col];
+                        line.cells.push_back({m_columnHidden[col]
+                                                  ? QString()
+                                                  : FormatReportValue(s.sums[col], column.format),
+                                              m_columnX[col], column.width, column.align});
+                    }
                 }
                 Add(std::move(line));
             }
-            AddLines(ReportLineKind::GroupFooter, s.footer, c);
+            AddLines(ReportLineKind::GroupFooter, lines.footer, c);
         }
         if (m_def.form.present && g == 0)
             EndDocument(s.sums, s.count, s.first);
     }
 
     // The last page of a form-style document: its last-page items print with the document's sums.
-    void EndDocument(const std::vector<double>& sums, int count, const QVariantList* first)
+    void EndDocument(const std::vector<double>& sums, int count, int first)
     {
+        if (!m_counting)
+            return;
         PageState& state = m_states.back();
         state.sums = sums;
         state.count = count;
-        state.running = m_runningValue;
-        state.groupNumber = m_groups.empty() ? 0 : m_groups.front().number;
+        state.running = m_state.running;
+        state.groupNumber = m_state.groups.empty() ? 0 : m_state.groups.front().number;
         state.documentFirst = first;
         state.lastOfDocument = true;
     }
@@ -702,17 +839,22 @@ private:
     {
         for (size_t i = 0; i < m_running.size(); ++i) {
             const RunningColumn& r = m_running[i];
-            if (m_firstRecord || (r.resetPerGroup && groupChanged))
-                m_runningValue[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
+            if (m_state.firstRecord || (r.resetPerGroup && groupChanged))
+                m_state.running[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
         }
-        m_firstRecord = false;
+        m_state.firstRecord = false;
     }
 
-    void Detail(const QVariantList& record)
+    void Detail(int index, const QVariantList& record)
     {
+        const bool shown =
+            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_suppressDetail, &record);
+        // The first pass makes a cell's text only where the line's height depends on it.
+        const bool render = !m_counting && shown;
         LaidOutLine line = Line(ReportLineKind::Detail, m_lineHeight);
-        line.cells.reserve(m_def.columns.size());
-        std::vector<double> numbers(m_def.columns.size(), 0);
+        if (render)
+            line.cells.reserve(m_def.columns.size());
+        m_numbers.assign(m_def.columns.size(), 0);
         int lineCount = 1;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
@@ -720,14 +862,16 @@ private:
             if (col.hasRunning) {
                 const RunningColumn& r = m_running[i];
                 if (r.add >= 0)
-                    m_runningValue[i] += ToNumber(FieldAt(record, r.add));
+                    m_state.running[i] += ToNumber(FieldAt(record, r.add));
                 if (r.subtract >= 0)
-                    m_runningValue[i] -= ToNumber(FieldAt(record, r.subtract));
-                value = m_runningValue[i];
+                    m_state.running[i] -= ToNumber(FieldAt(record, r.subtract));
+                value = m_state.running[i];
             } else {
                 value = FieldAt(record, m_columnField[i]);
             }
-            numbers[i] = ToNumber(value);
+            m_numbers[i] = ToNumber(value);
+            if (!render && !(shown && col.wrap))
+                continue;
             QString text;
             if (!m_columnHidden[i] && !Holds(m_columnSuppress[i], &record)) {
                 text = FormatReportValue(value, col.format);
@@ -741,22 +885,21 @@ private:
                     text = parts.join(u'\n');
                 }
             }
-            line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
+            if (render)
+                line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
         }
         line.height = m_lineHeight * lineCount;
-        const bool shown =
-            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_suppressDetail, &record);
         if (shown)
             Reserve(line.height); // a new page before the record is counted on this one
-        for (size_t i = 0; i < numbers.size(); ++i) {
-            for (GroupState& s : m_groups)
-                s.sums[i] += numbers[i];
-            m_reportSums[i] += numbers[i];
+        for (size_t i = 0; i < m_numbers.size(); ++i) {
+            for (GroupRun& s : m_state.groups)
+                s.sums[i] += m_numbers[i];
+            m_state.reportSums[i] += m_numbers[i];
         }
-        for (GroupState& s : m_groups)
+        for (GroupRun& s : m_state.groups)
             ++s.count;
-        ++m_reportCount;
-        Touch(&record);
+        ++m_state.reportCount;
+        Touch(index);
         if (shown)
             Add(std::move(line));
     }
@@ -768,19 +911,22 @@ private:
         Add(std::move(rule));
         LaidOutLine line = Line(ReportLineKind::ReportTotals, m_lineHeight);
         line.bold = true;
-        double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
-        for (size_t i = 0; i < m_def.columns.size(); ++i) {
-            if (m_def.columns[i].total)
-                captionEnd = std::min(captionEnd, m_columnX[i]);
-        }
-        line.cells.push_back({m_totalsCaption.Render(ReportContext(last)), m_def.marginLeft,
-                              captionEnd - m_def.marginLeft, ReportAlign::Left});
-        for (size_t i = 0; i < m_def.columns.size(); ++i) {
-            const ReportColumn& col = m_def.columns[i];
-            if (col.total)
-                line.cells.push_back(
-                    {m_columnHidden[i] ? QString() : FormatReportValue(m_reportSums[i], col.format),
-                     m_columnX[i], col.width, col.align});
+        if (!m_counting) {
+            double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
+            for (size_t i = 0; i < m_def.columns.size(); ++i) {
+                if (m_def.columns[i].total)
+                    captionEnd = std::min(captionEnd, m_columnX[i]);
+            }
+            line.cells.push_back({m_totalsCaption.Render(ReportContext(last)), m_def.marginLeft,
+                                  captionEnd - m_def.marginLeft, ReportAlign::Left});
+            for (size_t i = 0; i < m_def.columns.size(); ++i) {
+                const ReportColumn& col = m_def.columns[i];
+                if (col.total)
+                    line.cells.push_back(
+                        {m_columnHidden[i] ? QString()
+                                           : FormatReportValue(m_state.reportSums[i], col.format),
+                         m_columnX[i], col.width, col.align});
+            }
         }
         Add(std::move(line));
     }
@@ -788,12 +934,14 @@ private:
     const ReportDefinition& m_def;
     const FieldLookup& m_fields;
     Conditions m_conditions;
+    const ReportRecords& m_records;
+    const std::vector<int>& m_order;
     QString m_printDate;
     std::vector<CompiledLine> m_header, m_footer, m_reportHeader, m_reportFooter;
     Condition m_suppressPageHeader, m_suppressPageFooter, m_suppressReportHeader,
         m_suppressReportFooter, m_suppressCaptions, m_suppressDetail, m_suppressTotals;
     ReportTemplate m_totalsCaption;
-    std::vector<GroupState> m_groups;
+    std::vector<GroupLines> m_groups;
     std::vector<double> m_columnX;
     std::vector<int> m_columnField;
     std::vector<ReportTemplate> m_captions;
@@ -801,21 +949,136 @@ private:
     std::vector<Condition> m_columnSuppress;
     std::vector<RunningColumn> m_running;
     std::vector<QString> m_zeroText; // how a zero prints in each column
-    std::vector<double> m_runningValue;
     std::vector<CompiledElement> m_elements, m_lastPageElements;
-    std::vector<double> m_reportSums;
-    int m_reportCount = 0;
     bool m_hasTotals = false;
     bool m_hasCaptions = false;
-    bool m_firstRecord = true;
     double m_lineHeight = 4;
     double m_captionsY = 0;
     double m_bodyTop = 0, m_bodyBottom = 0;
-    std::vector<LaidOutPage> m_pages;
+    double m_footerHeight = 0;
+    bool m_body = false; // the report has lines (columns or a form), not only a chart
+
+    // The layout as it runs.
+    RunState m_state;
+    std::vector<double> m_numbers; // a detail line's values as numbers
+    bool m_counting = false;
+    Checkpoint m_pending; // the first pass: the state a page that begins now starts again from
+    int m_target = -1;    // a replay: the page asked for
+    bool m_stop = false;  // a replay: that page is done
+    std::vector<LaidOutLine> m_lines; // a replay: that page's lines
+
+    // What the first pass leaves, per page.
     std::vector<PageState> m_states;
-    LaidOutPage* m_page = nullptr;
-    double m_y = 0;
-    bool m_pageHasBody = false;
+    std::vector<Checkpoint> m_checkpoints;
+    std::unique_ptr<LaidOutChart> m_chart;
+    int m_chartPage = -1;
+};
+
+// The pages of one run: the definition, formulas and records it was laid out from, the order of
+// the selected records, and the builder that lays out a page from them when it is asked for.
+class EnginePages : public ReportPages::Source
+{
+public:
+    EnginePages(const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                const RecordTable* borrowed, RecordTable owned, const QString& selectionFormula,
+                const QStringList& sortFields, const QDate& printDate)
+        : m_def(definition), m_formulas(formulas), m_owned(std::move(owned)),
+          m_table(borrowed ? borrowed : &m_owned)
+    {
+        ReadReportShortDateFormat();
+        // A form without a record source prints once, from its formulas alone.
+        if (m_def.source.isEmpty() && m_table->RowCount() == 0) {
+            m_owned = RecordTable();
+            m_owned.rows.push_back({});
+            m_table = &m_owned;
+        }
+        if (!m_def.calculated.empty())
+            m_calculated = std::make_unique<CalculatedFields>(m_def, m_formulas, *m_table);
+        m_records = std::make_unique<ReportRecords>(*m_table, m_calculated.get());
+        m_fields = std::make_unique<FieldLookup>(m_def, m_records->Names());
+        const Conditions conditions(*m_fields, m_formulas);
+        const ReportExpression::Resolvers resolvers = conditions.Resolvers();
+        const RecordSelection selection(selectionFormula, resolvers.fields, resolvers.formulas,
+                                        resolvers.calculated);
+
+        std::vector<ReportSortField> keys;
+        std::vector<int> groupColumns;
+        for (const ReportGroup& g : m_def.groups) {
+            groupColumns.push_back(m_fields->Require(g.field, QStringLiteral("group")));
+            // A group ordered by its total is first sorted ascending by its field, then moved.
+            keys.push_back({groupColumns.back(), g.orderBySum.isEmpty() && g.descending});
+        }
+        for (const QString& s : sortFields) {
+            if (const auto key = ParseSortField(s, m_def, m_records->Names()))
+                keys.push_back(*key);
+        }
+
+        m_builder =
+            std::make_unique<Builder>(m_def, m_formulas, *m_fields, printDate, *m_records, m_order);
+
+        const int count = m_records->Count();
+        m_order.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i) {
+            if (selection.SelectsAll() || selection.Matches(m_records->Row(i)))
+                m_order.push_back(i);
+        }
+        if (!keys.empty())
+            SortRecords(*m_records, keys, m_order);
+        for (size_t g = 0; g < m_def.groups.size(); ++g) {
+            const ReportGroup& group = m_def.groups[g];
+            if (group.orderBySum.isEmpty())
+                continue;
+            const ReportColumn& column = m_def.columns[ColumnByName(m_def, group.orderBySum)];
+            if (column.hasRunning) {
+                throw ReportError(QStringLiteral("Report file %1: groups cannot be ordered by the "
+                                                 "running total %2.")
+                                      .arg(m_def.fileName, column.name));
+            }
+            const int field = m_fields->Require(column.field, QStringLiteral("group order"));
+            const ReportRecords& records = *m_records;
+            OrderGroupsByTotal(
+                records, groupColumns, int(g),
+                [&records, field](int record) { return ToNumber(records.Value(record, field)); },
+                group.descending, m_order);
+        }
+        m_recordCount = int(m_order.size());
+        if (m_def.crossTab.present) {
+            CrossTabReport pivot = PivotCrossTab(m_def, *m_records, m_order);
+            m_pivot = std::make_unique<EnginePages>(pivot.definition, m_formulas, nullptr,
+                                                    std::move(pivot.records), QString(),
+                                                    QStringList(), printDate);
+            return;
+        }
+        m_builder->Count(!m_def.columns.empty() || m_def.form.present);
+    }
+
+    LaidOutReport Frame() const override
+    {
+        LaidOutReport frame = m_pivot ? m_pivot->Frame() : m_builder->Frame(m_recordCount);
+        frame.recordCount = m_recordCount;
+        return frame;
+    }
+    int PageCount() const override
+    {
+        return m_pivot ? m_pivot->PageCount() : m_builder->PageCount();
+    }
+    LaidOutPage Page(int page) override
+    {
+        return m_pivot ? m_pivot->Page(page) : m_builder->Page(page);
+    }
+
+private:
+    ReportDefinition m_def;
+    ReportFormulaValues m_formulas;
+    RecordTable m_owned;
+    const RecordTable* m_table;
+    std::unique_ptr<CalculatedFields> m_calculated;
+    std::unique_ptr<ReportRecords> m_records;
+    std::unique_ptr<FieldLookup> m_fields;
+    std::vector<int> m_order;
+    std::unique_ptr<Builder> m_builder;
+    std::unique_ptr<EnginePages> m_pivot;
+    int m_recordCount = 0;
 };
 
 } // namespace
@@ -841,77 +1104,26 @@ ParseSortField(const QString& text, const ReportDefinition& definition, const Re
     return s;
 }
 
+std::shared_ptr<const ReportPages> PageReport(const ReportDefinition& definition,
+                                              const ReportFormulaValues& formulas,
+                                              RecordTable records, const QString& selectionFormula,
+                                              const QStringList& sortFields, const QDate& printDate)
+{
+    return std::make_shared<const ReportPages>(
+        std::make_unique<EnginePages>(definition, formulas, nullptr, std::move(records),
+                                      selectionFormula, sortFields, printDate));
+}
+
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
                            const RecordTable& source, const QString& selectionFormula,
                            const QStringList& sortFields, const QDate& printDate)
 {
-    ReadReportShortDateFormat();
-    // A form without a record source prints once, from its formulas alone.
-    RecordTable sourceless;
-    const RecordTable* input = &source;
-    if (definition.source.isEmpty() && source.rows.empty()) {
-        sourceless.rows.push_back({});
-        input = &sourceless;
-    }
-    RecordTable calculated;
-    if (!definition.calculated.empty()) {
-        calculated = WithCalculatedFields(definition, formulas, *input);
-        input = &calculated;
-    }
-    const RecordTable& records = *input;
-    const FieldLookup fields(definition, records);
-    const Conditions conditions(fields, formulas);
-    const ReportExpression::Resolvers resolvers = conditions.Resolvers();
-    const RecordSelection selection(selectionFormula, resolvers.fields, resolvers.formulas,
-                                    resolvers.calculated);
-
-    std::vector<ReportSortField> keys;
-    std::vector<int> groupColumns;
-    for (const ReportGroup& g : definition.groups) {
-        groupColumns.push_back(fields.Require(g.field, QStringLiteral("group")));
-        // A group ordered by its total is first sorted ascending by its field, then moved.
-        keys.push_back({groupColumns.back(), g.orderBySum.isEmpty() && g.descending});
-    }
-    for (const QString& s : sortFields) {
-        if (const auto key = ParseSortField(s, definition, records))
-            keys.push_back(*key);
-    }
-
-    Builder builder(definition, formulas, fields, printDate);
-
-    std::vector<int> order;
-    order.reserve(records.rows.size());
-    for (int i = 0; i < int(records.rows.size()); ++i) {
-        if (selection.Matches(records.rows[i]))
-            order.push_back(i);
-    }
-    if (!keys.empty())
-        SortRecords(records, keys, order);
-    for (size_t g = 0; g < definition.groups.size(); ++g) {
-        const ReportGroup& group = definition.groups[g];
-        if (group.orderBySum.isEmpty())
-            continue;
-        const ReportColumn& column = definition.columns[ColumnByName(definition, group.orderBySum)];
-        if (column.hasRunning) {
-            throw ReportError(QStringLiteral("Report file %1: groups cannot be ordered by the "
-                                             "running total %2.")
-                                  .arg(definition.fileName, column.name));
-        }
-        const int field = fields.Require(column.field, QStringLiteral("group order"));
-        OrderGroupsByTotal(
-            records, groupColumns, int(g),
-            [field](const QVariantList& r) { return ToNumber(FieldAt(r, field)); },
-            group.descending, order);
-    }
-    if (definition.crossTab.present) {
-        const CrossTabReport pivot = PivotCrossTab(definition, records, order);
-        LaidOutReport laid =
-            LayOutReport(pivot.definition, formulas, pivot.records, QString(), {}, printDate);
-        laid.recordCount = int(order.size());
-        return laid;
-    }
-    if (!definition.columns.empty() || definition.form.present)
-        builder.Run(records, order);
-    builder.Chart(records, order);
-    return builder.Finish(int(order.size()));
+    EnginePages pages(definition, formulas, &source, RecordTable(), selectionFormula, sortFields,
+                      printDate);
+    LaidOutReport out = pages.Frame();
+    const int count = pages.PageCount();
+    out.pages.reserve(std::size_t(count));
+    for (int p = 0; p < count; ++p)
+        out.pages.push_back(pages.Page(p));
+    return out;
 }

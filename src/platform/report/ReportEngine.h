@@ -9,6 +9,9 @@
 #include "platform/report/ReportSort.h"
 
 #include <QDate>
+#include <memory>
+
+class ReportPages;
 
 // Reads "+{source.Field}" (ascending) or "-{source.Field}" (descending); an empty text gives
 // nullopt. Throws ReportError naming the file and the sort field when it cannot be read or the
@@ -16,8 +19,18 @@
 std::optional<ReportSortField>
 ParseSortField(const QString& text, const ReportDefinition& definition, const RecordTable& records);
 
-// Throws ReportError (naming the file and the formula, field or place) for an unknown field in the
-// report file or the selection formula, or a formula it cannot parse.
+// The report ready to be drawn page by page (ReportPages.h): the records are kept as they are given
+// (packed when read from a data file), selected and sorted, and counted once into pages; each
+// page's lines are laid out when it is asked for. Throws ReportError (naming the file and the
+// formula, field or place) for an unknown field in the report file or the selection formula, or a
+// formula it cannot parse.
+std::shared_ptr<const ReportPages> PageReport(const ReportDefinition& definition,
+                                              const ReportFormulaValues& formulas,
+                                              RecordTable records, const QString& selectionFormula,
+                                              const QStringList& sortFields,
+                                              const QDate& printDate = QDate::currentDate());
+
+// Every page laid out at once: the same pages as PageReport's, as data. Throws as PageReport.
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
                            const RecordTable& records, const QString& selectionFormula,
                            const QStringList& sortFields,

@@ -39,7 +39,7 @@ ReportSourceReader& SourceReader()
 {
     static ReportSourceReader reader = [](const QString& connect, const ReportDefinition& d,
                                           const ReportFormulaValues& f, const QString& selection) {
-        return ReadDbReportSource(connect, d, f, selection);
+        return ReadDbReportSourcePacked(connect, d, f, selection);
     };
     return reader;
 }

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <vector>
 
+// Millimetres in a typographic point: the report's sizes are in millimetres, its fonts in points.
+inline constexpr double kMmPerPoint = 25.4 / 72.0;
+
 enum class ReportLineKind
 {
     PageHeader,

@@ -1,10 +1,11 @@
 #include "platform/report/ReportPageView.h"
 
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportRenderer.h"
 
 #include <QPainter>
 
-ReportPageView::ReportPageView(const LaidOutReport& report, QWidget* parent)
+ReportPageView::ReportPageView(const ReportPages& report, QWidget* parent)
     : QWidget(parent), m_report(report)
 {
     setObjectName(QStringLiteral("ReportPage"));
@@ -18,10 +19,17 @@ double ReportPageView::PixelsPerMm() const
 
 void ReportPageView::SetPage(int page, int zoomPercent)
 {
+    if (page != m_page) {
+        try {
+            m_laid = m_report.Page(page);
+        } catch (const std::exception&) {
+            m_laid = {}; // out of memory: a blank page rather than a lost program
+        }
+    }
     m_page = page;
     m_zoom = zoomPercent;
     const double s = PixelsPerMm();
-    setFixedSize(qRound(m_report.pageWidth * s), qRound(m_report.pageHeight * s));
+    setFixedSize(qRound(m_report.Frame().pageWidth * s), qRound(m_report.Frame().pageHeight * s));
     update();
 }
 
@@ -31,5 +39,5 @@ void ReportPageView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PaintReportPage(painter, m_report, m_page, PixelsPerMm());
+    PaintLaidOutPage(painter, m_report.Frame(), m_laid, PixelsPerMm());
 }

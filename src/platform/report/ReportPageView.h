@@ -1,14 +1,16 @@
-// The page of the preview, drawn at the preview's zoom.
+// The page of the preview, drawn at the preview's zoom. The page is laid out when it is shown.
 #pragma once
 #include "platform/report/ReportLayout.h"
 
 #include <QWidget>
 
+class ReportPages;
+
 class ReportPageView : public QWidget
 {
     Q_OBJECT
 public:
-    ReportPageView(const LaidOutReport& report, QWidget* parent);
+    ReportPageView(const ReportPages& report, QWidget* parent);
     void SetPage(int page, int zoomPercent);
 
 protected:
@@ -17,7 +19,8 @@ protected:
 private:
     double PixelsPerMm() const;
 
-    const LaidOutReport& m_report;
-    int m_page = 0;
+    const ReportPages& m_report;
+    LaidOutPage m_laid; // the page shown
+    int m_page = -1;
     int m_zoom = 100;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportHost.h"
 #include "platform/report/ReportPageView.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportRenderer.h"
 
 #include <QApplication>
@@ -29,10 +30,15 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 } // namespace
 
 ReportPreview::ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidget* parent)
+    : ReportPreview(ReportPages::Of(*report), parent)
+{
+}
+
+ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget* parent)
     : QWidget(parent), m_report(std::move(report))
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(QFileInfo(m_report->fileName).fileName());
+    setWindowTitle(QFileInfo(m_report->Frame().fileName).fileName());
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     auto* first = Button(QStringLiteral("cmdFirstPage"), QStringLiteral("|<"), this);
@@ -82,6 +88,16 @@ ReportPreview::ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidge
     UpdateControls();
 }
 
+const LaidOutReport& ReportPreview::Report() const
+{
+    return m_report->All();
+}
+
+int ReportPreview::PageCount() const
+{
+    return m_report->PageCount();
+}
+
 void ReportPreview::ShowPage(int page)
 {
     const int clamped = std::clamp(page, 0, std::max(0, PageCount() - 1));
@@ -125,7 +141,7 @@ bool ReportPreview::ExportPdf(const QString& path)
 void ReportPreview::ExportPdfAsked()
 {
     const QString suggested =
-        QFileInfo(m_report->fileName).completeBaseName() + QStringLiteral(".pdf");
+        QFileInfo(m_report->Frame().fileName).completeBaseName() + QStringLiteral(".pdf");
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggested,
                                                       QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty())

@@ -12,15 +12,19 @@ class QLabel;
 class QScrollArea;
 class QSpinBox;
 class ReportPageView;
+class ReportPages;
 
 class ReportPreview : public QWidget
 {
     Q_OBJECT
 public:
+    // Each page is laid out as it is shown, printed or written.
+    explicit ReportPreview(std::shared_ptr<const ReportPages> report, QWidget* parent = nullptr);
     explicit ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidget* parent = nullptr);
 
-    const LaidOutReport& Report() const { return *m_report; }
-    int PageCount() const { return int(m_report->pages.size()); }
+    // Every page as data (laid out at the first call).
+    const LaidOutReport& Report() const;
+    int PageCount() const;
     int CurrentPage() const { return m_page; } // 0-based
     void ShowPage(int page);
     int Zoom() const { return m_zoom; } // percent
@@ -35,7 +39,7 @@ private:
     void ExportPdfAsked();
     void UpdateControls();
 
-    std::shared_ptr<const LaidOutReport> m_report;
+    std::shared_ptr<const ReportPages> m_report;
     int m_page = 0;
     int m_zoom = 100;
     QSpinBox* m_pageBox = nullptr;

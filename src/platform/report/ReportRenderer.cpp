@@ -1,15 +1,16 @@
 #include "platform/report/ReportRenderer.h"
 
+#include "platform/report/ReportPages.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <functional>
 
 namespace {
-
-constexpr double kMmPerPoint = 25.4 / 72.0;
 
 Qt::Alignment ToQt(ReportAlign a)
 {
@@ -121,8 +122,13 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
 {
     if (page < 0 || page >= int(report.pages.size()))
         return;
+    PaintLaidOutPage(painter, report, report.pages[page], s);
+}
+
+void PaintLaidOutPage(QPainter& painter, const LaidOutReport& report, const LaidOutPage& p,
+                      double s)
+{
     FontCache fonts(report.fontFamily, s);
-    const LaidOutPage& p = report.pages[page];
     painter.setPen(Qt::black);
     const double ruleLeft = report.marginLeft * s;
     const double ruleRight = (report.pageWidth - report.marginRight) * s;
@@ -167,14 +173,19 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
         PaintChart(painter, chart, s, fonts, report.fontSize);
 }
 
-bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* error)
+namespace {
+
+// Writes `count` pages into a PDF file, each taken from `page` as it is written.
+bool WritePdfPages(const LaidOutReport& frame, int count,
+                   const std::function<void(QPainter&, int, double)>& page, const QString& path,
+                   QString* error)
 {
     QPdfWriter writer(path);
     writer.setResolution(300);
-    writer.setPageSize(PageSizeOf(report));
+    writer.setPageSize(PageSizeOf(frame));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     writer.setCreator(QStringLiteral("Ruvo"));
-    writer.setTitle(QFileInfo(report.fileName).fileName());
+    writer.setTitle(QFileInfo(frame.fileName).fileName());
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
@@ -182,10 +193,10 @@ bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* 
         return false;
     }
     const double s = writer.resolution() / 25.4;
-    for (int i = 0; i < int(report.pages.size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
             writer.newPage();
-        PaintReportPage(painter, report, i, s);
+        page(painter, i, s);
     }
     if (!painter.end()) {
         if (error)
@@ -195,22 +206,61 @@ bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* 
     return true;
 }
 
-void PrintReport(const LaidOutReport& report, QPrinter& printer)
+// Prints the pages the printer's range asks for (all when it names none) of `count`.
+void PrintPages(const LaidOutReport& frame, int count,
+                const std::function<void(QPainter&, int, double)>& page, QPrinter& printer)
 {
     printer.setFullPage(true);
-    printer.setPageSize(PageSizeOf(report));
+    printer.setPageSize(PageSizeOf(frame));
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    const int last = int(report.pages.size());
     const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), last) : last;
+    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
     const double s = printer.resolution() / 25.4;
-    for (int page = from; page <= to; ++page) {
-        if (page > from)
+    for (int p = from; p <= to; ++p) {
+        if (p > from)
             printer.newPage();
-        PaintReportPage(painter, report, page - 1, s);
+        page(painter, p - 1, s);
     }
     painter.end();
+}
+
+} // namespace
+
+bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* error)
+{
+    return WritePdfPages(
+        report, int(report.pages.size()),
+        [&](QPainter& painter, int p, double s) { PaintReportPage(painter, report, p, s); }, path,
+        error);
+}
+
+bool ExportReportPdf(const ReportPages& report, const QString& path, QString* error)
+{
+    return WritePdfPages(
+        report.Frame(), report.PageCount(),
+        [&](QPainter& painter, int p, double s) {
+            PaintLaidOutPage(painter, report.Frame(), report.Page(p), s);
+        },
+        path, error);
+}
+
+void PrintReport(const LaidOutReport& report, QPrinter& printer)
+{
+    PrintPages(
+        report, int(report.pages.size()),
+        [&](QPainter& painter, int p, double s) { PaintReportPage(painter, report, p, s); },
+        printer);
+}
+
+void PrintReport(const ReportPages& report, QPrinter& printer)
+{
+    PrintPages(
+        report.Frame(), report.PageCount(),
+        [&](QPainter& painter, int p, double s) {
+            PaintLaidOutPage(painter, report.Frame(), report.Page(p), s);
+        },
+        printer);
 }

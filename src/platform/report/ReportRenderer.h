@@ -5,6 +5,7 @@
 class QFontMetricsF;
 class QPainter;
 class QPrinter;
+class ReportPages;
 
 // The text of a cell as it is drawn in `width`: whole when it fits; else shortened with an
 // ellipsis at its end, but for a right-aligned column caption, which keeps its end (a caption
@@ -15,10 +16,16 @@ QString FittedCellText(const QString& text, ReportLineKind kind, ReportAlign ali
 // Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
 // the millimetre.
 void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double pixelsPerMm);
+// The same for a page laid out on its own; `frame` gives the report's margins and font.
+void PaintLaidOutPage(QPainter& painter, const LaidOutReport& frame, const LaidOutPage& page,
+                      double pixelsPerMm);
 
 // Writes every page into a PDF file. False, with the reason in *error, when the file cannot be
 // written.
 bool ExportReportPdf(const LaidOutReport& report, const QString& path, QString* error);
+// The same, each page laid out as it is written, so that only one is held at a time.
+bool ExportReportPdf(const ReportPages& report, const QString& path, QString* error);
 
 // Prints the pages the printer's range asks for (all when it names none).
 void PrintReport(const LaidOutReport& report, QPrinter& printer);
+void PrintReport(const ReportPages& report, QPrinter& printer);

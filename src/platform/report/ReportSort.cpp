@@ -41,27 +41,53 @@ int CompareSortCells(const SortCell& x, const SortCell& y)
     return x.folded.compare(y.folded);
 }
 
-bool SameGroup(const QVariantList& a, const QVariantList& b, const std::vector<int>& columns,
+bool SameGroup(const ReportRecords& records, int a, int b, const std::vector<int>& columns,
                int levels)
 {
     for (int g = 0; g < levels; ++g) {
-        if (CompareForSort(FieldAt(a, columns[g]), FieldAt(b, columns[g])) != 0)
+        if (CompareForSort(records.Value(a, columns[g]), records.Value(b, columns[g])) != 0)
             return false;
+    }
+    return true;
+}
+
+// True when the records stand in the keys' order already, as a source ordered like its report
+// gives them: the sort is then skipped, and with it a key per record held at once.
+bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
+             const std::vector<int>& order)
+{
+    std::vector<SortCell> previous(keys.size()), current(keys.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        for (size_t k = 0; k < keys.size(); ++k)
+            current[k] = MakeSortCell(records.Value(order[i], keys[k].column));
+        if (i > 0) {
+            for (size_t k = 0; k < keys.size(); ++k) {
+                const int c = CompareSortCells(previous[k], current[k]);
+                if (c == 0)
+                    continue;
+                if (keys[k].descending ? c < 0 : c > 0)
+                    return false;
+                break;
+            }
+        }
+        std::swap(previous, current);
     }
     return true;
 }
 
 } // namespace
 
-void SortRecords(const RecordTable& records, const std::vector<ReportSortField>& keys,
+void SortRecords(const ReportRecords& records, const std::vector<ReportSortField>& keys,
                  std::vector<int>& order)
 {
+    if (InOrder(records, keys, order))
+        return;
     const size_t n = order.size();
     std::vector<std::vector<SortCell>> cells(keys.size());
     for (size_t k = 0; k < keys.size(); ++k) {
         cells[k].reserve(n);
         for (int index : order)
-            cells[k].push_back(MakeSortCell(FieldAt(records.rows[index], keys[k].column)));
+            cells[k].push_back(MakeSortCell(records.Value(index, keys[k].column)));
     }
     std::vector<int> positions(n);
     for (size_t i = 0; i < n; ++i)
@@ -80,8 +106,8 @@ void SortRecords(const RecordTable& records, const std::vector<ReportSortField>&
     order = std::move(sorted);
 }
 
-void OrderGroupsByTotal(const RecordTable& records, const std::vector<int>& groupColumns, int level,
-                        const std::function<double(const QVariantList&)>& value, bool descending,
+void OrderGroupsByTotal(const ReportRecords& records, const std::vector<int>& groupColumns,
+                        int level, const std::function<double(int record)>& value, bool descending,
                         std::vector<int>& order)
 {
     struct Block
@@ -96,15 +122,14 @@ void OrderGroupsByTotal(const RecordTable& records, const std::vector<int>& grou
         // One group of the levels above: its groups of this level are reordered.
         size_t parentEnd = parent + 1;
         while (parentEnd < order.size() &&
-               SameGroup(records.rows[order[parentEnd]], records.rows[order[parent]], groupColumns,
-                         level))
+               SameGroup(records, order[parentEnd], order[parent], groupColumns, level))
             ++parentEnd;
         std::vector<Block> blocks;
         for (size_t i = parent; i < parentEnd;) {
             Block b{i, i, 0};
-            while (b.to < parentEnd && SameGroup(records.rows[order[b.to]], records.rows[order[i]],
-                                                 groupColumns, level + 1)) {
-                b.total += value(records.rows[order[b.to]]);
+            while (b.to < parentEnd &&
+                   SameGroup(records, order[b.to], order[i], groupColumns, level + 1)) {
+                b.total += value(order[b.to]);
                 ++b.to;
             }
             i = b.to;

@@ -1,12 +1,13 @@
 #include "platform/report/ReportWrap.h"
 
+#include "platform/report/ReportLayout.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <optional>
 
 namespace {
-constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kPixelsPerMm = 20; // measuring resolution
 } // namespace
 
@@ -28,6 +29,12 @@ QStringList WrapText(const QString& text, double widthMm, const QString& family,
         return gui ? metrics->horizontalAdvance(s) / kPixelsPerMm
                    : s.size() * points * kMmPerPoint * 0.55;
     };
+    // Most cells fit as they stand: a text of single blanks between words, which the word loop
+    // below would give back whole when it fits, is measured once.
+    const bool plain = !text.contains(u'\n') && !text.startsWith(u' ') && !text.endsWith(u' ') &&
+                       !text.contains(QLatin1String("  "));
+    if (plain && width(text) <= widthMm)
+        return {text};
     QStringList out;
     for (const QString& paragraph : text.split(u'\n')) {
         QString line;
