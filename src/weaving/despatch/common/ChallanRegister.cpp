@@ -189,6 +189,8 @@ void ChallanRegister::SetFormulas(ReportForm& report)
 
 QString ChallanRegister::ReportFile()
 {
+    if (m_options.ReportFileOf)
+        return QStringLiteral("\\RPTFILES\\") + m_options.ReportFileOf(Order());
     const QString own = m_options.Orders[Order()].ReportFile;
     return QStringLiteral("\\RPTFILES\\") + (own.isEmpty() ? m_options.ReportFile : own);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 class DataCombo;
@@ -49,6 +50,9 @@ struct ChallanRegisterOptions
     // False for a register of entries without a date (an opening entry): no date frame, no date
     // in the selection, the sub-header or the on-screen list.
     bool Dated = true;
+    // The report file chosen by the form's own options as well (a detailed or summary register),
+    // given the chosen order; empty for the files above.
+    std::function<QString(int order)> ReportFileOf;
 };
 
 class ChallanRegister : public QObject, private ReportFormRules
