@@ -160,6 +160,23 @@ void BM_PlainBeamCardJoin(benchmark::State& state)
 }
 BENCHMARK(BM_PlainBeamCardJoin)->Unit(benchmark::kMillisecond);
 
+// The same join written into the work table as plain SQL (what a fill costs at the least).
+void BM_PlainBeamCardInsert(benchmark::State& state)
+{
+    Connection& cn = Company();
+    for (auto _ : state) {
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("DELETE FROM tbl_TempLoomsJobworkBeamCard"));
+        cn.Execute(QStringLiteral(
+            "INSERT INTO tbl_TempLoomsJobworkBeamCard (BeamNo, ChallanDate, TakaNo, TakaMtrs, "
+            "TakaWt) SELECT i.BeamNo, m.ChallanDate, t.TakaNo, t.Mtrs, t.Wt FROM "
+            "tbl_LoomsJbwkBeamIssueTrn i JOIN tbl_LoomsJbwkBeamIssueMan m ON m.SrNo = i.SrNo LEFT "
+            "JOIN tbl_LoomsJbwkTakaRecdTrn t ON t.BeamNo = i.BeamNo ORDER BY i.BeamNo, t.TakaNo"));
+        cn.CommitTrans();
+    }
+}
+BENCHMARK(BM_PlainBeamCardInsert)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -174,8 +174,21 @@ FROM qry_LoomsJbwkBeamIssueEntryReport r
 -- The beam card: each beam sent to a jobworker with its issue line and loading, and one row per
 -- taka received woven from it in any position (a beam without takas has one row with the taka
 -- columns Null). BeamWithJbwkDays counts from the issue challan to the last taka of a finished
--- beam, or to today while the beam is still with the jobworker.
+-- beam, or to today while the beam is still with the jobworker. The lines naming a beam are
+-- gathered once (woven), so that each beam finds its takas by one look-up.
 CREATE VIEW qry_LoomsJbwkBeamCard AS
+WITH woven AS (
+    SELECT BeamNo AS Beam, SrNo, RowNo FROM tbl_LoomsJbwkTakaRecdTrn
+    WHERE BeamNo IS NOT NULL AND BeamNo <> ''
+    UNION ALL
+    SELECT BeamNoOfPosition2, SrNo, RowNo FROM tbl_LoomsJbwkTakaRecdTrn
+    WHERE BeamNoOfPosition2 IS NOT NULL AND BeamNoOfPosition2 <> ''
+    UNION ALL
+    SELECT BeamNoOfPosition3, SrNo, RowNo FROM tbl_LoomsJbwkTakaRecdTrn
+    WHERE BeamNoOfPosition3 IS NOT NULL AND BeamNoOfPosition3 <> ''),
+lasttaka AS (
+    SELECT w.Beam AS Beam, max(m.ChallanDate) AS MaxOfTakaRecdDate
+    FROM woven w JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = w.SrNo GROUP BY w.Beam)
 SELECT r.SrNo AS SrNo, r.ChallanNo AS ChallanNo, r.EffectiveChallanNo AS EffectiveChallanNo,
        r.ChallanDate AS ChallanDate, r.PartyCode AS PartyCode, r.PartyName AS PartyName,
        r.BeamNo AS BeamNo, r.EffectiveBeamNo AS EffectiveBeamNo, r.YarnName AS YarnName,
@@ -190,15 +203,12 @@ SELECT r.SrNo AS SrNo, r.ChallanNo AS ChallanNo, r.EffectiveChallanNo AS Effecti
        tt.TakaNo AS TakaNo, tm.ItemCode AS TakaGreyCode, ti.Name AS TakaGreyName,
        tt.Mtrs AS TakaMtrs, tt.Wt AS TakaWt, tt.Remarks AS Remarks
 FROM qry_LoomsJbwkBeamIssueEntryReport r
-     LEFT JOIN qry_LoomsJbwkBeamNosInTaka n ON n.BeamNo = r.BeamNo
-     LEFT JOIN tbl_LoomsJbwkTakaRecdTrn tt ON tt.SrNo = n.SrNo AND tt.TakaNo = n.TakaNo
+     LEFT JOIN woven w ON w.Beam = r.BeamNo
+     LEFT JOIN tbl_LoomsJbwkTakaRecdTrn tt ON tt.SrNo = w.SrNo AND tt.RowNo = w.RowNo
      LEFT JOIN tbl_LoomsJbwkTakaRecdMan tm ON tm.SrNo = tt.SrNo
      LEFT JOIN tbl_LoomsJbwkLoomsMaster tl ON tl.Code = tt.LoomCode
      LEFT JOIN tbl_ItemMaster ti ON ti.Code = tm.ItemCode
-     LEFT JOIN (SELECT b.BeamNo AS BeamNo, max(bm.ChallanDate) AS MaxOfTakaRecdDate
-                FROM qry_LoomsJbwkBeamNosInTaka b
-                     JOIN tbl_LoomsJbwkTakaRecdMan bm ON bm.SrNo = b.SrNo
-                GROUP BY b.BeamNo) x ON x.BeamNo = r.BeamNo;
+     LEFT JOIN lasttaka x ON x.Beam = r.BeamNo;
 
 -- The beam card's work table, emptied and refilled by every run under its flag.
 CREATE TABLE tbl_TempLoomsJobworkBeamCard (
