@@ -232,28 +232,37 @@ void frmLoomsJobworkTakaRecdEntry::BuildLayout()
     const int linesAt = layout->indexOf(Challan().MSHFlexGrid1->parentWidget());
     layout->insertLayout(linesAt, quality);
 
-    // The weights' totals beside the frame's metres and weight.
+    // The taka lines leave room for the beam grid below them, within 768 pixels.
+    Challan().MSHFlexGrid1->setMinimumHeight(140);
+    Challan().MSHFlexGrid1->setMaximumHeight(170);
+    // The weights' totals on the row of the frame's metres and weight.
     QWidget* frame = Challan().MSHFlexGrid1->parentWidget();
     auto* frameLayout = static_cast<QVBoxLayout*>(frame->layout());
-    auto* weights = new QHBoxLayout;
+    auto* totals = frameLayout->count() > 1
+                       ? qobject_cast<QGridLayout*>(frameLayout->itemAt(1)->layout())
+                       : nullptr;
+    if (totals == nullptr) {
+        totals = new QGridLayout;
+        frameLayout->addLayout(totals);
+    }
     txtTotAvgWt = TotalBox(frame, "txtTotAvgWt");
     txtTotShouldBeWt = TotalBox(frame, "txtTotShouldBeWt");
     txtTotWtDiff = TotalBox(frame, "txtTotWtDiff");
-    weights->addWidget(new QLabel(QStringLiteral("Avg. Wt. :"), frame));
-    weights->addWidget(txtTotAvgWt);
-    weights->addWidget(new QLabel(QStringLiteral("Should Be :"), frame));
-    weights->addWidget(txtTotShouldBeWt);
-    weights->addWidget(new QLabel(QStringLiteral("Wt. Diff :"), frame));
-    weights->addWidget(txtTotWtDiff);
-    weights->addStretch();
-    frameLayout->addLayout(weights);
+    int at = 4;
+    for (const auto& [caption, box] :
+         {std::pair{"Avg. Wt. :", txtTotAvgWt}, std::pair{"Should Be :", txtTotShouldBeWt},
+          std::pair{"Wt. Diff :", txtTotWtDiff}}) {
+        box->setMaximumWidth(80);
+        totals->addWidget(new QLabel(QString::fromLatin1(caption), frame), 0, at++);
+        totals->addWidget(box, 0, at++);
+    }
 
     FrameBemDetails = new QGroupBox(QStringLiteral("Loaded Beam Details"), this);
     FrameBemDetails->setObjectName(QStringLiteral("FrameBemDetails"));
     auto* beams = new QVBoxLayout(FrameBemDetails);
     MSHBeamDetails = Named<FlexGrid>(FrameBemDetails, QStringLiteral("MSHBeamDetails"));
-    MSHBeamDetails->setMinimumHeight(95);
-    MSHBeamDetails->setMaximumHeight(120);
+    MSHBeamDetails->setMinimumHeight(100);
+    MSHBeamDetails->setMaximumHeight(100);
     beams->addWidget(MSHBeamDetails);
     layout->insertWidget(layout->indexOf(frame) + 1, FrameBemDetails);
     BeamDetailsGridDimAndTitle();
@@ -584,9 +593,13 @@ void frmLoomsJobworkTakaRecdEntry::BeamDetailsGridDimAndTitle()
         grid.SetColWidth(c, columns[c].Width);
         grid.SetColAlignment(c, columns[c].Align);
     }
-    for (int r = 1; r < grid.Rows(); ++r)
+    // Low rows: the three positions of a loom show at once.
+    grid.SetRowHeightMin(0);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        grid.SetRowHeight(r, 300);
         for (int c = 0; c < 8; ++c)
             grid.SetCellBackColorAt(r, c, c == bcBhiran ? OpenColour : ProductionColour);
+    }
 }
 
 void frmLoomsJobworkTakaRecdEntry::BeamDetailsClearGrid()
