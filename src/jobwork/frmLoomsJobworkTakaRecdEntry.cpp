@@ -200,7 +200,10 @@ QLineEdit* TotalBox(QWidget* parent, const char* name)
 frmLoomsJobworkTakaRecdEntry::frmLoomsJobworkTakaRecdEntry()
 {
     MakeChallan(TakaRecdOptions(*this));
+    // The caption heads the form; the boxes keep the entry's own title.
     SetCaption(QStringLiteral("Taka Received Entry-Jobwork"));
+    if (auto* heading = findChild<QLabel*>(QStringLiteral("lblTitle")))
+        heading->setText(QStringLiteral("Taka Received Entry-Jobwork"));
     BuildLayout();
     Wire();
 }
