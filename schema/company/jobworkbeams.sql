@@ -170,3 +170,79 @@ SELECT r.*, COALESCE(p.ProdTakas, 0) AS ProdTakas, COALESCE(p.ProdMtrs, 0) AS Pr
 FROM qry_LoomsJbwkBeamIssueEntryReport r
      LEFT JOIN (SELECT BeamNo, count(*) AS ProdTakas, sum(Mtrs) AS ProdMtrs
                 FROM qry_LoomsJbwkBeamNosInTaka GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo;
+
+-- The beam card: each beam sent to a jobworker with its issue line and loading, and one row per
+-- taka received woven from it in any position (a beam without takas has one row with the taka
+-- columns Null). BeamWithJbwkDays counts from the issue challan to the last taka of a finished
+-- beam, or to today while the beam is still with the jobworker. The lines naming a beam are
+-- gathered once (woven), so that each beam finds its takas by one look-up.
+CREATE VIEW qry_LoomsJbwkBeamCard AS
+WITH woven AS (
+    SELECT BeamNo AS Beam, SrNo, RowNo FROM tbl_LoomsJbwkTakaRecdTrn
+    WHERE BeamNo IS NOT NULL AND BeamNo <> ''
+    UNION ALL
+    SELECT BeamNoOfPosition2, SrNo, RowNo FROM tbl_LoomsJbwkTakaRecdTrn
+    WHERE BeamNoOfPosition2 IS NOT NULL AND BeamNoOfPosition2 <> ''
+    UNION ALL
+    SELECT BeamNoOfPosition3, SrNo, RowNo FROM tbl_LoomsJbwkTakaRecdTrn
+    WHERE BeamNoOfPosition3 IS NOT NULL AND BeamNoOfPosition3 <> ''),
+lasttaka AS (
+    SELECT w.Beam AS Beam, max(m.ChallanDate) AS MaxOfTakaRecdDate
+    FROM woven w JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = w.SrNo GROUP BY w.Beam)
+SELECT r.SrNo AS SrNo, r.ChallanNo AS ChallanNo, r.EffectiveChallanNo AS EffectiveChallanNo,
+       r.ChallanDate AS ChallanDate, r.PartyCode AS PartyCode, r.PartyName AS PartyName,
+       r.BeamNo AS BeamNo, r.EffectiveBeamNo AS EffectiveBeamNo, r.YarnName AS YarnName,
+       r.LotNo AS LotNo, r.Ends AS Ends, r.Takas AS Takas, r.Mtrs AS Mtrs, r.GWt AS GWt,
+       r.TWt AS TWt, r.NetWt AS NetWt, r.Poothas AS Poothas, r.BeamPosition AS BeamPosition,
+       r.BeamCompleted AS BeamCompleted, r.BeamLoadedDate AS BeamLoadedDate,
+       x.MaxOfTakaRecdDate AS MaxOfTakaRecdDate,
+       CAST(julianday(CASE WHEN r.BeamCompleted = 'YES' AND x.MaxOfTakaRecdDate IS NOT NULL
+                           THEN x.MaxOfTakaRecdDate ELSE date('now', 'localtime') END) -
+            julianday(r.ChallanDate) AS INTEGER) AS BeamWithJbwkDays,
+       tm.ChallanDate AS TakaRecdDate, tt.LoomCode AS LoomCode, tl.Name AS LoomName,
+       tt.TakaNo AS TakaNo, tm.ItemCode AS TakaGreyCode, ti.Name AS TakaGreyName,
+       tt.Mtrs AS TakaMtrs, tt.Wt AS TakaWt, tt.Remarks AS Remarks
+FROM qry_LoomsJbwkBeamIssueEntryReport r
+     LEFT JOIN woven w ON w.Beam = r.BeamNo
+     LEFT JOIN tbl_LoomsJbwkTakaRecdTrn tt ON tt.SrNo = w.SrNo AND tt.RowNo = w.RowNo
+     LEFT JOIN tbl_LoomsJbwkTakaRecdMan tm ON tm.SrNo = tt.SrNo
+     LEFT JOIN tbl_LoomsJbwkLoomsMaster tl ON tl.Code = tt.LoomCode
+     LEFT JOIN tbl_ItemMaster ti ON ti.Code = tm.ItemCode
+     LEFT JOIN lasttaka x ON x.Beam = r.BeamNo;
+
+-- The beam card's work table, emptied and refilled by every run under its flag.
+CREATE TABLE tbl_TempLoomsJobworkBeamCard (
+    TempTableRowNo     INTEGER,
+    SrNo               INTEGER,
+    ChallanNo          TEXT,
+    EffectiveChallanNo TEXT,
+    ChallanDate        TEXT,
+    PartyCode          INTEGER,
+    PartyName          TEXT,
+    BeamNo             TEXT,
+    EffectiveBeamNo    TEXT,
+    YarnName           TEXT,
+    LotNo              TEXT,
+    Ends               REAL,
+    Takas              REAL,
+    Mtrs               REAL,
+    GWt                REAL,
+    TWt                REAL,
+    NetWt              REAL,
+    Poothas            REAL,
+    BeamPosition       TEXT,
+    BeamCompleted      TEXT,
+    BeamLoadedDate     TEXT,
+    MaxOfTakaRecdDate  TEXT,
+    BeamWithJbwkDays   INTEGER,
+    TakaRecdDate       TEXT,
+    LoomCode           INTEGER,
+    LoomName           TEXT,
+    TakaNo             TEXT,
+    EffectiveTakaNo    TEXT,
+    TakaGreyCode       INTEGER,
+    TakaGreyName       TEXT,
+    TakaMtrs           REAL,
+    TakaWt             REAL,
+    Remarks            TEXT
+);

@@ -53,3 +53,31 @@ CREATE INDEX idx_LoomsJbwkTakaRecdTrn_LoomCode ON tbl_LoomsJbwkTakaRecdTrn (Loom
 CREATE INDEX idx_LoomsJbwkTakaRecdTrn_BeamNo ON tbl_LoomsJbwkTakaRecdTrn (BeamNo);
 CREATE INDEX idx_LoomsJbwkTakaRecdTrn_GradeCode ON tbl_LoomsJbwkTakaRecdTrn (GradeCode);
 CREATE INDEX idx_LoomsJbwkTakaRecdTrn_ShadeCode ON tbl_LoomsJbwkTakaRecdTrn (ShadeCode);
+
+-- One row per taka received from a jobworker with its challan, the jobworker, the quality woven,
+-- the jobwork loom and the grade and shade: the register, the on-screen list and the last taka a
+-- jobworker sent of a quality (the next number is proposed from it). A line whose loom, grade or
+-- shade has gone is kept (outer joins).
+CREATE VIEW qry_LoomsJbwkTakaRecdEntryReport AS
+SELECT m.SrNo AS SrNo, m.ChallanNo AS ChallanNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.ChallanNo))) || m.ChallanNo AS EffectiveChallanNo,
+       m.ChallanDate AS ChallanDate, m.PartyCode AS PartyCode, a.Name AS PartyName,
+       m.ItemCode AS ItemCode, i.Name AS ItemName, i.ItemStdWt AS ItemStdWt,
+       t.RowNo AS RowNo, t.TakaNo AS TakaNo, t.LoomCode AS LoomCode, l.Name AS LoomNo,
+       t.Mtrs AS Mtrs, t.Wt AS Wt, t.Remarks AS RemarksTrn, t.BeamNo AS BeamNo,
+       t.BeamNoOfPosition2 AS BeamNoOfPosition2, t.BeamNoOfPosition3 AS BeamNoOfPosition3,
+       t.BeamNoOfPosition4 AS BeamNoOfPosition4, t.BeamNoOfPosition5 AS BeamNoOfPosition5,
+       t.BeamNoOfPosition6 AS BeamNoOfPosition6, t.BeamNoOfPosition7 AS BeamNoOfPosition7,
+       t.BeamNoOfPosition8 AS BeamNoOfPosition8, t.BeamNoOfPosition9 AS BeamNoOfPosition9,
+       t.GradeCode AS GradeCode, g.Name AS GradeName, t.DesignNo AS DesignNo,
+       t.ShadeCode AS ShadeCode, s.ShadeName AS ShadeName, m.Remarks AS RemarksMan,
+       m.TotalTakas AS TotalTakas, m.TotalMtrs AS TotalMtrs, m.TotalWt AS TotalWt,
+       m.TakaNoPrefix AS TakaNoPrefix
+FROM tbl_LoomsJbwkTakaRecdTrn t
+     INNER JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode
+     LEFT JOIN tbl_LoomsJbwkLoomsMaster l ON l.Code = t.LoomCode
+     LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = t.GradeCode
+     LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = t.ShadeCode;

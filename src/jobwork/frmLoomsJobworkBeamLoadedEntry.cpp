@@ -47,7 +47,8 @@ template <class F> void OpenEntryFromBeamLoaded(const char* box)
     if (!RecordEntryForm::FocusIfUsable(
             form.template findChild<QWidget*>(QStringLiteral("cmd(0)"))))
         RecordEntryForm::FocusIfUsable(form.template findChild<QWidget*>(QString::fromLatin1(box)));
-    CenterInMainWindow(form);
+    // Beside the beam loading, at one third of the main window.
+    CenterInMainWindow(form, Placement::OneThird);
 }
 
 } // namespace

@@ -123,6 +123,12 @@ const std::vector<ColumnRef> BeamColumns = {
     {"tbl_LoomsJbwkTakaRecdTrn", "BeamNo"},
     {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition2"},
     {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition3"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition4"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition5"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition6"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition7"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition8"},
+    {"tbl_LoomsJbwkTakaRecdTrn", "BeamNoOfPosition9"},
 };
 
 struct MergeKindRule

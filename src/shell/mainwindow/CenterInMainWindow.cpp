@@ -21,6 +21,9 @@ void CenterInMainWindow(Form& form, Placement placement)
     case Placement::UpperThird:
         form.Move(W / 2 - w / 2, H / 3 - h / 2);
         break;
+    case Placement::OneThird:
+        form.Move(W / 3 - w / 3, H / 3 - h / 3);
+        break;
     case Placement::WholeInnerArea:
         form.Move(0, 0, W, H);
         break;

@@ -245,6 +245,8 @@ void ChallanRegister::SetFormulas(ReportForm& report)
 
 QString ChallanRegister::ReportFile()
 {
+    if (m_options.ReportFileOf)
+        return QStringLiteral("\\RPTFILES\\") + m_options.ReportFileOf(Order());
     QString file;
     for (const ParticularReportFiles& own : m_options.ParticularFiles)
         if (own.Field == m_options.Particulars[Particular()].Field)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct ChallanRegisterOptions
     // The "&Detailed" / "&Summary" choice; none when unset.
     std::optional<RegisterSummary> Summary;
     std::vector<ParticularReportFiles> ParticularFiles;
+    // The report file chosen by the form's own options as well (a detailed or summary register),
+    // given the chosen order; when set, it decides the file over the settings above.
+    std::function<QString(int order)> ReportFileOf;
 };
 
 class ChallanRegister : public QObject, private ReportFormRules
