@@ -114,9 +114,11 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     };
     GridLineOptions options;
     options.Style = LineEntryStyle::FloatingBox;
+    GridColumn item = text("Name", 1250);
+    item.ListOnly = QStringLiteral("Please Pressing The Enter Key....");
     options.Columns = {text("", 285),
                        GridColumn{QStringLiteral("Code"), 0, flexAlignRightCenter, -1},
-                       text("Name", 1250),
+                       item,
                        text("Remarks", 800),
                        number("Pics", 450, 0),
                        text("Yarn Base", 0),
@@ -338,6 +340,10 @@ void frmPurchaseEntryLooms::Form_Load()
     SetCaption(title);
     lblTitle->setText(title);
     optBasicAmt->setChecked(true);
+    // A return takes back a carton still in stock: its number comes from the carton list only.
+    cartons_->SetListOnly(10, billType_ == QLatin1String("RPR")
+                                  ? QStringLiteral("Please Pressing The Enter Key...")
+                                  : QString());
     MsgLineBreak = QStringLiteral("\r\n\n");
     Record().Form_Load();
     if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
