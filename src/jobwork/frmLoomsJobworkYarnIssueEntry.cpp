@@ -26,6 +26,7 @@ ChallanVoucherOptions YarnIssueOptions()
     o.PartyList = QStringLiteral("LoomsJbwkYarnIssuePartyName");
     o.LineList = QStringLiteral("LoomsJbwkYarnIssueCartonNo");
     const int right = flexAlignRightCenter;
+    // Wide enough for every title and a yarn's whole name.
     o.Columns = {
         {{QString(), 500}},
         {{QStringLiteral("Dummy"), 0}},
@@ -34,14 +35,14 @@ ChallanVoucherOptions YarnIssueOptions()
          false,
          QStringLiteral("Carton No. Not Entered...")},
         {{QStringLiteral("Item Code"), 0, right, 0}, QStringLiteral("ItemCodeForYarn")},
-        {{QStringLiteral("Item Name"), 1300},
+        {{QStringLiteral("Item Name"), 2700},
          QString(),
          false,
          QStringLiteral("Item Not Entered...")},
         {{QStringLiteral("Lot No."), 900}, QStringLiteral("LotNo")},
-        {{QStringLiteral("Denier"), 550}, QStringLiteral("Denier")},
+        {{QStringLiteral("Denier"), 800}, QStringLiteral("Denier")},
         {{QStringLiteral("Twist"), 800}, QStringLiteral("Twist")},
-        {{QStringLiteral("S/Z"), 400}, QStringLiteral("SorZ")},
+        {{QStringLiteral("S/Z"), 500}, QStringLiteral("SorZ")},
         {{QStringLiteral("Cheese"), 900, right, 0}, QStringLiteral("Cheese")},
         {{QStringLiteral("G. Wt."), 1000, right, 3}, QStringLiteral("GWt")},
         {{QStringLiteral("T. Wt."), 900, right, 3}, QStringLiteral("TWt")},
@@ -49,7 +50,7 @@ ChallanVoucherOptions YarnIssueOptions()
          QStringLiteral("NetWt"),
          false,
          QStringLiteral("Net. Wt. Not Entered...")},
-        {{QStringLiteral("Remarks"), 700}, QStringLiteral("Remarks")},
+        {{QStringLiteral("Remarks"), 1200}, QStringLiteral("Remarks")},
     };
     o.Totals = {
         {QStringLiteral("txtTotCheese"), QStringLiteral("Totals :"), QStringLiteral("TotalCheese"),

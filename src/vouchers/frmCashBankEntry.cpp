@@ -50,15 +50,43 @@ const BookDesign kDesigns[] = {
     {"ChequeBook", "Bank Cheque Entry", "Bank Cheque Entry", "Bank Name:", "Party Name:"},
 };
 
+// The on-account view's caption, which is also its title.
+const std::pair<const char*, const char*> kOnAccountCaptions[] = {
+    {"CashReceipts", "Cash Receipt (On Account)"},
+    {"CashPayments", "Cash Payment (On Account)"},
+    {"SlipBook", "Bank Slip Entry (On Account)"},
+    {"ChequeBook", "Bank Cheque Entry (On Account)"},
+};
+
+// The record options of the form: the book's vouchers; in the on-account view only those of one
+// account with a row marked on account, browsed without changes.
+RecordEntryOptions EntryOptions(const CashBankBookInfo& book, bool onAccount, qlonglong account)
+{
+    RecordEntryOptions options = VoucherEntryOptions(book.Type, QStringLiteral("Data Entry"));
+    if (!onAccount)
+        return options;
+    // The type is the book's own and the account a number: nothing typed reaches the text.
+    options.Where +=
+        QStringLiteral(" and SrNo in (select o.SrNo from tbl_TrnMan o where o.Type = "
+                       "'%1' and (o.AccCode = %2 or o.RefAccCode = %2) and (%3))")
+            .arg(book.Type, QString::number(account), frmCashBankEntry::OnAccountRows());
+    options.UnusedButtons = {RecordEntryForm::cmdNew,     RecordEntryForm::cmdSave,
+                             RecordEntryForm::cmdUpdate,  RecordEntryForm::cmdDelete,
+                             RecordEntryForm::cmdRefresh, RecordEntryForm::cmdReports,
+                             RecordEntryForm::cmdSearch};
+    return options;
+}
+
 } // namespace
 
 // The book is read once, when the form loads; an unknown selector opens the cash receipts.
 frmCashBankEntry::frmCashBankEntry()
-    : book_(CashBankBookOf(CashBankBook).value_or(*CashBankBookOf(QStringLiteral("CIR"))))
+    : book_(CashBankBookOf(CashBankBook).value_or(*CashBankBookOf(QStringLiteral("CIR")))),
+      onAccount_(OnAccountView == QLatin1String("YES"))
 {
     setObjectName(QStringLiteral("frmCashBankEntry"));
     BuildControls();
-    MakeRecord(VoucherEntryOptions(book_.Type, QStringLiteral("Data Entry")), txtSrNo);
+    MakeRecord(EntryOptions(book_, onAccount_, OnAccountCode.toLongLong()), txtSrNo);
     Record().Options().Deleted = AfterDelete::NewRecord;
     Record().Options().NotSavedQuestion =
         QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?");
@@ -278,6 +306,12 @@ void frmCashBankEntry::SetUpBook()
         lblRec->setText(QString::fromLatin1(d.rec));
         lblPaid->setText(QString::fromLatin1(d.paid));
     }
+    if (onAccount_)
+        for (const auto& [book, caption] : kOnAccountCaptions)
+            if (book_.Book == QLatin1String(book)) {
+                SetCaption(QString::fromLatin1(caption));
+                lblTitle->setText(QString::fromLatin1(caption));
+            }
     txtType->setText(book_.Type);
     if (!book_.Bank) {
         // The cash account stands in the box that is not the party's, and cannot be changed.
@@ -302,6 +336,7 @@ void frmCashBankEntry::Form_Load()
         cmdInvoiceWise->setEnabled(true);
     else
         cmdInvoiceWise->setEnabled(false);
+    KeepOnAccountBrowsing();
     txtPayAmount->setText(QStringLiteral("0"));
     lblAdjusted->setVisible(true);
     MsgLineBreak = QStringLiteral("\r\n\n");
@@ -315,6 +350,16 @@ void frmCashBankEntry::Form_QueryUnload(int& Cancel)
     }
     LedgerOpenerClosed();
     OnAccountView.clear();
+}
+
+// The on-account view only browses: the date, both accounts and the amount stay as shown.
+void frmCashBankEntry::KeepOnAccountBrowsing()
+{
+    if (!onAccount_)
+        return;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{DTPicker1, cmdGetRecName, cmdGetPaidName, txtAmount})
+        control->setEnabled(false);
 }
 
 QWidget* frmCashBankEntry::FirstField()

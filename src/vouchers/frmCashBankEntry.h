@@ -60,6 +60,15 @@ public:
     void MoveGridTextBox();
     void PrintSlip();
 
+    // The on-account view: the book's vouchers of account OnAccountCode whose rows are marked on
+    // account, to browse only. OnAccountView "YES" when the form loads asks for it.
+    bool OnAccountViewShown() const { return onAccount_; }
+    // The where-clause of the rows marked on account (their OnAccount column holds a true value).
+    static QString OnAccountRows();
+    // After the account pick of the on-account view: the form reopened on that view when the
+    // book holds such vouchers of the account, else "No On-Account Transactions Exists...".
+    static void IfOnAccount();
+
     // The book this form was loaded for, and the voucher the boxes hold.
     const CashBankBookInfo& Book() const { return book_; }
     CashBankVoucher VoucherFromBoxes() const;
@@ -115,6 +124,7 @@ private:
     void BuildControls();
     void BuildLayout();
     void SetUpBook();
+    void KeepOnAccountBrowsing();
     // Handlers, by concern.
     void WireKeys();
     void WireGrid();
@@ -154,6 +164,7 @@ private:
     void OpenOutstanding();
 
     CashBankBookInfo book_;
+    bool onAccount_ = false;
     std::unique_ptr<GridLineEntry> grid_;
     bool showing_ = false;                     // boxes are being filled from a stored voucher
     QList<Reconciliation::VoucherMark> marks_; // the bank's marks, across an update

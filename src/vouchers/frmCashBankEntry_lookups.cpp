@@ -9,10 +9,13 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,12 +47,30 @@ LookupHandBack NarrationHandBack()
             .ListParameters = {}};
 }
 
+// The account list fills the form's boxes; for the on-account view it only names the account
+// (frmHelp keeps it in OnAccountCode) and fills nothing.
+LookupHandBack AccountHandBack()
+{
+    LookupHandBack back =
+        TagThen(&frmCashBankEntry::FindRecord, SkipCall(&frmCashBankEntry::JumpToNextField));
+    back.Pick = [pick = back.Pick](QWidget& form, const LookupPick& picked) {
+        if (OnAccountView != QLatin1String("YES"))
+            pick(form, picked);
+    };
+    return back;
+}
+
+// The pick list's account pick for the on-account view ends here.
+[[maybe_unused]] const bool kOnAccountOpener = [] {
+    frmHelp::OnAccountOpener() = [] { frmCashBankEntry::IfOnAccount(); };
+    return true;
+}();
+
 } // namespace
 
 // The pick list hands the voucher form's picks back here.
 static const LookupHandBackTable cashBankHandBacks{
-    {"CashEntry",
-     TagThen(&frmCashBankEntry::FindRecord, SkipCall(&frmCashBankEntry::JumpToNextField))},
+    {"CashEntry", AccountHandBack()},
     {"NarrationCashBankEntryDescription", NarrationHandBack()},
 };
 
@@ -242,4 +263,35 @@ void frmCashBankEntry::WireKeys()
     On(txtExtraAmount[0]).LostFocus([this] {
         txtExtraAmount[0]->setText(FormatNumber(ValueOfText(txtExtraAmount[0]->text()), 2));
     });
+}
+
+// ---- The on-account view -----------------------------------------------------------------------
+
+QString frmCashBankEntry::OnAccountRows()
+{
+    return QStringLiteral("upper(trim(OnAccount)) in ('TRUE', '1', '-1')");
+}
+
+void frmCashBankEntry::IfOnAccount()
+{
+    const std::optional<CashBankBookInfo> book = CashBankBookOf(CashBankBook);
+    if (!book || !CompanyConnection)
+        return;
+    const qlonglong account = OnAccountCode.toLongLong();
+    if (!CompanyConnection->HasRow(QStringLiteral("select 1 from tbl_TrnMan where Type = ? and "
+                                                  "(AccCode = ? or RefAccCode = ?) and ") +
+                                       OnAccountRows(),
+                                   {book->Type, account, account})) {
+        MsgBox(QStringLiteral("No On-Account Transactions Exists..."), vbOKOnly,
+               QStringLiteral("On Account"));
+        return;
+    }
+    // A form open on the book's normal view closes first (it may ask about unsaved work); its
+    // close empties the selector, which the view then asks for again.
+    if (IsLoaded() && !Get().Unload())
+        return;
+    OnAccountView = QStringLiteral("YES");
+    frmCashBankEntry& form = Get();
+    form.Show();
+    CenterInMainWindow(form);
 }

@@ -102,6 +102,7 @@ void frmCashBankEntry::ClearFields()
     for (QWidget* w :
          std::initializer_list<QWidget*>{cmdGetRecName, cmdGetPaidName, txtAmount, cmdInvoiceWise})
         w->setEnabled(true);
+    KeepOnAccountBrowsing();
 }
 
 void frmCashBankEntry::LoadFields(const QVariantMap& row)
@@ -121,6 +122,7 @@ void frmCashBankEntry::LoadFields(const QVariantMap& row)
     cmdInvoiceWise->setEnabled(false);
     (book_.PartyIsFirst ? cmdGetRecName : cmdGetPaidName)
         ->setEnabled(LoadSettlements(*CompanyConnection, book_.Type, srNo).empty());
+    KeepOnAccountBrowsing();
 }
 
 void frmCashBankEntry::ShowLedgerVoucher(const CashBankVoucher& v)

@@ -3,15 +3,25 @@
 // with its exact rows; the form opened by its menu kinds.
 #include "SaleFixture.h"
 
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/purchase/PurchaseLedger.h"
 #include "bills/purchaselooms/frmPurchaseEntryLooms.h"
+#include "masters/MasterUses.h"
+#include "masters/frmInvoiceDocumentTypeMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/lookup/LedgerVoucher.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/Form1.h"
+#include "shell/mainwindow/MenuGating.h"
+#include "shell/mainwindow/mdimain.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/PickList.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,9 +59,39 @@ protected:
     void TearDown() override
     {
         FormHost::DestroyAll();
+        mdimain::Unload();
         ProcessEvents();
         boxes.reset();
         SaleFixture::TearDown();
+    }
+
+    // A stored weaving bill of one carton (25.5 - 0.5 kg at 180) from kParty, dated today.
+    PurchaseBill StoredBill(const QString& type, const QString& billNo, const QString& carton,
+                            const QString& orderNo = {})
+    {
+        PurchaseBill bill;
+        bill.Cartons = true;
+        bill.Type = type;
+        bill.Date = QDate::currentDate();
+        for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
+            *date = bill.Date;
+        bill.BVno = billNo;
+        bill.AccCode = kParty;
+        bill.BookCode = kPurchaseBook;
+        bill.OrdNo = orderNo;
+        PurchaseLine line{.ItemCode = 2, .Pieces = 1, .Rate = 180};
+        line.CartonNo = carton;
+        line.Cheese = 12;
+        line.GrossWt = 25.5;
+        line.TareWt = 0.5;
+        line.Quantity = 25;
+        line.Amount = 4500;
+        bill.Lines = {line};
+        bill.BasicAmt = 4500;
+        bill.InvoiceAmt = PurchaseBillTotal(bill);
+        QString message;
+        EXPECT_TRUE(SavePurchaseBill(Db(), bill, message)) << message.toStdString();
+        return bill;
     }
 
     frmPurchaseEntryLooms& Open(const char* kind, const char* payMode = "Credit")
@@ -181,6 +221,291 @@ TEST_F(LoomsPurchaseForm, ReturnAndCashKindsFollowTheSelectors)
     frmPurchaseEntryLooms& cash = Open("Pur", "Cash");
     EXPECT_EQ(cash.txtPartyCode->text(), QStringLiteral("1"));
     EXPECT_EQ(cash.txtBookCode->text(), QStringLiteral("3"));
+}
+
+// Every way in reaches this form on its kind: the three purchase leaves, the pad's purchase button
+// and a ledger row of a purchase or a return.
+TEST_F(LoomsPurchaseForm, EveryOpenerShowsTheFormOnItsKind)
+{
+    const PurchaseBill bought = StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), "5001");
+    const PurchaseBill returned =
+        StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
+    UserRights = QStringLiteral("Write");
+    mdimain& main = mdimain::Get();
+    main.resize(1024, 768);
+    main.show();
+    DisableMainMenus();
+    HideTypeMenus();
+    GateMenusForOpenCompany();
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+        const char* caption;
+        const char* type;
+        QString payMode; // the pay mode the opener set ("-" for none)
+        QString srNo;    // the bill shown: the last of its kind, or the ledger row's
+    };
+    const Case cases[] = {
+        {"credit leaf", [&] { main.ChooseMenu(QStringLiteral("mnuCreditPurchaseEntry")); },
+         "Purchase Entry", "PUR", QStringLiteral("Credit"), QString::number(bought.SrNo)},
+        {"cash leaf", [&] { main.ChooseMenu(QStringLiteral("mnuCashPurchaseEntry")); },
+         "Purchase Entry", "PUR", QStringLiteral("Cash"), QString::number(bought.SrNo)},
+        {"return leaf", [&] { main.ChooseMenu(QStringLiteral("mnuReturnPurchaseEntry")); },
+         "Return Purchase Entry", "RPR", QString(), QString::number(returned.SrNo)},
+        {"pad",
+         [] {
+             Form1::Get().Show();
+             Click(Form1::Get(), QStringLiteral("Command1"));
+         },
+         "Purchase Entry", "PUR", QStringLiteral("Credit"), QString::number(bought.SrNo)},
+        {"ledger row of a purchase",
+         [&] {
+             OpenLedgerVoucher(LedgerOpener::OnLineLedger, QStringLiteral("PUR"),
+                               QString::number(bought.SrNo));
+         },
+         "Purchase Entry", "PUR", QStringLiteral("-"), QString::number(bought.SrNo)},
+        {"ledger row of a return",
+         [&] {
+             OpenLedgerVoucher(LedgerOpener::OnLineLedger, QStringLiteral("RPR"),
+                               QString::number(returned.SrNo));
+         },
+         "Return Purchase Entry", "RPR", QStringLiteral("-"), QString::number(returned.SrNo)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (frmPurchaseEntryLooms::IsLoaded())
+            frmPurchaseEntryLooms::Get().Unload();
+        ProcessEvents();
+        c.open();
+        ProcessEvents();
+        ASSERT_TRUE(frmPurchaseEntryLooms::IsLoaded());
+        frmPurchaseEntryLooms& form = frmPurchaseEntryLooms::Get();
+        EXPECT_EQ(form.Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(form.txtType->text(), QString::fromLatin1(c.type));
+        if (c.payMode != QLatin1String("-"))
+            EXPECT_EQ(PurchasePayMode, c.payMode);
+        EXPECT_EQ(form.txtSrNo->text(), c.srNo);
+        EXPECT_EQ(form.txtBookCode->text(), QStringLiteral("3"));
+    }
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+// A weaving bill holds every master it names: its accounts, its item, its tax form and its
+// document type cannot be deleted while it stands, and can once it is deleted.
+TEST_F(LoomsPurchaseForm, AWeavingBillHoldsTheMastersItNames)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_InvoiceDocumentTypeMaster (Code, Name) VALUES "
+                                "(5, 'DEBIT NOTE')"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                                "(160, 'SED PAYABLE', 6000)"));
+    // Only the bill names the tax form and the party.
+    Db().Execute(QStringLiteral("DELETE FROM tbl_OrderBook"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 0"));
+    PurchaseBill bill;
+    bill.Cartons = true;
+    bill.Type = QStringLiteral("PUR");
+    bill.Date = QDate::currentDate();
+    for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
+        *date = bill.Date;
+    bill.BVno = QStringLiteral("G-1");
+    bill.AccCode = kParty;
+    bill.AgentCode = kAgent;
+    bill.BookCode = kPurchaseBook;
+    bill.InvDocumentTypeCode = 5;
+    bill.SalePurchaseTaxTypeCode = 7;
+    bill.Excise = {kExciseAccount, 8, 360};
+    bill.ExciseSED = {160, 2, 90};
+    bill.VAT = {kVatAccount, 4, 180};
+    bill.VATADD = {kAVatAccount, 1, 45};
+    PurchaseLine line{.ItemCode = 2, .Pieces = 1, .Rate = 180};
+    line.CartonNo = QStringLiteral("6001");
+    line.GrossWt = 25;
+    line.Quantity = 25;
+    line.Amount = 4500;
+    bill.Lines = {line};
+    bill.BasicAmt = 4500;
+    bill.InvoiceAmt = PurchaseBillTotal(bill);
+    QString message;
+    ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << message.toStdString();
+
+    auto masters = [&](bool held) {
+        const std::vector<qlonglong> accounts = {kParty, kAgent,      kPurchaseBook, kExciseAccount,
+                                                 160,    kVatAccount, kAVatAccount};
+        for (qlonglong account : accounts) {
+            EXPECT_EQ(MasterInUse(Db(), AccountUses(), account), held) << account;
+        }
+        EXPECT_EQ(MasterInUse(Db(), ItemUses(), 2), held);
+        EXPECT_EQ(MasterInUse(Db(), SalePurchaseTaxUses(), 7), held);
+        frmInvoiceDocumentTypeMaster& docs = frmInvoiceDocumentTypeMaster::Get();
+        docs.Show();
+        docs.FindRecord(QStringLiteral("5"));
+        boxes->Answer(vbYes);
+        Click(docs, QStringLiteral("cmd(5)"));
+        EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_InvoiceDocumentTypeMaster "
+                                       "WHERE Code = 5")),
+                  held ? 1 : 0);
+        if (held)
+            EXPECT_EQ(boxes->Shown().back().prompt,
+                      QStringLiteral("Deletion Denied...\r\nExists In Purchase Entry...\r\n"));
+        boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+        docs.Unload();
+    };
+    masters(true);
+    // The bill is deleted through its form.
+    frmPurchaseEntryLooms& form = Open("Pur");
+    form.Record().FindRecord(QString::number(bill.SrNo));
+    ASSERT_EQ(form.txtSrNo->text(), QString::number(bill.SrNo));
+    boxes->Answer(vbYes);
+    form.Record().cmd(5)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 0);
+    form.Unload();
+    masters(false);
+}
+
+// The order's completed quantity follows the bill through the form's save, update and delete;
+// a bill whose carton has gone to a department is refused deletion with the finding.
+TEST_F(LoomsPurchaseForm, TheOrderFollowsTheBillAndAnIssuedCartonHoldsIt)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_OrderBook (SrNo, OrderNo, OrderDate, PartyCode, "
+                                "ItemCode, TotalQty, CompletQty, Rate, OrderComplet) VALUES (2, "
+                                "'YO-7', '2024-05-01', ?, 2, 1000, 100, 180, 'NO')"),
+                 {kParty});
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("O-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("7001"), QString(), QStringLiteral("30"), QString()});
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    form.txtOrdNo->setText(QStringLiteral("YO-7"));
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1);
+    EXPECT_EQ(Completed(QStringLiteral("YO-7")), 130);
+
+    // The net weight changed on the grid and the bill updated: the order holds the new weight.
+    form.MSHFlexGrid1->SetTextMatrix(1, 14, QStringLiteral("28.000"));
+    form.MSHFlexGrid1->SetTextMatrix(1, 16, QStringLiteral("5040"));
+    boxes->Answer(vbYes);
+    form.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(Value(QStringLiteral("SELECT Quantity FROM tbl_PurTrn")).toDouble(), 28);
+    EXPECT_EQ(Completed(QStringLiteral("YO-7")), 128);
+
+    // The carton issued to a department: the bill cannot be deleted.
+    Db().Execute(QStringLiteral("INSERT INTO tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, "
+                                "DeptCode) VALUES (1, ?, '7001', 1)"),
+                 {QDate::currentDate()});
+    boxes->Answer(vbYes);
+    form.Record().cmd(5)->click();
+    ProcessEvents();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1);
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_TRUE(boxes->Shown().back().prompt.startsWith(QStringLiteral("Deletion Denied...")));
+    // The finding follows.
+    EXPECT_GT(boxes->Shown().back().prompt.trimmed().size(),
+              QStringLiteral("Deletion Denied...").size())
+        << boxes->Shown().back().prompt.toStdString();
+    EXPECT_EQ(Completed(QStringLiteral("YO-7")), 128);
+
+    Db().Execute(QStringLiteral("DELETE FROM tbl_LoomsYarnIssueEntry"));
+    boxes->Answer(vbYes);
+    form.Record().cmd(5)->click();
+    ProcessEvents();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 0);
+    EXPECT_EQ(Completed(QStringLiteral("YO-7")), 100);
+}
+
+// The item column and a return's carton column are filled from their lists only; a return's
+// carton list offers the cartons still in stock and its pick moves on to the cheese.
+TEST_F(LoomsPurchaseForm, ListOnlyColumnsAndTheReturnCartonList)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("8001"));
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-2"), QStringLiteral("8002"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, "
+                                "DeptCode) VALUES (1, ?, '8002', 1)"),
+                 {QDate::currentDate()});
+
+    frmPurchaseEntryLooms& form = Open("ReturnPurchase", "");
+    Pick(form, "PartyName", kParty);
+    form.HelpForField = QStringLiteral("AgentName");
+    form.JumpToNextField();
+    ASSERT_EQ(form.MSHFlexGrid1->Col(), 2);
+    TypeKeys(QStringLiteral("y"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Please Pressing The Enter Key...."));
+    EXPECT_EQ(form.txtGridTextBox->text(), QString());
+
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString()});
+    ASSERT_EQ(form.MSHFlexGrid1->Col(), 10);
+    TypeKeys(QStringLiteral("8"));
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Please Pressing The Enter Key..."));
+    EXPECT_EQ(form.txtGridTextBox->text(), QString());
+    // Alt with a letter stays the form's shortcut.
+    Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(boxes->Shown().size(), 2u);
+
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    EXPECT_EQ(frmHelp::Get().Caption(), QStringLiteral("Select Carton No....."));
+    FlexGrid& list = Control<FlexGrid>(frmHelp::Get(), QStringLiteral("MSHFlexGrid1"));
+    EXPECT_EQ(list.Rows(), 2); // 8002 has gone to a department
+    EXPECT_EQ(list.TextMatrix(1, 0), QStringLiteral("8001"));
+    EXPECT_EQ(list.TextMatrix(1, 1), QStringLiteral("25.000"));
+    PickFromHelp(QStringLiteral("8"));
+    EXPECT_FALSE(frmHelp::IsLoaded());
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 10), QStringLiteral("8001"));
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 11);
+    EXPECT_TRUE(form.txtGridTextBox->hasFocus());
+
+    // A purchase bill's carton column takes typing.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntryLooms& purchase = Open("Pur");
+    purchase.Record().cmd(0)->click();
+    Pick(purchase, "PartyName", kParty);
+    Pick(purchase, "AgentName", kAgent);
+    purchase.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString()});
+    TypeKeys(QStringLiteral("9001"));
+    EXPECT_EQ(purchase.txtGridTextBox->text(), QStringLiteral("9001"));
+    EXPECT_EQ(boxes->Shown().size(), 2u);
+}
+
+// The narration lists this form shares with the general purchase form fill this form; the order
+// list offers the party's open orders.
+TEST_F(LoomsPurchaseForm, SharedNarrationsFillThisFormAndTheOrderListThePartysOrders)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_NarrationMaster (Code, Name) VALUES (1, "
+                                "'SHREE ROADWAYS')"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_OrderBook (SrNo, OrderNo, OrderDate, PartyCode, "
+                                "ItemCode, TotalQty, CompletQty, Rate, OrderComplet) VALUES (2, "
+                                "'YO-9', '2024-05-01', ?, 2, 1000, 0, 180, 'NO')"),
+                 {kParty});
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Pick(form, "PartyName", kParty);
+    form.SSTab1->setCurrentIndex(2);
+    ProcessEvents();
+    Click(form, QStringLiteral("cmdNarrationTransporter"));
+    PickFromHelp(QStringLiteral("SHREE"));
+    EXPECT_EQ(form.txtTpt->text(), QStringLiteral("SHREE ROADWAYS"));
+    form.cmdNarrationLRNo->click();
+    PickFromHelp(QStringLiteral("SHREE"));
+    EXPECT_EQ(form.txtLRNo->text(), QStringLiteral("SHREE ROADWAYS"));
+    Click(form, QStringLiteral("cmdNarrationOrderNo"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    EXPECT_EQ(Control<FlexGrid>(frmHelp::Get(), QStringLiteral("MSHFlexGrid1")).TextMatrix(1, 0),
+              QStringLiteral("ORD-1"));
+    PickFromHelp(QStringLiteral("YO"));
+    EXPECT_EQ(form.txtOrdNo->text(), QStringLiteral("YO-9"));
+    EXPECT_TRUE(form.txtOrdNo->hasFocus());
 }
 
 } // namespace

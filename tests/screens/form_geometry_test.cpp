@@ -146,6 +146,7 @@ TEST_F(FormGeometryTest, PickedNamesShowWhole)
     } cases[] = {
         {"frmJournalEntry", "txtPartyName", "SHREE KRISHNA YARN TRADERS PVT LTD"},
         {"frmSaleEntry", "txtItmName", "POLYESTER VISCOSE SUITING 58 IN"},
+        {"frmPurchaseEntry", "txtItmName", "POLYESTER VISCOSE SUITING 58 IN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

@@ -532,4 +532,66 @@ INSTANTIATE_TEST_SUITE_P(Books, VoucherSlip,
                                                     {}}),
                          [](const auto& info) { return std::string(info.param.book); });
 
+// The on-account view: the account list, then the book's vouchers of that account with a row
+// marked on account, browsed only; an account without any says so and opens nothing.
+TEST_F(CashBankForm, TheOnAccountViewBrowsesTheAccountsOnAccountVouchers)
+{
+    const qlonglong first = StoredReceipt(1000);
+    const qlonglong plain = StoredReceipt(2000);
+    const qlonglong last = StoredReceipt(3000);
+    Db().Execute(QStringLiteral("UPDATE tbl_TrnMan SET OnAccount = 'True' WHERE Type = 'CIR' AND "
+                                "SrNo IN (?, ?) AND AccCode = ?"),
+                 {first, last, kParty});
+    // A cash form open on its normal view: the account pick of the view fills nothing of it.
+    mdimain& main = mdimain::Get();
+    main.resize(1024, 768);
+    main.show();
+    frmCashBankEntry& normal = Open("CashReceipts");
+    normal.Record().cmd(0)->click();
+    main.OnAccountView_Click(QStringLiteral("CashReceipts"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    EXPECT_EQ(frmHelp::Get().Caption(), QStringLiteral("Select Account Name....."));
+    boxes->Answer(vbYes); // the new voucher on the normal view is left unsaved
+    PickFromHelp(QStringLiteral("RAMA"));
+    ProcessEvents();
+    EXPECT_EQ(OnAccountCode, QString::number(kParty));
+
+    ASSERT_TRUE(frmCashBankEntry::IsLoaded());
+    frmCashBankEntry& view = frmCashBankEntry::Get();
+    EXPECT_TRUE(view.OnAccountViewShown());
+    EXPECT_EQ(view.Caption(), QStringLiteral("Cash Receipt (On Account)"));
+    EXPECT_EQ(view.lblTitle->text(), QStringLiteral("Cash Receipt (On Account)"));
+    // Only the moves act.
+    for (int i = 0; i <= 10; ++i) {
+        const bool move = i == 3 || i == 4 || i == 7 || i == 8;
+        EXPECT_EQ(view.cmd(i)->isEnabled(), move) << i;
+    }
+    for (QWidget* fixed :
+         std::initializer_list<QWidget*>{view.DTPicker1, view.cmdGetRecName, view.txtAmount})
+        EXPECT_FALSE(fixed->isEnabled()) << fixed->objectName().toStdString();
+    view.cmd(7)->click();
+    EXPECT_EQ(view.txtSrNo->text(), QString::number(first));
+    EXPECT_EQ(view.txtRecCode->text(), QString::number(kParty));
+    view.cmd(4)->click();
+    EXPECT_EQ(view.txtSrNo->text(), QString::number(last)); // the plain receipt is passed by
+    EXPECT_FALSE(view.cmdGetRecName->isEnabled());
+    view.cmd(8)->click();
+    EXPECT_EQ(view.txtSrNo->text(), QString::number(last));
+    EXPECT_NE(view.txtSrNo->text(), QString::number(plain));
+    EXPECT_TRUE(view.Unload());
+    EXPECT_EQ(OnAccountView, QString());
+
+    // An account without on-account vouchers in this book.
+    main.OnAccountView_Click(QStringLiteral("CashPayments"));
+    boxes->Answer(vbOK);
+    PickFromHelp(QStringLiteral("RAMA"));
+    ProcessEvents();
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("No On-Account Transactions Exists..."));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("On Account"));
+    EXPECT_FALSE(frmCashBankEntry::IsLoaded());
+    OnAccountView.clear();
+    mdimain::Unload();
+}
+
 } // namespace

@@ -12,9 +12,12 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/lookup/frmHelp.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/despatch/common/DespatchFlags.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -260,6 +263,32 @@ TEST_F(JobworkYarnIssue, AReadLoginWritesNothing)
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueMan")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueTrn")), 0);
+}
+
+// What the user reads on the carton grid and in the carton list: every column title whole, and a
+// yarn's whole name.
+TEST_F(JobworkYarnIssue, TheCartonGridAndListShowTheirTitlesAndTheYarnWhole)
+{
+    auto& form = Open<Form>();
+    FlexGrid& grid = Control<FlexGrid>(form, QStringLiteral("MSHFlexGrid1"));
+    const QFontMetrics metrics(grid.font());
+    const int margin = 12; // the cell's padding on both sides
+    for (int c = 0; c < grid.Cols(); ++c) {
+        if (grid.ColWidth(c) == 0)
+            continue;
+        const QString title = grid.TextMatrix(0, c);
+        EXPECT_GE(grid.columnWidth(c), metrics.horizontalAdvance(title) + margin)
+            << title.toStdString();
+    }
+    const QString yarn = QStringLiteral("POLYESTER YARN 80/72 SD");
+    EXPECT_GE(grid.columnWidth(4), metrics.horizontalAdvance(yarn) + margin);
+
+    HelpListKey = QStringLiteral("LoomsJbwkYarnIssueCartonNo");
+    frmHelp::Get().Show();
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    FlexGrid& list = Control<FlexGrid>(frmHelp::Get(), QStringLiteral("MSHFlexGrid1"));
+    EXPECT_GE(list.columnWidth(2), QFontMetrics(list.font()).horizontalAdvance(yarn) + margin);
+    frmHelp::Get().Unload();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/forms/RecordEntryFormOf.h"
 #include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,22 @@ protected:
     void RewriteWithRecord(Connection& connection, const QVariant& key) override
     {
         Derived::Store().WriteRows(connection, BillToWrite(key));
+    }
+    // The store's delete guard (a weaving purchase whose carton has left the stock), inside the
+    // deleting transaction; its finding follows "Deletion Denied..." in the refusal.
+    bool VerifyTable(const QVariant& key, QString& reasons) override
+    {
+        if (!Derived::Store().DeleteRefusal)
+            return true;
+        QString refusal =
+            Derived::Store().DeleteRefusal(*CompanyConnection, billType_, key.toLongLong());
+        if (refusal.isEmpty())
+            return true;
+        const QString denied = QStringLiteral("Deletion Denied...") + MsgLineBreak;
+        if (refusal.startsWith(denied))
+            refusal.remove(0, denied.size());
+        reasons += refusal.trimmed();
+        return false;
     }
     void DeleteWithRecord(Connection& connection, const QVariant& key) override
     {

@@ -53,6 +53,7 @@ RecordEntryOptions BillHeaderOptions(const QString& title, const QString& table,
     options.Nav = Navigation::WholeTable;
     options.Key = KeyRule::NextFromOne;
     options.MoveMessageTitle = title;
+    options.DeniedWithReasons = true; // a refused delete names what holds the bill
     if (connection)
         options.Database = [connection]() -> Connection& { return *connection; };
     return options;

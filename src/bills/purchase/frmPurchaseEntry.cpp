@@ -112,8 +112,21 @@ void frmPurchaseEntry::BuildItemTab()
     cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
     MakeGridAndTotals(page);
 
-    rows.Add(QStringLiteral("Item Name :"),
-             {cmdGetItemName, txtItmName, txtItmCode, stockLabel, txtItmStk});
+    // The picked item's whole name (30 capitals), on a row of its own so that its width does
+    // not widen the columns of the rows below.
+    txtItmName->setMinimumWidth(
+        txtItmName->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
+    auto* item = new QWidget(page);
+    auto* itemRow = new QHBoxLayout(item);
+    itemRow->setContentsMargins(0, 0, 0, 0);
+    itemRow->addWidget(new QLabel(QStringLiteral("Item Name :"), item));
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdGetItemName, txtItmName, txtItmCode,
+                                                      stockLabel, txtItmStk}) {
+        w->setParent(item);
+        itemRow->addWidget(w);
+    }
+    itemRow->addStretch(1);
+    rows.AddWide(item, 8);
     rows.Add(QStringLiteral("Pieces :"),
              {txtPieces, new QLabel(QStringLiteral("Quantity :"), page), txtQty,
               new QLabel(QStringLiteral("Rate :"), page), txtRate,

@@ -23,6 +23,15 @@ LookupHandBack Narration(const char* box)
     return FillBoxes<frmPurchaseEntry>({{0, box}});
 }
 
+// The narration lists the weaving purchase form shows too: the pick fills the form that showed
+// the list.
+LookupHandBack SharedNarration(const char* box)
+{
+    LookupHandBack back = Narration(box);
+    back.Target = ShowingForm({"frmPurchaseEntry", "frmPurchaseEntryLooms"});
+    return back;
+}
+
 } // namespace
 
 // The pick list hands the purchase form's picks back here.
@@ -40,11 +49,11 @@ static const LookupHandBackTable purchaseHandBacks{
     {"InvDocTypePurEntry",
      FillBoxes<frmPurchaseEntry>({{1, "txtInvDocTypeCode"}, {0, "txtInvDocTypeName"}}, "dtBillDt",
                                  SkipFocus(QStringLiteral("dtBillDt")))},
-    {"NarrationPurchaseEntryBillNo", Narration("txtBillNo")},
-    {"NarrationPurchaseEntryChNo", Narration("txtChlNo")},
+    {"NarrationPurchaseEntryBillNo", SharedNarration("txtBillNo")},
+    {"NarrationPurchaseEntryChNo", SharedNarration("txtChlNo")},
     {"NarrationPurchaseEntryOrderNo", Narration("txtOrdNo")},
-    {"NarrationPurchaseEntryLRNo", Narration("txtLRNo")},
-    {"NarrationPurchaseEntryTransporter", Narration("txtTpt")},
+    {"NarrationPurchaseEntryLRNo", SharedNarration("txtLRNo")},
+    {"NarrationPurchaseEntryTransporter", SharedNarration("txtTpt")},
     {"NarrationPurchaseEntryDescription", Narration("txtDescription")},
 };
 

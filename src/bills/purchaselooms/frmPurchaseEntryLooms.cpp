@@ -114,18 +114,20 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     };
     GridLineOptions options;
     options.Style = LineEntryStyle::FloatingBox;
+    GridColumn item = text("Name", 1250);
+    item.ListOnly = QStringLiteral("Please Pressing The Enter Key....");
     options.Columns = {text("", 285),
                        GridColumn{QStringLiteral("Code"), 0, flexAlignRightCenter, -1},
-                       text("Name", 1250),
-                       text("Remarks", 800),
-                       number("Pics", 450, 0),
+                       item,
+                       text("Remarks", 1000),
+                       number("Pics", 600, 0),
                        text("Yarn Base", 0),
-                       text("Denier", 700),
+                       text("Denier", 900),
                        text("Lot No", 1000),
-                       text("Grade", 550),
+                       text("Grade", 800),
                        text("S/Z", 500),
-                       text("Carton No", 1000),
-                       number("Cheese", 700, 0),
+                       text("Carton No", 1300),
+                       number("Cheese", 900, 0),
                        number("G.Wt.", 0, 3),
                        number("T.Wt.", 0, 3),
                        number("Net Wt.", 1200, 3),
@@ -338,6 +340,10 @@ void frmPurchaseEntryLooms::Form_Load()
     SetCaption(title);
     lblTitle->setText(title);
     optBasicAmt->setChecked(true);
+    // A return takes back a carton still in stock: its number comes from the carton list only.
+    cartons_->SetListOnly(10, billType_ == QLatin1String("RPR")
+                                  ? QStringLiteral("Please Pressing The Enter Key...")
+                                  : QString());
     MsgLineBreak = QStringLiteral("\r\n\n");
     Record().Form_Load();
     if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())

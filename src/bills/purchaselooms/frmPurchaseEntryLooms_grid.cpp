@@ -84,6 +84,12 @@ bool frmPurchaseEntryLooms::EnterOnColumn(int col)
         HelpForField = QStringLiteral("ItemName");
         return true;
     }
+    if (col == 10 && billType_ == QLatin1String("RPR")) {
+        HelpListKey = QStringLiteral("RetPurEntLoomsCartonNo");
+        if (RecordEntryForm::ShowHelp())
+            RecordEntryForm::ShowHelp()();
+        return true;
+    }
     if (col == 10) {
         const int row = MSHFlexGrid1->Row();
         if (billType_ == QLatin1String("PUR") && !CartonBeforeEdit.isEmpty() &&

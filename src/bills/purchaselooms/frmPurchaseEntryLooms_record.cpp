@@ -74,6 +74,17 @@ static const LookupHandBackTable loomsPurchaseHandBacks{
     {"InvDocTypePurLooms",
      FillBoxes<frmPurchaseEntryLooms>({{1, "txtInvDocTypeCode"}, {0, "txtInvDocTypeName"}},
                                       "dtBillDt", SkipFocus(QStringLiteral("dtBillDt")))},
+    {"RetPurEntLoomsCartonNo", TagThen(&frmPurchaseEntryLooms::FindReturnCarton)},
+    {"PurchaseOrderNo",
+     [] {
+         LookupHandBack back =
+             FillBoxes<frmPurchaseEntryLooms>({{0, "txtOrdNo"}}, "txtOrdNo", {}, true);
+         back.ListParameters = [](QWidget& form) {
+             return QVariantMap{{QStringLiteral("PartyCode"),
+                                 static_cast<frmPurchaseEntryLooms&>(form).txtPartyCode->text()}};
+         };
+         return back;
+     }()},
     {"PurchaseEntryTaxTypeLooms",
      FillBoxes<frmPurchaseEntryLooms>({{1, "txtSalePurTaxTypeCode"}, {0, "txtSalePurTaxTypeName"}},
                                       "txtBillAmtTot")},
@@ -326,6 +337,11 @@ void frmPurchaseEntryLooms::WireLookups()
                         {cmdGetVATADDName, "LoomsPurchaseEntryAVATName", "VATADDName"},
                         {cmdGetInvDocTypeName, "InvDocTypePurLooms", nullptr},
                         {cmdSalePurTaxType, "PurchaseEntryTaxTypeLooms", nullptr},
+                        {cmdNarrationBillNo, "NarrationPurchaseEntryBillNo", nullptr},
+                        {cmdNarrationChNo, "NarrationPurchaseEntryChNo", nullptr},
+                        {cmdNarrationLRNo, "NarrationPurchaseEntryLRNo", nullptr},
+                        {cmdNarrationTransporter, "NarrationPurchaseEntryTransporter", nullptr},
+                        {cmdNarrationOrderNo, "PurchaseOrderNo", nullptr},
                     });
     connect(cmdClearAgent, &QPushButton::clicked, this, [this] { ClearAgent(); });
     Record().BeforeCommand = [this](int index) { BeforeCommand(index); };
@@ -488,13 +504,8 @@ void frmPurchaseEntryLooms::WireKeys()
         On(per).LostFocus([this, per, amt] { TaxRateLeft(per, amt, false); });
     On(txtVATPer).LostFocus([this] { TaxRateLeft(txtVATPer, txtVATAmt, true); });
     On(txtVATADDPer).LostFocus([this] { TaxRateLeft(txtVATADDPer, txtVATADDAmt, true); });
-    On(txtDisPer).LostFocus([this] {
-        FormatBox(txtDisPer, 2);
-        if (ValueOf(txtDisPer) != 0)
-            txtDisAmt->setText(
-                MoneyText(PurchaseLineAmount(ValueOf(txtBillAmtSub), ValueOf(txtDisPer) / 100)));
-        CalcBillTotal();
-    });
+    // The discount is the amount typed; its rate is kept with the bill and only formatted.
+    On(txtDisPer).LostFocus([this] { FormatBox(txtDisPer, 2); });
     for (QLineEdit* box : {txtOctroiAmt, txtFreightAmt, txtDisAmt})
         On(box).LostFocus([this, box] {
             FormatBox(box, 2);

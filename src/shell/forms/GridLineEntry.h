@@ -52,6 +52,10 @@ struct GridColumn
     QLineEdit* LineBox = nullptr;
     // LineBoxes: a multi-line box instead (the line's remarks).
     QPlainTextEdit* LineText = nullptr;
+    // FloatingBox: a column filled only from its pick list. Typing into the box shows this
+    // message (information icon) and empties the box; Enter still opens the list.
+    // Empty for a column that takes typing.
+    QString ListOnly = QString();
 };
 
 struct GridTotal
@@ -206,6 +210,9 @@ public:
     // Enter in the box: the form's column rule, else a number column's check and format, then on
     // to the next column or, after the last, the end of the line.
     void EnterInBox();
+    // Makes column `col` filled only from its list (GridColumn::ListOnly), or typed again when
+    // `message` is empty: for a column whose list depends on the form's kind.
+    void SetListOnly(int col, const QString& message);
 
     // ---- LineBoxes -----------------------------------------------------------------------------
     // The five line buttons in a row, for the form's layout.

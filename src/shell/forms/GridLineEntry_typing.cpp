@@ -27,6 +27,15 @@ void GridLineEntry::HookFloatingBox()
             m_grid.setFocus(Qt::OtherFocusReason);
         }
     });
+    // A column filled only from its list: whatever the user types there is refused and emptied.
+    connect(m_box, &QLineEdit::textEdited, this, [this] {
+        const int col = m_grid.Col();
+        if (col < 0 || col >= int(m_options.Columns.size()) ||
+            m_options.Columns[col].ListOnly.isEmpty())
+            return;
+        m_box->clear();
+        MsgBox(m_options.Columns[col].ListOnly, vbInformation);
+    });
     m_form.On(&m_grid)
         .KeyDown([this](int& KeyCode, int) {
             if (KeyCode == vbKeyEscape && m_box->isVisible() && m_box->isEnabled()) {
@@ -64,6 +73,12 @@ void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)
 void GridLineEntry::MoveGridTextBox()
 {
     PlaceFloatingBox(m_grid, m_box);
+}
+
+void GridLineEntry::SetListOnly(int col, const QString& message)
+{
+    if (col >= 0 && col < int(m_options.Columns.size()))
+        m_options.Columns[col].ListOnly = message;
 }
 
 int GridLineEntry::NextEntryColumn(int col) const

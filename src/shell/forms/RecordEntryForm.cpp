@@ -482,7 +482,8 @@ void RecordEntryForm::DeleteRecord()
         if (!m_fields.VerifyTable(key, ValidationMessage)) {
             transaction.Rollback();
             QString text = QStringLiteral("Deletion Denied...");
-            if (m_options.Nav == Navigation::KeyList && !ValidationMessage.isEmpty())
+            if ((m_options.Nav == Navigation::KeyList || m_options.DeniedWithReasons) &&
+                !ValidationMessage.isEmpty())
                 text += QStringLiteral("\r\n") + ValidationMessage;
             if (m_options.DeniedTitle.isEmpty())
                 ShowRefusal(text);

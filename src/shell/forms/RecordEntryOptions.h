@@ -78,6 +78,8 @@ struct RecordEntryOptions
     AfterDelete Deleted = AfterDelete::ShowNeighbour;
     // The title of "Deletion Denied..." when it is not the form's Title.
     QString DeniedTitle;
+    // "Deletion Denied..." names the delete guard's reasons (always so for KeyList forms).
+    bool DeniedWithReasons = false;
     NewRecordTest NewTest = NewRecordTest::KeyBoxEmpty;
     KeyRule Key = KeyRule::NextFromOne;
     bool CanAddAndDelete =

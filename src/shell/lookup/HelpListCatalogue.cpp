@@ -574,7 +574,7 @@ std::vector<HelpList> MakeCatalogue()
         .FilterColumn = "CartonNo",
         .FilterWhere = "RetOrIssueDate is null",
         .OrderBy = "CartonNo",
-        .Widths = {2000, 0, 2000, 0, 0, 0, 0, 0, 0, 1200},
+        .Widths = {2000, 0, 3400, 0, 0, 0, 0, 0, 0, 1200}, // the yarn's whole name
         .Layout = HelpLayout::WiderWhenRows,
         .Locate = HelpLocate::Row,
         .KeyField = "CartonNo",

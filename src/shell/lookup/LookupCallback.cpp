@@ -1,6 +1,10 @@
 #include "shell/lookup/LookupCallback.h"
 
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,4 +41,23 @@ void FocusControl(QWidget& form, const QString& control, bool always)
 std::function<void(QWidget&)> SkipFocus(const QString& control)
 {
     return [control](QWidget& form) { FocusControl(form, control); };
+}
+
+std::function<QWidget*()> ShowingForm(std::initializer_list<const char*> formNames)
+{
+    QStringList names;
+    for (const char* name : formNames)
+        names << QString::fromLatin1(name);
+    return [names]() -> QWidget* {
+        QWidget* last = nullptr;
+        const QWidget* focus = QApplication::focusWidget();
+        for (Form* form : FormHost::LoadedForms()) {
+            if (!names.contains(form->objectName()))
+                continue;
+            if (focus && form->isAncestorOf(focus))
+                return form;
+            last = form;
+        }
+        return last;
+    };
 }

@@ -73,6 +73,11 @@ template <class Form> std::function<QWidget*()> LoadedForm()
     return []() -> QWidget* { return Form::IsLoaded() ? &Form::Get() : nullptr; };
 }
 
+// For a list key several forms show (a narration list shared by two bill forms): the loaded form,
+// of those named, that showed the list (it holds the focus when the list loads), else the one
+// loaded last; nullptr when none is loaded.
+std::function<QWidget*()> ShowingForm(std::initializer_list<const char*> formNames);
+
 // Writes a text into a caller's box by the box's name (text box, multi-line box, label, combo).
 void SetControlText(QWidget& form, const QString& control, const QString& text);
 // Gives a caller's control the focus when it is visible and enabled (or always, when asked).

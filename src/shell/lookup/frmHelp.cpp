@@ -8,6 +8,7 @@
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/HelpListCatalogue.h"
 #include "shell/lookup/HelpListQuery.h"
@@ -257,7 +258,13 @@ void frmHelp::CloseAfterPick()
     if (!Loaded())
         return;
     if (key_ != kTakaView) {
+        // The on-account view opens once the list has closed, so that it takes the focus.
+        const bool onAccount = OnAccountView == QLatin1String("YES");
+        if (onAccount && !Tag.isEmpty())
+            OnAccountCode = Tag;
         Unload();
+        if (onAccount && OnAccountOpener())
+            OnAccountOpener()(); // the dialog is gone: nothing of it is touched
         return;
     }
     // The taka view stays loaded with its list, ready for the next look-up.
@@ -351,3 +358,9 @@ Connection* frmHelp::ListConnection() const
 }
 
 static const FormRegistration registration{"frmHelp", HooksOf<frmHelp>()};
+
+std::function<void()>& frmHelp::OnAccountOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}

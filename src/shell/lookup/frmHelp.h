@@ -9,6 +9,7 @@
 #include "shell/lookup/HelpListRows.h"
 #include "shell/lookup/LookupCallback.h"
 
+#include <functional>
 #include <optional>
 
 class FlexGrid;
@@ -32,6 +33,11 @@ public:
 
     // The key whose list is loaded.
     const QString& ListKey() const { return key_; }
+
+    // After a pick or Escape in the grid while OnAccountView is "YES", the list closes, the
+    // picked account becomes OnAccountCode and this opener runs: the voucher form installs it to
+    // show the account's on-account vouchers (or say there are none).
+    static std::function<void()>& OnAccountOpener();
 
 protected:
     void Form_Load() override;

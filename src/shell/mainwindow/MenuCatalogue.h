@@ -3,21 +3,12 @@
 // buttons, so a pad button and its menu leaf open a form in exactly the same steps.
 #pragma once
 
+#include "shell/mainwindow/CenterInMainWindow.h"
+
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
-
-// Where an opened child form is placed in the main window's inner area.
-enum class Placement
-{
-    Centred,          // H/2 - h/2, W/2 - w/2
-    CentredUpLeft150, // the same, 150 twips further up and left
-    UpperThird,       // H/3 - h/2, W/2 - w/2
-    OneThird,         // H/3 - h/3, W/3 - w/3
-    WholeInnerArea,   // top 0, left 0, the inner area's height and width
-    None,             // the leaf places nothing
-};
 
 // What choosing a leaf does.
 enum class Command

@@ -6,7 +6,9 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/modStartUp.h"
 #include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "shell/helpers/modmaster_func.h"
+#include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/MenuLeaves.h"
@@ -258,4 +260,12 @@ void mdimain::mnuSelectCompany_Click()
             company->setEnabled(true);
         throw; // shown by the handler as the list's in-use message
     }
+}
+
+void mdimain::OnAccountView_Click(const QString& book)
+{
+    CashBankBook = book;
+    HelpListKey = QStringLiteral("CashEntry");
+    OnAccountView = QStringLiteral("YES");
+    frmHelp::Get().Show();
 }

@@ -46,6 +46,11 @@ public:
     void mnuSelectCompany_Click();
     void mnuExit_Click();
 
+    // The on-account view of a cash or bank book ("CashReceipts", "CashPayments", "SlipBook",
+    // "ChequeBook"): the account list, whose pick shows the book's on-account vouchers of that
+    // account. No menu item is bound to it.
+    void OnAccountView_Click(const QString& book);
+
     // What ends the program once the user has confirmed; tests replace it.
     static std::function<void()>& EndProgram();
 
