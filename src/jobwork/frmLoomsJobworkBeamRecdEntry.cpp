@@ -19,6 +19,7 @@ ChallanVoucherOptions RecdOptions()
     o.LineTable = QStringLiteral("tbl_LoomsJbwkBeamRecdTrn");
     o.LineKeyField = QStringLiteral("BeamNo");
     o.FrameCaption = QStringLiteral("Baam Details");
+    o.SerialCaption = QStringLiteral("Serial Number :");
     o.PartyList = QStringLiteral("LoomsJbwkBeamRecdPartyName");
     // The beam number and the challan number are the jobworker's own.
     o.KeyTyped = true;

@@ -14,7 +14,6 @@
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +36,8 @@ ChallanVoucherOptions LotWiseOpeningOptions()
     o.LineTable = QStringLiteral("tbl_LoomsJbwkPartyLotWiseOpStkTrn");
     o.LineKeyField = QStringLiteral("ItemCodeForYarn");
     o.FrameCaption = QStringLiteral("Lot Details");
+    o.SerialCaption = QStringLiteral("Serial Number :");
+    o.Jhangad = true;
     o.PartyList = QStringLiteral("LoomsJbwkPartyLotOpStkMstPartyName");
     o.LineList = QStringLiteral("LoomsJbwkPartyLotOpStkMstItemName");
     const int right = flexAlignRightCenter;
@@ -117,11 +118,6 @@ frmLoomsJobworkPartyLotWiseOpStkMst::frmLoomsJobworkPartyLotWiseOpStkMst()
                 QStringLiteral("This Party Already Exists In This Opening Entry...") + MsgLineBreak;
     };
     MakeChallan(std::move(options));
-    ChallanVoucher& c = Challan();
-    // The frame's challan button stands here as "&Jhangad", enabled with it, and does nothing.
-    c.cmdInvoice->setText(QStringLiteral("&Jhangad"));
-    if (auto* frame = qobject_cast<QGroupBox*>(c.cmdInvoice->parentWidget()))
-        frame->setTitle(QStringLiteral("Jhangad"));
     Record().BeforeCommand = [](int index) {
         if (index == RecordEntryForm::cmdReports) {
             auto& report = frmLoomsJobworkPartyLotWiseOpStkMstReport::Get();

@@ -84,6 +84,11 @@ ChallanVoucherOptions TakaRecdOptions(Entry& form)
     o.LineTable = QStringLiteral("tbl_LoomsJbwkTakaRecdTrn");
     o.LineKeyField = QStringLiteral("TakaNo");
     o.FrameCaption = QStringLiteral("Taka Details");
+    o.SerialCaption = QStringLiteral("Serial Number :");
+    // The weights worked out from a line's metres and weight are read-only, in orange.
+    o.ReadOnlyColour = QColor(0xFF, 0x80, 0x00);
+    o.Jhangad = true;
+    o.SerialSearch = true;
     o.PartyList = QStringLiteral("LoomsJbwkTakaRecdEntryPartyName");
     // The jobworker's own challan number: not proposed, not checked.
     o.Numbering = ChallanNumbering::PartysOwn;

@@ -9,6 +9,8 @@
 #include "jobwork/JobworkTakas.h"
 #include "jobwork/frmLoomsJobworkBeamCardReport.h"
 #include "jobwork/frmLoomsJobworkBeamLoadedEntry.h"
+#include "jobwork/frmLoomsJobworkBeamRecdEntry.h"
+#include "jobwork/frmLoomsJobworkPartyLotWiseOpStkMst.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntry.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntryReport.h"
 #include "jobwork/modLoomsJobworkBeamCard.h"
@@ -18,10 +20,14 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Results.h"
 #include "weaving/despatch/common/ChallanRegister.h"
+#include "weaving/despatch/frmLoomsBeamDespatchChallanEntry.h"
 #include "yearend/MergeCodes.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -402,6 +408,152 @@ TEST_F(JobworkTakas, ADeliveredTakaKeepsItsLineAndItsEntry)
                             "tbl_LoomsJbwkTakaRecdTrn order by RowNo")),
         (QList<QVariantMap>{{{"TakaNo", "K"}, {"Mtrs", 101.0}, {"BeamNoOfPosition5", ""}},
                             {{"TakaNo", "K1"}, {"Mtrs", 98.0}, {"BeamNoOfPosition5", "BX"}}}));
+}
+
+// The weights worked out from metres and weight are painted orange; moving onto one, or the
+// grid taking the focus on one, sends the box back to the taka number of that line.
+TEST_F(JobworkTakas, AComputedWeightSendsTheBoxBackToTheTakaNumber)
+{
+    Entry& form = Fill(QStringLiteral("JC-1"), {{"", "100.00", "10.200"}, {"", "98.00", "9.100"}});
+    ChallanVoucher& c = form.Challan();
+    c.GetGridBackColour();
+    Activate(form);
+    FlexGrid& grid = *c.MSHFlexGrid1;
+    const QColor orange(0xFF, 0x80, 0x00);
+    for (int col : {Entry::colAvgWt, Entry::colShouldBe, Entry::colWtDiff})
+        EXPECT_EQ(grid.CellBackColorAt(2, col), orange) << col;
+    EXPECT_EQ(grid.CellBackColorAt(2, Entry::colMtrs), QColor(Qt::white));
+
+    ClickCell(grid, 2, Entry::colShouldBe);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), Entry::colTakaNo);
+    EXPECT_TRUE(c.txtGridTextBox->isVisible());
+    EXPECT_EQ(c.txtGridTextBox->text(), QStringLiteral("K1"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+
+    // A typed cell takes the box where it is.
+    ClickCell(grid, 1, Entry::colMtrs);
+    EXPECT_EQ(grid.Col(), Entry::colMtrs);
+    EXPECT_EQ(c.txtGridTextBox->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(c.txtGridTextBox->geometry().topLeft(), grid.CellRectInParent().topLeft());
+
+    // The grid coming back into focus while its current cell is a computed one.
+    Focus(form, QStringLiteral("txtRemarks"));
+    grid.SetRow(1);
+    grid.SetCol(Entry::colWtDiff);
+    EXPECT_EQ(grid.Col(), Entry::colWtDiff);
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    EXPECT_EQ(grid.Col(), Entry::colTakaNo);
+    EXPECT_EQ(c.txtGridTextBox->text(), QStringLiteral("K"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+}
+
+// The serial number's caption of the received entries, and the "&Jhangad" button that stands for
+// the challan print: enabled while an entry is shown, doing nothing.
+TEST_F(JobworkTakas, TheHeaderSaysSerialNumberAndJhangadFollowsTheShownEntry)
+{
+    const auto serialCaption = [](QWidget& form) {
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("Serial N")))
+                return label->text();
+        return QString();
+    };
+    EXPECT_EQ(serialCaption(Open<Entry>()), QStringLiteral("Serial Number :"));
+    EXPECT_EQ(serialCaption(Open<frmLoomsJobworkBeamRecdEntry>()),
+              QStringLiteral("Serial Number :"));
+    auto& lots = Open<frmLoomsJobworkPartyLotWiseOpStkMst>();
+    EXPECT_EQ(serialCaption(lots), QStringLiteral("Serial Number :"));
+    EXPECT_TRUE(lots.Challan().cmdInvoice->isVisibleTo(&lots));
+    EXPECT_FALSE(lots.Challan().cmdInvoice->isEnabled());
+    EXPECT_EQ(serialCaption(Open<frmLoomsBeamDespatchChallanEntry>()),
+              QStringLiteral("Serial No:"));
+
+    auto& form = Open<Entry>();
+    QPushButton* jhangad = form.Challan().cmdInvoice;
+    EXPECT_EQ(jhangad->text(), QStringLiteral("&Jhangad"));
+    auto* frame = qobject_cast<QGroupBox*>(jhangad->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Jhangad"));
+    EXPECT_TRUE(jhangad->isVisibleTo(&form));
+    EXPECT_FALSE(jhangad->isEnabled());
+
+    Entry& saved = Save(QStringLiteral("JC-1"), {{"", "100.00", "9.000"}});
+    ASSERT_EQ(saved.Challan().txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_TRUE(saved.Challan().cmdInvoice->isEnabled());
+    const std::size_t shown = boxes->Shown().size();
+    Click(saved, QStringLiteral("cmdInvoice"));
+    EXPECT_EQ(boxes->Shown().size(), shown);
+    EXPECT_EQ(saved.Challan().txtSrNo->text(), QStringLiteral("1"));
+    Click(saved, QStringLiteral("cmd(0)"));
+    EXPECT_FALSE(saved.Challan().cmdInvoice->isEnabled());
+    boxes->Answer(vbYes); // Want To Continue Without Saving...?
+    Click(saved, QStringLiteral("cmd(6)"));
+    EXPECT_EQ(saved.Challan().txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_TRUE(saved.Challan().cmdInvoice->isEnabled());
+}
+
+// Search asks whether to search by serial number: No shows the register; Yes takes the number in
+// an input box and shows that entry, which is looked up as a bound value.
+TEST_F(JobworkTakas, SearchBySerialNumberShowsThatEntryOrSaysWhyNot)
+{
+    Save(QStringLiteral("JC-1"), {{"", "100.00", "9.000"}});
+    Entry& form = Save(QStringLiteral("JC-2"), {{"", "90.00", "8.000"}});
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("2"));
+    const QString ask = QStringLiteral("Search Serial No Wise?.");
+    const QString enter = QStringLiteral("Enter Serial Number :");
+    const QString missing = QStringLiteral("This Serial Does Not Exists...");
+    struct Case
+    {
+        const char* name;
+        int answer;
+        QString typed; // null: no input box
+        QString shownAfter;
+        QStringList prompts;
+    };
+    const std::vector<Case> cases = {
+        {"found", vbYes, "1", "1", {ask, enter}},
+        {"padded", vbYes, " 2 ", "2", {ask, enter}},
+        {"not found", vbYes, "9", "2", {ask, enter, missing}},
+        {"not a number", vbYes, "1' or '1'='1", "2", {ask, enter, missing}},
+        {"empty", vbYes, "", "2", {ask, enter, QStringLiteral("Serial No Not Enter....!")}},
+        {"no", vbNo, QString(), "2", {ask}},
+    };
+    for (const Case& k : cases) {
+        Activate(form);
+        const std::size_t mark = boxes->Shown().size();
+        boxes->Answer(k.answer);
+        if (!k.typed.isNull())
+            boxes->Type(k.typed);
+        Click(form, QStringLiteral("cmd(10)"));
+        QStringList prompts;
+        for (std::size_t i = mark; i < boxes->Shown().size(); ++i)
+            prompts << boxes->Shown()[i].prompt;
+        EXPECT_EQ(prompts, k.prompts) << k.name;
+        EXPECT_EQ(form.Challan().txtSrNo->text(), k.shownAfter) << k.name;
+        const ShownBox& question = boxes->Shown()[mark];
+        EXPECT_EQ(question.title, QStringLiteral("Invoice Printing")) << k.name;
+        EXPECT_EQ(question.buttons, vbYesNo) << k.name;
+        EXPECT_EQ(question.icon, vbQuestion) << k.name;
+        EXPECT_EQ(question.defaultButton, 2) << k.name;
+        if (k.prompts.size() > 1)
+            EXPECT_EQ(boxes->Shown()[mark + 1].title, QStringLiteral("Search Entry")) << k.name;
+        if (k.prompts.size() > 2)
+            EXPECT_EQ(boxes->Shown()[mark + 2].title, k.typed.isEmpty()
+                                                          ? QStringLiteral("Serial No")
+                                                          : QStringLiteral("Search Entry"))
+                << k.name;
+    }
+    EXPECT_TRUE(frmLoomsJobworkTakaRecdEntryReport::Get().isVisible());
+
+    // A new entry being typed keeps its lines: the number is not used.
+    Activate(form);
+    Click(form, QStringLiteral("cmd(0)"));
+    FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    grid.SetTextMatrix(1, Entry::colTakaNo, QStringLiteral("K9"));
+    boxes->Answer(vbYes).Type(QStringLiteral("1"));
+    form.Record().Press(RecordEntryForm::cmdSearch);
+    EXPECT_TRUE(form.Challan().txtSrNo->text().isEmpty());
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colTakaNo), QStringLiteral("K9"));
 }
 
 TEST_F(JobworkTakas, TheBeamCardIsFilledForItsPeriodOnly)

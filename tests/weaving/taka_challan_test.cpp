@@ -207,6 +207,33 @@ TEST_F(TakaChallan, TakasTypedWithTheTickAreStoredLineByLine)
     EXPECT_EQ(form.Stock().Count(), 1);
 }
 
+// Moving the current cell onto a cell painted pure white sends the box back to that line's taka
+// number with the focus; a cell without a painted colour only takes the box along.
+TEST_F(TakaChallan, APureWhiteCellSendsTheBoxBackToTheTakaNumber)
+{
+    auto& form = NewChallan(QStringLiteral("5"));
+    form.chkTakaNowise->setChecked(true);
+    form.txtTakaPrefix->setText(QStringLiteral("T"));
+    OpenFirstLine(form);
+    TypeTaka(form, QStringLiteral("1"), true);
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    ASSERT_EQ(grid.Row(), 2);
+    grid.SetCellBackColorAt(1, Entry::colMtrs, QColor(0xFF, 0xFF, 0xFF));
+
+    ClickCell(grid, 1, Entry::colMtrs);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), Entry::colTakaNo);
+    EXPECT_TRUE(form.txtGridTextBox->isVisible());
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("T1"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.txtGridTextBox->geometry(), grid.CellRectInParent());
+
+    ClickCell(grid, 1, Entry::colWt);
+    EXPECT_EQ(grid.Col(), Entry::colWt);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("6.125"));
+    EXPECT_EQ(form.txtGridTextBox->geometry(), grid.CellRectInParent());
+}
+
 // Each refusal of a typed taka leaves the grid as it was; without the tick a taka not in stock is
 // taken after the message, with the item of the line above or, on the first line, from the list.
 TEST_F(TakaChallan, TypedTakasAreRefusedWhereverTheyStand)

@@ -80,6 +80,12 @@ struct GridLineOptions
     // FloatingBox: where a line appended after "AddAnother" starts (the first column the line
     // above does not propose); -1 for FirstColumn.
     int AppendedColumn = -1;
+    // FloatingBox: the current cell moving onto a cell of this background colour (as the form
+    // painted it; an unpainted cell has none) sends the box to FirstColumn of that line and gives
+    // it the focus; invalid for no such colour.
+    QColor SendBackColour;
+    // The grid taking the focus on such a cell sends the box back as well.
+    bool SendBackOnGridFocus = false;
     std::vector<GridTotal> Totals;
     QString Title;      // title of the line check's box, e.g. "Sale Entry (Items)"
     QString AddAnother; // asked at the end of the last line, e.g. "Add Another Carton...?"
@@ -238,6 +244,9 @@ private:
     void HookFloatingBox();
     void HookLineBoxes();
     void EndOfLine();
+    // The box sent to FirstColumn of the current line when the current cell has SendBackColour;
+    // true when it was.
+    bool SendBoxBack();
     void WriteBoxesInto(int row);
     void Mark(int row);
     int DataRows() const { return m_grid.Rows() - 1; }
@@ -250,4 +259,5 @@ private:
     QWidget* m_buttonPanel = nullptr;
     std::array<QPushButton*, 5> m_buttons{};
     bool m_skipFocusLoad = false;
+    bool m_sendingBack = false;
 };

@@ -51,12 +51,31 @@ void GridLineEntry::HookFloatingBox()
         })
         .RowColChange([this] {
             // The user moving through the grid takes the box along.
-            if (m_grid.hasFocus() && m_grid.Row() >= 1 && m_box->isVisible()) {
+            if (!m_grid.hasFocus() || m_grid.Row() < 1 || SendBoxBack())
+                return;
+            if (m_box->isVisible()) {
                 const QRect cell = m_grid.CellRectInParent();
                 m_box->setGeometry(cell);
                 m_box->setText(m_grid.Text());
             }
         });
+    if (m_options.SendBackOnGridFocus && m_options.SendBackColour.isValid())
+        m_form.On(&m_grid).GotFocus([this] {
+            if (m_grid.Row() >= 1)
+                SendBoxBack();
+        });
+}
+
+bool GridLineEntry::SendBoxBack()
+{
+    if (!m_options.SendBackColour.isValid() || m_sendingBack ||
+        m_grid.Col() == m_options.FirstColumn || m_grid.CellBackColor() != m_options.SendBackColour)
+        return false;
+    m_sendingBack = true;
+    m_grid.SetCol(m_options.FirstColumn);
+    m_sendingBack = false;
+    MoveGridTextBox();
+    return true;
 }
 
 void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)

@@ -37,7 +37,6 @@ enum : int
     colKey = 2,
 };
 
-const QColor ReadOnlyColour(0xFF, 0xFF, 0xC0); // light yellow
 const QColor OpenColour(0xFF, 0xFF, 0xFF);
 
 double Rounded(double value, int decimals)
@@ -69,6 +68,9 @@ ChallanVoucher::ChallanVoucher(Form& form, ChallanVoucherOptions options, GridLi
     grid.Title = m_options.Title;
     grid.AddAnother = m_options.AddAnother;
     grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;
+    // A read-only cell sends the box back to the line's key.
+    grid.SendBackColour = m_options.ReadOnlyColour;
+    grid.SendBackOnGridFocus = true;
     m_lines = new GridLineEntry(form, *MSHFlexGrid1, grid, rules, txtGridTextBox);
     Wire();
 }
@@ -100,7 +102,7 @@ void ChallanVoucher::BuildLayout()
     txtPartyName = boxes.PartyName;
     cmdGetPartyName = boxes.GetParty;
     txtRemarks = boxes.Remarks;
-    header->addWidget(new QLabel(QStringLiteral("Serial No:"), &m_form), 0, 0);
+    header->addWidget(new QLabel(m_options.SerialCaption, &m_form), 0, 0);
     header->addWidget(txtSrNo, 0, 1);
     auto* challanNoLabel = new QLabel(QStringLiteral("Challan No. :"), &m_form);
     auto* challanDateLabel = new QLabel(QStringLiteral("Challan Date :"), &m_form);
@@ -144,14 +146,16 @@ void ChallanVoucher::BuildLayout()
     m_buttonHost = new QWidget(&m_form);
     auto* buttons = new QHBoxLayout(m_buttonHost);
     buttons->setContentsMargins(0, 0, 0, 0);
-    auto* challanFrame = new QGroupBox(QStringLiteral("Challan"), m_buttonHost);
+    auto* challanFrame = new QGroupBox(
+        m_options.Jhangad ? QStringLiteral("Jhangad") : QStringLiteral("Challan"), m_buttonHost);
     auto* challanLayout = new QHBoxLayout(challanFrame);
     cmdInvoice = Named<QPushButton>(challanFrame, QStringLiteral("cmdInvoice"));
-    cmdInvoice->setText(QStringLiteral("&Challan"));
+    cmdInvoice->setText(m_options.Jhangad ? QStringLiteral("&Jhangad")
+                                          : QStringLiteral("&Challan"));
     cmdInvoice->setAutoDefault(false);
     challanLayout->addWidget(cmdInvoice);
     buttons->addWidget(challanFrame);
-    challanFrame->setVisible(bool(m_options.PrintChallan));
+    challanFrame->setVisible(m_options.PrintChallan || m_options.Jhangad);
     layout->addWidget(m_buttonHost);
 }
 
@@ -163,8 +167,10 @@ void ChallanVoucher::Attach(RecordEntryForm& record)
     record.HighlightOnFocus({txtChallanNo, dtChallanDt, cmdGetPartyName, txtRemarks, cmdInvoice});
     // Reports and Search both show the challans' register.
     record.BeforeCommand = [this](int index) {
-        if ((index == RecordEntryForm::cmdReports || index == RecordEntryForm::cmdSearch) &&
-            m_options.ShowRegister)
+        if (index == RecordEntryForm::cmdSearch && m_options.SerialSearch)
+            SearchSerialNo();
+        else if ((index == RecordEntryForm::cmdReports || index == RecordEntryForm::cmdSearch) &&
+                 m_options.ShowRegister)
             m_options.ShowRegister();
     };
 }
@@ -199,21 +205,6 @@ void ChallanVoucher::Wire()
         txtGridTextBox->clear();
     });
     m_form.On(MSHFlexGrid1)
-        .RowColChange([this] {
-            FlexGrid& grid = *MSHFlexGrid1;
-            if (!grid.hasFocus() || grid.Row() < 1)
-                return;
-            if (IsReadOnly(grid.Col())) {
-                // A read-only cell sends the box back to the line's key.
-                grid.SetCol(colKey);
-                m_lines->MoveGridTextBox();
-                return;
-            }
-            if (txtGridTextBox->isVisible()) {
-                txtGridTextBox->setGeometry(grid.CellRectInParent());
-                txtGridTextBox->setText(grid.Text());
-            }
-        })
         .Click([this] {
             if (MSHFlexGrid1->Row() < 1)
                 return;
@@ -646,7 +637,39 @@ void ChallanVoucher::GetGridBackColour()
     FlexGrid& grid = *MSHFlexGrid1;
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = 1; c < grid.Cols(); ++c)
-            grid.SetCellBackColorAt(r, c, IsReadOnly(c) ? ReadOnlyColour : OpenColour);
+            grid.SetCellBackColorAt(r, c, IsReadOnly(c) ? m_options.ReadOnlyColour : OpenColour);
+}
+
+void ChallanVoucher::SearchSerialNo()
+{
+    if (MsgBox(QStringLiteral("Search Serial No Wise?."), vbYesNo + vbQuestion + vbDefaultButton2,
+               QStringLiteral("Invoice Printing")) != vbYes) {
+        if (m_options.ShowRegister)
+            m_options.ShowRegister();
+        return;
+    }
+    const QString value =
+        InputBox(QStringLiteral("Enter Serial Number :"), QStringLiteral("Search Entry")).trimmed();
+    if (value.isEmpty()) {
+        MsgBox(QStringLiteral("Serial No Not Enter....!"), vbOKOnly, QStringLiteral("Serial No"));
+        return;
+    }
+    // A new entry being typed is kept: the number is looked for only from a shown entry.
+    if (ShownSrNo().isEmpty())
+        return;
+    const QString table = m_options.HeaderTable;
+    if (!AnyRow(*CompanyConnection, QStringLiteral("SELECT 1 FROM %1").arg(table)))
+        return;
+    // The typed text is compared as the number it is, never spliced into the statement.
+    const QVariant found = FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT SrNo FROM %1 WHERE SrNo = ? ORDER BY SrNo").arg(table), {value});
+    if (found.isNull()) {
+        MsgBox(QStringLiteral("This Serial Does Not Exists..."), vbOKOnly,
+               QStringLiteral("Search Entry"));
+        return;
+    }
+    m_record->FindRecord(found.toString());
 }
 
 // ---- Hand-backs ---------------------------------------------------------------------------------

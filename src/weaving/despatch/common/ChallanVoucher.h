@@ -11,6 +11,7 @@
 #include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryOptions.h"
 
+#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -86,6 +87,11 @@ struct ChallanVoucherOptions
     QString FrameCaption; // e.g. "Beam Details"
     QString PartyList;    // HelpListKey of the party button
     QString LineList;     // HelpListKey of Enter in the key column
+    // The label of txtSrNo.
+    QString SerialCaption = QStringLiteral("Serial No:");
+    // The colour of the read-only cells (light yellow); the current cell moving onto one, or the
+    // grid taking the focus on one, sends the box back to the line's key.
+    QColor ReadOnlyColour = QColor(0xFF, 0xFF, 0xC0);
     // Every grid column, 0 (line number), 1 ("Dummy") and 2 (the key) included.
     std::vector<ChallanLineColumn> Columns;
     std::vector<ChallanTotal> Totals;
@@ -135,6 +141,12 @@ struct ChallanVoucherOptions
     // "&Challan": prints the challan of that SrNo at once. Reports and Search: shows the register.
     std::function<void(const QString& srNo)> PrintChallan;
     std::function<void()> ShowRegister;
+    // The "&Challan" button stands as "&Jhangad" in its frame "Jhangad": enabled while an entry
+    // is shown, it does nothing.
+    bool Jhangad = false;
+    // Search asks "Search Serial No Wise?.": No shows the register, Yes takes a serial number
+    // and shows that entry.
+    bool SerialSearch = false;
     // Closing the form: its printing form goes with it.
     std::function<void()> UnloadPrinting;
 };
@@ -186,8 +198,10 @@ public:
     // The on-screen list's pick: the challan of that SrNo, or "This SrNo. Does Not Exists...".
     void FindRecordFromOnLine(const QString& tag);
 
-    // Paints read-only cells light yellow and the others white.
+    // Paints read-only cells in ReadOnlyColour and the others white.
     void GetGridBackColour();
+    // Search by a typed serial number, while an entry is shown (SerialSearch).
+    void SearchSerialNo();
     // The columns' sums as stored: each cell rounded to its column's decimals.
     double ColumnSum(int col) const;
 
