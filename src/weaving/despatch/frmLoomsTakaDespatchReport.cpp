@@ -26,20 +26,7 @@ ChallanRegisterOptions DespatchRegisterOptions()
     };
     o.ParticularFiles = {
         {QStringLiteral("DespFirmName"), QStringLiteral("249.rpt"), QStringLiteral("249s.rpt")}};
-    const QStringList byDate{QStringLiteral("ChallanDate"), QStringLiteral("ChallanNo"),
-                             QStringLiteral("TakaNo")};
-    o.Orders = {
-        {QStringLiteral("&Date Wise Report"), QStringLiteral("Date"), QStringLiteral("Date - Wise"),
-         byDate},
-        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
-         QStringLiteral("Party - Wise"), QStringList{QStringLiteral("PartyName")} + byDate},
-        {QStringLiteral("&Item Wise Report"), QStringLiteral("Item"), QStringLiteral("Item - Wise"),
-         QStringList{QStringLiteral("ItemName")} + byDate},
-        {QStringLiteral("&TakaNo. Wise Report"),
-         QStringLiteral("TakaNo"),
-         QStringLiteral("Taka No. - Wise"),
-         {QStringLiteral("TakaNo")}},
-    };
+    o.Orders = TakaRegisterOrders(QStringLiteral("ChallanNo"));
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineCaption = QStringLiteral("&Online Editing");

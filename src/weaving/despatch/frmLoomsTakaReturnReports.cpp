@@ -25,20 +25,7 @@ ChallanRegisterOptions TakaReturnRegisterOptions()
         {QStringLiteral("&Item"), QStringLiteral("ItemName"),
          QStringLiteral("SELECT DISTINCT ItemName FROM %1 ORDER BY ItemName").arg(q)},
     };
-    const QStringList byDate{QStringLiteral("ChallanDate"), QStringLiteral("EffectiveChallanNo"),
-                             QStringLiteral("TakaNo")};
-    o.Orders = {
-        {QStringLiteral("&Date Wise Report"), QStringLiteral("Date"), QStringLiteral("Date - Wise"),
-         byDate},
-        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
-         QStringLiteral("Party - Wise"), QStringList{QStringLiteral("PartyName")} + byDate},
-        {QStringLiteral("&Item Wise Report"), QStringLiteral("Item"), QStringLiteral("Item - Wise"),
-         QStringList{QStringLiteral("ItemName")} + byDate},
-        {QStringLiteral("&TakaNo. Wise Report"),
-         QStringLiteral("TakaNo"),
-         QStringLiteral("Taka No. - Wise"),
-         {QStringLiteral("TakaNo")}},
-    };
+    o.Orders = TakaRegisterOrders(QStringLiteral("EffectiveChallanNo"));
     o.DefaultOrder = 0;
     o.DefaultParticular = 2;
     o.OnlineEditKey = QStringLiteral("LoomsTakaReturnEntryReport");

@@ -259,3 +259,20 @@ QString ChallanRegister::ReportFile()
         file = m_options.ReportFile;
     return QStringLiteral("\\RPTFILES\\") + file;
 }
+
+std::vector<RegisterOrder> TakaRegisterOrders(const QString& challanField)
+{
+    const QStringList byDate{QStringLiteral("ChallanDate"), challanField, QStringLiteral("TakaNo")};
+    return {
+        {QStringLiteral("&Date Wise Report"), QStringLiteral("Date"), QStringLiteral("Date - Wise"),
+         byDate},
+        {QStringLiteral("&Party Wise Report"), QStringLiteral("Party"),
+         QStringLiteral("Party - Wise"), QStringList{QStringLiteral("PartyName")} + byDate},
+        {QStringLiteral("&Item Wise Report"), QStringLiteral("Item"), QStringLiteral("Item - Wise"),
+         QStringList{QStringLiteral("ItemName")} + byDate},
+        {QStringLiteral("&TakaNo. Wise Report"),
+         QStringLiteral("TakaNo"),
+         QStringLiteral("Taka No. - Wise"),
+         {QStringLiteral("TakaNo")}},
+    };
+}

@@ -61,6 +61,10 @@ struct RegisterSummary
     QString Refusal;
 };
 
+// The four orders of the taka registers (despatch, without stock, return): by date, party, item
+// (each then by date, challan and taka) and by taka number. `challanField` sorts the challans.
+std::vector<RegisterOrder> TakaRegisterOrders(const QString& challanField);
+
 struct ChallanRegisterOptions
 {
     QString Caption;
