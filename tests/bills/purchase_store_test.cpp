@@ -1,6 +1,7 @@
 // Saving, reading back, rewriting and deleting purchase bills, with their exact ledger rows.
 #include "SaleFixture.h"
 
+#include "bills/common/BillRows.h"
 #include "bills/purchase/PurchaseBillStore.h"
 #include "bills/purchase/PurchaseLedger.h"
 #include "platform/db/Connection.h"
@@ -309,6 +310,11 @@ TEST_F(PurchaseStore, DeleteRemovesOnlyItsOwnTypesRows)
         EXPECT_EQ(kept->Lines.size(), 1u);
         EXPECT_EQ(Ledger(QString::fromLatin1(type), 1).size(), 2u);
     }
+    EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("PUR"), 1));
+
+    // A bill removed meanwhile (from another PC) is not reported deleted.
+    EXPECT_FALSE(DeletePurchaseBill(Db(), QStringLiteral("GPR"), 1, message));
+    EXPECT_EQ(message, BillGoneMessage() + MsgLineBreak);
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("PUR"), 1));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
@@ -291,6 +292,36 @@ TEST_F(SaleFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
     EXPECT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 40); // 10 + 30
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("SAL"), 1));
+}
+
+// A bill marked as cleared, updated unchanged through the form and then through the store, is
+// stored alike both times, the mark kept: the form and the store write a bill by one path.
+TEST_F(SaleFormWithBills, AClearedBillUpdatedThroughTheFormOrTheStoreIsStoredAlike)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = 'Yes' WHERE "
+                                "Type = 'SAL' AND SrNo = 2"));
+    const auto header = [this] {
+        return FirstRow(Db(), QStringLiteral("SELECT * FROM tbl_SalMan WHERE Type = 'SAL' AND "
+                                             "SrNo = 2"));
+    };
+    frmSaleEntry& form = Open("Credit");
+    Click(form, QStringLiteral("cmd(4)")); // Next: bill 2
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    const std::optional<QVariantMap> byForm = header();
+    ASSERT_TRUE(byForm);
+    EXPECT_EQ(byForm->value(QStringLiteral("MarkOutStandingCleared")).toString(),
+              QStringLiteral("Yes"));
+    const Rows ledgerByForm = Ledger(QStringLiteral("SAL"), 2);
+    EXPECT_EQ(ledgerByForm.size(), 2u);
+
+    QString message;
+    std::optional<SaleBill> bill = LoadSaleBill(Db(), QStringLiteral("SAL"), 2);
+    ASSERT_TRUE(bill);
+    ASSERT_TRUE(UpdateSaleBill(Db(), *bill, message)) << message.toStdString();
+    EXPECT_EQ(header(), byForm);
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 2), ledgerByForm);
 }
 
 TEST_F(SaleFormWithBills, DeletingSaleOneAsksTwiceAndLeavesReturnOne)

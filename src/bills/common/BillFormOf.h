@@ -12,6 +12,7 @@
 #pragma once
 
 #include "bills/common/BillFormBoxes.h"
+#include "bills/common/BillRecordFields.h"
 #include "bills/common/BillRows.h"
 #include "bills/common/BillStore.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -65,47 +66,41 @@ protected:
                 Derived::Store().Load(*CompanyConnection, billType_, srNo))
             static_cast<Derived*>(this)->ShowBill(*bill);
     }
+    // The record-entry hooks are the bill's record fields, which the store's Save, Update and
+    // Delete write with too: one path for a bill, from its form or without it.
+    BillRecordFields<Bill> Writes(const QVariant& key) const
+    {
+        return BillRecordFields<Bill>(Derived::Store(), *CompanyConnection, billType_,
+                                      BillToWrite(key));
+    }
     void ValidateFields(const QVariant& key, QString& message) override
     {
         if (txtAmtTot->text().isEmpty())
             txtAmtTot->setText(QStringLiteral("0"));
-        Derived::Store().Validate(*CompanyConnection, BillToWrite(key), message);
+        Writes(key).ValidateFields(key, message);
     }
-    ColumnValues SaveColumns() override
-    {
-        return Derived::Store().Columns(BillToWrite(QVariant()));
-    }
+    ColumnValues SaveColumns() override { return Writes(QVariant()).SaveColumns(); }
     void WriteWithRecord(Connection& connection, const QVariant& key) override
     {
-        Derived::Store().WriteRows(connection, BillToWrite(key));
+        Writes(key).WriteWithRecord(connection, key);
     }
     void ReleaseWithRecord(Connection& connection, const QVariant& key) override
     {
-        Derived::Store().ReleaseRows(connection, billType_, key.toLongLong());
+        Writes(key).ReleaseWithRecord(connection, key);
     }
     void RewriteWithRecord(Connection& connection, const QVariant& key) override
     {
-        Derived::Store().WriteRows(connection, BillToWrite(key));
+        Writes(key).RewriteWithRecord(connection, key);
     }
     // The store's delete guard (a weaving purchase whose carton has left the stock), inside the
     // deleting transaction; its finding follows "Deletion Denied..." in the refusal.
     bool VerifyTable(const QVariant& key, QString& reasons) override
     {
-        if (!Derived::Store().DeleteRefusal)
-            return true;
-        QString refusal =
-            Derived::Store().DeleteRefusal(*CompanyConnection, billType_, key.toLongLong());
-        if (refusal.isEmpty())
-            return true;
-        const QString denied = QStringLiteral("Deletion Denied...") + MsgLineBreak;
-        if (refusal.startsWith(denied))
-            refusal.remove(0, denied.size());
-        reasons += refusal.trimmed();
-        return false;
+        return Writes(key).VerifyTable(key, reasons);
     }
     void DeleteWithRecord(Connection& connection, const QVariant& key) override
     {
-        DeleteBillSettlements(connection, billType_, key.toLongLong());
+        Writes(key).DeleteWithRecord(connection, key);
     }
     void AfterUpdate() override
     {

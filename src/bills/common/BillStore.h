@@ -1,6 +1,8 @@
 // The one way a bill of any kind reaches the data file: save, update and delete, each in one
 // transaction with the bill's lines, ledger rows and order quantity, so that an error part-way
-// leaves the stored bills as they were. A bill kind supplies only what is its own: its header
+// leaves the stored bills as they were. The bill forms write through the same steps: their
+// record-entry hooks are the bill's record fields (BillRecordFields), which these functions run
+// with the record-entry writes. A bill kind supplies only what is its own: its header
 // table, its header check, its columns and the rows written after its header (lines, ledger,
 // order) and taken back before the header is rewritten or removed.
 //
@@ -47,7 +49,7 @@ template <class Bill> struct BillStoreOf
     // the bill is no longer stored.
     bool Update(Connection& connection, Bill& bill, QString& message) const;
     // The bill removed with its rows and its settlements. False, with the refusal, when the kind
-    // refuses it; nothing is removed then.
+    // refuses it, or when the bill is no longer stored; nothing is removed then.
     bool Delete(Connection& connection, const QString& type, qlonglong srNo,
                 QString& message) const;
 };

@@ -1,11 +1,13 @@
 // The bodies of BillStoreOf, for the bill stores that instantiate it (one per bill kind).
 #pragma once
 
+#include "bills/common/BillRecordFields.h"
 #include "bills/common/BillRows.h"
 #include "bills/common/BillStore.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "shell/forms/RecordEntryTable.h"
+#include "shell/forms/RecordEntryWrites.h"
 #include "shell/globals/Results.h"
 
 template <class Bill>
@@ -15,6 +17,8 @@ RecordEntryOptions BillStoreOf<Bill>::HeaderOptions(const QString& type,
     return BillHeaderOptions(Title, Header, type, connection);
 }
 
+// Save, Update and Delete run the record-entry writes with the bill's record fields, as the bill
+// forms do, inside one transaction with the new SrNo and the checks.
 template <class Bill>
 bool BillStoreOf<Bill>::Save(Connection& cn, Bill& bill, QString& message) const
 {
@@ -22,14 +26,15 @@ bool BillStoreOf<Bill>::Save(Connection& cn, Bill& bill, QString& message) const
     Bill draft = bill;
     draft.SrNo = 0;
     Normalise(draft);
+    BillRecordFields<Bill> fields(*this, cn, draft.Type, draft);
     message.clear();
-    if (!Validate(cn, draft, message))
+    fields.ValidateFields(QVariant(), message);
+    if (!message.isEmpty())
         return false;
     const RecordEntryOptions options = HeaderOptions(draft.Type, &cn);
     const RecordEntryTable header(options);
     draft.SrNo = header.NextKey().toLongLong();
-    header.Insert(draft.SrNo, Columns(draft));
-    WriteRows(cn, draft);
+    InsertRecord(header, fields, draft.SrNo);
     transaction.Commit();
     bill = draft;
     return true;
@@ -41,19 +46,19 @@ bool BillStoreOf<Bill>::Update(Connection& cn, Bill& bill, QString& message) con
     Transaction transaction(cn);
     Bill draft = bill;
     Normalise(draft);
+    BillRecordFields<Bill> fields(*this, cn, draft.Type, draft);
     message.clear();
-    if (!Validate(cn, draft, message))
+    fields.ValidateFields(draft.SrNo, message);
+    if (!message.isEmpty())
         return false;
-    // The header row is changed in place, as the form changes it: what only other entries write
-    // on it (the cleared mark) stays.
+    // The header row is changed in place: what only other entries write on it (the cleared mark)
+    // stays.
     const RecordEntryOptions options = HeaderOptions(draft.Type, &cn);
-    ReleaseRows(cn, draft.Type, draft.SrNo);
-    if (RecordEntryTable(options).Update(draft.SrNo, Columns(draft)) == 0) {
+    if (!RewriteRecord(RecordEntryTable(options), fields, draft.SrNo)) {
         transaction.Rollback();
         message = BillGoneMessage() + MsgLineBreak;
         return false;
     }
-    WriteRows(cn, draft);
     transaction.Commit();
     bill = draft;
     return true;
@@ -64,12 +69,23 @@ bool BillStoreOf<Bill>::Delete(Connection& cn, const QString& type, qlonglong sr
                                QString& message) const
 {
     Transaction transaction(cn);
-    message = DeleteRefusal ? DeleteRefusal(cn, type, srNo) : QString();
-    if (!message.isEmpty())
+    // Only the delete guard and the rows taken back read the bill: an empty one will do.
+    Bill none;
+    none.Type = type;
+    none.SrNo = srNo;
+    BillRecordFields<Bill> fields(*this, cn, type, none);
+    message.clear();
+    QString reasons;
+    if (!fields.VerifyTable(srNo, reasons)) {
+        message = BillRecordFields<Bill>::DeniedPrefix() + reasons + MsgLineBreak;
         return false;
-    ReleaseRows(cn, type, srNo);
-    RecordEntryTable(HeaderOptions(type, &cn)).Delete(srNo);
-    DeleteBillSettlements(cn, type, srNo);
+    }
+    const RecordEntryOptions options = HeaderOptions(type, &cn);
+    if (!RemoveRecord(RecordEntryTable(options), fields, srNo)) {
+        transaction.Rollback();
+        message = BillGoneMessage() + MsgLineBreak;
+        return false;
+    }
     transaction.Commit();
     return true;
 }

@@ -38,7 +38,8 @@ bool UpdatePurchaseBill(Connection& connection, PurchaseBill& bill, QString& mes
 
 // Removes the bill with its lines, ledger rows and settlements (a weaving bill's net weight taken
 // back from its order). False, with "Deletion Denied..." and the first finding, when a carton of
-// the purchase has left the stock; nothing is removed then.
+// the purchase has left the stock, or with the message of a bill no longer stored; nothing is
+// removed then.
 bool DeletePurchaseBill(Connection& connection, const QString& type, qlonglong srNo,
                         QString& message);
 // The same where a refusal needs no telling.

@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordEntryWrites.h"
 #include "shell/forms/RecordNavigation.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
@@ -383,8 +384,7 @@ bool RecordEntryForm::SaveRecord()
             ShowRefusal(ValidationMessage);
             return false;
         }
-        m_table.Insert(key, m_fields.SaveColumns());
-        m_fields.WriteWithRecord(m_table.Db(), key);
+        InsertRecord(m_table, m_fields, key);
         wroteWithRecord = true;
         transaction.Commit();
     } catch (const DbError& error) {
@@ -428,15 +428,11 @@ void RecordEntryForm::UpdateRecord()
             ShowRefusal(ValidationMessage);
             return;
         }
-        if (!gone)
-            m_fields.ReleaseWithRecord(m_table.Db(), key);
-        gone = gone || m_table.Update(key, m_fields.SaveColumns()) == 0;
-        if (gone) {
+        gone = gone || !RewriteRecord(m_table, m_fields, key);
+        if (gone)
             transaction.Rollback();
-        } else {
-            m_fields.RewriteWithRecord(m_table.Db(), key);
+        else
             transaction.Commit();
-        }
     } catch (const DbError& error) {
         ShowDbError(error);
         return;
@@ -491,14 +487,11 @@ void RecordEntryForm::DeleteRecord()
                 MsgBox(text, vbCritical, m_options.DeniedTitle);
             return;
         }
-        m_fields.ReleaseWithRecord(m_table.Db(), key);
-        gone = m_table.Delete(key) == 0;
-        if (gone) {
+        gone = !RemoveRecord(m_table, m_fields, key);
+        if (gone)
             transaction.Rollback();
-        } else {
-            m_fields.DeleteWithRecord(m_table.Db(), key);
+        else
             transaction.Commit();
-        }
     } catch (const DbError& error) {
         ShowDbError(error);
         return;
