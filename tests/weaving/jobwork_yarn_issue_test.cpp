@@ -9,8 +9,10 @@
 #include "jobwork/frmLoomsJobworkYarnIssueEntry.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
@@ -19,6 +21,9 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -263,6 +268,55 @@ TEST_F(JobworkYarnIssue, AReadLoginWritesNothing)
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueMan")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueTrn")), 0);
+}
+
+// In the main window: a new challan counts no carton before its first line, and "&Challan" leaves
+// the challan's preview as the active window, on top of the entry.
+TEST_F(JobworkYarnIssue, ANewChallanCountsNoCartonAndItsPrintComesOnTop)
+{
+    Challan(1, QStringLiteral("J-1"), {QStringLiteral("A-1"), QStringLiteral("A-2")});
+    QMainWindow mainWindow;
+    auto* area = new QMdiArea(&mainWindow);
+    mainWindow.setCentralWidget(area);
+    mainWindow.resize(1024, 768);
+    mainWindow.show();
+    FormHost::SetMdiArea(area);
+    struct Detach
+    {
+        ~Detach()
+        {
+            FormHost::DestroyAll();
+            FormHost::SetMdiArea(nullptr);
+            ProcessEvents();
+        }
+    } detach;
+    Activate(mainWindow);
+    auto& form = Open<Form>();
+    FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 2); // the empty row the first carton goes into
+    EXPECT_EQ(Control<QLineEdit>(form, "txtTotCartons").text(), QStringLiteral("0"));
+    TypeLine(form, 1, QStringLiteral("C-101"));
+    form.Lines().GridTotals();
+    EXPECT_EQ(Control<QLineEdit>(form, "txtTotCartons").text(), QStringLiteral("1"));
+
+    boxes->Answer(vbYes); // leave the new challan
+    Click(form, QStringLiteral("cmd(6)"));
+    EXPECT_EQ(Control<QLineEdit>(form, "txtTotCartons").text(), QStringLiteral("2"));
+    Control<QPushButton>(form, "cmdInvoice").setFocus(Qt::OtherFocusReason);
+    Click(form, QStringLiteral("cmdInvoice"));
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    QMdiSubWindow* active = area->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_NE(qobject_cast<ReportPreview*>(active->widget()), nullptr)
+        << active->widget()->objectName().toStdString();
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).constLast(), active);
+
+    // Closing the preview gives the focus back to the button that printed.
+    active->close();
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &Control<QPushButton>(form, "cmdInvoice"));
 }
 
 // What the user reads on the carton grid and in the carton list: every column title whole, and a

@@ -1,5 +1,6 @@
 #include "weaving/despatch/common/ChallanPrinting.h"
 
+#include "platform/report/ReportControl.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NamedWidget.h"
@@ -14,7 +15,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -23,6 +27,20 @@ namespace {
 QString CompanyName()
 {
     return mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
+}
+
+// The preview as the active window, on top, with the keys.
+void BringForward(QWidget* preview)
+{
+    if (!preview->isVisible())
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(preview->parentWidget()); sub && sub->mdiArea()) {
+        sub->raise();
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        preview->raise();
+        preview->activateWindow();
+    }
 }
 
 } // namespace
@@ -91,7 +109,17 @@ void ChallanPrinting::Print(const QString& srNo)
     txtFrom->setText(srNo);
     txtTo->setText(srNo);
     m_report->cmdReport()->setFocus(Qt::OtherFocusReason);
+    const ReportPreview* before = m_report->CrystalReport1().Preview();
     m_report->cmdReport_Click();
+    // This form hid itself before the preview showed and gave the focus back to the entry's
+    // button, whose window becomes the active one again once the window system has caught up
+    // (after the preview was activated): the preview is brought forward now and once more when
+    // those events are through. Closing it still gives the focus back to that button.
+    ReportPreview* preview = m_report->CrystalReport1().Preview();
+    if (!preview || preview == before)
+        return; // nothing printed (no challan found, the report refused)
+    BringForward(preview);
+    QTimer::singleShot(0, preview, [preview] { BringForward(preview); });
 }
 
 void ChallanPrinting::ValidateReport(QString& message)

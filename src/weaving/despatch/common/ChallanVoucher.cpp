@@ -409,6 +409,15 @@ double ChallanVoucher::ColumnSum(int col) const
     return double(sum) / scale;
 }
 
+int ChallanVoucher::LineCount() const
+{
+    int lines = 0;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
+        if (!MSHFlexGrid1->TextMatrix(r, colKey).trimmed().isEmpty())
+            ++lines;
+    return lines;
+}
+
 ColumnValues ChallanVoucher::SaveColumns()
 {
     ColumnValues columns;
@@ -617,7 +626,7 @@ void ChallanVoucher::AfterTotals()
         const ChallanTotal& total = m_options.Totals[i];
         QString text;
         if (total.Column < 0)
-            text = QString::number(MSHFlexGrid1->Rows() - 1);
+            text = QString::number(LineCount());
         else if (total.Decimals >= 0)
             text = FormatNumber(ColumnSum(total.Column), total.Decimals);
         else

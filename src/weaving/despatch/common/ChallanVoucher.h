@@ -204,6 +204,8 @@ public:
     void SearchSerialNo();
     // The columns' sums as stored: each cell rounded to its column's decimals.
     double ColumnSum(int col) const;
+    // The grid rows that hold a line (a key); the empty row of a new challan is none.
+    int LineCount() const;
 
     QLineEdit* txtSrNo;
     QLineEdit* txtChallanNo;
