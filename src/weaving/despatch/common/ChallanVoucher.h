@@ -41,6 +41,10 @@ struct ChallanLineColumn
     int EffectiveOf = -1;
 };
 
+// The columns of a beam challan's line grid (beams despatched, beams sent to a jobworker): beam,
+// yarn, lot, ends, takas, metres, gross, tare and net weight, poothas, remarks.
+std::vector<ChallanLineColumn> BeamChallanColumns();
+
 struct ChallanTotal
 {
     QString Box;       // e.g. "txtTotMtrs"
