@@ -174,6 +174,28 @@ TEST_F(FocusReturnTest, AnOpenerDisabledMeanwhileLeavesTheFocusInItsForm)
     EXPECT_EQ(FocusedName(), "txtParty");
 }
 
+// A preview shown maximized is hidden and shown again while it is maximized: it stays the active
+// window with the keys, its opener is not brought back over it; its Close gives the focus back.
+TEST_F(FocusReturnTest, AMaximizedPreviewKeepsTheKeysUntilItsCloseGivesThemBack)
+{
+    FocusOn(frmEntry::Get(), "cmdPreview");
+    auto report = std::make_shared<LaidOutReport>();
+    report->pages.emplace_back();
+    auto* preview = new ReportPreview(report);
+    HostReportPreview(preview, 2);
+    ProcessEvents();
+    ProcessEvents();
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), preview);
+    EXPECT_TRUE(preview->isAncestorOf(QApplication::focusWidget()));
+
+    preview->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    ProcessEvents();
+    ProcessEvents();
+    EXPECT_EQ(ActiveForm(area), "frmEntry");
+    EXPECT_EQ(FocusedName(), "cmdPreview");
+}
+
 TEST_F(FocusReturnTest, APreviewClosingGivesBackTheFormAtItsSizeWithTheFocusOnItsButton)
 {
     FocusOn(frmEntry::Get(), "cmdPreview");

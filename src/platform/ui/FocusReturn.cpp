@@ -123,9 +123,16 @@ protected:
             heldAtClose_ = false;
             break;
         case QEvent::Hide:
+            // A child window being maximized is hidden and shown again at once (the preview is
+            // shown maximized): only a window still hidden when the events have run gives the
+            // focus back, else the opener would be activated over the window just opened.
             if (heldAtClose_ || HoldsFocus(window))
                 if (const Noted* noted = Find(window))
-                    QTimer::singleShot(0, qApp, [openers = noted->openers] { GiveTo(openers); });
+                    QTimer::singleShot(
+                        0, qApp, [openers = noted->openers, hidden = QPointer<QWidget>(window)] {
+                            if (!hidden || !hidden->isVisible())
+                                GiveTo(openers);
+                        });
             heldAtClose_ = false;
             break;
         default:
