@@ -237,6 +237,11 @@ TEST_F(PurchaseForm, SaveRefusesWithEveryMessageAtOnce)
                              "Transactions Not Entered...\r\n\n"));
     EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Purchase Entry"));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan")), 0);
+    // The focus goes to the box the first finding names, not back to Save.
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+    TypeKeys(QStringLiteral("B-9"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
 }
 
 TEST_F(PurchaseForm, TheLineBoxesFollowTheGridAndTheLineCheck)

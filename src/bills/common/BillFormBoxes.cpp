@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <cmath>
 
 namespace {
@@ -179,6 +180,14 @@ void BillFormBoxes::ShowDespatch(const BillHeader& bill)
     txtDueDays->setText(QString::number(bill.DueDays));
 }
 
+void BillFormBoxes::UpdateDueDate()
+{
+    const QDate date = DateOf(dtBillDt);
+    txtDueDate->setText(FormatDate(txtDueDays->text().isEmpty()
+                                       ? date
+                                       : date.addDays(qint64(LeadingValue(txtDueDays->text())))));
+}
+
 void BillFormBoxes::BillDateLeft()
 {
     const QDate date = DateOf(dtBillDt);
@@ -187,12 +196,47 @@ void BillFormBoxes::BillDateLeft()
     txtDueDate->setText(FormatDate(date));
 }
 
+QWidget* BillFormBoxes::BoxOfFinding(const QString& finding,
+                                     std::initializer_list<std::pair<const char*, QWidget*>> table)
+{
+    for (const auto& [start, box] : table) {
+        if (!box || !finding.startsWith(QLatin1String(start)))
+            continue;
+        // A box on a page of the tab strip is shown with its page.
+        for (QWidget* w = box; w && SSTab1; w = w->parentWidget())
+            if (const int page = SSTab1->indexOf(w); page >= 0) {
+                SSTab1->setCurrentIndex(page);
+                break;
+            }
+        return box->isVisible() && box->isEnabled() ? box : nullptr;
+    }
+    return nullptr;
+}
+
+QWidget* BillFormBoxes::BoxNamedBy(const QString& finding)
+{
+    return BoxOfFinding(finding, {
+                                     {"Date (Bill)", dtBillDt},
+                                     {"Date (Challan)", dtChlDt},
+                                     {"Date (L.R)", dtLRDt},
+                                     {"Date (Order)", dtOrdDt},
+                                     {"Bill No. Not Entered", txtBillNo},
+                                     {"This Bill No. Already Exists", txtBillNo},
+                                     {"Party Not Entered", cmdGetPartyName},
+                                     {"Purchase Book Not Entered", cmdGetBookName},
+                                     {"Sale Book Not Entered", cmdGetBookName},
+                                     {"Transactions Not Entered", cmdGetItemName},
+                                 });
+}
+
 void BillFormBoxes::MakeBillNumberBoxes(QWidget* parent, const QString& title)
 {
     lblTitle = Named<QLabel>(parent, QStringLiteral("lblTitle"));
     lblTitle->setText(title);
     txtSrNo = Named<QLineEdit>(parent, QStringLiteral("txtSrNo"));
     txtSrNo->setReadOnly(true);
+    // The serial is shown only: a form opening takes the keys at the bill number, not here.
+    txtSrNo->setFocusPolicy(Qt::NoFocus);
     txtType = Named<QLineEdit>(parent, QStringLiteral("txtType"));
     txtBillNo = Named<QLineEdit>(parent, QStringLiteral("txtBillNo"));
     txtBillNo->setMaxLength(50);

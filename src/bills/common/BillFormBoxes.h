@@ -6,6 +6,7 @@
 #include "bills/common/BillItemLines.h"
 
 #include <QString>
+#include <initializer_list>
 #include <utility>
 
 struct BillHeader;
@@ -47,90 +48,94 @@ public:
     QString HelpForField;
 
     // ---- Header ------------------------------------------------------------------------------
-    QLabel* lblTitle;
-    QLineEdit* txtSrNo;
-    QLineEdit* txtType;
-    QLineEdit* txtBillNo;
-    QPushButton* cmdNarrationBillNo;
-    DTPicker* dtBillDt;
-    QLineEdit* txtPartyCode;
-    QLineEdit* txtPartyName;
-    QLineEdit* txtPartyCurBal;
-    QLabel* lblPartyStatus;
-    QPushButton* cmdGetPartyName;
-    QLineEdit* txtAgentCode;
-    QLineEdit* txtAgentName;
-    QLineEdit* txtAgentCurBal;
-    QLabel* lblAgentStatus;
-    QPushButton* cmdGetAgentName;
-    QPushButton* cmdClearAgent;
-    QLineEdit* txtBookCode;
-    QLineEdit* txtBookName;
-    QLineEdit* txtBookCurBal;
-    QLabel* lblBookStatus;
-    QPushButton* cmdGetBookName;
-    QLineEdit* txtBatchNo;
-    QLineEdit* txtExpiryDate;
-    QLineEdit* txtMfgName;
-    QLabel* lblBatchNo;
-    QLabel* lblExpiryDate;
-    QLabel* lblMfgName;
+    QLabel* lblTitle = nullptr;
+    QLineEdit* txtSrNo = nullptr;
+    QLineEdit* txtType = nullptr;
+    QLineEdit* txtBillNo = nullptr;
+    QPushButton* cmdNarrationBillNo = nullptr;
+    DTPicker* dtBillDt = nullptr;
+    QLineEdit* txtPartyCode = nullptr;
+    QLineEdit* txtPartyName = nullptr;
+    QLineEdit* txtPartyCurBal = nullptr;
+    QLabel* lblPartyStatus = nullptr;
+    QPushButton* cmdGetPartyName = nullptr;
+    QLineEdit* txtAgentCode = nullptr;
+    QLineEdit* txtAgentName = nullptr;
+    QLineEdit* txtAgentCurBal = nullptr;
+    QLabel* lblAgentStatus = nullptr;
+    QPushButton* cmdGetAgentName = nullptr;
+    QPushButton* cmdClearAgent = nullptr;
+    QLineEdit* txtBookCode = nullptr;
+    QLineEdit* txtBookName = nullptr;
+    QLineEdit* txtBookCurBal = nullptr;
+    QLabel* lblBookStatus = nullptr;
+    QPushButton* cmdGetBookName = nullptr;
+    QLineEdit* txtBatchNo = nullptr;
+    QLineEdit* txtExpiryDate = nullptr;
+    QLineEdit* txtMfgName = nullptr;
+    QLabel* lblBatchNo = nullptr;
+    QLabel* lblExpiryDate = nullptr;
+    QLabel* lblMfgName = nullptr;
 
-    QTabWidget* SSTab1;
+    QTabWidget* SSTab1 = nullptr;
     // ---- The items ---------------------------------------------------------------------------
-    QPushButton* cmdGetItemName;
-    QLineEdit* txtItmCode;
-    QLineEdit* txtItmName;
-    QLineEdit* txtItmStk;
-    QLineEdit* txtPieces;
-    QLineEdit* txtQty;
-    QLineEdit* txtRate;
-    QLineEdit* txtItmAmt;
-    QPlainTextEdit* txtDescription;
-    QPushButton* cmdNarrationDescription;
-    QPushButton* cmdTrnNew;
-    QPushButton* cmdTrnSave;
-    QPushButton* cmdTrnUpdate;
-    QPushButton* cmdTrnDelete;
-    QPushButton* cmdTrnRefresh;
-    FlexGrid* MSHFlexGrid1;
-    QLineEdit* txtPiecesTot;
-    QLineEdit* txtQtyTot;
-    QLineEdit* txtAmtTot;
+    QPushButton* cmdGetItemName = nullptr;
+    QLineEdit* txtItmCode = nullptr;
+    QLineEdit* txtItmName = nullptr;
+    QLineEdit* txtItmStk = nullptr;
+    QLineEdit* txtPieces = nullptr;
+    QLineEdit* txtQty = nullptr;
+    QLineEdit* txtRate = nullptr;
+    QLineEdit* txtItmAmt = nullptr;
+    QPlainTextEdit* txtDescription = nullptr;
+    QPushButton* cmdNarrationDescription = nullptr;
+    QPushButton* cmdTrnNew = nullptr;
+    QPushButton* cmdTrnSave = nullptr;
+    QPushButton* cmdTrnUpdate = nullptr;
+    QPushButton* cmdTrnDelete = nullptr;
+    QPushButton* cmdTrnRefresh = nullptr;
+    FlexGrid* MSHFlexGrid1 = nullptr;
+    QLineEdit* txtPiecesTot = nullptr;
+    QLineEdit* txtQtyTot = nullptr;
+    QLineEdit* txtAmtTot = nullptr;
     // ---- Charges and taxes -------------------------------------------------------------------
-    QLineEdit* txtFreightAmt;
-    QLineEdit* txtDisAmt;
-    QGroupBox* Frame7;
-    QRadioButton* optBasicAmt;
-    QRadioButton* optBasicAmtDiscounted;
-    QRadioButton* optFullAmt;
-    QLineEdit* txtVATCode;
-    QLineEdit* txtVATName;
-    QLineEdit* txtVATPer;
-    QLineEdit* txtVATAmt;
-    QLineEdit* txtVATADDCode;
-    QLineEdit* txtVATADDName;
-    QLineEdit* txtVATADDPer;
-    QLineEdit* txtVATADDAmt;
-    QLineEdit* txtBillAmtSub;
-    QLineEdit* txtBillAmtTot;
+    QLineEdit* txtFreightAmt = nullptr;
+    QLineEdit* txtDisAmt = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QRadioButton* optBasicAmt = nullptr;
+    QRadioButton* optBasicAmtDiscounted = nullptr;
+    QRadioButton* optFullAmt = nullptr;
+    QLineEdit* txtVATCode = nullptr;
+    QLineEdit* txtVATName = nullptr;
+    QLineEdit* txtVATPer = nullptr;
+    QLineEdit* txtVATAmt = nullptr;
+    QLineEdit* txtVATADDCode = nullptr;
+    QLineEdit* txtVATADDName = nullptr;
+    QLineEdit* txtVATADDPer = nullptr;
+    QLineEdit* txtVATADDAmt = nullptr;
+    QLineEdit* txtBillAmtSub = nullptr;
+    QLineEdit* txtBillAmtTot = nullptr;
     // ---- Challan and transporter -------------------------------------------------------------
-    QLineEdit* txtChlNo;
-    DTPicker* dtChlDt;
-    QPushButton* cmdNarrationChNo;
-    QLineEdit* txtOrdNo;
-    DTPicker* dtOrdDt;
-    QPushButton* cmdNarrationOrderNo;
-    QLineEdit* txtLRNo;
-    DTPicker* dtLRDt;
-    QPushButton* cmdNarrationLRNo;
-    QLineEdit* txtTpt;
-    QPushButton* cmdNarrationTransporter;
-    QLineEdit* txtDueDays;
-    QLineEdit* txtDueDate;
+    QLineEdit* txtChlNo = nullptr;
+    DTPicker* dtChlDt = nullptr;
+    QPushButton* cmdNarrationChNo = nullptr;
+    QLineEdit* txtOrdNo = nullptr;
+    DTPicker* dtOrdDt = nullptr;
+    QPushButton* cmdNarrationOrderNo = nullptr;
+    QLineEdit* txtLRNo = nullptr;
+    DTPicker* dtLRDt = nullptr;
+    QPushButton* cmdNarrationLRNo = nullptr;
+    QLineEdit* txtTpt = nullptr;
+    QPushButton* cmdNarrationTransporter = nullptr;
+    QLineEdit* txtDueDays = nullptr;
+    QLineEdit* txtDueDate = nullptr;
 
     // The item lines: their grid, line boxes and line buttons.
     GridLineEntry& Lines() { return lines_->Entry(); }
+
+    // The box (or pick button) one finding of the bill's checks names, its tab page shown; nullptr
+    // when the finding names none the user can reach. A form adds its own findings before these.
+    virtual QWidget* BoxNamedBy(const QString& finding);
 
 protected:
     // `defaultBook`: the book account a new bill proposes.
@@ -146,6 +151,12 @@ protected:
     void ShowDespatch(const BillHeader& bill);
     // The challan, order and L.R. dates and the due date follow the bill date when it is left.
     void BillDateLeft();
+    // The due date: the bill date plus the due days (the bill date while they are empty).
+    void UpdateDueDate();
+    // The first control of `table` whose finding `finding` begins with, its tab page shown;
+    // nullptr when none, or when it is hidden or disabled.
+    QWidget* BoxOfFinding(const QString& finding,
+                          std::initializer_list<std::pair<const char*, QWidget*>> table);
 
     // ---- Construction ------------------------------------------------------------------------
     // The title, the serial and Type boxes (the serial shown only), the bill number (50

@@ -108,6 +108,15 @@ protected:
         this->Record().LoadRecord();
     }
     QWidget* FirstField() override { return txtBillNo; }
+    // After a refused Save or Update the focus goes to the box of the first finding that names
+    // one (each finding is a line of the message).
+    QWidget* FocusAfterRefusal(const QString& refusal) override
+    {
+        for (const QString& line : refusal.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (QWidget* box = this->BoxNamedBy(line.trimmed()))
+                return box;
+        return nullptr;
+    }
 
     const QString kind_;
     const QString billType_;

@@ -39,6 +39,7 @@ public:
     // Enter on the pick list's empty search box: the focus moves past the field looked up.
     void JumpToNextField();
     void DisplayName() override;
+    QWidget* BoxNamedBy(const QString& finding) override;
     void CalcBillTotal();
 
     // The bill as the boxes hold it, and the boxes from a bill.
@@ -81,7 +82,6 @@ private:
     void AfterSave() override;
     void BeforeCommand(int index);
     void ItemNameChanged();
-    void UpdateDueDate();
     // A tax's amount from its rate on the sub-total, when its rate box is left.
     void TaxRateLeft(QLineEdit* per, QLineEdit* amt);
     // A tax amount left at 0 loses its account.

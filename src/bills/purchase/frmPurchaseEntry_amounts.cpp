@@ -98,12 +98,3 @@ void frmPurchaseEntry::CalcBillTotal()
     parts.DisAmt = ValueOfText(txtDisAmt->text());
     txtBillAmtTot->setText(FormatNumber(PurchaseBillTotal(parts), 0));
 }
-
-// The hidden challan and order dates and the lorry receipt's date follow the bill date.
-void frmPurchaseEntry::UpdateDueDate()
-{
-    const QDate date = dtBillDt->Value().toDate();
-    txtDueDate->setText(FormatDate(txtDueDays->text().isEmpty()
-                                       ? date
-                                       : date.addDays(qint64(ValueOfText(txtDueDays->text())))));
-}

@@ -41,6 +41,7 @@ public:
     // Enter on the pick list's empty search box: the focus moves past the field looked up.
     void JumpToNextField();
     void DisplayName() override;
+    QWidget* BoxNamedBy(const QString& finding) override;
     void ShowBillAmtTot();
     void ShowFreshExcStDisBillAmt();
 
@@ -133,7 +134,6 @@ private:
     void PartyCodeChanged();
     void ItemNameChanged();
     void BillNoLeft();
-    void UpdateDueDate();
     // Recomputes the whole bill from the boxes after any change of its parts.
     void Recompute();
 

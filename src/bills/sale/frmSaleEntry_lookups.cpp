@@ -193,6 +193,22 @@ void frmSaleEntry::JumpToNextField()
 
 // The name of the account in the box HelpForField names, with its balance for the party, agent
 // and book; a code with no account leaves the name empty.
+// The tax accounts of this form's checks, then the shared header's.
+QWidget* frmSaleEntry::BoxNamedBy(const QString& finding)
+{
+    if (QWidget* box =
+            BoxOfFinding(finding, {
+                                      {"VAT Account Not Entered", cmdGetExcName},
+                                      {"Additional VAT Account Not Entered", cmdGetAExcName},
+                                      {"Sales-Tax Account Not Entered", cmdGetSTName},
+                                      {"Excise (SED) Account Not Entered", cmdGetExciseSED},
+                                      {"Excise (AED) Account Not Entered", cmdGetExciseAED},
+                                      {"Excise (NCCD) Account Not Entered", cmdGetExciseNCCD},
+                                  }))
+        return box;
+    return BillFormOf::BoxNamedBy(finding);
+}
+
 void frmSaleEntry::DisplayName()
 {
     const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> boxes[] = {

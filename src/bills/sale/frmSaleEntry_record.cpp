@@ -51,11 +51,6 @@ QString CodeText(qlonglong code)
     return QString::number(code);
 }
 
-QDate DateOf(const DTPicker* picker)
-{
-    return picker->Value().toDate();
-}
-
 } // namespace
 
 void frmSaleEntry::Form_Load()
@@ -411,14 +406,6 @@ void frmSaleEntry::BillNoLeft()
     static const QStringList challanTypes = {"LOOMS", "ONLYLOOMS", "LOOMSJOBWORK", "CLOTHTRADING"};
     if (challanTypes.contains(CompanyType) || ProfileType == QLatin1String("Vorath Textiles"))
         txtChlNo->setText(txtBillNo->text());
-}
-
-void frmSaleEntry::UpdateDueDate()
-{
-    const QDate date = DateOf(dtBillDt);
-    txtDueDate->setText(FormatDate(txtDueDays->text().isEmpty()
-                                       ? date
-                                       : date.addDays(qint64(LeadingValue(txtDueDays->text())))));
 }
 
 // The party's tax form: the stored one for a shown bill, the party's own for a new bill (with its

@@ -91,4 +91,12 @@ public:
     virtual QWidget* FirstField() = 0;
     // Where the focus goes after a stored save: nullptr for the New button.
     virtual QWidget* FocusAfterSave() { return nullptr; }
+    // After a refused Save or Update, once its message is closed: the control the refusal's first
+    // finding names (brought into view, the box the user corrects next), or nullptr to leave the
+    // focus where it was.
+    virtual QWidget* FocusAfterRefusal(const QString& refusal)
+    {
+        Q_UNUSED(refusal);
+        return nullptr;
+    }
 };

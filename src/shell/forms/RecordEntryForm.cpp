@@ -310,6 +310,14 @@ void RecordEntryForm::ShowRefusal(const QString& text) const
     MsgBox(text, vbCritical, m_options.Title);
 }
 
+// The form's checks refused a Save or Update: their message, then the focus to the box the first
+// finding names, so that the user corrects it next (not the button that was pressed).
+void RecordEntryForm::ShowFailedChecks()
+{
+    ShowRefusal(ValidationMessage);
+    FocusIfUsable(m_fields.FocusAfterRefusal(ValidationMessage));
+}
+
 // ---- The protocol -------------------------------------------------------------------------------
 
 bool RecordEntryForm::Form_Load()
@@ -381,7 +389,7 @@ bool RecordEntryForm::SaveRecord()
                                               : m_table.NextKey();
         if (!CheckSave(key)) {
             transaction.Rollback();
-            ShowRefusal(ValidationMessage);
+            ShowFailedChecks();
             return false;
         }
         InsertRecord(m_table, m_fields, key);
@@ -406,7 +414,7 @@ void RecordEntryForm::UpdateRecord()
     // The record on screen, as it was before anything re-read the table.
     const QVariant key = ShownKey();
     if (!ValidateRecord()) {
-        ShowRefusal(ValidationMessage);
+        ShowFailedChecks();
         return;
     }
     if (!m_fields.AuthoriseWrite(false, key))
@@ -425,7 +433,7 @@ void RecordEntryForm::UpdateRecord()
         if (!message.isEmpty()) {
             transaction.Rollback();
             ValidationMessage = message;
-            ShowRefusal(ValidationMessage);
+            ShowFailedChecks();
             return;
         }
         gone = gone || !RewriteRecord(m_table, m_fields, key);
