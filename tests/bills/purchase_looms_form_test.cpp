@@ -9,6 +9,7 @@
 #include "masters/MasterUses.h"
 #include "masters/frmInvoiceDocumentTypeMaster.h"
 #include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
@@ -506,6 +507,154 @@ TEST_F(LoomsPurchaseForm, SharedNarrationsFillThisFormAndTheOrderListThePartysOr
     PickFromHelp(QStringLiteral("YO"));
     EXPECT_EQ(form.txtOrdNo->text(), QStringLiteral("YO-9"));
     EXPECT_TRUE(form.txtOrdNo->hasFocus());
+}
+
+// A refused Save puts the focus where its first finding is corrected: the bill number, the party,
+// the first carton's item, the carton cell a line finding names, the VAT account on its page.
+TEST_F(LoomsPurchaseForm, ARefusedSaveTakesTheFocusToTheBoxOfItsFirstFinding)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    auto save = [&form] {
+        Focus(form, QStringLiteral("cmd(1)"));
+        form.Record().cmd(1)->click();
+        ProcessEvents();
+    };
+    save();
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+    TypeKeys(QStringLiteral("Y-5"));
+    save();
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    Pick(form, "PartyName", kParty);
+    save();
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 2);
+
+    // A carton without its net weight: the net weight of its row.
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    form.MSHFlexGrid1->SetTextMatrix(1, 10, QStringLiteral("3001"));
+    save();
+    EXPECT_TRUE(boxes->Shown().back().prompt.startsWith(
+        QStringLiteral("Net Wt. Not Entered...  Row No. = 1")));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.MSHFlexGrid1->Row(), 1);
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 14);
+
+    // A VAT amount without its account: the VAT pick, its page shown.
+    form.MSHFlexGrid1->SetTextMatrix(1, 14, QStringLiteral("25.000"));
+    form.MSHFlexGrid1->SetTextMatrix(1, 16, QStringLiteral("4500"));
+    form.txtVATAmt->setText(QStringLiteral("100"));
+    save();
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("VAT Account Not Entered...\r\n\n"));
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetVATName"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 0);
+}
+
+// Enter walks the tax page through both VAT amounts and the total, then the despatch page to
+// Save; a VAT amount typed over the computed one moves the total, the due days the due date.
+TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("E-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("4001"), QString(), QStringLiteral("25"), QString()});
+    boxes->Answer(vbNo); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtFreightAmt"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtDisAmt"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetVATName"));
+    Pick(form, "VATName", kVatAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+    TypeKeys(QStringLiteral("4"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("180.00"));
+    TypeKeys(QStringLiteral("175"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4675.00"));
+
+    // Each Enter from here, and where the focus lands.
+    const char* const walk[] = {"cmdGetVATADDName", nullptr,    "txtVATADDAmt",
+                                "txtBillAmtTot",    "txtOrdNo", "txtLRNo",
+                                "dtLRDt",           "txtTpt",   "txtDueDays"};
+    for (const char* expected : walk) {
+        if (!expected) { // the additional VAT is typed as a rate
+            Focus(form, QStringLiteral("txtVATADDPer"));
+            continue;
+        }
+        Press(Qt::Key_Return);
+        EXPECT_EQ(FocusedName(), QString::fromLatin1(expected));
+    }
+    EXPECT_EQ(form.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("175.00"));
+    TypeKeys(QStringLiteral("30"));
+    EXPECT_EQ(form.txtDueDate->text(), FormatDate(QDate::currentDate().addDays(30)));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+}
+
+// Enter on the agent list's empty search box goes on to the first carton's item, on its page.
+TEST_F(LoomsPurchaseForm, SkippingTheAgentListOpensTheFirstCartonsItem)
+{
+    frmPurchaseEntryLooms& form = Open("ReturnPurchase", "");
+    form.SSTab1->setCurrentIndex(1);
+    Click(form, QStringLiteral("cmdGetAgentName"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    SkipInHelp();
+    ProcessEvents();
+    EXPECT_FALSE(frmHelp::IsLoaded());
+    EXPECT_EQ(form.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(form.MSHFlexGrid1->Col(), 2);
+    EXPECT_TRUE(form.txtGridTextBox->hasFocus());
+}
+
+// A shown bill's cartons are reached from the keyboard: the grid shows the box, Escape gives it
+// the focus. A carton issued meanwhile keeps its number; a rate changed is updated with its amount.
+TEST_F(LoomsPurchaseForm, AShownBillsCartonsAreChangedFromTheKeyboard)
+{
+    const PurchaseBill stored =
+        StoredBill(QStringLiteral("PUR"), QStringLiteral("K-1"), QStringLiteral("5101"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, "
+                                "DeptCode) VALUES (1, ?, '5101', 1)"),
+                 {QDate::currentDate()});
+    frmPurchaseEntryLooms& form = Open("Pur");
+    ASSERT_EQ(form.txtSrNo->text(), QString::number(stored.SrNo));
+    EXPECT_FALSE(form.txtGridTextBox->isVisible());
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    EXPECT_TRUE(form.txtGridTextBox->isVisible());
+
+    form.MSHFlexGrid1->SetCol(10);
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(form.txtGridTextBox->hasFocus());
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("5101"));
+    form.txtGridTextBox->selectAll();
+    TypeKeys(QStringLiteral("5999"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("This Carton No. Already Issued / Returned"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 10), QStringLiteral("5101"));
+
+    Press(Qt::Key_Escape);
+    form.MSHFlexGrid1->SetCol(15);
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(form.txtGridTextBox->hasFocus());
+    form.txtGridTextBox->selectAll();
+    TypeKeys(QStringLiteral("185"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(LeadingValue(form.MSHFlexGrid1->TextMatrix(1, 16)), 4625);
+    boxes->Answer(vbYes); // "Are You Sure..?"
+    form.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn")).toDouble(), 185);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 4625);
+    EXPECT_EQ(Value(QStringLiteral("SELECT CartonNo FROM tbl_PurTrn")).toString(),
+              QStringLiteral("5101"));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), stored.SrNo),
+              (Rows{{kParty, kPurchaseBook, 0, 4625}, {kPurchaseBook, kParty, 4625, 0}}));
 }
 
 } // namespace

@@ -183,7 +183,7 @@ void frmPurchaseEntry::BuildTaxTab()
 void frmPurchaseEntry::BuildDespatchTab()
 {
     auto* page = new QWidget(SSTab1);
-    SSTab1->addTab(page, QStringLiteral("&Challan / Transporter Details"));
+    SSTab1->addTab(page, QStringLiteral("C&hallan / Transporter Details"));
     BillRowsLayout rows(page);
     auto box = [page](const char* name, int maxLength) {
         auto* b = Named<QLineEdit>(page, QString::fromLatin1(name));

@@ -78,7 +78,7 @@ void frmPurchaseEntryLooms::BuildCartonTab()
 {
     SSTab1 = Named<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto* page = new QWidget(SSTab1);
-    SSTab1->addTab(page, QStringLiteral("&Carton Details"));
+    SSTab1->addTab(page, QStringLiteral("Cart&on Details"));
     BillRowsLayout rows(page);
     auto box = [page](const char* name) {
         return Named<QLineEdit>(page, QString::fromLatin1(name));
@@ -99,9 +99,11 @@ void frmPurchaseEntryLooms::BuildCartonTab()
     txtGridTextBox = Named<QLineEdit>(page, QStringLiteral("txtGridTextBox"));
     MakeCartonGrid();
     rows.AddWide(MSHFlexGrid1, 8);
+    auto caption = [page](const char* text) { return new QLabel(QString::fromLatin1(text), page); };
     rows.Add(QStringLiteral("Totals :"),
-             {txtPiecesTot, txtQtyTot, txtAmtTot, txtCheeseTot, txtGrossWtTot, txtTareWtTot,
-              txtItmCode, txtItmName, txtItmStk});
+             {caption("Pcs:"), txtPiecesTot, caption("N. Wt :"), txtQtyTot, caption("Amt :"),
+              txtAmtTot, txtCheeseTot, txtGrossWtTot, txtTareWtTot, txtItmCode, txtItmName,
+              txtItmStk});
 }
 
 void frmPurchaseEntryLooms::MakeCartonGrid()
@@ -114,7 +116,7 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     };
     GridLineOptions options;
     options.Style = LineEntryStyle::FloatingBox;
-    GridColumn item = text("Name", 1250);
+    GridColumn item = text("Name", 2500);
     item.ListOnly = QStringLiteral("Please Pressing The Enter Key....");
     options.Columns = {text("", 285),
                        GridColumn{QStringLiteral("Code"), 0, flexAlignRightCenter, -1},
@@ -126,18 +128,19 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
                        text("Lot No", 1000),
                        text("Grade", 800),
                        text("S/Z", 500),
-                       text("Carton No", 1300),
-                       number("Cheese", 900, 0),
+                       text("Carton No", 1200),
+                       number("Cheese", 800, 0),
                        number("G.Wt.", 0, 3),
                        number("T.Wt.", 0, 3),
-                       number("Net Wt.", 1200, 3),
-                       number("Rate", 700, 2),
+                       number("Net Wt.", 1100, 3),
+                       number("Rate", 1000, 2),
                        number("Amount", 1200, -1)};
     options.KeyColumn = 1;
     options.DeleteKeyColumn = 1;
     options.NumberColumn = 0;
     options.FirstColumn = 2;
     options.AppendedColumn = 10;
+    options.ShowBoxOnGridFocus = true;
     options.Totals = {
         {4, TotalKind::Whole, txtPiecesTot},       {11, TotalKind::Whole, txtCheeseTot},
         {12, TotalKind::Single, txtGrossWtTot, 3}, {13, TotalKind::Single, txtTareWtTot, 3},
@@ -151,7 +154,7 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
 void frmPurchaseEntryLooms::BuildTaxTab()
 {
     auto* page = new QWidget(SSTab1);
-    SSTab1->addTab(page, QStringLiteral("&Tax Details"));
+    SSTab1->addTab(page, QStringLiteral("Tax Deta&ils"));
     BillRowsLayout rows(page);
     auto box = [page](const char* name) {
         return Named<QLineEdit>(page, QString::fromLatin1(name));
@@ -230,7 +233,7 @@ void frmPurchaseEntryLooms::BuildTaxTab()
 void frmPurchaseEntryLooms::BuildDespatchTab()
 {
     auto* page = new QWidget(SSTab1);
-    SSTab1->addTab(page, QStringLiteral("&Challan / Transporter Details"));
+    SSTab1->addTab(page, QStringLiteral("C&hallan / Transporter Details"));
     BillRowsLayout rows(page);
     auto box = [page](const char* name) {
         auto* b = Named<QLineEdit>(page, QString::fromLatin1(name));
@@ -253,8 +256,9 @@ void frmPurchaseEntryLooms::BuildDespatchTab()
     cmdNarrationTransporter = BillButton(page, QStringLiteral("cmdNarrationTransporter"));
     MakeDueBoxes(page);
     auto* chlLabel = new QLabel(QStringLiteral("Chl. Date :"), page);
-    rows.Add(QStringLiteral("Order No. :"), {txtOrdNo, cmdNarrationOrderNo, dtOrdDt});
-    rows.Add(QStringLiteral("Chl. No. :"), {txtChlNo, cmdNarrationChNo, chlLabel, dtChlDt});
+    // The challan number and date are kept without being shown, and so is their row.
+    rows.Add(QStringLiteral("Order No. :"), {txtOrdNo, cmdNarrationOrderNo, dtOrdDt, txtChlNo,
+                                             cmdNarrationChNo, chlLabel, dtChlDt});
     rows.Add(QStringLiteral("L.R Number :"),
              {txtLRNo, cmdNarrationLRNo, new QLabel(QStringLiteral("L.R Date :"), page), dtLRDt});
     rows.Add(QStringLiteral("Transporter :"), {txtTpt, cmdNarrationTransporter});

@@ -41,6 +41,8 @@ public:
     // Enter on the pick list's empty search box: the focus moves past the field looked up.
     void JumpToNextField();
     void DisplayName() override;
+    // The carton cell or the tax pick a finding of the checks names.
+    QWidget* BoxNamedBy(const QString& finding) override;
     // The duties, VAT, octroi and total from the sub-total and the rates.
     void CalcBillTotal();
     // The floating box laid over the current cell (after a pick).

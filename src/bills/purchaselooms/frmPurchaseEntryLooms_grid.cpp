@@ -17,6 +17,8 @@
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 void frmPurchaseEntryLooms::MoveGridTextBox()
@@ -26,6 +28,34 @@ void frmPurchaseEntryLooms::MoveGridTextBox()
     cartons_->MoveGridTextBox();
     CartonBeforeEdit =
         MSHFlexGrid1->Col() == 10 ? MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), 10) : QString();
+}
+
+// A carton line's finding ("Net Wt. Not Entered...  Row No. = 2") opens the floating box on the
+// cell it names; a bill without cartons opens it on the first carton's item.
+QWidget* frmPurchaseEntryLooms::BoxNamedBy(const QString& finding)
+{
+    static const QRegularExpression rowNo(QStringLiteral(R"(Row No\. = (\d+))"));
+    const std::pair<const char*, int> cells[] = {{"Item Not Entered", 2},
+                                                 {"Carton No. Not Entered", 10},
+                                                 {"Net Wt. Not Entered", 14},
+                                                 {"Item Amount Not Entered", 16},
+                                                 {"Transactions Not Entered", 2}};
+    for (const auto& [start, col] : cells) {
+        if (!finding.startsWith(QLatin1String(start)))
+            continue;
+        const QRegularExpressionMatch match = rowNo.match(finding);
+        const int row = match.hasMatch() ? match.captured(1).toInt() : 1;
+        if (row < 1 || row >= MSHFlexGrid1->Rows())
+            return nullptr;
+        SSTab1->setCurrentIndex(0);
+        MSHFlexGrid1->SetRow(row);
+        MSHFlexGrid1->SetCol(col);
+        MoveGridTextBox();
+        return txtGridTextBox;
+    }
+    if (QWidget* box = BoxOfFinding(finding, {{"VAT Account Not Entered", cmdGetVATName}}))
+        return box;
+    return BillFormOf::BoxNamedBy(finding);
 }
 
 // The whole grid is checked by the store's line checks, once, as the save will check it.

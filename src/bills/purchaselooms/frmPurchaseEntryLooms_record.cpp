@@ -63,8 +63,11 @@ QString TaxFormName(qlonglong code)
 
 // The pick list hands the weaving purchase form's picks back here.
 static const LookupHandBackTable loomsPurchaseHandBacks{
-    {"LoomsPurchaseEntry", TagThen(&frmPurchaseEntryLooms::FindRecord)},
-    {"LoomsPurchaseEntryAgentName", TagThen(&frmPurchaseEntryLooms::FindRecord)},
+    // Enter on the empty search box moves past the field (the agent: to the first carton's item).
+    {"LoomsPurchaseEntry", TagThen(&frmPurchaseEntryLooms::FindRecord,
+                                   SkipCall(&frmPurchaseEntryLooms::JumpToNextField))},
+    {"LoomsPurchaseEntryAgentName", TagThen(&frmPurchaseEntryLooms::FindRecord,
+                                            SkipCall(&frmPurchaseEntryLooms::JumpToNextField))},
     {"LoomsPurchaseEntryVATName", TagThen(&frmPurchaseEntryLooms::FindRecord,
                                           SkipCall(&frmPurchaseEntryLooms::JumpToNextField))},
     {"LoomsPurchaseEntryAVATName", TagThen(&frmPurchaseEntryLooms::FindRecord,
@@ -409,6 +412,7 @@ void frmPurchaseEntryLooms::FindRecord(const QString& tag)
 void frmPurchaseEntryLooms::JumpToNextField()
 {
     if (HelpForField == QLatin1String("AgentName")) {
+        SSTab1->setCurrentIndex(0); // the cartons' page, wherever the agent was picked from
         MSHFlexGrid1->SetCol(2);
         txtGridTextBox->clear();
         MoveGridTextBox();
@@ -452,32 +456,52 @@ void frmPurchaseEntryLooms::WireKeys()
                                                  txtExciseNCCDPer, txtOctroiPer,    txtOctroiAmt,
                                                  txtFreightAmt,    txtDisPer,       txtDisAmt,
                                                  txtVATPer,        txtVATADDPer,    txtDueDays};
-    HighlightOnFocus(*this, {txtBillNo,        dtBillDt,         cmdGetPartyName,
-                             cmdGetAgentName,  cmdGetBookName,   cmdGetExcName,
-                             txtExcPer,        cmdGetExciseSED,  txtExciseSEDPer,
-                             txtExciseAEDPer,  txtExciseNCCDPer, txtOctroiPer,
-                             txtOctroiAmt,     txtFreightAmt,    txtDisPer,
-                             txtDisAmt,        cmdGetVATName,    txtVATPer,
-                             cmdGetVATADDName, txtVATADDPer,     cmdSalePurTaxType,
-                             txtOrdNo,         dtOrdDt,          txtLRNo,
-                             dtLRDt,           txtTpt,           txtDueDays},
-                     zeroEmptied);
+    std::vector<QLineEdit*> emptiedOnArrival = zeroEmptied;
+    emptiedOnArrival.insert(emptiedOnArrival.end(), {txtVATAmt, txtVATADDAmt, txtBillAmtTot});
+    HighlightOnFocus(*this, {txtBillNo,       dtBillDt,        cmdGetPartyName,  cmdGetAgentName,
+                             cmdGetBookName,  cmdGetExcName,   txtExcPer,        cmdGetExciseSED,
+                             txtExciseSEDPer, txtExciseAEDPer, txtExciseNCCDPer, txtOctroiPer,
+                             txtOctroiAmt,    txtFreightAmt,   txtDisPer,        txtDisAmt,
+                             cmdGetVATName,   txtVATPer,       txtVATAmt,        cmdGetVATADDName,
+                             txtVATADDPer,    txtVATADDAmt,    txtBillAmtTot,    cmdSalePurTaxType,
+                             txtOrdNo,        dtOrdDt,         txtLRNo,          dtLRDt,
+                             txtTpt,          txtDueDays},
+                     emptiedOnArrival);
     UpperCaseKeys(*this, {txtBillNo, txtTpt, txtGridTextBox});
     for (QLineEdit* box : zeroEmptied)
         On(box).Change([box] { CleanPositive(box); });
+    // The due date follows the due days as they are typed; leaving them formats them.
+    On(txtDueDays).Change([this] {
+        CleanPositive(txtDueDays);
+        UpdateDueDate();
+    });
+    On(txtDueDays).LostFocus([this] { FormatBox(txtDueDays, 0); });
+    // Enter walks the bill: the duties, octroi, freight and discount, VAT and additional VAT with
+    // their amounts, the total, then the despatch page to Save. A hidden target is no move.
     EnterMoves(*this, {
                           {txtBillNo, dtBillDt},
+                          {txtExcPer, txtExcAmt},
+                          {txtExcAmt, cmdGetExciseSED},
+                          {txtExciseSEDPer, txtExciseSEDAmt},
+                          {txtExciseSEDAmt, txtExciseAEDPer},
+                          {txtExciseAEDPer, txtExciseAEDAmt},
+                          {txtExciseAEDAmt, txtExciseNCCDPer},
+                          {txtExciseNCCDPer, txtExciseNCCDAmt},
+                          {txtExciseNCCDAmt, txtOctroiPer},
+                          {txtOctroiPer, txtOctroiAmt},
+                          {txtOctroiAmt, txtFreightAmt},
                           {txtFreightAmt, txtDisAmt},
                           {txtDisAmt, cmdGetVATName},
-                          {txtExcPer, cmdGetExciseSED},
-                          {txtExciseSEDPer, txtExciseAEDPer},
-                          {txtExciseAEDPer, txtExciseNCCDPer},
-                          {txtExciseNCCDPer, txtOctroiPer},
-                          {txtOctroiPer, txtOctroiAmt},
-                          {txtOctroiAmt, cmdGetVATName},
-                          {txtVATPer, cmdGetVATADDName},
-
-                          {txtOrdNo, dtOrdDt},
+                          {optBasicAmt, txtDisPer},
+                          {optBasicAmtDiscounted, txtDisPer},
+                          {optFullAmt, txtDisPer},
+                          {txtVATPer, txtVATAmt},
+                          {txtVATAmt, cmdGetVATADDName},
+                          {txtVATADDPer, txtVATADDAmt},
+                          {txtVATADDAmt, txtBillAmtTot},
+                          {txtChlNo, dtChlDt},
+                          {dtChlDt, txtOrdNo},
+                          {txtOrdNo, txtLRNo},
                           {dtOrdDt, txtLRNo},
                           {txtLRNo, dtLRDt},
                           {dtLRDt, txtTpt},
@@ -489,10 +513,22 @@ void frmPurchaseEntryLooms::WireKeys()
         else
             RecordEntryForm::FocusIfUsable(cmdGetPartyName);
     });
-    OnEnter(*this, txtBillAmtTot, [this] { Record().FocusSaveElseUpdate(); });
-    OnEnter(*this, txtVATADDPer, [this] { Record().FocusSaveElseUpdate(); });
+    OnEnter(*this, txtBillAmtTot, [this] {
+        SSTab1->setCurrentIndex(2);
+        RecordEntryForm::FocusIfUsable(txtOrdNo);
+    });
     OnEnter(*this, txtDueDays, [this] { Record().FocusSaveElseUpdate(); });
+    OnEnter(*this, SSTab1, [this] {
+        QWidget* targets[] = {nullptr, cmdGetExcName, txtChlNo};
+        RecordEntryForm::FocusIfUsable(targets[qBound(0, SSTab1->currentIndex(), 2)]);
+    });
     On(dtBillDt).LostFocus([this] { BillDateLeft(); });
+    // The box reached from the grid (Escape) on a carton number remembers the stored number, as
+    // when Enter brings it there: a carton that has left the stock keeps its number.
+    On(txtGridTextBox).GotFocus([this] {
+        if (MSHFlexGrid1->Col() == 10 && MSHFlexGrid1->Row() >= 1)
+            CartonBeforeEdit = MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), 10);
+    });
 
     // Each duty and tax from its rate when the rate box is left; the total follows every part.
     const std::pair<QLineEdit*, QLineEdit*> duties[] = {{txtExcPer, txtExcAmt},
@@ -504,6 +540,15 @@ void frmPurchaseEntryLooms::WireKeys()
         On(per).LostFocus([this, per, amt] { TaxRateLeft(per, amt, false); });
     On(txtVATPer).LostFocus([this] { TaxRateLeft(txtVATPer, txtVATAmt, true); });
     On(txtVATADDPer).LostFocus([this] { TaxRateLeft(txtVATADDPer, txtVATADDAmt, true); });
+    // A VAT amount typed over the computed one: cleaned as it is typed, the total follows, and
+    // it is formatted when left (empty is 0).
+    for (QLineEdit* amt : {txtVATAmt, txtVATADDAmt}) {
+        On(amt).Change([this, amt] {
+            CleanPositive(amt);
+            CalcBillTotal();
+        });
+        On(amt).LostFocus([amt] { FormatBox(amt, 2); });
+    }
     // The discount is the amount typed; its rate is kept with the bill and only formatted.
     On(txtDisPer).LostFocus([this] { FormatBox(txtDisPer, 2); });
     for (QLineEdit* box : {txtOctroiAmt, txtFreightAmt, txtDisAmt})

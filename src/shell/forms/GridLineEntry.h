@@ -86,6 +86,9 @@ struct GridLineOptions
     QColor SendBackColour;
     // The grid taking the focus on such a cell sends the box back as well.
     bool SendBackOnGridFocus = false;
+    // FloatingBox: the grid taking the focus shows the hidden box over its current cell (a shown
+    // record's lines are reached from the keyboard: the arrows move it, Escape gives it the focus).
+    bool ShowBoxOnGridFocus = false;
     std::vector<GridTotal> Totals;
     QString Title;      // title of the line check's box, e.g. "Sale Entry (Items)"
     QString AddAnother; // asked at the end of the last line, e.g. "Add Another Carton...?"

@@ -59,6 +59,16 @@ void GridLineEntry::HookFloatingBox()
                 m_box->setText(m_grid.Text());
             }
         });
+    if (m_options.ShowBoxOnGridFocus)
+        m_form.On(&m_grid).GotFocus([this] {
+            const int col = m_grid.Col();
+            if (m_box->isVisible() || m_grid.Row() < 1 || col < 0 || m_grid.ColWidth(col) <= 0)
+                return;
+            m_box->setGeometry(m_grid.CellRectInParent());
+            m_box->setText(m_grid.Text());
+            m_box->show();
+            m_box->raise();
+        });
     if (m_options.SendBackOnGridFocus && m_options.SendBackColour.isValid())
         m_form.On(&m_grid).GotFocus([this] {
             if (m_grid.Row() >= 1)

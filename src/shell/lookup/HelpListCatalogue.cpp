@@ -426,7 +426,7 @@ std::vector<HelpList> MakeCatalogue()
         .FilterColumn = "CartonNo",
         .FilterWhere = "RetOrIssueDate is null",
         .OrderBy = "CartonNo",
-        .Widths = {5600, 1000},
+        .Widths = {5000, 1600}, // "NetWeight" whole
         .Locate = HelpLocate::Row,
         .KeyField = "CartonNo",
         .New = {.Mode = HelpNewMode::AlwaysDisabled},
