@@ -547,6 +547,11 @@ TEST_F(LoomsPurchaseForm, ARefusedSaveTakesTheFocusToTheBoxOfItsFirstFinding)
     EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("VAT Account Not Entered...\r\n\n"));
     EXPECT_EQ(form.SSTab1->currentIndex(), 1);
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetVATName"));
+    // The same words for an additional VAT without its account: its own pick.
+    Pick(form, "VATName", kVatAccount);
+    form.txtVATADDAmt->setText(QStringLiteral("50"));
+    save();
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetVATADDName"));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 0);
 }
 

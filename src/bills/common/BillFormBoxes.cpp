@@ -213,6 +213,11 @@ QWidget* BillFormBoxes::BoxOfFinding(const QString& finding,
     return nullptr;
 }
 
+QWidget* BillFormBoxes::MissingVatPick(QWidget* vatPick, QWidget* additionalPick) const
+{
+    return ValueOf(txtVATAmt) != 0 && CodeOf(txtVATCode) == 0 ? vatPick : additionalPick;
+}
+
 QWidget* BillFormBoxes::BoxNamedBy(const QString& finding)
 {
     return BoxOfFinding(finding, {

@@ -155,6 +155,9 @@ protected:
     void UpdateDueDate();
     // The first control of `table` whose finding `finding` begins with, its tab page shown;
     // nullptr when none, or when it is hidden or disabled.
+    // The purchase checks name a missing VAT and a missing additional-VAT account alike: the pick
+    // of the VAT whose amount stands without its account.
+    QWidget* MissingVatPick(QWidget* vatPick, QWidget* additionalPick) const;
     QWidget* BoxOfFinding(const QString& finding,
                           std::initializer_list<std::pair<const char*, QWidget*>> table);
 

@@ -140,21 +140,22 @@ void frmPurchaseEntry::JumpToNextField()
             RecordEntryForm::FocusIfUsable(target);
 }
 
-// The name of the account in the box HelpForField names, with its balance for the party, agent
-// and book; a code with no account leaves the name empty.
 // The tax accounts of this form's checks, then the shared header's.
 QWidget* frmPurchaseEntry::BoxNamedBy(const QString& finding)
 {
-    if (QWidget* box =
-            BoxOfFinding(finding, {
-                                      {"Document Type Not Entered", cmdGetInvDocTypeName},
-                                      {"VAT Account Not Entered", cmdGetVATName},
-                                      {"TDS Account Not Entered", cmdTDSName},
-                                  }))
+    if (QWidget* box = BoxOfFinding(
+            finding,
+            {
+                {"Document Type Not Entered", cmdGetInvDocTypeName},
+                {"VAT Account Not Entered", MissingVatPick(cmdGetVATName, cmdGetVATADDName)},
+                {"TDS Account Not Entered", cmdTDSName},
+            }))
         return box;
     return BillFormOf::BoxNamedBy(finding);
 }
 
+// The name of the account in the box HelpForField names, with its balance for the party, agent
+// and book; a code with no account leaves the name empty.
 void frmPurchaseEntry::DisplayName()
 {
     const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> boxes[] = {

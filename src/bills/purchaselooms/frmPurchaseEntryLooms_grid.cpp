@@ -53,7 +53,8 @@ QWidget* frmPurchaseEntryLooms::BoxNamedBy(const QString& finding)
         MoveGridTextBox();
         return txtGridTextBox;
     }
-    if (QWidget* box = BoxOfFinding(finding, {{"VAT Account Not Entered", cmdGetVATName}}))
+    if (QWidget* box = BoxOfFinding(finding, {{"VAT Account Not Entered",
+                                               MissingVatPick(cmdGetVATName, cmdGetVATADDName)}}))
         return box;
     return BillFormOf::BoxNamedBy(finding);
 }

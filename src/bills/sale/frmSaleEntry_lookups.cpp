@@ -191,8 +191,6 @@ void frmSaleEntry::JumpToNextField()
             RecordEntryForm::FocusIfUsable(this->*box);
 }
 
-// The name of the account in the box HelpForField names, with its balance for the party, agent
-// and book; a code with no account leaves the name empty.
 // The tax accounts of this form's checks, then the shared header's.
 QWidget* frmSaleEntry::BoxNamedBy(const QString& finding)
 {
@@ -209,6 +207,8 @@ QWidget* frmSaleEntry::BoxNamedBy(const QString& finding)
     return BillFormOf::BoxNamedBy(finding);
 }
 
+// The name of the account in the box HelpForField names, with its balance for the party, agent
+// and book; a code with no account leaves the name empty.
 void frmSaleEntry::DisplayName()
 {
     const std::pair<const char*, std::pair<QLineEdit*, QLineEdit*>> boxes[] = {
