@@ -5,42 +5,59 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <optional>
 
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
+constexpr int kMemoTexts = 8192;    // texts remembered before the memo starts again
 } // namespace
 
-QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
+TextWrapper::TextWrapper(const QString& family, double points) : m_points(points)
 {
-    // The metrics of the last font asked for: a report wraps its cells in one or two fonts.
-    static QString cachedFamily;
-    static double cachedPoints = 0;
-    static std::optional<QFontMetricsF> metrics;
-    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (gui && (!metrics || cachedFamily != family || cachedPoints != points)) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QFont font(family);
         font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
-        metrics.emplace(font);
-        cachedFamily = family;
-        cachedPoints = points;
+        m_metrics = std::make_unique<QFontMetricsF>(font);
     }
-    const auto width = [&](const QString& s) {
-        return gui ? metrics->horizontalAdvance(s) / kPixelsPerMm
-                   : s.size() * points * kMmPerPoint * 0.55;
-    };
-    // Most cells fit as they stand: a text of single blanks between words, which the word loop
-    // below would give back whole when it fits, is measured once.
-    const bool plain = !text.contains(u'\n') && !text.startsWith(u' ') && !text.endsWith(u' ') &&
-                       !text.contains(QLatin1String("  "));
-    if (plain && width(text) <= widthMm)
-        return {text};
+}
+
+TextWrapper::~TextWrapper() = default;
+
+double TextWrapper::Width(const QString& text) const
+{
+    return m_metrics ? m_metrics->horizontalAdvance(text) / kPixelsPerMm
+                     : text.size() * m_points * kMmPerPoint * 0.55;
+}
+
+QStringList TextWrapper::Wrap(const QString& text, double widthMm)
+{
+    QString key = QString::number(widthMm, 'g', 17);
+    key += u'\n';
+    key += text;
+    if (const auto found = m_memo.constFind(key); found != m_memo.constEnd())
+        return *found;
+    QStringList lines = Lines(text, widthMm);
+    if (m_memo.size() >= kMemoTexts)
+        m_memo.clear();
+    m_memo.insert(key, lines);
+    return lines;
+}
+
+QStringList TextWrapper::Lines(const QString& text, double widthMm) const
+{
     QStringList out;
     for (const QString& paragraph : text.split(u'\n')) {
+        const QStringList words = paragraph.split(u' ', Qt::SkipEmptyParts);
+        // Most paragraphs fit as they stand: the word loop below would give back the words
+        // joined by single blanks, so that is measured once.
+        const QString whole = words.join(u' ');
+        if (Width(whole) <= widthMm) {
+            out << whole;
+            continue;
+        }
         QString line;
-        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString& word : words) {
             const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (width(candidate) <= widthMm) {
+            if (Width(candidate) <= widthMm) {
                 line = candidate;
                 continue;
             }
@@ -48,9 +65,9 @@ QStringList WrapText(const QString& text, double widthMm, const QString& family,
                 out << line;
             line = word;
             // A word wider than the column is broken where it reaches the edge.
-            while (line.size() > 1 && width(line) > widthMm) {
+            while (line.size() > 1 && Width(line) > widthMm) {
                 int fit = line.size() - 1;
-                while (fit > 1 && width(line.left(fit)) > widthMm)
+                while (fit > 1 && Width(line.left(fit)) > widthMm)
                     --fit;
                 out << line.left(fit);
                 line = line.mid(fit);
@@ -59,4 +76,9 @@ QStringList WrapText(const QString& text, double widthMm, const QString& family,
         out << line;
     }
     return out;
+}
+
+QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
+{
+    return TextWrapper(family, points).Wrap(text, widthMm);
 }
