@@ -42,35 +42,84 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     return lines;
 }
 
-QStringList TextWrapper::Lines(const QString& text, double widthMm) const
+double TextWrapper::Estimate(const QString& text)
+{
+    if (!m_metrics)
+        return Width(text);
+    double width = 0;
+    for (const QChar c : text) {
+        auto found = m_advances.constFind(c.unicode());
+        if (found == m_advances.constEnd())
+            found = m_advances.insert(c.unicode(), m_metrics->horizontalAdvance(c) / kPixelsPerMm);
+        width += *found;
+    }
+    return width;
+}
+
+int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,
+                              double widthMm)
+{
+    const int left = int(words.size()) - from;
+    const auto joined = [&](int count) {
+        QString text = line;
+        for (int k = from; k < from + count; ++k) {
+            if (!text.isEmpty())
+                text += u' ';
+            text += words[k];
+        }
+        return text;
+    };
+    const auto fits = [&](int count) { return count == 0 || Width(joined(count)) <= widthMm; };
+    // A guess from the letters' own widths, then measured: the line's width grows with its words,
+    // so the guess is right when `count` words fit and one more does not.
+    const double blank = Estimate(QStringLiteral(" "));
+    double estimate = line.isEmpty() ? -blank : Estimate(line);
+    int count = 0;
+    while (count < left) {
+        estimate += blank + Estimate(words[from + count]);
+        if (estimate > widthMm)
+            break;
+        ++count;
+    }
+    if (!fits(count)) {
+        do
+            --count;
+        while (!fits(count));
+        return count;
+    }
+    while (count < left && fits(count + 1))
+        ++count;
+    return count;
+}
+
+QStringList TextWrapper::Lines(const QString& text, double widthMm)
 {
     QStringList out;
     for (const QString& paragraph : text.split(u'\n')) {
         const QStringList words = paragraph.split(u' ', Qt::SkipEmptyParts);
-        // Most paragraphs fit as they stand: the word loop below would give back the words
-        // joined by single blanks, so that is measured once.
-        const QString whole = words.join(u' ');
-        if (Width(whole) <= widthMm) {
-            out << whole;
-            continue;
-        }
+        // Words are added to the line while it fits; a word that does not fit starts the next.
         QString line;
-        for (const QString& word : words) {
-            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (Width(candidate) <= widthMm) {
-                line = candidate;
+        for (int next = 0; next < words.size();) {
+            const int fit = WordsThatFit(line, words, next, widthMm);
+            if (fit > 0) {
+                for (int k = next; k < next + fit; ++k) {
+                    if (!line.isEmpty())
+                        line += u' ';
+                    line += words[k];
+                }
+                next += fit;
                 continue;
             }
             if (!line.isEmpty())
                 out << line;
-            line = word;
+            line = words[next++];
             // A word wider than the column is broken where it reaches the edge.
             while (line.size() > 1 && Width(line) > widthMm) {
-                int fit = line.size() - 1;
-                while (fit > 1 && Width(line.left(fit)) > widthMm)
-                    --fit;
-                out << line.left(fit);
-                line = line.mid(fit);
+                int cut = line.size() - 1;
+                while (cut > 1 && Width(line.left(cut)) > widthMm)
+                    --cut;
+                out << line.left(cut);
+                line = line.mid(cut);
             }
         }
         out << line;

@@ -25,10 +25,16 @@ public:
 
 private:
     double Width(const QString& text) const;
-    QStringList Lines(const QString& text, double widthMm) const;
+    // The width from the letters measured one by one: close to Width, but not exact (letters
+    // are kerned in pairs).
+    double Estimate(const QString& text);
+    // How many of the words from `from` on fit after `line` (joined by blanks).
+    int WordsThatFit(const QString& line, const QStringList& words, int from, double widthMm);
+    QStringList Lines(const QString& text, double widthMm);
 
     double m_points = 0;
     std::unique_ptr<QFontMetricsF> m_metrics; // null without a GUI
+    QHash<char16_t, double> m_advances;       // each letter's own width
     QHash<QString, QStringList> m_memo;       // by the width and the text
 };
 
