@@ -5,10 +5,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <utility>
 
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
-constexpr int kMemoTexts = 8192;    // texts remembered before the memo starts again
+constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
 } // namespace
 
 TextWrapper::TextWrapper(const QString& family, double points) : m_points(points)
@@ -35,9 +36,15 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     key += text;
     if (const auto found = m_memo.constFind(key); found != m_memo.constEnd())
         return *found;
-    QStringList lines = Lines(text, widthMm);
+    QStringList lines;
+    if (const auto older = m_older.constFind(key); older != m_older.constEnd())
+        lines = *older;
+    else
+        lines = Lines(text, widthMm);
+    // Texts met once (a bill's own narration) pass through; those that come back (a party's
+    // name) are kept from one generation to the next.
     if (m_memo.size() >= kMemoTexts)
-        m_memo.clear();
+        m_older = std::exchange(m_memo, {});
     m_memo.insert(key, lines);
     return lines;
 }
@@ -101,15 +108,15 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
         QString line;
         for (int next = 0; next < words.size();) {
             const int fit = WordsThatFit(line, words, next, widthMm);
-            if (fit > 0) {
-                for (int k = next; k < next + fit; ++k) {
-                    if (!line.isEmpty())
-                        line += u' ';
-                    line += words[k];
-                }
-                next += fit;
-                continue;
+            for (int k = next; k < next + fit; ++k) {
+                if (!line.isEmpty())
+                    line += u' ';
+                line += words[k];
             }
+            next += fit;
+            if (next == words.size())
+                break;
+            // The next word, found not to fit on this line, starts the next one.
             if (!line.isEmpty())
                 out << line;
             line = words[next++];

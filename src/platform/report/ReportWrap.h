@@ -28,7 +28,8 @@ private:
     // The width from the letters measured one by one: close to Width, but not exact (letters
     // are kerned in pairs).
     double Estimate(const QString& text);
-    // How many of the words from `from` on fit after `line` (joined by blanks).
+    // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
+    // one more has been measured and does not fit.
     int WordsThatFit(const QString& line, const QStringList& words, int from, double widthMm);
     QStringList Lines(const QString& text, double widthMm);
 
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<QFontMetricsF> m_metrics; // null without a GUI
     QHash<char16_t, double> m_advances;       // each letter's own width
     QHash<QString, QStringList> m_memo;       // by the width and the text
+    QHash<QString, QStringList> m_older;      // the memo's generation before
 };
 
 // One text wrapped as TextWrapper does.
