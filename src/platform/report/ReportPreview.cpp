@@ -19,10 +19,14 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
-// The last page the page box takes while the pages are still counted.
-constexpr int kPagesNotCounted = 9999999;
+// The last page the page box takes while the pages are still counted; the box and the page count
+// beside it are as wide as it needs, so the bar does not move when the count ends.
+constexpr int kPagesNotCounted = 99999;
+// A page past any report's last: waiting for it waits for the whole count.
+constexpr int kPastTheLastPage = std::numeric_limits<int>::max();
 
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -51,6 +55,10 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget*
     m_pageBox->setObjectName(QStringLiteral("txtPage"));
     m_pageCount = new QLabel(this);
     m_pageCount->setObjectName(QStringLiteral("lblPageCount"));
+    m_pageBox->setRange(1, kPagesNotCounted);
+    m_pageBox->setFixedWidth(m_pageBox->sizeHint().width());
+    m_pageCount->setMinimumWidth(m_pageCount->fontMetrics().horizontalAdvance(
+        QStringLiteral("of %1...").arg(kPagesNotCounted)));
     auto* next = Button(QStringLiteral("cmdNextPage"), QStringLiteral(">"), this);
     auto* last = Button(QStringLiteral("cmdLastPage"), QStringLiteral(">|"), this);
     m_zoomBox = new QComboBox(this);
@@ -144,7 +152,7 @@ void ReportPreview::ShowPage(int page)
 void ReportPreview::ShowLastPage()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_report->WaitForPage(kPagesNotCounted);
+    m_report->WaitForPage(kPastTheLastPage);
     QApplication::restoreOverrideCursor();
     CountProgress();
     ShowPage(PagesKnown() - 1);
@@ -183,7 +191,8 @@ void ReportPreview::UpdateControls()
 {
     const QSignalBlocker block(m_pageBox);
     const int known = PagesKnown();
-    m_pageBox->setRange(1, known < 0 ? kPagesNotCounted : std::max(1, known));
+    m_pageBox->setRange(1, known < 0 ? std::max(kPagesNotCounted, m_report->PagesCounted())
+                                     : std::max(1, known));
     m_pageBox->setValue(m_page + 1);
     m_pageCount->setText(known < 0 ? QStringLiteral("of %1...").arg(m_report->PagesCounted())
                                    : QStringLiteral("of %1").arg(known));
@@ -226,7 +235,7 @@ void ReportPreview::Print()
 {
     // The print dialog offers the page range, so the pages are counted first.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_report->WaitForPage(kPagesNotCounted);
+    m_report->WaitForPage(kPastTheLastPage);
     QApplication::restoreOverrideCursor();
     CountProgress();
     const int pages = std::max(1, PagesKnown());
