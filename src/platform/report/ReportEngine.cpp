@@ -209,6 +209,31 @@ struct Checkpoint
     RunState state;
 };
 
+// The line counts of the wrapped cells of the records ahead of the count, worked out on other
+// threads a chunk of records at a time: the count takes a record's count from here when its
+// chunk is ready, and wraps the record itself when not.
+struct WrapAhead
+{
+    static constexpr int kChunk = 512; // records
+
+    explicit WrapAhead(int records)
+        : lines(std::size_t(records), 0), ready(std::size_t((records + kChunk - 1) / kChunk))
+    {
+    }
+
+    // The line count of the record at `position` in the order, or 0 when not worked out yet.
+    int Lines(int position) const
+    {
+        return ready[std::size_t(position / kChunk)].load(std::memory_order_acquire)
+                   ? lines[std::size_t(position)]
+                   : 0;
+    }
+
+    std::vector<std::uint8_t> lines;      // per position in the order
+    std::vector<std::atomic<bool>> ready; // per chunk
+    std::atomic<int> next{1};             // the next chunk to take (the count starts on the first)
+};
+
 // Lays out a report's records on pages. A counting builder makes the first pass, a slice of
 // records at a time, and leaves per page what it shows in its header and footer and where its
 // layout starts again; a laying-out builder lays out one page again from that. Each builder is
@@ -391,6 +416,40 @@ public:
     // Lets go of the font metrics, on the thread that made them.
     void ReleaseFonts() { m_wrapper.reset(); }
 
+    // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
+    // wraps, and none that wraps is a running total (its value depends on the records before).
+    bool CanWrapAhead() const
+    {
+        bool wraps = false;
+        for (const ReportColumn& col : m_def.columns) {
+            if (col.wrap && col.hasRunning)
+                return false;
+            wraps = wraps || col.wrap;
+        }
+        return wraps && m_body && !m_def.summaryOnly;
+    }
+    void UseWrapAhead(const WrapAhead* ahead) { m_ahead = ahead; }
+
+    // The lines the tallest wrapped cell of a record takes, as the count works it out: read only
+    // from what the run was made with, so other threads may call it while the count runs, each
+    // with its own wrapper.
+    int WrappedLines(const QVariantList& record, TextWrapper& wrapper) const
+    {
+        if (Holds(m_suppressDetail, &record))
+            return 1;
+        int lines = 1;
+        for (size_t i = 0; i < m_def.columns.size(); ++i) {
+            const ReportColumn& col = m_def.columns[i];
+            if (!col.wrap)
+                continue;
+            const QString text = CellText(i, FieldAt(record, m_columnField[i]), record);
+            if (!text.isEmpty())
+                lines =
+                    std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
+        }
+        return lines;
+    }
+
     // Lays out page `p` again from where it began, keeping only its own lines: `checkpoint` and
     // `state` are what the count left for it, `chart` the chart when it stands on this page.
     LaidOutPage Page(int p, const Checkpoint& checkpoint, const PageState& state,
@@ -523,6 +582,7 @@ private:
     {
         const int levels = int(m_groups.size());
         const int index = m_order[std::size_t(position)];
+        m_position = position;
         QVariantList record = m_records.Row(index);
         const bool hasPrevious = m_state.previous >= 0;
         int changed = levels; // first level whose value changed
@@ -894,6 +954,8 @@ private:
         if (render)
             line.cells.reserve(m_def.columns.size());
         m_numbers.assign(m_def.columns.size(), 0);
+        // Worked out ahead on another thread: the wrapped cells need not be wrapped here.
+        const int ahead = m_counting && m_ahead ? m_ahead->Lines(m_position) : 0;
         int lineCount = 1;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
@@ -909,25 +971,21 @@ private:
                 value = FieldAt(record, m_columnField[i]);
             }
             m_numbers[i] = ToNumber(value);
-            if (!render && !(shown && col.wrap))
+            if (!render && !(shown && col.wrap && ahead == 0))
                 continue;
-            QString text;
-            if (!m_columnHidden[i] && !Holds(m_columnSuppress[i], &record)) {
-                text = FormatReportValue(value, col.format);
-                // Only a number is blanked for being zero; a text or a date prints as it is.
-                if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
-                    text.clear();
-                if (col.wrap && !text.isEmpty()) {
-                    if (!m_wrapper)
-                        m_wrapper = std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize);
-                    const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
-                    lineCount = std::max(lineCount, int(parts.size()));
-                    text = parts.join(u'\n');
-                }
+            QString text = CellText(i, value, record);
+            if (col.wrap && !text.isEmpty()) {
+                if (!m_wrapper)
+                    m_wrapper = std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize);
+                const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
+                lineCount = std::max(lineCount, int(parts.size()));
+                text = parts.join(u'\n');
             }
             if (render)
                 line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
         }
+        if (ahead > 0)
+            lineCount = ahead;
         line.height = m_lineHeight * lineCount;
         if (shown)
             Reserve(line.height); // a new page before the record is counted on this one
@@ -942,6 +1000,19 @@ private:
         Touch(index);
         if (shown)
             Add(std::move(line));
+    }
+
+    // The text of column `i`'s cell on a record, before it is wrapped.
+    QString CellText(std::size_t i, const QVariant& value, const QVariantList& record) const
+    {
+        if (m_columnHidden[i] || Holds(m_columnSuppress[i], &record))
+            return QString();
+        const ReportColumn& col = m_def.columns[i];
+        QString text = FormatReportValue(value, col.format);
+        // Only a number is blanked for being zero; a text or a date prints as it is.
+        if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
+            text.clear();
+        return text;
     }
 
     void Totals(const QVariantList* last)
@@ -999,6 +1070,8 @@ private:
     bool m_body = false; // the report has lines (columns or a form), not only a chart
     int m_chartDate = -1, m_chartValue = -1; // the chart's fields
     std::unique_ptr<TextWrapper> m_wrapper;  // made on the thread that lays out
+    const WrapAhead* m_ahead = nullptr;      // the count: line counts worked out ahead
+    int m_position = 0;                      // the record being laid out, in the order
 
     // The layout as it runs.
     RunState m_state;
@@ -1249,6 +1322,14 @@ public:
             return;
         }
         if (counting == Counting::InBackground) {
+            // Long reports with wrapped columns have their cells wrapped ahead on other threads.
+            const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
+            if (helpers > 0 && m_counter->CanWrapAhead() &&
+                m_order.size() > std::size_t(4 * WrapAhead::kChunk)) {
+                m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
+                m_counter->UseWrapAhead(m_ahead.get());
+                m_helperCount = helpers;
+            }
             BackgroundCounts::Add(this);
             try {
                 Resume();
@@ -1316,6 +1397,9 @@ public:
         m_stop = true;
         if (m_thread.joinable())
             m_thread.join();
+        for (std::thread& helper : m_helpers)
+            helper.join();
+        m_helpers.clear();
     }
 
 private:
@@ -1349,13 +1433,41 @@ private:
                     chart = m_counter->TakeChart(&chartPage);
                 m_index.Add(std::move(states), std::move(checkpoints), done, std::move(chart),
                             chartPage);
-                if (done)
+                if (done) {
+                    m_counted = true;
                     break;
+                }
             }
         } catch (...) {
+            m_counted = true;
             m_index.Fail(std::current_exception());
         }
         m_counter->ReleaseFonts();
+    }
+
+    // Wraps the cells of the chunks of records no one has taken yet, until the count has ended
+    // or is told to stop.
+    void WrapAheadOfTheCount() const
+    {
+        try {
+            TextWrapper wrapper(m_def.fontFamily, m_def.fontSize);
+            const int chunks = int(m_ahead->ready.size());
+            const int records = int(m_order.size());
+            while (!m_stop.load() && !m_counted.load()) {
+                const int chunk = m_ahead->next.fetch_add(1);
+                if (chunk >= chunks)
+                    break;
+                const int end = std::min(records, (chunk + 1) * WrapAhead::kChunk);
+                for (int k = chunk * WrapAhead::kChunk; k < end; ++k) {
+                    const int lines =
+                        m_counter->WrappedLines(m_records->Row(m_order[std::size_t(k)]), wrapper);
+                    m_ahead->lines[std::size_t(k)] = lines <= 255 ? std::uint8_t(lines) : 0;
+                }
+                m_ahead->ready[std::size_t(chunk)].store(true, std::memory_order_release);
+            }
+        } catch (...) {
+            // The count wraps what is left itself.
+        }
     }
 
     // Starts the background count again where it stopped, unless it runs or has ended.
@@ -1366,8 +1478,13 @@ private:
             return;
         if (m_thread.joinable())
             m_thread.join();
+        for (std::thread& helper : m_helpers)
+            helper.join();
+        m_helpers.clear();
         m_stop = false;
         m_thread = std::thread([this] { Count(); });
+        for (int h = 0; h < m_helperCount; ++h)
+            m_helpers.emplace_back([this] { WrapAheadOfTheCount(); });
     }
 
     ReportDefinition m_def;
@@ -1385,6 +1502,10 @@ private:
     mutable std::mutex m_control; // starting and stopping the count
     mutable std::thread m_thread;
     mutable std::atomic<bool> m_stop{false};
+    mutable std::atomic<bool> m_counted{false}; // the count has ended (or failed)
+    std::unique_ptr<WrapAhead> m_ahead;         // null when nothing is wrapped ahead
+    int m_helperCount = 0;
+    mutable std::vector<std::thread> m_helpers; // wrapping ahead of the count
     std::unique_ptr<EnginePages> m_pivot;
     int m_recordCount = 0;
 };
