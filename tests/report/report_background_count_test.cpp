@@ -1,5 +1,6 @@
 // A long report counts its pages in the background: the pages laid out while the count runs are
-// the pages of the plain run (only "of M" waits for the end), a stopped count goes on when the
+// the pages of the plain run (only "of M" waits for the end; the count's wrapped cells are wrapped
+// ahead on other threads, the plain run wraps them itself), a stopped count goes on when the
 // pages are needed, a report dropped while counting stops cleanly, and the preview shows its
 // first page at once and fills in the page count when it is known.
 #include "ReportFixture.h"
