@@ -1,8 +1,9 @@
 // The all-party ledger book of a busy firm's year, 250,000 lines (48.rpt over the ledger work
 // table: groups, calculated and wrapped columns, running balances), previewed and written to
 // PDF, beside the plain SQLite read of the same rows: the time and the peak memory each takes.
-// The report keeps its rows packed and lays a page out when it is shown or written; the last
-// benchmark lays every page out first, as a whole report held at once, for comparison.
+// The report keeps its rows packed, counts its pages in the background while the first page is
+// shown, and lays a page out when it is shown or written; the last benchmark lays every page out
+// first, as a whole report held at once, for comparison.
 //
 // Peak memory is the process's high-water mark (VmHWM), reset before each run; "grewMB" is how
 // far it rose above what the process held before the run. RUVO_BENCH_BOOK_ROWS sets the lines.
@@ -144,38 +145,73 @@ void BM_BookPlainRead(benchmark::State& state)
 }
 BENCHMARK(BM_BookPlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// What the preview waits for: the rows read, selected, counted into pages, the first page laid
-// out.
-void BM_BookFirstPageShown(benchmark::State& state)
+// The engine's read alone: the rows stepped into the packed row store.
+void BM_BookRead(benchmark::State& state)
 {
     const LedgerBook& book = Book();
     const ReportFormulaValues f = book.Formulas();
     for (auto _ : state) {
         const PeakMemory peak;
-        const auto pages = book.Pages(f);
-        const LaidOutPage first = pages->Page(0);
-        benchmark::DoNotOptimize(first.lines.data());
-        state.counters["pages"] = double(pages->PageCount());
+        const RecordTable rows = ReadDbReportSourcePacked(book.connect, book.def, f);
+        state.counters["rows"] = double(rows.RowCount());
         peak.Report(state);
     }
+}
+BENCHMARK(BM_BookRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the preview waits for: the rows read and selected, the first page counted and laid out
+// (the rest is counted in the background, and stops when the report is dropped).
+void FirstPageShown(benchmark::State& state, bool wrapped)
+{
+    const LedgerBook& book = Book();
+    const ReportFormulaValues f = book.Formulas();
+    for (auto _ : state) {
+        const PeakMemory peak;
+        const auto pages = book.Pages(f, wrapped);
+        const LaidOutPage first = pages->PageSoFar(0);
+        benchmark::DoNotOptimize(first.lines.data());
+        state.counters["countedThen"] = double(pages->PagesCounted());
+        peak.Report(state);
+    }
+}
+void BM_BookFirstPageShown(benchmark::State& state)
+{
+    FirstPageShown(state, true);
 }
 BENCHMARK(BM_BookFirstPageShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same without wrapped columns: the engine's own cost of reading, counting and the first page.
+// The same without wrapped columns.
 void BM_BookFirstPageShownUnwrapped(benchmark::State& state)
+{
+    FirstPageShown(state, false);
+}
+BENCHMARK(BM_BookFirstPageShownUnwrapped)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole count ("of M" known), with its first page.
+void WholeCount(benchmark::State& state, bool wrapped)
 {
     const LedgerBook& book = Book();
     const ReportFormulaValues f = book.Formulas();
     for (auto _ : state) {
         const PeakMemory peak;
-        const auto pages = book.Pages(f, false);
-        const LaidOutPage first = pages->Page(0);
+        const auto pages = book.Pages(f, wrapped);
+        const LaidOutPage first = pages->PageSoFar(0);
         benchmark::DoNotOptimize(first.lines.data());
         state.counters["pages"] = double(pages->PageCount());
         peak.Report(state);
     }
 }
-BENCHMARK(BM_BookFirstPageShownUnwrapped)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_BookWholeCount(benchmark::State& state)
+{
+    WholeCount(state, true);
+}
+BENCHMARK(BM_BookWholeCount)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BookWholeCountUnwrapped(benchmark::State& state)
+{
+    WholeCount(state, false);
+}
+BENCHMARK(BM_BookWholeCountUnwrapped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole book to PDF, each page laid out as it is written.
 void BM_BookToPdf(benchmark::State& state)

@@ -4,6 +4,11 @@
 #include "ReportFixture.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportWrap.h"
+
+#include <QFont>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +286,63 @@ TEST(ReportWrap, LongTextsWrapInsideTheirColumn)
     EXPECT_EQ(parts.join(' '), t.rows[0][7].toString());
     EXPECT_DOUBLE_EQ(details[0]->height, details[1]->height * parts.size());
     EXPECT_DOUBLE_EQ(details[1]->y, details[0]->y + details[0]->height);
+}
+
+// The lines a text breaks into: words added to the line one at a time while it fits, a word
+// wider than the column broken where it reaches the edge; measured at 20 pixels to the mm.
+QStringList WordByWord(const QString& text, double widthMm, const QFontMetricsF& metrics)
+{
+    const auto width = [&](const QString& s) { return metrics.horizontalAdvance(s) / 20.0; };
+    QStringList out;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (width(candidate) <= widthMm) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty())
+                out << line;
+            line = word;
+            while (line.size() > 1 && width(line) > widthMm) {
+                int fit = line.size() - 1;
+                while (fit > 1 && width(line.left(fit)) > widthMm)
+                    --fit;
+                out << line.left(fit);
+                line = line.mid(fit);
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
+TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    const double points = 8;
+    QFont font(family);
+    font.setPixelSize(qRound(points * kMmPerPoint * 20));
+    const QFontMetricsF metrics(font);
+    const QStringList texts = {
+        "INV1234 Being goods sold 1234 ",
+        "  BEING GOODS  SOLD AGAINST BILL NO. 1234   DATED 01-04-2010 ",
+        "TRANSPORT\nBY ROAD TO SURAT\n\nAVAIL ",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW iiii WAVE To Ty",
+        "PARTY 0123 TEXTILES",
+        "",
+        " ",
+    };
+    TextWrapper wrapper(family, points);
+    for (const QString& text : texts) {
+        for (double width = 4; width <= 60; width += 0.25) {
+            const QStringList want = WordByWord(text, width, metrics);
+            EXPECT_EQ(wrapper.Wrap(text, width), want) << text.toStdString() << " in " << width;
+            // Asked again, it gives the lines it remembers.
+            EXPECT_EQ(wrapper.Wrap(text, width), want);
+        }
+    }
 }
 
 } // namespace

@@ -131,6 +131,48 @@ std::size_t Skip(Code code, const std::uint8_t* at)
     }
 }
 
+// The value whose code is `code` and whose bytes (none for a null or a zero) start at `at`.
+QVariant Decode(Code code, const std::uint8_t* at)
+{
+    switch (code) {
+    case Null:
+        return QVariant();
+    case IntZero:
+        return QVariant(qlonglong(0));
+    case RealZero:
+        return QVariant(0.0);
+    case Int1:
+        return QVariant(qlonglong(ReadInteger(at, 1)));
+    case Int2:
+        return QVariant(qlonglong(ReadInteger(at, 2)));
+    case Int4:
+        return QVariant(qlonglong(ReadInteger(at, 4)));
+    case Int8:
+        return QVariant(qlonglong(ReadInteger(at, 8)));
+    case RealInt1:
+        return QVariant(double(ReadInteger(at, 1)));
+    case RealInt2:
+        return QVariant(double(ReadInteger(at, 2)));
+    case RealInt4:
+        return QVariant(double(ReadInteger(at, 4)));
+    case Real8: {
+        double real;
+        std::memcpy(&real, at, 8);
+        return QVariant(real);
+    }
+    case Text: {
+        const std::size_t length = ReadLength(at);
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length)));
+    }
+    case Blob: {
+        const std::size_t length = ReadLength(at);
+        return QVariant(QByteArray(reinterpret_cast<const char*>(at), qsizetype(length)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
 } // namespace
 
 void RowStore::FreeChunk::operator()(std::uint8_t* chunk) const
@@ -293,48 +335,32 @@ QVariant RowStore::Value(int row, int column) const
 {
     const std::uint8_t* start = m_rows[std::size_t(row)];
     const Code code = Code(start[column]);
-    switch (code) {
-    case Null:
-        return QVariant();
-    case IntZero:
-        return QVariant(qlonglong(0));
-    case RealZero:
-        return QVariant(0.0);
-    default:
-        break;
+    if (code == Null || code == IntZero || code == RealZero)
+        return Decode(code, nullptr);
+    return Decode(code, start + Offsets(row)[column]);
+}
+
+QVariant RowStore::ValueAt(int row, int column) const
+{
+    const std::uint8_t* start = m_rows[std::size_t(row)];
+    const std::uint8_t* at = start + m_columns;
+    for (int c = 0; c < column; ++c)
+        at += Skip(Code(start[c]), at);
+    return Decode(Code(start[column]), at);
+}
+
+QVariantList RowStore::RowValues(int row) const
+{
+    const std::uint8_t* start = m_rows[std::size_t(row)];
+    const std::uint8_t* at = start + m_columns;
+    QVariantList out;
+    out.reserve(m_columns);
+    for (int c = 0; c < m_columns; ++c) {
+        const Code code = Code(start[c]);
+        out.append(Decode(code, at));
+        at += Skip(code, at);
     }
-    const std::uint8_t* at = start + Offsets(row)[column];
-    switch (code) {
-    case Int1:
-        return QVariant(qlonglong(ReadInteger(at, 1)));
-    case Int2:
-        return QVariant(qlonglong(ReadInteger(at, 2)));
-    case Int4:
-        return QVariant(qlonglong(ReadInteger(at, 4)));
-    case Int8:
-        return QVariant(qlonglong(ReadInteger(at, 8)));
-    case RealInt1:
-        return QVariant(double(ReadInteger(at, 1)));
-    case RealInt2:
-        return QVariant(double(ReadInteger(at, 2)));
-    case RealInt4:
-        return QVariant(double(ReadInteger(at, 4)));
-    case Real8: {
-        double real;
-        std::memcpy(&real, at, 8);
-        return QVariant(real);
-    }
-    case Text: {
-        const std::size_t length = ReadLength(at);
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length)));
-    }
-    case Blob: {
-        const std::size_t length = ReadLength(at);
-        return QVariant(QByteArray(reinterpret_cast<const char*>(at), qsizetype(length)));
-    }
-    default:
-        return QVariant();
-    }
+    return out;
 }
 
 std::size_t RowStore::Bytes() const

@@ -30,6 +30,10 @@ public:
     int AppendEmpty();
 
     QVariant Value(int row, int column) const;
+    // The same value, and every value of a row in order, read straight from the row's bytes
+    // without the place cache Value keeps: several threads may read a store no one changes at once.
+    QVariant ValueAt(int row, int column) const;
+    QVariantList RowValues(int row) const;
 
     // The bytes held, for the memory a recordset reports.
     std::size_t Bytes() const;

@@ -11,17 +11,13 @@ QVariantList RecordTable::Row(int row) const
 {
     if (!packed)
         return rows[std::size_t(row)];
-    QVariantList out;
-    const int columns = packed->Columns();
-    out.reserve(columns);
-    for (int c = 0; c < columns; ++c)
-        out.append(packed->Value(row, c));
-    return out;
+    return packed->RowValues(row);
 }
 
 QVariant RecordTable::Value(int row, int column) const
 {
     if (packed)
-        return column >= 0 && column < packed->Columns() ? packed->Value(row, column) : QVariant();
+        return column >= 0 && column < packed->Columns() ? packed->ValueAt(row, column)
+                                                         : QVariant();
     return rows[std::size_t(row)].value(column);
 }

@@ -3,7 +3,8 @@
 //
 // Rows read from a data file stay packed as the recordset keeps them (`packed`), a few bytes a
 // value; rows given as values (`rows`) serve small sources built in memory. The engine reads both
-// through RowCount, Row and Value.
+// through RowCount, Row and Value, which several threads may call at once (a report counts its
+// pages in the background while its first page is shown).
 #pragma once
 #include <QStringList>
 #include <QVariant>

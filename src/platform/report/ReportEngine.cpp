@@ -10,9 +10,15 @@
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/ReportWrap.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -203,14 +209,49 @@ struct Checkpoint
     RunState state;
 };
 
+// The line counts of the wrapped cells of the records ahead of the count, worked out on other
+// threads a chunk of records at a time: the count takes a record's count from here when its
+// chunk is ready, and wraps the record itself when not.
+struct WrapAhead
+{
+    static constexpr int kChunk = 512; // records
+
+    explicit WrapAhead(int records)
+        : lines(std::size_t(records), 0), ready(std::size_t((records + kChunk - 1) / kChunk))
+    {
+    }
+
+    // The line count of the record at `position` in the order, or 0 when not worked out yet.
+    int Lines(int position) const
+    {
+        return ready[std::size_t(position / kChunk)].load(std::memory_order_acquire)
+                   ? lines[std::size_t(position)]
+                   : 0;
+    }
+
+    std::vector<std::uint8_t> lines;      // per position in the order
+    std::vector<std::atomic<bool>> ready; // per chunk
+    std::atomic<int> next{1};             // the next chunk to take (the count starts on the first)
+};
+
+// Lays out a report's records on pages. A counting builder makes the first pass, a slice of
+// records at a time, and leaves per page what it shows in its header and footer and where its
+// layout starts again; a laying-out builder lays out one page again from that. Each builder is
+// used by one thread at a time: the count may run in the background while pages are laid out.
 class Builder
 {
 public:
-    Builder(const ReportDefinition& def, const ReportFormulaValues& formulas,
+    enum class Pass
+    {
+        Count,
+        LayOut
+    };
+
+    Builder(Pass pass, const ReportDefinition& def, const ReportFormulaValues& formulas,
             const FieldLookup& fields, const QDate& printDate, const ReportRecords& records,
             const std::vector<int>& order)
         : m_def(def), m_fields(fields), m_conditions(fields, formulas), m_records(records),
-          m_order(order)
+          m_order(order), m_counting(pass == Pass::Count)
     {
         m_printDate = QLocale::c().toString(printDate, ReportShortDateFormat());
         auto lines = [&](const std::vector<ReportTextLine>& l, const QString& where) {
@@ -311,49 +352,109 @@ public:
         m_state.running.assign(def.columns.size(), 0);
         m_state.reportSums.assign(def.columns.size(), 0);
         m_state.y = m_bodyTop;
-        m_states.emplace_back();
-        m_checkpoints.push_back({-1, m_state});
-    }
-
-    // The first pass: where every page starts and what its header and footer show. No line is
-    // kept; a cell's text is made only where its height depends on it (a wrapped column).
-    void Count(bool body)
-    {
-        m_body = body;
-        m_counting = true;
-        m_pending = m_checkpoints.front();
-        RunFrom(-1);
-        SnapshotPage();
-        m_counting = false;
-        m_pending = {};
-        const int pages = PageCount();
-        // Page numbers run from each page that starts a numbering (the first page, or a group
-        // that restarts them) to the next.
-        std::vector<int> numberFrom(pages, 0), numberTo(pages, pages);
-        for (int p = 0; p < pages; ++p)
-            numberFrom[p] = (p == 0 || m_states[p].startsNumbering) ? p : numberFrom[p - 1];
-        for (int p = pages - 1; p >= 0; --p)
-            numberTo[p] =
-                (p + 1 < pages && !m_states[p + 1].startsNumbering) ? numberTo[p + 1] : p + 1;
-        int seen = -1;
-        for (int p = 0; p < pages; ++p) {
-            PageState& state = m_states[p];
-            state.number = p - numberFrom[p] + 1;
-            state.numbers = numberTo[p] - numberFrom[p];
-            if (state.first < 0)
-                state.first = state.documentFirst >= 0 ? state.documentFirst : seen;
-            if (state.last < 0)
-                state.last = state.first;
-            seen = state.last;
+        m_body = !def.columns.empty() || def.form.present;
+        if (def.chart.kind != ReportChart::Kind::None) {
+            m_chartDate = fields.Require(def.chart.dateField, QStringLiteral("chart"));
+            m_chartValue = fields.Require(def.chart.valueField, QStringLiteral("chart"));
+        }
+        if (m_counting) {
+            m_states.emplace_back();
+            m_checkpoints.push_back({-1, m_state});
+            m_pending = m_checkpoints.front();
         }
     }
 
-    int PageCount() const { return int(m_states.size()); }
-
-    // Lays out page `p` again from where it began, keeping only its own lines.
-    LaidOutPage Page(int p)
+    // The first pass, where every page starts and what its header and footer show: counts on
+    // through up to `records` more records; true once the whole report is counted. No line is
+    // kept; a cell's text is made only where its height depends on it (a wrapped column).
+    bool CountOn(int records)
     {
-        const Checkpoint& checkpoint = m_checkpoints[std::size_t(p)];
+        if (m_counted)
+            return true;
+        const int n = int(m_order.size());
+        if (m_body) {
+            if (m_next < 0) {
+                ReportHeader();
+                m_next = 0;
+            }
+            for (; m_next < n && records > 0; ++m_next, --records) {
+                Mark(m_next);
+                Step(m_next);
+            }
+            if (m_next < n)
+                return false;
+            Mark(n);
+            Closing();
+        }
+        Chart();
+        SnapshotPage();
+        m_pending = {};
+        m_counted = true;
+        return true;
+    }
+
+    // Hands over the pages the count has finished (every page once it is done), in order, with
+    // where each starts again; page numbers and page counts are left to the taker.
+    void TakeCountedPages(std::vector<PageState>* states, std::vector<Checkpoint>* checkpoints)
+    {
+        const std::size_t done = m_counted ? m_states.size() : m_states.size() - 1;
+        for (std::size_t p = 0; p < done; ++p) {
+            states->push_back(std::move(m_states[p]));
+            checkpoints->push_back(std::move(m_checkpoints[p]));
+        }
+        m_states.erase(m_states.begin(), m_states.begin() + std::ptrdiff_t(done));
+        m_checkpoints.erase(m_checkpoints.begin(), m_checkpoints.begin() + std::ptrdiff_t(done));
+    }
+
+    // The chart the count laid out, and its page (null when the report has none).
+    std::unique_ptr<LaidOutChart> TakeChart(int* page)
+    {
+        *page = m_chartPage;
+        return std::move(m_chart);
+    }
+
+    // Lets go of the font metrics, on the thread that made them.
+    void ReleaseFonts() { m_wrapper.reset(); }
+
+    // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
+    // wraps, and none that wraps is a running total (its value depends on the records before).
+    bool CanWrapAhead() const
+    {
+        bool wraps = false;
+        for (const ReportColumn& col : m_def.columns) {
+            if (col.wrap && col.hasRunning)
+                return false;
+            wraps = wraps || col.wrap;
+        }
+        return wraps && m_body && !m_def.summaryOnly;
+    }
+    void UseWrapAhead(const WrapAhead* ahead) { m_ahead = ahead; }
+
+    // The lines the tallest wrapped cell of a record takes, as the count works it out: read only
+    // from what the run was made with, so other threads may call it while the count runs, each
+    // with its own wrapper.
+    int WrappedLines(const QVariantList& record, TextWrapper& wrapper) const
+    {
+        if (Holds(m_suppressDetail, &record))
+            return 1;
+        int lines = 1;
+        for (size_t i = 0; i < m_def.columns.size(); ++i) {
+            const ReportColumn& col = m_def.columns[i];
+            if (!col.wrap)
+                continue;
+            const QString text = CellText(i, FieldAt(record, m_columnField[i]), record);
+            if (!text.isEmpty())
+                lines =
+                    std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
+        }
+        return lines;
+    }
+
+    // Lays out page `p` again from where it began, keeping only its own lines: `checkpoint` and
+    // `state` are what the count left for it, `chart` the chart when it stands on this page.
+    LaidOutPage Page(int p, const Checkpoint& checkpoint, const PageState& state,
+                     const LaidOutChart* chart)
+    {
         m_state = checkpoint.state;
         m_target = p;
         m_stop = false;
@@ -361,7 +462,6 @@ public:
         RunFrom(checkpoint.position);
 
         LaidOutPage page;
-        const PageState& state = m_states[std::size_t(p)];
         const QVariantList firstRow = Record(state.first);
         const QVariantList lastRow = state.last == state.first ? firstRow : Record(state.last);
         const QVariantList* first = state.first >= 0 ? &firstRow : nullptr;
@@ -403,8 +503,8 @@ public:
             if (footer && !Holds(l.suppress, last))
                 lines.push_back(std::move(line));
         }
-        if (m_chart && m_chartPage == p)
-            page.charts.push_back(*m_chart);
+        if (chart)
+            page.charts.push_back(*chart);
         return page;
     }
 
@@ -482,6 +582,7 @@ private:
     {
         const int levels = int(m_groups.size());
         const int index = m_order[std::size_t(position)];
+        m_position = position;
         QVariantList record = m_records.Row(index);
         const bool hasPrevious = m_state.previous >= 0;
         int changed = levels; // first level whose value changed
@@ -537,15 +638,13 @@ private:
             NewPage();
         if (!m_counting)
             return; // laid out by the first pass
-        const int dateColumn = m_fields.Require(chart.dateField, QStringLiteral("chart"));
-        const int valueColumn = m_fields.Require(chart.valueField, QStringLiteral("chart"));
         std::map<QDate, double> months;
         for (int index : m_order) {
-            const auto date = ValueAsDate(m_records.Value(index, dateColumn));
+            const auto date = ValueAsDate(m_records.Value(index, m_chartDate));
             if (!date)
                 continue;
             months[QDate(date->year(), date->month(), 1)] +=
-                ToNumber(m_records.Value(index, valueColumn));
+                ToNumber(m_records.Value(index, m_chartValue));
         }
         LaidOutChart laid;
         laid.kind = chart.kind;
@@ -855,6 +954,8 @@ private:
         if (render)
             line.cells.reserve(m_def.columns.size());
         m_numbers.assign(m_def.columns.size(), 0);
+        // Worked out ahead on another thread: the wrapped cells need not be wrapped here.
+        const int ahead = m_counting && m_ahead ? m_ahead->Lines(m_position) : 0;
         int lineCount = 1;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
@@ -870,24 +971,21 @@ private:
                 value = FieldAt(record, m_columnField[i]);
             }
             m_numbers[i] = ToNumber(value);
-            if (!render && !(shown && col.wrap))
+            if (!render && !(shown && col.wrap && ahead == 0))
                 continue;
-            QString text;
-            if (!m_columnHidden[i] && !Holds(m_columnSuppress[i], &record)) {
-                text = FormatReportValue(value, col.format);
-                // Only a number is blanked for being zero; a text or a date prints as it is.
-                if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
-                    text.clear();
-                if (col.wrap && !text.isEmpty()) {
-                    const QStringList parts = WrapText(text, col.width - 2 * kCellPadding,
-                                                       m_def.fontFamily, m_def.fontSize);
-                    lineCount = std::max(lineCount, int(parts.size()));
-                    text = parts.join(u'\n');
-                }
+            QString text = CellText(i, value, record);
+            if (col.wrap && !text.isEmpty()) {
+                if (!m_wrapper)
+                    m_wrapper = std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize);
+                const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
+                lineCount = std::max(lineCount, int(parts.size()));
+                text = parts.join(u'\n');
             }
             if (render)
                 line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
         }
+        if (ahead > 0)
+            lineCount = ahead;
         line.height = m_lineHeight * lineCount;
         if (shown)
             Reserve(line.height); // a new page before the record is counted on this one
@@ -902,6 +1000,19 @@ private:
         Touch(index);
         if (shown)
             Add(std::move(line));
+    }
+
+    // The text of column `i`'s cell on a record, before it is wrapped.
+    QString CellText(std::size_t i, const QVariant& value, const QVariantList& record) const
+    {
+        if (m_columnHidden[i] || Holds(m_columnSuppress[i], &record))
+            return QString();
+        const ReportColumn& col = m_def.columns[i];
+        QString text = FormatReportValue(value, col.format);
+        // Only a number is blanked for being zero; a text or a date prints as it is.
+        if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
+            text.clear();
+        return text;
     }
 
     void Totals(const QVariantList* last)
@@ -957,31 +1068,190 @@ private:
     double m_bodyTop = 0, m_bodyBottom = 0;
     double m_footerHeight = 0;
     bool m_body = false; // the report has lines (columns or a form), not only a chart
+    int m_chartDate = -1, m_chartValue = -1; // the chart's fields
+    std::unique_ptr<TextWrapper> m_wrapper;  // made on the thread that lays out
+    const WrapAhead* m_ahead = nullptr;      // the count: line counts worked out ahead
+    int m_position = 0;                      // the record being laid out, in the order
 
     // The layout as it runs.
     RunState m_state;
     std::vector<double> m_numbers; // a detail line's values as numbers
-    bool m_counting = false;
-    Checkpoint m_pending; // the first pass: the state a page that begins now starts again from
-    int m_target = -1;    // a replay: the page asked for
-    bool m_stop = false;  // a replay: that page is done
+    const bool m_counting;
+    int m_next = -1;        // the first pass: the record it goes on from (-1: the report header)
+    bool m_counted = false; // the first pass is done
+    Checkpoint m_pending;   // the first pass: the state a page that begins now starts again from
+    int m_target = -1;      // a replay: the page asked for
+    bool m_stop = false;    // a replay: that page is done
     std::vector<LaidOutLine> m_lines; // a replay: that page's lines
 
-    // What the first pass leaves, per page.
+    // What the first pass leaves, per page, until it is taken.
     std::vector<PageState> m_states;
     std::vector<Checkpoint> m_checkpoints;
     std::unique_ptr<LaidOutChart> m_chart;
     int m_chartPage = -1;
 };
 
+// What the count has found so far, shared by the thread that counts and the threads that lay out
+// pages: per page, where its layout starts again and what its header and footer show.
+class PageIndex
+{
+public:
+    // Adds the pages the count has finished, in order, and numbers them; `done` when the count
+    // has ended (with the chart and its page, when the report has one).
+    void Add(std::vector<PageState> states, std::vector<Checkpoint> checkpoints, bool done,
+             std::unique_ptr<LaidOutChart> chart, int chartPage)
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                PageState& state = states[i];
+                const int p = int(m_states.size());
+                // Page numbers run from each page that starts a numbering (the first page, or a
+                // group that restarts them) to the next.
+                if (p == 0 || state.startsNumbering) {
+                    Number(p);
+                    m_run = p;
+                }
+                state.number = p - m_run + 1;
+                state.numbers = -1; // known when the numbering ends
+                if (state.first < 0)
+                    state.first = state.documentFirst >= 0 ? state.documentFirst : m_seen;
+                if (state.last < 0)
+                    state.last = state.first;
+                m_seen = state.last;
+                m_states.push_back(std::move(state));
+                m_checkpoints.push_back(std::move(checkpoints[i]));
+            }
+            if (done) {
+                Number(int(m_states.size()));
+                m_chart = std::move(chart);
+                m_chartPage = chartPage;
+                m_done = true;
+            }
+        }
+        m_changed.notify_all();
+    }
+
+    // The count stopped on an error: what waits for pages not counted gets it.
+    void Fail(std::exception_ptr error)
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_error = std::move(error);
+            m_done = true;
+        }
+        m_changed.notify_all();
+    }
+
+    struct Entry
+    {
+        Checkpoint checkpoint;
+        PageState state;
+        std::unique_ptr<LaidOutChart> chart; // when the chart stands on this page
+    };
+
+    // Waits until page `page` is counted and, when `numbered`, its "of M" is known; false past
+    // the last page. Throws the count's error when it failed before the page.
+    bool Wait(int page, bool numbered, Entry* entry) const
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        const auto ready = [&] { return page < (numbered ? m_numbered : int(m_states.size())); };
+        m_changed.wait(lock, [&] { return m_done || ready(); });
+        if (!ready()) {
+            if (m_error)
+                std::rethrow_exception(m_error);
+            return false;
+        }
+        entry->checkpoint = m_checkpoints[std::size_t(page)];
+        entry->state = m_states[std::size_t(page)];
+        if (m_chart && m_chartPage == page)
+            entry->chart = std::make_unique<LaidOutChart>(*m_chart);
+        return true;
+    }
+
+    // Waits until page `page` is counted or the count has ended.
+    void WaitFor(int page) const
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [&] { return m_done || page < int(m_states.size()); });
+    }
+
+    // Waits for the whole count: the number of pages. Throws the count's error.
+    int Total() const
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [&] { return m_done; });
+        if (m_error)
+            std::rethrow_exception(m_error);
+        return int(m_states.size());
+    }
+
+    int Counted() const
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return int(m_states.size());
+    }
+    bool Done() const
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return m_done;
+    }
+
+private:
+    // The pages of the numbering that runs from m_run learn their count: it ends before `end`.
+    void Number(int end)
+    {
+        for (int p = m_run; p < end; ++p)
+            m_states[std::size_t(p)].numbers = end - m_run;
+        m_numbered = end;
+    }
+
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_changed;
+    std::vector<PageState> m_states;
+    std::vector<Checkpoint> m_checkpoints;
+    int m_numbered = 0; // pages whose "of M" is known
+    int m_run = 0;      // the first page of the numbering the count is in
+    int m_seen = -1;    // the last record of the pages counted
+    bool m_done = false;
+    std::exception_ptr m_error;
+    std::unique_ptr<LaidOutChart> m_chart;
+    int m_chartPage = -1;
+};
+
+class EnginePages;
+
+// The counts running in the background, stopped before the application goes (the count
+// measures text with the application's fonts).
+class BackgroundCounts
+{
+public:
+    static void Add(EnginePages* pages);
+    static void Remove(EnginePages* pages);
+
+private:
+    static void StopAll();
+    static std::mutex& Lock();
+    static std::set<EnginePages*>& Running();
+};
+
+constexpr int kCountSlice = 256; // records counted between looks at the stop flag
+
 // The pages of one run: the definition, formulas and records it was laid out from, the order of
-// the selected records, and the builder that lays out a page from them when it is asked for.
+// the selected records, the count of its pages (in the background, or at once) and the builder
+// that lays out a page when it is asked for.
 class EnginePages : public ReportPages::Source
 {
 public:
+    enum class Counting
+    {
+        AtOnce,
+        InBackground
+    };
+
     EnginePages(const ReportDefinition& definition, const ReportFormulaValues& formulas,
                 const RecordTable* borrowed, RecordTable owned, const QString& selectionFormula,
-                const QStringList& sortFields, const QDate& printDate)
+                const QStringList& sortFields, const QDate& printDate, Counting counting)
         : m_def(definition), m_formulas(formulas), m_owned(std::move(owned)),
           m_table(borrowed ? borrowed : &m_owned)
     {
@@ -1013,8 +1283,10 @@ public:
                 keys.push_back(*key);
         }
 
-        m_builder =
-            std::make_unique<Builder>(m_def, m_formulas, *m_fields, printDate, *m_records, m_order);
+        m_builder = std::make_unique<Builder>(Builder::Pass::LayOut, m_def, m_formulas, *m_fields,
+                                              printDate, *m_records, m_order);
+        m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
+                                              printDate, *m_records, m_order);
 
         const int count = m_records->Count();
         m_order.reserve(std::size_t(count));
@@ -1046,10 +1318,35 @@ public:
             CrossTabReport pivot = PivotCrossTab(m_def, *m_records, m_order);
             m_pivot = std::make_unique<EnginePages>(pivot.definition, m_formulas, nullptr,
                                                     std::move(pivot.records), QString(),
-                                                    QStringList(), printDate);
+                                                    QStringList(), printDate, counting);
             return;
         }
-        m_builder->Count(!m_def.columns.empty() || m_def.form.present);
+        if (counting == Counting::InBackground) {
+            // Long reports with wrapped columns have their cells wrapped ahead on other threads.
+            const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
+            if (helpers > 0 && m_counter->CanWrapAhead() &&
+                m_order.size() > std::size_t(4 * WrapAhead::kChunk)) {
+                m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
+                m_counter->UseWrapAhead(m_ahead.get());
+                m_helperCount = helpers;
+            }
+            BackgroundCounts::Add(this);
+            try {
+                Resume();
+            } catch (...) {
+                BackgroundCounts::Remove(this);
+                throw;
+            }
+        } else {
+            Count();
+        }
+    }
+
+    ~EnginePages() override
+    {
+        if (!m_pivot)
+            BackgroundCounts::Remove(this);
+        Stop();
     }
 
     LaidOutReport Frame() const override
@@ -1060,14 +1357,136 @@ public:
     }
     int PageCount() const override
     {
-        return m_pivot ? m_pivot->PageCount() : m_builder->PageCount();
+        if (m_pivot)
+            return m_pivot->PageCount();
+        Resume();
+        return m_index.Total();
     }
     LaidOutPage Page(int page) override
     {
-        return m_pivot ? m_pivot->Page(page) : m_builder->Page(page);
+        return m_pivot ? m_pivot->Page(page) : LayOut(page, true);
+    }
+    LaidOutPage PageSoFar(int page) override
+    {
+        return m_pivot ? m_pivot->PageSoFar(page) : LayOut(page, false);
+    }
+    int PagesCounted() const override
+    {
+        return m_pivot ? m_pivot->PagesCounted() : m_index.Counted();
+    }
+    bool Counted() const override { return m_pivot ? m_pivot->Counted() : m_index.Done(); }
+    void WaitForPage(int page) const override
+    {
+        if (m_pivot)
+            return m_pivot->WaitForPage(page);
+        Resume();
+        m_index.WaitFor(page);
+    }
+    void StopCounting() override
+    {
+        if (m_pivot)
+            return m_pivot->StopCounting();
+        Stop();
+    }
+
+    // Stops a count running in the background where it stands; anything that needs the pages
+    // later starts it again from there.
+    void Stop() const
+    {
+        const std::lock_guard<std::mutex> hold(m_control);
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (std::thread& helper : m_helpers)
+            helper.join();
+        m_helpers.clear();
     }
 
 private:
+    LaidOutPage LayOut(int page, bool numbered)
+    {
+        if (page < 0)
+            return {};
+        Resume();
+        PageIndex::Entry entry;
+        if (!m_index.Wait(page, numbered, &entry))
+            return {};
+        const std::lock_guard<std::mutex> hold(m_layingOut);
+        return m_builder->Page(page, entry.checkpoint, entry.state, entry.chart.get());
+    }
+
+    // Counts on, a slice of records at a time, handing each slice's pages to the index, until
+    // the report is counted or the count is told to stop.
+    void Count() const
+    {
+        try {
+            for (;;) {
+                if (m_stop.load())
+                    break;
+                const bool done = m_counter->CountOn(kCountSlice);
+                std::vector<PageState> states;
+                std::vector<Checkpoint> checkpoints;
+                m_counter->TakeCountedPages(&states, &checkpoints);
+                int chartPage = -1;
+                std::unique_ptr<LaidOutChart> chart;
+                if (done)
+                    chart = m_counter->TakeChart(&chartPage);
+                m_index.Add(std::move(states), std::move(checkpoints), done, std::move(chart),
+                            chartPage);
+                if (done) {
+                    m_counted = true;
+                    break;
+                }
+            }
+        } catch (...) {
+            m_counted = true;
+            m_index.Fail(std::current_exception());
+        }
+        m_counter->ReleaseFonts();
+    }
+
+    // Wraps the cells of the chunks of records no one has taken yet, until the count has ended
+    // or is told to stop.
+    void WrapAheadOfTheCount() const
+    {
+        try {
+            TextWrapper wrapper(m_def.fontFamily, m_def.fontSize);
+            const int chunks = int(m_ahead->ready.size());
+            const int records = int(m_order.size());
+            while (!m_stop.load() && !m_counted.load()) {
+                const int chunk = m_ahead->next.fetch_add(1);
+                if (chunk >= chunks)
+                    break;
+                const int end = std::min(records, (chunk + 1) * WrapAhead::kChunk);
+                for (int k = chunk * WrapAhead::kChunk; k < end; ++k) {
+                    const int lines =
+                        m_counter->WrappedLines(m_records->Row(m_order[std::size_t(k)]), wrapper);
+                    m_ahead->lines[std::size_t(k)] = lines <= 255 ? std::uint8_t(lines) : 0;
+                }
+                m_ahead->ready[std::size_t(chunk)].store(true, std::memory_order_release);
+            }
+        } catch (...) {
+            // The count wraps what is left itself.
+        }
+    }
+
+    // Starts the background count again where it stopped, unless it runs or has ended.
+    void Resume() const
+    {
+        const std::lock_guard<std::mutex> hold(m_control);
+        if (m_index.Done() || (m_thread.joinable() && !m_stop.load()))
+            return;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (std::thread& helper : m_helpers)
+            helper.join();
+        m_helpers.clear();
+        m_stop = false;
+        m_thread = std::thread([this] { Count(); });
+        for (int h = 0; h < m_helperCount; ++h)
+            m_helpers.emplace_back([this] { WrapAheadOfTheCount(); });
+    }
+
     ReportDefinition m_def;
     ReportFormulaValues m_formulas;
     RecordTable m_owned;
@@ -1076,10 +1495,56 @@ private:
     std::unique_ptr<ReportRecords> m_records;
     std::unique_ptr<FieldLookup> m_fields;
     std::vector<int> m_order;
-    std::unique_ptr<Builder> m_builder;
+    std::unique_ptr<Builder> m_builder; // lays out the pages asked for
+    std::mutex m_layingOut;
+    std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time
+    mutable PageIndex m_index;
+    mutable std::mutex m_control; // starting and stopping the count
+    mutable std::thread m_thread;
+    mutable std::atomic<bool> m_stop{false};
+    mutable std::atomic<bool> m_counted{false}; // the count has ended (or failed)
+    std::unique_ptr<WrapAhead> m_ahead;         // null when nothing is wrapped ahead
+    int m_helperCount = 0;
+    mutable std::vector<std::thread> m_helpers; // wrapping ahead of the count
     std::unique_ptr<EnginePages> m_pivot;
     int m_recordCount = 0;
 };
+
+void BackgroundCounts::Add(EnginePages* pages)
+{
+    const std::lock_guard<std::mutex> hold(Lock());
+    static const bool hooked = [] {
+        qAddPostRoutine(&BackgroundCounts::StopAll);
+        return true;
+    }();
+    Q_UNUSED(hooked);
+    Running().insert(pages);
+}
+
+void BackgroundCounts::Remove(EnginePages* pages)
+{
+    const std::lock_guard<std::mutex> hold(Lock());
+    Running().erase(pages);
+}
+
+void BackgroundCounts::StopAll()
+{
+    const std::lock_guard<std::mutex> hold(Lock());
+    for (EnginePages* pages : Running())
+        pages->Stop();
+}
+
+std::mutex& BackgroundCounts::Lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<EnginePages*>& BackgroundCounts::Running()
+{
+    static std::set<EnginePages*> running;
+    return running;
+}
 
 } // namespace
 
@@ -1109,9 +1574,9 @@ std::shared_ptr<const ReportPages> PageReport(const ReportDefinition& definition
                                               RecordTable records, const QString& selectionFormula,
                                               const QStringList& sortFields, const QDate& printDate)
 {
-    return std::make_shared<const ReportPages>(
-        std::make_unique<EnginePages>(definition, formulas, nullptr, std::move(records),
-                                      selectionFormula, sortFields, printDate));
+    return std::make_shared<const ReportPages>(std::make_unique<EnginePages>(
+        definition, formulas, nullptr, std::move(records), selectionFormula, sortFields, printDate,
+        EnginePages::Counting::InBackground));
 }
 
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
@@ -1119,7 +1584,7 @@ LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormu
                            const QStringList& sortFields, const QDate& printDate)
 {
     EnginePages pages(definition, formulas, &source, RecordTable(), selectionFormula, sortFields,
-                      printDate);
+                      printDate, EnginePages::Counting::AtOnce);
     LaidOutReport out = pages.Frame();
     const int count = pages.PageCount();
     out.pages.reserve(std::size_t(count));

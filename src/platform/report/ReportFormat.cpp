@@ -5,12 +5,27 @@
 
 #include <QLocale>
 #include <cmath>
+#include <mutex>
 
 namespace {
-QString& CachedShortDateFormat()
+// The short date format as the last report run read it. A run reads it while an earlier run's
+// pages may still be counted in the background, so it is kept under a lock.
+std::mutex& ShortDateLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+QString& ShortDate()
 {
     static QString format = QStringLiteral("dd-MMM-yy");
     return format;
+}
+
+QString CachedShortDateFormat()
+{
+    const std::lock_guard<std::mutex> hold(ShortDateLock());
+    return ShortDate();
 }
 
 int DecimalsOf(const QString& format)
@@ -39,7 +54,9 @@ QString ReportShortDateFormat()
 }
 void ReadReportShortDateFormat()
 {
-    CachedShortDateFormat() = QtShortDateFormat();
+    const QString format = QtShortDateFormat();
+    const std::lock_guard<std::mutex> hold(ShortDateLock());
+    ShortDate() = format;
 }
 
 QString FormatFixed(double value, int decimals)

@@ -20,16 +20,22 @@ double ReportPageView::PixelsPerMm() const
 void ReportPageView::SetPage(int page, int zoomPercent)
 {
     if (page != m_page) {
-        try {
-            m_laid = m_report.Page(page);
-        } catch (const std::exception&) {
-            m_laid = {}; // out of memory: a blank page rather than a lost program
-        }
+        m_page = page;
+        Refresh();
     }
-    m_page = page;
     m_zoom = zoomPercent;
     const double s = PixelsPerMm();
     setFixedSize(qRound(m_report.Frame().pageWidth * s), qRound(m_report.Frame().pageHeight * s));
+    update();
+}
+
+void ReportPageView::Refresh()
+{
+    try {
+        m_laid = m_report.PageSoFar(m_page);
+    } catch (const std::exception&) {
+        m_laid = {}; // out of memory: a blank page rather than a lost program
+    }
     update();
 }
 

@@ -1,4 +1,5 @@
-// The page of the preview, drawn at the preview's zoom. The page is laid out when it is shown.
+// The page of the preview, drawn at the preview's zoom. The page is laid out when it is shown, as
+// soon as the count of the report's pages has reached it.
 #pragma once
 #include "platform/report/ReportLayout.h"
 
@@ -12,6 +13,8 @@ class ReportPageView : public QWidget
 public:
     ReportPageView(const ReportPages& report, QWidget* parent);
     void SetPage(int page, int zoomPercent);
+    // Lays the page shown out again: the count has ended, and "of M" is known.
+    void Refresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

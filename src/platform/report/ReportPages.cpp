@@ -14,7 +14,10 @@ public:
         return frame;
     }
     int PageCount() const override { return int(m_report.pages.size()); }
-    LaidOutPage Page(int page) override { return m_report.pages[std::size_t(page)]; }
+    LaidOutPage Page(int page) override
+    {
+        return page < PageCount() ? m_report.pages[std::size_t(page)] : LaidOutPage();
+    }
 
 private:
     LaidOutReport m_report;
@@ -41,9 +44,32 @@ int ReportPages::PageCount() const
 
 LaidOutPage ReportPages::Page(int page) const
 {
-    if (page < 0 || page >= PageCount())
-        return {};
-    return m_source->Page(page);
+    return page < 0 ? LaidOutPage() : m_source->Page(page);
+}
+
+bool ReportPages::Counted() const
+{
+    return m_source->Counted();
+}
+
+int ReportPages::PagesCounted() const
+{
+    return m_source->PagesCounted();
+}
+
+LaidOutPage ReportPages::PageSoFar(int page) const
+{
+    return page < 0 ? LaidOutPage() : m_source->PageSoFar(page);
+}
+
+void ReportPages::WaitForPage(int page) const
+{
+    m_source->WaitForPage(page);
+}
+
+void ReportPages::StopCounting() const
+{
+    m_source->StopCounting();
 }
 
 const LaidOutReport& ReportPages::All() const

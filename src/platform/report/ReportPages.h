@@ -4,6 +4,11 @@
 // page's lines and cells are laid out when the page is asked for, so that the memory a report
 // takes does not grow with its laid-out lines. The preview, the printer and the PDF export read
 // it a page at a time; tests read every page at once through All().
+//
+// The count may still run in the background when the report is handed over: the preview shows
+// the first pages as soon as they are counted (PageSoFar) and fills in the page count when it is
+// known. PageCount, Page and All wait for the count where they need it, so what they give is
+// always the finished report.
 #pragma once
 #include "platform/report/ReportLayout.h"
 
@@ -21,12 +26,27 @@ public:
 
     // The report's paper, margins, font and record count, without its pages.
     const LaidOutReport& Frame() const { return m_frame; }
+    // The number of pages (waits for the count).
     int PageCount() const;
-    // Page `page` (0-based) laid out now; an empty page out of range.
+    // Page `page` (0-based) laid out now (waits until its "page N of M" is known); an empty page
+    // out of range.
     LaidOutPage Page(int page) const;
     // Every page, laid out at the first call and kept: for tests and callers that read the whole
     // report as data.
     const LaidOutReport& All() const;
+
+    // While the count goes on: whether it has ended, and the pages counted so far.
+    bool Counted() const;
+    int PagesCounted() const;
+    // Page `page` as soon as the count has reached it: the lines, sums and page number Page gives,
+    // with the number of pages ("of M") shown as "..." until the count has ended. Waits for the
+    // count to reach the page; an empty page out of range.
+    LaidOutPage PageSoFar(int page) const;
+    // Waits until the count has reached page `page` or ended.
+    void WaitForPage(int page) const;
+    // Stops a count running in the background (its window is closed); what needs the pages later
+    // counts the rest.
+    void StopCounting() const;
 
     class Source
     {
@@ -34,7 +54,12 @@ public:
         virtual ~Source() = default;
         virtual LaidOutReport Frame() const = 0;
         virtual int PageCount() const = 0;
-        virtual LaidOutPage Page(int page) = 0;
+        virtual LaidOutPage Page(int page) = 0; // an empty page past the last
+        virtual bool Counted() const { return true; }
+        virtual int PagesCounted() const { return PageCount(); }
+        virtual LaidOutPage PageSoFar(int page) { return Page(page); }
+        virtual void WaitForPage(int) const {}
+        virtual void StopCounting() {}
     };
 
 private:

@@ -17,9 +17,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
+// The last page the page box takes while the pages are still counted; the box and the page count
+// beside it are as wide as it needs, so the bar does not move when the count ends.
+constexpr int kPagesNotCounted = 99999;
+// A page past any report's last: waiting for it waits for the whole count.
+constexpr int kPastTheLastPage = std::numeric_limits<int>::max();
+
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -46,6 +54,11 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget*
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("txtPage"));
     m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QStringLiteral("lblPageCount"));
+    m_pageBox->setRange(1, kPagesNotCounted);
+    m_pageBox->setFixedWidth(m_pageBox->sizeHint().width());
+    m_pageCount->setMinimumWidth(m_pageCount->fontMetrics().horizontalAdvance(
+        QStringLiteral("of %1...").arg(kPagesNotCounted)));
     auto* next = Button(QStringLiteral("cmdNextPage"), QStringLiteral(">"), this);
     auto* last = Button(QStringLiteral("cmdLastPage"), QStringLiteral(">|"), this);
     m_zoomBox = new QComboBox(this);
@@ -72,7 +85,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget*
     connect(first, &QPushButton::clicked, this, [this] { ShowPage(0); });
     connect(previous, &QPushButton::clicked, this, [this] { ShowPage(m_page - 1); });
     connect(next, &QPushButton::clicked, this, [this] { ShowPage(m_page + 1); });
-    connect(last, &QPushButton::clicked, this, [this] { ShowPage(PageCount() - 1); });
+    connect(last, &QPushButton::clicked, this, &ReportPreview::ShowLastPage);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int v) { ShowPage(v - 1); });
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
             [this](int i) { SetZoom(m_zoomBox->itemData(i).toInt()); });
@@ -85,7 +98,18 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget*
         else
             QWidget::close();
     });
+    if (!m_report->Counted()) {
+        m_countTimer = new QTimer(this);
+        m_countTimer->setInterval(200);
+        connect(m_countTimer, &QTimer::timeout, this, &ReportPreview::CountProgress);
+        m_countTimer->start();
+    }
     UpdateControls();
+}
+
+ReportPreview::~ReportPreview()
+{
+    m_report->StopCounting();
 }
 
 const LaidOutReport& ReportPreview::Report() const
@@ -98,13 +122,63 @@ int ReportPreview::PageCount() const
     return m_report->PageCount();
 }
 
+int ReportPreview::PagesKnown() const
+{
+    if (!m_report->Counted())
+        return -1;
+    try {
+        return m_report->PageCount();
+    } catch (const std::exception&) {
+        return m_report->PagesCounted(); // the count failed: the pages it reached
+    }
+}
+
 void ReportPreview::ShowPage(int page)
 {
-    const int clamped = std::clamp(page, 0, std::max(0, PageCount() - 1));
+    if (page > 0 && !m_report->Counted() && page >= m_report->PagesCounted()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_report->WaitForPage(page);
+        QApplication::restoreOverrideCursor();
+    }
+    const int known = PagesKnown();
+    const int last = known < 0 ? std::max(page, 0) : std::max(0, known - 1);
+    const int clamped = std::clamp(page, 0, last);
     if (clamped == m_page && m_pageBox->value() == clamped + 1)
         return;
     m_page = clamped;
     UpdateControls();
+}
+
+void ReportPreview::ShowLastPage()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_report->WaitForPage(kPastTheLastPage);
+    QApplication::restoreOverrideCursor();
+    CountProgress();
+    ShowPage(PagesKnown() - 1);
+}
+
+void ReportPreview::CountProgress()
+{
+    if (!m_report->Counted()) {
+        m_pageCount->setText(QStringLiteral("of %1...").arg(m_report->PagesCounted()));
+        return;
+    }
+    if (!m_countTimer)
+        return;
+    m_countTimer->stop();
+    m_countTimer->deleteLater();
+    m_countTimer = nullptr;
+    try {
+        m_report->PageCount();
+    } catch (const std::exception& e) {
+        ShowReportError(QStringLiteral("The pages of %1 cannot all be counted: %2")
+                            .arg(QFileInfo(m_report->Frame().fileName).fileName(),
+                                 QString::fromLocal8Bit(e.what())));
+    }
+    m_page = std::clamp(m_page, 0, std::max(0, PagesKnown() - 1));
+    UpdateControls();
+    m_view->Refresh(); // its "of M" is known now
 }
 
 void ReportPreview::SetZoom(int percent)
@@ -116,9 +190,12 @@ void ReportPreview::SetZoom(int percent)
 void ReportPreview::UpdateControls()
 {
     const QSignalBlocker block(m_pageBox);
-    m_pageBox->setRange(1, std::max(1, PageCount()));
+    const int known = PagesKnown();
+    m_pageBox->setRange(1, known < 0 ? std::max(kPagesNotCounted, m_report->PagesCounted())
+                                     : std::max(1, known));
     m_pageBox->setValue(m_page + 1);
-    m_pageCount->setText(QStringLiteral("of %1").arg(PageCount()));
+    m_pageCount->setText(known < 0 ? QStringLiteral("of %1...").arg(m_report->PagesCounted())
+                                   : QStringLiteral("of %1").arg(known));
     const int zoomIndex = m_zoomBox->findData(m_zoom);
     if (zoomIndex >= 0) {
         const QSignalBlocker blockZoom(m_zoomBox);
@@ -131,7 +208,13 @@ bool ReportPreview::ExportPdf(const QString& path)
 {
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = ExportReportPdf(*m_report, path, &error);
+    bool ok = false;
+    try {
+        ok = ExportReportPdf(*m_report, path, &error);
+    } catch (const std::exception& e) {
+        error = QStringLiteral("The file %1 cannot be written: %2")
+                    .arg(path, QString::fromLocal8Bit(e.what()));
+    }
     QApplication::restoreOverrideCursor();
     if (!ok)
         ShowReportError(error);
@@ -150,13 +233,26 @@ void ReportPreview::ExportPdfAsked()
 
 void ReportPreview::Print()
 {
+    // The print dialog offers the page range, so the pages are counted first.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_report->WaitForPage(kPastTheLastPage);
+    QApplication::restoreOverrideCursor();
+    CountProgress();
+    const int pages = std::max(1, PagesKnown());
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, PageCount());
+    printer.setFromTo(1, pages);
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, std::max(1, PageCount()));
+    dialog.setMinMax(1, pages);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintReport(*m_report, printer);
+    try {
+        PrintReport(*m_report, printer);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        ShowReportError(QStringLiteral("The report cannot be printed: %1")
+                            .arg(QString::fromLocal8Bit(e.what())));
+        return;
+    }
     QApplication::restoreOverrideCursor();
 }

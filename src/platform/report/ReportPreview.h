@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 class QSpinBox;
+class QTimer;
 class ReportPageView;
 class ReportPages;
 
@@ -21,11 +22,15 @@ public:
     // Each page is laid out as it is shown, printed or written.
     explicit ReportPreview(std::shared_ptr<const ReportPages> report, QWidget* parent = nullptr);
     explicit ReportPreview(std::shared_ptr<const LaidOutReport> report, QWidget* parent = nullptr);
+    // A count still running stops with the window.
+    ~ReportPreview() override;
 
     // Every page as data (laid out at the first call).
     const LaidOutReport& Report() const;
+    // The number of pages (waits for the count).
     int PageCount() const;
     int CurrentPage() const { return m_page; } // 0-based
+    // Shows the page; a page not counted yet is waited for.
     void ShowPage(int page);
     int Zoom() const { return m_zoom; } // percent
     void SetZoom(int percent);
@@ -37,13 +42,19 @@ public:
 
 private:
     void ExportPdfAsked();
+    void ShowLastPage();
     void UpdateControls();
+    // Polled while the pages are counted: fills in the page count once it is known.
+    void CountProgress();
+    // The number of pages once the count has ended, else -1.
+    int PagesKnown() const;
 
     std::shared_ptr<const ReportPages> m_report;
     int m_page = 0;
     int m_zoom = 100;
     QSpinBox* m_pageBox = nullptr;
     QLabel* m_pageCount = nullptr;
+    QTimer* m_countTimer = nullptr;
     QComboBox* m_zoomBox = nullptr;
     QScrollArea* m_scroll = nullptr;
     ReportPageView* m_view = nullptr;

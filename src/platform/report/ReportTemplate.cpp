@@ -170,7 +170,7 @@ QString ReportTemplate::Render(const TemplateContext& c) const
             out += QString::number(c.page);
             break;
         case Part::Pages:
-            out += QString::number(c.pages);
+            out += c.pages < 0 ? QStringLiteral("...") : QString::number(c.pages);
             break;
         case Part::PrintDate:
             out += c.printDate;

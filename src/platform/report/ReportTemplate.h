@@ -40,7 +40,7 @@ struct TemplateContext
     const std::vector<double>* running = nullptr; // per column: running totals so far
     int count = 0;                                // records summed into `sums`
     int page = 0;
-    int pages = 0;
+    int pages = 0; // -1 while the pages are still being counted: shown as "..."
     int groupNumber = 0;
     QString printDate;
 };

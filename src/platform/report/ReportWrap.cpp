@@ -5,58 +5,136 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <optional>
+#include <utility>
 
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
+constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
 } // namespace
 
-QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
+TextWrapper::TextWrapper(const QString& family, double points) : m_points(points)
 {
-    // The metrics of the last font asked for: a report wraps its cells in one or two fonts.
-    static QString cachedFamily;
-    static double cachedPoints = 0;
-    static std::optional<QFontMetricsF> metrics;
-    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (gui && (!metrics || cachedFamily != family || cachedPoints != points)) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QFont font(family);
         font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
-        metrics.emplace(font);
-        cachedFamily = family;
-        cachedPoints = points;
+        m_metrics = std::make_unique<QFontMetricsF>(font);
     }
-    const auto width = [&](const QString& s) {
-        return gui ? metrics->horizontalAdvance(s) / kPixelsPerMm
-                   : s.size() * points * kMmPerPoint * 0.55;
+}
+
+TextWrapper::~TextWrapper() = default;
+
+double TextWrapper::Width(const QString& text) const
+{
+    return m_metrics ? m_metrics->horizontalAdvance(text) / kPixelsPerMm
+                     : text.size() * m_points * kMmPerPoint * 0.55;
+}
+
+QStringList TextWrapper::Wrap(const QString& text, double widthMm)
+{
+    QString key = QString::number(widthMm, 'g', 17);
+    key += u'\n';
+    key += text;
+    if (const auto found = m_memo.constFind(key); found != m_memo.constEnd())
+        return *found;
+    QStringList lines;
+    if (const auto older = m_older.constFind(key); older != m_older.constEnd())
+        lines = *older;
+    else
+        lines = Lines(text, widthMm);
+    // Texts met once (a bill's own narration) pass through; those that come back (a party's
+    // name) are kept from one generation to the next.
+    if (m_memo.size() >= kMemoTexts)
+        m_older = std::exchange(m_memo, {});
+    m_memo.insert(key, lines);
+    return lines;
+}
+
+double TextWrapper::Estimate(const QString& text)
+{
+    if (!m_metrics)
+        return Width(text);
+    double width = 0;
+    for (const QChar c : text) {
+        auto found = m_advances.constFind(c.unicode());
+        if (found == m_advances.constEnd())
+            found = m_advances.insert(c.unicode(), m_metrics->horizontalAdvance(c) / kPixelsPerMm);
+        width += *found;
+    }
+    return width;
+}
+
+int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,
+                              double widthMm)
+{
+    const int left = int(words.size()) - from;
+    const auto joined = [&](int count) {
+        QString text = line;
+        for (int k = from; k < from + count; ++k) {
+            if (!text.isEmpty())
+                text += u' ';
+            text += words[k];
+        }
+        return text;
     };
-    // Most cells fit as they stand: a text of single blanks between words, which the word loop
-    // below would give back whole when it fits, is measured once.
-    const bool plain = !text.contains(u'\n') && !text.startsWith(u' ') && !text.endsWith(u' ') &&
-                       !text.contains(QLatin1String("  "));
-    if (plain && width(text) <= widthMm)
-        return {text};
+    const auto fits = [&](int count) { return count == 0 || Width(joined(count)) <= widthMm; };
+    // A guess from the letters' own widths, then measured: the line's width grows with its words,
+    // so the guess is right when `count` words fit and one more does not.
+    const double blank = Estimate(QStringLiteral(" "));
+    double estimate = line.isEmpty() ? -blank : Estimate(line);
+    int count = 0;
+    while (count < left) {
+        estimate += blank + Estimate(words[from + count]);
+        if (estimate > widthMm)
+            break;
+        ++count;
+    }
+    if (!fits(count)) {
+        do
+            --count;
+        while (!fits(count));
+        return count;
+    }
+    while (count < left && fits(count + 1))
+        ++count;
+    return count;
+}
+
+QStringList TextWrapper::Lines(const QString& text, double widthMm)
+{
     QStringList out;
     for (const QString& paragraph : text.split(u'\n')) {
+        const QStringList words = paragraph.split(u' ', Qt::SkipEmptyParts);
+        // Words are added to the line while it fits; a word that does not fit starts the next.
         QString line;
-        for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (width(candidate) <= widthMm) {
-                line = candidate;
-                continue;
+        for (int next = 0; next < words.size();) {
+            const int fit = WordsThatFit(line, words, next, widthMm);
+            for (int k = next; k < next + fit; ++k) {
+                if (!line.isEmpty())
+                    line += u' ';
+                line += words[k];
             }
+            next += fit;
+            if (next == words.size())
+                break;
+            // The next word, found not to fit on this line, starts the next one.
             if (!line.isEmpty())
                 out << line;
-            line = word;
+            line = words[next++];
             // A word wider than the column is broken where it reaches the edge.
-            while (line.size() > 1 && width(line) > widthMm) {
-                int fit = line.size() - 1;
-                while (fit > 1 && width(line.left(fit)) > widthMm)
-                    --fit;
-                out << line.left(fit);
-                line = line.mid(fit);
+            while (line.size() > 1 && Width(line) > widthMm) {
+                int cut = line.size() - 1;
+                while (cut > 1 && Width(line.left(cut)) > widthMm)
+                    --cut;
+                out << line.left(cut);
+                line = line.mid(cut);
             }
         }
         out << line;
     }
     return out;
+}
+
+QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
+{
+    return TextWrapper(family, points).Wrap(text, widthMm);
 }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <mutex>
 
 namespace {
 
@@ -22,15 +23,23 @@ QString SettingsFile()
     return QDir(RegionalSettingsFolder()).filePath(QStringLiteral("regional.ini"));
 }
 
-// The formats as last read; a grid of thousands of dates reads the file once.
+// The formats as last read; a grid of thousands of dates reads the file once. A report counting
+// its pages in the background formats dates too, so the cache is read under its lock.
 QHash<QString, QString>& Cache()
 {
     static QHash<QString, QString> cache;
     return cache;
 }
 
+std::mutex& CacheLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 QString Read(const QString& key, const QString& fallback)
 {
+    const std::lock_guard<std::mutex> hold(CacheLock());
     auto& cache = Cache();
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
@@ -38,6 +47,12 @@ QString Read(const QString& key, const QString& fallback)
     const QString value = settings.value(key, fallback).toString();
     cache.insert(key, value);
     return value;
+}
+
+void ClearCache()
+{
+    const std::lock_guard<std::mutex> hold(CacheLock());
+    Cache().clear();
 }
 
 void Write(const QString& key, const QString& value)
@@ -49,7 +64,7 @@ void Write(const QString& key, const QString& value)
         return;
     settings.setValue(key, value);
     settings.sync();
-    Cache().clear();
+    ClearCache();
 }
 
 // Length of the run of the same character starting at i.
@@ -172,7 +187,7 @@ QString RegionalSettingsFolder()
 void SetRegionalSettingsFolder(const QString& folder)
 {
     FolderOverride() = folder;
-    Cache().clear();
+    ClearCache();
 }
 
 QString ShortDateFormat()
