@@ -15,6 +15,7 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/RunRows.h"
 #include "support/BenchCompany.h"
+#include "support/BenchPaths.h"
 #include "support/WidgetBenchmarks.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct FinalAccountsCompany
     // The report file as the build installs it.
     static ReportDefinition Report(const char* name)
     {
-        return LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/") +
+        return LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/") +
                                     QString::fromLatin1(name));
     }
 

@@ -12,6 +12,7 @@
 #include "shell/reporting/FormulaText.h"
 #include "support/BenchCompany.h"
 
+#include "support/BenchPaths.h"
 #include <QCoreApplication>
 #include <QDate>
 
@@ -87,7 +88,7 @@ QString MillConnect()
 ReportDefinition MillReportFile(const char* number)
 {
     return LoadReportDefinition(
-        QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/%1.rpt").arg(QString::fromLatin1(number)));
+        RuvoSourceDir() + QStringLiteral("/rptfiles/%1.rpt").arg(QString::fromLatin1(number)));
 }
 
 // A report file read with the selection the form sets and laid out.

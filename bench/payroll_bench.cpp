@@ -15,6 +15,7 @@
 #include "support/BenchCompany.h"
 #include "weaving/production/WorkerRateChange.h"
 
+#include "support/BenchPaths.h"
 #include <QCoreApplication>
 #include <QDate>
 
@@ -265,7 +266,7 @@ void BM_WorkerWiseWageSummary(benchmark::State& state)
                                      "WorkerProductionDate >= ? and WorkerProductionDate <= ?)"),
                       {QDate(2011, 4, 1), QDate(2012, 3, 31)})
                 .toDouble();
-        report.ReportFileName = QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/194.rpt");
+        report.ReportFileName = RuvoSourceDir() + QStringLiteral("/rptfiles/194.rpt");
         report.Connect = JetConnectString(PayrollFile(), AppSettings::DbPassword());
         report.Formulas(0) = QStringLiteral("Title='SHREE TEXTILES'");
         report.Formulas(1) = QStringLiteral("SubHeader='(Production Date From 01-Apr-11 to "

@@ -12,6 +12,7 @@
 #include "support/BenchCompany.h"
 #include "weaving/reports/TakaStockFills.h"
 
+#include "support/BenchPaths.h"
 #include <QCoreApplication>
 #include <QDate>
 
@@ -107,7 +108,7 @@ BENCHMARK(BM_TakaStockFill)->Unit(benchmark::kMillisecond);
 void BM_TakaStockReport(benchmark::State& state)
 {
     const ReportDefinition def =
-        LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/205.rpt"));
+        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
     const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
     const QString selection = QStringLiteral("({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.1 and "
                                              "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.105)");

@@ -16,6 +16,7 @@
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
 
+#include "support/BenchPaths.h"
 #include <QCoreApplication>
 #include <QDate>
 
@@ -140,8 +141,8 @@ void BM_BalanceList(benchmark::State& state)
         {"56.rpt", {"+{qry_AccountOutStandingReport.AccCode}"}},
     };
     const List& list = lists[state.range(0)];
-    const ReportDefinition def = LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/") +
-                                                      QString::fromLatin1(list.file));
+    const ReportDefinition def = LoadReportDefinition(
+        RuvoSourceDir() + QStringLiteral("/rptfiles/") + QString::fromLatin1(list.file));
     const QString connect = JetConnectString(TrialBalanceFile(), AppSettings::DbPassword());
     ReportFormulaValues formulas(def);
     formulas.Apply(QStringLiteral("Title='SHREE TEXTILES'"));

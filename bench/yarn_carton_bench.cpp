@@ -21,6 +21,7 @@
 #include "weaving/reports/YarnCartonReports.h"
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 
+#include "support/BenchPaths.h"
 #include <QCoreApplication>
 
 namespace {
@@ -142,7 +143,7 @@ void BM_YarnStockReport(benchmark::State& state)
 {
     Connection& cn = Company();
     const ReportDefinition def =
-        LoadReportDefinition(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/230.rpt"));
+        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/230.rpt"));
     const QString connect = JetConnectString(CompanyFile(), AppSettings::DbPassword());
     const QString selection = YarnStockSelection({}, QDate(1980, 1, 1), QDate(2027, 2, 28));
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "support/FormDriver.h"
 #include "support/ProgramRecorder.h"
 
+#include "support/BuildPaths.h"
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -75,7 +76,7 @@ protected:
 
 TEST_F(InvoiceText, OneBillIsWrittenAsTheExpectedFile)
 {
-    QFile expected(QStringLiteral(RUVO_SOURCE_DIR "/tests/bills/data/invoice-sale-1.TXT"));
+    QFile expected(RuvoSourceDir() + QStringLiteral("/tests/bills/data/invoice-sale-1.TXT"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     const QByteArray text = Written(1, 1);
     EXPECT_EQ(QString::fromLatin1(text), QString::fromLatin1(expected.readAll()));

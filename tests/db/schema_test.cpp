@@ -9,6 +9,7 @@
 #include "platform/db/Schema.h"
 #include "shell/data/ProgramFiles.h"
 
+#include "support/BuildPaths.h"
 #include <QFile>
 #include <QRegularExpression>
 
@@ -264,7 +265,7 @@ TEST_F(SchemaTest, ACompanyFileOfAnEarlierSchemaOpensWithItsData)
     const QString file = MakeCompanyFile(QStringLiteral("ABC"));
     QFile::remove(file);
     ASSERT_TRUE(
-        QFile::copy(QStringLiteral(RUVO_SOURCE_DIR "/tests/data/company-schema-1.Ruvo"), file));
+        QFile::copy(RuvoSourceDir() + QStringLiteral("/tests/data/company-schema-1.Ruvo"), file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     auto company = OpenCompanyFile(QStringLiteral("ABC"));
     EXPECT_EQ(SchemaVersionOf(*company), kSchemaVersion);

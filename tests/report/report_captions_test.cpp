@@ -3,6 +3,7 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportError.h"
 
+#include "support/BuildPaths.h"
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,7 +16,7 @@ TEST(ReportCaptions, EveryColumnTitleFitsItsColumn)
     constexpr double kPixelsPerMm = 10; // the preview's scale at 100 %: 254 dpi
     constexpr double kMmPerPoint = 25.4 / 72;
     constexpr double kPadMm = 0.8; // each side of a cell
-    const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
+    const QDir shipped(RuvoProgramDir() + QStringLiteral("/RPTFILES"));
     const QStringList files = shipped.entryList({QStringLiteral("*.rpt")}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     QStringList faults;

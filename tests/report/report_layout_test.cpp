@@ -4,6 +4,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 
+#include "support/BuildPaths.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -201,7 +202,7 @@ namespace {
 // Every report file shipped in RPTFILES reads without an error.
 TEST(ReportFiles, EveryShippedFileParses)
 {
-    const QDir dir(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles"));
+    const QDir dir(RuvoSourceDir() + QStringLiteral("/rptfiles"));
     const QStringList files = dir.entryList({"*.rpt"}, QDir::Files);
     EXPECT_FALSE(files.isEmpty());
     for (const QString& f : files) {
@@ -217,7 +218,7 @@ TEST(ReportFiles, EveryShippedFileParses)
 // inside a file that has a source and a column.
 TEST(ReportFiles, EveryExampleOfTheDescriptionParses)
 {
-    QFile readme(QStringLiteral(RUVO_SOURCE_DIR "/rptfiles/README.md"));
+    QFile readme(RuvoSourceDir() + QStringLiteral("/rptfiles/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
     int examples = 0;

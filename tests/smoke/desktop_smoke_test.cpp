@@ -3,6 +3,7 @@
 // (screenshots/): the company list, the main window with a master open, and a pick list open.
 #include "support/ProgramFolderFixture.h"
 
+#include "support/BuildPaths.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kScreenshots = QStringLiteral(RUVO_BUILD_DIR "/screenshots");
+const QString kScreenshots = RuvoBuildDir() + QStringLiteral("/screenshots");
 
 // A virtual display with a window manager, gone with the object.
 class Desktop
@@ -125,7 +126,7 @@ TEST_F(DesktopSmoke, AUserOpensACompanyAMasterAndAPickList)
 
     QProcess& program = desktop.Program();
     program.setProcessEnvironment(desktop.Environment());
-    program.start(QStringLiteral(RUVO_PROGRAM_DIR "/ruvo"), {QStringLiteral("--home"), Home()});
+    program.start(RuvoProgramDir() + QStringLiteral("/ruvo"), {QStringLiteral("--home"), Home()});
     ASSERT_TRUE(program.waitForStarted(5000));
     // The splash, then start-up shows the main window with the company list in it.
     desktop.Run(QStringLiteral("xdotool"),

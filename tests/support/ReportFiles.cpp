@@ -1,11 +1,12 @@
 #include "support/ReportFiles.h"
 
+#include "support/BuildPaths.h"
 #include <QDir>
 #include <QFile>
 
 void InstallReportFiles(const QString& home)
 {
-    const QDir shipped(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES"));
+    const QDir shipped(RuvoProgramDir() + QStringLiteral("/RPTFILES"));
     QDir(home).mkpath(QStringLiteral("RPTFILES"));
     for (const QString& file : shipped.entryList({QStringLiteral("*.rpt")}, QDir::Files))
         QFile::copy(shipped.filePath(file),

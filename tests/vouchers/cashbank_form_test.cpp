@@ -19,6 +19,7 @@
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
 
+#include "support/BuildPaths.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -476,7 +477,7 @@ TEST_P(VoucherSlip, PrintsTheVoucherOnScreen)
 {
     // The slip's report file as the build installs it.
     QDir(Home()).mkpath(QStringLiteral("RPTFILES"));
-    QFile::copy(QStringLiteral(RUVO_PROGRAM_DIR "/RPTFILES/265.rpt"),
+    QFile::copy(RuvoProgramDir() + QStringLiteral("/RPTFILES/265.rpt"),
                 HomeFile(QStringLiteral("RPTFILES/265.rpt")));
     mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
     CompanyAdd1 = QStringLiteral("RING ROAD");

@@ -1,0 +1,6 @@
+#include "support/BenchPaths.h"
+
+QString RuvoSourceDir()
+{
+    return QStringLiteral(RUVO_SOURCE_DIR);
+}
