@@ -398,15 +398,16 @@ TEST_F(LoomsPurchaseForm, TheOrderFollowsTheBillAndAnIssuedCartonHoldsIt)
     EXPECT_EQ(Value(QStringLiteral("SELECT Quantity FROM tbl_PurTrn")).toDouble(), 28);
     EXPECT_EQ(Completed(QStringLiteral("YO-7")), 128);
 
-    // The carton issued to a department: the bill cannot be deleted.
+    // The carton issued to a department: the bill cannot be deleted, and is refused before the
+    // user is asked whether to delete it.
     Db().Execute(QStringLiteral("INSERT INTO tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, "
                                 "DeptCode) VALUES (1, ?, '7001', 1)"),
                  {QDate::currentDate()});
-    boxes->Answer(vbYes);
+    const std::size_t before = boxes->Shown().size();
     form.Record().cmd(5)->click();
     ProcessEvents();
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1);
-    ASSERT_FALSE(boxes->Shown().empty());
+    ASSERT_EQ(boxes->Shown().size(), before + 1) << boxes->Prompts().join(" | ").toStdString();
     EXPECT_TRUE(boxes->Shown().back().prompt.startsWith(QStringLiteral("Deletion Denied...")));
     // The finding follows.
     EXPECT_GT(boxes->Shown().back().prompt.trimmed().size(),

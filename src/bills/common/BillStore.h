@@ -35,8 +35,8 @@ template <class Bill> struct BillStoreOf
     void (*WriteRows)(Connection& connection, const Bill& bill);
     // Before the header is rewritten or removed: the stored bill's rows taken back.
     void (*ReleaseRows)(Connection& connection, const QString& type, qlonglong srNo);
-    // Why the stored bill may not be deleted, checked inside the deleting transaction; empty when
-    // it may. Null: every bill may be deleted.
+    // Why the stored bill may not be deleted, checked before the form's question and again inside
+    // the deleting transaction; empty when it may. Null: every bill may be deleted.
     QString (*DeleteRefusal)(Connection& connection, const QString& type, qlonglong srNo) = nullptr;
 
     // The bill forms' header table (SrNo within Type); `connection` null for the open company's.

@@ -14,7 +14,11 @@ template <class Bill>
 RecordEntryOptions BillStoreOf<Bill>::HeaderOptions(const QString& type,
                                                     Connection* connection) const
 {
-    return BillHeaderOptions(Title, Header, type, connection);
+    RecordEntryOptions options = BillHeaderOptions(Title, Header, type, connection);
+    // A bill the delete guard holds is refused before "Are You Sure..?" (and again inside the
+    // deleting transaction).
+    options.GuardBeforeQuestion = DeleteRefusal != nullptr;
+    return options;
 }
 
 // Save, Update and Delete run the record-entry writes with the bill's record fields, as the bill

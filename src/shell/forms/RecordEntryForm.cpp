@@ -310,6 +310,20 @@ void RecordEntryForm::ShowRefusal(const QString& text) const
     MsgBox(text, vbCritical, m_options.Title);
 }
 
+// The delete guard held the record: "Deletion Denied...", with its reasons where the form names
+// them (ValidationMessage).
+void RecordEntryForm::ShowDeletionDenied() const
+{
+    QString text = QStringLiteral("Deletion Denied...");
+    if ((m_options.Nav == Navigation::KeyList || m_options.DeniedWithReasons) &&
+        !ValidationMessage.isEmpty())
+        text += QStringLiteral("\r\n") + ValidationMessage;
+    if (m_options.DeniedTitle.isEmpty())
+        ShowRefusal(text);
+    else
+        MsgBox(text, vbCritical, m_options.DeniedTitle);
+}
+
 // The form's checks refused a Save or Update: their message, then the focus to the box the first
 // finding names, so that the user corrects it next (not the button that was pressed).
 void RecordEntryForm::ShowFailedChecks()
@@ -455,6 +469,20 @@ void RecordEntryForm::UpdateRecord()
 void RecordEntryForm::DeleteRecord()
 {
     const QVariant key = ShownKey();
+    if (m_options.GuardBeforeQuestion && !key.isNull()) {
+        bool held = false;
+        try {
+            ValidationMessage.clear();
+            held = !m_fields.VerifyTable(key, ValidationMessage);
+        } catch (const DbError& error) {
+            ShowDbError(error);
+            return;
+        }
+        if (held) {
+            ShowDeletionDenied();
+            return;
+        }
+    }
     if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Delete Current Record")) != vbYes) {
         if (m_options.Declined == DeclinedDelete::Message)
@@ -485,14 +513,7 @@ void RecordEntryForm::DeleteRecord()
         ValidationMessage.clear();
         if (!m_fields.VerifyTable(key, ValidationMessage)) {
             transaction.Rollback();
-            QString text = QStringLiteral("Deletion Denied...");
-            if ((m_options.Nav == Navigation::KeyList || m_options.DeniedWithReasons) &&
-                !ValidationMessage.isEmpty())
-                text += QStringLiteral("\r\n") + ValidationMessage;
-            if (m_options.DeniedTitle.isEmpty())
-                ShowRefusal(text);
-            else
-                MsgBox(text, vbCritical, m_options.DeniedTitle);
+            ShowDeletionDenied();
             return;
         }
         gone = !RemoveRecord(m_table, m_fields, key);

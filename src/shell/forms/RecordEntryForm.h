@@ -141,6 +141,7 @@ private:
     void ShowDbError(const class DbError& error);
     void ReopenKeyBox();
     void ShowRefusal(const QString& text) const;
+    void ShowDeletionDenied() const;
     void ShowFailedChecks();
     bool CheckSave(const QVariant& key);
 

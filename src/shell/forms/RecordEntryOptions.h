@@ -80,6 +80,9 @@ struct RecordEntryOptions
     QString DeniedTitle;
     // "Deletion Denied..." names the delete guard's reasons (always so for KeyList forms).
     bool DeniedWithReasons = false;
+    // The delete guard is asked before "Are You Sure..?" as well as inside the deleting
+    // transaction, so that a record the guard holds is refused without the question first.
+    bool GuardBeforeQuestion = false;
     NewRecordTest NewTest = NewRecordTest::KeyBoxEmpty;
     KeyRule Key = KeyRule::NextFromOne;
     bool CanAddAndDelete =
