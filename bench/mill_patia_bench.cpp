@@ -60,13 +60,7 @@ void Generate(Connection& cn)
 
 const QString& MillFile()
 {
-    static const QString file = [] {
-        const QString made = MakeBenchCompany(Folder);
-        Connection cn;
-        cn.OpenFile(made);
-        Generate(cn);
-        return made;
-    }();
+    static const QString file = GeneratedBenchCompany(Folder, Generate);
     return file;
 }
 

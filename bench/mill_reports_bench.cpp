@@ -70,13 +70,7 @@ void GenerateMill(Connection& cn)
 
 const QString& MillFile()
 {
-    static const QString file = [] {
-        const QString made = MakeBenchCompany(MillFolder);
-        Connection cn;
-        cn.OpenFile(made);
-        GenerateMill(cn);
-        return made;
-    }();
+    static const QString file = GeneratedBenchCompany(MillFolder, GenerateMill);
     return file;
 }
 

@@ -77,13 +77,7 @@ void Generate(Connection& cn)
 
 const QString& PayrollFile()
 {
-    static const QString file = [] {
-        const QString made = MakeBenchCompany(Folder);
-        Connection cn;
-        cn.OpenFile(made);
-        Generate(cn);
-        return made;
-    }();
+    static const QString file = GeneratedBenchCompany(Folder, Generate);
     return file;
 }
 

@@ -83,13 +83,7 @@ void GenerateMill(Connection& cn)
 
 const QString& MillFile()
 {
-    static const QString file = [] {
-        const QString made = MakeBenchCompany(QStringLiteral("RUNNINGSTOCK"));
-        Connection cn;
-        cn.OpenFile(made);
-        GenerateMill(cn);
-        return made;
-    }();
+    static const QString file = GeneratedBenchCompany(QStringLiteral("RUNNINGSTOCK"), GenerateMill);
     return file;
 }
 

@@ -71,13 +71,7 @@ void GenerateTakas(Connection& cn)
 
 const QString& TakaFile()
 {
-    static const QString file = [] {
-        const QString made = MakeBenchCompany(QStringLiteral("TAKASTOCK"));
-        Connection cn;
-        cn.OpenFile(made);
-        GenerateTakas(cn);
-        return made;
-    }();
+    static const QString file = GeneratedBenchCompany(QStringLiteral("TAKASTOCK"), GenerateTakas);
     return file;
 }
 

@@ -47,6 +47,17 @@ inline QString MakeBenchCompany(const QString& folder)
     return file;
 }
 
+// A company made in `folder` from the template and filled by `generate` on a connection of its
+// own (closed again before it returns); returns the data file's path.
+inline QString GeneratedBenchCompany(const QString& folder, void (*generate)(Connection&))
+{
+    const QString file = MakeBenchCompany(folder);
+    Connection cn;
+    cn.OpenFile(file);
+    generate(cn);
+    return file;
+}
+
 // `accounts` parties (codes 101 on) and `rows` ledger rows over one year, in pairs that balance:
 // voucher kinds in turn, amounts of a few hundred rupees, each row's account and contra account
 // spread evenly over the parties. Written by one statement in one transaction.
