@@ -52,6 +52,18 @@ QStringList YarnCartonSort(std::initializer_list<const char*> columns)
     return fields;
 }
 
+QString YarnCartonOrderSuffix(int sort)
+{
+    switch (sort) {
+    case 1:
+        return QStringLiteral("  (Item - Wise)");
+    case 2:
+        return QStringLiteral("  (Carton No. - Wise)");
+    default:
+        return QStringLiteral("  (Issue Date - Wise)");
+    }
+}
+
 QString YarnIssueSelection(const QString& item, const QString& dept, const QDate& from,
                            const QDate& to)
 {

@@ -27,6 +27,9 @@ PickList* AddYarnItemList(MillReportFrame& frame,
 
 // "+{tbl_TempLoomsYarnCartonWiseBal.Column}" for each column, in order.
 QStringList YarnCartonSort(std::initializer_list<const char*> columns);
+// The sub-heading's order of the carton registers' three option boxes, in their order (date,
+// item, carton): "  (Issue Date - Wise)", "  (Item - Wise)", "  (Carton No. - Wise)".
+QString YarnCartonOrderSuffix(int sort);
 
 // Cartons that left stock from `from` to `to`, both included: of one item and/or one department
 // when given ("" for all).

@@ -41,10 +41,7 @@ void frmLoomsYarnCartonWiseRegister::SetFormulas(ReportForm& report)
     const QDate to = Frame->dtTo->date();
     const int sort = MillReportFrame::Checked(Sorting);
     // The received-date order is headed as the issue report heads its date order.
-    const char* suffix = sort == CartonWise ? "  (Carton No. - Wise)"
-                         : sort == ItemWise ? "  (Item - Wise)"
-                                            : "  (Issue Date - Wise)";
-    MillSubHeader(report, PeriodHeading(dbcCombo1->Name(), from, to, QString::fromLatin1(suffix)));
+    MillSubHeader(report, PeriodHeading(dbcCombo1->Name(), from, to, YarnCartonOrderSuffix(sort)));
     report.Sort(sort == CartonWise ? YarnCartonSort({"CartonNo"})
                                    : YarnCartonSort({"OpOrPurDate", "CartonNo"}));
     report.Selection(YarnRegisterSelection(dbcCombo1->Name(), from, to, YearStartDate));

@@ -46,10 +46,7 @@ void frmLoomsYarnIssueEntryReport::SetFormulas(ReportForm& report)
     const QDate from = Frame->dtFrom->date();
     const QDate to = Frame->dtTo->date();
     const int sort = MillReportFrame::Checked(Sorting);
-    const char* suffix = sort == CartonWise ? "  (Carton No. - Wise)"
-                         : sort == ItemWise ? "  (Item - Wise)"
-                                            : "  (Issue Date - Wise)";
-    MillSubHeader(report, PeriodHeading(dbcCombo1->Name(), from, to, QString::fromLatin1(suffix)));
+    MillSubHeader(report, PeriodHeading(dbcCombo1->Name(), from, to, YarnCartonOrderSuffix(sort)));
     report.Sort(sort == CartonWise ? YarnCartonSort({"CartonNo"})
                                    : YarnCartonSort({"RetOrIssueDate", "CartonNo"}));
     report.Selection(YarnIssueSelection(dbcCombo1->Name(), dbcCombo2->Name(), from, to));

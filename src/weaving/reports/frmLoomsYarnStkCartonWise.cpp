@@ -37,10 +37,7 @@ bool frmLoomsYarnStkCartonWise::FillWorkTable(Connection& connection)
 void frmLoomsYarnStkCartonWise::SetFormulas(ReportForm& report)
 {
     const int sort = MillReportFrame::Checked(Sorting);
-    const char* suffix = sort == CartonWise ? "  (Carton No. - Wise)"
-                         : sort == ItemWise ? "  (Item - Wise)"
-                                            : "  (Issue Date - Wise)";
-    MillSubHeader(report, dbcCombo1->Name() + QString::fromLatin1(suffix));
+    MillSubHeader(report, dbcCombo1->Name() + YarnCartonOrderSuffix(sort));
     report.Sort(sort == CartonWise ? YarnCartonSort({"CartonNo"})
                                    : YarnCartonSort({"RetOrIssueDate", "CartonNo"}));
     report.Selection(YarnIssueSelection(dbcCombo1->Name(), QString(), Frame->dtFrom->date(),
