@@ -11,7 +11,10 @@
 # define the same name in an anonymous namespace, or the same static function, do not compile. A
 # file that cannot join a batch is compiled on its own: add its name (without its folder, so that
 # it stays out when the file moves) to RUVO_UNITY_ALONE in the top CMakeLists.txt. Better still, give the helper a name of
-# its own or move a helper that two files repeat into a shared file. Each form's
+# its own or move a helper that two files repeat into a shared file. Two file-local functions of
+# one name but different parameters do compile together, as one overload set: a call that fitted
+# its own file's helper may then pick the other's, so file-local helpers get names of their own
+# too. A build with -DRUVO_UNITY=OFF shows a name that one file uses and only another declares. Each form's
 # `static const FormRegistration registration` is renamed per file by the batch, so forms need
 # nothing. Configure with -DRUVO_UNITY=OFF to compile every file on its own (e.g. for tools that
 # read compile_commands.json file by file).

@@ -24,12 +24,12 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Account Master");
+const QString AccountMasterTitle = QStringLiteral("Account Master");
 
 RecordEntryOptions AccountOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = AccountMasterTitle;
     options.Table = QStringLiteral("tbl_AccountMaster");
     options.Where = QStringLiteral("Code > 0");
     options.Key = KeyRule::NextFrom101;
@@ -90,7 +90,7 @@ static const LookupHandBackTable accountHandBacks{
 
 frmAccountMaster::frmAccountMaster()
 {
-    SetCaption(Title);
+    SetCaption(AccountMasterTitle);
     BuildControls();
     WireKeys();
 }
@@ -496,7 +496,7 @@ void frmAccountMaster::CopyAccountNameToAllCompany()
                                           "values ('ZZZ', ?, 0, 0)"),
                            {key});
     };
-    CopyToOtherCompaniesAndReport(copy, Title);
+    CopyToOtherCompaniesAndReport(copy, AccountMasterTitle);
 }
 
 void frmAccountMaster::AfterUpdate()

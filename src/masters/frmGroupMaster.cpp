@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Group Master");
+const QString GroupMasterTitle = QStringLiteral("Group Master");
 
 // The category codes of the three options, in option order.
 const std::array<QString, 3> CategoryCodes = {QStringLiteral("1001"), QStringLiteral("1002"),
@@ -29,7 +29,7 @@ const std::array<QString, 3> CategoryCodes = {QStringLiteral("1001"), QStringLit
 RecordEntryOptions GroupOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = GroupMasterTitle;
     options.Table = QStringLiteral("tbl_GroupMaster");
     options.TextKey = true;
     options.Key = KeyRule::Typed;
@@ -47,7 +47,7 @@ static const LookupHandBackTable groupHandBacks{
 
 frmGroupMaster::frmGroupMaster()
 {
-    SetCaption(Title);
+    SetCaption(GroupMasterTitle);
     MasterLayout layout(this);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Enter Group Code :"));
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Enter Group Name :"));
@@ -157,7 +157,7 @@ void frmGroupMaster::CheckNameNotUsed()
             *CompanyConnection,
             QStringLiteral("select Code from tbl_GroupMaster where upper(trim(Name)) = upper(?)"),
             {name})) {
-        MsgBox(QStringLiteral("Group Name Already Exists..."), vbCritical, Title);
+        MsgBox(QStringLiteral("Group Name Already Exists..."), vbCritical, GroupMasterTitle);
         txtName->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -231,7 +231,7 @@ void frmGroupMaster::CopyGroupNameToAllCompany()
     copy.WriteWith = [this](Connection& connection, const QVariant& key) {
         WriteWithRecord(connection, key);
     };
-    CopyToOtherCompaniesAndReport(copy, Title);
+    CopyToOtherCompaniesAndReport(copy, GroupMasterTitle);
 }
 
 QWidget* frmGroupMaster::FirstField()

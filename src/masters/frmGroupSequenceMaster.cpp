@@ -17,15 +17,15 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Group Sequence Master");
+const QString GroupSequenceTitle = QStringLiteral("Group Sequence Master");
 
 } // namespace
 
 frmGroupSequenceMaster::frmGroupSequenceMaster()
 {
-    SetCaption(Title);
+    SetCaption(GroupSequenceTitle);
     auto* outer = new QHBoxLayout(this);
-    auto* frame = new QGroupBox(Title, this);
+    auto* frame = new QGroupBox(GroupSequenceTitle, this);
     frame->setObjectName(QStringLiteral("fraGroupSequence"));
     auto* inFrame = new QVBoxLayout(frame);
     MSHFlexGrid1 = new FlexGrid(frame);
@@ -123,7 +123,8 @@ void frmGroupSequenceMaster::cmdUp_Click()
     if (row > 2 && row - 3 < grid.TopRow())
         grid.SetTopRow(row - 3);
     if (row <= 1) {
-        MsgBox(QStringLiteral("You Are Already On The First Row..."), vbCritical, Title);
+        MsgBox(QStringLiteral("You Are Already On The First Row..."), vbCritical,
+               GroupSequenceTitle);
         SelectRow(1);
     } else {
         SwapRows(row, row - 1);
@@ -144,7 +145,8 @@ void frmGroupSequenceMaster::cmdDown_Click()
         SwapRows(row, row + 1);
         SelectRow(row + 1);
     } else {
-        MsgBox(QStringLiteral("You Are Already On The Last Row..."), vbCritical, Title);
+        MsgBox(QStringLiteral("You Are Already On The Last Row..."), vbCritical,
+               GroupSequenceTitle);
         SelectRow(row);
     }
     SaveSequence();
@@ -163,7 +165,7 @@ void frmGroupSequenceMaster::SaveSequence()
                 {grid.TextMatrix(row, 1).toLongLong(), grid.TextMatrix(row, 4)});
         transaction.Commit();
     } catch (const DbError& error) {
-        MsgBox(error.Text(), vbCritical, Title);
+        MsgBox(error.Text(), vbCritical, GroupSequenceTitle);
     }
 }
 

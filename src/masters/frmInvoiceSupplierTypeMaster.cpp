@@ -5,16 +5,16 @@
 
 namespace {
 
-const QString TypeCaption = QStringLiteral("Invoice Supplier Type Master");
+const QString SupplierTypeCaption = QStringLiteral("Invoice Supplier Type Master");
 
-CodeNameDesign Design()
+CodeNameDesign SupplierTypeDesign()
 {
     CodeNameDesign design =
-        KeyListCodeName(TypeCaption, QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
+        KeyListCodeName(SupplierTypeCaption, QStringLiteral("tbl_InvoiceSupplierTypeMaster"),
                         QStringLiteral("InvSupplierTypeMaster"));
     // The refusals of both invoice type lists have always carried this title.
     design.Options.Title = QStringLiteral("Style Master");
-    design.Caption = TypeCaption;
+    design.Caption = SupplierTypeCaption;
     design.TitleLabel = true;         // the caption stands above the boxes
     design.Options.ReportKey.clear(); // Reports has no list of its own here
     design.NameLabel = QStringLiteral("Invoice Supplier Type Name :");
@@ -26,13 +26,13 @@ CodeNameDesign Design()
 } // namespace
 
 // The form's search list hands a pick back here.
-static const LookupHandBackTable handBacks{
+static const LookupHandBackTable supplierTypeHandBacks{
     {"InvSupplierTypeMaster", TagThen(&frmInvoiceSupplierTypeMaster::FindRecord)},
 };
 
-frmInvoiceSupplierTypeMaster::frmInvoiceSupplierTypeMaster() : master_(*this, Design())
+frmInvoiceSupplierTypeMaster::frmInvoiceSupplierTypeMaster() : master_(*this, SupplierTypeDesign())
 {
-    SetCaption(TypeCaption);
+    SetCaption(SupplierTypeCaption);
     txtCode = master_.txtCode;
     txtName = master_.txtName;
 }

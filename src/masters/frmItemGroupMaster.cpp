@@ -16,13 +16,13 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Item Group Master");
+const QString ItemGroupMasterTitle = QStringLiteral("Item Group Master");
 const QString Table = QStringLiteral("tbl_ItemGroupMaster");
 
 RecordEntryOptions ItemGroupOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = ItemGroupMasterTitle;
     options.Table = Table;
     options.Question = QStringLiteral("Are you sure..?");
     options.Declined = DeclinedDelete::Message;
@@ -41,7 +41,7 @@ static const LookupHandBackTable itemGroupHandBacks{
 
 frmItemGroupMaster::frmItemGroupMaster()
 {
-    SetCaption(Title);
+    SetCaption(ItemGroupMasterTitle);
     MasterLayout layout(this);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
     txtCode->setEnabled(false);
@@ -104,7 +104,7 @@ void frmItemGroupMaster::CopyItemGroupToAllCompany()
     copy.Caption = QStringLiteral("Item Group");
     copy.Name = txtName->text().trimmed();
     copy.Columns = SaveColumns();
-    CopyToOtherCompaniesAndReport(copy, Title);
+    CopyToOtherCompaniesAndReport(copy, ItemGroupMasterTitle);
 }
 
 QWidget* frmItemGroupMaster::FirstField()

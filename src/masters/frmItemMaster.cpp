@@ -29,19 +29,19 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Item Master");
-const QString Table = QStringLiteral("tbl_ItemMaster");
+const QString ItemMasterTitle = QStringLiteral("Item Master");
+const QString ItemMasterTable = QStringLiteral("tbl_ItemMaster");
 const QString RateTip = QStringLiteral("Priority : Beam Entry, Looms Master, Item Master");
 
 RecordEntryOptions ItemOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
-    options.Table = Table;
+    options.Title = ItemMasterTitle;
+    options.Table = ItemMasterTable;
     options.Key = KeyRule::NextFromOne;
     options.ReportKey = QStringLiteral("ItemMaster");
     options.ListKey = QStringLiteral("ItemMaster");
-    options.MoveMessageTitle = Title;
+    options.MoveMessageTitle = ItemMasterTitle;
     return options;
 }
 
@@ -83,7 +83,7 @@ static const LookupHandBackTable itemHandBacks{
 
 frmItemMaster::frmItemMaster()
 {
-    SetCaption(Title);
+    SetCaption(ItemMasterTitle);
     BuildControls();
     WireFields();
 }
@@ -91,7 +91,7 @@ frmItemMaster::frmItemMaster()
 void frmItemMaster::BuildControls()
 {
     MasterLayout layout(this);
-    auto* title = new QLabel(Title, this);
+    auto* title = new QLabel(ItemMasterTitle, this);
     title->setObjectName(QStringLiteral("lblTitle"));
     layout.AddRow({}, title);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Item Code :"));
@@ -367,7 +367,7 @@ void frmItemMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Group Not Entered...") + MsgLineBreak;
     // A chemists' company keeps several items under one name.
     if (!name.isEmpty() && CompanyType != QStringLiteral("Chemists") &&
-        NameTaken(*CompanyConnection, Table, name, key))
+        NameTaken(*CompanyConnection, ItemMasterTable, name, key))
         message += QStringLiteral("This Item Name Already Exists...") + MsgLineBreak;
 }
 

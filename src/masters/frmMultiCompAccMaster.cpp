@@ -15,14 +15,14 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Multi-Company Account Master");
-const QString Table = QStringLiteral("tbl_MultiCompAccMst");
+const QString MultiCompAccTitle = QStringLiteral("Multi-Company Account Master");
+const QString MultiCompAccTable = QStringLiteral("tbl_MultiCompAccMst");
 
 RecordEntryOptions PartyOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
-    options.Table = Table;
+    options.Title = MultiCompAccTitle;
+    options.Table = MultiCompAccTable;
     options.Where = QStringLiteral("Code > 0");
     options.Database = []() -> Connection& { return *CompanyListConnection; };
     options.Question = QStringLiteral("Are you sure..?");
@@ -44,7 +44,7 @@ const std::vector<MasterUse>& MultiCompanyPartyUses()
 
 frmMultiCompAccMaster::frmMultiCompAccMaster()
 {
-    SetCaption(Title);
+    SetCaption(MultiCompAccTitle);
     MasterLayout layout(this);
     const auto box = [&layout](const char* name, const char* label) {
         return layout.AddLineEdit(QString::fromLatin1(name), QString::fromLatin1(label));

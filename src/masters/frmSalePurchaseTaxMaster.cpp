@@ -17,22 +17,22 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Sale / Purchase Tax Master");
-const QString Table = QStringLiteral("tbl_SalePurchaseTaxMaster");
+const QString SalePurchaseTaxTitle = QStringLiteral("Sale / Purchase Tax Master");
+const QString SalePurchaseTaxTable = QStringLiteral("tbl_SalePurchaseTaxMaster");
 
 RecordEntryOptions TaxOptions()
 {
     RecordEntryOptions options;
     // Validation refusals carry the title without blanks beside the slash.
     options.Title = QStringLiteral("Sale/Purchase Tax Master");
-    options.Table = Table;
+    options.Table = SalePurchaseTaxTable;
     options.Where = QStringLiteral("Code > 0");
     options.Question = QStringLiteral("Are you sure..?");
     options.Key = KeyRule::NextFromOne;
     options.ReportKey = QStringLiteral("SalePurTaxMaster");
     options.ListKey = QStringLiteral("SalPurTaxMst");
-    options.MoveMessageTitle = Title;
-    options.DeniedTitle = Title;
+    options.MoveMessageTitle = SalePurchaseTaxTitle;
+    options.DeniedTitle = SalePurchaseTaxTitle;
     return options;
 }
 
@@ -51,9 +51,9 @@ static const LookupHandBackTable taxHandBacks{
 
 frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
 {
-    SetCaption(Title);
+    SetCaption(SalePurchaseTaxTitle);
     MasterLayout layout(this);
-    auto* title = new QLabel(Title, this);
+    auto* title = new QLabel(SalePurchaseTaxTitle, this);
     title->setObjectName(QStringLiteral("lblTitle"));
     layout.AddRow({}, title);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Tax / Form Code :"));
@@ -105,7 +105,7 @@ void frmSalePurchaseTaxMaster::ValidateFields(const QVariant& key, QString& mess
     if (name.isEmpty())
         message += QStringLiteral("Tax / Form Name Not Entered...") + MsgLineBreak;
     // Unique over the whole table, the rows below code 1 included.
-    else if (NameTaken(*CompanyConnection, Table, name, key))
+    else if (NameTaken(*CompanyConnection, SalePurchaseTaxTable, name, key))
         message += QStringLiteral("This Name Already Exists...") + MsgLineBreak;
 }
 

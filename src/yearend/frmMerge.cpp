@@ -28,7 +28,7 @@ struct KindText
     const char* ListKey;
 };
 
-const KindText Kinds[] = {
+const KindText kMergeKinds[] = {
     {"Accounts", "Merge Accounts", "MergeAccounts"},
     {"ItemsGroups", "Merge Items Groups", "MergeItemsGroups"},
     {"Items", "Merge Items", "MergeItems"},
@@ -39,7 +39,7 @@ const KindText Kinds[] = {
 
 const KindText* KindOf(const QString& kind)
 {
-    for (const KindText& k : Kinds)
+    for (const KindText& k : kMergeKinds)
         if (kind == QString::fromLatin1(k.Kind))
             return &k;
     return nullptr;

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Year End");
+const QString YearEndTitle = QStringLiteral("Year End");
 
 // A file or folder of that name in the program folder, whatever its case.
 bool ExistsInProgramFolder(const QString& name)
@@ -76,12 +76,13 @@ frmYearEnd::frmYearEnd()
     On(txtNewCompanyFolderName).KeyPress([](int& KeyAscii) {
         if (!CompanyRules::IsFolderNameKey(KeyAscii)) {
             KeyAscii = 0;
-            MsgBox(QStringLiteral("Cannot Enter This Character..."), vbInformation, Title);
+            MsgBox(QStringLiteral("Cannot Enter This Character..."), vbInformation, YearEndTitle);
         }
     });
     On(txtNewCompanyFolderName).LostFocus([this] {
         if (txtNewCompanyFolderName->text().size() > CompanyRules::MaxFolderNameLength) {
-            MsgBox(QStringLiteral("Cannot Enter More Than 15 Characters..."), vbCritical, Title);
+            MsgBox(QStringLiteral("Cannot Enter More Than 15 Characters..."), vbCritical,
+                   YearEndTitle);
             txtNewCompanyFolderName->setFocus();
         }
     });
@@ -134,7 +135,7 @@ void frmYearEnd::cmdYearEnd_Click()
         }
     }
     if (MsgBox(QStringLiteral("Are Your Sure That You Want To Run YEAR END..."),
-               vbYesNo + vbQuestion + vbDefaultButton2, Title) != vbYes)
+               vbYesNo + vbQuestion + vbDefaultButton2, YearEndTitle) != vbYes)
         return;
     try {
         WaitCursor wait;
@@ -147,19 +148,19 @@ void frmYearEnd::cmdYearEnd_Click()
         run.Run();
     } catch (const YearEndRefused& refused) {
         pb1->SetValue(0);
-        MsgBox(refused.Message, vbCritical, Title);
+        MsgBox(refused.Message, vbCritical, YearEndTitle);
         return;
     } catch (const DbError& error) {
         pb1->SetValue(0);
         MsgBox(error.Text() + MsgLineBreak + QStringLiteral("Year End has not been done."),
-               vbCritical, Title);
+               vbCritical, YearEndTitle);
         return;
     }
     MsgBox(QStringLiteral("Year End has been Sucessfully Completed and This Company with a New "
                           "Financial Year Has Been Created..."),
-           vbInformation, Title);
+           vbInformation, YearEndTitle);
     Unload();
-    MsgBox(QStringLiteral("Now Close All Companys ..."), vbInformation, Title);
+    MsgBox(QStringLiteral("Now Close All Companys ..."), vbInformation, YearEndTitle);
     // The main window asks its exit question.
     if (mdimain::IsLoaded())
         mdimain::Get().close();

@@ -17,7 +17,7 @@ namespace {
 
 using Rows = std::vector<LedgerRow>;
 
-struct BillCase
+struct SaleBillCase
 {
     const char* name;
     std::function<SaleBill()> make;
@@ -41,10 +41,10 @@ SaleLine Discounted(double quantity, double rate, double discount)
     return line;
 }
 
-const std::vector<BillCase>& Cases()
+const std::vector<SaleBillCase>& SaleCases()
 {
     using F = SaleFixture;
-    static const std::vector<BillCase> cases = {
+    static const std::vector<SaleBillCase> cases = {
         {"CreditWithDiscountFreightVatAndAdditionalVat",
          [] {
              SaleBill b = F::Bill("101", {F::Line(10, 100, 4)});
@@ -135,13 +135,13 @@ const std::vector<BillCase>& Cases()
     return cases;
 }
 
-class SaleBillTable : public SaleFixture, public ::testing::WithParamInterface<BillCase>
+class SaleBillTable : public SaleFixture, public ::testing::WithParamInterface<SaleBillCase>
 {
 };
 
 TEST_P(SaleBillTable, SavedAndReadBackWithItsLedgerRows)
 {
-    const BillCase& c = GetParam();
+    const SaleBillCase& c = GetParam();
     SaleBill bill = c.make();
     RecomputeSaleBill(bill, c.settings);
     QString message;
@@ -184,7 +184,7 @@ TEST_P(SaleBillTable, SavedAndReadBackWithItsLedgerRows)
             .startsWith(QStringLiteral("Rupees ")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bills, SaleBillTable, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Bills, SaleBillTable, ::testing::ValuesIn(SaleCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using SaleStore = SaleFixture;

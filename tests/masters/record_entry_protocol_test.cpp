@@ -20,7 +20,7 @@ struct MasterUnderTest
     std::function<bool()> IsLoaded;
 };
 
-const MasterUnderTest Masters[] = {
+const MasterUnderTest kProtocolMasters[] = {
     {"WholeTableNarrations", QStringLiteral("tbl_NarrationMaster"), false,
      []() -> Form& { return frmNarrationMaster::Get(); },
      [] { return frmNarrationMaster::IsLoaded(); }},
@@ -246,7 +246,8 @@ TEST_P(RecordEntryProtocol, ReadLoginCannotSave)
     EXPECT_EQ(EnabledButtons(form), NewRecordButtons);
 }
 
-INSTANTIATE_TEST_SUITE_P(Masters, RecordEntryProtocol, ::testing::ValuesIn(Masters),
+INSTANTIATE_TEST_SUITE_P(kProtocolMasters, RecordEntryProtocol,
+                         ::testing::ValuesIn(kProtocolMasters),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 // Bill number, type, amount, settled, balance.
 using BillRow = std::tuple<QString, QString, double, double, double>;
 
-std::vector<BillRow> Rows(const std::vector<PendingBill>& bills)
+std::vector<BillRow> SettlementRows(const std::vector<PendingBill>& bills)
 {
     std::vector<BillRow> rows;
     for (const PendingBill& b : bills)
@@ -95,7 +95,8 @@ TEST_F(PendingBillsTest, SalesBooksOfferTheOpenBillsOfTheParty)
         {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90},
     };
     for (const char* book : {"CashReceipts", "SlipBook"})
-        EXPECT_EQ(Rows(PendingBills(Db(), Book(book), kParty, YearEndDate)), expected) << book;
+        EXPECT_EQ(SettlementRows(PendingBills(Db(), Book(book), kParty, YearEndDate)), expected)
+            << book;
 
     const std::vector<PendingBill> bills =
         PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate);
@@ -112,7 +113,7 @@ TEST_F(PendingBillsTest, CutOffDateLimitsBillsAndSettlements)
         {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
         {QStringLiteral("104"), QStringLiteral("SAL"), 250, 0, 250},
     };
-    EXPECT_EQ(Rows(PendingBills(Db(), Book("CashReceipts"), kParty, QDate(2024, 12, 31))),
+    EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, QDate(2024, 12, 31))),
               expected);
     // With no floor every bill shows, the paid and the cleared ones at balance 0.
     EXPECT_EQ(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate, -1e9).size(), 7u);
@@ -126,7 +127,8 @@ TEST_F(PendingBillsTest, PurchaseBooksOfferPurchaseAndGeneralPurchaseBills)
         {QStringLiteral("G-1"), QStringLiteral("GPR"), 120, 0, 120},
     };
     for (const char* book : {"CashPayments", "ChequeBook"})
-        EXPECT_EQ(Rows(PendingBills(Db(), Book(book), kParty, YearEndDate)), expected) << book;
+        EXPECT_EQ(SettlementRows(PendingBills(Db(), Book(book), kParty, YearEndDate)), expected)
+            << book;
     EXPECT_TRUE(PendingBills(Db(), Book("ChequeBook"), kParty2, YearEndDate).empty());
 }
 
@@ -163,7 +165,7 @@ TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
     EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_OpSalPurBillWisePendingTrn WHERE "
                       "Type = 'OpPurchase'")
                     .isNull());
-    EXPECT_EQ(Rows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+    EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
               (std::vector<BillRow>{{QStringLiteral("104"), QStringLiteral("SAL"), 250, 170, 80},
                                     {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString TFormatTable = QStringLiteral("tbl_TempTFormatBalanceSheet");
+const QString BalanceSheetTFormatTable = QStringLiteral("tbl_TempTFormatBalanceSheet");
 
 } // namespace
 
@@ -108,7 +108,7 @@ void frmBalanceSheetReport::Filltbl_TempTFormatBalanceSheeet(Connection& connect
 void frmBalanceSheetReport::RunEnded(Connection& connection)
 {
     if (!m_runId.isEmpty())
-        DeleteRunRows(connection, TFormatTable, m_runId);
+        DeleteRunRows(connection, BalanceSheetTFormatTable, m_runId);
     m_runId.clear();
 }
 

@@ -19,9 +19,9 @@
 
 namespace {
 
-const QStringList kFields{QStringLiteral("AccCode"), QStringLiteral("AccName"),
-                          QStringLiteral("OpBal"),   QStringLiteral("DbAmt"),
-                          QStringLiteral("CrAmt"),   QStringLiteral("CuBal")};
+const QStringList kTrialBalanceFields{QStringLiteral("AccCode"), QStringLiteral("AccName"),
+                                      QStringLiteral("OpBal"),   QStringLiteral("DbAmt"),
+                                      QStringLiteral("CrAmt"),   QStringLiteral("CuBal")};
 
 } // namespace
 
@@ -50,7 +50,7 @@ void frmOnLineTrialBalance::Form_Activate()
 {
     // The trial balance is not worked out again: the rows of the load stand.
     if (!m_rows.isEmpty() && MSHFlexGrid1->Rows() <= 1) {
-        MSHFlexGrid1->SetDataSource(kFields, m_rows);
+        MSHFlexGrid1->SetDataSource(kTrialBalanceFields, m_rows);
         GridDimensions();
     }
 }
@@ -69,13 +69,13 @@ void frmOnLineTrialBalance::FillGrid()
     m_rows.clear();
     for (; !rs.Eof(); rs.MoveNext()) {
         QVariantList row;
-        for (int f = 0; f < kFields.size(); ++f)
+        for (int f = 0; f < kTrialBalanceFields.size(); ++f)
             row << rs.Fields(f).Value();
         m_rows << row;
     }
     if (m_rows.isEmpty())
         return;
-    MSHFlexGrid1->SetDataSource(kFields, m_rows);
+    MSHFlexGrid1->SetDataSource(kTrialBalanceFields, m_rows);
     GridDimensions();
 }
 

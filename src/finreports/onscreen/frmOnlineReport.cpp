@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr LedgerGridWidths kWidths{0, 500, 800, 900, 0, 0, 800, 3000, 1200, 1200, 1500, 1100, 1000};
+constexpr LedgerGridWidths kOnlineReportWidths{0,    500,  800,  900,  0,    0,   800,
+                                               3000, 1200, 1200, 1500, 1100, 1000};
 
 QLineEdit* Box(QWidget* parent, const char* name)
 {
@@ -108,13 +109,13 @@ void frmOnlineReport::FillGrid()
 
 void frmOnlineReport::GridDimensions()
 {
-    for (int c = 0; c < int(kWidths.size()) && c < MSHFlexGrid1->Cols(); ++c)
-        MSHFlexGrid1->SetColWidth(c, kWidths[c]);
+    for (int c = 0; c < int(kOnlineReportWidths.size()) && c < MSHFlexGrid1->Cols(); ++c)
+        MSHFlexGrid1->SetColWidth(c, kOnlineReportWidths[c]);
 }
 
 void frmOnlineReport::ClearGrid()
 {
-    ClearLedgerGrid(*MSHFlexGrid1, kWidths);
+    ClearLedgerGrid(*MSHFlexGrid1, kOnlineReportWidths);
 }
 
 void frmOnlineReport::OpenGridRecordSetFillGrid()
@@ -127,7 +128,7 @@ void frmOnlineReport::OpenGridRecordSetFillGrid()
     const qlonglong account = dialog.txtCode->text().trimmed().toLongLong();
     const QDate from = dialog.dtFrom->date();
     const QDate to = dialog.dtTo->date();
-    FillLedgerGrid(*MSHFlexGrid1, *CompanyConnection, account, from, to, kWidths);
+    FillLedgerGrid(*MSHFlexGrid1, *CompanyConnection, account, from, to, kOnlineReportWidths);
     const LedgerFigures figures = ReadLedgerFigures(*CompanyConnection, account, from, to);
     txtBalBroughtForward->setText(FormatNumber(figures.broughtForward, 2));
     txtDebitTot->setText(FormatNumber(std::abs(figures.debit), 2));

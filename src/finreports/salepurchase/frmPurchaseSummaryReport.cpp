@@ -12,13 +12,13 @@ static const FormRegistration registration{"frmPurchaseSummaryReport",
                                            HooksOf<frmPurchaseSummaryReport>()};
 
 namespace {
-const BillSummaryKind kKind{"qry_PurchaseSummaryReport",
-                            nullptr,
-                            "PurchaseSummaryReport",
-                            nullptr,
-                            false,
-                            "&Editing Entry",
-                            {"62.rpt", "62.rpt", "63.rpt", "63.rpt"}};
+const BillSummaryKind kPurchaseSummary{"qry_PurchaseSummaryReport",
+                                       nullptr,
+                                       "PurchaseSummaryReport",
+                                       nullptr,
+                                       false,
+                                       "&Editing Entry",
+                                       {"62.rpt", "62.rpt", "63.rpt", "63.rpt"}};
 } // namespace
 
 frmPurchaseSummaryReport::frmPurchaseSummaryReport()
@@ -26,7 +26,7 @@ frmPurchaseSummaryReport::frmPurchaseSummaryReport()
     SetCaption(QStringLiteral("Purchase Summary Report"));
     auto* layout = new QVBoxLayout(this);
     lblTitle = TitleLabel(this, layout, QStringLiteral("Purchase Summary Report"));
-    Summary = new BillSummaryReport(*this, layout, kKind);
+    Summary = new BillSummaryReport(*this, layout, kPurchaseSummary);
 }
 
 void frmPurchaseSummaryReport::Form_Load()

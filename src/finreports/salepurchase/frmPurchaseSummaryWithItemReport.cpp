@@ -11,7 +11,7 @@ static const FormRegistration registration{"frmPurchaseSummaryWithItemReport",
                                            HooksOf<frmPurchaseSummaryWithItemReport>()};
 
 namespace {
-const BillSummaryKind kKind{
+const BillSummaryKind kPurchaseSummaryWithItem{
     "qry_PurchaseSummaryWithItemReport",     "PUR", "PurchaseSummaryWithItemReport",
     "PurchaseSummaryWithItemReportSelItem",  false, "&Online Editing",
     {"64.rpt", "64.rpt", "66.rpt", "65.rpt"}};
@@ -22,7 +22,7 @@ frmPurchaseSummaryWithItemReport::frmPurchaseSummaryWithItemReport()
     SetCaption(QStringLiteral("Purchase Summary (With Item) Report"));
     auto* layout = new QVBoxLayout(this);
     lblTitle = TitleLabel(this, layout, QStringLiteral("Pur. Summary (With Item) Rep."));
-    Summary = new BillSummaryReport(*this, layout, kKind);
+    Summary = new BillSummaryReport(*this, layout, kPurchaseSummaryWithItem);
 }
 
 void frmPurchaseSummaryWithItemReport::Form_Load()

@@ -10,13 +10,13 @@
 static const FormRegistration registration{"frmSaleSummaryReport", HooksOf<frmSaleSummaryReport>()};
 
 namespace {
-const BillSummaryKind kKind{"qry_SaleSummaryReport",
-                            "SAL",
-                            "SaleSummaryReport",
-                            nullptr,
-                            true,
-                            "&Online Editing",
-                            {"80.rpt", "80.rpt", "81.rpt", "81.rpt"}};
+const BillSummaryKind kSaleSummary{"qry_SaleSummaryReport",
+                                   "SAL",
+                                   "SaleSummaryReport",
+                                   nullptr,
+                                   true,
+                                   "&Online Editing",
+                                   {"80.rpt", "80.rpt", "81.rpt", "81.rpt"}};
 } // namespace
 
 frmSaleSummaryReport::frmSaleSummaryReport()
@@ -24,7 +24,7 @@ frmSaleSummaryReport::frmSaleSummaryReport()
     SetCaption(QStringLiteral("Sale Summary Report"));
     auto* layout = new QVBoxLayout(this);
     lblTitle = TitleLabel(this, layout, QStringLiteral("Sale Summary Report"));
-    Summary = new BillSummaryReport(*this, layout, kKind);
+    Summary = new BillSummaryReport(*this, layout, kSaleSummary);
 }
 
 void frmSaleSummaryReport::Form_Load()

@@ -11,13 +11,13 @@ static const FormRegistration registration{"frmSaleSummaryWithItemReport",
                                            HooksOf<frmSaleSummaryWithItemReport>()};
 
 namespace {
-const BillSummaryKind kKind{"qry_SaleSummaryWithItemReport",
-                            "SAL",
-                            "SaleSummaryWithItemReport",
-                            "SaleSummaryWithItemReportSelItem",
-                            false,
-                            "&Online Editing",
-                            {"258.rpt", "258.rpt", "260.rpt", "259.rpt"}};
+const BillSummaryKind kSaleSummaryWithItem{"qry_SaleSummaryWithItemReport",
+                                           "SAL",
+                                           "SaleSummaryWithItemReport",
+                                           "SaleSummaryWithItemReportSelItem",
+                                           false,
+                                           "&Online Editing",
+                                           {"258.rpt", "258.rpt", "260.rpt", "259.rpt"}};
 } // namespace
 
 frmSaleSummaryWithItemReport::frmSaleSummaryWithItemReport()
@@ -25,7 +25,7 @@ frmSaleSummaryWithItemReport::frmSaleSummaryWithItemReport()
     SetCaption(QStringLiteral("Sale Summary (With Item) Report"));
     auto* layout = new QVBoxLayout(this);
     lblTitle = TitleLabel(this, layout, QStringLiteral("Sale Summary (With Item) Report"));
-    Summary = new BillSummaryReport(*this, layout, kKind);
+    Summary = new BillSummaryReport(*this, layout, kSaleSummaryWithItem);
 }
 
 void frmSaleSummaryWithItemReport::Form_Load()

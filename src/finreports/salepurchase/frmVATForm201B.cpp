@@ -6,10 +6,11 @@
 static const FormRegistration registration{"frmVATForm201B", HooksOf<frmVATForm201B>()};
 
 namespace {
-const VATReturnKind kKind{"VAT Form201 B", "Form 201B", "qry_VATPurchaseBook", "vatform201b.rpt"};
+const VATReturnKind kForm201B{"VAT Form201 B", "Form 201B", "qry_VATPurchaseBook",
+                              "vatform201b.rpt"};
 } // namespace
 
-frmVATForm201B::frmVATForm201B() : Return(new VATReturnReport(*this, kKind)) {}
+frmVATForm201B::frmVATForm201B() : Return(new VATReturnReport(*this, kForm201B)) {}
 
 void frmVATForm201B::Form_Load()
 {

@@ -40,7 +40,7 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
 
 // Analysis > "Company Setting" opens the list "Companysetting"; the pick shows this form on the
 // chosen company.
-const LookupHandBackTable handBacks{
+const LookupHandBackTable companySettingHandBacks{
     {"Companysetting", TagThenOpening(&frmcompanysetting::FindRecord)},
 };
 

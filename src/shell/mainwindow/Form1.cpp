@@ -82,7 +82,7 @@ LeafDefinition PadLeaf(int command)
             .Set(SaleOrPurchase, "Sales")
             .UnloadFirst();
     default:
-        return Does(Command::Nothing);
+        return Does(LeafCommand::Nothing);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 namespace {
-constexpr ReportPadButton kButtons[8] = {
+constexpr ReportPadButton kForm2Buttons[8] = {
     {"Yarn Register", "frmLoomsYarnCartonWiseRegister"},
     {"Beam Register", "frmLoomsBeamRegisterReport"},
     {"Beam Card", "frmLoomsBeamCardReport"},
@@ -14,6 +14,6 @@ constexpr ReportPadButton kButtons[8] = {
 };
 } // namespace
 
-Form2::Form2() : ReportPadForm("Form2", 105, 1605, 4875, kButtons) {}
+Form2::Form2() : ReportPadForm("Form2", 105, 1605, 4875, kForm2Buttons) {}
 
 static const FormRegistration registration{"Form2", HooksOf<Form2>()};

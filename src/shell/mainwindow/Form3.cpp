@@ -2,7 +2,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 namespace {
-constexpr ReportPadButton kButtons[8] = {
+constexpr ReportPadButton kForm3Buttons[8] = {
     {"JBK Beam Card", "frmLoomsJobworkBeamCardReport"},
     {"JBK Beam Register", "frmLoomsJobworkBeamRegisterReport"},
     {"Yarn Send Reports", "frmLoomsJobworkYarnIssueEntryReport"},
@@ -14,6 +14,6 @@ constexpr ReportPadButton kButtons[8] = {
 };
 } // namespace
 
-Form3::Form3() : ReportPadForm("Form3", 11400, 1725, 4800, kButtons) {}
+Form3::Form3() : ReportPadForm("Form3", 11400, 1725, 4800, kForm3Buttons) {}
 
 static const FormRegistration registration{"Form3", HooksOf<Form3>()};

@@ -56,7 +56,7 @@ QString LeafDefinition::FormFor(const QString& companyType) const
 
 bool LeafDefinition::ActsFor(const QString& companyType) const
 {
-    if (command != Command::OpenForm)
+    if (command != LeafCommand::OpenForm)
         return true;
     return !FormFor(companyType).isEmpty();
 }
@@ -68,7 +68,7 @@ LeafDefinition Opens(const QString& form)
     return s;
 }
 
-LeafDefinition Does(Command command, const QString& file)
+LeafDefinition Does(LeafCommand command, const QString& file)
 {
     LeafDefinition s;
     s.command = command;
@@ -115,8 +115,9 @@ std::vector<MenuEntry> Build()
 
     // ---- Companys
     add(Top("mnucompany", "&Companys"));
-    add(Item("mnuSelectCompany", "mnucompany", "&Change Companys", Does(Command::ChangeCompanys)));
-    add(Item("mnuExit", "mnucompany", "E&xit", Does(Command::Exit)));
+    add(Item("mnuSelectCompany", "mnucompany", "&Change Companys",
+             Does(LeafCommand::ChangeCompanys)));
+    add(Item("mnuExit", "mnucompany", "E&xit", Does(LeafCommand::Exit)));
 
     // ---- Transactions
     const char* T = "mnuDataEntries";
@@ -377,8 +378,8 @@ std::vector<MenuEntry> Build()
     const char* OE = "mnuOnLineEditing";
     add(Sub(OE, R, "&Editing Entry"));
     add(Item("mnuOnLineTrialBalance", OE, "&Trial Balance (Editing Entry)",
-             Does(Command::OnLineTrialBalance)));
-    add(Item("mnuOnLineLedger", OE, "&Ledger (Editing Entry)", Does(Command::OnLineLedger)));
+             Does(LeafCommand::OnLineTrialBalance)));
+    add(Item("mnuOnLineLedger", OE, "&Ledger (Editing Entry)", Does(LeafCommand::OnLineLedger)));
     const char* MR = "mnuMasterReports";
     add(NeverShown(Sub(MR, R, "&Master Reports")));
     add(Item("mnuAccountMasterReport", MR, "&Account Master Report",
@@ -439,12 +440,12 @@ std::vector<MenuEntry> Build()
                  .UnloadFirst()
                  .Focus("cmdGetPartyName")));
     add(Item("mnuItemDeptWiseOpBal", M, "&Item Department-Wise Opening Balance",
-             Does(Command::Nothing)));
+             Does(LeafCommand::Nothing)));
     add(Item("mnuDepartmentMaster", M, "&Department Master", Opens("frmDeptMaster")));
     add(Item("mnuEmployeeMaster", M, "&Employee Master",
              Opens("frmEmployeeMaster").Focus("txtName")));
     add(NeverShown(Item("mnuInvoiceTaxInformationMaster", M, "&Invoice / Tax Information Master",
-                        Does(Command::Nothing))));
+                        Does(LeafCommand::Nothing))));
     add(Item("mnuGroupSequenceMaster", M, "&Group Sequence Master",
              Opens("frmGroupSequenceMaster")));
     add(Item("mnuCompanyInformationMaster", M, "&Company Details Master",
@@ -510,14 +511,14 @@ std::vector<MenuEntry> Build()
     add(Sub(G, A, "Gra&phs"));
     add(Sub("mnuGraphsMonthlySalesAnalysis", G, "Monthly &Sales Analysis"));
     add(Item("mnuGraphbarMonthlySalesAnalysis", "mnuGraphsMonthlySalesAnalysis", "&Bar Chart",
-             Does(Command::GraphReport, "\\RPTFILES\\graphbarmonthlysales.rpt")));
+             Does(LeafCommand::GraphReport, "\\RPTFILES\\graphbarmonthlysales.rpt")));
     add(Item("mnuGraphpaiMonthlySalesAnalysis", "mnuGraphsMonthlySalesAnalysis", "&Pie Chart",
-             Does(Command::GraphReport, "\\RPTFILES\\16.rpt")));
+             Does(LeafCommand::GraphReport, "\\RPTFILES\\16.rpt")));
     add(Sub("mnuGraphsMonthlyPurchaseAnalysis", G, "Monthly &Purchase Analysis"));
     add(Item("mnuGraphbarMonthlyPurchaseAnalysis", "mnuGraphsMonthlyPurchaseAnalysis", "&Bar Chart",
-             Does(Command::GraphReport, "\\RPTFILES\\graphbarmonthlypurchase.rpt")));
+             Does(LeafCommand::GraphReport, "\\RPTFILES\\graphbarmonthlypurchase.rpt")));
     add(Item("mnuGraphpaiMonthlyPurchaseAnalysis", "mnuGraphsMonthlyPurchaseAnalysis", "&Pie Chart",
-             Does(Command::GraphReport, "\\RPTFILES\\15.rpt")));
+             Does(LeafCommand::GraphReport, "\\RPTFILES\\15.rpt")));
     add(Item("mnuAnalysisArray(300)", A, "&Tree-View Account(As Ladger)",
              Opens("frmAccountTreeView").Place(Placement::WholeInnerArea)));
     add(Item("mnuAnalysisArray(500)", A, "&Sale Summary with Items Wise Reports",
@@ -565,9 +566,9 @@ std::vector<MenuEntry> Build()
     add(Item("mnuYearEnd", U, "&Year End Processing", Opens("frmYearEnd")));
     add({MenuKind::Separator, "mnuSep2", U, "-", {}, true, {}});
     add(Item("mnuUtilitiesArray(500)", U, "&Calculator",
-             Does(Command::ExternalProgram, "\\calc.exe")));
+             Does(LeafCommand::ExternalProgram, "\\calc.exe")));
     add(Item("mnuUtilitiesArray(550)", U, "Con&version",
-             Does(Command::ExternalProgram, "\\convert.exe")));
+             Does(LeafCommand::ExternalProgram, "\\convert.exe")));
 
     // ---- About
     add(Item("mnuAbout", "", "&About", Opens("frmAbout").Place(Placement::UpperThird)));

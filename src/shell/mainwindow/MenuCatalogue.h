@@ -11,7 +11,7 @@
 #include <vector>
 
 // What choosing a leaf does.
-enum class Command
+enum class LeafCommand
 {
     OpenForm,           // the common steps: type test, selectors, unload first, show, focus, place
     ChangeCompanys,     // Companys > "&Change Companys"
@@ -33,7 +33,7 @@ struct LeafTarget
 
 struct LeafDefinition
 {
-    Command command = Command::OpenForm;
+    LeafCommand command = LeafCommand::OpenForm;
     std::vector<LeafTarget> targets;
     std::vector<std::pair<QString*, QString>> selectors; // assigned in order before anything else
     bool unloadFirst = false;
@@ -58,7 +58,7 @@ struct LeafDefinition
 };
 
 LeafDefinition Opens(const QString& form);
-LeafDefinition Does(Command command, const QString& file = {});
+LeafDefinition Does(LeafCommand command, const QString& file = {});
 
 enum class MenuKind
 {

@@ -137,21 +137,21 @@ Form* ShowFormByName(const QString& name, const LeafDefinition& leaf)
 void RunLeaf(const LeafDefinition& leaf)
 {
     switch (leaf.command) {
-    case Command::Nothing:
-    case Command::ChangeCompanys: // the main window's own commands
-    case Command::Exit:
+    case LeafCommand::Nothing:
+    case LeafCommand::ChangeCompanys: // the main window's own commands
+    case LeafCommand::Exit:
         return;
-    case Command::GraphReport:
+    case LeafCommand::GraphReport:
         RunGraphReport(leaf.file);
         return;
-    case Command::ExternalProgram:
+    case LeafCommand::ExternalProgram:
         StartProgramOfProgramFolder(leaf.file);
         return;
-    case Command::OnLineTrialBalance:
-    case Command::OnLineLedger:
-        OpenOnLineEdit(leaf.command == Command::OnLineTrialBalance);
+    case LeafCommand::OnLineTrialBalance:
+    case LeafCommand::OnLineLedger:
+        OpenOnLineEdit(leaf.command == LeafCommand::OnLineTrialBalance);
         return;
-    case Command::OpenForm:
+    case LeafCommand::OpenForm:
         break;
     }
 

@@ -182,10 +182,10 @@ int mdimain::ScaleHeight() const
 void mdimain::MenuChosen(const MenuEntry& entry)
 {
     switch (entry.leaf.command) {
-    case Command::ChangeCompanys:
+    case LeafCommand::ChangeCompanys:
         mnuSelectCompany_Click();
         break;
-    case Command::Exit:
+    case LeafCommand::Exit:
         mnuExit_Click();
         break;
     default:

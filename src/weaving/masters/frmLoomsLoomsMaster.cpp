@@ -18,12 +18,12 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Looms Master");
+const QString LoomsMasterTitle = QStringLiteral("Looms Master");
 
 RecordEntryOptions LoomOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = LoomsMasterTitle;
     options.Table = QStringLiteral("tbl_LoomsMaster");
     options.Question = QStringLiteral("Are you sure..?");
     options.Declined = DeclinedDelete::Message;
@@ -58,7 +58,7 @@ static const LookupHandBackTable loomHandBacks{
 
 frmLoomsLoomsMaster::frmLoomsLoomsMaster()
 {
-    SetCaption(Title);
+    SetCaption(LoomsMasterTitle);
     MasterLayout layout(this);
     txtCode = new QLineEdit(this); // out of sight: the user knows a loom by its number
     txtCode->setObjectName(QStringLiteral("txtCode"));

@@ -17,13 +17,13 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Shade Master");
+const QString ShadeMasterTitle = QStringLiteral("Shade Master");
 const QString Table = QStringLiteral("tbl_LoomsShadeMaster");
 
 RecordEntryOptions ShadeOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = ShadeMasterTitle;
     options.Table = Table;
     options.KeyColumn = QStringLiteral("ShadeCode");
     options.Nav = Navigation::KeyList;
@@ -63,7 +63,7 @@ static const LookupHandBackTable shadeHandBacks{
 
 frmLoomsShadeMaster::frmLoomsShadeMaster()
 {
-    SetCaption(Title);
+    SetCaption(ShadeMasterTitle);
     MasterLayout layout(this);
     txtShadeCode = new QLineEdit(this); // out of sight: a shade is known by its name
     txtShadeCode->setObjectName(QStringLiteral("txtShadeCode"));

@@ -20,12 +20,12 @@ namespace {
 
 // The window's caption and the title of its messages differ.
 const QString WindowCaption = QStringLiteral("T.F.O M/C Master");
-const QString Title = QStringLiteral("Twisiting M/C Master");
+const QString TwistingMcTitle = QStringLiteral("Twisiting M/C Master");
 
 RecordEntryOptions MachineOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = TwistingMcTitle;
     options.Table = QStringLiteral("tbl_LoomsTwistingMcMaster");
     options.Question = QStringLiteral("Are you sure..?");
     options.Declined = DeclinedDelete::Message;

@@ -21,13 +21,13 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Taka Opening Balance");
+const QString TakaOpBalTitle = QStringLiteral("Taka Opening Balance");
 const QString Table = QStringLiteral("tbl_LoomsTakaOpBal");
 
 RecordEntryOptions TakaOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = TakaOpBalTitle;
     options.Table = Table;
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
@@ -98,7 +98,7 @@ static const LookupHandBackTable takaOpBalHandBacks{
 
 frmLoomsTakaOpBal::frmLoomsTakaOpBal()
 {
-    SetCaption(Title);
+    SetCaption(TakaOpBalTitle);
     MasterLayout layout(this);
     txtSrNo = Tinted(layout.AddLineEdit(QStringLiteral("txtSrNo"), QStringLiteral("Serial No :")));
     txtSrNo->setEnabled(false);

@@ -15,13 +15,13 @@
 
 namespace {
 
-const QString Title = QStringLiteral("UnderProcess Opening Stock");
+const QString UnderProcessOpStkTitle = QStringLiteral("UnderProcess Opening Stock");
 const QString OneRecordOnly = QStringLiteral("Cannot Enter More Than One Record...");
 
 RecordEntryOptions UnderProcessOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = UnderProcessOpStkTitle;
     options.Table = QStringLiteral("tbl_LoomsUnderProcessOpStk");
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
@@ -56,7 +56,7 @@ frmLoomsUnderProcessOpStk::frmLoomsUnderProcessOpStk()
     disconnect(add, &QPushButton::clicked, &record, nullptr);
     connect(add, &QPushButton::clicked, this, [this] {
         if (HasRow()) {
-            MsgBox(OneRecordOnly, vbCritical, Title);
+            MsgBox(OneRecordOnly, vbCritical, UnderProcessOpStkTitle);
             return;
         }
         Record().Press(RecordEntryForm::cmdNew);

@@ -23,12 +23,12 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Yarn Consumption Ratio Master");
+const QString YarnConRatioTitle = QStringLiteral("Yarn Consumption Ratio Master");
 
 RecordEntryOptions RatioOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = YarnConRatioTitle;
     options.Table = QStringLiteral("tbl_LoomsYarnConMan");
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
@@ -57,7 +57,7 @@ static const LookupHandBackTable ratioHandBacks{
 
 frmLoomsYarnConRatioMaster::frmLoomsYarnConRatioMaster()
 {
-    SetCaption(Title);
+    SetCaption(YarnConRatioTitle);
     MasterLayout layout(this);
     txtSrNo =
         Tinted(layout.AddLineEdit(QStringLiteral("txtSrNo"), QStringLiteral("Serial Number :")));
@@ -118,7 +118,7 @@ frmLoomsYarnConRatioMaster::frmLoomsYarnConRatioMaster()
     grid.NumberColumn = colRowNo;
     grid.FirstColumn = colYarnName;
     grid.Totals = {{colConsumptionWt, TotalKind::Single, txtConsumptionWtTot, 3}};
-    grid.Title = Title;
+    grid.Title = YarnConRatioTitle;
     grid.AddAnother = QStringLiteral("Add Another Record...?");
     grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;
     lines_ = new GridLineEntry(*this, *MSHFlexGrid1, grid, *this, txtGridTextBox);
@@ -193,7 +193,8 @@ void frmLoomsYarnConRatioMaster::FindRatio(const QString& greyCode)
                    QStringLiteral("select SrNo from tbl_LoomsYarnConMan where ItemCodeForGrey = ?"),
                    {greyCode});
     if (srNo.isNull()) {
-        MsgBox(QStringLiteral("Ratio For This Grey Has Not Been Entered..."), vbInformation, Title);
+        MsgBox(QStringLiteral("Ratio For This Grey Has Not Been Entered..."), vbInformation,
+               YarnConRatioTitle);
         return;
     }
     FindRecord(srNo.toString());

@@ -24,12 +24,12 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Yarn Issue Entry");
+const QString YarnIssueTitle = QStringLiteral("Yarn Issue Entry");
 
 RecordEntryOptions IssueOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
+    options.Title = YarnIssueTitle;
     options.Table = QStringLiteral("tbl_LoomsYarnIssueEntry");
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
@@ -66,7 +66,7 @@ static const LookupHandBackTable issueHandBacks{
 
 frmLoomsYarnIssueEntry::frmLoomsYarnIssueEntry()
 {
-    SetCaption(Title);
+    SetCaption(YarnIssueTitle);
     MasterLayout layout(this);
     txtSrNo = layout.AddLineEdit(QStringLiteral("txtSrNo"), QStringLiteral("Serial No. :"));
     txtSrNo->setEnabled(false);

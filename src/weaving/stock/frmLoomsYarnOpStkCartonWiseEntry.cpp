@@ -20,14 +20,14 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Yarn Op. Stk (Carton Wise)");
-const QString Table = QStringLiteral("tbl_LoomsYarnOpStkCartonWise");
+const QString YarnOpStkTitle = QStringLiteral("Yarn Op. Stk (Carton Wise)");
+const QString YarnOpStkTable = QStringLiteral("tbl_LoomsYarnOpStkCartonWise");
 
 RecordEntryOptions OpeningCartonOptions()
 {
     RecordEntryOptions options;
-    options.Title = Title;
-    options.Table = Table;
+    options.Title = YarnOpStkTitle;
+    options.Table = YarnOpStkTable;
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
     options.Question = QStringLiteral("Are you sure..?");
