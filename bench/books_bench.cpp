@@ -8,9 +8,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "support/BenchCompany.h"
 
-#include <QCoreApplication>
-
-namespace {
+namespace books_bench {
 
 Connection& Company()
 {
@@ -78,18 +76,4 @@ void BM_FillTempLedger(benchmark::State& state)
 }
 BENCHMARK(BM_FillTempLedger)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace books_bench

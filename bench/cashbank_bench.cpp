@@ -9,14 +9,13 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "support/BenchCompany.h"
-#include "support/WidgetBenchmarks.h"
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace cashbank_bench {
 
 constexpr int kLedgerRows = 100000;
 constexpr int kParties = 400;
@@ -143,9 +142,4 @@ void BM_PlainSqliteSameQuery(benchmark::State& state)
 }
 BENCHMARK(BM_PlainSqliteSameQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace cashbank_bench

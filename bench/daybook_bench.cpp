@@ -11,11 +11,10 @@
 #include "shell/reporting/FormulaText.h"
 #include "support/BenchCompany.h"
 
-#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace daybook_bench {
 
 struct DayBookCompany
 {
@@ -84,16 +83,4 @@ void BM_PlainDayBookRows(benchmark::State& state)
 }
 BENCHMARK(BM_PlainDayBookRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace daybook_bench

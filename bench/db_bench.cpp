@@ -11,14 +11,13 @@
 #include "shell/data/ProgramFiles.h"
 #include "support/BenchCompany.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-namespace {
+namespace db_bench {
 
 const QString kLedgerTable = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS %1 (SrNo INTEGER, TrnSrno INTEGER, Type TEXT COLLATE NOCASE, "
@@ -112,17 +111,4 @@ void BM_SumByAccount(benchmark::State& state)
 }
 BENCHMARK(BM_SumByAccount)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace db_bench

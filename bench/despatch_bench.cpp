@@ -10,14 +10,13 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
-#include "support/WidgetBenchmarks.h"
 #include "weaving/despatch/frmLoomsBeamDespatchChallanEntry.h"
 
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-namespace {
+namespace despatch_bench {
 
 constexpr int kBeams = 20000;
 constexpr int kLines = 100;
@@ -198,9 +197,4 @@ void BM_BareSqliteFreeBeams(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteFreeBeams)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace despatch_bench

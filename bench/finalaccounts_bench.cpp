@@ -16,9 +16,8 @@
 #include "shell/data/RunRows.h"
 #include "support/BenchCompany.h"
 #include "support/BenchPaths.h"
-#include "support/WidgetBenchmarks.h"
 
-namespace {
+namespace finalaccounts_bench {
 
 constexpr int kLedgerRows = 1000000;
 constexpr int kAccounts = 5000;
@@ -146,9 +145,4 @@ void BM_TrialBalancePlainSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_TrialBalancePlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace finalaccounts_bench

@@ -4,13 +4,12 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/GridLineEntry.h"
-#include "support/WidgetBenchmarks.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace grid_bench {
 
 constexpr int kColumns = 7;
 
@@ -108,9 +107,4 @@ void RefillAtEachLine(benchmark::State& state)
 }
 BENCHMARK(RefillAtEachLine)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace grid_bench

@@ -12,12 +12,11 @@
 #include "shell/reporting/DosTextPrint.h"
 #include "shell/reporting/FormulaText.h"
 #include "support/BenchCompany.h"
-#include "support/WidgetBenchmarks.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-namespace {
+namespace invoice_bench {
 
 constexpr int kBills = 20000;
 constexpr int kLinesPerBill = 5;
@@ -149,9 +148,4 @@ void BM_PlainSqliteInvoiceRows(benchmark::State& state)
 }
 BENCHMARK(BM_PlainSqliteInvoiceRows)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace invoice_bench

@@ -6,10 +6,9 @@
 #include "jobwork/JobworkStockReport.h"
 #include "support/BenchCompany.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace jobwork_stock_bench {
 
 constexpr int kMovements = 100000;
 
@@ -137,18 +136,4 @@ void BM_PlainGroupedLots(benchmark::State& state)
 }
 BENCHMARK(BM_PlainGroupedLots)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace jobwork_stock_bench

@@ -7,10 +7,9 @@
 #include "jobwork/modLoomsJobworkBeamCard.h"
 #include "support/BenchCompany.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace jobwork_takas_bench {
 
 constexpr int kBeams = 2000;
 constexpr int kTakasPerBeam = 30;
@@ -177,18 +176,4 @@ void BM_PlainBeamCardInsert(benchmark::State& state)
 }
 BENCHMARK(BM_PlainBeamCardInsert)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace jobwork_takas_bench

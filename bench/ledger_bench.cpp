@@ -7,11 +7,10 @@
 #include "platform/db/Recordset.h"
 #include "support/BenchCompany.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <unistd.h>
 
-namespace {
+namespace ledger_bench {
 
 constexpr int kLedgerRows = 1000000;
 constexpr int kParties = 5000;
@@ -291,18 +290,4 @@ void BM_ReadHeldFields(benchmark::State& state)
 }
 BENCHMARK(BM_ReadHeldFields)->ArgName("byName")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    LedgerFile(Earlier); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace ledger_bench

@@ -7,7 +7,6 @@
 #include "shell/lookup/HelpListCatalogue.h"
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListRows.h"
-#include "support/WidgetBenchmarks.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -18,7 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace lookup_bench {
 
 constexpr int kAccounts = 50000;
 // What a user types, one keystroke after another.
@@ -245,9 +244,4 @@ void BM_KeystrokeInMemory(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeInMemory)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace lookup_bench

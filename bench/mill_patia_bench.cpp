@@ -10,10 +10,9 @@
 #include "weaving/reports/ProductionSummaries.h"
 #include "weaving/reports/WorkerCard.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace mill_patia_bench {
 
 constexpr int kLooms = 200;
 constexpr int kDays = 365;
@@ -176,19 +175,4 @@ void BM_WorkerTakaWiseTotalsYear(benchmark::State& state)
 }
 BENCHMARK(BM_WorkerTakaWiseTotalsYear)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CompanyConnection.reset();
-    return 0;
-}
+} // namespace mill_patia_bench

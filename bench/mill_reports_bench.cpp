@@ -13,10 +13,9 @@
 #include "support/BenchCompany.h"
 
 #include "support/BenchPaths.h"
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace mill_reports_bench {
 
 constexpr int kLooms = 200;
 constexpr int kDays = 365;
@@ -172,18 +171,4 @@ void BM_DoffCrossTabYearPlainSql(benchmark::State& state)
 }
 BENCHMARK(BM_DoffCrossTabYearPlainSql)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    MillFile(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace mill_reports_bench

@@ -16,10 +16,9 @@
 #include "weaving/production/WorkerRateChange.h"
 
 #include "support/BenchPaths.h"
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace payroll_bench {
 
 constexpr int kEmployees = 300;
 constexpr int kTakas = 110000;
@@ -289,19 +288,4 @@ void BM_PlainWorkerWiseWageSummary(benchmark::State& state)
 }
 BENCHMARK(BM_PlainWorkerWiseWageSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CompanyConnection.reset();
-    return 0;
-}
+} // namespace payroll_bench

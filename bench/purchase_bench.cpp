@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-namespace {
+namespace purchase_bench {
 
 constexpr int kBills = 5000;
 constexpr int kLedgerRows = 100000;
@@ -154,6 +154,4 @@ void BM_BareSqliteInsertOfTheSamePurchaseRows(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteInsertOfTheSamePurchaseRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace purchase_bench

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
-namespace {
+namespace purchase_cartons_bench {
 
 constexpr int kCartonsPerBill = 100;
 constexpr int kBills = 500; // 50,000 cartons
@@ -164,6 +164,4 @@ void BM_BareSqliteInsertOfTheSameCartonRows(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteInsertOfTheSameCartonRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-BENCHMARK_MAIN();
+} // namespace purchase_cartons_bench

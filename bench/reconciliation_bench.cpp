@@ -8,10 +8,9 @@
 #include "support/BenchCompany.h"
 #include "vouchers/Reconciliation.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace reconciliation_bench {
 
 constexpr int kLedgerRows = 200000;
 constexpr int kParties = 500;
@@ -186,19 +185,4 @@ void BM_FillStatement(benchmark::State& state)
 }
 BENCHMARK(BM_FillStatement)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    ReconciliationFile(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CompanyConnection.reset();
-    return 0;
-}
+} // namespace reconciliation_bench

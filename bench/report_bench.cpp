@@ -13,16 +13,14 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/reporting/FormulaText.h"
-#include "support/WidgetBenchmarks.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace report_bench {
 
 // One ledger row of a party among 250, dated within `days` days of 1 April.
 QVariantList LedgerRow(int i, const QDate& start, int days)
@@ -241,9 +239,4 @@ void BM_DbLedgerAllRowsSelectedInMemory(benchmark::State& state)
 }
 BENCHMARK(BM_DbLedgerAllRowsSelectedInMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace report_bench

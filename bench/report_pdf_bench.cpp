@@ -17,14 +17,13 @@
 #include "shell/data/ConnectStrings.h"
 #include "support/BenchCompany.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
 
-namespace {
+namespace report_pdf_bench {
 
 // A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
 double StatusMb(const char* key)
@@ -250,16 +249,4 @@ void BM_BookToPdfAllPagesHeld(benchmark::State& state)
 }
 BENCHMARK(BM_BookToPdfAllPagesHeld)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Book(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace report_pdf_bench

@@ -8,10 +8,9 @@
 #include "support/BenchCompany.h"
 #include "weaving/reports/RunningStock.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace running_stock_bench {
 
 constexpr int kLooms = 200;
 constexpr int kDays = 365;
@@ -196,18 +195,4 @@ void BM_TotalStockAsOnPlainSql(benchmark::State& state)
 }
 BENCHMARK(BM_TotalStockAsOnPlainSql)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    MillFile(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace running_stock_bench

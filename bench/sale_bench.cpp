@@ -12,13 +12,12 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
-#include "support/WidgetBenchmarks.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-namespace {
+namespace sale_bench {
 
 constexpr int kBills = 5000;
 constexpr int kLedgerRows = 100000;
@@ -215,9 +214,4 @@ void BM_BareSqliteReadOfTheFirstBill(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteReadOfTheFirstBill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace sale_bench

@@ -8,9 +8,7 @@
 #include "shell/reporting/DosTextPrint.h"
 #include "support/BenchCompany.h"
 
-#include <QCoreApplication>
-
-namespace {
+namespace sale_book_bench {
 
 constexpr int kBills = 50000;
 constexpr int kParties = 500;
@@ -143,13 +141,4 @@ void BM_BareSqliteReadOfTheWorkTable(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteReadOfTheWorkTable)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace sale_book_bench

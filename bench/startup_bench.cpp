@@ -7,7 +7,6 @@
 #include "shell/data/ProgramFiles.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/BenchCompany.h"
-#include "support/WidgetBenchmarks.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -15,7 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-namespace {
+namespace startup_bench {
 
 bool ProgramFolderReady()
 {
@@ -76,9 +75,4 @@ void BM_BareQtWindow(benchmark::State& state)
 }
 BENCHMARK(BM_BareQtWindow)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace startup_bench

@@ -10,7 +10,6 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
-#include "support/WidgetBenchmarks.h"
 #include "weaving/production/WorkerGrid.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
 
@@ -20,7 +19,7 @@
 #include <sqlite3.h>
 #include <string>
 
-namespace {
+namespace taka_bench {
 
 constexpr int kLooms = 200;
 constexpr int kDays = 365;
@@ -311,9 +310,4 @@ void BM_BareSqliteReadOfTheFirstTaka(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteReadOfTheFirstTaka)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace taka_bench

@@ -13,7 +13,6 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
-#include "support/WidgetBenchmarks.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
 #include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
@@ -23,7 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-namespace {
+namespace taka_challan_bench {
 
 constexpr int kTakas = 73000;
 constexpr int kDespatched = 70000;
@@ -260,9 +259,4 @@ void BM_BareSqliteMonthsDespatchedTakas(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteMonthsDespatchedTakas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return RunWidgetBenchmarks(argc, argv);
-}
+} // namespace taka_challan_bench

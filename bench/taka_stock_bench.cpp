@@ -13,10 +13,9 @@
 #include "weaving/reports/TakaStockFills.h"
 
 #include "support/BenchPaths.h"
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace taka_stock_bench {
 
 constexpr int kLooms = 200;
 constexpr int kDays = 365;
@@ -174,18 +173,4 @@ void BM_TakaDesignGridPlainSql(benchmark::State& state)
 }
 BENCHMARK(BM_TakaDesignGridPlainSql)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    TakaFile(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace taka_stock_bench

@@ -17,10 +17,9 @@
 #include "support/BenchCompany.h"
 
 #include "support/BenchPaths.h"
-#include <QCoreApplication>
 #include <QDate>
 
-namespace {
+namespace trialbalance_bench {
 
 constexpr int kLedgerRows = 1000000;
 constexpr int kParties = 5000;
@@ -156,19 +155,4 @@ void BM_BalanceList(benchmark::State& state)
 }
 BENCHMARK(BM_BalanceList)->ArgName("list")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    TrialBalanceFile(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CompanyConnection.reset();
-    return 0;
-}
+} // namespace trialbalance_bench

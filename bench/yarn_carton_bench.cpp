@@ -22,9 +22,8 @@
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 
 #include "support/BenchPaths.h"
-#include <QCoreApplication>
 
-namespace {
+namespace yarn_carton_bench {
 
 constexpr int kOpening = 20000;
 constexpr int kBought = 30000;
@@ -206,18 +205,4 @@ void BM_PlainCartonSelect(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCartonSelect)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+} // namespace yarn_carton_bench

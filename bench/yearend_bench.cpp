@@ -12,13 +12,12 @@
 #include "support/BenchCompany.h"
 #include "yearend/YearEnd.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <map>
 #include <string>
 
-namespace {
+namespace yearend_bench {
 
 constexpr int kLedgerRows = 200000;
 constexpr int kParties = 2000;
@@ -226,20 +225,4 @@ void BM_YearEnd(benchmark::State& state)
 }
 BENCHMARK(BM_YearEnd)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    if (!SetUpBenchProgramFolder())
-        return 1;
-    Company(); // generated before any timing
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CompanyConnection.reset();
-    CompanyListConnection.reset();
-    return 0;
-}
+} // namespace yearend_bench
