@@ -235,6 +235,7 @@ double ResidentBytes()
 void BM_OpenWholeLedger(benchmark::State& state)
 {
     const char* sql = "SELECT * FROM tbl_TrnMan";
+    LedgerFile(Covering); // generated before the timed loop
     double held = 0;
     for (auto _ : state) {
         if (state.range(0) == PlainSqlite) {
