@@ -242,8 +242,8 @@ void BM_BareSqliteLoomReads(benchmark::State& state)
     int loom = 0;
     for (auto _ : state) {
         const int l = 1 + loom++ % kLooms;
-        const std::string name = "L" + std::to_string(l);
-        const std::string beam = "B" + std::to_string(l);
+        const std::string name = std::string("L").append(std::to_string(l));
+        const std::string beam = std::string("B").append(std::to_string(l));
         for (sqlite3_stmt* s : statements) {
             const int count = sqlite3_bind_parameter_count(s);
             for (int p = 1; p <= count; ++p) {

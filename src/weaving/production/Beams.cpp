@@ -39,7 +39,7 @@ bool BeamInUse(Connection& connection, const QString& beamNo)
             QStringLiteral("SELECT 1 FROM qry_LoomsBeamNosInTaka WHERE BeamNo = ? LIMIT 1"),
             {number}))
         return true;
-    for (const QString table :
+    for (const QString& table :
          {QStringLiteral("tbl_LoomsJbwkBeamIssueTrn"), QStringLiteral("tbl_LoomsBeamDespChlTrn")})
         if (connection.TableExists(table) &&
             connection.HasRow(

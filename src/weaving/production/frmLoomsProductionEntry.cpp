@@ -42,12 +42,6 @@ RecordEntryOptions ProductionOptions()
     return options;
 }
 
-QVariant ProductionCodeOrNull(const QLineEdit* box)
-{
-    const QString text = box->text().trimmed();
-    return text.isEmpty() ? QVariant() : QVariant(qlonglong(LeadingValue(text)));
-}
-
 QVariant TextOrNull(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
