@@ -159,8 +159,9 @@ void BM_BookRead(benchmark::State& state)
 BENCHMARK(BM_BookRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the preview waits for: the rows read and selected, the first page counted and laid out
-// (the rest is counted in the background, and stops when the report is dropped).
-void FirstPageShown(benchmark::State& state, bool wrapped)
+// (the rest is counted in the background, and stops when the report is dropped). With
+// `wholeCount`, also the whole count ("of M" known).
+void FirstPageShown(benchmark::State& state, bool wrapped, bool wholeCount = false)
 {
     const LedgerBook& book = Book();
     const ReportFormulaValues f = book.Formulas();
@@ -169,7 +170,10 @@ void FirstPageShown(benchmark::State& state, bool wrapped)
         const auto pages = book.Pages(f, wrapped);
         const LaidOutPage first = pages->PageSoFar(0);
         benchmark::DoNotOptimize(first.lines.data());
-        state.counters["countedThen"] = double(pages->PagesCounted());
+        if (wholeCount)
+            state.counters["pages"] = double(pages->PageCount());
+        else
+            state.counters["countedThen"] = double(pages->PagesCounted());
         peak.Report(state);
     }
 }
@@ -187,28 +191,15 @@ void BM_BookFirstPageShownUnwrapped(benchmark::State& state)
 BENCHMARK(BM_BookFirstPageShownUnwrapped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole count ("of M" known), with its first page.
-void WholeCount(benchmark::State& state, bool wrapped)
-{
-    const LedgerBook& book = Book();
-    const ReportFormulaValues f = book.Formulas();
-    for (auto _ : state) {
-        const PeakMemory peak;
-        const auto pages = book.Pages(f, wrapped);
-        const LaidOutPage first = pages->PageSoFar(0);
-        benchmark::DoNotOptimize(first.lines.data());
-        state.counters["pages"] = double(pages->PageCount());
-        peak.Report(state);
-    }
-}
 void BM_BookWholeCount(benchmark::State& state)
 {
-    WholeCount(state, true);
+    FirstPageShown(state, true, true);
 }
 BENCHMARK(BM_BookWholeCount)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BookWholeCountUnwrapped(benchmark::State& state)
 {
-    WholeCount(state, false);
+    FirstPageShown(state, false, true);
 }
 BENCHMARK(BM_BookWholeCountUnwrapped)->Unit(benchmark::kMillisecond)->Iterations(3);
 
