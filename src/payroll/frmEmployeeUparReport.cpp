@@ -55,6 +55,9 @@ frmEmployeeUparReport::frmEmployeeUparReport()
     ReportFormOptions options =
         PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempEmployeeUparDetailed"));
     options.OnlineEditKey = QStringLiteral("EmployeeUparReport");
+    options.OnlineCaption = QStringLiteral("&Editing Entry");
+    options.DatesInYear = false;
+    options.ValidateBeforeOnline = true;
     Report = new ReportForm(*this, options, *this);
     layout->addWidget(Report->ButtonPanel());
 
@@ -84,9 +87,15 @@ void frmEmployeeUparReport::Form_Load()
     MsgLineBreak = QStringLiteral("\r\n\r");
 }
 
+// "&Editing Entry" checks the dates alone: the list sorts by date as well.
+void frmEmployeeUparReport::BeforeValidate(bool forReport)
+{
+    forReport_ = forReport;
+}
+
 void frmEmployeeUparReport::ValidateReport(QString& message)
 {
-    if (optDateWise->isChecked())
+    if (forReport_ && optDateWise->isChecked())
         message += QStringLiteral("Date Wise Report Valid Only In Case Of On-Line Editing...") +
                    MsgLineBreak;
 }
@@ -165,7 +174,9 @@ bool frmEmployeeUparReport::Filltbl_TempEmployeeUparDetailed(Connection& connect
                                         row.BroughtForward.toDouble()});
         }
     }
-    return !rows.empty();
+    // The work table holds exactly the rows to print: with none, the report prints empty (a
+    // company without employees has been told so by the balance fill).
+    return true;
 }
 
 void frmEmployeeUparReport::SetFormulas(ReportForm& report)

@@ -22,7 +22,8 @@ public:
     ~frmEmployeeUparReport() override;
 
     // Writes the period's ledger into tbl_TempEmployeeUparDetailed from qry_EmployeeUparDetailed
-    // (the balances brought forward filled just before); false when there is no row.
+    // (the balances brought forward filled just before). True: the report runs even over an
+    // empty table.
     bool Filltbl_TempEmployeeUparDetailed(Connection& connection);
 
     ReportForm* Report;
@@ -38,6 +39,7 @@ protected:
     void Form_Load() override;
 
 private:
+    void BeforeValidate(bool forReport) override;
     void ValidateReport(QString& message) override;
     bool PrepareRun(Connection& connection) override;
     void RunEnded(Connection& connection) override;
@@ -49,4 +51,5 @@ private:
     QString ReportFile() override;
 
     std::unique_ptr<TempTableInUseGuard> balances_; // held from the balance fill to the run's end
+    bool forReport_ = true;                         // the check is the report button's
 };

@@ -28,6 +28,7 @@ frmLoomsSalaryReport::frmLoomsSalaryReport()
     MillReportSetup setup;
     setup.Title = QStringLiteral("Worker Salary Report");
     setup.FurtherRules = true;
+    setup.Online = false;
     Frame = new MillReportFrame(*this, *this, setup);
     Frame->AddDateBases(
         {DateBasis::Production, DateBasis::Folding, DateBasis::Starting, DateBasis::Salary});

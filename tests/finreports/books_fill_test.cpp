@@ -103,6 +103,14 @@ TEST_F(BooksFill, APeriodFromMidYearBringsForwardTheRowsBeforeIt)
     // The period ending the day before a voucher leaves it out.
     EXPECT_EQ(Lines(Request(Accounts::Cash, D(2024, 4, 1), D(2024, 5, 31))),
               QStringList{"CASH||...NO TRANSACTIONS...|0|0|5000|5000"});
+    // The line has no date and so no day, whatever day the period starts on (a Thursday).
+    TempLedgerRequest weekdays = Request(Accounts::Cash, D(2024, 10, 3));
+    weekdays.weekdays = true;
+    EXPECT_EQ(Lines(weekdays), QStringList{"CASH||...NO TRANSACTIONS...|0|0|4000|4000"});
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(Date, '') || '|' || coalesce(Day, '') from "
+                                   "tbl_TempLedger"))
+                  .toString(),
+              QStringLiteral("|"));
 }
 
 TEST_F(BooksFill, MovementsThatNetToNothingStillPrintWithoutTheNoTransactionsLine)

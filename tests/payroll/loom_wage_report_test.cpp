@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -44,6 +45,13 @@ TEST_F(LoomWageReport, OpensOnTheWorkerWiseSummaryWithUpar)
     EXPECT_FALSE(form.optDosPrint->isEnabled());
     EXPECT_FALSE(form.optWorkerWise->isEnabled());
     EXPECT_FALSE(form.optSubSortTakaWise->isEnabled());
+    // No editing button: only "&Reports" and "E&xit" are shown.
+    QStringList buttons;
+    for (const QPushButton* button : form.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&form))
+            buttons << button->text();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"&Reports", "E&xit"}));
 
     Open();
     const LaidOutReport* report = Run(form, form.Frame->Report());

@@ -14,8 +14,10 @@
 #include "shell/data/ProgramFiles.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Selectors.h"
 
 #include <QDate>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -130,6 +132,55 @@ TEST_F(UparReport, RefusedRunsChangeNothing)
     EXPECT_EQ(boxes->Shown().back().prompt, "Report In Use. Please Retry...");
     EXPECT_EQ(Count("select count(*) from tbl_TempEmployeeUparDetailed"), 0);
     EXPECT_EQ(Count("select count(*) from tbl_TempEmployeeUparBalanceAsOn"), 0);
+}
+
+// The one date check is the To date before the From date, for both buttons; dates outside the
+// open year are accepted. "&Editing Entry" does not refuse the date-wise order.
+TEST_F(UparReport, TheOnlyDateCheckIsToBeforeFrom)
+{
+    OnlineEditKey.clear();
+    frmEmployeeUparReport& form = Open(QDate(2026, 3, 1), QDate(2027, 4, 30));
+    EXPECT_EQ(form.Report->cmdOnline()->text(), "&Editing Entry");
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(Ledger().contains("RAMU 1000 2026-04-05 1 500 0 1500"))
+        << Ledger().join('|').toStdString();
+
+    form.dtFrom->setDate(QDate(2026, 4, 15));
+    form.dtTo->setDate(QDate(2026, 4, 14));
+    boxes->Answer(vbOK);
+    EXPECT_EQ(Run(form), nullptr);
+    ASSERT_EQ(boxes->Shown().size(), 1);
+    EXPECT_EQ(boxes->Shown().back().prompt, "(To Date) cannot be Lesser than (From Date)...\r\n\r");
+    EXPECT_EQ(boxes->Shown().back().title, "Reports");
+
+    boxes->Answer(vbOK);
+    Click(form, "cmdOnline");
+    ASSERT_EQ(boxes->Shown().size(), 2);
+    EXPECT_EQ(boxes->Shown().back().prompt, "(To Date) cannot be Lesser than (From Date)...\r\n\r");
+    EXPECT_EQ(OnlineEditKey, QString());
+
+    form.dtTo->setDate(QDate(2026, 4, 30));
+    Click(form, "optDateWise");
+    Click(form, "cmdOnline");
+    EXPECT_EQ(boxes->Shown().size(), 2);
+    EXPECT_EQ(OnlineEditKey, "EmployeeUparReport");
+}
+
+// A company without employees: "No Records Found..." once, and the report over the empty table.
+TEST_F(UparReport, ACompanyWithoutEmployeesPrintsAnEmptyReport)
+{
+    Exec("delete from tbl_EmployeeUparEntry");
+    Exec("delete from tbl_LoomsEmployeeMaster");
+    frmEmployeeUparReport& form = Open(QDate(2026, 4, 1), QDate(2026, 4, 30));
+    boxes->Answer(vbOK);
+    const LaidOutReport* report = Run(form);
+    EXPECT_EQ(boxes->Prompts(), QStringList{"No Records Found..."});
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->fileName.endsWith("109.rpt"));
+    EXPECT_EQ(report->recordCount, 0);
+    EXPECT_TRUE(IsUparTempTableFree(Db()));
 }
 
 } // namespace

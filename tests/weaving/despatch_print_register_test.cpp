@@ -20,6 +20,7 @@
 #include "weaving/despatch/frmLoomsBeamDespatchChallanPrinting.h"
 #include "weaving/despatch/frmLoomsRollsDespatchChallanEntry.h"
 #include "weaving/despatch/frmLoomsRollsDespatchChallanEntryReport.h"
+#include "weaving/despatch/frmLoomsTakaReturnReports.h"
 #include "weaving/despatch/frmLoomsYarnDespatchChallanEntryReport.h"
 #include "weaving/reports/frmOnLine.h"
 
@@ -225,6 +226,42 @@ TEST_F(DespatchPrints, TheOnScreenListReopensAChallanInItsForm)
     form.FindRecordFromOnLine(QStringLiteral("3"));
     EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("This SrNo. Does Not Exists..."));
     EXPECT_EQ(form.Challan().txtChallanNo->text(), QStringLiteral("12"));
+}
+
+// The received-taka register: its challan list is every return's number in text order, blanks
+// left out, and its reports sort the challans of a day by their numbers as text.
+TEST_F(DespatchPrints, TheReceivedTakaRegisterListsAndSortsChallansByTheirNumbers)
+{
+    Exec(QStringLiteral("insert into tbl_LoomsTakaReturnMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode) values (1, '9', ?1, ?2), (2, '10', ?1, ?2), (3, '', ?1, ?2), "
+                        "(4, '11', ?1, ?2)"),
+         {Day(5), kParty});
+    Exec(QStringLiteral("insert into tbl_LoomsTakaReturnTrn (SrNo, RowNo, ItemCode, TakaNo, Mtrs) "
+                        "values (1, 1, ?1, 'R-A', 50), (2, 1, ?1, 'R-B', 50), (3, 1, ?1, 'R-C', "
+                        "50)"),
+         {kGrey});
+    auto& report = frmLoomsTakaReturnReports::Get();
+    report.Show();
+    ChallanRegister& r = report.Register();
+    Click(report, QStringLiteral("optAllParticularChallanNo"));
+    QStringList listed;
+    for (int i = 0; i < r.dbcCombo1->count(); ++i)
+        listed << r.dbcCombo1->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"10", "11", "9"}));
+
+    Click(report, QStringLiteral("optAllParticularParty"));
+    Click(report, QStringLiteral("optDateWise"));
+    Click(report, QStringLiteral("cmdReport"));
+    const ReportControl& control = r.Report().CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    QStringList takas;
+    for (const LaidOutPage& page : control.LastReport()->pages)
+        for (const LaidOutLine& line : page.lines)
+            if (line.kind == ReportLineKind::Detail)
+                for (const LaidOutCell& cell : line.cells)
+                    if (cell.text.startsWith(QLatin1String("R-")))
+                        takas << cell.text;
+    EXPECT_EQ(takas, (QStringList{"R-C", "R-B", "R-A"}));
 }
 
 TEST_F(DespatchPrints, TheYarnAndRollsRegistersFollowTheirOwnOptions)

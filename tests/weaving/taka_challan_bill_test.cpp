@@ -8,16 +8,20 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/globals/Company.h"
 #include "shell/globals/Selectors.h"
 #include "support/CompanyFixture.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
 #include "weaving/despatch/common/TakaChallanPrint.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
+#include "weaving/despatch/common/ChallanPrinting.h"
+#include "weaving/despatch/frmLoomsChallanPrinting.h"
 #include "weaving/despatch/frmLoomsChallanPrintingNew.h"
 #include "weaving/despatch/frmLoomsReturnTakaUtility.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -112,6 +116,7 @@ TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
     EXPECT_DOUBLE_EQ(man[0].value("BasicAmt").toDouble(), 820);
     EXPECT_DOUBLE_EQ(man[0].value("InvoiceAmt").toDouble(), 820);
     EXPECT_EQ(man[0].value("GreyYarnSale").toString(), QStringLiteral("Grey"));
+    EXPECT_EQ(man[0].value("AddLessNarration").toString(), QStringLiteral("0"));
     const auto trn = ReadRows(*def, QStringLiteral("select * from tbl_SalTrn"));
     ASSERT_EQ(trn.size(), 1);
     EXPECT_EQ(trn[0].value("ItemCode").toLongLong(), 601);
@@ -285,6 +290,37 @@ TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
     EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo, ',') from (select TakaNo from "
                                    "tbl_TempLoomsChallanPtg order by TempTableRowNo)")),
               QVariant(QStringLiteral("X1,X2")));
+}
+
+// "&Chl Print" in the normal format: the company's TIN under its own name and the sale units
+// of quantity passed to the challan, exactly the challan shown.
+TEST_F(TakaChallanBill, TheNormalFormatPrintsTheTinAndTheSaleQuantityUnit)
+{
+    AddChallan(1, QStringLiteral("17"), Range(3));
+    AddChallan(2, QStringLiteral("18"), Range(2));
+    const QString tin = std::exchange(CompanyTINNo, QStringLiteral("24190100123"));
+    const QString qty = std::exchange(SaleQtyUnit, QStringLiteral("Mtrs"));
+    const QString rate = std::exchange(SaleRateUnit, QStringLiteral("Per Mtr"));
+    const QString pieces = std::exchange(SalePiecesUnit, QStringLiteral("Takas"));
+    auto& form = Open<Entry>();
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    boxes->Answer(vbNo); // Small Format?
+    Click(form, QStringLiteral("cmdChallanPrint"));
+    CompanyTINNo = tin;
+    SaleQtyUnit = qty;
+    SaleRateUnit = rate;
+    SalePiecesUnit = pieces;
+    const ReportControl& control =
+        frmLoomsChallanPrinting::Get().Printing().Report().CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("117.rpt")));
+    EXPECT_EQ(control.LastReport()->recordCount, 3);
+    const QStringList page = control.LastReport()->PageText(0);
+    const QString text = page.join(u'\n');
+    EXPECT_TRUE(text.contains(QLatin1String("TIN No. : 24190100123"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("GST"))) << text.toStdString();
+    EXPECT_TRUE(page.filter(QStringLiteral("Taka No.")).value(0).contains(QLatin1String("Mtrs")))
+        << text.toStdString();
 }
 
 // The return-taka utility: found case-blind, deleted by challan, row and taka together; an update

@@ -350,6 +350,21 @@ TEST_F(TakaChallan, SelectedTakasFillTheGridInTakaOrder)
                  LineRow(1, 3, "T4", 50, 7.25, 20.25, 1012.5)});
 }
 
+// The totals show the sums as they are: "0" once the only line is removed.
+TEST_F(TakaChallan, RemovingTheOnlyLineLeavesZeroTotals)
+{
+    auto& form = NewChallan(QStringLiteral("1"));
+    form.LoadSelectedTakas({QStringLiteral("T4")}, true);
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("1012.5"));
+    form.MSHFlexGrid1->SetRow(1);
+    form.MSHFlexGrid1->SetCol(1);
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, Entry::colTakaNo), QString());
+    EXPECT_EQ((QStringList{form.txtTakasTot->text(), form.txtMtrsTot->text(),
+                           form.txtWtTot->text(), form.txtAmtTot->text()}),
+              (QStringList{"1", "0", "0", "0"}));
+}
+
 // One taka put on two challans by two PCs: the second save is refused inside its transaction and
 // writes nothing; the unique index holds even against a direct write.
 TEST_F(TakaChallan, TwoPcsCannotPutOneTakaOnTwoChallans)
@@ -423,6 +438,10 @@ TEST_F(TakaChallan, UpdateAndDeleteRewriteOrFreeTheLines)
 // challan's party, broker and challan number and one line of all its takas.
 TEST_F(TakaChallan, MakeBillOpensAPreFilledCreditSaleBill)
 {
+    // The last sale bill is number 41: the bill made from the challan is proposed as 42.
+    Exec(QStringLiteral("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, BookCode) "
+                        "values (1, 'SAL', '2024-05-01', '41', ?, 2)"),
+         {qlonglong(kParty)});
     auto& form = NewChallan(QStringLiteral("31"));
     form.txtBrokerCode->setText(QString::number(kOtherParty));
     form.txtBrokerName->setText(QStringLiteral("BETA FABRICS"));
@@ -443,6 +462,7 @@ TEST_F(TakaChallan, MakeBillOpensAPreFilledCreditSaleBill)
     EXPECT_EQ(sale.txtPartyCode->text(), QString::number(kParty));
     EXPECT_EQ(sale.txtAgentName->text(), QStringLiteral("BETA FABRICS"));
     EXPECT_EQ(sale.txtChlNo->text(), QStringLiteral("31"));
+    EXPECT_EQ(sale.txtBillNo->text(), QStringLiteral("42"));
     const FlexGrid& grid = *sale.MSHFlexGrid1;
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("WOVEN GREY 44"));
     EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("2"));

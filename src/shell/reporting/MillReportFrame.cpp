@@ -218,6 +218,8 @@ MillReportFrame::MillReportFrame(Form& form, ReportFormRules& rules, MillReportS
     options.OnlineCaption = m_setup.OnlineCaption;
     options.ValidateBeforeOnline = true;
     m_report = new ReportForm(form, options, *this);
+    if (!m_setup.Online)
+        m_report->cmdOnline()->parentWidget()->hide(); // its frame "Online Editing" with it
 }
 
 void MillReportFrame::ValidateReport(QString& message)

@@ -126,6 +126,7 @@ struct MillReportSetup
     QString OnlineEditKey; // "" leaves "&Editing Entry" disabled
     QString OnlineCaption = QStringLiteral("&Editing Entry");
     bool OnlineEnabled = false; // the button stays enabled without a list: pressing it does nothing
+    bool Online = true;         // false: the form has no editing button at all
     QString WorkTableFlag;      // "" for a report over stored queries only
     bool FurtherRules = false;  // the form checks more than the dates: each text gets MsgLineBreak
 };

@@ -103,9 +103,9 @@ bool ReportForm::ValidateReport()
     auto outside = [](const DTPicker* picker) {
         return picker->date() < YearStartDate || picker->date() > YearEndDate;
     };
-    if (m_options.From && outside(m_options.From))
+    if (m_options.DatesInYear && m_options.From && outside(m_options.From))
         ValidationMessage += QStringLiteral("Date (From) Out Of Range...") + MsgLineBreak;
-    if (m_options.To && outside(m_options.To))
+    if (m_options.DatesInYear && m_options.To && outside(m_options.To))
         ValidationMessage += QStringLiteral("Date (To) Out Of Range...") + MsgLineBreak;
     if (m_options.From && m_options.To && m_options.To->date() < m_options.From->date())
         ValidationMessage += m_options.ToBeforeFrom + MsgLineBreak;

@@ -37,9 +37,11 @@ struct ReportFormOptions
     QString OnlineHelpKey;
     QString OnlineCaption = QStringLiteral("&Editing Entry");
     // The form's date pickers (nullptr for a form without dates): set to the year when the form
-    // loads and checked against it.
+    // loads and, unless DatesInYear is false, checked against it.
     DTPicker* From = nullptr;
     DTPicker* To = nullptr;
+    // False for a form whose one date check is the To date before the From date: any dates pass.
+    bool DatesInYear = true;
     // The rule of dashes that ends a character-printer page: 79 or 135 columns; 0 for the form
     // feed alone.
     int TextPrintWidth = 79;

@@ -474,7 +474,7 @@ void frmLoomsChallanEntry::AfterTotals()
     txtTakasTot->setText(QString::number(grid.Rows() - 1));
     txtMtrsTot->setText(QString::number(LinesSum(grid, colMtrs, 2), 'g', 15));
     txtWtTot->setText(QString::number(LinesSum(grid, colWt, 3), 'g', 15));
-    txtAmtTot->setText(FormatNumber(LinesSum(grid, colAmount, 2), 2));
+    txtAmtTot->setText(QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
 }
 
 void frmLoomsChallanEntry::ValidateLine(int row, QString& message)

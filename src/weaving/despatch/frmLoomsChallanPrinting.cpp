@@ -8,7 +8,9 @@ frmLoomsChallanPrinting::frmLoomsChallanPrinting()
 {
     printing_ = new ChallanPrinting(*this, {.Query = QStringLiteral("qry_LoomsChallanReport"),
                                             .ReportFile = QStringLiteral("117.rpt"),
-                                            .AutoPrint = &TakaChallanAutoPrint});
+                                            .AutoPrint = &TakaChallanAutoPrint,
+                                            .TinFormula = QStringLiteral("TIN"),
+                                            .SaleUnits = true});
 }
 
 void frmLoomsChallanPrinting::Form_Load()

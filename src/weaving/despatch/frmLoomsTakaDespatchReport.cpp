@@ -26,7 +26,7 @@ ChallanRegisterOptions DespatchRegisterOptions()
     };
     o.ParticularFiles = {
         {QStringLiteral("DespFirmName"), QStringLiteral("249.rpt"), QStringLiteral("249s.rpt")}};
-    o.Orders = TakaRegisterOrders(QStringLiteral("ChallanNo"));
+    o.Orders = TakaRegisterOrders();
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineCaption = QStringLiteral("&Online Editing");

@@ -22,7 +22,7 @@ ChallanRegisterOptions WithoutStockRegisterOptions()
         {QStringLiteral("&Firm Wise"), QStringLiteral("DespFirmName"),
          QStringLiteral("SELECT Name FROM tbl_LoomsFirmMaster ORDER BY Name")},
     };
-    o.Orders = TakaRegisterOrders(QStringLiteral("ChallanNo"));
+    o.Orders = TakaRegisterOrders();
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineCaption = QStringLiteral("&Online Editing");

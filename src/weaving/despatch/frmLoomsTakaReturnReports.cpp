@@ -17,15 +17,14 @@ ChallanRegisterOptions TakaReturnRegisterOptions()
         {QStringLiteral("&Party"), QStringLiteral("PartyName"),
          QStringLiteral("SELECT DISTINCT PartyName FROM %1 ORDER BY PartyName").arg(q)},
         {QStringLiteral("&Challan No."), QStringLiteral("ChallanNo"),
-         QStringLiteral("SELECT DISTINCT ChallanNo, EffectiveChallanNo FROM %1 WHERE ChallanNo "
-                        "<> '' ORDER BY EffectiveChallanNo")
-             .arg(q)},
+         QStringLiteral("SELECT ChallanNo FROM tbl_LoomsTakaReturnMan WHERE ChallanNo <> '' "
+                        "ORDER BY ChallanNo")},
         {QStringLiteral("&TakaNo"), QStringLiteral("TakaNo"),
          QStringLiteral("SELECT TakaNo FROM %1 ORDER BY TakaNo").arg(q)},
         {QStringLiteral("&Item"), QStringLiteral("ItemName"),
          QStringLiteral("SELECT DISTINCT ItemName FROM %1 ORDER BY ItemName").arg(q)},
     };
-    o.Orders = TakaRegisterOrders(QStringLiteral("EffectiveChallanNo"));
+    o.Orders = TakaRegisterOrders();
     o.DefaultOrder = 0;
     o.DefaultParticular = 2;
     o.OnlineEditKey = QStringLiteral("LoomsTakaReturnEntryReport");

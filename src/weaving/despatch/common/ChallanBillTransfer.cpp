@@ -117,6 +117,7 @@ TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection
         bill.ChlNo = challanNo;
         bill.ChlDt = challan.ChallanDate;
         bill.GreyYarnSale = QStringLiteral("Grey");
+        bill.AddLessNarration = QStringLiteral("0");
         SaleLine line;
         line.ItemCode = item.toLongLong();
         line.ItemName = challan.GreyName.trimmed();

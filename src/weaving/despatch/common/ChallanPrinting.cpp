@@ -148,10 +148,15 @@ void ChallanPrinting::SetFormulas(ReportForm& report)
     report.Formula(4, QStringLiteral("CST"), CompanyCSTNo);
     report.Formula(5, QStringLiteral("CSTDated"),
                    CompanyCSTDated.isValid() ? FormatDate(CompanyCSTDated) : QString());
-    report.Formula(6, QStringLiteral("GST"), CompanyTINNo);
+    report.Formula(6, m_options.TinFormula, CompanyTINNo);
     report.Formula(7, QStringLiteral("TINDated"),
                    CompanyTINDated.isValid() ? FormatDate(CompanyTINDated) : QString());
     report.Formula(8, QStringLiteral("For"), QStringLiteral("For  ") + CompanyName());
+    if (m_options.SaleUnits) {
+        report.Formula(9, QStringLiteral("Quantity"), SaleQtyUnit);
+        report.Formula(10, QStringLiteral("Rate"), SaleRateUnit);
+        report.Formula(11, QStringLiteral("Pieces"), SalePiecesUnit);
+    }
     const QString field = QStringLiteral("{%1.SrNo}").arg(m_options.Query);
     report.Selection(field + QStringLiteral(" >=") + FormulaNumber(ValueOfText(txtFrom->text())) +
                      QStringLiteral(" and ") + field + QStringLiteral(" <= ") +

@@ -19,6 +19,10 @@ struct ChallanPrintingOptions
     QString ReportFile;           // e.g. "113.rpt"
     QString* AutoPrint = nullptr; // the entry form's flag
     QString FrameCaption = QStringLiteral("Challan Serial No.");
+    // The name of formula 6, the company's TIN: "GST", or "TIN" on the taka challan.
+    QString TinFormula = QStringLiteral("GST");
+    // Formulas 9 to 11, the sale units of quantity, rate and pieces (the taka challan).
+    bool SaleUnits = false;
 };
 
 class ChallanPrinting : public QObject, private ReportFormRules

@@ -260,9 +260,10 @@ QString ChallanRegister::ReportFile()
     return QStringLiteral("\\RPTFILES\\") + file;
 }
 
-std::vector<RegisterOrder> TakaRegisterOrders(const QString& challanField)
+std::vector<RegisterOrder> TakaRegisterOrders()
 {
-    const QStringList byDate{QStringLiteral("ChallanDate"), challanField, QStringLiteral("TakaNo")};
+    const QStringList byDate{QStringLiteral("ChallanDate"), QStringLiteral("ChallanNo"),
+                             QStringLiteral("TakaNo")};
     return {
         {QStringLiteral("&Date Wise Report"), QStringLiteral("Date"), QStringLiteral("Date - Wise"),
          byDate},

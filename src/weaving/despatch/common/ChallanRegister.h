@@ -62,8 +62,8 @@ struct RegisterSummary
 };
 
 // The four orders of the taka registers (despatch, without stock, return): by date, party, item
-// (each then by date, challan and taka) and by taka number. `challanField` sorts the challans.
-std::vector<RegisterOrder> TakaRegisterOrders(const QString& challanField);
+// (each then by date, challan number as text and taka) and by taka number.
+std::vector<RegisterOrder> TakaRegisterOrders();
 
 struct ChallanRegisterOptions
 {
