@@ -49,8 +49,9 @@ frmEmployeeUparReport::frmEmployeeUparReport()
     OptionsFrame(this, layout, QStringLiteral("Select Sorting"),
                  {{&optEmployeeWise, "optEmployeeWise", "&Emloyee Wise Report"},
                   {&optDateWise, "optDateWise", "&Date Wise Report"}});
-    OptionsFrame(this, layout, QStringLiteral("Reports Type"),
-                 {{&optDetailed, "optDetailed", "&Detailed"}, {&optSummary, "optSummary", "&Summary"}});
+    OptionsFrame(
+        this, layout, QStringLiteral("Reports Type"),
+        {{&optDetailed, "optDetailed", "&Detailed"}, {&optSummary, "optSummary", "&Summary"}});
 
     ReportFormOptions options =
         PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempEmployeeUparDetailed"));

@@ -181,6 +181,20 @@ TEST_F(SalePurchaseBook, DefaultBookFillsOneRowPerLineWithTheBillOnItsFirstLine)
     EXPECT_TRUE(page.contains("From 01-Apr-10 to 31-Mar-11|Page 1 of 1"));
 }
 
+// The named profile prints the sale book through its own file when no purchase rate is asked for.
+TEST_F(SalePurchaseBook, TheNamedProfilePrintsItsOwnSaleBookFile)
+{
+    ProfileType = QStringLiteral("Oskivel Petrochemicals");
+    frmSalePurchaseBookReport& form = Open("SaleBookReport");
+    boxes->Answer(vbNo); // "Purchase Rate Required?"
+    Click(form, QStringLiteral("cmdReport"));
+    ProfileType.clear();
+    ASSERT_NE(form.CrystalReport1().LastReport(), nullptr)
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith(
+        "/accsalepurchasebookpartyyespiecesyesoskivel.rpt"));
+}
+
 TEST_F(SalePurchaseBook, PickedBooksAndPartiesSelectExactlyThePickedSet)
 {
     // A party whose name holds a quote and begins another's is matched as it stands.

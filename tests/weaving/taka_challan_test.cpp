@@ -360,8 +360,8 @@ TEST_F(TakaChallan, RemovingTheOnlyLineLeavesZeroTotals)
     form.MSHFlexGrid1->SetCol(1);
     Click(form, QStringLiteral("cmdTrnDelete"));
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, Entry::colTakaNo), QString());
-    EXPECT_EQ((QStringList{form.txtTakasTot->text(), form.txtMtrsTot->text(),
-                           form.txtWtTot->text(), form.txtAmtTot->text()}),
+    EXPECT_EQ((QStringList{form.txtTakasTot->text(), form.txtMtrsTot->text(), form.txtWtTot->text(),
+                           form.txtAmtTot->text()}),
               (QStringList{"1", "0", "0", "0"}));
 }
 

@@ -24,6 +24,14 @@
 
 namespace {
 
+// The caption of a box kept with the bill without being shown: hidden with it.
+QLabel* HiddenCaption(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setVisible(false);
+    return label;
+}
+
 void Shade(QLineEdit* box, const QColor& colour)
 {
     SetBackColor(*box, colour);
@@ -135,8 +143,10 @@ void frmSaleEntry::BuildLineTab()
     auto* remarksRow = new QHBoxLayout(remarks);
     remarksRow->setContentsMargins(0, 0, 0, 0);
     remarksRow->addWidget(new QLabel(QStringLiteral("Item Remarks :"), remarks));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtDescription, cmdNarrationDescription,
-                                                      txtExpectedFinalRate, txtTakasWt}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtDescription, cmdNarrationDescription,
+             HiddenCaption(page, QStringLiteral("Expected Final Rate :")), txtExpectedFinalRate,
+             HiddenCaption(page, QStringLiteral("Takas Wt. :")), txtTakasWt}) {
         w->setParent(remarks);
         remarksRow->addWidget(w);
     }
@@ -207,7 +217,9 @@ void frmSaleEntry::BuildTaxTab()
     txtBillAmtTot = box("txtBillAmtTot");
 
     rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
-    rows.Add(QStringLiteral("Freight Amount :"), {txtFreightAmt, txtOctroiPer, txtOctroiAmt});
+    rows.Add(QStringLiteral("Freight Amount :"),
+             {txtFreightAmt, HiddenCaption(page, QStringLiteral("Octroi :")), txtOctroiPer,
+              txtOctroiAmt});
     rows.AddWide(Frame7);
     rows.Add(QStringLiteral("Discount :"),
              {txtDisPer, new QLabel(QStringLiteral("Discount Amount :"), page), txtDisAmt});
@@ -224,13 +236,38 @@ void frmSaleEntry::BuildTaxTab()
     auto* kept = new QWidget(page);
     kept->setVisible(false);
     auto* keptRow = new QHBoxLayout(kept);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdGetSTName,      txtSalesTaxCode,       txtSaleTaxName,       txtStPer,
-             txtStAmt,          cmdGetExciseSED,       txtExciseSEDCode,     txtExciseSEDName,
-             txtExciseSEDPer,   txtExciseSEDAmt,       cmdGetExciseAED,      txtExciseAEDCode,
-             txtExciseAEDName,  txtExciseAEDPer,       txtExciseAEDAmt,      cmdGetExciseNCCD,
-             txtExciseNCCDCode, txtExciseNCCDName,     txtExciseNCCDPer,     txtExciseNCCDAmt,
-             cmdSalePurTaxType, txtSalePurTaxTypeCode, txtSalePurTaxTypeName}) {
+    auto caption = [page](const char* text) {
+        return HiddenCaption(page, QString::fromLatin1(text));
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdGetSTName,
+                                                      txtSalesTaxCode,
+                                                      txtSaleTaxName,
+                                                      caption("Sales Tax :"),
+                                                      txtStPer,
+                                                      caption("Tax Amount :"),
+                                                      txtStAmt,
+                                                      caption("Excise SED :"),
+                                                      cmdGetExciseSED,
+                                                      txtExciseSEDCode,
+                                                      txtExciseSEDName,
+                                                      txtExciseSEDPer,
+                                                      txtExciseSEDAmt,
+                                                      caption("Excise AED :"),
+                                                      cmdGetExciseAED,
+                                                      txtExciseAEDCode,
+                                                      txtExciseAEDName,
+                                                      txtExciseAEDPer,
+                                                      txtExciseAEDAmt,
+                                                      caption("Excise NCCD :"),
+                                                      cmdGetExciseNCCD,
+                                                      txtExciseNCCDCode,
+                                                      txtExciseNCCDName,
+                                                      txtExciseNCCDPer,
+                                                      txtExciseNCCDAmt,
+                                                      caption("Sales Tax Type :"),
+                                                      cmdSalePurTaxType,
+                                                      txtSalePurTaxTypeCode,
+                                                      txtSalePurTaxTypeName}) {
         w->setParent(kept);
         keptRow->addWidget(w);
         w->setVisible(false);

@@ -353,7 +353,8 @@ QString frmSalePurchaseBookReport::ReportFile()
                        vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Report")) == vbYes)
                 return file(77);
             if (ProfileType == QLatin1String("Oskivel Petrochemicals"))
-                return QStringLiteral("\\RPTFILES\\accsalepurchasebookprofile.rpt");
+                return QStringLiteral(
+                    "\\RPTFILES\\accsalepurchasebookpartyyespiecesyesoskivel.rpt");
         }
         return file(75);
     }

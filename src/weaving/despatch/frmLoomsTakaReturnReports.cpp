@@ -43,6 +43,5 @@ void frmLoomsTakaReturnReports::Form_Load()
     register_->Form_Load();
 }
 
-
 static const FormRegistration registration{"frmLoomsTakaReturnReports",
                                            HooksOf<frmLoomsTakaReturnReports>()};
