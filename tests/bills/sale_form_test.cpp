@@ -104,6 +104,13 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
 {
     frmSaleEntry& form = Open("Credit");
     EXPECT_EQ(form.Caption(), QStringLiteral("Sale Entry (Credit)"));
+    // The header's captions as the bill gives them.
+    QStringList captions;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->isVisibleTo(&form))
+            captions << label->text();
+    for (const char* caption : {"Party Name :", "Agent Name :", "Book Name :", "Current Balance :"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(caption))) << caption;
     EXPECT_EQ(Text(form, "txtBookCode"), QStringLiteral("2"));
     EXPECT_TRUE(Text(form, "txtPartyCode").isEmpty());
 

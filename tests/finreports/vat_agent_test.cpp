@@ -10,9 +10,14 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Selectors.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuLeaves.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +59,23 @@ TEST_F(VATReturns, Form201AListsTheSaleBillsOfTheTaxPeriod)
     vat.dtTo->setDate(QDate(2010, 3, 31));
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(boxes->Prompts(), QStringList{"(To Date) cannot be Lesser than (From Date)..."});
+}
+
+// The two menu items set the report key of their register as they open it.
+TEST_F(VATReturns, TheMenuItemsSetTheirReportKeys)
+{
+    for (const auto& [leaf, key, form] :
+         {std::tuple{"mnuVATform201A", "SaleVATReport", "frmVATform201A"},
+          std::tuple{"mnuForm201B", "PurchaseVATReport", "frmVATForm201B"}}) {
+        SCOPED_TRACE(leaf);
+        ReportKey.clear();
+        const MenuEntry* entry = FindMenuEntry(QString::fromLatin1(leaf));
+        ASSERT_NE(entry, nullptr);
+        RunLeaf(entry->leaf);
+        EXPECT_EQ(ReportKey, QString::fromLatin1(key));
+        ASSERT_NE(FindForm(form), nullptr);
+        EXPECT_TRUE(FindForm(form)->isLoaded());
+    }
 }
 
 TEST_F(VATReturns, Form201BListsThePurchaseBills)

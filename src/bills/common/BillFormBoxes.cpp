@@ -311,21 +311,39 @@ void BillFormBoxes::MakeBillLines(Form& form, BillItemOptions options)
 
 void BillFormBoxes::AddPartyRow(BillRowsLayout& rows, QWidget* head)
 {
-    rows.Add(QStringLiteral("Party Code :"),
-             {txtPartyCode, cmdGetPartyName, txtPartyName,
-              new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
+    if (NameCaptions)
+        rows.Add(QStringLiteral("Party Code :"),
+                 {txtPartyCode, cmdGetPartyName, new QLabel(QStringLiteral("Party Name :"), head),
+                  txtPartyName, new QLabel(QStringLiteral("Current Balance :"), head),
+                  txtPartyCurBal, lblPartyStatus});
+    else
+        rows.Add(QStringLiteral("Party Code :"),
+                 {txtPartyCode, cmdGetPartyName, txtPartyName,
+                  new QLabel(QStringLiteral("Balance :"), head), txtPartyCurBal, lblPartyStatus});
 }
 
 void BillFormBoxes::AddAgentRow(BillRowsLayout& rows, QWidget* head)
 {
-    rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
-                                              new QLabel(QStringLiteral("Balance :"), head),
-                                              txtAgentCurBal, lblAgentStatus, cmdClearAgent});
+    if (NameCaptions)
+        rows.Add(QStringLiteral("Agent Code :"),
+                 {txtAgentCode, cmdGetAgentName, new QLabel(QStringLiteral("Agent Name :"), head),
+                  txtAgentName, new QLabel(QStringLiteral("Current Balance :"), head),
+                  txtAgentCurBal, lblAgentStatus, cmdClearAgent});
+    else
+        rows.Add(QStringLiteral("Agent Code :"), {txtAgentCode, cmdGetAgentName, txtAgentName,
+                                                  new QLabel(QStringLiteral("Balance :"), head),
+                                                  txtAgentCurBal, lblAgentStatus, cmdClearAgent});
 }
 
 void BillFormBoxes::AddBookRow(BillRowsLayout& rows, QWidget* head, QWidget* caption)
 {
-    rows.Add(caption,
-             {txtBookCode, cmdGetBookName, txtBookName,
-              new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
+    if (NameCaptions)
+        rows.Add(caption,
+                 {txtBookCode, cmdGetBookName, new QLabel(QStringLiteral("Book Name :"), head),
+                  txtBookName, new QLabel(QStringLiteral("Current Balance :"), head), txtBookCurBal,
+                  lblBookStatus});
+    else
+        rows.Add(caption,
+                 {txtBookCode, cmdGetBookName, txtBookName,
+                  new QLabel(QStringLiteral("Balance :"), head), txtBookCurBal, lblBookStatus});
 }

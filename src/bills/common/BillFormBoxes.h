@@ -176,7 +176,9 @@ protected:
     // The item lines on the grid over the shared line boxes; the line buttons named cmdTrn*.
     void MakeBillLines(Form& form, BillItemOptions options);
     // The party, agent (with its Clear button) and book rows of the header: code, pick, name,
-    // balance and side.
+    // balance and side. With NameCaptions the names are captioned ("Party Name :") and the
+    // balances read "Current Balance :".
+    bool NameCaptions = false;
     void AddPartyRow(BillRowsLayout& rows, QWidget* head);
     void AddAgentRow(BillRowsLayout& rows, QWidget* head);
     void AddBookRow(BillRowsLayout& rows, QWidget* head, QWidget* caption);

@@ -352,6 +352,7 @@ void frmSaleEntry::BuildLayout()
     rows.Add(QStringLiteral("Serial No :"),
              {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
               cmdNarrationBillNo, new QLabel(QStringLiteral("Date:"), head), dtBillDt});
+    NameCaptions = true;
     AddPartyRow(rows, head);
     AddBookRow(rows, head, new QLabel(QStringLiteral("Book Code :"), head));
     AddAgentRow(rows, head);

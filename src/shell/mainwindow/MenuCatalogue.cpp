@@ -273,8 +273,9 @@ std::vector<MenuEntry> Build()
     add(Item("mnuBalanceSheet", TR, "BalanceSheet", Opens("frmBalanceSheetReport")));
     add(Sub("mnuVATReports", TR, "VAT Reports"));
     add(Item("mnuVATform201A", "mnuVATReports", "Form 201A",
-             Opens("frmVATform201A").UnloadFirst()));
-    add(Item("mnuForm201B", "mnuVATReports", "Form 201B", Opens("frmVATForm201B").UnloadFirst()));
+             report("SaleVATReport", "frmVATform201A")));
+    add(Item("mnuForm201B", "mnuVATReports", "Form 201B",
+             report("PurchaseVATReport", "frmVATForm201B")));
     const char* LR = "mnuLoomsReports";
     add(Sub(LR, TR, "&Looms Reports"));
     const std::pair<const char*, std::pair<const char*, const char*>> loomsReports[] = {
