@@ -126,6 +126,8 @@ void YearEnd::Run()
         CarryYarnCartons(next);
         Step(80);
         CarryTakaStock(next);
+        CarryJobworkerHoldings(next);
+        CarryJobworkerLots(next);
         Step(95);
         LoomsChangeBeamNo(next);
         carry.Commit();

@@ -1,0 +1,224 @@
+// Year end for what lies with the jobworkers: a beam still there opens the new year at what its
+// register leaves of it and a finished one not at all; each jobworker's yarn, rolls and empties
+// open the new year's stock with jobworkers (in kilograms, lot by lot, by kind of empty) at the
+// closing year's figures.
+#include "DespatchFixture.h"
+
+#include "jobwork/JobworkStockReport.h"
+#include "platform/db/Connection.h"
+#include "platform/system/AppSettings.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "support/CompanyFixture.h"
+#include "yearend/YearEnd.h"
+
+#include <QMap>
+
+namespace {
+
+class JobworkYearEnd : public DespatchFixture
+{
+protected:
+    void TearDown() override
+    {
+        CompanyListConnection.reset();
+        DespatchFixture::TearDown();
+    }
+
+    std::shared_ptr<Connection> RunYearEnd()
+    {
+        CompanyListConnection = OpenCompanyList();
+        CompanyListConnection->Execute(
+            QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+                           "CompanyType, PasswordAdministrator, PasswordRead, BackupNo, "
+                           "FolderExists) values ('ABC', 'SHREE TEXTILES', ?, ?, "
+                           "'LOOMSWITHJOBWORK', '$argon2id$admin', '$argon2id$read', 4, 'YES')"),
+            {YearStartDate, YearEndDate});
+        YearEnd(YearEndSource{CompanyConnection.get(), CompanyListConnection.get(),
+                              QStringLiteral("ABC"), YearStartDate, YearEndDate,
+                              AppSettings::DbPassword()},
+                QStringLiteral("ABC2025"))
+            .Run();
+        return OpenCompanyFile(QStringLiteral("ABC2025"));
+    }
+
+    void TakaFromJobworker(int srNo, const QString& takaNo, double mtrs, const QString& beamNo)
+    {
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkTakaRecdMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, ItemCode) values (?, ?, '2024-09-10', ?, ?)"),
+             {srNo, QStringLiteral("TR%1").arg(srNo), qlonglong(kParty), qlonglong(kGrey)});
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkTakaRecdTrn (SrNo, RowNo, TakaNo, Mtrs, Wt, "
+                            "BeamNo) values (?, 1, ?, ?, 9.5, ?)"),
+             {srNo, takaNo, mtrs, beamNo});
+    }
+};
+
+// The closing balance of each key (party, or party and lot) that holds anything, as the stock
+// report's fill works it out for the period.
+QMap<QString, double> ClosingStock(Connection& db, const JobworkStockSource& source,
+                                   const QString& quantity, const QDate& from, const QDate& to)
+{
+    JobworkStockFilter filter;
+    filter.From = from;
+    filter.To = to;
+    filter.YearStart = from;
+    filter.Quantity = quantity;
+    filter.NonZeroOnly = quantity != QLatin1String("Kgs");
+    FillJobworkStock(db, source, filter);
+    QMap<QString, double> closing;
+    for (const QVariantMap& row :
+         ReadRows(db, QStringLiteral("select PartyName%1 as Holder, %2 as Closing from %3 where %2 "
+                                     "is not null and %2 <> 0")
+                          .arg(source.ByLot ? QStringLiteral(" || '/' || upper(LotNo)") : QString(),
+                               source.Closing, source.WorkTable)))
+        closing.insert(row.value("Holder").toString(), row.value("Closing").toDouble());
+    return closing;
+}
+
+JobworkStockSource KgsSource()
+{
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
+    return source;
+}
+
+JobworkStockSource LotSource()
+{
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    source.ByLot = true;
+    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    return source;
+}
+
+JobworkStockSource EmptiesSource()
+{
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
+    source.In = QStringLiteral("In");
+    source.Out = QStringLiteral("Out");
+    source.Op = QStringLiteral("Op");
+    source.Balance = QStringLiteral("Balance");
+    source.Closing = QStringLiteral("TotPartyBalance");
+    return source;
+}
+
+} // namespace
+
+TEST_F(JobworkYearEnd, ABeamAtAJobworkerOpensAtWhatItsRegisterLeaves)
+{
+    // B5: 330 m in 3 takas, one taka of 105 m back: 225 m and 2 takas left. B6 finished there.
+    AddBeam(QStringLiteral("B5"), 330, 90, 3, QStringLiteral("Not Loaded"), qlonglong(kParty));
+    AddBeam(QStringLiteral("B6"), 200, 60, 2, QStringLiteral("Not Loaded"), qlonglong(kParty));
+    Exec("update tbl_LoomsJbwkBeamIssueTrn set BeamCompleted = 'YES' where BeamNo = 'B6'");
+    TakaFromJobworker(1, QStringLiteral("J1"), 105, QStringLiteral("B5"));
+    TakaFromJobworker(2, QStringLiteral("J2"), 100, QStringLiteral("B6"));
+    TakaFromJobworker(3, QStringLiteral("J3"), 100, QStringLiteral("B6"));
+    ASSERT_EQ(Rows("select BalBeamMtrs, BalBeamTakas from qry_LoomsJbwkBeamRegister where "
+                   "BeamNo = 'B5'"),
+              (QList<QVariantMap>{{{"BalBeamMtrs", 225.0}, {"BalBeamTakas", 2.0}}}));
+
+    auto next = RunYearEnd();
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, Length, Takas from tbl_LoomsBeamEntry"),
+              (QList<QVariantMap>{{{"BeamNo", "OpB5"}, {"Length", 225.0}, {"Takas", 2.0}}}))
+        << "the beam finished at the jobworker is not carried";
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, Mtrs, Takas from tbl_LoomsJbwkBeamIssueTrn"),
+              (QList<QVariantMap>{{{"BeamNo", "OpB5"}, {"Mtrs", 225.0}, {"Takas", 2.0}}}));
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, PartyName, LotNo, BalBeamMtrs, BalBeamTakas from "
+                              "qry_LoomsJbwkBeamRegister"),
+              (QList<QVariantMap>{{{"BeamNo", "OpB5"},
+                                   {"PartyName", "ALPHA TRADERS"},
+                                   {"LotNo", "L7"},
+                                   {"BalBeamMtrs", 225.0},
+                                   {"BalBeamTakas", 2.0}}}));
+}
+
+TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClosed)
+{
+    // ALPHA: 30.000 + 25.500 kg of lot L1 sent, 17.500 kg of it back twisted, 10.250 kg of rolls
+    // of lot l2 sent: 48.250 kg, 38.000 of L1 and 10.250 of L2. BETA: an opening of 5 beam
+    // pipes and 1.5 kg, 10 pipes and 3 cartons sent, 4 pipes back; a lot it returned in full.
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkYarnIssueMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode) values (1, 'Y1', '2024-06-01', ?), (2, 'Y2', '2024-07-01', ?)"),
+         {qlonglong(kParty), qlonglong(kOtherParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo, "
+                        "ItemCodeForYarn, LotNo, Denier, NetWt) values (1, 1, 'C1', ?, 'L1', '80', "
+                        "30), (1, 2, 'C2', ?, 'L1', '80', 25.5), (2, 1, 'C3', ?, 'L9', '120', 12)"),
+         {qlonglong(kYarn), qlonglong(kYarn), qlonglong(kOtherYarn)});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkRollsIssueEntry (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode, ItemCodeForYarn, LotNo, NetWt, Rolls) values (1, 'R1', "
+                        "'2024-08-01', ?, ?, 'l2', 10.25, 4)"),
+         {qlonglong(kParty), qlonglong(kYarn)});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkTwistedYarnRecdEntry (SrNo, ChallanNo, "
+                        "ChallanDate, PartyCode, ItemCodeForYarn, LotNo, NetWt) values (1, 'T1', "
+                        "'2024-09-01', ?, ?, 'L1', 17.5), (2, 'T2', '2024-09-02', ?, ?, 'L9', 12)"),
+         {qlonglong(kParty), qlonglong(kYarn), qlonglong(kOtherParty), qlonglong(kOtherYarn)});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkPartyOpStkInKgs (SrNo, PartyCode, BeamPipes, Kgs) "
+                        "values (1, ?, 5, 1.5)"),
+         {qlonglong(kOtherParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialIssueEntry (SrNo, ChallanNo, "
+                        "ChallanDate, PartyCode, BeamPipes, Cartons) values (1, 'E1', '2024-05-01', "
+                        "?, 10, 3)"),
+         {qlonglong(kOtherParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialRecdEntry (SrNo, ChallanNo, "
+                        "ChallanDate, PartyCode, BeamPipes) values (1, 'E2', '2024-06-01', ?, 4)"),
+         {qlonglong(kOtherParty)});
+
+    const QMap<QString, double> kgs =
+        ClosingStock(Db(), KgsSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+    const QMap<QString, double> lots =
+        ClosingStock(Db(), LotSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+    ASSERT_EQ(kgs.value("ALPHA TRADERS"), 48.25);
+    ASSERT_EQ(lots.value("ALPHA TRADERS/L1"), 38);
+
+    auto next = RunYearEnd();
+    EXPECT_EQ(ReadRows(*next, "select SrNo, PartyCode, Kgs, BeamPipes, Poothas, Cages, Rolls, "
+                              "Cartons from tbl_LoomsJbwkPartyOpStkInKgs order by SrNo"),
+              (QList<QVariantMap>{{{"SrNo", 1},
+                                   {"PartyCode", 101},
+                                   {"Kgs", 48.25},
+                                   {"BeamPipes", 0},
+                                   {"Poothas", 0},
+                                   {"Cages", 0},
+                                   {"Rolls", 0},
+                                   {"Cartons", 0}},
+                                  {{"SrNo", 2},
+                                   {"PartyCode", 102},
+                                   {"Kgs", 1.5},
+                                   {"BeamPipes", 11},
+                                   {"Poothas", 0},
+                                   {"Cages", 0},
+                                   {"Rolls", 0},
+                                   {"Cartons", 3}}}));
+    EXPECT_EQ(ReadRows(*next, "select m.PartyCode, m.TotalKgs, t.RowNo, t.ItemCodeForYarn, "
+                              "t.LotNo, t.Denier, t.Kgs from tbl_LoomsJbwkPartyLotWiseOpStkMan m "
+                              "join tbl_LoomsJbwkPartyLotWiseOpStkTrn t on t.SrNo = m.SrNo order "
+                              "by m.SrNo, t.RowNo"),
+              (QList<QVariantMap>{{{"PartyCode", 101},
+                                   {"TotalKgs", 48.25},
+                                   {"RowNo", 1},
+                                   {"ItemCodeForYarn", 201},
+                                   {"LotNo", "L1"},
+                                   {"Denier", "80"},
+                                   {"Kgs", 38.0}},
+                                  {{"PartyCode", 101},
+                                   {"TotalKgs", 48.25},
+                                   {"RowNo", 2},
+                                   {"ItemCodeForYarn", 201},
+                                   {"LotNo", "l2"},
+                                   {"Denier", ""},
+                                   {"Kgs", 10.25}}}))
+        << "a lot returned in full opens nothing";
+
+    // The new year's stock reports open at the old year's closing figures.
+    const QDate start = YearEnd::NextYear(YearStartDate);
+    EXPECT_EQ(ClosingStock(*next, KgsSource(), QStringLiteral("Kgs"), start, start), kgs);
+    EXPECT_EQ(ClosingStock(*next, LotSource(), QStringLiteral("Kgs"), start, start), lots);
+    for (const QString kind : {"BeamPipes", "Cartons", "Poothas"})
+        EXPECT_EQ(ClosingStock(*next, EmptiesSource(), kind, start, start),
+                  ClosingStock(Db(), EmptiesSource(), kind, YearStartDate, YearEndDate))
+            << kind.toStdString();
+}
