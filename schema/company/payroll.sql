@@ -121,7 +121,7 @@ FROM tbl_LoomsEmployeeMaster e
 ORDER BY e.Code;
 
 -- Work table: each employee's upar balance for the last fill (as on a date, or the movement
--- between two dates), in whole rupees. Guarded by the flag TempEmployeeUparBalanceAsOn.
+-- between two dates), to the paisa. Guarded by the flag TempEmployeeUparBalanceAsOn.
 CREATE TABLE tbl_TempEmployeeUparBalanceAsOn (
     Code        INTEGER,
     Name        TEXT,

@@ -192,12 +192,12 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
               "(2026,04,30))");
     EXPECT_EQ(master.SubHeaderText(),
               "BHAGYA FAB (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 30-Apr-26)");
-    EXPECT_EQ(master.GrandTotUpar, 250); // 250.50 to the even rupee
+    EXPECT_EQ(master.GrandTotUpar, 250.5) << "deducted as owed, not as 250.00";
     const QString page = report->PageText(0).join('\n');
     // 12.50 m at 3.00 a metre.
     EXPECT_TRUE(page.contains("12.50|3.00|37.50")) << page.toStdString();
     EXPECT_TRUE(page.contains("Master : KANU")) << page.toStdString();
-    EXPECT_TRUE(page.contains("Upar of KANU : 250.00")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Upar of KANU : 250.50")) << page.toStdString();
 
     // By folding date: the takas folded in April, each at its full metres.
     master.optFoldingDate->setChecked(true);
