@@ -4,11 +4,14 @@
 // vouchers. The whole year end (online copy, emptying the
 // year, pending bills, balances, stock, the new company row) and the outstanding fill it runs
 // twice are set beside the plain SQLite runs they stand on: the backup API copying the file on a
-// bare handle, and the outstanding query stepped on a bare handle.
+// bare handle, and the outstanding query stepped on a bare handle. A weaving mill's year (200
+// looms over 300 days, with beams, cartons, takas, yarn, rolls and empties at jobworkers and the
+// weavers' upar) is closed the same way beside the plain copy of its own file.
 #include "finreports/outstanding/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "shell/globals/Connections.h"
+#include "MillYear.h"
 #include "support/BenchCompany.h"
 #include "yearend/YearEnd.h"
 
@@ -136,14 +139,14 @@ Connection& Company()
     return *CompanyConnection;
 }
 
-// The plain run of the copy: the backup API on bare handles, the file into a new one.
-void BM_PlainBackupCopy(benchmark::State& state)
+// The plain run of a copy: the backup API on bare handles, the file into a new one.
+void TimePlainCopies(benchmark::State& state, const QString& file)
 {
     const QString target = BenchHome().path() + QStringLiteral("/plain-copy.db");
     for (auto _ : state) {
         sqlite3* source = nullptr;
         sqlite3* copy = nullptr;
-        sqlite3_open_v2(YearEndFile().toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_open_v2(target.toUtf8().constData(), &copy,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
@@ -153,6 +156,11 @@ void BM_PlainBackupCopy(benchmark::State& state)
         sqlite3_close_v2(source);
     }
     QFile::remove(target);
+}
+
+void BM_PlainBackupCopy(benchmark::State& state)
+{
+    TimePlainCopies(state, YearEndFile());
 }
 BENCHMARK(BM_PlainBackupCopy)->Unit(benchmark::kMillisecond);
 
@@ -193,18 +201,18 @@ void BM_OutStandingFill(benchmark::State& state)
 }
 BENCHMARK(BM_OutStandingFill)->Unit(benchmark::kMillisecond);
 
-// The whole year end into a new folder each time (removed again outside the timing).
-void BM_YearEnd(benchmark::State& state)
+// Whole year ends of `closing` into a new folder each time (removed again outside the timing),
+// with the milliseconds spent from each progress value to the next: where the time goes.
+void TimeYearEnds(benchmark::State& state, Connection& closing, const QString& closingFolder,
+                  const QString& prefix)
 {
-    Connection& cn = Company();
     int run = 0;
-    // Milliseconds spent from each progress value to the next: where the time goes.
     std::map<int, double> spent;
     for (auto _ : state) {
-        const QString folder = QStringLiteral("NEXT%1").arg(++run);
+        const QString folder = prefix + QString::number(++run);
         QElapsedTimer clock;
         int step = 0;
-        YearEnd yearEnd({&cn, CompanyListConnection.get(), Folder, QDate(2011, 4, 1),
+        YearEnd yearEnd({&closing, CompanyListConnection.get(), closingFolder, QDate(2011, 4, 1),
                          QDate(2012, 3, 31), AppSettings::DbPassword()},
                         folder, [&](int value) {
                             if (step)
@@ -223,6 +231,55 @@ void BM_YearEnd(benchmark::State& state)
     for (const auto& [value, ms] : spent)
         state.counters["ms_from_" + std::to_string(value)] = ms / double(state.iterations());
 }
+
+// The whole year end of the busy firm.
+void BM_YearEnd(benchmark::State& state)
+{
+    TimeYearEnds(state, Company(), Folder, QStringLiteral("NEXT"));
+}
 BENCHMARK(BM_YearEnd)->Unit(benchmark::kMillisecond);
+
+const QString MillFolder = QStringLiteral("MILLYEAR");
+
+const QString& MillYearFile()
+{
+    static const QString file = [] {
+        const QString made = MakeBenchCompany(MillFolder);
+        Connection cn;
+        cn.OpenFile(made);
+        const MillYearCounts counts =
+            GenerateMillYear(cn, {200, 300, QDate(2011, 4, 1), 10});
+        std::printf("Mill year: %d takas, %d challans, %d cartons, %d beams\n", counts.Takas,
+                    counts.Challans, counts.Cartons, counts.Beams);
+        cn.Execute(QStringLiteral("VACUUM"));
+        return made;
+    }();
+    return file;
+}
+
+// The plain copy of the mill's file.
+void BM_PlainMillCopy(benchmark::State& state)
+{
+    TimePlainCopies(state, MillYearFile());
+}
+BENCHMARK(BM_PlainMillCopy)->Unit(benchmark::kMillisecond);
+
+// The whole year end of the mill.
+void BM_MillYearEnd(benchmark::State& state)
+{
+    static std::shared_ptr<Connection> mill;
+    if (!mill) {
+        mill = std::make_shared<Connection>();
+        mill->OpenFile(MillYearFile());
+        Company(); // the company list
+        CompanyListConnection->Execute(
+            QStringLiteral("INSERT OR IGNORE INTO CompanyMaster (FolderName, CompanyName, "
+                           "FromDate, ToDate, FolderExists) VALUES (?, 'BUSY WEAVERS', "
+                           "'2011-04-01', '2012-03-31', 'YES')"),
+            {MillFolder});
+    }
+    TimeYearEnds(state, *mill, MillFolder, QStringLiteral("MILL"));
+}
+BENCHMARK(BM_MillYearEnd)->Unit(benchmark::kMillisecond);
 
 } // namespace yearend_bench

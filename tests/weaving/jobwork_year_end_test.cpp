@@ -1,15 +1,20 @@
 // Year end for what lies with the jobworkers: a beam still there opens the new year at what its
 // register leaves of it and a finished one not at all; each jobworker's yarn, rolls and empties
 // open the new year's stock with jobworkers (in kilograms, lot by lot, by kind of empty) at the
-// closing year's figures.
+// closing year's figures. Over a generated mill year every beam, carton, taka, jobworker holding
+// and upar balance of the new year equals the old year's closing figure.
 #include "DespatchFixture.h"
 
 #include "jobwork/JobworkStockReport.h"
+#include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/system/AppSettings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
+#include "support/MillYear.h"
+#include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEnd.h"
 
 #include <QMap>
@@ -221,4 +226,96 @@ TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClos
         EXPECT_EQ(ClosingStock(*next, EmptiesSource(), kind, start, start),
                   ClosingStock(Db(), EmptiesSource(), kind, YearStartDate, YearEndDate))
             << kind.toStdString();
+}
+
+namespace {
+
+// Each row's first column (with `prefix` taken off) against the rest, joined: a closing figure
+// per beam, carton, taka or employee.
+QMap<QString, QString> Figures(Connection& db, const QString& sql, const QString& prefix = {})
+{
+    QMap<QString, QString> figures;
+    for (const QVariantMap& row : ReadRows(db, sql)) {
+        QString key = row.value("Id").toString();
+        if (!prefix.isEmpty()) {
+            EXPECT_TRUE(key.startsWith(prefix)) << key.toStdString();
+            key = key.mid(prefix.size());
+        }
+        QStringList rest;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            if (it.key() != QLatin1String("Id"))
+                rest << it.key() + u'=' + it.value().toString();
+        figures.insert(key, rest.join(u' '));
+    }
+    return figures;
+}
+
+QMap<QString, QString> CartonsInStock(Connection& db)
+{
+    EXPECT_TRUE(FillYarnCartonWiseBalRows(db));
+    return Figures(db, QStringLiteral("select CartonNo as Id, ItemCode, LotNo, NetWt from "
+                                      "tbl_TempLoomsYarnCartonWiseBal where RetOrIssueDate is "
+                                      "null"));
+}
+
+QMap<QString, QString> UparAsOn(Connection& db, const QDate& day)
+{
+    Transaction fill(db);
+    FillUparBalanceAsOn(db, {}, day, UparAsOnDateMode());
+    fill.Commit();
+    return Figures(db, QStringLiteral("select Code as Id, BalanceAsOn from "
+                                      "tbl_TempEmployeeUparBalanceAsOn"));
+}
+
+} // namespace
+
+TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
+{
+    const MillYearCounts made = GenerateMillYear(Db(), {6, 120, YearStartDate, 3});
+    ASSERT_GT(made.Takas, 300);
+    ASSERT_GT(made.Challans, 10);
+
+    // The old year's closing figures.
+    const QString ownBeams = QStringLiteral(
+        "select BeamNo as Id, BalBeamMtrs, BalBeamTakas, LoomCode, BeamPosition from "
+        "qry_LoomsBeamRegister where coalesce(BeamCompleted, '') <> 'YES' and "
+        "JbwkBeamIssuePartyCode is null");
+    const QString jobworkBeams =
+        QStringLiteral("select BeamNo as Id, PartyCode, BalBeamMtrs, BalBeamTakas from "
+                       "qry_LoomsJbwkBeamRegister where coalesce(BeamCompleted, '') <> 'YES'");
+    const QString takas = QStringLiteral("select TakaNo as Id, ItemCode, Mtrs from "
+                                         "qry_LoomsTakaStockReport where DespatchedSrNo is null");
+    const auto beamsAtHome = Figures(Db(), ownBeams);
+    const auto beamsAtJobworkers = Figures(Db(), jobworkBeams);
+    const auto takasInStock = Figures(Db(), takas);
+    const auto cartons = CartonsInStock(Db());
+    const auto upar = UparAsOn(Db(), YearEndDate);
+    const auto kgs = ClosingStock(Db(), KgsSource(), QStringLiteral("Kgs"), YearStartDate,
+                                  YearEndDate);
+    const auto lots = ClosingStock(Db(), LotSource(), QStringLiteral("Kgs"), YearStartDate,
+                                   YearEndDate);
+    QMap<QString, QMap<QString, double>> empties;
+    for (const EmptyMaterialKind& kind : EmptyMaterialKinds())
+        empties[kind.Column] =
+            ClosingStock(Db(), EmptiesSource(), kind.Column, YearStartDate, YearEndDate);
+    ASSERT_EQ(beamsAtHome.size(), 6) << "one part-woven beam on every loom";
+    ASSERT_EQ(beamsAtJobworkers.size(), 3);
+    ASSERT_GT(takasInStock.size(), 20);
+    ASSERT_GT(cartons.size(), 10);
+    ASSERT_EQ(kgs.size(), 3);
+    ASSERT_GT(empties.value(QStringLiteral("BeamPipes")).size(), 1);
+
+    auto next = RunYearEnd();
+    const QDate start = YearEnd::NextYear(YearStartDate);
+    EXPECT_EQ(Figures(*next, ownBeams, QStringLiteral("Op")), beamsAtHome);
+    EXPECT_EQ(Figures(*next, jobworkBeams, QStringLiteral("Op")), beamsAtJobworkers);
+    EXPECT_EQ(Figures(*next, takas, QStringLiteral("Op")), takasInStock);
+    EXPECT_EQ(CartonsInStock(*next), cartons);
+    EXPECT_EQ(UparAsOn(*next, start), upar);
+    EXPECT_EQ(ClosingStock(*next, KgsSource(), QStringLiteral("Kgs"), start, start), kgs);
+    EXPECT_EQ(ClosingStock(*next, LotSource(), QStringLiteral("Kgs"), start, start), lots);
+    for (const EmptyMaterialKind& kind : EmptyMaterialKinds())
+        EXPECT_EQ(ClosingStock(*next, EmptiesSource(), kind.Column, start, start),
+                  empties.value(kind.Column))
+            << kind.Column.toStdString();
 }
