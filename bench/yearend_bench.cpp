@@ -239,47 +239,54 @@ void BM_YearEnd(benchmark::State& state)
 }
 BENCHMARK(BM_YearEnd)->Unit(benchmark::kMillisecond);
 
-const QString MillFolder = QStringLiteral("MILLYEAR");
-
-const QString& MillYearFile()
+// The mill's company of `looms` looms (40 or 200) over 300 days.
+QString MillFolder(int looms)
 {
-    static const QString file = [] {
-        const QString made = MakeBenchCompany(MillFolder);
+    return QStringLiteral("MILL%1").arg(looms);
+}
+
+const QString& MillYearFile(int looms)
+{
+    static std::map<int, QString> files;
+    auto found = files.find(looms);
+    if (found == files.end()) {
+        const QString made = MakeBenchCompany(MillFolder(looms));
         Connection cn;
         cn.OpenFile(made);
-        const MillYearCounts counts =
-            GenerateMillYear(cn, {200, 300, QDate(2011, 4, 1), 10});
-        std::printf("Mill year: %d takas, %d challans, %d cartons, %d beams\n", counts.Takas,
-                    counts.Challans, counts.Cartons, counts.Beams);
+        const MillYearCounts counts = GenerateMillYear(cn, {looms, 300, QDate(2011, 4, 1), 10});
+        std::printf("Mill year of %d looms: %d takas, %d challans, %d cartons, %d beams\n", looms,
+                    counts.Takas, counts.Challans, counts.Cartons, counts.Beams);
         cn.Execute(QStringLiteral("VACUUM"));
-        return made;
-    }();
-    return file;
+        found = files.emplace(looms, made).first;
+    }
+    return found->second;
 }
 
 // The plain copy of the mill's file.
 void BM_PlainMillCopy(benchmark::State& state)
 {
-    TimePlainCopies(state, MillYearFile());
+    TimePlainCopies(state, MillYearFile(int(state.range(0))));
 }
-BENCHMARK(BM_PlainMillCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainMillCopy)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The whole year end of the mill.
 void BM_MillYearEnd(benchmark::State& state)
 {
-    static std::shared_ptr<Connection> mill;
+    const int looms = int(state.range(0));
+    static std::map<int, std::shared_ptr<Connection>> mills;
+    std::shared_ptr<Connection>& mill = mills[looms];
     if (!mill) {
         mill = std::make_shared<Connection>();
-        mill->OpenFile(MillYearFile());
+        mill->OpenFile(MillYearFile(looms));
         Company(); // the company list
         CompanyListConnection->Execute(
             QStringLiteral("INSERT OR IGNORE INTO CompanyMaster (FolderName, CompanyName, "
                            "FromDate, ToDate, FolderExists) VALUES (?, 'BUSY WEAVERS', "
                            "'2011-04-01', '2012-03-31', 'YES')"),
-            {MillFolder});
+            {MillFolder(looms)});
     }
-    TimeYearEnds(state, *mill, MillFolder, QStringLiteral("MILL"));
+    TimeYearEnds(state, *mill, MillFolder(looms), MillFolder(looms) + QStringLiteral("NEXT"));
 }
-BENCHMARK(BM_MillYearEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MillYearEnd)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace yearend_bench

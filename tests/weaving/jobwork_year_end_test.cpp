@@ -9,7 +9,6 @@
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "platform/system/AppSettings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
@@ -24,29 +23,6 @@ namespace {
 class JobworkYearEnd : public DespatchFixture
 {
 protected:
-    void TearDown() override
-    {
-        CompanyListConnection.reset();
-        DespatchFixture::TearDown();
-    }
-
-    std::shared_ptr<Connection> RunYearEnd()
-    {
-        CompanyListConnection = OpenCompanyList();
-        CompanyListConnection->Execute(
-            QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
-                           "CompanyType, PasswordAdministrator, PasswordRead, BackupNo, "
-                           "FolderExists) values ('ABC', 'SHREE TEXTILES', ?, ?, "
-                           "'LOOMSWITHJOBWORK', '$argon2id$admin', '$argon2id$read', 4, 'YES')"),
-            {YearStartDate, YearEndDate});
-        YearEnd(YearEndSource{CompanyConnection.get(), CompanyListConnection.get(),
-                              QStringLiteral("ABC"), YearStartDate, YearEndDate,
-                              AppSettings::DbPassword()},
-                QStringLiteral("ABC2025"))
-            .Run();
-        return OpenCompanyFile(QStringLiteral("ABC2025"));
-    }
-
     void TakaFromJobworker(int srNo, const QString& takaNo, double mtrs, const QString& beamNo)
     {
         Exec(QStringLiteral("insert into tbl_LoomsJbwkTakaRecdMan (SrNo, ChallanNo, ChallanDate, "
