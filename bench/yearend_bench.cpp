@@ -4,11 +4,14 @@
 // vouchers. The whole year end (online copy, emptying the
 // year, pending bills, balances, stock, the new company row) and the outstanding fill it runs
 // twice are set beside the plain SQLite runs they stand on: the backup API copying the file on a
-// bare handle, and the outstanding query stepped on a bare handle.
+// bare handle, and the outstanding query stepped on a bare handle. A weaving mill's year (200
+// looms over 300 days, with beams, cartons, takas, yarn, rolls and empties at jobworkers and the
+// weavers' upar) is closed the same way beside the plain copy of its own file.
 #include "finreports/outstanding/modOutStandingDue.h"
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "shell/globals/Connections.h"
+#include "MillYear.h"
 #include "support/BenchCompany.h"
 #include "yearend/YearEnd.h"
 
@@ -136,14 +139,14 @@ Connection& Company()
     return *CompanyConnection;
 }
 
-// The plain run of the copy: the backup API on bare handles, the file into a new one.
-void BM_PlainBackupCopy(benchmark::State& state)
+// The plain run of a copy: the backup API on bare handles, the file into a new one.
+void TimePlainCopies(benchmark::State& state, const QString& file)
 {
     const QString target = BenchHome().path() + QStringLiteral("/plain-copy.db");
     for (auto _ : state) {
         sqlite3* source = nullptr;
         sqlite3* copy = nullptr;
-        sqlite3_open_v2(YearEndFile().toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_open_v2(target.toUtf8().constData(), &copy,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
@@ -153,6 +156,11 @@ void BM_PlainBackupCopy(benchmark::State& state)
         sqlite3_close_v2(source);
     }
     QFile::remove(target);
+}
+
+void BM_PlainBackupCopy(benchmark::State& state)
+{
+    TimePlainCopies(state, YearEndFile());
 }
 BENCHMARK(BM_PlainBackupCopy)->Unit(benchmark::kMillisecond);
 
@@ -193,18 +201,18 @@ void BM_OutStandingFill(benchmark::State& state)
 }
 BENCHMARK(BM_OutStandingFill)->Unit(benchmark::kMillisecond);
 
-// The whole year end into a new folder each time (removed again outside the timing).
-void BM_YearEnd(benchmark::State& state)
+// Whole year ends of `closing` into a new folder each time (removed again outside the timing),
+// with the milliseconds spent from each progress value to the next: where the time goes.
+void TimeYearEnds(benchmark::State& state, Connection& closing, const QString& closingFolder,
+                  const QString& prefix)
 {
-    Connection& cn = Company();
     int run = 0;
-    // Milliseconds spent from each progress value to the next: where the time goes.
     std::map<int, double> spent;
     for (auto _ : state) {
-        const QString folder = QStringLiteral("NEXT%1").arg(++run);
+        const QString folder = prefix + QString::number(++run);
         QElapsedTimer clock;
         int step = 0;
-        YearEnd yearEnd({&cn, CompanyListConnection.get(), Folder, QDate(2011, 4, 1),
+        YearEnd yearEnd({&closing, CompanyListConnection.get(), closingFolder, QDate(2011, 4, 1),
                          QDate(2012, 3, 31), AppSettings::DbPassword()},
                         folder, [&](int value) {
                             if (step)
@@ -223,6 +231,62 @@ void BM_YearEnd(benchmark::State& state)
     for (const auto& [value, ms] : spent)
         state.counters["ms_from_" + std::to_string(value)] = ms / double(state.iterations());
 }
+
+// The whole year end of the busy firm.
+void BM_YearEnd(benchmark::State& state)
+{
+    TimeYearEnds(state, Company(), Folder, QStringLiteral("NEXT"));
+}
 BENCHMARK(BM_YearEnd)->Unit(benchmark::kMillisecond);
+
+// The mill's company of `looms` looms (40 or 200) over 300 days.
+QString MillFolder(int looms)
+{
+    return QStringLiteral("MILL%1").arg(looms);
+}
+
+const QString& MillYearFile(int looms)
+{
+    static std::map<int, QString> files;
+    auto found = files.find(looms);
+    if (found == files.end()) {
+        const QString made = MakeBenchCompany(MillFolder(looms));
+        Connection cn;
+        cn.OpenFile(made);
+        const MillYearCounts counts = GenerateMillYear(cn, {looms, 300, QDate(2011, 4, 1), 10});
+        std::printf("Mill year of %d looms: %d takas, %d challans, %d cartons, %d beams\n", looms,
+                    counts.Takas, counts.Challans, counts.Cartons, counts.Beams);
+        cn.Execute(QStringLiteral("VACUUM"));
+        found = files.emplace(looms, made).first;
+    }
+    return found->second;
+}
+
+// The plain copy of the mill's file.
+void BM_PlainMillCopy(benchmark::State& state)
+{
+    TimePlainCopies(state, MillYearFile(int(state.range(0))));
+}
+BENCHMARK(BM_PlainMillCopy)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The whole year end of the mill.
+void BM_MillYearEnd(benchmark::State& state)
+{
+    const int looms = int(state.range(0));
+    static std::map<int, std::shared_ptr<Connection>> mills;
+    std::shared_ptr<Connection>& mill = mills[looms];
+    if (!mill) {
+        mill = std::make_shared<Connection>();
+        mill->OpenFile(MillYearFile(looms));
+        Company(); // the company list
+        CompanyListConnection->Execute(
+            QStringLiteral("INSERT OR IGNORE INTO CompanyMaster (FolderName, CompanyName, "
+                           "FromDate, ToDate, FolderExists) VALUES (?, 'BUSY WEAVERS', "
+                           "'2011-04-01', '2012-03-31', 'YES')"),
+            {MillFolder(looms)});
+    }
+    TimeYearEnds(state, *mill, MillFolder(looms), MillFolder(looms) + QStringLiteral("NEXT"));
+}
+BENCHMARK(BM_MillYearEnd)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace yearend_bench

@@ -121,7 +121,7 @@ FROM tbl_LoomsEmployeeMaster e
 ORDER BY e.Code;
 
 -- Work table: each employee's upar balance for the last fill (as on a date, or the movement
--- between two dates), in whole rupees. Guarded by the flag TempEmployeeUparBalanceAsOn.
+-- between two dates), to the paisa. Guarded by the flag TempEmployeeUparBalanceAsOn.
 CREATE TABLE tbl_TempEmployeeUparBalanceAsOn (
     Code        INTEGER,
     Name        TEXT,
@@ -164,8 +164,9 @@ CREATE TABLE tbl_TempEmployeeUparDetailed (
 );
 
 -- ---- Wages ------------------------------------------------------------------------------------
--- Amounts to the paisa, halves away from zero: sign(x) * floor(|x| * 100 + 0.5) / 100, the last
--- 1e-7 of a paisa absorbing the binary error of a product of two decimals.
+-- A wage line's amount is its metres (or takas) at the rate, worked out in the money type to the
+-- four decimals an amount column keeps (MoneyProduct); a wage report rounds an employee's total to
+-- the paisa once.
 
 -- Each attendance line with its employee, his type and his upar balance from the last balance fill.
 CREATE VIEW qry_AttendanceSalaryReport AS
@@ -214,8 +215,7 @@ SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.LoomNo AS LoomNo,
        r.FirmName AS FirmName, r.GreyName AS GreyName, r.Ends AS Ends, r.Length AS Length,
        r.Takas AS Takas, r.WarperCode AS WarperCode, r.WarperName AS WarperName,
        r.WarperDate AS WarperDate, r.WarperRate AS WarperRate,
-       (CASE WHEN r.Takas * r.WarperRate < 0 THEN -1 ELSE 1 END)
-         * CAST(abs(r.Takas * r.WarperRate) * 100 + 0.5000001 AS INTEGER) / 100.0 AS WarperAmt,
+       MoneyProduct(r.Takas, r.WarperRate, 4) AS WarperAmt,
        wb.BalanceAsOn AS WarperBalanceAsOn,
        r.DrawerCode AS DrawerCode, r.DrawerName AS DrawerName, r.DrawerDate AS DrawerDate,
        r.DrawerRate AS DrawerRate, r.DrawerRate AS DrawerAmt, db.BalanceAsOn AS DrawerBalanceAsOn
@@ -229,14 +229,11 @@ CREATE VIEW qry_LoomsMasterSalary AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.FoldingDate AS FoldingDate, f.Name AS FirmName,
        l.Name AS LoomName, i.Name AS GreyName, m.TakaMtrs AS TakaMtrs,
        i.MasterLabourCost AS MasterRate,
-       CAST(abs(m.TakaMtrs * i.MasterLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN m.TakaMtrs * i.MasterLabourCost < 0 THEN -1 ELSE 1 END) AS MasterAmt,
+       MoneyProduct(m.TakaMtrs, i.MasterLabourCost, 4) AS MasterAmt,
        i.MendorLabourCost AS MendorRate,
-       CAST(abs(m.TakaMtrs * i.MendorLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN m.TakaMtrs * i.MendorLabourCost < 0 THEN -1 ELSE 1 END) AS MendorAmt,
+       MoneyProduct(m.TakaMtrs, i.MendorLabourCost, 4) AS MendorAmt,
        i.FolderLabourCost AS FolderRate,
-       CAST(abs(m.TakaMtrs * i.FolderLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN m.TakaMtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
+       MoneyProduct(m.TakaMtrs, i.FolderLabourCost, 4) AS FolderAmt
 FROM tbl_LoomsProductionMan m
      LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
@@ -247,14 +244,11 @@ CREATE VIEW qry_LoomsMasterSalaryOnProdDt AS
 SELECT p.SrNo AS SrNo, p.TakaNo AS TakaNo, p.WorkerProductionDate AS WorkerProductionDate,
        p.FirmName AS FirmName, p.LoomName AS LoomName, p.GreyName AS GreyName,
        p.WorkerMtrs AS WorkerMtrs, i.MasterLabourCost AS MasterRate,
-       CAST(abs(p.WorkerMtrs * i.MasterLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN p.WorkerMtrs * i.MasterLabourCost < 0 THEN -1 ELSE 1 END) AS MasterAmt,
+       MoneyProduct(p.WorkerMtrs, i.MasterLabourCost, 4) AS MasterAmt,
        i.MendorLabourCost AS MendorRate,
-       CAST(abs(p.WorkerMtrs * i.MendorLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN p.WorkerMtrs * i.MendorLabourCost < 0 THEN -1 ELSE 1 END) AS MendorAmt,
+       MoneyProduct(p.WorkerMtrs, i.MendorLabourCost, 4) AS MendorAmt,
        i.FolderLabourCost AS FolderRate,
-       CAST(abs(p.WorkerMtrs * i.FolderLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN p.WorkerMtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
+       MoneyProduct(p.WorkerMtrs, i.FolderLabourCost, 4) AS FolderAmt
 FROM qry_LoomsProductionEntryReport p
      LEFT JOIN tbl_ItemMaster i ON i.Code = p.ItemCode;
 
@@ -264,8 +258,7 @@ CREATE VIEW qry_LoomsFolderSalaryOnDespatch AS
 SELECT cm.SrNo AS SrNo, cm.ChallanNo AS ChallanNo, cm.ChallanDate AS ChallanDate,
        f.Name AS FirmName, a.Name AS PartyName, c.TakaNo AS TakaNo, i.Name AS GreyName,
        c.Mtrs AS TakaMtrs, i.FolderLabourCost AS FolderRate,
-       CAST(abs(c.Mtrs * i.FolderLabourCost) * 100 + 0.5000001 AS INTEGER) / 100.0
-         * (CASE WHEN c.Mtrs * i.FolderLabourCost < 0 THEN -1 ELSE 1 END) AS FolderAmt
+       MoneyProduct(c.Mtrs, i.FolderLabourCost, 4) AS FolderAmt
 FROM tbl_LoomsChallanTrn c
      JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = cm.FirmCode

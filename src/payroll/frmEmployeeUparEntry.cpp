@@ -229,7 +229,7 @@ void frmEmployeeUparEntry::GetBalanceUpar()
                  {code});
     const double paid = sums ? sums->value(QStringLiteral("TotPaidAmt")).toDouble() : 0.0;
     const double returned = sums ? sums->value(QStringLiteral("TotRecdAmt")).toDouble() : 0.0;
-    txtBalanceUpar->setText(FormatNumber(AddToPaise(AddToPaise(opening, paid), -returned), 2));
+    txtBalanceUpar->setText(FormatNumber(UparBalanceOf(opening, paid, returned, true), 2));
 }
 
 void frmEmployeeUparEntry::ValidateFields(const QVariant&, QString& message)

@@ -1,11 +1,11 @@
 // Employees' upar balances, the one computation that the wage reports, the upar report and year
 // end share: one row per employee in the work table tbl_TempEmployeeUparBalanceAsOn, with the
-// balance as on a date or the movement between two dates, in whole rupees (halves to even).
+// balance as on a date or the movement between two dates, to the paisa (UparBalanceOf).
 //
 // A report holds the work table's flag from its fill until its report has run, so another PC's
 // fill cannot replace the balances it prints; each run passes its own form's mode. Year end reads
-// the same sums straight from the query (no work table, so no flag) and carries each balance to
-// the paisa.
+// the same sums straight from the query (no work table, so no flag) and carries each balance on
+// the same rule.
 #pragma once
 
 #include <QDate>

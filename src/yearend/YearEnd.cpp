@@ -126,6 +126,8 @@ void YearEnd::Run()
         CarryYarnCartons(next);
         Step(80);
         CarryTakaStock(next);
+        CarryJobworkerHoldings(next);
+        CarryJobworkerLots(next);
         Step(95);
         LoomsChangeBeamNo(next);
         carry.Commit();
@@ -218,15 +220,14 @@ void YearEnd::CarryItemStock(Connection& next)
     CarryClosingStock(*m_source.Closing, next);
 }
 
-// Each employee's upar as on the last day opens the new year, to the paisa (the wage reports print
-// it in whole rupees; the voucher form and the new year keep the paise). An employee the new file
-// does not have is skipped.
+// Each employee's upar as on the last day opens the new year, on the balance rule the upar report
+// and the wage reports use. An employee the new file does not have is skipped.
 void YearEnd::CarryUparBalances(Connection& next)
 {
     for (const UparSums& e :
          ReadUparSums(*m_source.Closing, QDate(), m_source.YearEnd, UparAsOnDateMode()))
         next.Execute(QStringLiteral("UPDATE tbl_LoomsEmployeeMaster SET OpUpar = ? WHERE Code = ?"),
-                     {UparBalanceToPaise(e.OpUpar, e.Paid, e.Returned, true), e.Code});
+                     {UparBalanceOf(e.OpUpar, e.Paid, e.Returned, true), e.Code});
 }
 
 // The cartons still in stock on the last day become the new year's opening cartons, numbered

@@ -1,7 +1,8 @@
 // Closing a financial year into the next year's company: a new company-list row one year later and
 // a new company folder whose data file is an online copy of the closing file, emptied of the
-// year's transactions and given the closing year's balances, pending bills, stock and employees'
-// upar as opening figures.
+// year's transactions and given the closing year's balances, pending bills, stock, employees'
+// upar, open beams (at the mill and at jobworkers), yarn cartons, takas in stock and what each
+// jobworker holds of yarn, rolls and empties as opening figures.
 //
 // All or nothing: the new file is built in a temporary folder of the program folder; only when
 // every step has succeeded is the folder given its name and the company-list row written (in one
@@ -62,6 +63,8 @@ private:
     void CarryUparBalances(Connection& next);
     void CarryOpenBeams(Connection& next);
     void CarryJobworkBeams(Connection& next);
+    void CarryJobworkerHoldings(Connection& next);
+    void CarryJobworkerLots(Connection& next);
     void CarryYarnCartons(Connection& next);
     void CarryTakaStock(Connection& next);
     void LoomsChangeBeamNo(Connection& next);

@@ -1,9 +1,11 @@
 // Year end for the mill's own beams: every beam not finished goes into the new year with what is
 // left of it (its length less the metres woven, its takas less the takas woven), and the carried
-// beams, at home or with a jobworker, take "Op" before their numbers.
+// beams, at home or with a jobworker, take "Op" before their numbers. A beam with a jobworker is
+// carried at what its register leaves of it, and not at all once the jobworker has finished it.
 #include "yearend/YearEnd.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "shell/helpers/NumberFormat.h"
 
@@ -75,15 +77,44 @@ void YearEnd::CarryOpenBeams(Connection& next)
 
 void YearEnd::CarryJobworkBeams(Connection& next)
 {
-    // Beams with jobworkers: the finished ones stay behind, then the challans left without a beam;
-    // the open beams keep their lines and their loading.
     if (!next.TableExists(QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")))
         return;
+    // A beam finished at a jobworker is done with: its own entry leaves the carried beams (the
+    // mill's production never marks it finished), then its line, then the challans left without a
+    // line.
+    if (next.TableExists(QStringLiteral("tbl_LoomsBeamEntry")))
+        next.Execute(QStringLiteral(
+            "DELETE FROM tbl_LoomsBeamEntry WHERE BeamNo IN (SELECT BeamNo FROM "
+            "tbl_LoomsJbwkBeamIssueTrn WHERE BeamCompleted = 'YES')"));
     next.Execute(
         QStringLiteral("DELETE FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamCompleted = 'YES'"));
     next.Execute(QStringLiteral("DELETE FROM tbl_LoomsJbwkBeamIssueMan WHERE NOT EXISTS (SELECT 1 "
                                 "FROM tbl_LoomsJbwkBeamIssueTrn t WHERE t.SrNo = "
                                 "tbl_LoomsJbwkBeamIssueMan.SrNo)"));
+
+    // A beam still at a jobworker goes on at what the register leaves of it: its metres and takas
+    // less those of the takas received woven from it, on its line and on its own entry alike.
+    Connection& closing = *m_source.Closing;
+    if (!closing.TableExists(QStringLiteral("qry_LoomsJbwkBeamRegister")))
+        return;
+    Recordset open;
+    open.Open(QStringLiteral("SELECT BeamNo, BalBeamMtrs, BalBeamTakas FROM "
+                             "qry_LoomsJbwkBeamRegister WHERE coalesce(BeamCompleted, '') <> 'YES' "
+                             "ORDER BY BeamNo"),
+              closing);
+    const bool ownBeams = next.TableExists(QStringLiteral("tbl_LoomsBeamEntry"));
+    for (; !open.Eof(); open.MoveNext()) {
+        const QVariantList values{RoundAsFormatted(open.Fields(1).Value().toDouble(), 2),
+                                  RoundAsFormatted(open.Fields(2).Value().toDouble(), 0),
+                                  open.Fields(0).Value()};
+        next.Execute(QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET Mtrs = ?, Takas = ? "
+                                    "WHERE BeamNo = ?"),
+                     values);
+        if (ownBeams)
+            next.Execute(QStringLiteral("UPDATE tbl_LoomsBeamEntry SET Length = ?, Takas = ? "
+                                        "WHERE BeamNo = ?"),
+                         values);
+    }
 }
 
 void YearEnd::LoomsChangeBeamNo(Connection& next)

@@ -418,8 +418,8 @@ protected:
     }
 };
 
-// Each balance opens the new year to the paisa: 250.50 stays 250.50 where the wage reports show
-// whole rupees; a balance owed to the employee stays negative; one without vouchers is kept.
+// Each balance opens the new year to the paisa, as the voucher form and the wage reports show it:
+// 250.50 stays 250.50; a balance owed to the employee stays negative; one without vouchers is kept.
 TEST_F(YearEndUpar, EachEmployeesUparOpensTheNewYearAsItStood)
 {
     const QStringList closing = BalanceBoxes();

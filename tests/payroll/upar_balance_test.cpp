@@ -63,15 +63,17 @@ TEST_F(UparBalance, AsOnADateAndBetweenTwoDates)
         EXPECT_EQ(row.value("TotRecdAmt").toDouble(), c.returned);
         EXPECT_EQ(row.value("BalanceAsOn").toDouble(), c.balance);
     }
-    // Every employee has a row, one without vouchers too: his opening upar in whole rupees.
+    // Every employee has a row, one without vouchers too: his opening upar.
     EXPECT_EQ(ReadRows(Db(), "select Code, TotPaidAmt, TotRecdAmt, BalanceAsOn from "
                              "tbl_TempEmployeeUparBalanceAsOn order by Code")
                   .value(1),
               (QVariantMap{
-                  {"Code", 2}, {"TotPaidAmt", 0.0}, {"TotRecdAmt", 0.0}, {"BalanceAsOn", 75.0}}));
+                  {"Code", 2}, {"TotPaidAmt", 0.0}, {"TotRecdAmt", 0.0}, {"BalanceAsOn", 75.25}}));
 }
 
-TEST_F(UparBalance, BalancesRoundToWholeRupeesHalvesToEven)
+// One rule for the upar report, the wage reports and year end: the balance to the paisa, each
+// amount first rounded to the paisa (halves away from zero), never to whole rupees.
+TEST_F(UparBalance, BalancesAreKeptToThePaisa)
 {
     const struct
     {
@@ -79,9 +81,12 @@ TEST_F(UparBalance, BalancesRoundToWholeRupeesHalvesToEven)
         bool withOpening;
         double balance;
     } cases[] = {
-        {250.50, 0, 0, true, 250},    {251.50, 0, 0, true, 252}, {0.10, 0.20, 0.30, true, 0},
-        {100.25, 0.25, 0, true, 100}, {1000, 0.5, 0, false, 0},  {0, 0, 12.5, false, -12},
-        {0, 0, 13.5, false, -14},     {0.1, 0.2, 0, true, 0},    {0, 1.15, 0.65, false, 0},
+        {1000, 200.50, 0, true, 1200.50}, {250.50, 0, 0, true, 250.50},
+        {251.50, 0, 0, true, 251.50},     {0.10, 0.20, 0.30, true, 0},
+        {100.25, 0.25, 0, true, 100.50},  {1000, 0.5, 0, false, 0.50},
+        {0, 0, 12.5, false, -12.50},      {0.1, 0.2, 0, true, 0.30},
+        {0, 1.15, 0.65, false, 0.50},     {100.005, 0, 0, true, 100.01},
+        {0, 0, 0.005, false, -0.01},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UparBalanceOf(c.op, c.paid, c.returned, c.withOpening), c.balance)
@@ -142,7 +147,7 @@ TEST_F(UparBalance, AFailedFillKeepsTheLastBalancesAndSaysSo)
     EXPECT_EQ(ReadRows(Db(), "select Code, BalanceAsOn from tbl_TempEmployeeUparBalanceAsOn "
                              "order by Code"),
               (QList<QVariantMap>{{{"Code", 1}, {"BalanceAsOn", 1300.0}},
-                                  {{"Code", 2}, {"BalanceAsOn", 75.0}}}));
+                                  {{"Code", 2}, {"BalanceAsOn", 75.25}}}));
     EXPECT_TRUE(IsUparTempTableFree(Db()));
 }
 

@@ -93,8 +93,8 @@ TEST_F(UparReport, EachEmployeesLedgerForThePeriod)
     EXPECT_EQ(Ledger(), (QStringList{
                             "GOPAL 70     70",                   // all before the period
                             "HARI 50     50",                    // all after it
-                            "KANU 100 2026-04-12 6 0 5 95",      // whole rupees brought forward,
-                            "KANU  2026-04-12 7 10.25 0 105.25", // same day in serial order
+                            "KANU 100.5 2026-04-12 6 0 5 95.5",  // the paise brought forward,
+                            "KANU  2026-04-12 7 10.25 0 105.75", // same day in serial order
                             "RAMU 1500 2026-04-10 2 0 200 1300",
                             "SHYAM 300     300",
                         }));

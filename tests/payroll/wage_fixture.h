@@ -28,7 +28,7 @@ protected:
         YearEndDate = QDate(2027, 3, 31);
         Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER'), "
              "(2, 'WARPER'), (3, 'MASTER')");
-        // RAMU 1,000 + 500 - 200 = 1,300 as on 30 April; KANU 250.50 rounds to 250.
+        // RAMU 1,000 + 500 - 200 = 1,300 as on 30 April; KANU 250.50, to the paisa.
         Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, OpUpar, "
              "SalaryPerDay) values (1, 'RAMU', 1, 1000, 300), (2, 'SHYAM', 1, 300, 250), "
              "(3, 'GOPAL', 2, 500, 0), (4, 'HARI', 2, 75, 0), (5, 'KANU', 3, 250.50, 0), "

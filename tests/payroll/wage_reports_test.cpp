@@ -192,12 +192,12 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
               "(2026,04,30))");
     EXPECT_EQ(master.SubHeaderText(),
               "BHAGYA FAB (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 30-Apr-26)");
-    EXPECT_EQ(master.GrandTotUpar, 250); // 250.50 to the even rupee
+    EXPECT_EQ(master.GrandTotUpar, 250.5) << "deducted as owed, not as 250.00";
     const QString page = report->PageText(0).join('\n');
     // 12.50 m at 3.00 a metre.
     EXPECT_TRUE(page.contains("12.50|3.00|37.50")) << page.toStdString();
     EXPECT_TRUE(page.contains("Master : KANU")) << page.toStdString();
-    EXPECT_TRUE(page.contains("Upar of KANU : 250.00")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Upar of KANU : 250.50")) << page.toStdString();
 
     // By folding date: the takas folded in April, each at its full metres.
     master.optFoldingDate->setChecked(true);
@@ -207,12 +207,36 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_TRUE(report->fileName.endsWith("/165.rpt"));
     EXPECT_EQ(report->recordCount, 2);
     EXPECT_EQ(Value("select MendorAmt from qry_LoomsMasterSalary where TakaNo = 'B1'").toDouble(),
-              4.38); // 12.5 x 0.35 = 4.375, half a paisa up
+              4.375) << "12.5 x 0.35 kept exact; the report rounds the total";
 
     // The same range and firm select the same rows whoever is chosen.
     const QString selection = master.SelectionFormula();
     master.Employees->Combo()->SetText("RAMU");
     EXPECT_EQ(master.SelectionFormula(), selection);
+}
+
+// A master's month worked out by hand at 1.50 a metre: takas of 25.47, 25.47 and 25.46 m folded in
+// June, 76.40 m, 114.60; each taka's amount is exact and his total is rounded once.
+TEST_F(WageReports, AMastersMonthIsPaidToThePaisaOfTheMetresAtHisRate)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost) values (3, "
+         "'GREY 120', 1, 1.5)");
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+         "FoldingDate) values (4, 'C1', 1, 3, 25.47, '2026-06-02'), (5, 'C2', 1, 3, 25.47, "
+         "'2026-06-03'), (6, 'C3', 1, 3, 25.46, '2026-06-04')");
+    ProductionStaffSalaryReport& master = OpenStaff<frmLoomsMasterSalaryReports>();
+    master.Frame->dtFrom->setDate(QDate(2026, 6, 1));
+    master.Frame->dtTo->setDate(QDate(2026, 6, 30));
+    master.Employees->Combo()->SetText("KANU");
+    master.optFoldingDate->setChecked(true);
+    const LaidOutReport* report = Run(frmLoomsMasterSalaryReports::Get(), master.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    EXPECT_EQ(ReadRows(Db(), "select MasterAmt from qry_LoomsMasterSalary where TakaNo like 'C%' "
+                             "order by TakaNo"),
+              (QList<QVariantMap>{{{"MasterAmt", 38.205}}, {{"MasterAmt", 38.205}},
+                                  {{"MasterAmt", 38.19}}}));
+    const QString page = report->PageText(0).join('\n');
+    EXPECT_TRUE(page.contains("Grand Totals : |76.40|114.60")) << page.toStdString();
 }
 
 TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)
@@ -249,10 +273,10 @@ TEST_F(WageReports, FolderWagesOnTheMetresDespatchedByChallanDate)
     ASSERT_NE(report, nullptr) << Prompts().toStdString();
     EXPECT_TRUE(report->fileName.endsWith("/122.rpt"));
     EXPECT_EQ(report->recordCount, 2);
-    // 12.5 m at 0.15 = 1.875, half a paisa up.
+    // 12.5 m at 0.15 = 1.875, kept exact; the report rounds the total.
     EXPECT_EQ(Value("select FolderAmt from qry_LoomsFolderSalaryOnDespatch where TakaNo = 'B1'")
                   .toDouble(),
-              1.88);
+              1.875);
     folder.optSummary->setChecked(true);
     report = Run(frmLoomsFolderSalaryReports::Get(), folder.Frame->Report());
     ASSERT_NE(report, nullptr) << Prompts().toStdString();

@@ -10,6 +10,8 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/mdimain.h"
+#include "support/CompanyFixture.h"
+#include "yearend/YearEnd.h"
 
 void DespatchFixture::SetUp()
 {
@@ -78,4 +80,27 @@ QStringList DespatchFixture::Line(const FlexGrid& grid, int row)
     for (int c = 1; c < grid.Cols(); ++c)
         cells << grid.TextMatrix(row, c);
     return cells;
+}
+
+void DespatchFixture::TearDown()
+{
+    CompanyListConnection.reset();
+    MastersFixture::TearDown();
+}
+
+std::shared_ptr<Connection> DespatchFixture::RunYearEnd()
+{
+    CompanyListConnection = OpenCompanyList();
+    CompanyListConnection->Execute(
+        QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+                       "CompanyType, PasswordAdministrator, PasswordRead, BackupNo, FolderExists) "
+                       "values ('ABC', 'SHREE TEXTILES', ?, ?, 'LOOMSWITHJOBWORK', "
+                       "'$argon2id$admin', '$argon2id$read', 4, 'YES')"),
+        {YearStartDate, YearEndDate});
+    YearEnd(YearEndSource{CompanyConnection.get(), CompanyListConnection.get(),
+                          QStringLiteral("ABC"), YearStartDate, YearEndDate,
+                          AppSettings::DbPassword()},
+            QStringLiteral("ABC2025"))
+        .Run();
+    return OpenCompanyFile(QStringLiteral("ABC2025"));
 }

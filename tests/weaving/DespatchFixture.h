@@ -6,14 +6,17 @@
 #include "support/MastersFixture.h"
 
 #include <QStringList>
+#include <memory>
 #include <QVariantMap>
 
+class Connection;
 class FlexGrid;
 
 class DespatchFixture : public MastersFixture
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     enum : qlonglong
     {
@@ -45,6 +48,9 @@ protected:
     }
 
     QList<QVariantMap> Rows(const QString& sql, const QVariantList& params = {});
+    // The year end of the company (folder ABC, in the company list for the fixture's year) into
+    // the folder ABC2025: the new year's file, open.
+    std::shared_ptr<Connection> RunYearEnd();
     // The grid's row r, from column 1 on.
     static QStringList Line(const FlexGrid& grid, int row);
 };

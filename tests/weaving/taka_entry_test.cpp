@@ -2,9 +2,18 @@
 // the weavers' lines, the rules of a taka and the taka numbers, updates and deletes.
 #include "MillFixture.h"
 
+#include "payroll/common/UparDateBlock.h"
+#include "payroll/frmLoomsSalaryReport.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
+#include "shell/reporting/MillReportFrame.h"
+#include "support/ReportFiles.h"
 #include "weaving/production/ProductionRules.h"
 #include "weaving/production/WorkerGrid.h"
 #include "weaving/production/frmLoomsBeamEntry.h"
@@ -99,6 +108,35 @@ TEST_F(TakaEntry, TheLastTakaOfABeamClosesItAndTheLoomsNextTakaFindsNoOpenBeam)
     Press(Qt::Key_Return);
     EXPECT_EQ(boxes->Shown().back().prompt, "Beam Not Loaded On This Loom...");
     EXPECT_TRUE(frmLoomsBeamEntry::IsLoaded());
+}
+
+// A weaver's month worked out by hand at 1.50 a metre: 25.47 + 25.47 + 25.46 = 76.40 m, 114.60.
+// Each line keeps its exact amount (38.205, not 38.21) and the wage report rounds his total once.
+TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 76.4, {{"25.47"}, {"25.47"}, {"25.46"}});
+    EXPECT_EQ(form.txtWorkerAmtTot->text(), "114.60");
+    Click(form, "cmd(1)");
+    EXPECT_EQ(ReadRows(Db(), "select WorkerAmt from tbl_LoomsProductionTrn order by RowNo"),
+              (QList<QVariantMap>{{{"WorkerAmt", 38.205}}, {{"WorkerAmt", 38.205}},
+                                  {{"WorkerAmt", 38.19}}}));
+
+    InstallReportFiles(Home());
+    ReportConnect =
+        OdbcConnectString(QStringLiteral("ABC"), ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
+                          AppSettings::DbPassword());
+    frmLoomsSalaryReport& wages = frmLoomsSalaryReport::Get();
+    wages.Show();
+    wages.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+    wages.Frame->dtTo->setDate(QDate(2010, 5, 31));
+    wages.Upar->dtUparAsOn->setDate(QDate(2010, 5, 31));
+    Click(wages, "cmdReport");
+    const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
+    ASSERT_NE(report, nullptr);
+    const QString page = report->PageText(0).join('\n');
+    EXPECT_TRUE(page.contains("RAMU    Upar : 0.00|76.40|114.60")) << page.toStdString();
 }
 
 TEST_F(TakaEntry, TwoWeaversOverThreeDaysWriteSixLinesAndTheNextTakaProposesThem)

@@ -6,11 +6,9 @@
 #include "DespatchFixture.h"
 
 #include "platform/db/Connection.h"
-#include "platform/system/AppSettings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
-#include "yearend/YearEnd.h"
 
 #include <QMap>
 #include <QSet>
@@ -21,12 +19,6 @@ namespace {
 class TakaStockIdentity : public DespatchFixture
 {
 protected:
-    void TearDown() override
-    {
-        CompanyListConnection.reset();
-        DespatchFixture::TearDown();
-    }
-
     // A taka of source `kind` (0 woven, 1 opening, 2 received back, 3 from a jobworker).
     void AddSourceTaka(int kind, int n, const QString& takaNo, const QDate& date)
     {
@@ -144,19 +136,7 @@ TEST_F(TakaStockIdentity, InStockIsTheSourcesLessTheChallanLinesThroughTheYearAn
     ASSERT_GT(waiting.size(), 0);
 
     // The year end: the takas in stock, and only they, open the next year under "Op" numbers.
-    CompanyListConnection = OpenCompanyList();
-    CompanyListConnection->Execute(
-        QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
-                       "CompanyType, PasswordAdministrator, PasswordRead, BackupNo, FolderExists) "
-                       "values ('ABC', 'SHREE TEXTILES', ?, ?, 'LOOMSWITHJOBWORK', "
-                       "'$argon2id$admin', '$argon2id$read', 4, 'YES')"),
-        {YearStartDate, YearEndDate});
-    YearEnd(YearEndSource{CompanyConnection.get(), CompanyListConnection.get(),
-                          QStringLiteral("ABC"), YearStartDate, YearEndDate,
-                          AppSettings::DbPassword()},
-            QStringLiteral("ABC2025"))
-        .Run();
-    auto next = OpenCompanyFile(QStringLiteral("ABC2025"));
+    auto next = RunYearEnd();
     QSet<QString> carried;
     for (const QString& taka : waiting)
         carried.insert(QStringLiteral("Op") + taka);

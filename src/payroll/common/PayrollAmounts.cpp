@@ -20,15 +20,10 @@ double AmountToPaise(double quantity, double rate)
 
 double UparBalanceOf(double opUpar, double paid, double returned, bool withOpening)
 {
-    return UparBalanceMoney(opUpar, paid, returned, withOpening).RoundedToEven(0).ToDouble();
+    return UparBalanceMoney(opUpar, paid, returned, withOpening).ToDouble();
 }
 
 double AddToPaise(double a, double b)
 {
     return (Money::FromDouble(a).Paise() + Money::FromDouble(b).Paise()).ToDouble();
-}
-
-double UparBalanceToPaise(double opUpar, double paid, double returned, bool withOpening)
-{
-    return UparBalanceMoney(opUpar, paid, returned, withOpening).ToDouble();
 }

@@ -7,13 +7,12 @@
 // (199.995 rounded up), 12.50 x 3 gives 37.50.
 double AmountToPaise(double quantity, double rate);
 
-// An employee's upar balance in whole rupees, an exact half to the even rupee (250.50 gives 250,
-// 251.50 gives 252): the opening upar (when `withOpening`) plus what was paid out less what was
-// paid back, summed exactly in paise first.
+// An employee's upar balance, to the paisa: the opening upar (when `withOpening`) plus what was
+// paid out less what was paid back, each to the paisa (halves away from zero) and summed exactly.
+// The one rule of the upar voucher form, the upar report, the wage reports and year end, so that
+// what a wage report deducts and what the next year opens with are what is owed: 1200.50 stays
+// 1200.50.
 double UparBalanceOf(double opUpar, double paid, double returned, bool withOpening);
-// The same balance to the paisa, not rounded to rupees: what year end carries into the next
-// year's opening upar (250.50 stays 250.50).
-double UparBalanceToPaise(double opUpar, double paid, double returned, bool withOpening);
 
 // Sum of amounts in paise, exact (no drift over many rows).
 double AddToPaise(double a, double b);

@@ -8,6 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "shell/helpers/Money.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/reporting/ReportForm.h"
 
@@ -108,13 +109,15 @@ void UparDateBlock::Release()
 double UparDateBlock::SumOfCodes(Connection& connection, const QString& codesSql,
                                  const QVariantList& params) const
 {
-    // Balances are whole rupees: their sum is exact.
+    // Balances are kept to the paisa; they are added in the money type.
     Recordset rs;
-    rs.Open(QStringLiteral("select coalesce(sum(BalanceAsOn), 0) from "
-                           "tbl_TempEmployeeUparBalanceAsOn where Code in (") +
+    rs.Open(QStringLiteral("select BalanceAsOn from tbl_TempEmployeeUparBalanceAsOn where Code in (") +
                 codesSql + u')',
             connection, params);
-    return rs.Eof() ? 0 : rs.Fields(0).Value().toDouble();
+    Money total;
+    for (; !rs.Eof(); rs.MoveNext())
+        total += Money::FromDouble(rs.Fields(0).Value().toDouble());
+    return total.Paise().ToDouble();
 }
 
 double UparDateBlock::BalanceOf(Connection& connection, const QString& name) const

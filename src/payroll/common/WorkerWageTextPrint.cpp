@@ -1,10 +1,10 @@
 #include "payroll/common/WorkerWageTextPrint.h"
 
-#include "payroll/common/PayrollAmounts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/RegionalFormats.h"
+#include "shell/helpers/Money.h"
 #include "shell/reporting/DosTextPrint.h"
 #include "shell/reporting/MillReportFrame.h"
 
@@ -108,7 +108,8 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
         return false;
     print.SetPageHeader([&print, &heading] { WorkerWagePageHeader(print, heading); });
     WorkerWagePageHeader(print, heading);
-    double mtrs = 0, amt = 0;
+    // A worker's totals are added exactly and his amount rounded to the paisa once, as printed.
+    Money mtrs, amt;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const WorkerWageLine& line = lines[i];
         if (i == 0 || line.WorkerCode != lines[i - 1].WorkerCode) {
@@ -117,7 +118,7 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
             print.PrintLine();
             print.PrintLine(line.WorkerName);
             print.PrintLine(QString(line.WorkerName.size(), u'-'));
-            mtrs = amt = 0;
+            mtrs = amt = Money();
         }
         print.LineCounter();
         print.Text(FormatDate(line.Date, QStringLiteral("dd-mm-yy")).left(8))
@@ -134,8 +135,8 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
             .Tab(78)
             .Text(PrintedNumber(line.Shift))
             .EndLine();
-        mtrs = AddToPaise(mtrs, line.Mtrs);
-        amt = AddToPaise(amt, line.Amt);
+        mtrs += Money::FromDouble(line.Mtrs);
+        amt += Money::FromDouble(line.Amt);
         if (i + 1 == lines.size() || lines[i + 1].WorkerCode != line.WorkerCode) {
             if (print.LineNo() > 56)
                 print.ForcePageBreak();
@@ -143,9 +144,9 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
             print.LineCounter();
             print.Text(QStringLiteral("Worker Totals : "))
                 .Tab(41)
-                .Amount(mtrs, 12)
+                .Amount(mtrs.Paise().ToDouble(), 12)
                 .Tab(64)
-                .Amount(amt, 12)
+                .Amount(amt.Paise().ToDouble(), 12)
                 .EndLine();
             print.PrintRule(kWorkerWageWidth);
         }

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Schema.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/db/Statement.h"
 #include "platform/db/StatementCache.h"
 #include "platform/system/AppSettings.h"
@@ -214,6 +215,7 @@ void Connection::OpenForReading(const QString& connectString)
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_handler(m_db, &Connection::WaitWhileBusy, this);
     MakeDefensive(m_db);
+    InstallSqlFunctions(m_db);
     try {
         CheckFirstRead(path);
     } catch (...) {
@@ -247,6 +249,7 @@ void Connection::OpenFile(const QString& file, bool create)
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_handler(m_db, &Connection::WaitWhileBusy, this);
     MakeDefensive(m_db);
+    InstallSqlFunctions(m_db);
     try {
         CheckFirstRead(path);
         RefuseNewerSchema(*this);

@@ -5,6 +5,7 @@
 #include "platform/db/Statement.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/forms/RecordQueries.h"
+#include "shell/helpers/Money.h"
 #include "shell/helpers/NumberFormat.h"
 #include "weaving/production/Beams.h"
 
@@ -144,5 +145,5 @@ double WorkerRateFor(Connection& connection, const QString& beamNo, const QVaria
 
 double WorkerAmount(double metres, double rate)
 {
-    return RoundToPaise(metres * rate);
+    return (Money::FromDouble(metres) * Money::FromDouble(rate)).Rounded(4).ToDouble();
 }

@@ -46,5 +46,7 @@ QString NextTakaNo(const QString& latest, const QString& prefix);
 double WorkerRateFor(Connection& connection, const QString& beamNo, const QVariant& loomCode,
                      const QVariant& greyCode);
 
-// A weaver's amount for metres at a rate, to the paisa (halves away from zero).
+// A weaver's amount for metres at a rate, worked out in the money type and kept to the four
+// decimals the amount column holds (38.205 for 25.47 m at 1.50): a wage report adds a worker's
+// exact amounts and rounds his total to the paisa once.
 double WorkerAmount(double metres, double rate);

@@ -41,7 +41,8 @@ int ChangeWorkerRate(Connection& connection, const WorkerRateLines& lines, doubl
     Transaction transaction(connection);
     const int changed = connection.Execute(
         QStringLiteral(
-            "UPDATE tbl_LoomsProductionTrn SET WorkerRate = ?, WorkerAmt = WorkerMtrs * ? "
+            "UPDATE tbl_LoomsProductionTrn SET WorkerRate = ?, WorkerAmt = MoneyProduct(WorkerMtrs, "
+            "?, 4) "
             "WHERE ") +
             where,
         QVariantList{rate, rate} + chosen);
