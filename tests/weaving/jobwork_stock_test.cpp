@@ -217,6 +217,36 @@ TEST_F(JobworkStock, LotsDifferingOnlyInCaseAreOneLotAndEachJobworkerHasItsOwn)
               (QList<QVariantMap>{{{"TempTableRowNo", 1}, {"BalanceKgs", 1.5}}}));
 }
 
+// Lots 7 and 07 share their sort key but are two lots: each keeps its own running balance.
+TEST_F(JobworkStock, LotsSharingASortKeyKeepTheirOwnBalances)
+{
+    Yarn(1, "2024-05-02", kParty, "7", 10);
+    Yarn(2, "2024-05-03", kParty, "07", 5);
+    Received(1, "2024-05-05", kParty, "7", 3);
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    source.ByLot = true;
+    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    const QVariant none;
+    EXPECT_EQ(Fill(source, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
+                   QStringLiteral("LotNo, OpKgs, BalanceKgs, TotPartyLotWiseBalanceKgs")),
+              (QList<QVariantMap>{
+                  {{"LotNo", "07"},
+                   {"OpKgs", 0.0},
+                   {"BalanceKgs", 5.0},
+                   {"TotPartyLotWiseBalanceKgs", 5.0}},
+                  {{"LotNo", "7"},
+                   {"OpKgs", 0.0},
+                   {"BalanceKgs", 10.0},
+                   {"TotPartyLotWiseBalanceKgs", none}},
+                  {{"LotNo", "7"},
+                   {"OpKgs", 10.0},
+                   {"BalanceKgs", 7.0},
+                   {"TotPartyLotWiseBalanceKgs", 7.0}},
+              }));
+}
+
 TEST_F(JobworkStock, OneKindOfEmptyMaterialAtATime)
 {
     Exec(QStringLiteral("insert into tbl_LoomsJbwkPartyOpStkInKgs (SrNo, PartyCode, Cartons, "
