@@ -83,27 +83,28 @@ void frmPurchaseEntryLooms::BuildCartonTab()
     auto box = [page](const char* name) {
         return Named<QLineEdit>(page, QString::fromLatin1(name));
     };
-    // The item boxes of the shared bill boxes: the item of the current carton and its stock,
-    // kept without being shown.
+    // The item boxes of the shared bill boxes: the item of the current carton, kept without being
+    // shown, and its stock.
     txtItmCode = box("txtItmCode");
     txtItmName = box("txtItmName");
     txtItmStk = box("txtItmStk");
-    HideAll({txtItmCode, txtItmName, txtItmStk});
+    txtItmStk->setReadOnly(true);
+    HideAll({txtItmCode, txtItmName});
     MakeGridAndTotals(page);
     txtCheeseTot = box("txtCheeseTot");
     txtGrossWtTot = box("txtGrossWtTot");
     txtTareWtTot = box("txtTareWtTot");
     for (QLineEdit* total : {txtCheeseTot, txtGrossWtTot, txtTareWtTot})
         total->setReadOnly(true);
-    HideAll({txtCheeseTot, txtGrossWtTot, txtTareWtTot});
     txtGridTextBox = Named<QLineEdit>(page, QStringLiteral("txtGridTextBox"));
     MakeCartonGrid();
     rows.AddWide(MSHFlexGrid1, 8);
     auto caption = [page](const char* text) { return new QLabel(QString::fromLatin1(text), page); };
+    rows.Add(QStringLiteral("Item Stock:"), {txtItmStk, txtItmCode, txtItmName});
     rows.Add(QStringLiteral("Totals :"),
-             {caption("Pcs:"), txtPiecesTot, caption("N. Wt :"), txtQtyTot, caption("Amt :"),
-              txtAmtTot, txtCheeseTot, txtGrossWtTot, txtTareWtTot, txtItmCode, txtItmName,
-              txtItmStk});
+             {caption("Pcs:"), txtPiecesTot, caption("Cheese :"), txtCheeseTot, caption("G.Wt :"),
+              txtGrossWtTot, caption("T.Wt :"), txtTareWtTot, caption("N. Wt :"), txtQtyTot,
+              caption("Amt :"), txtAmtTot});
 }
 
 void frmPurchaseEntryLooms::MakeCartonGrid()
@@ -191,7 +192,6 @@ void frmPurchaseEntryLooms::BuildTaxTab()
     txtBillAmtSub->setReadOnly(true);
     SetBackColor(*txtBillAmtSub, LightOrange);
     txtBillAmtTot = box("txtBillAmtTot");
-    txtBillAmtTot->setReadOnly(true);
 
     // The duties, octroi, the discount rate and basis and the tax form are kept with the bill
     // without being shown: a new bill has none, a stored one keeps its own.
@@ -324,7 +324,8 @@ void frmPurchaseEntryLooms::BuildLayout()
          txtExciseNCCDAmt, txtOctroiPer,    txtOctroiAmt,    txtVATPer,       txtVATAmt,
          txtVATADDPer,     txtVATADDAmt,    txtFreightAmt,   txtDisPer,       txtDisAmt,
          txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate,      txtPiecesTot,
-         txtQtyTot,        txtAmtTot},
+         txtQtyTot,        txtAmtTot,       txtCheeseTot,    txtGrossWtTot,   txtTareWtTot,
+         txtItmStk},
         MSHFlexGrid1);
 }
 
