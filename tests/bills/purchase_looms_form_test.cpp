@@ -358,6 +358,14 @@ TEST_F(LoomsPurchaseForm, TheCartonPageShowsTheItemStockAndEveryTotal)
     EXPECT_EQ(QStringList({form.txtCheeseTot->text(), form.txtGrossWtTot->text(),
                            form.txtTareWtTot->text(), form.txtQtyTot->text()}),
               QStringList({"23", "50.500", "1.000", "49.500"}));
+    // A stored bill shown: its own totals, no item's stock.
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    form.Record().cmd(6)->click();
+    ProcessEvents();
+    ASSERT_EQ(form.txtBillNo->text(), QStringLiteral("S-1"));
+    EXPECT_EQ(QStringList({form.txtItmStk->text(), form.txtCheeseTot->text(),
+                           form.txtGrossWtTot->text(), form.txtTareWtTot->text()}),
+              QStringList({"", "12", "25.500", "0.500"}));
 }
 
 // The menus, the pad and the on-screen ledger open this form on its kind.

@@ -195,6 +195,7 @@ void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
                             FormatNumber(line.Quantity, 3),
                             MoneyText(line.Rate),
                             MoneyText(line.Amount)};
+    txtItmStk->clear(); // the stock of the item last picked on another bill
     cartons_->ClearGrid();
     cartons_->LoadLines(rows);
     txtGridTextBox->hide();
