@@ -403,17 +403,11 @@ void frmPurchaseEntryLooms::FindRecord(const QString& tag)
 
 void frmPurchaseEntryLooms::TakePartyTaxForm()
 {
-    const auto form = FirstRow(
-        *CompanyConnection,
-        QStringLiteral("SELECT tbl_SalePurchaseTaxMaster.Code, tbl_SalePurchaseTaxMaster.Name FROM "
-                       "tbl_AccountMaster INNER JOIN tbl_SalePurchaseTaxMaster ON "
-                       "tbl_AccountMaster.SalePurchaseTaxCode = tbl_SalePurchaseTaxMaster.Code "
-                       "WHERE tbl_AccountMaster.Code = ?"),
-        {CodeOf(txtPartyCode)});
+    const auto form = TaxFormOfParty(*CompanyConnection, CodeOf(txtPartyCode));
     if (!form)
         return;
-    txtSalePurTaxTypeCode->setText(form->value(QStringLiteral("Code")).toString());
-    txtSalePurTaxTypeName->setText(form->value(QStringLiteral("Name")).toString());
+    txtSalePurTaxTypeCode->setText(QString::number(form->Code));
+    txtSalePurTaxTypeName->setText(form->Name);
 }
 
 void frmPurchaseEntryLooms::JumpToNextField()
