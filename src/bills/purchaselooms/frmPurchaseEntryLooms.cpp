@@ -12,6 +12,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,11 +101,26 @@ void frmPurchaseEntryLooms::BuildCartonTab()
     MakeCartonGrid();
     rows.AddWide(MSHFlexGrid1, 8);
     auto caption = [page](const char* text) { return new QLabel(QString::fromLatin1(text), page); };
-    rows.Add(QStringLiteral("Item Stock:"), {txtItmStk, txtItmCode, txtItmName});
-    rows.Add(QStringLiteral("Totals :"),
-             {caption("Pcs:"), txtPiecesTot, caption("Cheese :"), txtCheeseTot, caption("G.Wt :"),
-              txtGrossWtTot, caption("T.Wt :"), txtTareWtTot, caption("N. Wt :"), txtQtyTot,
-              caption("Amt :"), txtAmtTot});
+    // The item's stock and the totals share one line under the grid, each box as narrow as its
+    // figures, so that the grid keeps its lines within the window.
+    auto* line = new QWidget(page);
+    auto* boxes = new QHBoxLayout(line);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setSpacing(4);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             caption("Item Stock:"), txtItmStk, txtItmCode, txtItmName, caption("Totals :"),
+             caption("Pcs:"), txtPiecesTot, caption("Cheese :"), txtCheeseTot, caption("G.Wt :"),
+             txtGrossWtTot, caption("T.Wt :"), txtTareWtTot, caption("N. Wt :"), txtQtyTot,
+             caption("Amt :"), txtAmtTot}) {
+        w->setParent(line);
+        boxes->addWidget(w);
+    }
+    boxes->insertStretch(4);
+    for (QLineEdit* total : {txtItmStk, txtPiecesTot, txtCheeseTot})
+        total->setMaximumWidth(60);
+    for (QLineEdit* total : {txtGrossWtTot, txtTareWtTot, txtQtyTot, txtAmtTot})
+        total->setMaximumWidth(90);
+    rows.AddWide(line, 8);
 }
 
 void frmPurchaseEntryLooms::MakeCartonGrid()
@@ -323,9 +339,7 @@ void frmPurchaseEntryLooms::BuildLayout()
          txtExciseSEDPer,  txtExciseSEDAmt, txtExciseAEDPer, txtExciseAEDAmt, txtExciseNCCDPer,
          txtExciseNCCDAmt, txtOctroiPer,    txtOctroiAmt,    txtVATPer,       txtVATAmt,
          txtVATADDPer,     txtVATADDAmt,    txtFreightAmt,   txtDisPer,       txtDisAmt,
-         txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate,      txtPiecesTot,
-         txtQtyTot,        txtAmtTot,       txtCheeseTot,    txtGrossWtTot,   txtTareWtTot,
-         txtItmStk},
+         txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate},
         MSHFlexGrid1);
 }
 
