@@ -89,14 +89,15 @@ void frmPurchaseEntryLooms::BuildCartonTab()
     txtItmCode = box("txtItmCode");
     txtItmName = box("txtItmName");
     txtItmStk = box("txtItmStk");
-    txtItmStk->setReadOnly(true);
     HideAll({txtItmCode, txtItmName});
     MakeGridAndTotals(page);
     txtCheeseTot = box("txtCheeseTot");
     txtGrossWtTot = box("txtGrossWtTot");
     txtTareWtTot = box("txtTareWtTot");
-    for (QLineEdit* total : {txtCheeseTot, txtGrossWtTot, txtTareWtTot})
+    for (QLineEdit* total : {txtItmStk, txtCheeseTot, txtGrossWtTot, txtTareWtTot}) {
         total->setReadOnly(true);
+        SetBackColor(*total, LightOrange);
+    }
     txtGridTextBox = Named<QLineEdit>(page, QStringLiteral("txtGridTextBox"));
     MakeCartonGrid();
     rows.AddWide(MSHFlexGrid1, 8);
