@@ -116,7 +116,8 @@ void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                                "%4 ORDER BY PartyName, %5Dated, Quantity DESC, ComingFrom, "
                                "ChallanNo")
                     .arg(q, lotColumns, source.Query, where,
-                         source.ByLot ? QStringLiteral("upper(EffectiveLotNo), ") : QString()),
+                         source.ByLot ? QStringLiteral("upper(EffectiveLotNo), upper(LotNo), ")
+                                      : QString()),
                 connection, params);
         const int fields = rs.FieldCount();
         for (; !rs.Eof(); rs.MoveNext()) {

@@ -230,7 +230,8 @@ void frmLoomsJobworkBeamLoadedEntry::BeamPicked(const LookupPick& pick)
     txtNetWt->setText(pick.Cell(8));
     txtLoomCode->setText(pick.Cell(9));
     txtLoomName->setText(pick.Cell(10));
-    const QDate loaded = QDate::fromString(pick.Cell(11).left(10), Qt::ISODate);
+    // The list shows the date in the short date format; the record keeps it as a date.
+    const QDate loaded = pick.Record.value(QStringLiteral("LoadedDt")).toDate();
     dtBeamLoadedDt->setDate(loaded.isValid() ? loaded : QDate::currentDate());
     const QString position = pick.Cell(12).trimmed();
     cboBeamPosition->setCurrentText(position.isEmpty() ? BeamLoadedLowerBeam : position);

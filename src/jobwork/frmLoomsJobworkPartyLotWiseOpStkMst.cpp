@@ -64,10 +64,12 @@ ChallanVoucherOptions LotWiseOpeningOptions()
         {QStringLiteral("txtTotKgs"), QStringLiteral("Totals :"), QStringLiteral("TotalKgs"), 6, 3},
     };
     o.AddAnother = QStringLiteral("Add Another Lot...?");
+    // A lot whose yarn has gone from the item master is still shown (an outer join), so that no
+    // update drops it.
     o.LineSelect = QStringLiteral(
         "SELECT t.ItemCodeForYarn, i.Name, t.LotNo, t.EffectiveLotNo, t.Denier, "
         "printf('%.3f', t.Kgs) AS Kilos, t.Remarks FROM tbl_LoomsJbwkPartyLotWiseOpStkTrn t "
-        "INNER JOIN tbl_ItemMaster i ON t.ItemCodeForYarn = i.Code WHERE t.SrNo = ? "
+        "LEFT JOIN tbl_ItemMaster i ON t.ItemCodeForYarn = i.Code WHERE t.SrNo = ? "
         "ORDER BY t.RowNo");
     // The item list: Name, Code.
     o.PickCells = {{1, 1}, {0, 2}};

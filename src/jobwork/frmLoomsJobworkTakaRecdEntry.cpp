@@ -410,8 +410,11 @@ void frmLoomsJobworkTakaRecdEntry::ClearFields()
 
 void frmLoomsJobworkTakaRecdEntry::LoadFields(const QVariantMap& row)
 {
+    // The quality's standard weight is read again even when the code box already holds this
+    // quality (its change signal stays silent then).
     txtStdWt->clear();
     txtItemCode->setText(row.value(QStringLiteral("ItemCode")).toString());
+    ShowStdWt();
     const QVariant name = FirstValue(
         *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
         {row.value(QStringLiteral("ItemCode"))});

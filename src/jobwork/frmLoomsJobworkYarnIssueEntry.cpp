@@ -64,12 +64,13 @@ ChallanVoucherOptions YarnIssueOptions()
     o.KeyIssued = QStringLiteral("This Carton No. Has Already Been Issued...");
     o.KeyInGrid = QStringLiteral("This Carton No. Already Exists (In the Grid)...");
     o.AddAnother = QStringLiteral("Add Another Carton...?");
-    // A line whose yarn is gone from the item master is not shown (and an update drops it).
+    // A line whose yarn has gone from the item master is still shown (an outer join), so that no
+    // update drops it.
     o.LineSelect = QStringLiteral(
         "SELECT t.CartonNo AS Dummy, t.CartonNo, t.ItemCodeForYarn, i.Name, t.LotNo, t.Denier, "
         "t.Twist, t.SorZ, t.Cheese, printf('%.3f', t.GWt) AS Gross, printf('%.3f', t.TWt) AS Tare, "
         "printf('%.3f', t.NetWt) AS NWt, t.Remarks FROM tbl_LoomsJbwkYarnIssueTrn t "
-        "INNER JOIN tbl_ItemMaster i ON t.ItemCodeForYarn = i.Code WHERE t.SrNo = ? "
+        "LEFT JOIN tbl_ItemMaster i ON t.ItemCodeForYarn = i.Code WHERE t.SrNo = ? "
         "ORDER BY t.RowNo");
     o.GrossColumn = 10;
     o.TareColumn = 11;

@@ -24,6 +24,7 @@
 #include "support/FormDriver.h"
 #include "support/PickList.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -172,7 +173,7 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
     form.txtFreightAmt->setFocus();
     ProcessEvents();
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("356.00"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9266.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9266"));
 
     form.Record().cmd(1)->click();
     ProcessEvents();
@@ -209,6 +210,162 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
     EXPECT_TRUE(boxes->Shown().back().prompt.contains(
         QStringLiteral("This Carton No. Already Exists In Purchase / Return Entry...")));
     EXPECT_EQ(form.MSHFlexGrid1->Col(), 16); // the row stays as typed
+}
+
+// The duties from their rates, each on its own base: BED, SED and NCCD on the sub-total, AED on
+// BED and SED, octroi on the sub-total with the duties and VAT. The duty and octroi boxes are
+// kept hidden on this form; the test shows them to type them as a user would.
+TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("D-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 200 WHERE Code = 2"));
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    // One carton of 50 kg at 200: the sub-total 10000.00.
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("5001"), QString(), QStringLiteral("50"), QString()});
+    boxes->Answer(vbNo); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10000.00"));
+    Pick(form, "VATName", kVatAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+    TypeKeys(QStringLiteral("4"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.txtVATAmt->text(), QStringLiteral("400.00"));
+
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             form.txtExcPer, form.txtExcAmt, form.txtExciseSEDPer, form.txtExciseSEDAmt,
+             form.txtExciseAEDPer, form.txtExciseAEDAmt, form.txtExciseNCCDPer,
+             form.txtExciseNCCDAmt, form.txtOctroiPer, form.txtOctroiAmt})
+        box->setVisible(true);
+    Pick(form, "ExciseName", kExciseAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtExcPer"));
+    // Each rate, then the next box: BED 8 %, AED 2 %, NCCD 1 %, octroi 2 %, freight 100.
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtExcPer", "8"},    {"txtExciseAEDPer", "2"}, {"txtExciseNCCDPer", "1"},
+        {"txtOctroiPer", "2"}, {"txtFreightAmt", "100"}, {"txtDisAmt", ""}};
+    for (const auto& [name, value] : typed) {
+        Focus(form, QString::fromLatin1(name));
+        TypeKeys(QString::fromLatin1(value));
+    }
+    EXPECT_EQ(QStringList({form.txtExcAmt->text(), form.txtExciseAEDAmt->text(),
+                           form.txtExciseNCCDAmt->text(), form.txtOctroiAmt->text()}),
+              QStringList({"800.00", "16.00", "100.00", "226.00"}));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
+
+    // AED 2 % of BED 812.50 is 16.25: 16.00; with SED 25.00 beside it, 16.75: 17.00.
+    form.txtExcAmt->setText(QStringLiteral("812.50"));
+    Focus(form, QStringLiteral("txtExciseAEDPer"));
+    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("16.00"));
+    form.txtExciseSEDAmt->setText(QStringLiteral("25.00"));
+    Focus(form, QStringLiteral("txtExciseAEDPer"));
+    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("17.00"));
+    form.txtExcAmt->setText(QStringLiteral("800.00"));
+    form.txtExciseSEDAmt->setText(QStringLiteral("0.00"));
+    Focus(form, QStringLiteral("txtExciseAEDPer"));
+    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    ASSERT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
+
+    // The total typed over, in whole rupees; Enter goes on to the despatch page.
+    Focus(form, QStringLiteral("txtBillAmtTot"));
+    form.txtBillAmtTot->selectAll();
+    TypeKeys(QStringLiteral("11650.6"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtOrdNo"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11651"));
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join('|').toStdString();
+    const qlonglong srNo = Value(QStringLiteral("SELECT SrNo FROM tbl_PurMan")).toLongLong();
+    EXPECT_EQ(Value(QStringLiteral("SELECT InvoiceAmt FROM tbl_PurMan")).toDouble(), 11651);
+    EXPECT_EQ(Value(QStringLiteral("SELECT ExciseAEDAmt + OctroiAmt FROM tbl_PurMan")).toDouble(),
+              242);
+    // The book takes what the total holds beyond the accounts' rows.
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 11651},
+                                                         {kPurchaseBook, kParty, 10451, 0},
+                                                         {kExciseAccount, kParty, 800, 0},
+                                                         {kVatAccount, kParty, 400, 0}}));
+}
+
+// A cash bill's party is the cash account, which brings its own tax form as a picked party does;
+// the bill is saved under it.
+TEST_F(LoomsPurchaseForm, ACashBillTakesTheCashAccountsTaxForm)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 7 WHERE "
+                                "Code = ?"),
+                 {kCash});
+    frmPurchaseEntryLooms& form = Open("Pur", "Cash");
+    ASSERT_EQ(form.txtPartyCode->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.txtSalePurTaxTypeCode->text(), QStringLiteral("7"));
+    EXPECT_EQ(form.txtSalePurTaxTypeName->text(), QStringLiteral("FORM C"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("C-1"));
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("6001"), QString(), QStringLiteral("25"), QString()});
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("SELECT AccCode FROM tbl_PurMan")).toLongLong(), kCash);
+    EXPECT_EQ(Value(QStringLiteral("SELECT SalePurchaseTaxTypeCode FROM tbl_PurMan")).toLongLong(),
+              7);
+}
+
+// The carton page shows the item's stock and the totals of cheeses, gross and tare weights.
+TEST_F(LoomsPurchaseForm, TheCartonPageShowsTheItemStockAndEveryTotal)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("S-1"), QStringLiteral("7001"));
+    frmPurchaseEntryLooms& form = Open("Pur");
+    const std::pair<QLineEdit*, const char*> shown[] = {{form.txtItmStk, "Item Stock:"},
+                                                        {form.txtCheeseTot, "Cheese :"},
+                                                        {form.txtGrossWtTot, "G.Wt :"},
+                                                        {form.txtTareWtTot, "T.Wt :"}};
+    for (const auto& [box, caption] : shown) {
+        EXPECT_TRUE(box->isVisible()) << caption;
+        bool captioned = false;
+        for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+            captioned |= label->text() == QString::fromLatin1(caption) && label->isVisible();
+        EXPECT_TRUE(captioned) << caption;
+    }
+    form.Record().cmd(0)->click(); // a new bill after the stored one
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("S-2"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    EXPECT_EQ(form.txtItmStk->text(), QStringLiteral("25"));
+    // Remarks, pieces, denier, lot, grade, twist, carton, cheese, net weight, rate, amount.
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("7002"), QStringLiteral("12"), QStringLiteral("25"), QString()});
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    TypeCells({QString(), QStringLiteral("11"), QStringLiteral("24.5"), QString()});
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    // The weights of the cartons: their columns are not shown.
+    form.MSHFlexGrid1->SetTextMatrix(1, 12, QStringLiteral("25.500"));
+    form.MSHFlexGrid1->SetTextMatrix(1, 13, QStringLiteral("0.500"));
+    form.MSHFlexGrid1->SetTextMatrix(2, 12, QStringLiteral("25.000"));
+    form.MSHFlexGrid1->SetTextMatrix(2, 13, QStringLiteral("0.500"));
+    form.Cartons().GridTotals();
+    EXPECT_EQ(QStringList({form.txtCheeseTot->text(), form.txtGrossWtTot->text(),
+                           form.txtTareWtTot->text(), form.txtQtyTot->text()}),
+              QStringList({"23", "50.500", "1.000", "49.500"}));
+    // A stored bill shown: its own totals, no item's stock.
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    form.Record().cmd(6)->click();
+    ProcessEvents();
+    ASSERT_EQ(form.txtBillNo->text(), QStringLiteral("S-1"));
+    EXPECT_EQ(QStringList({form.txtItmStk->text(), form.txtCheeseTot->text(),
+                           form.txtGrossWtTot->text(), form.txtTareWtTot->text()}),
+              QStringList({"", "12", "25.500", "0.500"}));
 }
 
 // The menus, the pad and the on-screen ledger open this form on its kind.
@@ -581,7 +738,7 @@ TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("180.00"));
     TypeKeys(QStringLiteral("175"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4675.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4675"));
 
     // Each Enter from here, and where the focus lands.
     const char* const walk[] = {"cmdGetVATADDName", nullptr,    "txtVATADDAmt",

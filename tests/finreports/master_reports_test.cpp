@@ -217,6 +217,11 @@ TEST_F(MasterReports, MillAndPayrollListsPrintEveryRowInOrder)
     Exec(QStringLiteral("insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode, RPM, "
                         "Noofspindle) values (1, 'TFO-2', 1, 9000, 120), (2, 'TFO-1', 2, 8500, "
                         "96)"));
+    Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values (901, "
+                        "'KAMAL JOBWORKS', '6500'), (902, 'AMIT WEAVING', '6500')"));
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, "
+                        "TakaNoPrefix) values (1, 'K-2', 901, 'K'), (2, 'A-1', 902, ''), (3, "
+                        "'K-1', 901, 'K')"));
     struct Case
     {
         const char* key;
@@ -240,6 +245,9 @@ TEST_F(MasterReports, MillAndPayrollListsPrintEveryRowInOrder)
         {"LoomsTwistingMcMaster",
          {"TFO-1|ANAND FAB|8500||96||", "TFO-2|SHIV WEAVERS|9000||120||"},
          "(Firm Name - Wise)"},
+        {"LoomsJbwkLoomsMaster",
+         {"2|A-1|AMIT WEAVING|", "3|K-1|KAMAL JOBWORKS|K", "1|K-2|KAMAL JOBWORKS|K"},
+         "Looms Master (Jobwork)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -2,16 +2,20 @@
 // no removal, repick, delete or update of the issue may undo, and the one loading write path with
 // its position rule held against two PCs.
 #include "DespatchFixture.h"
+#include "support/PickList.h"
 
 #include "jobwork/JobworkBeams.h"
 #include "jobwork/frmLoomsJobworkBeamIssueEntry.h"
+#include "jobwork/frmLoomsJobworkBeamLoadedEntry.h"
 #include "jobwork/frmLoomsJobworkBeamRecdEntry.h"
 #include "jobwork/frmLoomsJobworkLoomsMaster.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
 #include "shell/lookup/LookupCallback.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -281,6 +285,39 @@ TEST_F(JobworkBeams, ALoadedBeamKeepsItsLineAndItsLoading)
     Click(form, QStringLiteral("cmd(2)"));
     EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("BM-2 : ") + loaded);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkBeamIssueTrn")), 2);
+}
+
+// A loaded beam picked from the list shows its own loading date (the list shows it in the short
+// date format), and Load Beam, pressed to change its Bhiran tick, writes that date back.
+TEST_F(JobworkBeams, APickedLoadedBeamKeepsItsLoadingDate)
+{
+    SendTwo();
+    ASSERT_EQ(Load(QStringLiteral("BM-1"), kLoomA, QStringLiteral("Middle Beam")), QString());
+    auto& form = Open<frmLoomsJobworkBeamLoadedEntry>();
+    Click(form, QStringLiteral("cmdGetBeamNo"));
+    PickFromHelp(QStringLiteral("BM-1"));
+    ASSERT_EQ(form.txtBeamNo->text(), QStringLiteral("BM-1"));
+    EXPECT_EQ(form.dtBeamLoadedDt->date(), QDate(2024, 6, 1));
+    EXPECT_EQ(form.cboBeamPosition->currentText(), QStringLiteral("Middle Beam"));
+    form.chkBeamCompleted->setChecked(true);
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmdLoadBeam"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("This Beam Has Been Loaded / Updated..."));
+    EXPECT_EQ(Rows(QStringLiteral("select LoomCode, BeamLoadedDate, BeamPosition, BeamCompleted "
+                                  "from tbl_LoomsJbwkBeamIssueTrn where BeamNo = 'BM-1'")),
+              (QList<QVariantMap>{{{"LoomCode", kLoomA},
+                                   {"BeamLoadedDate", "2024-06-01"},
+                                   {"BeamPosition", "Middle Beam"},
+                                   {"BeamCompleted", "YES"}}}));
+
+    // A beam never loaded comes with today's date.
+    Click(form, QStringLiteral("cmdGetBeamNo"));
+    PickFromHelp(QStringLiteral("BM-2"));
+    ASSERT_EQ(form.txtBeamNo->text(), QStringLiteral("BM-2"));
+    EXPECT_EQ(form.dtBeamLoadedDt->date(), QDate::currentDate());
+    EXPECT_EQ(form.cboBeamPosition->currentText(), QStringLiteral("Lower Beam"));
 }
 
 TEST_F(JobworkBeams, OneUnfinishedBeamStandsAtALoomPosition)

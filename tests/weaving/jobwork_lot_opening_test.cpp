@@ -89,4 +89,32 @@ TEST_F(JobworkLotOpening, LotsAreStoredWithTheirSortKeysAndToldApartExactly)
         << boxes->Prompts().join('|').toStdString();
 }
 
+// A lot whose yarn has gone from the item master is still shown; an update is refused until its
+// yarn is picked again, and drops nothing.
+TEST_F(JobworkLotOpening, ALotWhoseYarnIsGoneIsShownAndAnUpdateKeepsIt)
+{
+    auto& form = Open<Form>();
+    Party(form, kParty, "ALPHA TRADERS");
+    Lot(form, 1, QStringLiteral("7"));
+    Lot(form, form.Lines().AddLine(), QStringLiteral("8"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    Exec(QStringLiteral("update tbl_LoomsJbwkPartyLotWiseOpStkTrn set ItemCodeForYarn = 999 "
+                        "where LotNo = '8'"));
+    Click(form, QStringLiteral("cmd(8)")); // Last: shown afresh
+    const FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("8"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QString());
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(boxes->Prompts().last(),
+              QStringLiteral("Item Not Entered...  Row No. = 2") + MsgLineBreak);
+    EXPECT_EQ(Rows(QStringLiteral("select LotNo, ItemCodeForYarn from "
+                                  "tbl_LoomsJbwkPartyLotWiseOpStkTrn order by RowNo")),
+              (QList<QVariantMap>{{{"LotNo", "7"}, {"ItemCodeForYarn", kYarn}},
+                                  {{"LotNo", "8"}, {"ItemCodeForYarn", 999}}}));
+}
+
 } // namespace

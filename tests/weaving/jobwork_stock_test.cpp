@@ -65,6 +65,15 @@ protected:
         source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
         return source;
     }
+    static JobworkStockSource LotWise()
+    {
+        JobworkStockSource source;
+        source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+        source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+        source.ByLot = true;
+        source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+        return source;
+    }
     static JobworkStockFilter Period(const QDate& from, const QDate& to,
                                      const QString& quantity = QStringLiteral("Kgs"))
     {
@@ -169,11 +178,7 @@ TEST_F(JobworkStock, LotsDifferingOnlyInCaseAreOneLotAndEachJobworkerHasItsOwn)
     Yarn(1, "2024-05-02", kParty, "Ab", 5);
     Received(2, "2024-05-03", kParty, "aB", 0);
     Yarn(2, "2024-05-04", kOtherParty, "AB", 1.5);
-    JobworkStockSource source;
-    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    source.ByLot = true;
-    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    const JobworkStockSource source = LotWise();
     const auto rows = Fill(source, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
                            QStringLiteral("TempTableRowNo, PartyName, LotNo, ItemName, InKgs, "
                                           "OutKgs, OpKgs, BalanceKgs, BalanceBroughtForward, "
@@ -215,6 +220,32 @@ TEST_F(JobworkStock, LotsDifferingOnlyInCaseAreOneLotAndEachJobworkerHasItsOwn)
     filter.Lot = QStringLiteral("ab");
     EXPECT_EQ(Fill(source, filter, QStringLiteral("TempTableRowNo, BalanceKgs")),
               (QList<QVariantMap>{{{"TempTableRowNo", 1}, {"BalanceKgs", 1.5}}}));
+}
+
+// Lots 7 and 07 share their sort key but are two lots: each keeps its own running balance.
+TEST_F(JobworkStock, LotsSharingASortKeyKeepTheirOwnBalances)
+{
+    Yarn(1, "2024-05-02", kParty, "7", 10);
+    Yarn(2, "2024-05-03", kParty, "07", 5);
+    Received(1, "2024-05-05", kParty, "7", 3);
+    const JobworkStockSource source = LotWise();
+    const QVariant none;
+    EXPECT_EQ(Fill(source, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
+                   QStringLiteral("LotNo, OpKgs, BalanceKgs, TotPartyLotWiseBalanceKgs")),
+              (QList<QVariantMap>{
+                  {{"LotNo", "07"},
+                   {"OpKgs", 0.0},
+                   {"BalanceKgs", 5.0},
+                   {"TotPartyLotWiseBalanceKgs", 5.0}},
+                  {{"LotNo", "7"},
+                   {"OpKgs", 0.0},
+                   {"BalanceKgs", 10.0},
+                   {"TotPartyLotWiseBalanceKgs", none}},
+                  {{"LotNo", "7"},
+                   {"OpKgs", 10.0},
+                   {"BalanceKgs", 7.0},
+                   {"TotPartyLotWiseBalanceKgs", 7.0}},
+              }));
 }
 
 TEST_F(JobworkStock, OneKindOfEmptyMaterialAtATime)
@@ -308,11 +339,7 @@ TEST_F(JobworkStock, AGeneratedYearClosesAtThePlainSignedSums)
     EXPECT_EQ(closing, plain);
     EXPECT_EQ(closing.size(), 4);
 
-    JobworkStockSource source;
-    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    source.ByLot = true;
-    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    const JobworkStockSource source = LotWise();
     Fill(source, Period(from, to), QStringLiteral("1"));
     EXPECT_EQ(
         Rows(QStringLiteral(

@@ -448,6 +448,29 @@ TEST_F(JobworkTakas, AComputedWeightSendsTheBoxBackToTheTakaNumber)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
 }
 
+// Moving between entries of one quality: each shows the quality's standard weight and weighs
+// its takas against it.
+TEST_F(JobworkTakas, AnEntryMovedToWeighsItsTakasAgainstItsQuality)
+{
+    Save(QStringLiteral("JC-1"), {{"", "100.00", "10.200"}});
+    Entry& form = Save(QStringLiteral("JC-2"), {{"", "100.00", "9.000"}});
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("2"))
+        << boxes->Prompts().join('|').toStdString();
+    Click(form, QStringLiteral("cmd(3)")); // Previous
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"));
+    const FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    EXPECT_EQ(form.txtStdWt->text(), QStringLiteral("9.500"));
+    EXPECT_EQ(
+        QStringList({grid.TextMatrix(1, Entry::colAvgWt), grid.TextMatrix(1, Entry::colShouldBe),
+                     grid.TextMatrix(1, Entry::colWtDiff)}),
+        QStringList({"10.200", "9.500", "0.700"}));
+    EXPECT_EQ(QStringList({form.txtTotShouldBeWt->text(), form.txtTotWtDiff->text()}),
+              QStringList({"9.500", "0.700"}));
+    Click(form, QStringLiteral("cmd(4)")); // Next
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colWtDiff), QStringLiteral("-0.500"));
+}
+
 // The serial number's caption of the received entries, and the "&Jhangad" button that stands for
 // the challan print: enabled while an entry is shown, doing nothing.
 TEST_F(JobworkTakas, TheHeaderSaysSerialNumberAndJhangadFollowsTheShownEntry)

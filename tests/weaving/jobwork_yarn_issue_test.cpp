@@ -240,7 +240,9 @@ TEST_F(JobworkYarnIssue, ACartonGoesToAJobworkerOnceAndNeverAfterLeavingTheStock
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueTrn")), 1);
 }
 
-TEST_F(JobworkYarnIssue, ALineWhoseYarnIsGoneIsNotShownAndAnUpdateDropsIt)
+// A line whose yarn has gone from the item master is still shown; an update is refused until its
+// yarn is picked again, and drops nothing.
+TEST_F(JobworkYarnIssue, ALineWhoseYarnIsGoneIsShownAndAnUpdateKeepsIt)
 {
     Challan(1, QStringLiteral("J-1"), {QStringLiteral("A-1"), QStringLiteral("A-2")});
     Exec(QStringLiteral("update tbl_LoomsJbwkYarnIssueTrn set ItemCodeForYarn = 999 where "
@@ -248,11 +250,18 @@ TEST_F(JobworkYarnIssue, ALineWhoseYarnIsGoneIsNotShownAndAnUpdateDropsIt)
     auto& form = Open<Form>();
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(6)"));
-    EXPECT_EQ(form.Challan().MSHFlexGrid1->Rows(), 2);
-    boxes->Answer(vbYes);
+    const FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("A-2"));
+    EXPECT_EQ(grid.TextMatrix(2, 4), QString());
+    boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(2)"));
-    EXPECT_EQ(Rows(QStringLiteral("select CartonNo from tbl_LoomsJbwkYarnIssueTrn")),
-              (QList<QVariantMap>{{{"CartonNo", "A-1"}}}));
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("Item Not Entered...  Row No. = 2\r\n\n"));
+    EXPECT_EQ(Rows(QStringLiteral("select CartonNo, ItemCodeForYarn from "
+                                  "tbl_LoomsJbwkYarnIssueTrn order by RowNo")),
+              (QList<QVariantMap>{{{"CartonNo", "A-1"}, {"ItemCodeForYarn", kYarn}},
+                                  {{"CartonNo", "A-2"}, {"ItemCodeForYarn", 999}}}));
 }
 
 TEST_F(JobworkYarnIssue, AReadLoginWritesNothing)

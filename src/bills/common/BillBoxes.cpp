@@ -112,6 +112,22 @@ QString AccountName(Connection& cn, qlonglong code)
         .toString();
 }
 
+std::optional<PartyTaxForm> TaxFormOfParty(Connection& cn, qlonglong account)
+{
+    const auto form = FirstRow(
+        cn,
+        QStringLiteral("SELECT tbl_SalePurchaseTaxMaster.Code, tbl_SalePurchaseTaxMaster.Name, "
+                       "tbl_SalePurchaseTaxMaster.SalePer FROM tbl_AccountMaster INNER JOIN "
+                       "tbl_SalePurchaseTaxMaster ON tbl_AccountMaster.SalePurchaseTaxCode = "
+                       "tbl_SalePurchaseTaxMaster.Code WHERE tbl_AccountMaster.Code = ?"),
+        {account});
+    if (!form)
+        return std::nullopt;
+    return PartyTaxForm{form->value(QStringLiteral("Code")).toLongLong(),
+                        form->value(QStringLiteral("Name")).toString(),
+                        form->value(QStringLiteral("SalePer")).toDouble()};
+}
+
 void ShowItemStock(const QLineEdit* itemCode, QLineEdit* stock)
 {
     Connection& cn = *CompanyConnection;

@@ -63,6 +63,15 @@ void FormatBox(QLineEdit* box, int decimals);
 
 // The account's name; empty when there is no such account.
 QString AccountName(Connection& connection, qlonglong code);
+// The sale / purchase tax form an account names: its Code, Name and SalePer; none when the account
+// names no tax form that exists.
+struct PartyTaxForm
+{
+    qlonglong Code = 0;
+    QString Name;
+    double SalePer = 0;
+};
+std::optional<PartyTaxForm> TaxFormOfParty(Connection& connection, qlonglong account);
 // The item's stock into `stock`: opening + purchases + returns in - sales - returns out, each as
 // a whole number; the box is left as it was when no item is given or the stock query has no row
 // for it.

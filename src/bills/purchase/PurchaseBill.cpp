@@ -63,6 +63,18 @@ double PurchaseVatBase(const PurchaseBill& bill, bool withFreight)
     return base.ToDouble();
 }
 
+double PurchaseAedBase(const PurchaseBill& bill)
+{
+    return (M(bill.Excise.Amt) + M(bill.ExciseSED.Amt)).ToDouble();
+}
+
+double PurchaseOctroiBase(const PurchaseBill& bill)
+{
+    return (M(bill.BasicAmt) + M(bill.Excise.Amt) + M(bill.ExciseSED.Amt) + M(bill.ExciseAED.Amt) +
+            M(bill.ExciseNCCD.Amt) + M(bill.VAT.Amt))
+        .ToDouble();
+}
+
 double PurchaseNetWeight(const PurchaseBill& bill)
 {
     Money total;

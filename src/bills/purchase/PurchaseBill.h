@@ -75,5 +75,10 @@ double PurchaseBillTotal(const PurchaseBill& bill);
 // The base of a weaving bill's VAT and additional VAT: sub-total - discount, + freight when
 // `withFreight` (VatCountWithFreight "YES").
 double PurchaseVatBase(const PurchaseBill& bill, bool withFreight);
+// The base of a weaving bill's additional duty (AED): BED + SED.
+double PurchaseAedBase(const PurchaseBill& bill);
+// The base of a weaving bill's octroi: sub-total + BED + SED + AED + NCCD + VAT (additional VAT,
+// freight and discount are not in it).
+double PurchaseOctroiBase(const PurchaseBill& bill);
 // The net weights of the lines, "#0.000", as the order book counts them.
 double PurchaseNetWeight(const PurchaseBill& bill);

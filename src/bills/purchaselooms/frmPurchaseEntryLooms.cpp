@@ -12,6 +12,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -83,27 +84,44 @@ void frmPurchaseEntryLooms::BuildCartonTab()
     auto box = [page](const char* name) {
         return Named<QLineEdit>(page, QString::fromLatin1(name));
     };
-    // The item boxes of the shared bill boxes: the item of the current carton and its stock,
-    // kept without being shown.
+    // The item boxes of the shared bill boxes: the item of the current carton, kept without being
+    // shown, and its stock.
     txtItmCode = box("txtItmCode");
     txtItmName = box("txtItmName");
     txtItmStk = box("txtItmStk");
-    HideAll({txtItmCode, txtItmName, txtItmStk});
+    HideAll({txtItmCode, txtItmName});
     MakeGridAndTotals(page);
     txtCheeseTot = box("txtCheeseTot");
     txtGrossWtTot = box("txtGrossWtTot");
     txtTareWtTot = box("txtTareWtTot");
-    for (QLineEdit* total : {txtCheeseTot, txtGrossWtTot, txtTareWtTot})
+    for (QLineEdit* total : {txtItmStk, txtCheeseTot, txtGrossWtTot, txtTareWtTot}) {
         total->setReadOnly(true);
-    HideAll({txtCheeseTot, txtGrossWtTot, txtTareWtTot});
+        SetBackColor(*total, LightOrange);
+    }
     txtGridTextBox = Named<QLineEdit>(page, QStringLiteral("txtGridTextBox"));
     MakeCartonGrid();
     rows.AddWide(MSHFlexGrid1, 8);
     auto caption = [page](const char* text) { return new QLabel(QString::fromLatin1(text), page); };
-    rows.Add(QStringLiteral("Totals :"),
-             {caption("Pcs:"), txtPiecesTot, caption("N. Wt :"), txtQtyTot, caption("Amt :"),
-              txtAmtTot, txtCheeseTot, txtGrossWtTot, txtTareWtTot, txtItmCode, txtItmName,
-              txtItmStk});
+    // The item's stock and the totals share one line under the grid, each box as narrow as its
+    // figures, so that the grid keeps its lines within the window.
+    auto* line = new QWidget(page);
+    auto* boxes = new QHBoxLayout(line);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->setSpacing(4);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             caption("Item Stock:"), txtItmStk, txtItmCode, txtItmName, caption("Totals :"),
+             caption("Pcs:"), txtPiecesTot, caption("Cheese :"), txtCheeseTot, caption("G.Wt :"),
+             txtGrossWtTot, caption("T.Wt :"), txtTareWtTot, caption("N. Wt :"), txtQtyTot,
+             caption("Amt :"), txtAmtTot}) {
+        w->setParent(line);
+        boxes->addWidget(w);
+    }
+    boxes->insertStretch(4);
+    for (QLineEdit* total : {txtItmStk, txtPiecesTot, txtCheeseTot})
+        total->setMaximumWidth(60);
+    for (QLineEdit* total : {txtGrossWtTot, txtTareWtTot, txtQtyTot, txtAmtTot})
+        total->setMaximumWidth(90);
+    rows.AddWide(line, 8);
 }
 
 void frmPurchaseEntryLooms::MakeCartonGrid()
@@ -191,7 +209,6 @@ void frmPurchaseEntryLooms::BuildTaxTab()
     txtBillAmtSub->setReadOnly(true);
     SetBackColor(*txtBillAmtSub, LightOrange);
     txtBillAmtTot = box("txtBillAmtTot");
-    txtBillAmtTot->setReadOnly(true);
 
     // The duties, octroi, the discount rate and basis and the tax form are kept with the bill
     // without being shown: a new bill has none, a stored one keeps its own.
@@ -323,8 +340,7 @@ void frmPurchaseEntryLooms::BuildLayout()
          txtExciseSEDPer,  txtExciseSEDAmt, txtExciseAEDPer, txtExciseAEDAmt, txtExciseNCCDPer,
          txtExciseNCCDAmt, txtOctroiPer,    txtOctroiAmt,    txtVATPer,       txtVATAmt,
          txtVATADDPer,     txtVATADDAmt,    txtFreightAmt,   txtDisPer,       txtDisAmt,
-         txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate,      txtPiecesTot,
-         txtQtyTot,        txtAmtTot},
+         txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate},
         MSHFlexGrid1);
 }
 

@@ -108,7 +108,11 @@ private:
     void AfterUpdate() override;
     void BeforeCommand(int index);
     void TakeLastVat();
-    void TaxRateLeft(QLineEdit* per, QLineEdit* amt, bool vat);
+    // The amount of a duty or tax from its rate on its base, when the rate box is left.
+    void TaxRateLeft(QLineEdit* per, QLineEdit* amt, double (*base)(const PurchaseBill&));
+    // A new bill's party brings its own tax form; a party without one leaves the boxes as they
+    // were.
+    void TakePartyTaxForm();
     // The carton grid's rules.
     void ValidateLine(int row, QString& message) override;
     bool VerifyGridTable(int row) override;

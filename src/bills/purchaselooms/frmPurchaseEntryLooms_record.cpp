@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <tuple>
 
 namespace {
 
@@ -194,6 +195,7 @@ void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
                             FormatNumber(line.Quantity, 3),
                             MoneyText(line.Rate),
                             MoneyText(line.Amount)};
+    txtItmStk->clear(); // the stock of the item last picked on another bill
     cartons_->ClearGrid();
     cartons_->LoadLines(rows);
     txtGridTextBox->hide();
@@ -251,8 +253,10 @@ void frmPurchaseEntryLooms::ClearFields()
     txtDueDate->setText(FormatDate(today));
     if (kind_ != QLatin1String("GenPur")) {
         DefaultBookCodeName();
-        if (PurchasePayMode == QLatin1String("Cash"))
+        if (PurchasePayMode == QLatin1String("Cash")) {
             DefaultPartyCodeName();
+            TakePartyTaxForm(); // the cash account's tax form, as a picked party's
+        }
     }
     showing_ = false;
 }
@@ -308,21 +312,20 @@ void frmPurchaseEntryLooms::BeforeCommand(int index)
 
 // ---- Amounts ------------------------------------------------------------------------------------
 
-void frmPurchaseEntryLooms::TaxRateLeft(QLineEdit* per, QLineEdit* amt, bool vat)
+void frmPurchaseEntryLooms::TaxRateLeft(QLineEdit* per, QLineEdit* amt,
+                                        double (*base)(const PurchaseBill&))
 {
     FormatBox(per, 2);
-    const PurchaseBill bill = BillFromBoxes();
-    const double base =
-        vat ? PurchaseVatBase(bill, VatCountWithFreight == QLatin1String("YES")) : bill.BasicAmt;
-    amt->setText(MoneyText(PurchaseTaxAmount(base, ValueOf(per))));
+    amt->setText(MoneyText(PurchaseTaxAmount(base(BillFromBoxes()), ValueOf(per))));
     CalcBillTotal();
 }
 
+// The total in whole rupees; a total typed over it stands until one of its parts changes.
 void frmPurchaseEntryLooms::CalcBillTotal()
 {
     if (showing_)
         return;
-    txtBillAmtTot->setText(MoneyText(PurchaseBillTotal(BillFromBoxes())));
+    txtBillAmtTot->setText(FormatNumber(PurchaseBillTotal(BillFromBoxes()), 0));
 }
 
 // ---- Look-ups -----------------------------------------------------------------------------------
@@ -391,22 +394,20 @@ void frmPurchaseEntryLooms::FindRecord(const QString& tag)
         if (t.next)
             RecordEntryForm::FocusIfUsable(t.next);
     }
-    // The party brings its own tax form.
-    if (HelpForField == QLatin1String("PartyName")) {
-        const qlonglong form =
-            FirstValue(*CompanyConnection,
-                       QStringLiteral("SELECT SalePurchaseTaxCode FROM tbl_AccountMaster WHERE "
-                                      "Code = ?"),
-                       {code.toLongLong()})
-                .toLongLong();
-        if (form != 0) {
-            txtSalePurTaxTypeCode->setText(QString::number(form));
-            txtSalePurTaxTypeName->setText(TaxFormName(form));
-        }
-    }
+    if (HelpForField == QLatin1String("PartyName"))
+        TakePartyTaxForm();
     // After the agent the user goes on with the carton's item.
     if (HelpForField == QLatin1String("AgentName"))
         JumpToNextField();
+}
+
+void frmPurchaseEntryLooms::TakePartyTaxForm()
+{
+    const auto form = TaxFormOfParty(*CompanyConnection, CodeOf(txtPartyCode));
+    if (!form)
+        return;
+    txtSalePurTaxTypeCode->setText(QString::number(form->Code));
+    txtSalePurTaxTypeName->setText(form->Name);
 }
 
 void frmPurchaseEntryLooms::JumpToNextField()
@@ -531,15 +532,22 @@ void frmPurchaseEntryLooms::WireKeys()
     });
 
     // Each duty and tax from its rate when the rate box is left; the total follows every part.
-    const std::pair<QLineEdit*, QLineEdit*> duties[] = {{txtExcPer, txtExcAmt},
-                                                        {txtExciseSEDPer, txtExciseSEDAmt},
-                                                        {txtExciseAEDPer, txtExciseAEDAmt},
-                                                        {txtExciseNCCDPer, txtExciseNCCDAmt},
-                                                        {txtOctroiPer, txtOctroiAmt}};
-    for (const auto& [per, amt] : duties)
-        On(per).LostFocus([this, per, amt] { TaxRateLeft(per, amt, false); });
-    On(txtVATPer).LostFocus([this] { TaxRateLeft(txtVATPer, txtVATAmt, true); });
-    On(txtVATADDPer).LostFocus([this] { TaxRateLeft(txtVATADDPer, txtVATADDAmt, true); });
+    // BED, SED and NCCD are worked on the sub-total, AED on BED and SED, octroi on the sub-total
+    // with the duties and VAT, VAT and additional VAT on their own base.
+    const auto onSubTotal = [](const PurchaseBill& bill) { return bill.BasicAmt; };
+    const auto onVatBase = [](const PurchaseBill& bill) {
+        return PurchaseVatBase(bill, VatCountWithFreight == QLatin1String("YES"));
+    };
+    const std::tuple<QLineEdit*, QLineEdit*, double (*)(const PurchaseBill&)> duties[] = {
+        {txtExcPer, txtExcAmt, onSubTotal},
+        {txtExciseSEDPer, txtExciseSEDAmt, onSubTotal},
+        {txtExciseAEDPer, txtExciseAEDAmt, &PurchaseAedBase},
+        {txtExciseNCCDPer, txtExciseNCCDAmt, onSubTotal},
+        {txtOctroiPer, txtOctroiAmt, &PurchaseOctroiBase},
+        {txtVATPer, txtVATAmt, onVatBase},
+        {txtVATADDPer, txtVATADDAmt, onVatBase}};
+    for (const auto& [per, amt, base] : duties)
+        On(per).LostFocus([this, per, amt, base] { TaxRateLeft(per, amt, base); });
     // A VAT amount typed over the computed one: cleaned as it is typed, the total follows, and
     // it is formatted when left (empty is 0).
     for (QLineEdit* amt : {txtVATAmt, txtVATADDAmt}) {
@@ -551,6 +559,11 @@ void frmPurchaseEntryLooms::WireKeys()
     }
     // The discount is the amount typed; its rate is kept with the bill and only formatted.
     On(txtDisPer).LostFocus([this] { FormatBox(txtDisPer, 2); });
+    // A total typed over the computed one is kept in whole rupees.
+    NumericKeysOnly(*this, {txtExcAmt, txtExciseSEDPer, txtExciseSEDAmt, txtExciseAEDPer,
+                            txtExciseAEDAmt, txtExciseNCCDPer, txtExciseNCCDAmt, txtOctroiPer,
+                            txtOctroiAmt, txtFreightAmt, txtDisAmt, txtBillAmtTot});
+    On(txtBillAmtTot).LostFocus([this] { FormatBox(txtBillAmtTot, 0); });
     for (QLineEdit* box : {txtOctroiAmt, txtFreightAmt, txtDisAmt})
         On(box).LostFocus([this, box] {
             FormatBox(box, 2);

@@ -423,17 +423,11 @@ void frmSaleEntry::PartyCodeChanged()
                 .toString());
         return;
     }
-    const auto form = FirstRow(
-        *CompanyConnection,
-        QStringLiteral("SELECT tbl_SalePurchaseTaxMaster.Code, tbl_SalePurchaseTaxMaster.Name, "
-                       "tbl_SalePurchaseTaxMaster.SalePer FROM tbl_AccountMaster INNER JOIN "
-                       "tbl_SalePurchaseTaxMaster ON tbl_AccountMaster.SalePurchaseTaxCode = "
-                       "tbl_SalePurchaseTaxMaster.Code WHERE tbl_AccountMaster.Code = ?"),
-        {CodeOf(txtPartyCode)});
+    const auto form = TaxFormOfParty(*CompanyConnection, CodeOf(txtPartyCode));
     if (!form)
         return;
-    txtSalePurTaxTypeCode->setText(form->value(QStringLiteral("Code")).toString());
-    txtSalePurTaxTypeName->setText(form->value(QStringLiteral("Name")).toString());
+    txtSalePurTaxTypeCode->setText(QString::number(form->Code));
+    txtSalePurTaxTypeName->setText(form->Name);
     if (!txtStPer->isHidden())
-        txtStPer->setText(MoneyText(form->value(QStringLiteral("SalePer")).toDouble()));
+        txtStPer->setText(MoneyText(form->SalePer));
 }
