@@ -2,6 +2,8 @@
 // choice and a cash book printed through the report engine.
 #include "BooksFixture.h"
 
+#include "bills/sale/SaleBillStore.h"
+#include "finreports/books/TempLedgerFill.h"
 #include "finreports/books/frmDataEntryReports.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -212,6 +215,56 @@ TEST_F(BooksForm, TheJournalPrintsOnlyItsPeriod)
     EXPECT_TRUE(text.contains(QStringLiteral("RAMESH TRADERS"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DISCOUNT")));
     EXPECT_FALSE(text.contains(QStringLiteral("CAPITAL A/C")));
+}
+
+// Another PC saves a bill while this one fills the year's ledger of every party: the fill holds
+// the company file a slice at a time, so the bill goes in between two slices (where a fill in one
+// transaction kept the file to the end and the bill failed as busy), and the ledger prints whole.
+TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
+{
+    const int slicing = SetTempLedgerSliceLines(3);
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (1, 'GREY POPLIN')"));
+    frmDataEntryReports& form = Open("LedgerReport");
+    ASSERT_TRUE(form.optAllParty->isChecked());
+    auto otherPc = OtherPc();
+    QString flagThen;
+    qlonglong linesThen = -1;
+    bool saved = false;
+    QString message;
+    QTimer::singleShot(0, [&] {
+        flagThen = otherPc->Scalar(QStringLiteral("select TempLedgerInUse from "
+                                                  "tbl_TempTablesInUse"))
+                       .toString();
+        linesThen = otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempLedger"))
+                        .toLongLong();
+        SaleBill bill;
+        bill.Date = D(2024, 9, 2);
+        bill.BVno = QStringLiteral("2");
+        bill.AccCode = 101;
+        bill.BookCode = 2;
+        SaleLine line;
+        line.ItemCode = 1;
+        line.Quantity = 10;
+        line.Rate = 25;
+        line.Amount = 250;
+        bill.Lines = {line};
+        saved = SaveSaleBill(*otherPc, bill, message);
+    });
+    const LaidOutReport* report = Run(form);
+    SetTempLedgerSliceLines(slicing);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    // The bill went in while the flag was held and part of the ledger was written.
+    EXPECT_EQ(flagThen, QStringLiteral("YES"));
+    EXPECT_GT(linesThen, 0);
+    EXPECT_LT(linesThen, 20);
+    EXPECT_TRUE(saved) << message.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan where BVno = '2'")), 1);
+    EXPECT_EQ(Value(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse")),
+              QStringLiteral("NO"));
+    // Every line numbered once, in print order.
+    EXPECT_EQ(Count(QStringLiteral("select count(distinct TempTableRowNo) from tbl_TempLedger")),
+              Count(QStringLiteral("select max(TempTableRowNo) from tbl_TempLedger")));
+    EXPECT_GE(report->recordCount, 20);
 }
 
 } // namespace
