@@ -208,10 +208,17 @@ QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
 
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
 {
-    {
+    // The last run's lines go a slice at a time too: a year's worth is as long to remove as to
+    // write.
+    while (true) {
         Transaction empty(connection);
-        connection.Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
+        const int removed = connection.Execute(
+            QStringLiteral("DELETE FROM tbl_TempLedger WHERE rowid IN (SELECT rowid FROM "
+                           "tbl_TempLedger ORDER BY rowid LIMIT ?)"),
+            {g_sliceLines});
         empty.Commit();
+        if (removed < g_sliceLines)
+            break;
     }
     const bool picked = request.accounts == TempLedgerRequest::Accounts::Selected ||
                         request.accounts == TempLedgerRequest::Accounts::AllBut;

@@ -31,6 +31,10 @@ struct ReportSourceQuery
 {
     QString sql;
     QVariantMap params;
+    // For a shared work table (tbl_Temp...), whose rows the run's in-use flag keeps as they are:
+    // the same rows a slice at a time, "rowid, *" from the rowid after :RptAfterRowid on, so that
+    // a year's lines do not hold the company file for the length of the read. Empty otherwise.
+    QString slicedSql;
 };
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
                                       const ReportFormulaValues& formulas,
