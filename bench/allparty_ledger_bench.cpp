@@ -4,7 +4,7 @@
 // lines, and the same fill held in one transaction (the earlier way). While a fill runs another
 // PC saves a small entry every 20 ms on a connection of its own: "otherMaxMs" is the longest any
 // of its saves took, "otherFailed" how many failed as busy (the busy timeout is ten seconds).
-// "firstPage" runs on to the first page of 48.rpt counted and laid out, as the preview shows it
+// "first page" runs on to the first page of 48.rpt counted and laid out, as the preview shows it
 // (the rest is counted in the background): the time from the click and the peak memory.
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
@@ -22,6 +22,7 @@
 #include <QFile>
 #include <atomic>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace allparty_ledger_bench {
@@ -147,7 +148,8 @@ enum Way
 {
     InSlices = 0,
     OneTransaction = 1,
-    FirstPage = 2
+    FirstPage = 2,
+    FirstPageAlone = 3 // the first page with no other PC at work
 };
 
 void BM_AllPartyLedgerFill(benchmark::State& state)
@@ -155,7 +157,11 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
     Year& year = YearOf(int(state.range(0)));
     const Way way = Way(state.range(1));
     ReportDefinition book;
-    if (way == FirstPage) {
+    const bool firstPage = way == FirstPage || way == FirstPageAlone;
+    // The report reads through the company's connection, as the program's does.
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
+    if (firstPage) {
         QFile rpt(QCoreApplication::applicationDirPath() +
                   QStringLiteral("/../bin/RPTFILES/48.rpt"));
         if (!rpt.open(QIODevice::ReadOnly))
@@ -164,7 +170,9 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
     }
     for (auto _ : state) {
         const PeakMemory peak;
-        OtherPc other(year.file);
+        std::optional<OtherPc> other;
+        if (way != FirstPageAlone)
+            other.emplace(year.file);
         {
             TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
             if (way == OneTransaction) {
@@ -174,7 +182,7 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
             } else {
                 FillTempLedger(*year.cn, AllParties());
             }
-            if (way == FirstPage) {
+            if (firstPage) {
                 ReportFormulaValues f(book);
                 f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
                 f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
@@ -189,13 +197,17 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
                 state.ResumeTiming();
             }
         }
-        other.Report(state);
+        if (other)
+            other->Report(state);
         peak.Report(state);
         state.counters["lines"] =
             year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
     }
-    state.SetLabel(way == InSlices ? "in slices" : way == OneTransaction ? "one transaction"
-                                                                          : "first page");
+    SetReportConnectionFinder(was);
+    state.SetLabel(way == InSlices         ? "in slices"
+                   : way == OneTransaction ? "one transaction"
+                   : way == FirstPage      ? "first page"
+                                           : "first page, no other PC");
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
@@ -215,8 +227,10 @@ BENCHMARK(BM_AllPartyLedgerFill)
     ->Args({100000, InSlices})
     ->Args({100000, OneTransaction})
     ->Args({100000, FirstPage})
+    ->Args({100000, FirstPageAlone})
     ->Args({1000000, InSlices})
     ->Args({1000000, OneTransaction})
-    ->Args({1000000, FirstPage});
+    ->Args({1000000, FirstPage})
+    ->Args({1000000, FirstPageAlone});
 
 } // namespace allparty_ledger_bench

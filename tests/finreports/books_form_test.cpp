@@ -6,11 +6,17 @@
 #include "finreports/books/TempLedgerFill.h"
 #include "finreports/books/frmDataEntryReports.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/system/AppSettings.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 
@@ -265,6 +271,32 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
     EXPECT_EQ(Count(QStringLiteral("select count(distinct TempTableRowNo) from tbl_TempLedger")),
               Count(QStringLiteral("select max(TempTableRowNo) from tbl_TempLedger")));
     EXPECT_GE(report->recordCount, 20);
+}
+
+// A report on the open company reads through the company's connection (its schema read once),
+// not a connection opened for the run; the connect string must still name the file with the
+// program's password, and a run inside an open transaction reads what is committed.
+TEST_F(BooksForm, AReportReadsThroughTheCompanysConnection)
+{
+    const ReportConnectionFinder finder = SetReportConnectionFinder(nullptr);
+    SetReportConnectionFinder(finder);
+    ASSERT_TRUE(finder);
+    const QString file = ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo"));
+    EXPECT_EQ(finder(ReportConnect), CompanyConnection.get());
+    EXPECT_EQ(finder(JetConnectString(file, AppSettings::DbPassword())), CompanyConnection.get());
+    EXPECT_EQ(finder(JetConnectString(file, QStringLiteral("wrong"))), nullptr);
+    EXPECT_EQ(finder(JetConnectString(ProgramFolderFile(QString::fromLatin1(kTemplateFileName)),
+                                      AppSettings::DbPassword())),
+              nullptr);
+    {
+        Transaction open(Db());
+        EXPECT_EQ(finder(ReportConnect), nullptr);
+    }
+    // The cash book printed through it.
+    frmDataEntryReports& form = Open("CashEntry");
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_TRUE(report->PageText(0).join(u'\n').contains(QStringLiteral("RAMESH TRADERS")));
 }
 
 } // namespace

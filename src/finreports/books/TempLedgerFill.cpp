@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QVariantMap>
 #include <algorithm>
 #include <utility>
@@ -13,9 +14,11 @@
 namespace {
 
 // Lines a slice of the fill writes at most, but for one day of one account, which is never cut.
-int g_sliceLines = 20000;
+int g_sliceLines = 10000;
 // Accounts a slice names at most (the statement binds that many codes, unused ones null).
 constexpr int kSliceAccounts = 256;
+// The pause between two committed slices, in which another PC takes the file.
+constexpr int kSliceGapMs = 10;
 
 // The accounts of the book as a condition on tbl_AccountMaster a; picked names are bound as
 // parameters :Name1, :Name2, ...
@@ -166,6 +169,19 @@ void BindSlice(const Slice& slice, QVariantMap& params)
     params.insert(QStringLiteral("SliceUntil"), slice.until);
 }
 
+// After a slice has committed (outside a transaction of the caller's), the file is free: the
+// window repaints, the run's timers (the work-table flag's renewal) run, and a PC waiting to save
+// finds the file free before the next slice takes it (a waiter looks again every millisecond or
+// few).
+void BetweenSlices(Connection& connection)
+{
+    if (connection.TransLevel() > 0)
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(kSliceGapMs);
+}
+
 // Writes one slice in a transaction of its own (a savepoint inside the caller's); returns the
 // lines written.
 int WriteSlice(Connection& connection, const QString& sql, const Slice& slice,
@@ -176,11 +192,7 @@ int WriteSlice(Connection& connection, const QString& sql, const Slice& slice,
     Transaction write(connection);
     const int lines = connection.Execute(sql, params);
     write.Commit();
-    if (connection.TransLevel() == 0 && QCoreApplication::instance()) {
-        // The file is free between slices: the window repaints, and the run's timers (the
-        // work-table flag's renewal) run.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    BetweenSlices(connection);
     return lines;
 }
 
@@ -219,6 +231,7 @@ bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
         empty.Commit();
         if (removed < g_sliceLines)
             break;
+        BetweenSlices(connection);
     }
     const bool picked = request.accounts == TempLedgerRequest::Accounts::Selected ||
                         request.accounts == TempLedgerRequest::Accounts::AllBut;

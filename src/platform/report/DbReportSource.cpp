@@ -169,13 +169,22 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
 
 namespace {
 
+ReportConnectionFinder& Finder()
+{
+    static ReportConnectionFinder finder;
+    return finder;
+}
+
 RecordTable ReadSource(const QString& connect, const ReportDefinition& definition,
                        const ReportFormulaValues& formulas, const QString& selection, bool packed)
 {
     if (definition.source.isEmpty())
         return {}; // a form printed from its formulas alone
-    Connection connection;
-    connection.Open(connect);
+    Connection* kept = Finder() ? Finder()(connect) : nullptr;
+    Connection own;
+    if (!kept)
+        own.Open(connect);
+    Connection& connection = kept ? *kept : own;
     const ReportSourceQuery query =
         DbReportSourceQuery(connection, definition, formulas, selection);
     RecordTable table;
@@ -255,4 +264,9 @@ RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinit
                                      const ReportFormulaValues& formulas, const QString& selection)
 {
     return ReadSource(connect, definition, formulas, selection, true);
+}
+
+ReportConnectionFinder SetReportConnectionFinder(ReportConnectionFinder finder)
+{
+    return std::exchange(Finder(), std::move(finder));
 }
