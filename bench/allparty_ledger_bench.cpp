@@ -186,9 +186,9 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
                 ReportFormulaValues f(book);
                 f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
                 f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
-                const auto pages = PageReport(book, f, ReadDbReportSourcePacked(year.connect, book, f),
-                                              QString(),
-                                              {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")});
+                const auto pages =
+                    PageReport(book, f, ReadDbReportSourcePacked(year.connect, book, f), QString(),
+                               {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")});
                 const LaidOutPage first = pages->PageSoFar(0);
                 benchmark::DoNotOptimize(first.lines.data());
                 state.counters["countedThen"] = double(pages->PagesCounted());

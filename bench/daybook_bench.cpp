@@ -58,8 +58,8 @@ void BM_DayBookOfOneDay(benchmark::State& state)
     Connection company;
     company.Open(c.connect);
     const bool kept = state.range(0) != 0;
-    const ReportConnectionFinder was = SetReportConnectionFinder(
-        [&](const QString&) { return kept ? &company : nullptr; });
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return kept ? &company : nullptr; });
     ReportFormulaValues f(c.def);
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     int iteration = 0;
@@ -76,7 +76,12 @@ void BM_DayBookOfOneDay(benchmark::State& state)
     SetReportConnectionFinder(was);
     state.SetLabel(kept ? "company's connection" : "a connection a run");
 }
-BENCHMARK(BM_DayBookOfOneDay)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DayBookOfOneDay)
+    ->ArgName("kept")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // The plain run: the same rows by one indexed query on a bare handle.
 void BM_PlainDayBookRows(benchmark::State& state)

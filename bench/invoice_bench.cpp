@@ -95,8 +95,8 @@ void BM_InvoiceReport(benchmark::State& state)
     InvoiceCompany& c = Company();
     const int count = int(state.range(0));
     const bool kept = state.range(1) != 0;
-    const ReportConnectionFinder was = SetReportConnectionFinder(
-        [&](const QString&) { return kept ? c.cn.get() : nullptr; });
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return kept ? c.cn.get() : nullptr; });
     ReportFormulaValues f(c.def);
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     f.Apply(QStringLiteral("For='For  SHREE TEXTILES'"));

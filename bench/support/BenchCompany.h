@@ -13,9 +13,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
-#include <string>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 
 inline QTemporaryDir& BenchHome()
 {

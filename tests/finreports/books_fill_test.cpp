@@ -208,12 +208,12 @@ TEST_F(BooksFill, AFillInSlicesWritesTheLinesOfAFillInOnePiece)
     SetTempLedgerSliceLines(slicing);
     SetTempLedgerSliceLines(1);
     EXPECT_EQ(Lines(picked),
-              (QStringList{"CASH|2024-07-15|RENT|0|500|5500|6000", "CASH|2024-07-15|RENT|0|120|5380|6000",
-                           "CASH|2024-07-15|RENT|0|80|5300|6000",
-                           "CASH|2024-08-20|STATE BANK|0|1500|3800|6000",
-                           "RENT|2024-07-15|CASH|500|0|500|0", "RENT|2024-07-15|CASH|120|0|620|0",
-                           "RENT|2024-07-15|CASH|80|0|700|0",
-                           "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|1000|0"}));
+              (QStringList{
+                  "CASH|2024-07-15|RENT|0|500|5500|6000", "CASH|2024-07-15|RENT|0|120|5380|6000",
+                  "CASH|2024-07-15|RENT|0|80|5300|6000",
+                  "CASH|2024-08-20|STATE BANK|0|1500|3800|6000", "RENT|2024-07-15|CASH|500|0|500|0",
+                  "RENT|2024-07-15|CASH|120|0|620|0", "RENT|2024-07-15|CASH|80|0|700|0",
+                  "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|1000|0"}));
     SetTempLedgerSliceLines(slicing);
 }
 

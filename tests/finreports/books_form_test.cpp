@@ -8,12 +8,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/DbReportSource.h"
-#include "platform/system/AppSettings.h"
-#include "shell/data/ConnectStrings.h"
-#include "shell/data/ProgramFiles.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -238,11 +238,12 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
     bool saved = false;
     QString message;
     QTimer::singleShot(0, [&] {
-        flagThen = otherPc->Scalar(QStringLiteral("select TempLedgerInUse from "
-                                                  "tbl_TempTablesInUse"))
+        flagThen = otherPc
+                       ->Scalar(QStringLiteral("select TempLedgerInUse from "
+                                               "tbl_TempTablesInUse"))
                        .toString();
-        linesThen = otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempLedger"))
-                        .toLongLong();
+        linesThen =
+            otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempLedger")).toLongLong();
         SaleBill bill;
         bill.Date = D(2024, 9, 2);
         bill.BVno = QStringLiteral("2");

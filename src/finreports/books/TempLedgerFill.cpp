@@ -184,8 +184,8 @@ void BetweenSlices(Connection& connection)
 
 // Writes one slice in a transaction of its own (a savepoint inside the caller's); returns the
 // lines written.
-int WriteSlice(Connection& connection, const QString& sql, const Slice& slice,
-               QVariantMap& params, int linesBefore)
+int WriteSlice(Connection& connection, const QString& sql, const Slice& slice, QVariantMap& params,
+               int linesBefore)
 {
     BindSlice(slice, params);
     params.insert(QStringLiteral("LinesBefore"), linesBefore);

@@ -22,6 +22,13 @@ QString Inner(const QString& sql)
     return inner;
 }
 
+// The source could not be read: the file, the source and the data layer's words.
+ReportError Unreadable(const ReportDefinition& definition, const DbError& e)
+{
+    return ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
+                           .arg(definition.fileName, definition.source, e.Text()));
+}
+
 Recordset Run(const QString& sql, Connection& connection, const QVariantMap& params,
               const ReportDefinition& definition)
 {
@@ -30,8 +37,7 @@ Recordset Run(const QString& sql, Connection& connection, const QVariantMap& par
         rs.Open(sql, connection, params);
         return rs;
     } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                              .arg(definition.fileName, definition.source, e.Text()));
+        throw Unreadable(definition, e);
     }
 }
 
@@ -161,8 +167,7 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
         }
         query.slicedSql = SlicedWorkTableSql(connection, definition.source, query.sql);
     } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                              .arg(definition.fileName, definition.source, e.Text()));
+        throw Unreadable(definition, e);
     }
     return query;
 }
@@ -212,9 +217,7 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
             }
             table.packed = std::move(store);
         } catch (const DbError& e) {
-            throw ReportError(
-                QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                    .arg(definition.fileName, definition.source, e.Text()));
+            throw Unreadable(definition, e);
         }
         return table;
     }
@@ -231,9 +234,7 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
                 store->Append(stmt, 0);
             table.packed = std::move(store);
         } catch (const DbError& e) {
-            throw ReportError(
-                QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                    .arg(definition.fileName, definition.source, e.Text()));
+            throw Unreadable(definition, e);
         }
         return table;
     }
