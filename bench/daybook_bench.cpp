@@ -50,9 +50,16 @@ QDate DayOf(int iteration)
     return QDate(2011, 4, 1).addDays((iteration * 37) % 365);
 }
 
+// The program reads through the company's open connection; `kept` = 0 opens one for each run, as
+// the engine did before.
 void BM_DayBookOfOneDay(benchmark::State& state)
 {
     DayBookCompany& c = Company();
+    Connection company;
+    company.Open(c.connect);
+    const bool kept = state.range(0) != 0;
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return kept ? &company : nullptr; });
     ReportFormulaValues f(c.def);
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     int iteration = 0;
@@ -66,8 +73,15 @@ void BM_DayBookOfOneDay(benchmark::State& state)
         state.counters["pages"] = double(r.pages.size());
         benchmark::DoNotOptimize(r.pages.data());
     }
+    SetReportConnectionFinder(was);
+    state.SetLabel(kept ? "company's connection" : "a connection a run");
 }
-BENCHMARK(BM_DayBookOfOneDay)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DayBookOfOneDay)
+    ->ArgName("kept")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // The plain run: the same rows by one indexed query on a bare handle.
 void BM_PlainDayBookRows(benchmark::State& state)

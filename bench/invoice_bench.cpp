@@ -88,10 +88,15 @@ int FirstOfRange(int iteration, int count)
     return 1 + (iteration * 7919) % (kBills - count);
 }
 
+// Read through the company's open connection, as the program does (`kept` = 0: a connection
+// opened for each run, as the engine did before).
 void BM_InvoiceReport(benchmark::State& state)
 {
     InvoiceCompany& c = Company();
     const int count = int(state.range(0));
+    const bool kept = state.range(1) != 0;
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return kept ? c.cn.get() : nullptr; });
     ReportFormulaValues f(c.def);
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     f.Apply(QStringLiteral("For='For  SHREE TEXTILES'"));
@@ -106,8 +111,16 @@ void BM_InvoiceReport(benchmark::State& state)
         state.counters["pages"] = double(r.pages.size());
         benchmark::DoNotOptimize(r.pages.data());
     }
+    SetReportConnectionFinder(was);
 }
-BENCHMARK(BM_InvoiceReport)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_InvoiceReport)
+    ->ArgNames({"bills", "kept"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 void BM_InvoiceText(benchmark::State& state)
 {

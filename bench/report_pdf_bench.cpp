@@ -20,43 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <string>
 
 namespace report_pdf_bench {
-
-// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
-double StatusMb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0)
-            return std::stod(line.substr(prefix.size())) / 1024.0; // kB
-    }
-    return 0;
-}
-
-// The peak of one run: the high-water mark is reset to what the process holds now.
-class PeakMemory
-{
-public:
-    PeakMemory()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        m_before = StatusMb("VmRSS");
-    }
-    void Report(benchmark::State& state) const
-    {
-        const double peak = StatusMb("VmHWM");
-        state.counters["peakMB"] = peak;
-        state.counters["grewMB"] = peak - m_before;
-    }
-
-private:
-    double m_before = 0;
-};
 
 struct LedgerBook
 {

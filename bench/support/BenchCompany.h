@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 
 inline QTemporaryDir& BenchHome()
 {
@@ -147,4 +149,38 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+};
+
+// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS").
+inline double StatusMb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size())) / 1024.0; // kB
+    }
+    return 0;
+}
+
+// The peak of one run: the high-water mark is reset to what the process holds now. "peakMB" is the
+// process's high-water mark over the run, "grewMB" how far it rose above what it held before.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        m_before = StatusMb("VmRSS");
+    }
+    void Report(benchmark::State& state) const
+    {
+        const double peak = StatusMb("VmHWM");
+        state.counters["peakMB"] = peak;
+        state.counters["grewMB"] = peak - m_before;
+    }
+
+private:
+    double m_before = 0;
 };

@@ -185,4 +185,44 @@ TEST_F(BooksFill, PickedAccountsAreMatchedByNameAsTyped)
     EXPECT_TRUE(Lines(Request(Accounts::Selected)).isEmpty());
 }
 
+// A fill cut into slices of a line or a few (whole accounts, a long ledger cut by date but never
+// within a day, its running balance carried on) writes the lines and numbers of a fill in one
+// piece.
+TEST_F(BooksFill, AFillInSlicesWritesTheLinesOfAFillInOnePiece)
+{
+    Post("CEP", 2, D(2024, 7, 15), {{105, 1, 120, 0}, {1, 105, 0, 120}});
+    Post("CEP", 3, D(2024, 7, 15), {{105, 1, 80, 0}, {1, 105, 0, 80}});
+    const auto numbered = [&](const TempLedgerRequest& request) {
+        QStringList lines = Lines(request);
+        lines << Value(QStringLiteral("select group_concat(TempTableRowNo) from (select "
+                                      "TempTableRowNo from tbl_TempLedger order by rowid)"))
+                     .toString();
+        return lines;
+    };
+    TempLedgerRequest picked = Request(Accounts::Selected, D(2024, 7, 1));
+    picked.names = QStringList{QStringLiteral("CASH"), QStringLiteral("RENT")};
+    const TempLedgerRequest requests[] = {Request(Accounts::All),
+                                          Request(Accounts::All, D(2024, 10, 1)), picked};
+    const int slicing = SetTempLedgerSliceLines(1000);
+    for (const TempLedgerRequest& request : requests) {
+        SetTempLedgerSliceLines(1000);
+        const QStringList whole = numbered(request);
+        for (int lines : {1, 2, 3}) {
+            SCOPED_TRACE(lines);
+            SetTempLedgerSliceLines(lines);
+            EXPECT_EQ(numbered(request), whole);
+        }
+    }
+    SetTempLedgerSliceLines(slicing);
+    SetTempLedgerSliceLines(1);
+    EXPECT_EQ(Lines(picked),
+              (QStringList{
+                  "CASH|2024-07-15|RENT|0|500|5500|6000", "CASH|2024-07-15|RENT|0|120|5380|6000",
+                  "CASH|2024-07-15|RENT|0|80|5300|6000",
+                  "CASH|2024-08-20|STATE BANK|0|1500|3800|6000", "RENT|2024-07-15|CASH|500|0|500|0",
+                  "RENT|2024-07-15|CASH|120|0|620|0", "RENT|2024-07-15|CASH|80|0|700|0",
+                  "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|1000|0"}));
+    SetTempLedgerSliceLines(slicing);
+}
+
 } // namespace

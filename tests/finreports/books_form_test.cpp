@@ -2,13 +2,21 @@
 // choice and a cash book printed through the report engine.
 #include "BooksFixture.h"
 
+#include "bills/sale/SaleBillStore.h"
+#include "finreports/books/TempLedgerFill.h"
 #include "finreports/books/frmDataEntryReports.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 
@@ -17,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -212,6 +221,83 @@ TEST_F(BooksForm, TheJournalPrintsOnlyItsPeriod)
     EXPECT_TRUE(text.contains(QStringLiteral("RAMESH TRADERS"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("DISCOUNT")));
     EXPECT_FALSE(text.contains(QStringLiteral("CAPITAL A/C")));
+}
+
+// Another PC saves a bill while this one fills the year's ledger of every party: the fill holds
+// the company file a slice at a time, so the bill goes in between two slices (where a fill in one
+// transaction kept the file to the end and the bill failed as busy), and the ledger prints whole.
+TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
+{
+    const int slicing = SetTempLedgerSliceLines(3);
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (1, 'GREY POPLIN')"));
+    frmDataEntryReports& form = Open("LedgerReport");
+    ASSERT_TRUE(form.optAllParty->isChecked());
+    auto otherPc = OtherPc();
+    QString flagThen;
+    qlonglong linesThen = -1;
+    bool saved = false;
+    QString message;
+    QTimer::singleShot(0, [&] {
+        flagThen = otherPc
+                       ->Scalar(QStringLiteral("select TempLedgerInUse from "
+                                               "tbl_TempTablesInUse"))
+                       .toString();
+        linesThen =
+            otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempLedger")).toLongLong();
+        SaleBill bill;
+        bill.Date = D(2024, 9, 2);
+        bill.BVno = QStringLiteral("2");
+        bill.AccCode = 101;
+        bill.BookCode = 2;
+        SaleLine line;
+        line.ItemCode = 1;
+        line.Quantity = 10;
+        line.Rate = 25;
+        line.Amount = 250;
+        bill.Lines = {line};
+        saved = SaveSaleBill(*otherPc, bill, message);
+    });
+    const LaidOutReport* report = Run(form);
+    SetTempLedgerSliceLines(slicing);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    // The bill went in while the flag was held and part of the ledger was written.
+    EXPECT_EQ(flagThen, QStringLiteral("YES"));
+    EXPECT_GT(linesThen, 0);
+    EXPECT_LT(linesThen, 20);
+    EXPECT_TRUE(saved) << message.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan where BVno = '2'")), 1);
+    EXPECT_EQ(Value(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse")),
+              QStringLiteral("NO"));
+    // Every line numbered once, in print order.
+    EXPECT_EQ(Count(QStringLiteral("select count(distinct TempTableRowNo) from tbl_TempLedger")),
+              Count(QStringLiteral("select max(TempTableRowNo) from tbl_TempLedger")));
+    EXPECT_GE(report->recordCount, 20);
+}
+
+// A report on the open company reads through the company's connection (its schema read once),
+// not a connection opened for the run; the connect string must still name the file with the
+// program's password, and a run inside an open transaction reads what is committed.
+TEST_F(BooksForm, AReportReadsThroughTheCompanysConnection)
+{
+    const ReportConnectionFinder finder = SetReportConnectionFinder(nullptr);
+    SetReportConnectionFinder(finder);
+    ASSERT_TRUE(finder);
+    const QString file = ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo"));
+    EXPECT_EQ(finder(ReportConnect), CompanyConnection.get());
+    EXPECT_EQ(finder(JetConnectString(file, AppSettings::DbPassword())), CompanyConnection.get());
+    EXPECT_EQ(finder(JetConnectString(file, QStringLiteral("wrong"))), nullptr);
+    EXPECT_EQ(finder(JetConnectString(ProgramFolderFile(QString::fromLatin1(kTemplateFileName)),
+                                      AppSettings::DbPassword())),
+              nullptr);
+    {
+        Transaction open(Db());
+        EXPECT_EQ(finder(ReportConnect), nullptr);
+    }
+    // The cash book printed through it.
+    frmDataEntryReports& form = Open("CashEntry");
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_TRUE(report->PageText(0).join(u'\n').contains(QStringLiteral("RAMESH TRADERS")));
 }
 
 } // namespace

@@ -257,6 +257,43 @@ TEST_F(DbReportSourceTest, PushedValuesAreBoundAndColumnsComeFromTheSource)
 }
 
 // The declared types SQLite gives number affinity, whose columns take a plain numeric range.
+// A work table is read a slice of rows at a time, so that a year's lines do not hold the company
+// file for the length of the read: the rows are those of one read, in the order they were written,
+// with and without a pushed selection, however many slices they take.
+TEST_F(DbReportSourceTest, AWorkTableReadInSlicesGivesTheRowsOfOneRead)
+{
+    {
+        auto cn = OpenCompanyFile("Co1");
+        cn->Execute("CREATE TABLE tbl_TempSliced (LineNo INTEGER, Party TEXT)");
+        // Written out of order, with gaps in the rowids, across three slices and a part.
+        cn->Execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                    "65000) INSERT INTO tbl_TempSliced (rowid, LineNo, Party) SELECT 3 * i + 7, "
+                    "(i * 7919) % 65001, CASE WHEN i % 3 = 0 THEN 'ALPHA' ELSE 'BETA' END FROM n");
+    }
+    const ReportDefinition def = ParseReportDefinition(
+        R"({"source": "tbl_TempSliced", "formulas": {"Title": ""},
+            "columns": [{"field": "LineNo"}, {"field": "Party"}]})",
+        "sliced.rpt");
+    const ReportFormulaValues formulas(def);
+    const QString connect = OdbcConnectString("Co1", m_file, AppSettings::DbPassword());
+    for (const char* selection : {"", "{tbl_TempSliced.Party} = 'ALPHA'"}) {
+        SCOPED_TRACE(selection);
+        const RecordTable packed =
+            ReadDbReportSourcePacked(connect, def, formulas, QString::fromLatin1(selection));
+        const RecordTable plain =
+            ReadDbReportSource(connect, def, formulas, QString::fromLatin1(selection));
+        EXPECT_EQ(packed.fields, (QStringList{"LineNo", "Party"}));
+        ASSERT_EQ(packed.RowCount(), int(plain.rows.size()));
+        EXPECT_EQ(packed.RowCount(), *selection ? 21667 : 65001);
+        bool same = true;
+        for (int r = 0; r < packed.RowCount() && same; ++r)
+            same = packed.Value(r, 0) == plain.rows[std::size_t(r)][0] &&
+                   packed.Value(r, 1) == plain.rows[std::size_t(r)][1];
+        EXPECT_TRUE(same);
+        EXPECT_EQ(packed.Value(1, 0).toInt(), *selection ? 3 * 7919 % 65001 : 7919);
+    }
+}
+
 TEST(NumericAffinityTest, FollowsSqliteRules)
 {
     // INT is read before CHAR: "CHARINT" is an INTEGER column.

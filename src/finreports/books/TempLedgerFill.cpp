@@ -1,10 +1,24 @@
 #include "finreports/books/TempLedgerFill.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QVariantMap>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Lines a slice of the fill writes at most, but for one day of one account, which is never cut.
+int g_sliceLines = 10000;
+// Accounts a slice names at most (the statement binds that many codes, unused ones null).
+constexpr int kSliceAccounts = 256;
+// The pause between two committed slices, in which another PC takes the file.
+constexpr int kSliceGapMs = 10;
 
 // The accounts of the book as a condition on tbl_AccountMaster a; picked names are bound as
 // parameters :Name1, :Name2, ...
@@ -32,35 +46,40 @@ QString AccountCondition(const TempLedgerRequest& request, QVariantMap& params)
            placeholders.join(QStringLiteral(", ")) + u')';
 }
 
-// Accounts first (each with its opening balance and whether it moved in the period, by index
-// seeks of its own rows), then their rows of the period by the same index, then the running
-// balances summed per account in print order by a window function, whose sort also gives the
-// insertion order and the line numbers 1, 2, 3, ...: one statement, no round trip per line and no
-// second pass over the table.
+// One slice of the fill: the accounts named by :Code1..:CodeN (each with its opening balance and
+// whether it moved in the period, by index seeks of its own rows), then their rows dated from
+// :SliceFrom up to :SliceUntil by the same index, then the running balances summed per account in
+// print order by a window function, whose sort also gives the insertion order and the line numbers
+// after :LinesBefore: one statement, no round trip per line and no second pass over the table. An
+// account cut into slices by date carries into each the movement of its earlier slices (Before).
 const char* const kFill = R"sql(
 WITH accs AS MATERIALIZED (
     SELECT a.Code AS AccCode, a.Name AS Name,
            round(a.OpBal + coalesce((SELECT Sum(x.Damt) - Sum(x.Camt) FROM tbl_TrnMan x
                                      WHERE x.AccCode = a.Code AND x.Date < :FromDate
                                        AND x.Type <> 'ZZZ'), 0), 4) AS OpBal,
+           coalesce((SELECT Sum(b.Damt) - Sum(b.Camt) FROM tbl_TrnMan b
+                     WHERE b.AccCode = a.Code AND b.Date >= :FromDate AND b.Date < :SliceFrom
+                       AND b.Type <> 'ZZZ'), 0) AS Before,
            EXISTS (SELECT 1 FROM tbl_TrnMan y
                    WHERE y.AccCode = a.Code AND y.Date >= :FromDate AND y.Date <= :ToDate
                      AND y.Type <> 'ZZZ' AND (y.Damt <> 0 OR y.Camt <> 0)) AS Moved
     FROM tbl_AccountMaster a
-    WHERE a.Code > 0 AND (%1)),
+    WHERE a.Code > 0 AND (%1) AND a.Code IN (%2)),
 lines AS (
     SELECT t.rowid AS Rid, t.AccCode, t.Date, t.Date AS SortDate, t.Type, t.SrNo, t.RefAccCode,
            t.Damt, t.Camt, t.Discr, t.BVno, t.ChqDdNo, t.InvoiceNo
     FROM accs JOIN tbl_TrnMan t ON t.AccCode = accs.AccCode
-    WHERE t.Date >= :FromDate AND t.Date <= :ToDate AND t.Type <> 'ZZZ'
+    WHERE t.Date >= :SliceFrom AND t.Date < :SliceUntil AND t.Date <= :ToDate
+      AND t.Type <> 'ZZZ'
     UNION ALL
     SELECT NULL, accs.AccCode, NULL, :FromDate, 'ZZZ', NULL, NULL, 0, 0, NULL, NULL, NULL, NULL
     FROM accs
-    WHERE accs.OpBal <> 0 AND NOT accs.Moved)
+    WHERE accs.OpBal <> 0 AND NOT accs.Moved AND :SliceFrom = :FromDate)
 INSERT INTO tbl_TempLedger (TempTableRowNo, Date, Day, MainCode, MainName, RefCode, RefName,
                             Damt, Camt, Balance, OpBal, BalCarry, InvoiceNo, Discr, BVno, ChqDdNo,
                             Type, SrNo)
-SELECT row_number() OVER (
+SELECT :LinesBefore + row_number() OVER (
            ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid),
        l.Date,
        CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN ', ' || CASE strftime('%w', l.Date)
@@ -73,7 +92,7 @@ SELECT row_number() OVER (
                 CASE WHEN :Details THEN 'JOURNAL ENTRY:' || coalesce(l.Discr, '') END
             ELSE r.Name END,
        l.Damt, l.Camt,
-       round(accs.OpBal + Sum(l.Damt - l.Camt) OVER (
+       round(accs.OpBal + accs.Before + Sum(l.Damt - l.Camt) OVER (
                  PARTITION BY accs.Name, l.AccCode
                  ORDER BY l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid
                  ROWS UNBOUNDED PRECEDING), 4),
@@ -91,25 +110,185 @@ LEFT JOIN tbl_AccountMaster r ON r.Code = l.RefAccCode
 ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid
 )sql";
 
+// The accounts of the book in print order, each with the number of its lines in the period.
+const char* const kPlan = R"sql(
+SELECT a.Code,
+       (SELECT count(*) FROM tbl_TrnMan t
+        WHERE t.AccCode = a.Code AND t.Date >= :FromDate AND t.Date <= :ToDate
+          AND t.Type <> 'ZZZ')
+FROM tbl_AccountMaster a
+WHERE a.Code > 0 AND (%1)
+ORDER BY a.Name, a.Code
+)sql";
+
+// The date of an account's line `offset` lines into its period from `from` (the start of the next
+// slice of a long ledger), and the first date after a day.
+const char* const kNthDate = R"sql(
+SELECT Date FROM tbl_TrnMan
+WHERE AccCode = :Code AND Date >= :SliceFrom AND Date <= :ToDate AND Type <> 'ZZZ'
+ORDER BY Date LIMIT 1 OFFSET :Offset
+)sql";
+const char* const kNextDate = R"sql(
+SELECT min(Date) FROM tbl_TrnMan
+WHERE AccCode = :Code AND Date > :SliceFrom AND Date <= :ToDate AND Type <> 'ZZZ'
+)sql";
+
+QString CodePlaceholders()
+{
+    QStringList codes;
+    for (int i = 1; i <= kSliceAccounts; ++i)
+        codes << QStringLiteral(":Code%1").arg(i);
+    return codes.join(QStringLiteral(", "));
+}
+
+QVariantMap RequestParams(const TempLedgerRequest& request)
+{
+    return QVariantMap{{QStringLiteral("FromDate"), request.from},
+                       {QStringLiteral("ToDate"), request.to},
+                       {QStringLiteral("Details"), request.details ? 1 : 0},
+                       {QStringLiteral("Weekdays"), request.weekdays ? 1 : 0}};
+}
+
+// What one slice writes: its accounts, and the dates of their lines [from, until) (the whole
+// period but for an account cut by date).
+struct Slice
+{
+    std::vector<qlonglong> codes;
+    QVariant from;
+    QVariant until;
+};
+
+void BindSlice(const Slice& slice, QVariantMap& params)
+{
+    for (int i = 0; i < kSliceAccounts; ++i) {
+        params.insert(QStringLiteral("Code%1").arg(i + 1),
+                      i < int(slice.codes.size()) ? QVariant(slice.codes[std::size_t(i)])
+                                                  : QVariant());
+    }
+    params.insert(QStringLiteral("SliceFrom"), slice.from);
+    params.insert(QStringLiteral("SliceUntil"), slice.until);
+}
+
+// After a slice has committed (outside a transaction of the caller's), the file is free: the
+// window repaints, the run's timers (the work-table flag's renewal) run, and a PC waiting to save
+// finds the file free before the next slice takes it (a waiter looks again every millisecond or
+// few).
+void BetweenSlices(Connection& connection)
+{
+    if (connection.TransLevel() > 0)
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(kSliceGapMs);
+}
+
+// Writes one slice in a transaction of its own (a savepoint inside the caller's); returns the
+// lines written.
+int WriteSlice(Connection& connection, const QString& sql, const Slice& slice, QVariantMap& params,
+               int linesBefore)
+{
+    BindSlice(slice, params);
+    params.insert(QStringLiteral("LinesBefore"), linesBefore);
+    Transaction write(connection);
+    const int lines = connection.Execute(sql, params);
+    write.Commit();
+    BetweenSlices(connection);
+    return lines;
+}
+
 } // namespace
+
+int SetTempLedgerSliceLines(int lines)
+{
+    return std::exchange(g_sliceLines, std::max(1, lines));
+}
 
 QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
 {
-    *params = QVariantMap{{QStringLiteral("FromDate"), request.from},
-                          {QStringLiteral("ToDate"), request.to},
-                          {QStringLiteral("Details"), request.details ? 1 : 0},
-                          {QStringLiteral("Weekdays"), request.weekdays ? 1 : 0}};
-    return QString::fromLatin1(kFill).arg(AccountCondition(request, *params));
+    *params = RequestParams(request);
+    const QString sql =
+        QString::fromLatin1(kFill).arg(AccountCondition(request, *params), CodePlaceholders());
+    // The first slice of the accounts named by the request, over the whole period.
+    Slice slice;
+    slice.codes = {1};
+    slice.from = request.from;
+    slice.until = request.to.addDays(1);
+    BindSlice(slice, *params);
+    params->insert(QStringLiteral("LinesBefore"), 0);
+    return sql;
 }
 
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
 {
-    connection.Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
+    // The last run's lines go a slice at a time too: a year's worth is as long to remove as to
+    // write.
+    while (true) {
+        Transaction empty(connection);
+        const int removed = connection.Execute(
+            QStringLiteral("DELETE FROM tbl_TempLedger WHERE rowid IN (SELECT rowid FROM "
+                           "tbl_TempLedger ORDER BY rowid LIMIT ?)"),
+            {g_sliceLines});
+        empty.Commit();
+        if (removed < g_sliceLines)
+            break;
+        BetweenSlices(connection);
+    }
     const bool picked = request.accounts == TempLedgerRequest::Accounts::Selected ||
                         request.accounts == TempLedgerRequest::Accounts::AllBut;
     if (picked && request.names.isEmpty())
         return false;
-    QVariantMap params;
-    const QString sql = TempLedgerFillSql(request, &params);
-    return connection.Execute(sql, params) > 0;
+    QVariantMap params = RequestParams(request);
+    const QString condition = AccountCondition(request, params);
+    const QString sql = QString::fromLatin1(kFill).arg(condition, CodePlaceholders());
+
+    // The accounts and the size of each one's ledger, read at once (by the index alone).
+    std::vector<std::pair<qlonglong, qlonglong>> accounts;
+    {
+        Recordset plan;
+        plan.Open(QString::fromLatin1(kPlan).arg(condition), connection, params);
+        for (; !plan.Eof(); plan.MoveNext())
+            accounts.emplace_back(plan.Fields(0).Value().toLongLong(),
+                                  plan.Fields(1).Value().toLongLong());
+    }
+    const QVariant until = request.to.addDays(1);
+    int written = 0;
+    Slice slice{{}, request.from, until};
+    qlonglong sliceLines = 0;
+    const auto flush = [&] {
+        if (slice.codes.empty())
+            return;
+        written += WriteSlice(connection, sql, slice, params, written);
+        slice.codes.clear();
+        sliceLines = 0;
+    };
+    for (const auto& [code, lines] : accounts) {
+        if (lines <= g_sliceLines) {
+            // Accounts with no line still cost a look (and may write their one line).
+            if (sliceLines + std::max<qlonglong>(lines, 1) > g_sliceLines ||
+                int(slice.codes.size()) == kSliceAccounts)
+                flush();
+            slice.codes.push_back(code);
+            sliceLines += std::max<qlonglong>(lines, 1);
+            continue;
+        }
+        // A long ledger alone, cut by date: each slice ends before the day its line number
+        // g_sliceLines falls on, or after that day when the slice begins with it.
+        flush();
+        QVariantMap seek{{QStringLiteral("Code"), code}, {QStringLiteral("ToDate"), request.to}};
+        Slice part{{code}, request.from, QVariant()};
+        while (true) {
+            seek.insert(QStringLiteral("SliceFrom"), part.from);
+            seek.insert(QStringLiteral("Offset"), g_sliceLines);
+            QVariant next = connection.Scalar(QString::fromLatin1(kNthDate), seek);
+            if (!next.isNull() && next.toString() == part.from.toString())
+                next = connection.Scalar(QString::fromLatin1(kNextDate), seek);
+            part.until = next.isNull() ? until : next;
+            written += WriteSlice(connection, sql, part, params, written);
+            if (next.isNull())
+                break;
+            part.from = next;
+        }
+    }
+    flush();
+    return written > 0;
 }

@@ -33,8 +33,21 @@ struct TempLedgerRequest
 };
 
 // Empties tbl_TempLedger and fills it; false when no line was written. The caller holds the flag
-// TempLedgerInUse and an open transaction.
+// TempLedgerInUse.
+//
+// The lines are written in slices of a few thousand, each in a transaction of its own (a savepoint
+// when the caller has one open): whole accounts in print order, and a long ledger cut by date
+// (never within a day), its running balance carried on. Outside a transaction of the caller's,
+// each slice commits, so a year's ledger holds the company file a slice at a time and other PCs
+// save their entries between slices; the flag keeps other users off the work table meanwhile.
+// Each account's lines are read at once; accounts of different slices may be read either side of
+// another PC's save.
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request);
 
-// The fill's statement and its named parameter values (for the query-plan tests).
+// The most lines one slice writes (but for one day of one account); returns the last setting. For
+// tests.
+int SetTempLedgerSliceLines(int lines);
+
+// The statement of a fill's first slice and its named parameter values (for the query-plan
+// tests).
 QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params);

@@ -74,6 +74,7 @@ void frmDataEntryReports::BuildControls()
     ReportFormOptions options;
     options.Title = QStringLiteral("Reports");
     options.WorkTableFlag = QStringLiteral("TempLedgerInUse");
+    options.FillInSlices = true; // a year's ledger of every party: other PCs save meanwhile
     options.From = dtFrom;
     options.To = dtTo;
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");

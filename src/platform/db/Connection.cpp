@@ -190,6 +190,17 @@ QString CheckedDataFile(const QString& connectString)
 
 } // namespace
 
+bool Connection::IsOpenOn(const QString& connectString) const
+{
+    if (!m_db)
+        return false;
+    try {
+        return CheckedDataFile(connectString) == m_file;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 void Connection::Open(const QString& connectString)
 {
     OpenFile(CheckedDataFile(connectString));

@@ -43,6 +43,9 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     // The real path of the open file.
     QString DataFile() const { return m_file; }
+    // True when this connection is open on the file a connect string names and the string's
+    // password is the program's: the string would open this same file.
+    bool IsOpenOn(const QString& connectString) const;
 
     // Runs a statement (or, without parameters, several separated by ';'); returns the number of
     // rows the last one changed. Values bind to ? in order, or to :Name by name.

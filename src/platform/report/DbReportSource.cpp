@@ -9,6 +9,8 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportExpression.h"
 
+#include <limits>
+
 namespace {
 
 // The source's query as a sub-query: without a closing ";".
@@ -20,6 +22,13 @@ QString Inner(const QString& sql)
     return inner;
 }
 
+// The source could not be read: the file, the source and the data layer's words.
+ReportError Unreadable(const ReportDefinition& definition, const DbError& e)
+{
+    return ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
+                           .arg(definition.fileName, definition.source, e.Text()));
+}
+
 Recordset Run(const QString& sql, Connection& connection, const QVariantMap& params,
               const ReportDefinition& definition)
 {
@@ -28,8 +37,7 @@ Recordset Run(const QString& sql, Connection& connection, const QVariantMap& par
         rs.Open(sql, connection, params);
         return rs;
     } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                              .arg(definition.fileName, definition.source, e.Text()));
+        throw Unreadable(definition, e);
     }
 }
 
@@ -44,6 +52,38 @@ bool IsRowidTable(Connection& connection, const QString& source, const QString& 
         {source});
     return !create.isNull() &&
            !create.toString().contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+}
+
+// A shared work table's name (not its flags).
+bool IsWorkTable(const QString& source)
+{
+    return source.startsWith(QLatin1String("tbl_Temp"), Qt::CaseInsensitive) &&
+           source.compare(QLatin1String("tbl_TempTablesInUse"), Qt::CaseInsensitive) != 0 &&
+           source.compare(QLatin1String("tbl_TempTableOwners"), Qt::CaseInsensitive) != 0;
+}
+
+constexpr int kSliceRows = 20000;
+
+// The read of a work table (as a whole, or filtered in place in rowid order) a slice at a time.
+QString SlicedWorkTableSql(Connection& connection, const QString& source, const QString& sql)
+{
+    if (!IsWorkTable(source))
+        return {};
+    const QString whole = QStringLiteral("SELECT * FROM ") + QuoteIdentifier(source);
+    QString filter;
+    if (sql != whole) {
+        const QString where = whole + QStringLiteral(" WHERE ");
+        const QString order = QStringLiteral(" ORDER BY rowid");
+        if (!sql.startsWith(where) || !sql.endsWith(order))
+            return {};
+        filter = sql.mid(where.size(), sql.size() - where.size() - order.size());
+    }
+    if (!IsRowidTable(connection, source, whole))
+        return {};
+    return QStringLiteral("SELECT rowid, * FROM ") + QuoteIdentifier(source) +
+           QStringLiteral(" WHERE rowid > :RptAfterRowid") +
+           (filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')') +
+           QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kSliceRows);
 }
 
 } // namespace
@@ -125,26 +165,62 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
                 SelectionSql(query.sql, columns, definition, formulas, selection, &query.params,
                              IsRowidTable(connection, definition.source, query.sql));
         }
+        query.slicedSql = SlicedWorkTableSql(connection, definition.source, query.sql);
     } catch (const DbError& e) {
-        throw ReportError(QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                              .arg(definition.fileName, definition.source, e.Text()));
+        throw Unreadable(definition, e);
     }
     return query;
 }
 
 namespace {
 
+ReportConnectionFinder& Finder()
+{
+    static ReportConnectionFinder finder;
+    return finder;
+}
+
 RecordTable ReadSource(const QString& connect, const ReportDefinition& definition,
                        const ReportFormulaValues& formulas, const QString& selection, bool packed)
 {
     if (definition.source.isEmpty())
         return {}; // a form printed from its formulas alone
-    Connection connection;
-    connection.Open(connect);
+    Connection* kept = Finder() ? Finder()(connect) : nullptr;
+    Connection own;
+    if (!kept)
+        own.Open(connect);
+    Connection& connection = kept ? *kept : own;
     const ReportSourceQuery query =
         DbReportSourceQuery(connection, definition, formulas, selection);
     RecordTable table;
     table.sourceName = definition.source;
+    if (packed && !query.slicedSql.isEmpty()) {
+        try {
+            auto store = std::make_shared<RowStore>();
+            QVariantMap params = query.params;
+            QVariant after = std::numeric_limits<qint64>::min();
+            int count = -1;
+            for (int read = kSliceRows; read == kSliceRows;) {
+                params.insert(QStringLiteral("RptAfterRowid"), after);
+                Statement stmt = connection.Prepare(query.slicedSql);
+                stmt.Bind(params);
+                if (count < 0) {
+                    count = stmt.ColumnCount() - 1;
+                    for (int i = 1; i <= count; ++i)
+                        table.fields << stmt.ColumnName(i);
+                    store->Reset(count);
+                }
+                for (read = 0; stmt.Step(); ++read) {
+                    store->Append(stmt, 1);
+                    after = stmt.Value(0);
+                }
+            }
+            table.packed = std::move(store);
+        } catch (const DbError& e) {
+            throw Unreadable(definition, e);
+        }
+        return table;
+    }
     if (packed) {
         try {
             Statement stmt = connection.Prepare(query.sql);
@@ -158,9 +234,7 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
                 store->Append(stmt, 0);
             table.packed = std::move(store);
         } catch (const DbError& e) {
-            throw ReportError(
-                QStringLiteral("Report file %1: the record source %2 cannot be read: %3")
-                    .arg(definition.fileName, definition.source, e.Text()));
+            throw Unreadable(definition, e);
         }
         return table;
     }
@@ -191,4 +265,9 @@ RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinit
                                      const ReportFormulaValues& formulas, const QString& selection)
 {
     return ReadSource(connect, definition, formulas, selection, true);
+}
+
+ReportConnectionFinder SetReportConnectionFinder(ReportConnectionFinder finder)
+{
+    return std::exchange(Finder(), std::move(finder));
 }

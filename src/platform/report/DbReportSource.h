@@ -8,6 +8,7 @@
 #include "platform/report/ReportFormulas.h"
 
 #include <QVariantMap>
+#include <functional>
 
 // Throws ReportError naming the file and the source when the source is not in the data file, and
 // the data layer's DbError when the file cannot be opened. The plain column conditions of the
@@ -25,12 +26,23 @@ RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinit
 
 class Connection;
 
+// The connection a report reads through: one the program keeps open on the file the connect
+// string names (the open company's), so that a run neither opens the file nor has its schema read
+// again; null to open the file for the run. The program installs the finder; none is installed
+// by default.
+using ReportConnectionFinder = std::function<Connection*(const QString& connect)>;
+ReportConnectionFinder SetReportConnectionFinder(ReportConnectionFinder finder);
+
 // The query ReadDbReportSource runs on the open data file (for tests and the benchmark): the
 // source's SQL with the selection's pushed conditions, and its named parameter values.
 struct ReportSourceQuery
 {
     QString sql;
     QVariantMap params;
+    // For a shared work table (tbl_Temp...), whose rows the run's in-use flag keeps as they are:
+    // the same rows a slice at a time, "rowid, *" from the rowid after :RptAfterRowid on, so that
+    // a year's lines do not hold the company file for the length of the read. Empty otherwise.
+    QString slicedSql;
 };
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
                                       const ReportFormulaValues& formulas,

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
 #include "platform/system/SystemPath.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/company/modDsn.h"
@@ -77,6 +78,23 @@ void OpenLinkedPartyDb()
         LinkedPartyDbPath.clear();
     }
 }
+
+namespace {
+
+// Reports on the open company's file read through its connection, whose schema is read already,
+// rather than a connection of their own each run; one run inside an open transaction opens its own,
+// which reads what is committed.
+const bool g_reportsReadThroughTheCompany = [] {
+    SetReportConnectionFinder([](const QString& connect) -> Connection* {
+        Connection* company = CompanyConnection.get();
+        if (company && company->TransLevel() == 0 && company->IsOpenOn(connect))
+            return company;
+        return nullptr;
+    });
+    return true;
+}();
+
+} // namespace
 
 void OpenCompanyDatabase()
 {

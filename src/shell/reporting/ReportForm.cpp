@@ -146,8 +146,8 @@ void ReportForm::cmdReport_Click()
         } ended{m_rules, connection};
         if (!m_rules.PrepareRun(connection))
             return;
-        // Taken inside the fill's transaction (the two commit together) and given back when the
-        // run ends, however it ends.
+        // Taken inside the fill's transaction (the two commit together; before a fill in slices)
+        // and given back when the run ends, however it ends.
         std::optional<TempTableInUseGuard> flag;
         const FillResult filled = Fill(connection, flag);
         if (filled == FillResult::InUse) {
@@ -167,10 +167,19 @@ void ReportForm::cmdReport_Click()
 }
 
 // The whole fill is one transaction with the taking of the work table's flag: a fill that fails
-// part-way leaves the work table as it was and the flag free.
+// part-way leaves the work table as it was and the flag free. A fill in slices commits as it goes
+// under the flag taken before it; the next run's fill empties what a failed one left.
 ReportForm::FillResult ReportForm::Fill(Connection& connection,
                                         std::optional<TempTableInUseGuard>& flag)
 {
+    if (m_options.FillInSlices) {
+        if (!m_options.WorkTableFlag.isEmpty()) {
+            flag.emplace(connection, m_options.WorkTableFlag);
+            if (!flag->Taken())
+                return FillResult::InUse;
+        }
+        return m_rules.FillWorkTable(connection) ? FillResult::Found : FillResult::Empty;
+    }
     Transaction fill(connection);
     if (!m_options.WorkTableFlag.isEmpty()) {
         flag.emplace(connection, m_options.WorkTableFlag, TempTableInUseGuard::InFill{});

@@ -49,6 +49,10 @@ struct ReportFormOptions
     QString ToBeforeFrom = QStringLiteral("(To Date) Cannot be Greater than (From Date)...");
     // The editing button runs the form's checks first and opens no list when one fails.
     bool ValidateBeforeOnline = false;
+    // The fill commits its work table in slices of its own (a year's ledger): the flag is taken
+    // in a short transaction first and the fill runs outside any, so that the company file is
+    // held a slice at a time, never for the length of the fill.
+    bool FillInSlices = false;
 };
 
 // What a report form supplies to the run.
@@ -72,8 +76,8 @@ public:
     }
     // Called when the run ends, however it ended after PrepareRun: rows kept for the run go.
     virtual void RunEnded(Connection& connection) { Q_UNUSED(connection); }
-    // Fills the work table, inside the fill's transaction and while the flag is held; false when
-    // the query found nothing ("No Records Found...").
+    // Fills the work table, inside the fill's transaction (outside any with FillInSlices) and
+    // while the flag is held; false when the query found nothing ("No Records Found...").
     virtual bool FillWorkTable(Connection& connection)
     {
         Q_UNUSED(connection);
