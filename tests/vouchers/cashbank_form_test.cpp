@@ -432,6 +432,39 @@ TEST_F(CashBankForm, SearchFindsASerialOrSaysItIsNotThere)
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
 }
 
+// A book's moves walk its own vouchers by serial number, one stop per voucher whatever its rows:
+// a cash payment numbered between two receipts is not a receipt's neighbour.
+TEST_F(CashBankForm, MovesWalkOnlyTheBooksVouchersBySerial)
+{
+    const qlonglong first = StoredReceipt(100);
+    const qlonglong gap = StoredReceipt(200);
+    const qlonglong last = StoredReceipt(300);
+    Db().Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = 'CIR' AND SrNo = ?"), {gap});
+    for (int n = 0; n < 2; ++n) {
+        CashBankVoucher payment;
+        payment.Type = QStringLiteral("CEP");
+        payment.Date = QDate::currentDate();
+        payment.PartyCode = kParty;
+        payment.CashBankCode = kCash;
+        payment.Amount = 50;
+        Voucher ledger = CashBankLedger(payment);
+        SaveVoucher(Db(), ledger);
+    }
+    ASSERT_EQ(Db().Scalar(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type = 'CEP' AND "
+                                         "SrNo = ?"),
+                          {gap})
+                  .toInt(),
+              2);
+    frmCashBankEntry& form = Open("CashReceipts");
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
+    Click(form, QStringLiteral("cmd(4)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(last));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("300.00"));
+    Click(form, QStringLiteral("cmd(3)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("100.00"));
+}
+
 TEST_F(CashBankForm, AReadLoginIsToldAndNothingIsWritten)
 {
     AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate(), 100);
