@@ -91,6 +91,8 @@ QVariant RecordEntryTable::EndKey(bool last) const
     return OneKey(QString(), {}, last);
 }
 
+// In an order of the form's own the key must still be there to have neighbours (the company list
+// deletes no company); in key order it need not be.
 QVariant RecordEntryTable::NeighbourKey(const QVariant& key, int step) const
 {
     if (!m_options.OrderBy.isEmpty()) {
