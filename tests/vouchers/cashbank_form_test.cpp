@@ -74,11 +74,12 @@ protected:
         return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
     }
 
-    // A stored receipt of the party through the store, with two add/less lines.
-    qlonglong StoredReceipt(double amount)
+    // A stored receipt of the party through the store (or a voucher of another book's type), with
+    // two add/less lines.
+    qlonglong StoredReceipt(double amount, const char* type = "CIR")
     {
         CashBankVoucher v;
-        v.Type = QStringLiteral("CIR");
+        v.Type = QString::fromLatin1(type);
         v.Date = QDate::currentDate();
         v.PartyCode = kParty;
         v.CashBankCode = kCash;
@@ -440,21 +441,14 @@ TEST_F(CashBankForm, MovesWalkOnlyTheBooksVouchersBySerial)
     const qlonglong gap = StoredReceipt(200);
     const qlonglong last = StoredReceipt(300);
     Db().Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = 'CIR' AND SrNo = ?"), {gap});
-    for (int n = 0; n < 2; ++n) {
-        CashBankVoucher payment;
-        payment.Type = QStringLiteral("CEP");
-        payment.Date = QDate::currentDate();
-        payment.PartyCode = kParty;
-        payment.CashBankCode = kCash;
-        payment.Amount = 50;
-        Voucher ledger = CashBankLedger(payment);
-        SaveVoucher(Db(), ledger);
-    }
+    for (int n = 0; n < 2; ++n)
+        StoredReceipt(50, "CEP");
+    // The second payment carries the serial number the receipts lack.
     ASSERT_EQ(Db().Scalar(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type = 'CEP' AND "
-                                         "SrNo = ?"),
+                                         "SrNo = ? AND TrnSrno = 1"),
                           {gap})
                   .toInt(),
-              2);
+              1);
     frmCashBankEntry& form = Open("CashReceipts");
     EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
     Click(form, QStringLiteral("cmd(4)"));
