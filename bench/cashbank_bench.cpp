@@ -1,8 +1,11 @@
 // Opening the settlement grid of a cash receipt for a party with 2,000 sale bills, in a company of
 // 100,000 ledger rows whose receipts have settled 30,000 bills over 400 parties: the whole button
 // ("&Outstanding": the stored query and 2,000 grid rows) and the query alone through the data
-// layer, each beside the plain run of the same statement on a bare SQLite handle.
+// layer, each beside the plain run of the same statement on a bare SQLite handle. Then a cash book
+// of 10,000 or 100,000 receipts in the year (the benchmarks' argument): a receipt saved through the
+// form and the form opened on its first voucher, beside the bare SQLite work of the same.
 #include "platform/db/Command.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
@@ -14,6 +17,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace cashbank_bench {
 
@@ -141,5 +147,173 @@ void BM_PlainSqliteSameQuery(benchmark::State& state)
     state.counters["bills"] = double(rows);
 }
 BENCHMARK(BM_PlainSqliteSameQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+constexpr int kReceiptParties = 50;
+
+// The cash receipts of a year, two ledger rows each (the party credited, the cash debited).
+struct ReceiptYear
+{
+    explicit ReceiptYear(int vouchers)
+    {
+        if (!SetUpBenchProgramFolder())
+            qFatal("no program folder for the benchmark");
+        file = MakeBenchCompany(QStringLiteral("RECEIPTS%1").arg(vouchers));
+        connection = std::make_shared<Connection>();
+        connection->OpenFile(file);
+        Connection& cn = *connection;
+        cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("INSERT OR REPLACE INTO tbl_AccountMaster (Code, Name, GrpCode) "
+                                  "VALUES (1, 'CASH', '6000')"));
+        cn.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < ?) INSERT INTO tbl_AccountMaster (Code, Name, "
+                                  "GrpCode) SELECT 100 + i, 'PARTY ' || i, '6500' FROM n"),
+                   {kReceiptParties});
+        cn.Execute(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+                "INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, Damt, "
+                "Camt) SELECT i / 2 + 1, i % 2 + 1, 'CIR', date('2024-04-01', '+' || ((i / 2) * "
+                "365 / ?) || ' days'), CASE i % 2 WHEN 0 THEN 101 + (i / 2) % ? ELSE 1 END, "
+                "CASE i % 2 WHEN 0 THEN 1 ELSE 101 + (i / 2) % ? END, 500.0 * (i % 2), "
+                "500.0 * (1 - i % 2) FROM n"),
+            {2 * vouchers, vouchers, kReceiptParties, kReceiptParties});
+        cn.CommitTrans();
+        cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+
+    QString file;
+    std::shared_ptr<Connection> connection;
+};
+
+ReceiptYear& Receipts(int vouchers)
+{
+    ReceiptYear& year = DataOfSize<ReceiptYear>(vouchers);
+    CompanyConnection = year.connection;
+    YearStartDate = QDate(2024, 4, 1);
+    YearEndDate = QDate(2025, 3, 31);
+    CashBankBook = QStringLiteral("CashReceipts");
+    return year;
+}
+
+// A receipt typed into the cash receipt form (date, party, amount) and saved with "&Save".
+void BM_SaveCashReceiptThroughTheForm(benchmark::State& state)
+{
+    Receipts(int(state.range(0)));
+    frmCashBankEntry& form = frmCashBankEntry::Get();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.AddRecord();
+        form.DTPicker1->SetValue(QDate(2025, 3, 31));
+        form.txtRecCode->setText(QString::number(101 + n++ % kReceiptParties));
+        form.txtAmount->setText(QStringLiteral("500.00"));
+        state.ResumeTiming();
+        if (!form.SaveRecord()) {
+            state.SkipWithError(qPrintable(form.Record().ValidationMessage));
+            break;
+        }
+    }
+    FormHost::DestroyAll();
+}
+BENCHMARK(BM_SaveCashReceiptThroughTheForm)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// The same through bare SQLite: the next serial number of the book and the two rows, one
+// transaction, under the same journal and sync settings.
+void BM_BareSqliteSaveOfAReceipt(benchmark::State& state)
+{
+    ReceiptYear& year = Receipts(int(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(year.file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* next = nullptr;
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT coalesce(max(SrNo), 0) + 1 FROM tbl_TrnMan WHERE Type = 'CIR'",
+                       -1, &next, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, "
+                       "Damt, Camt) VALUES (?, ?, 'CIR', '2025-03-31', ?, ?, ?, ?)",
+                       -1, &row, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_step(next);
+        const int srNo = sqlite3_column_int(next, 0);
+        sqlite3_reset(next);
+        for (int trn = 1; trn <= 2; ++trn) {
+            sqlite3_bind_int(row, 1, srNo);
+            sqlite3_bind_int(row, 2, trn);
+            sqlite3_bind_int(row, 3, trn == 1 ? 101 : 1);
+            sqlite3_bind_int(row, 4, trn == 1 ? 1 : 101);
+            sqlite3_bind_double(row, 5, trn == 1 ? 0 : 500);
+            sqlite3_bind_double(row, 6, trn == 1 ? 500 : 0);
+            sqlite3_step(row);
+            sqlite3_reset(row);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
+    }
+    sqlite3_finalize(next);
+    sqlite3_finalize(row);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteSaveOfAReceipt)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// Opening the cash receipt form on its first voucher, with its rows, names and balances; then
+// closing it.
+void BM_OpenCashReceiptForm(benchmark::State& state)
+{
+    Receipts(int(state.range(0)));
+    for (auto _ : state) {
+        frmCashBankEntry& form = frmCashBankEntry::Get();
+        benchmark::DoNotOptimize(form.txtSrNo);
+        FormHost::DestroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_OpenCashReceiptForm)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// The same reads through bare SQLite: the book's first serial number and that voucher's rows.
+void BM_BareSqliteReadOfTheFirstReceipt(benchmark::State& state)
+{
+    ReceiptYear& year = Receipts(int(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(year.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const char* const queries[] = {
+        "SELECT SrNo FROM tbl_TrnMan WHERE Type = 'CIR' AND TrnSrno = 1 ORDER BY SrNo LIMIT 1",
+        "SELECT * FROM tbl_TrnMan WHERE Type = 'CIR' AND SrNo = 1 ORDER BY TrnSrno"};
+    std::vector<sqlite3_stmt*> statements;
+    for (const char* sql : queries) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        statements.push_back(s);
+    }
+    for (auto _ : state)
+        for (sqlite3_stmt* s : statements) {
+            while (sqlite3_step(s) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int64(s, 0));
+            sqlite3_reset(s);
+        }
+    for (sqlite3_stmt* s : statements)
+        sqlite3_finalize(s);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteReadOfTheFirstReceipt)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace cashbank_bench

@@ -1,7 +1,9 @@
-// Saving a sale bill of 20 lines into a busy company (100,000 ledger rows, 5,000 bills): the whole
-// save (check, serial number, header, lines, ledger rows, order, one transaction) beside a bare
-// SQLite insert of the same rows on the same file, so the ratio shows what the bill logic costs
-// over the disk's own commit.
+// Saving a sale bill of 20 lines into a busy company (5,000 or 50,000 credit bills in the year, at
+// least 100,000 ledger rows; the benchmark's argument is the bills): the whole save through the
+// store (check, serial number, header, lines, ledger rows, order, one transaction) and through the
+// form (the same, with the record protocol's look-ups of the shown bill), beside a bare SQLite
+// insert of the same rows on the same file, so the ratio shows what the bill logic costs over the
+// disk's own commit; and opening the form on its first bill beside the plain reads of it.
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
@@ -12,14 +14,16 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "support/BenchCompany.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace sale_bench {
 
-constexpr int kBills = 5000;
+constexpr int kSavedBills = 5000; // saved through the store; the rest are copies of them
 constexpr int kLedgerRows = 100000;
 constexpr int kParties = 500;
 
@@ -48,7 +52,7 @@ SaleBill MakeBill(int n, int lines)
 class BusyCompany
 {
 public:
-    BusyCompany()
+    explicit BusyCompany(int bills) : next(bills)
     {
         file = dir.filePath(QStringLiteral("DATA.Ruvo"));
         CreateDataFile(file, QString::fromLatin1(kCompanySchema));
@@ -71,10 +75,33 @@ public:
                        {code});
         }
         QString message;
-        for (int n = 0; n < kBills; ++n) {
+        for (int n = 0; n < std::min(bills, kSavedBills); ++n) {
             SaleBill bill = MakeBill(n, 3 + n % 5);
             if (!SaveSaleBill(cn, bill, message))
                 qFatal("bench bill refused: %s", qPrintable(message));
+        }
+        // A bigger year: the saved bills again under later serial and bill numbers, with their
+        // lines and ledger rows.
+        for (int from = kSavedBills; from < bills; from += kSavedBills) {
+            const QVariantList shift{from};
+            cn.Execute(QStringLiteral("CREATE TEMP TABLE m AS SELECT * FROM tbl_SalMan WHERE "
+                                      "Type = 'SAL' AND SrNo <= ?"),
+                       {kSavedBills});
+            cn.Execute(QStringLiteral("UPDATE m SET SrNo = SrNo + ?, BVno = BVno || '-' || ?"),
+                       {from, from});
+            cn.Execute(QStringLiteral("INSERT INTO tbl_SalMan SELECT * FROM m"));
+            cn.Execute(QStringLiteral("CREATE TEMP TABLE t AS SELECT * FROM tbl_SalTrn WHERE "
+                                      "Type = 'SAL' AND SrNo <= ?"),
+                       {kSavedBills});
+            cn.Execute(QStringLiteral("UPDATE t SET SrNo = SrNo + ?"), shift);
+            cn.Execute(QStringLiteral("INSERT INTO tbl_SalTrn SELECT * FROM t"));
+            cn.Execute(QStringLiteral("CREATE TEMP TABLE l AS SELECT * FROM tbl_TrnMan WHERE "
+                                      "Type = 'SAL' AND SrNo <= ?"),
+                       {kSavedBills});
+            cn.Execute(QStringLiteral("UPDATE l SET SrNo = SrNo + ?"), shift);
+            cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan SELECT * FROM l"));
+            for (const char* copy : {"m", "t", "l"})
+                cn.Execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(copy));
         }
         // The rest of a busy year's ledger: receipts, payments and journal rows.
         const qlonglong have =
@@ -93,19 +120,20 @@ public:
     QTemporaryDir dir;
     QString file;
     std::shared_ptr<Connection> connection;
-    int next = kBills;
+    int next;
 };
 
-BusyCompany& Company()
+// The company of that many bills, made on first use and kept for the run.
+BusyCompany& Company(int bills)
 {
-    static BusyCompany company;
+    BusyCompany& company = DataOfSize<BusyCompany>(bills);
     CompanyConnection = company.connection;
     return company;
 }
 
 void BM_SaveTwentyLineBill(benchmark::State& state)
 {
-    BusyCompany& company = Company();
+    BusyCompany& company = Company(int(state.range(0)));
     QString message;
     for (auto _ : state) {
         state.PauseTiming();
@@ -115,13 +143,40 @@ void BM_SaveTwentyLineBill(benchmark::State& state)
             state.SkipWithError("bill refused");
     }
 }
-BENCHMARK(BM_SaveTwentyLineBill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveTwentyLineBill)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// The same bill typed into the credit sale form (shown in its boxes) and saved with "&Save".
+void BM_SaveTwentyLineBillThroughTheForm(benchmark::State& state)
+{
+    BusyCompany& company = Company(int(state.range(0)));
+    SaleKind = QStringLiteral("Credit");
+    frmSaleEntry& form = frmSaleEntry::Get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.AddRecord();
+        form.ShowBill(MakeBill(company.next++, 20));
+        state.ResumeTiming();
+        if (!form.SaveRecord())
+            state.SkipWithError("bill refused");
+    }
+    form.UnloadWithoutAsking();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_SaveTwentyLineBillThroughTheForm)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The same header, 20 lines and 3 ledger rows through bare SQLite statements, one transaction,
 // under the same journal and sync settings.
 void BM_BareSqliteInsertOfTheSameRows(benchmark::State& state)
 {
-    BusyCompany& company = Company();
+    BusyCompany& company = Company(int(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
@@ -143,7 +198,7 @@ void BM_BareSqliteInsertOfTheSameRows(benchmark::State& state)
                        "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, "
                        "Camt, InvoiceNo) VALUES (?, 'BSL', '2024-06-10', ?, 101, ?, ?, 'B')",
                        -1, &ledger, nullptr);
-    int srNo = 0;
+    int srNo = 1000000;
     for (auto _ : state) {
         ++srNo;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -174,13 +229,17 @@ void BM_BareSqliteInsertOfTheSameRows(benchmark::State& state)
     sqlite3_finalize(ledger);
     sqlite3_close_v2(db);
 }
-BENCHMARK(BM_BareSqliteInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSqliteInsertOfTheSameRows)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
-// Opening the credit sale form on 5,000 bills: the controls, the bill keys and the first bill with
-// its lines, names and balances; then closing it.
+// Opening the credit sale form: the controls and the first bill with its lines, names and
+// balances; then closing it.
 void BM_OpenSaleForm(benchmark::State& state)
 {
-    Company();
+    Company(int(state.range(0)));
     SaleKind = QStringLiteral("Credit");
     for (auto _ : state) {
         frmSaleEntry& form = frmSaleEntry::Get();
@@ -189,16 +248,16 @@ void BM_OpenSaleForm(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_OpenSaleForm)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenSaleForm)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same reads through bare SQLite: the keys of the 5,000 bills, the first header and its lines.
+// The same reads through bare SQLite: the first bill's key, its header and its lines.
 void BM_BareSqliteReadOfTheFirstBill(benchmark::State& state)
 {
-    BusyCompany& company = Company();
+    BusyCompany& company = Company(int(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const char* const queries[] = {
-        "SELECT SrNo FROM tbl_SalMan WHERE Type = 'SAL' ORDER BY SrNo",
+        "SELECT SrNo FROM tbl_SalMan WHERE Type = 'SAL' ORDER BY SrNo LIMIT 1",
         "SELECT * FROM tbl_SalMan WHERE Type = 'SAL' AND SrNo = 1",
         "SELECT * FROM tbl_SalTrn WHERE Type = 'SAL' AND SrNo = 1 ORDER BY RowNo"};
     for (auto _ : state) {
@@ -212,6 +271,10 @@ void BM_BareSqliteReadOfTheFirstBill(benchmark::State& state)
     }
     sqlite3_close_v2(db);
 }
-BENCHMARK(BM_BareSqliteReadOfTheFirstBill)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSqliteReadOfTheFirstBill)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace sale_bench

@@ -1,5 +1,6 @@
-// A mill's year of takas: 200 looms, one taka a day each (73,000 takas, 438,000 weaver lines).
-// Saving a taka through the taka entry (serial number, taka-number checks, header, six lines and
+// A mill's year of takas: 20 or 200 looms, one taka a day each (7,300 or 73,000 takas, six weaver
+// lines each); every benchmark runs at both sizes (its argument is the looms). Saving a taka
+// through the taka entry (serial number, taka-number checks, header, six lines and
 // the beam flag in one transaction, then the saved taka shown), looking a loom up (its beams with
 // what each has left, its latest day and weavers), and opening the form on the first taka, each
 // beside plain SQLite statements doing the same reads and writes on the same file.
@@ -10,6 +11,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "support/BenchCompany.h"
 #include "weaving/production/WorkerGrid.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
 
@@ -21,13 +23,12 @@
 
 namespace taka_bench {
 
-constexpr int kLooms = 200;
 constexpr int kDays = 365;
 
 class TakaMill
 {
 public:
-    TakaMill()
+    explicit TakaMill(int loomCount) : looms(loomCount)
     {
         file = dir.filePath(QStringLiteral("DATA.Ruvo"));
         CreateDataFile(file, QString::fromLatin1(kCompanySchema));
@@ -47,11 +48,11 @@ public:
                                   "ItemStdWt) VALUES (1, 'GREY 60', 45, 2.5, 10)"));
         cn.Execute(
             QStringLiteral("INSERT INTO tbl_LoomsGradeMaster (Code, Name) VALUES (1, 'NONE')"));
-        for (int e = 1; e <= 2 * kLooms; ++e)
+        for (int e = 1; e <= 2 * looms; ++e)
             cn.Execute(
                 QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES (?, ?)"),
                 {e, QStringLiteral("WEAVER %1").arg(e)});
-        for (int l = 1; l <= kLooms; ++l) {
+        for (int l = 1; l <= looms; ++l) {
             cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode, "
                                       "TakaNoPrefix) VALUES (?, ?, 1, '')"),
                        {l, QStringLiteral("L%1").arg(l)});
@@ -63,7 +64,7 @@ public:
         }
         int srNo = 0;
         for (int d = 0; d < kDays; ++d)
-            for (int l = 1; l <= kLooms; ++l) {
+            for (int l = 1; l <= looms; ++l) {
                 ++srNo;
                 const QDate day = QDate(2024, 4, 1).addDays(d);
                 cn.Execute(
@@ -88,15 +89,17 @@ public:
         connection = CompanyConnection;
     }
 
+    const int looms;
     QTemporaryDir dir;
     QString file;
     std::shared_ptr<Connection> connection;
     int next = 0;
 };
 
-TakaMill& Mill()
+// The mill of that many looms, made on first use and kept for the run.
+TakaMill& Mill(int looms)
 {
-    static TakaMill mill;
+    TakaMill& mill = DataOfSize<TakaMill>(looms);
     CompanyConnection = mill.connection;
     return mill;
 }
@@ -121,12 +124,13 @@ void TypeNewTaka(frmLoomsProductionEntry& form, int loom, int takaNo)
 
 void BM_SaveTaka(benchmark::State& state)
 {
-    TakaMill& mill = Mill();
+    TakaMill& mill = Mill(int(state.range(0)));
+    const int looms = mill.looms;
     frmLoomsProductionEntry& form = frmLoomsProductionEntry::Get();
     for (auto _ : state) {
         state.PauseTiming();
         ++mill.next;
-        TypeNewTaka(form, 1 + mill.next % kLooms, mill.next);
+        TypeNewTaka(form, 1 + mill.next % looms, mill.next);
         state.ResumeTiming();
         if (!form.SaveRecord())
             state.SkipWithError("taka refused");
@@ -134,13 +138,13 @@ void BM_SaveTaka(benchmark::State& state)
     form.UnloadWithoutAsking();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_SaveTaka)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveTaka)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same checks and writes through bare SQLite: the next serial number, the taka number in the
 // production table, the header, six lines and the beam flag, one transaction.
 void BM_BareSqliteSaveOfATaka(benchmark::State& state)
 {
-    TakaMill& mill = Mill();
+    TakaMill& mill = Mill(int(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open_v2(mill.file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
@@ -173,7 +177,10 @@ void BM_BareSqliteSaveOfATaka(benchmark::State& state)
         sqlite3_step(next);
         const int srNo = sqlite3_column_int(next, 0);
         sqlite3_reset(next);
-        const std::string takaNo = "BARE" + std::to_string(++n);
+        const std::string takaNo = std::string("BARE")
+                                       .append(std::to_string(state.range(0)))
+                                       .append("-")
+                                       .append(std::to_string(++n));
         sqlite3_bind_text(clash, 1, takaNo.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(clash);
         sqlite3_reset(clash);
@@ -198,29 +205,30 @@ void BM_BareSqliteSaveOfATaka(benchmark::State& state)
         sqlite3_finalize(s);
     sqlite3_close_v2(db);
 }
-BENCHMARK(BM_BareSqliteSaveOfATaka)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSqliteSaveOfATaka)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LoomLookup(benchmark::State& state)
 {
-    Mill();
+    const int looms = Mill(int(state.range(0))).looms;
     frmLoomsProductionEntry& form = frmLoomsProductionEntry::Get();
     form.AddRecord();
     int loom = 0;
     for (auto _ : state) {
-        form.txtLoomName->setText(QStringLiteral("L%1").arg(1 + loom++ % kLooms));
+        form.txtLoomName->setText(QStringLiteral("L%1").arg(1 + loom++ % looms));
         if (!form.LookUpLoom())
             state.SkipWithError("loom not found");
     }
     form.UnloadWithoutAsking();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_LoomLookup)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoomLookup)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The lookup's reads through bare SQLite: the loom, its open beams, each beam's woven metres and
 // takas, the loom's latest day, its latest taka and that taka's weavers.
 void BM_BareSqliteLoomReads(benchmark::State& state)
 {
-    TakaMill& mill = Mill();
+    TakaMill& mill = Mill(int(state.range(0)));
+    const int looms = mill.looms;
     sqlite3* db = nullptr;
     sqlite3_open_v2(mill.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const char* const sql[] = {
@@ -241,7 +249,7 @@ void BM_BareSqliteLoomReads(benchmark::State& state)
     }
     int loom = 0;
     for (auto _ : state) {
-        const int l = 1 + loom++ % kLooms;
+        const int l = 1 + loom++ % looms;
         const std::string name = std::string("L").append(std::to_string(l));
         const std::string beam = std::string("B").append(std::to_string(l));
         for (sqlite3_stmt* s : statements) {
@@ -254,7 +262,7 @@ void BM_BareSqliteLoomReads(benchmark::State& state)
                 else if (key == "?3")
                     sqlite3_bind_text(s, p, beam.c_str(), -1, SQLITE_TRANSIENT);
                 else if (key == "?4")
-                    sqlite3_bind_int(s, p, kLooms * (kDays - 1) + l);
+                    sqlite3_bind_int(s, p, looms * (kDays - 1) + l);
                 else
                     sqlite3_bind_int(s, p, l);
             }
@@ -267,13 +275,13 @@ void BM_BareSqliteLoomReads(benchmark::State& state)
         sqlite3_finalize(s);
     sqlite3_close_v2(db);
 }
-BENCHMARK(BM_BareSqliteLoomReads)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSqliteLoomReads)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Opening the taka entry on 73,000 takas: the controls, the taka keys and the first taka with its
-// lines, names and beams; then closing it.
+// Opening the taka entry: the controls and the first taka with its lines, names and beams; then
+// closing it.
 void BM_OpenTakaForm(benchmark::State& state)
 {
-    Mill();
+    Mill(int(state.range(0)));
     for (auto _ : state) {
         frmLoomsProductionEntry& form = frmLoomsProductionEntry::Get();
         benchmark::DoNotOptimize(form.txtSrNo);
@@ -281,19 +289,19 @@ void BM_OpenTakaForm(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_OpenTakaForm)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenTakaForm)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same reads through bare SQLite: every taka key in order, the first taka and its lines.
+// The same reads through bare SQLite: the first taka key, the first taka and its lines.
 void BM_BareSqliteReadOfTheFirstTaka(benchmark::State& state)
 {
-    TakaMill& mill = Mill();
+    TakaMill& mill = Mill(int(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open_v2(mill.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* keys = nullptr;
     sqlite3_stmt* header = nullptr;
     sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(db, "SELECT SrNo FROM tbl_LoomsProductionMan ORDER BY SrNo", -1, &keys,
-                       nullptr);
+    sqlite3_prepare_v2(db, "SELECT SrNo FROM tbl_LoomsProductionMan ORDER BY SrNo LIMIT 1", -1,
+                       &keys, nullptr);
     sqlite3_prepare_v2(db, "SELECT * FROM tbl_LoomsProductionMan WHERE SrNo = 1", -1, &header,
                        nullptr);
     sqlite3_prepare_v2(db, "SELECT * FROM tbl_LoomsProductionTrn WHERE SrNo = 1", -1, &lines,
@@ -308,6 +316,10 @@ void BM_BareSqliteReadOfTheFirstTaka(benchmark::State& state)
         sqlite3_finalize(s);
     sqlite3_close_v2(db);
 }
-BENCHMARK(BM_BareSqliteReadOfTheFirstTaka)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSqliteReadOfTheFirstTaka)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace taka_bench

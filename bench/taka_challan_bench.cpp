@@ -1,5 +1,6 @@
 // Taka challans in a mill of 200 looms over a year: 73,000 takas, 70,000 of them on 3,000 challans.
-// "&New" of the challan entry (the stock snapshot of the takas on no challan line), a challan of 48
+// "&New" of the challan entry, one typed taka looked up in the stock beside the plain indexed read,
+// a challan of 48
 // takas typed by number and saved through the form (every taka checked as typed and again inside
 // the writing transaction), and the in-stock read through the stock query beside a plain SQL
 // anti-join over the same tables; the despatch summary of the year and the transfer copy of a month
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <string>
 
 namespace taka_challan_bench {
 
@@ -90,20 +92,58 @@ TakaCompany& Company()
     return company;
 }
 
-void BM_NewChallanTakesTheStockSnapshot(benchmark::State& state)
+// "&New" through the form: the blank challan, its proposed number and print flags; no stock is
+// read.
+void BM_NewChallan(benchmark::State& state)
+{
+    Company();
+    auto& form = frmLoomsChallanEntry::Get();
+    for (auto _ : state)
+        form.Record().Press(RecordEntryForm::cmdNew);
+    form.UnloadWithoutAsking();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_NewChallan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One typed taka looked up in the stock as the challan entry does it.
+void BM_TypedTakaInStock(benchmark::State& state)
 {
     TakaCompany& company = Company();
-    TakaStockSnapshot stock;
-    for (auto _ : state) {
-        stock.Refresh(*company.connection);
-        benchmark::DoNotOptimize(stock.Count());
-    }
-    state.counters["takas"] = stock.Count();
+    int n = 0;
+    for (auto _ : state)
+        if (!TakaInStockNow(*company.connection, QStringLiteral("T%1").arg(kTakas - n++ % 1000)))
+            state.SkipWithError("taka not in stock");
 }
-BENCHMARK(BM_NewChallanTakesTheStockSnapshot)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TypedTakaInStock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same through bare SQLite: the taka's row by its number and no challan line of that number.
+void BM_BareSqliteTypedTakaInStock(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT o.TakaNo, o.ItemCode, i.Name, o.Mtrs, o.Wt, i.SaleRate FROM "
+                       "tbl_LoomsTakaOpBal o LEFT JOIN tbl_ItemMaster i ON i.Code = o.ItemCode "
+                       "WHERE o.TakaNo = ? AND NOT EXISTS (SELECT 1 FROM tbl_LoomsChallanTrn c "
+                       "WHERE c.TakaNo = o.TakaNo)",
+                       -1, &s, nullptr);
+    int n = 0;
+    for (auto _ : state) {
+        const std::string taka = std::string("T").append(std::to_string(kTakas - n++ % 1000));
+        sqlite3_bind_text(s, 1, taka.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) != SQLITE_ROW)
+            state.SkipWithError("taka not in stock");
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteTypedTakaInStock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // 48 takas typed by number with the tick (each judged against the grid, the saved challans and the
-// snapshot), then saved.
+// stock), then saved.
 void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
 {
     TakaCompany& company = Company();

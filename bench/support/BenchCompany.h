@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -21,6 +22,17 @@ inline QTemporaryDir& BenchHome()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+// The benchmark data of one size (a benchmark's argument: looms, bills, vouchers), made by
+// `Data(size)` on first use and kept for the rest of the run.
+template <class Data> Data& DataOfSize(int size)
+{
+    static std::map<int, std::unique_ptr<Data>> made;
+    std::unique_ptr<Data>& data = made[size];
+    if (!data)
+        data = std::make_unique<Data>(size);
+    return *data;
 }
 
 // Makes the program folder (kept when RUVO_BENCH_KEEP is set, its path printed); false when it

@@ -129,7 +129,7 @@ QString frmGroupMaster::SelectedCategory() const
 // While a new group is typed: a code already in use sends the user back to the code box.
 void frmGroupMaster::CheckCodeNotUsed()
 {
-    if (!cmd(RecordEntryForm::cmdSave)->isEnabled() || Record().RowCount() == 0)
+    if (!cmd(RecordEntryForm::cmdSave)->isEnabled() || !Record().HasRows())
         return;
     const QString code = txtCode->text().trimmed();
     if (code.isEmpty())
@@ -148,7 +148,7 @@ void frmGroupMaster::CheckNameNotUsed()
     if (!cmd(RecordEntryForm::cmdSave)->isEnabled())
         return;
     Record().AllowLan();
-    if (Record().RowCount() == 0)
+    if (!Record().HasRows())
         return;
     const QString name = txtName->text().trimmed();
     if (name.isEmpty())

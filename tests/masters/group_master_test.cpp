@@ -52,6 +52,26 @@ TEST_F(GroupMaster, OpensOnTheFirstGroupByCodeWithItsCategory)
     EXPECT_FALSE(form.txtCode->isEnabled());
 }
 
+// Group codes are text: the moves walk them in text order without regard to case, as the codes
+// compare everywhere, whatever looks like a number.
+TEST_F(GroupMaster, MovesWalkTheCodesInTextOrder)
+{
+    Exec(QStringLiteral("delete from tbl_GroupMaster"));
+    Exec(QStringLiteral("insert into tbl_GroupMaster (Code, Name, Category) values ('9', 'NINE', "
+                        "'1001'), ('b', 'SMALL B', '1001'), ('0100', 'HUNDRED', '1001'), ('10', "
+                        "'TEN', '1001'), ('A', 'CAPITAL A', '1001')"));
+    frmGroupMaster& form = Open();
+    QStringList walked{form.txtCode->text()};
+    for (int i = 0; i < 4; ++i) {
+        Click(form, QStringLiteral("cmd(4)"));
+        walked << form.txtCode->text();
+    }
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("0100"), QStringLiteral("10"),
+                                   QStringLiteral("9"), QStringLiteral("A"), QStringLiteral("b")}));
+    Click(form, QStringLiteral("cmd(3)"));
+    EXPECT_EQ(form.txtCode->text(), QStringLiteral("A"));
+}
+
 TEST_F(GroupMaster, SaveWithNothingTypedListsEveryMissingField)
 {
     frmGroupMaster& form = Open();

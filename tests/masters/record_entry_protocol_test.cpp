@@ -111,6 +111,42 @@ TEST_P(RecordEntryProtocol, MovesStopAtBothEndsWithAMessage)
     EXPECT_EQ(Box(0).icon, vbInformation);
 }
 
+// The moves follow the keys' numeric order, not the order of entry nor the keys' text, see the
+// rows another PC saves or deletes meanwhile, and find the shown record again by its key before
+// each move: a whole-table form moves on from the first record when the shown one was deleted, a
+// key-list form from the far end.
+TEST_P(RecordEntryProtocol, MovesFollowTheKeysAndFindTheShownRecordAgain)
+{
+    AddRows({{10, "TEN"}, {2, "TWO"}, {33, "THIRTY THREE"}, {4, "FOUR"}});
+    const bool keyList = GetParam().KeyList;
+    Form& form = OpenOnFirst();
+    const QString table = GetParam().Table;
+    auto press = [&](int button) {
+        Click(form, QStringLiteral("cmd(%1)").arg(button));
+        return Shown(form);
+    };
+    EXPECT_EQ(Shown(form), QStringLiteral("TWO"));
+    EXPECT_EQ(press(4), QStringLiteral("FOUR"));
+    EXPECT_EQ(press(4), QStringLiteral("TEN"));
+    OtherPc()->Execute(
+        QStringLiteral("insert into %1 (Code, Name) values (20, 'TWENTY')").arg(table));
+    EXPECT_EQ(press(4), QStringLiteral("TWENTY"));
+    EXPECT_EQ(press(3), QStringLiteral("TEN"));
+    EXPECT_EQ(press(4), QStringLiteral("TWENTY"));
+
+    OtherPc()->Execute(QStringLiteral("delete from %1 where Code = 20").arg(table));
+    EXPECT_EQ(press(4), keyList ? QStringLiteral("TWO") : QStringLiteral("FOUR"));
+    EXPECT_EQ(press(8), QStringLiteral("THIRTY THREE"));
+    EXPECT_EQ(press(3), QStringLiteral("TEN"));
+    const qsizetype before = Prompts().size();
+    OtherPc()->Execute(QStringLiteral("delete from %1 where Code = 10").arg(table));
+    EXPECT_EQ(press(3), keyList ? QStringLiteral("THIRTY THREE") : QStringLiteral("TWO"));
+    // Only the whole-table form stood on the first record and was told so.
+    EXPECT_EQ(Prompts().size() - before, keyList ? 0 : 1);
+    EXPECT_EQ(press(7), QStringLiteral("TWO"));
+    EXPECT_EQ(press(3), QStringLiteral("TWO"));
+}
+
 TEST_P(RecordEntryProtocol, RecordDeletedByAnotherPcIsNeitherUpdatedNorDeleted)
 {
     AddRows({{1, "ALPHA"}, {2, "BETA"}, {3, "GAMMA"}});

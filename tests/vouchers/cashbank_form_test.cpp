@@ -74,11 +74,12 @@ protected:
         return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
     }
 
-    // A stored receipt of the party through the store, with two add/less lines.
-    qlonglong StoredReceipt(double amount)
+    // A stored receipt of the party through the store (or a voucher of another book's type), with
+    // two add/less lines.
+    qlonglong StoredReceipt(double amount, const char* type = "CIR")
     {
         CashBankVoucher v;
-        v.Type = QStringLiteral("CIR");
+        v.Type = QString::fromLatin1(type);
         v.Date = QDate::currentDate();
         v.PartyCode = kParty;
         v.CashBankCode = kCash;
@@ -430,6 +431,32 @@ TEST_F(CashBankForm, SearchFindsASerialOrSaysItIsNotThere)
     boxes->Type(QStringLiteral("abc"));
     Click(form, QStringLiteral("cmd(10)"));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+}
+
+// A book's moves walk its own vouchers by serial number, one stop per voucher whatever its rows:
+// a cash payment numbered between two receipts is not a receipt's neighbour.
+TEST_F(CashBankForm, MovesWalkOnlyTheBooksVouchersBySerial)
+{
+    const qlonglong first = StoredReceipt(100);
+    const qlonglong gap = StoredReceipt(200);
+    const qlonglong last = StoredReceipt(300);
+    Db().Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = 'CIR' AND SrNo = ?"), {gap});
+    for (int n = 0; n < 2; ++n)
+        StoredReceipt(50, "CEP");
+    // The second payment carries the serial number the receipts lack.
+    ASSERT_EQ(Db().Scalar(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type = 'CEP' AND "
+                                         "SrNo = ? AND TrnSrno = 1"),
+                          {gap})
+                  .toInt(),
+              1);
+    frmCashBankEntry& form = Open("CashReceipts");
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
+    Click(form, QStringLiteral("cmd(4)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(last));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("300.00"));
+    Click(form, QStringLiteral("cmd(3)"));
+    EXPECT_EQ(Text(form, "txtSrNo"), QString::number(first));
+    EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("100.00"));
 }
 
 TEST_F(CashBankForm, AReadLoginIsToldAndNothingIsWritten)

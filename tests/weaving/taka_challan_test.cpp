@@ -136,7 +136,6 @@ TEST_F(TakaChallan, TakasTypedWithTheTickAreStoredLineByLine)
     EXPECT_EQ(EnabledButtons(form), (QList<int>{1, 6}));
     EXPECT_FALSE(form.cmdMakeBill->isEnabled());
     EXPECT_TRUE(form.txtChallanNo->text().isEmpty()); // the first challan: nothing proposed
-    EXPECT_EQ(form.Stock().Count(), 4);
 
     Type(form, QStringLiteral("txtChallanNo"), QStringLiteral("17b"));
     EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("17B"));
@@ -204,7 +203,48 @@ TEST_F(TakaChallan, TakasTypedWithTheTickAreStoredLineByLine)
     EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("18"));
     EXPECT_TRUE(form.chkPrnWt->isChecked());
     EXPECT_FALSE(form.chkPrnTakaNo->isChecked());
-    EXPECT_EQ(form.Stock().Count(), 1);
+}
+
+// A challan the form opens on takes takas from the stock at once, as the stock stands at each
+// number typed: neither "&New" nor "Stock Refresh" comes first, and a taka put in stock after the
+// form opened is found as well.
+TEST_F(TakaChallan, TheChallanShownOnOpeningTakesTakasFromTheStock)
+{
+    {
+        auto& first = NewChallan(QStringLiteral("5"));
+        first.chkTakaNowise->setChecked(true);
+        OpenFirstLine(first);
+        TypeTaka(first, QStringLiteral("T1"));
+        Click(first, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(first.txtSrNo->text(), QStringLiteral("1"));
+    }
+    auto& form = Open<Entry>();
+    ASSERT_EQ(form.txtChallanNo->text(), QStringLiteral("5"));
+    AddTaka(QStringLiteral("T5"), 45, 6.5);
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    form.chkTakaNowise->setChecked(true);
+    Click(form, QStringLiteral("cmdTrnNew"));
+    TypeTaka(form, QStringLiteral("T2"));
+    TypeTaka(form, QStringLiteral("t5"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Line(grid, 2).mid(0, 8),
+              (QStringList{"2", "T2", QString::number(kGrey), "WOVEN GREY 44", "52.00", "7.500",
+                           "20.25", "1053.00"}));
+    EXPECT_EQ(grid.TextMatrix(3, Entry::colTakaNo), QStringLiteral("T5"));
+
+    // Without the tick a stock taka is taken with its metres and rate, not "without stock".
+    form.chkTakaNowise->setChecked(false);
+    TypeTaka(form, QStringLiteral("T3"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(grid.TextMatrix(4, Entry::colAmount), QStringLiteral("977.06"));
+    EXPECT_EQ(grid.Col(), Entry::colMtrs);
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 LineRow(1, 2, "T2", 52, 7.5, 20.25, 1053),
+                 LineRow(1, 3, "T5", 45, 6.5, 20.25, 911.25),
+                 LineRow(1, 4, "T3", 48.25, 7, 20.25, 977.06)});
 }
 
 // Moving the current cell onto a cell painted pure white sends the box back to that line's taka

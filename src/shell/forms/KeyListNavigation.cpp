@@ -1,5 +1,5 @@
-// The key-list walk: only the key in the key box is the form's; the list of keys is read afresh
-// before every move, and the form opens on a new record.
+// The key-list walk: only the key in the key box is the form's; each move looks it up afresh and
+// reads its neighbour, and the form opens on a new record.
 #include "shell/forms/RecordNavigation.h"
 
 #include "shell/forms/RecordEntryForm.h"
@@ -20,8 +20,7 @@ bool KeyListNavigation::Load()
 
 bool KeyListNavigation::AllowLan()
 {
-    ReadKeys();
-    return IndexOf(ShownKey()) >= 0;
+    return !Table().Find(ShownKey()).isNull();
 }
 
 void KeyListNavigation::ShowKey(const QVariant& key)
@@ -37,38 +36,40 @@ void KeyListNavigation::Shown()
 
 void KeyListNavigation::Move(int step)
 {
-    if (ShownKey().isNull())
+    const QVariant shown = ShownKey();
+    if (shown.isNull())
         return;
-    ReadKeys();
-    if (m_keys.isEmpty())
-        return;
-    int at = IndexOf(ShownKey());
-    if (at < 0) // a vanished key: Previous gives the last, Next the first
-        at = step < 0 ? m_keys.size() : -1;
-    const int target = at + step;
-    if (target < 0 || target >= m_keys.size()) {
-        m_record.EndOfTable(target >= 0);
+    const QVariant found = Table().Find(shown);
+    if (found.isNull()) { // a vanished key: Previous gives the last, Next the first
+        const QVariant end = Table().EndKey(step < 0);
+        if (!end.isNull())
+            ShowKey(end);
         return;
     }
-    ShowKey(KeyAt(target));
+    const QVariant target = Table().NeighbourKey(found, step);
+    if (target.isNull()) {
+        m_record.EndOfTable(step > 0);
+        return;
+    }
+    ShowKey(target);
 }
 
 void KeyListNavigation::MoveToEnd(bool last)
 {
-    ReadKeys();
-    if (!m_keys.isEmpty())
-        ShowKey(last ? m_keys.last() : m_keys.first());
+    const QVariant end = Table().EndKey(last);
+    if (!end.isNull())
+        ShowKey(end);
 }
 
 void KeyListNavigation::Refresh()
 {
     if (m_record.ConfirmNotSaved() != QStringLiteral("YES"))
         return;
-    ReadKeys();
-    if (m_keys.isEmpty())
+    const QVariant first = Table().EndKey(false);
+    if (first.isNull())
         m_record.AddRecord();
     else
-        ShowKey(m_keys.first());
+        ShowKey(first);
 }
 
 void KeyListNavigation::Find(const QString& tag)
@@ -77,8 +78,7 @@ void KeyListNavigation::Find(const QString& tag)
         m_record.Window()->close();
         return;
     }
-    ReadKeys();
-    if (IndexOf(tag) < 0)
+    if (Table().Find(tag).isNull())
         m_record.AddRecord();
     else
         ShowKey(tag);
@@ -86,12 +86,13 @@ void KeyListNavigation::Find(const QString& tag)
 
 // After a delete: the key before the deleted one, or a new record when it was the first key,
 // even when later keys remain.
-void KeyListNavigation::Deleted(int at)
+void KeyListNavigation::Deleted(const QVariant& key)
 {
-    if (at <= 0)
+    const QVariant before = Table().NeighbourKey(key, -1);
+    if (before.isNull())
         m_record.AddRecord();
     else
-        ShowKey(KeyAt(at - 1));
+        ShowKey(before);
 }
 
 void KeyListNavigation::Gone()

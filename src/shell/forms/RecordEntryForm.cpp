@@ -246,9 +246,9 @@ QVariant RecordEntryForm::ShownKey() const
     return m_navigation->ShownKey();
 }
 
-int RecordEntryForm::RowCount() const
+bool RecordEntryForm::HasRows() const
 {
-    return m_navigation->RowCount();
+    return !m_table.Empty();
 }
 
 // ---- Reading the table -------------------------------------------------------------------------
@@ -490,7 +490,7 @@ void RecordEntryForm::DeleteRecord()
         return;
     }
     const bool stillThere = m_navigation->AllowLan();
-    if (m_options.Nav == Navigation::WholeTable && RowCount() == 0) {
+    if (m_options.Nav == Navigation::WholeTable && !HasRows()) {
         MsgBox(NothingToDelete);
         AddRecord();
         return;
@@ -506,7 +506,6 @@ void RecordEntryForm::DeleteRecord()
     if (!m_fields.ConfirmDelete(key))
         return;
 
-    const int at = m_navigation->IndexOf(key);
     bool gone = false;
     try {
         Transaction transaction(m_table.Db());
@@ -529,7 +528,7 @@ void RecordEntryForm::DeleteRecord()
         ShowGone();
         return;
     }
-    m_navigation->Deleted(at);
+    m_navigation->Deleted(key);
     if (m_options.Deleted == AfterDelete::NewRecord) {
         AddRecord();
     } else if (m_options.Deleted == AfterDelete::CloseForm) {

@@ -106,8 +106,8 @@ public:
 
     // The key of the record shown (null in the new-record state of a form that has no row yet).
     QVariant ShownKey() const;
-    // Number of rows of the last re-read.
-    int RowCount() const;
+    // Whether the form's table holds any row of the form's (read afresh, through the key's index).
+    bool HasRows() const;
     bool IsNewRecordState() const;
 
     QString ValidationMessage;

@@ -14,9 +14,9 @@ class Connection;
 // Column name and value pairs, in the order they are written.
 using ColumnValues = QList<QPair<QString, QVariant>>;
 
-// WholeTable: the form keeps the table's keys in key order and re-finds the shown key before every
-// action (AllowLan). KeyList: the form reopens the key list before every move and always opens on
-// a new record.
+// WholeTable: the form opens on the first record, finds the shown key again before every action
+// (AllowLan) and moves in key order. KeyList: the form looks the key in its key box up afresh at
+// every move and always opens on a new record.
 enum class Navigation
 {
     WholeTable,

@@ -30,15 +30,80 @@ QString RecordEntryTable::Condition(bool filtered, bool withKey, QVariantList& p
                            : QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
 }
 
-QVariantList RecordEntryTable::Keys() const
+namespace {
+
+bool SameKey(const QVariant& a, const QVariant& b)
+{
+    return !a.isNull() && !b.isNull() && a.toString() == b.toString();
+}
+
+} // namespace
+
+QVariantList RecordEntryTable::OrderedKeys() const
 {
     QVariantList params;
-    const QString order = m_options.OrderBy.isEmpty() ? m_options.KeyColumn : m_options.OrderBy;
     return FirstColumn(
         Db(),
         QStringLiteral("select %1 from %2").arg(m_options.KeyColumn, m_options.Table) +
-            Condition(true, false, params) + QStringLiteral(" order by ") + order,
+            Condition(true, false, params) + QStringLiteral(" order by ") + m_options.OrderBy,
         params);
+}
+
+// The key is compared by the column's own affinity and collation, which also order the rows, so
+// "key > ?" walks exactly the order of "order by key".
+QVariant RecordEntryTable::OneKey(const QString& term, const QVariant& key, bool descending) const
+{
+    QVariantList params;
+    QString where = Condition(true, false, params);
+    if (!term.isEmpty()) {
+        where += (where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) +
+                 m_options.KeyColumn + term;
+        params << key;
+    }
+    return FirstValue(
+        Db(),
+        QStringLiteral("select %1 from %2").arg(m_options.KeyColumn, m_options.Table) + where +
+            QStringLiteral(" order by ") + m_options.KeyColumn +
+            (descending ? QStringLiteral(" desc") : QString()) + QStringLiteral(" limit 1"),
+        params);
+}
+
+QVariant RecordEntryTable::Find(const QVariant& key) const
+{
+    if (key.isNull())
+        return {};
+    if (!m_options.OrderBy.isEmpty()) {
+        for (const QVariant& stored : OrderedKeys())
+            if (SameKey(stored, key))
+                return stored;
+        return {};
+    }
+    const QVariant stored = OneKey(QStringLiteral(" = ?"), key, false);
+    return SameKey(stored, key) ? stored : QVariant();
+}
+
+QVariant RecordEntryTable::EndKey(bool last) const
+{
+    if (!m_options.OrderBy.isEmpty()) {
+        const QVariantList keys = OrderedKeys();
+        return keys.isEmpty() ? QVariant() : last ? keys.last() : keys.first();
+    }
+    return OneKey(QString(), {}, last);
+}
+
+// In an order of the form's own the key must still be there to have neighbours (the company list
+// deletes no company); in key order it need not be.
+QVariant RecordEntryTable::NeighbourKey(const QVariant& key, int step) const
+{
+    if (!m_options.OrderBy.isEmpty()) {
+        const QVariantList keys = OrderedKeys();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (SameKey(keys[i], key))
+                return i + step >= 0 && i + step < keys.size() ? keys[i + step] : QVariant();
+        return {};
+    }
+    return step < 0 ? OneKey(QStringLiteral(" < ?"), key, true)
+                    : OneKey(QStringLiteral(" > ?"), key, false);
 }
 
 std::optional<QVariantMap> RecordEntryTable::Row(const QVariant& key) const

@@ -16,8 +16,16 @@ public:
 
     Connection& Db() const;
 
-    // The keys of the form's rows in the order of the moves.
-    QVariantList Keys() const;
+    // The moves read one key at a time through the key's index, never the list of every key:
+    // the stored key equal to `key` (compared as text, as shown) among the form's rows, or null;
+    QVariant Find(const QVariant& key) const;
+    // the first or last key in the order of the moves, null when the form has no row;
+    QVariant EndKey(bool last) const;
+    // the key `step` (-1 or +1) on from `key` in that order, null past either end (`key` itself
+    // need not be there any more).
+    QVariant NeighbourKey(const QVariant& key, int step) const;
+    // Whether the form has no row.
+    bool Empty() const { return EndKey(false).isNull(); }
     // The row of a key, every column.
     std::optional<QVariantMap> Row(const QVariant& key) const;
     // Whether a row of the scope already holds the key, whatever the form's filter.
@@ -31,6 +39,13 @@ public:
     int Delete(const QVariant& key) const;
 
 private:
+    // The keys of the form's rows in an order of its own (OrderBy: the company list), which the
+    // key's index does not give.
+    QVariantList OrderedKeys() const;
+    // One key: the form's rows under the extra condition `term` on the key (none when empty), by
+    // the key ascending or descending.
+    QVariant OneKey(const QString& term, const QVariant& key, bool descending) const;
+
     // " where ..." over the scope, the key (when `withKey`) and the filter (when `filtered`), and
     // its parameters in order.
     QString Condition(bool filtered, bool withKey, QVariantList& params,

@@ -1,13 +1,15 @@
-// The two ways a record-entry form walks its table. WholeTableNavigation keeps the keys of the
-// whole table and re-finds the shown key before every action (AllowLan); KeyListNavigation keeps
-// only the key in the key box, reopens the key list before every move and opens on a new record.
-// The protocol (RecordEntryForm) asks its navigation at each point where the two differ.
+// The two ways a record-entry form walks its table. WholeTableNavigation keeps the key of the
+// record shown and finds it again before every action (AllowLan), falling back on the first record
+// when another PC deleted it; KeyListNavigation keeps only the key in the key box and opens on a
+// new record. The protocol (RecordEntryForm) asks its navigation at each point where the two
+// differ. Both read the table one key at a time through its index (RecordEntryTable's Find,
+// EndKey, NeighbourKey), so no action costs more in a year of many rows than in a short one.
 #pragma once
 
 #include <QVariant>
-#include <QVariantList>
 
 class RecordEntryForm;
+class RecordEntryTable;
 
 class RecordNavigation
 {
@@ -23,7 +25,7 @@ public:
     virtual bool Load() = 0;
     // The re-read before showing, validating or reporting the shown record.
     virtual void BeforeUse() = 0;
-    // Reads the keys again; true while the shown key is among them.
+    // Looks the shown key up again; true while the form's rows still hold it.
     virtual bool AllowLan() = 0;
     // Shows the record `step` keys on (-1 previous, +1 next), with the message at either end.
     virtual void Move(int step) = 0;
@@ -35,20 +37,15 @@ public:
     virtual void Shown() {}
     // After a stored save of `key`.
     virtual void Saved(const QVariant& key) = 0;
-    // After the delete of the record that stood at `at` in the keys read before the delete.
-    virtual void Deleted(int at) = 0;
+    // After the delete of the record of `key`.
+    virtual void Deleted(const QVariant& key) = 0;
     // After Update or Delete found the shown record deleted by another PC (message shown).
     virtual void Gone() = 0;
 
-    int RowCount() const { return static_cast<int>(m_keys.size()); }
-    int IndexOf(const QVariant& key) const;
-
 protected:
-    QVariant KeyAt(int position) const;
-    void ReadKeys();
+    const RecordEntryTable& Table() const;
 
     RecordEntryForm& m_record;
-    QVariantList m_keys; // the keys in the order of the moves, as last read
 };
 
 class WholeTableNavigation final : public RecordNavigation
@@ -56,7 +53,7 @@ class WholeTableNavigation final : public RecordNavigation
 public:
     using RecordNavigation::RecordNavigation;
 
-    QVariant ShownKey() const override { return KeyAt(m_position); }
+    QVariant ShownKey() const override { return m_shown; }
     bool Load() override;
     void BeforeUse() override { AllowLan(); }
     bool AllowLan() override;
@@ -65,13 +62,15 @@ public:
     void Refresh() override;
     void Find(const QString& tag) override;
     void Saved(const QVariant& key) override;
-    void Deleted(int at) override;
+    void Deleted(const QVariant& key) override;
     void Gone() override;
 
 private:
-    void ShowAt(int position);
+    void ShowAt(const QVariant& key);
+    // The first record, or a new record when the form has no row.
+    void ShowFirst();
 
-    int m_position = -1; // the row shown, -1 when there is none
+    QVariant m_shown; // the key of the record shown, null when there is none
 };
 
 class KeyListNavigation final : public RecordNavigation
@@ -89,7 +88,7 @@ public:
     void Find(const QString& tag) override;
     void Shown() override;
     void Saved(const QVariant&) override {}
-    void Deleted(int at) override;
+    void Deleted(const QVariant& key) override;
     void Gone() override;
 
 private:

@@ -1,5 +1,5 @@
-// The whole-table walk: the keys of every row in order, the shown row found again by its key
-// before every action, the first row when another PC deleted it.
+// The whole-table walk: the key of the record shown, found again before every action, the first
+// record when another PC deleted it, and the neighbours in key order.
 #include "shell/forms/RecordNavigation.h"
 
 #include "shell/forms/RecordEntryForm.h"
@@ -9,13 +9,11 @@
 
 bool WholeTableNavigation::Load()
 {
-    ReadKeys();
-    if (m_keys.isEmpty()) {
-        m_position = -1;
+    m_shown = Table().EndKey(false);
+    if (m_shown.isNull()) {
         m_record.AddRecord();
         return false;
     }
-    m_position = 0;
     m_record.LoadRecord();
     m_record.cmd(RecordEntryForm::cmdSave)->setEnabled(false);
     m_record.cmd(RecordEntryForm::cmdRefresh)->setEnabled(false);
@@ -24,49 +22,53 @@ bool WholeTableNavigation::Load()
 
 bool WholeTableNavigation::AllowLan()
 {
-    const QVariant shown = KeyAt(m_position);
-    ReadKeys();
-    if (m_keys.isEmpty()) {
-        m_position = -1;
-        return false;
+    const QVariant found = Table().Find(m_shown);
+    if (!found.isNull()) {
+        m_shown = found;
+        return true;
     }
-    const int found = IndexOf(shown);
-    m_position = found >= 0 ? found : 0;
-    return found >= 0;
+    m_shown = Table().EndKey(false);
+    return false;
 }
 
-void WholeTableNavigation::ShowAt(int position)
+void WholeTableNavigation::ShowAt(const QVariant& key)
 {
-    m_position = position;
+    m_shown = key;
     m_record.LoadRecord();
+}
+
+void WholeTableNavigation::ShowFirst()
+{
+    m_shown = Table().EndKey(false);
+    if (m_shown.isNull())
+        m_record.AddRecord();
+    else
+        ShowAt(m_shown);
 }
 
 void WholeTableNavigation::Move(int step)
 {
     AllowLan();
-    if (m_keys.isEmpty()) {
+    if (m_shown.isNull()) {
         m_record.AddRecord();
         return;
     }
-    int target = m_position + step;
-    if (target < 0) {
-        target = 0;
-        m_record.EndOfTable(false);
-    } else if (target >= m_keys.size()) {
-        target = m_keys.size() - 1;
-        m_record.EndOfTable(true);
+    const QVariant target = Table().NeighbourKey(m_shown, step);
+    if (target.isNull()) {
+        m_record.EndOfTable(step > 0);
+        ShowAt(m_shown);
+        return;
     }
     ShowAt(target);
 }
 
 void WholeTableNavigation::MoveToEnd(bool last)
 {
-    AllowLan();
-    if (m_keys.isEmpty()) {
+    m_shown = Table().EndKey(last);
+    if (m_shown.isNull())
         m_record.AddRecord();
-        return;
-    }
-    ShowAt(last ? int(m_keys.size()) - 1 : 0);
+    else
+        ShowAt(m_shown);
 }
 
 void WholeTableNavigation::Refresh()
@@ -74,48 +76,39 @@ void WholeTableNavigation::Refresh()
     AllowLan();
     if (m_record.ConfirmNotSaved() != QStringLiteral("YES"))
         return;
-    if (m_keys.isEmpty()) {
-        m_record.AddRecord();
-        return;
-    }
-    ShowAt(0);
-    m_record.SetBrowseState();
+    ShowFirst();
+    if (!m_shown.isNull())
+        m_record.SetBrowseState();
 }
 
 void WholeTableNavigation::Find(const QString& tag)
 {
     AllowLan();
-    const int found = IndexOf(tag);
-    if (found >= 0)
+    const QVariant found = Table().Find(tag);
+    if (!found.isNull())
         ShowAt(found);
     HelpListKey.clear();
 }
 
 void WholeTableNavigation::Saved(const QVariant& key)
 {
-    ReadKeys();
-    m_position = IndexOf(key);
+    m_shown = Table().Find(key);
 }
 
-// After a delete: the next row when the first was deleted, else the previous one; a new record
-// when none is left.
-void WholeTableNavigation::Deleted(int at)
+// After a delete: the record before the deleted one, the (new) first when it was the first; a new
+// record when none is left.
+void WholeTableNavigation::Deleted(const QVariant& key)
 {
-    ReadKeys();
-    if (m_keys.isEmpty()) {
-        m_position = -1;
-        m_record.AddRecord();
-        return;
-    }
-    ShowAt(at <= 0 ? 0 : std::min<int>(at - 1, m_keys.size() - 1));
+    const QVariant before = Table().NeighbourKey(key, -1);
+    if (before.isNull())
+        ShowFirst();
+    else
+        ShowAt(before);
 }
 
 void WholeTableNavigation::Gone()
 {
-    if (m_keys.isEmpty()) {
-        m_record.AddRecord();
-        return;
-    }
-    ShowAt(0);
-    m_record.SetBrowseState();
+    ShowFirst();
+    if (!m_shown.isNull())
+        m_record.SetBrowseState();
 }

@@ -366,8 +366,6 @@ void frmLoomsChallanEntry::ClearFields()
     lines_->ClearGrid();
     GridTotals();
     txtGridTextBox->hide();
-    // A new challan judges typed numbers by the stock as it stands now.
-    Filltbl_TempLoomsTakaStock();
     SetBillButtons();
 }
 

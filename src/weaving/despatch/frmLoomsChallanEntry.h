@@ -46,13 +46,10 @@ public:
     QString LineTable() const;
     // "&Search": the challan of the number asked for.
     void SearchChallan();
-    const TakaStockSnapshot& Stock() const { return stock_; }
 
     // ---- The system's members other forms call ----------------------------------------------
     // Enter in the floating box: the rules of the current column.
     void EnterInGridBox();
-    // Rebuilds the stock snapshot ("Stock Refresh").
-    void Filltbl_TempLoomsTakaStock();
     // The multiple selection's hand-back: the ticked takas in SelectedNames 1..SelectedCount.
     void GetSelectiveData();
     void LoadSelectedTakas(const QStringList& names, bool selected);
@@ -166,6 +163,5 @@ private:
     void PrintChallan();
 
     GridLineEntry* lines_ = nullptr;
-    TakaStockSnapshot stock_;
     bool withoutStock_ = false;
 };

@@ -1,4 +1,4 @@
-// The takas grid of the taka challan entry: takas typed by number against the stock snapshot,
+// The takas grid of the taka challan entry: takas typed by number against the stock,
 // picked by the multiple selection or taken without stock; lines removed and added; the totals.
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
@@ -67,6 +67,8 @@ void frmLoomsChallanEntry::BuildLinesFrame(QVBoxLayout* layout)
     cmdTrnNew = LineButton(frame, QStringLiteral("cmdTrnNew"), QStringLiteral("&Add Taka Details"));
     cmdTrnDelete =
         LineButton(frame, QStringLiteral("cmdTrnDelete"), QStringLiteral("&Delete Taka Details"));
+    // Each typed taka is looked up in the stock as it stands at that moment, so the stock is never
+    // stale and "Stock Refresh" has nothing left to refill; the button stays where users look.
     cmdRefreshStock =
         LineButton(this, QStringLiteral("cmdRefreshStock"), QStringLiteral("Stock Refresh"));
     tools->addWidget(new QLabel(QStringLiteral("Taka Prefix :"), frame));
@@ -154,11 +156,6 @@ void frmLoomsChallanEntry::WireLines()
         frmMultipleSelection::ShowDialog();
         SelectTakasMode.clear();
     });
-    On(cmdRefreshStock).Click([this] {
-        cmdRefreshStock->setText(QStringLiteral("Wait......."));
-        Filltbl_TempLoomsTakaStock();
-        cmdRefreshStock->setText(QStringLiteral("Stock Refresh"));
-    });
     // Save and Update store the lines as shown, without the rows that hold no taka.
     Record().BeforeCommand = [this](int index) {
         if (index == RecordEntryForm::cmdSave || index == RecordEntryForm::cmdUpdate)
@@ -172,11 +169,6 @@ void frmLoomsChallanEntry::WireLines()
             SearchChallan();
         }
     };
-}
-
-void frmLoomsChallanEntry::Filltbl_TempLoomsTakaStock()
-{
-    stock_.Refresh(*CompanyConnection);
 }
 
 // ---- Typing -------------------------------------------------------------------------------------
@@ -347,7 +339,9 @@ void frmLoomsChallanEntry::EnterTakaNo()
         MsgBox(TakaDespatched + *challan, vbOKOnly, QString());
         return;
     }
-    if (const TakaInStock* taka = withoutStock_ ? nullptr : stock_.Find(number)) {
+    // Every typed number is looked up in the stock as it stands now, whichever challan is shown.
+    if (const std::optional<TakaInStock> taka =
+            withoutStock_ ? std::nullopt : TakaInStockNow(*CompanyConnection, number)) {
         FillFromStock(row, *taka);
         GridTotals();
         if (chkTakaNowise->isChecked()) {

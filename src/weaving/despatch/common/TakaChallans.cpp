@@ -30,24 +30,16 @@ QString TakaKey(const QString& takaNo)
     return takaNo.trimmed().toUpper();
 }
 
-void TakaStockSnapshot::Refresh(Connection& connection)
+std::optional<TakaInStock> TakaInStockNow(Connection& connection, const QString& takaNo)
 {
-    QHash<QString, TakaInStock> takas;
+    const QString number = takaNo.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
     Recordset rs;
-    rs.Open(StockSelect, connection);
-    takas.reserve(rs.RecordCount());
-    while (!rs.Eof()) {
-        TakaInStock taka = ReadTaka(rs);
-        takas.insert(TakaKey(taka.TakaNo), std::move(taka));
-        rs.MoveNext();
-    }
-    m_takas = std::move(takas);
-}
-
-const TakaInStock* TakaStockSnapshot::Find(const QString& takaNo) const
-{
-    const auto it = m_takas.constFind(TakaKey(takaNo));
-    return it == m_takas.constEnd() ? nullptr : &it.value();
+    rs.Open(StockSelect + QStringLiteral(" AND TakaNo = ? LIMIT 1"), connection, {number});
+    if (rs.Eof())
+        return std::nullopt;
+    return ReadTaka(rs);
 }
 
 std::optional<QString> ChallanOfTaka(Connection& connection, const QString& takaNo,

@@ -1,10 +1,9 @@
-// Takas leaving the mill on taka challans: the stock a challan entry offers (a snapshot of the
-// takas on no challan line, kept by the form that took it), the challan a taka already stands on,
-// and the takas of the multiple selection. A taka number is compared trimmed and without regard to
+// Takas leaving the mill on taka challans: the stock a challan entry offers (the takas on no
+// challan line, looked up one typed number at a time), the challan a taka already stands on, and
+// the takas of the multiple selection. A taka number is compared trimmed and without regard to
 // case, as everywhere in the mill.
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -23,21 +22,10 @@ struct TakaInStock
     double GreySaleRate = 0;
 };
 
-// The takas in stock as they stood when the snapshot was last taken ("&New" and "Stock Refresh"
-// of the challan entry). Held by the form itself, so another PC's refresh or the taka stock report
-// never changes what this form reads.
-class TakaStockSnapshot
-{
-public:
-    // Reads every taka of qry_LoomsTakaStockReport on no challan line.
-    void Refresh(Connection& connection);
-    // The taka of that number, or nullptr when it was not in stock at the last refresh.
-    const TakaInStock* Find(const QString& takaNo) const;
-    int Count() const { return int(m_takas.size()); }
-
-private:
-    QHash<QString, TakaInStock> m_takas; // by the number trimmed and upper-cased
-};
+// The taka of that number in stock now (on no challan line), or nothing. Read through the taka
+// number's index of each table takas come from, so it costs the same in any year and always sees
+// what other PCs have saved.
+std::optional<TakaInStock> TakaInStockNow(Connection& connection, const QString& takaNo);
 
 // The number as takas are compared: trimmed, upper case.
 QString TakaKey(const QString& takaNo);
