@@ -44,14 +44,16 @@ frmLoomsJobworkEmptyMaterialIssueEntry::frmLoomsJobworkEmptyMaterialIssueEntry()
     RecordEntryForm& record = MakeRecord(flat_->RecordOptions(), flat_->txtSrNo);
     flat_->Attach(record);
     counts_->Attach(record);
-    flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
-    flat_->EnterOrder(counts_->Order());
+    // Given before the frame's Enter order, so that these take Enter first.
+    // Enter on the date goes to the party.
     On(flat_->dtChallanDt).KeyDown([this](int& KeyCode, int) {
         if (KeyCode == 13) {
             KeyCode = 0;
             RecordEntryForm::FocusIfUsable(flat_->cmdGetPartyName);
         }
     });
+    flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
+    flat_->EnterOrder(counts_->Order());
 }
 
 void frmLoomsJobworkEmptyMaterialIssueEntry::Form_QueryUnload(int& Cancel)

@@ -42,9 +42,14 @@ frmLoomsJobworkRollsIssueEntry::frmLoomsJobworkRollsIssueEntry()
     RecordEntryForm& record = MakeRecord(flat_->RecordOptions(), flat_->txtSrNo);
     flat_->Attach(record);
     yarn_->Attach(record);
-    flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
-    flat_->EnterOrder({yarn_->txtLotNo, yarn_->txtCages, yarn_->txtRolls, yarn_->txtGWt,
-                       yarn_->txtTWt, yarn_->txtNetWt});
+    // Given before the frame's Enter order, so that these take Enter first.
+    // Enter on the date goes to the party.
+    On(flat_->dtChallanDt).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == 13) {
+            KeyCode = 0;
+            RecordEntryForm::FocusIfUsable(flat_->cmdGetPartyName);
+        }
+    });
     // Enter in the rolls box proposes the tare (leaving it otherwise does not).
     On(yarn_->txtRolls).KeyDown([this](int& KeyCode, int) {
         if (KeyCode != 13)
@@ -53,16 +58,13 @@ frmLoomsJobworkRollsIssueEntry::frmLoomsJobworkRollsIssueEntry()
         yarn_->ProposeTare();
         RecordEntryForm::FocusIfUsable(yarn_->txtGWt);
     });
+    flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
+    flat_->EnterOrder({yarn_->txtLotNo, yarn_->txtCages, yarn_->txtRolls, yarn_->txtGWt,
+                       yarn_->txtTWt, yarn_->txtNetWt});
     // Every typed letter of the challan number in upper case.
     On(flat_->txtChallanNo).KeyPress([](int& KeyAscii) {
         if (KeyAscii >= 'a' && KeyAscii <= 'z')
             KeyAscii -= 'a' - 'A';
-    });
-    On(flat_->dtChallanDt).KeyDown([this](int& KeyCode, int) {
-        if (KeyCode == 13) {
-            KeyCode = 0;
-            RecordEntryForm::FocusIfUsable(flat_->cmdGetPartyName);
-        }
     });
     On(yarn_->cmdGetItemNameForYarn).Click([] {
         HelpListKey = QStringLiteral("LoomsJbwkItemNameForYarn");

@@ -34,6 +34,14 @@ frmLoomsJobworkTwistedYarnRecdEntry::frmLoomsJobworkTwistedYarnRecdEntry()
     RecordEntryForm& record = MakeRecord(flat_->RecordOptions(), flat_->txtSrNo);
     flat_->Attach(record);
     yarn_->Attach(record);
+    // Given before the frame's Enter order, so that these take Enter first.
+    // Enter on the date goes to the party.
+    On(flat_->dtChallanDt).KeyDown([this](int& KeyCode, int) {
+        if (KeyCode == 13) {
+            KeyCode = 0;
+            RecordEntryForm::FocusIfUsable(flat_->cmdGetPartyName);
+        }
+    });
     flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
     flat_->EnterOrder({yarn_->txtLotNo, yarn_->txtDenier, yarn_->txtTwist, yarn_->txtCages,
                        yarn_->txtRolls, yarn_->txtGWt, yarn_->txtTWt, yarn_->txtNetWt});
@@ -43,12 +51,6 @@ frmLoomsJobworkTwistedYarnRecdEntry::frmLoomsJobworkTwistedYarnRecdEntry()
         yarn_->txtRolls->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 0)
                                                      : QStringLiteral("0"));
         yarn_->ProposeTare();
-    });
-    On(flat_->dtChallanDt).KeyDown([this](int& KeyCode, int) {
-        if (KeyCode == 13) {
-            KeyCode = 0;
-            RecordEntryForm::FocusIfUsable(flat_->cmdGetPartyName);
-        }
     });
     On(yarn_->cmdGetItemNameForYarn).Click([] {
         HelpListKey = QStringLiteral("LoomsJbwkTwistedYarnRecdItemNameForYarn");

@@ -29,6 +29,8 @@ PickBoxes AddPickBoxes(Form& form, MasterLayout& layout, const QString& label, c
     boxes->addWidget(pick.Name);
     boxes->addWidget(pick.Button);
     layout.AddRow(label, row);
+    if (listKey.isEmpty())
+        return pick; // the form opens its own list
     form.On(pick.Button).Click([listKey] {
         HelpListKey = listKey;
         if (RecordEntryForm::ShowHelp())

@@ -9,6 +9,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/Twips.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -155,9 +155,11 @@ void frmAttenEntryNew::WireEvents()
         GridTotals();
     });
     On(MSHFlexGrid1)
-        .MouseUp([this](int Button, int, int, int) {
+        .MouseUp([this](int Button, int, int X, int Y) {
             if (Button == 2) {
-                ShowPopupMenu(*mnuAtten, QCursor::pos());
+                // Where the button was let go, or the current cell for the Menu key.
+                ShowPopupMenu(*mnuAtten,
+                              MSHFlexGrid1->mapToGlobal(QPoint(ToPixels(X), ToPixels(Y))));
                 AfterCellsChanged();
             }
         })

@@ -260,14 +260,8 @@ void frmAttendanceEntry::WireKeys()
 
 void frmAttendanceEntry::WireLines()
 {
-    On(lines_->Button(GridLineEntry::btnNew)).Click([this] {
-        lines_->NewLine();
-        StartLine();
-    });
-    On(lines_->Button(GridLineEntry::btnUpdate)).Click([this] {
-        if (lines_->UpdateLine())
-            RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
-    });
+    // After the line grid's New.
+    On(lines_->Button(GridLineEntry::btnNew)).Click([this] { StartLine(); });
 }
 
 void frmAttendanceEntry::Form_Load()
@@ -349,6 +343,7 @@ void frmAttendanceEntry::LineBoxesShown(int row)
 void frmAttendanceEntry::LineUpdated(int row)
 {
     MSHFlexGrid1->SetTextMatrix(row, atnMark, QString());
+    RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
 }
 
 // ---- The voucher ------------------------------------------------------------------------------

@@ -145,6 +145,9 @@ void frmJournalEntry::BuildLayout()
     grid.KeyColumn = colCode;
     grid.MarkColumn = colMark;
     grid.FirstColumn = colCode;
+    // A new line starts with the bill number and description of the line before, at the party.
+    grid.KeptByNew = {txtVBNo, txtDiscr};
+    grid.NewLineFocus = cmdGetPartyName;
     auto* totals = new QGroupBox(QStringLiteral("Transaction Details"), this);
     auto* totalsLayout = new QHBoxLayout(totals);
     txtDbTotal = Named<QLineEdit>(totals, QStringLiteral("txtDbTotal"));
@@ -243,38 +246,23 @@ void frmJournalEntry::WireLines()
         const QString listKey = QString::fromLatin1(key);
         connect(button, &QPushButton::clicked, this, [this, listKey] { OpenHelp(listKey); });
     }
-    // A new line starts with the bill number and description of the line before.
-    On(lines_->Button(GridLineEntry::btnNew)).Click([this] {
-        const QString vbNo = txtVBNo->text();
-        const QString discr = txtDiscr->text();
-        lines_->NewLine();
-        txtVBNo->setText(vbNo);
-        txtDiscr->setText(discr);
-        txtCurBal->clear();
-        lblStatus->clear();
-        RecordEntryForm::FocusIfUsable(cmdGetPartyName);
-    });
-    On(lines_->Button(GridLineEntry::btnUpdate)).Click([this] {
-        if (lines_->UpdateLine())
-            RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
-    });
-    On(lines_->Button(GridLineEntry::btnRefresh)).Click([this] {
-        lines_->RefreshLine();
-        txtCurBal->clear();
-        lblStatus->clear();
-    });
-    On(lines_->Button(GridLineEntry::btnDelete)).Click([this] {
-        lines_->DeleteShownLine();
-        txtCurBal->clear();
-        lblStatus->clear();
-    });
+    // The line buttons and the grid do their work in the line grid; the party's balance shown
+    // follows them.
+    for (auto button : {GridLineEntry::btnNew, GridLineEntry::btnRefresh, GridLineEntry::btnDelete})
+        On(lines_->Button(button)).Click([this] {
+            txtCurBal->clear();
+            lblStatus->clear();
+        });
     On(MSHFlexGrid1).Click([this] {
         const int row = MSHFlexGrid1->Row();
-        if (row < 1 || lines_->IsEmptyLine(row))
-            return;
-        lines_->LoadLineBoxes(row);
-        GetPartyCurBalance();
+        if (row >= 1 && !lines_->IsEmptyLine(row))
+            GetPartyCurBalance();
     });
+}
+
+void frmJournalEntry::LineUpdated(int)
+{
+    RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
 }
 
 void frmJournalEntry::OpenHelp(const QString& listKey)

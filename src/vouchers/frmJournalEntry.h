@@ -69,6 +69,7 @@ private:
     // Line grid.
     void ValidateLine(int row, QString& message) override;
     void LinesDone() override;
+    void LineUpdated(int row) override;
 
     void BuildLayout();
     void WireKeys();

@@ -820,4 +820,71 @@ TEST_F(LoomsPurchaseForm, AShownBillsCartonsAreChangedFromTheKeyboard)
               (Rows{{kParty, kPurchaseBook, 0, 4625}, {kPurchaseBook, kParty, 4625, 0}}));
 }
 
+// A carton row added by a mistaken Yes is removed from the keyboard (Escape to the grid, Home to
+// the line's number, Delete) and the bill is saved; a rate typed on a cell reading "0.00" replaces
+// it.
+TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 0 WHERE Code = 2"));
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("M-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("1041"), QString(), QStringLiteral("25")});
+    ASSERT_EQ(grid.Col(), 15);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0.00"));
+    TypeCells({QStringLiteral("120")});
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("120.00"));
+    EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), 3000);
+    boxes->Answer(vbYes); // "Add Another Carton...?", by mistake
+    Press(Qt::Key_Return);
+    ASSERT_EQ(grid.Rows(), 3);
+
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(grid.hasFocus());
+    Press(Qt::Key_Home);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_FALSE(form.txtGridTextBox->isVisible());
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("3000.00"));
+
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join(" | ").toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurTrn")), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn")).toDouble(), 120);
+}
+
+// Delete on the line's number of a carton that has been issued keeps the line and says why; on
+// any other column it does nothing.
+TEST_F(LoomsPurchaseForm, AnIssuedCartonsLineIsNotRemovedByTheDeleteKey)
+{
+    const PurchaseBill stored =
+        StoredBill(QStringLiteral("PUR"), QStringLiteral("K-2"), QStringLiteral("5201"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, "
+                                "DeptCode) VALUES (1, ?, '5201', 1)"),
+                 {QDate::currentDate()});
+    frmPurchaseEntryLooms& form = Open("Pur");
+    ASSERT_EQ(form.txtSrNo->text(), QString::number(stored.SrNo));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    grid.SetCol(10);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("5201"));
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join(" | ").toStdString();
+    Press(Qt::Key_Home);
+    ASSERT_EQ(grid.Col(), 1);
+    boxes->Answer(vbOK);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("5201"));
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied..."));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Purchase Entry"));
+}
+
 } // namespace

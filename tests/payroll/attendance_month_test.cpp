@@ -261,4 +261,54 @@ TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAR
     EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-05", 1, 1, 400, 400)}));
 }
 
+// A block right-clicked in its middle keeps its selection, so "Value = 1" fills every cell of it;
+// the Menu key and Shift+F10 open the same menu on the current cell.
+TEST_F(AttendanceMonthTest, TheMenuFillsTheWholeBlockFromInsideItAndFromTheKeyboard)
+{
+    frmAttenEntryNew& form = OpenMonth("2026", "02");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const int day1 = AttendanceMonthGrid::colFirstDay;
+    auto select = [&grid](int top, int left, int bottom, int right) {
+        grid.clearSelection();
+        grid.SetRow(top);
+        grid.SetCol(left);
+        grid.setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+    };
+    auto block = [&grid](int top, int left, int bottom, int right) {
+        QStringList cells;
+        for (int r = top; r <= bottom; ++r)
+            for (int c = left; c <= right; ++c)
+                cells << grid.TextMatrix(r, c);
+        return cells;
+    };
+
+    select(1, day1, 3, day1 + 2);
+    {
+        PopupScript menu;
+        menu.Choose("Value = 1");
+        RightClickCell(grid, 2, day1 + 1);
+        ASSERT_EQ(menu.Menus().size(), 1u);
+    }
+    EXPECT_EQ(block(1, day1, 3, day1 + 2), QStringList(9, "1.00"));
+
+    Focus(form, "MSHFlexGrid1");
+    select(1, day1 + 4, 2, day1 + 5);
+    {
+        PopupScript menu;
+        menu.Choose("Value = 1");
+        Press(Qt::Key_Menu);
+        ASSERT_EQ(menu.Menus().size(), 1u);
+    }
+    EXPECT_EQ(block(1, day1 + 4, 2, day1 + 5), QStringList(4, "1.00"));
+    select(2, day1 + 4, 3, day1 + 4);
+    {
+        PopupScript menu;
+        menu.Choose("Value = (Blank)");
+        Press(Qt::Key_F10, Qt::ShiftModifier);
+        ASSERT_EQ(menu.Menus().size(), 1u);
+    }
+    EXPECT_EQ(block(1, day1 + 4, 3, day1 + 4), (QStringList{"1.00", "", ""}));
+    EXPECT_EQ(form.txtDaysTot->text(), "12.00");
+}
+
 } // namespace

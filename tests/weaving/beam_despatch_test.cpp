@@ -379,4 +379,61 @@ TEST_F(BeamDespatch, ADespatchedBeamShowsItsPartyInTheRegisterAndIsHeldByTheBeam
     EXPECT_TRUE(beams.cboBeamPosition->isEnabled());
 }
 
+// Removing a line of the challan frame: Delete removes it unasked, and only from the line's number
+// (Home reaches it from the keyboard); the right button, or the Menu key, asks first from any
+// column. After a removal no line is chosen, so a second Delete removes nothing. A saved challan
+// hides the floating box.
+TEST_F(BeamDespatch, LinesAreRemovedFromTheKeyboardAsTheFrameGuardsThem)
+{
+    auto& form = Open<Form>();
+    ChallanVoucher& c = form.Challan();
+    FlexGrid& grid = *c.MSHFlexGrid1;
+    Fill(form, QStringLiteral("40"),
+         {{"BM-1", "10", "1200", "250", "11.75", "238.25"},
+          {"BM-2", "8", "950.5", "25.5", "3.25", "22.25"},
+          {"BM-3", "6", "800", "160", "10", "150"}});
+    auto beams = [&grid] {
+        QStringList b;
+        for (int r = 1; r < grid.Rows(); ++r)
+            b << grid.TextMatrix(r, 2);
+        return b;
+    };
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    grid.SetRow(2);
+    grid.SetCol(6);
+    Press(Qt::Key_Delete); // not on the line's number: nothing, and nothing asked
+    EXPECT_EQ(beams(), (QStringList{"BM-1", "BM-2", "BM-3"}));
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join('|').toStdString();
+
+    Press(Qt::Key_Home);
+    EXPECT_EQ(grid.Col(), 1);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(beams(), (QStringList{"BM-1", "BM-3"}));
+    EXPECT_EQ(grid.TextMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join('|').toStdString();
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(beams(), (QStringList{"BM-1", "BM-3"}));
+
+    boxes->Answer(vbNo);
+    RightClickCell(grid, 1, 6);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].prompt, QStringLiteral("Delete Entire Row No. = 1 ?"));
+    EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Delete Current Row"));
+    EXPECT_EQ(beams(), (QStringList{"BM-1", "BM-3"}));
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    grid.SetRow(2);
+    grid.SetCol(6);
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Menu);
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown()[1].prompt, QStringLiteral("Delete Entire Row No. = 2 ?"));
+    EXPECT_EQ(beams(), (QStringList{"BM-1"}));
+
+    ClickCell(grid, 1, 6);
+    ASSERT_TRUE(c.txtGridTextBox->isVisible());
+    Save(form);
+    ASSERT_EQ(c.txtSrNo->text(), QStringLiteral("1")) << boxes->Prompts().join('|').toStdString();
+    EXPECT_FALSE(c.txtGridTextBox->isVisible());
+}
+
 } // namespace

@@ -175,3 +175,92 @@ TEST_F(TakaReceived, ATakaThatLeftOnAChallanHoldsItsEntry)
     form.Lines().LoadLineBoxes(2);
     EXPECT_TRUE(form.txtTakaNo->isEnabled());
 }
+
+// The five line buttons, pressed as a user presses them: New starts a line that Save can add and
+// keeps the item, grade and firm; a chosen line corrected and Updated is stored corrected; Refresh
+// sets the buttons for choosing a line; a second Delete without a line chosen removes nothing.
+TEST_F(TakaReceived, TheLineButtonsDoTheirWholeWork)
+{
+    auto& form = NewEntry();
+    auto button = [&form](const char* name) -> QPushButton& {
+        return Control<QPushButton>(form, QString::fromLatin1(name));
+    };
+    auto states = [&] {
+        QString s;
+        for (const char* name :
+             {"cmdTrnNew", "cmdTrnSave", "cmdTrnUpdate", "cmdTrnDelete", "cmdTrnRefresh"})
+            s += button(name).isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    EXPECT_EQ(states(), QStringLiteral("01001")); // adding
+
+    boxes->Answer(vbYes); // Add Another Taka?
+    TypeLine(form, QStringLiteral("R1"), QStringLiteral("45.00"), QStringLiteral("6.250"),
+             QStringLiteral("20.00"));
+    Click(form, QStringLiteral("cmdTrnSave"));
+    ASSERT_EQ(form.Lines().LineCount(), 1) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdTrnNew"));
+    EXPECT_EQ(states(), QStringLiteral("10110")); // editing
+
+    Press(Qt::Key_Space); // "&NewTransaction" from the keyboard
+    EXPECT_EQ(states(), QStringLiteral("01001"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtDesignNo"));
+    EXPECT_EQ(form.txtItemName->text(), QStringLiteral("WOVEN GREY 44"));
+    EXPECT_EQ(form.txtGradeName->text(), QStringLiteral("FRESH"));
+    EXPECT_EQ(form.txtFirmName->text(), QStringLiteral("SHREE WEAVERS"));
+    EXPECT_TRUE(form.txtTakaNo->text().isEmpty());
+    EXPECT_EQ(form.txtMtrs->text(), QStringLiteral("0"));
+    Type(form, QStringLiteral("txtTakaNo"), QStringLiteral("R2"));
+    Type(form, QStringLiteral("txtMtrs"), QStringLiteral("30"));
+    Focus(form, QStringLiteral("txtRate"));
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmdTrnSave"));
+    ASSERT_EQ(form.Lines().LineCount(), 2) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(grid.TextMatrix(2, 4), QStringLiteral("R2"));
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("WOVEN GREY 44"));
+
+    // Line 1 corrected from 45 to 50 metres.
+    ClickCell(grid, 1, 4);
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("***"));
+    EXPECT_EQ(form.txtMtrs->text(), QStringLiteral("45.00"));
+    Focus(form, QStringLiteral("txtMtrs"));
+    form.txtMtrs->selectAll(); // as Tab into the box selects it
+    TypeKeys(QStringLiteral("50"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("50.00"));
+    EXPECT_EQ(grid.TextMatrix(1, 8), QStringLiteral("1000.00"));
+    EXPECT_TRUE(grid.TextMatrix(1, 0).isEmpty());
+    EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("80.00"));
+
+    // Refresh empties the boxes and leaves the buttons for choosing a line.
+    Click(form, QStringLiteral("cmdTrnNew"));
+    Click(form, QStringLiteral("cmdTrnRefresh"));
+    EXPECT_EQ(states(), QStringLiteral("10110"));
+    EXPECT_TRUE(form.txtItemName->text().isEmpty());
+
+    // One Delete removes the chosen line; a second, with no line chosen, removes nothing.
+    ClickCell(grid, 1, 4);
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    ASSERT_EQ(form.Lines().LineCount(), 1);
+    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("R2"));
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    EXPECT_EQ(form.Lines().LineCount(), 1);
+
+    // Put back and saved: the corrected metres are what enter stock.
+    ClickCell(grid, 1, 4);
+    Click(form, QStringLiteral("cmdTrnNew"));
+    boxes->Answer(vbNo);
+    Type(form, QStringLiteral("txtTakaNo"), QStringLiteral("R1"));
+    Type(form, QStringLiteral("txtMtrs"), QStringLiteral("50"));
+    Focus(form, QStringLiteral("txtRate"));
+    Click(form, QStringLiteral("cmdTrnSave"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    const auto stored = Rows(QStringLiteral("select TakaNo, Mtrs from tbl_LoomsTakaReturnTrn order "
+                                            "by RowNo"));
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[1].value("TakaNo").toString(), QStringLiteral("R1"));
+    EXPECT_DOUBLE_EQ(stored[1].value("Mtrs").toDouble(), 50);
+}

@@ -116,6 +116,7 @@ private:
     // The carton grid's rules.
     void ValidateLine(int row, QString& message) override;
     bool VerifyGridTable(int row) override;
+    void DeletionDenied(int row) override;
     bool EnterOnColumn(int col) override;
     void LineAppended(int row) override;
     void LinesDone() override;

@@ -72,6 +72,11 @@ bool frmPurchaseEntryLooms::VerifyGridTable(int row)
     return !PurchaseCartonLocked(*CompanyConnection, MSHFlexGrid1->TextMatrix(row, 10).trimmed());
 }
 
+void frmPurchaseEntryLooms::DeletionDenied(int)
+{
+    MsgBox(QStringLiteral("Deletion Denied..."), vbCritical, QStringLiteral("Purchase Entry"));
+}
+
 void frmPurchaseEntryLooms::SetLineAmount(int row)
 {
     MSHFlexGrid1->SetTextMatrix(

@@ -38,10 +38,8 @@ frmItemDateWiseBalanceReport::frmItemDateWiseBalanceReport()
 
     On(cmdSelectiveItems).GotFocus([this] { optAllItem->setChecked(false); });
     On(cmdSelectiveItems).Click([] { frmMultipleSelection::ShowDialog(); });
-    On(Report->cmdReport()).Click([this] {
-        Report->cmdReport_Click();
-        SelectedCount = 0;
-    });
+    // After each run (the report form's own handler runs first) the item selection is over.
+    On(Report->cmdReport()).Click([] { SelectedCount = 0; });
 }
 
 void frmItemDateWiseBalanceReport::Form_Load()

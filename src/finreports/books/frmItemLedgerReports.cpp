@@ -96,7 +96,8 @@ frmItemLedgerReports::frmItemLedgerReports()
         On(option).Click([this] { EnableDisableFromDate(); });
     On(cmdSelectiveItems).GotFocus([this] { optAllItem->setChecked(false); });
     On(cmdSelectiveItems).Click([] { frmMultipleSelection::ShowDialog(); });
-    On(Report->cmdReport()).Click([this] { cmdReport_Click(); });
+    // After each run (the report form's own handler runs first) the item selection is over.
+    On(Report->cmdReport()).Click([] { SelectedCount = 0; });
 }
 
 void frmItemLedgerReports::Form_Load()
@@ -136,16 +137,13 @@ QString frmItemLedgerReports::LayoutFile(bool ask)
     return {};
 }
 
-void frmItemLedgerReports::cmdReport_Click()
+bool frmItemLedgerReports::PrepareRun(Connection&)
 {
-    if (LayoutFile(false).isEmpty()) {
-        MsgBox(QStringLiteral("Invalid Selection. No Report Available..."), vbInformation,
-               QStringLiteral("Item Reports"));
-        SelectedCount = 0;
-        return;
-    }
-    Report->cmdReport_Click();
-    SelectedCount = 0;
+    if (!LayoutFile(false).isEmpty())
+        return true;
+    MsgBox(QStringLiteral("Invalid Selection. No Report Available..."), vbInformation,
+           QStringLiteral("Item Reports"));
+    return false;
 }
 
 void frmItemLedgerReports::ValidateReport(QString& message)

@@ -48,7 +48,8 @@ private:
     bool FillWorkTable(Connection& connection) override;
     void SetFormulas(ReportForm& report) override;
     QString ReportFile() override;
-    void cmdReport_Click();
+    // A choice of options that has no layout runs nothing.
+    bool PrepareRun(Connection& connection) override;
 };
 
 // The picked items of the multiple-selection dialog, or every item.

@@ -76,7 +76,11 @@ frmOutStandingDueMonthlyReports::frmOutStandingDueMonthlyReports()
         SelectivePartiesFlag = QStringLiteral("YES");
         frmMultipleSelection::ShowDialog();
     });
-    On(Report->cmdReport()).Click([this] { cmdReport_Click(); });
+    // After each run (the report form's own handler runs first) the party selection is over.
+    On(Report->cmdReport()).Click([this] {
+        SelectedCount = 0;
+        SelectivePartiesFlag.clear();
+    });
 }
 
 void frmOutStandingDueMonthlyReports::Form_Load()
@@ -105,18 +109,19 @@ bool frmOutStandingDueMonthlyReports::Purchase() const
 }
 
 // The bill rows come from the bill-wise work table, whose own flag is held for the whole run.
-void frmOutStandingDueMonthlyReports::cmdReport_Click()
+bool frmOutStandingDueMonthlyReports::PrepareRun(Connection& connection)
 {
-    {
-        TempTableInUseGuard bills(*CompanyConnection, QStringLiteral("TempOutStandingSalPur"));
-        if (!bills.Taken()) {
-            MsgBox(TempTableInUseGuard::InUseMessage(), vbRetryCancel, QStringLiteral("Report"));
-            return;
-        }
-        Report->cmdReport_Click();
-    }
-    SelectedCount = 0;
-    SelectivePartiesFlag.clear();
+    bills_.emplace(connection, QStringLiteral("TempOutStandingSalPur"));
+    if (bills_->Taken())
+        return true;
+    bills_.reset();
+    MsgBox(TempTableInUseGuard::InUseMessage(), vbRetryCancel, QStringLiteral("Report"));
+    return false;
+}
+
+void frmOutStandingDueMonthlyReports::RunEnded(Connection&)
+{
+    bills_.reset();
 }
 
 void frmOutStandingDueMonthlyReports::ValidateReport(QString& message)

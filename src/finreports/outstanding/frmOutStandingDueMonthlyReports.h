@@ -3,10 +3,12 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "shell/data/TempTableInUseGuard.h"
 #include "shell/reporting/ReportForm.h"
 
 #include <QDate>
 #include <array>
+#include <optional>
 
 class DTPicker;
 class QLabel;
@@ -49,6 +51,9 @@ private:
     bool FillWorkTable(Connection& connection) override;
     void SetFormulas(ReportForm& report) override;
     QString ReportFile() override { return QStringLiteral("\\RPTFILES\\57.rpt"); }
-    void cmdReport_Click();
+    // The outstanding bill rows the parties are made from are held for the whole run.
+    bool PrepareRun(Connection& connection) override;
+    void RunEnded(Connection& connection) override;
+    std::optional<TempTableInUseGuard> bills_;
     bool Purchase() const;
 };

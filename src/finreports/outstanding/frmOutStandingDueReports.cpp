@@ -150,9 +150,8 @@ frmOutStandingDueReports::frmOutStandingDueReports()
         }
         txtToDays->setText(QString::number(qRound(txtToDays->text().toDouble())));
     });
-    // After each run the party selection is over.
+    // After each run (the report form's own handler runs first) the party selection is over.
     On(Report->cmdReport()).Click([this] {
-        Report->cmdReport_Click();
         SelectedCount = 0;
         SelectivePartiesFlag.clear();
     });

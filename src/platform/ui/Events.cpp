@@ -55,6 +55,27 @@ int AsciiOf(const QKeyEvent& event)
     return text.at(0).unicode();
 }
 
+// Runs every handler of a chain in turn. A copy runs: a handler may hook the control again.
+template <class... A, class... B>
+void RunAll(const HandlerChain<A...>& chain, int index, B&... args)
+{
+    const HandlerChain<A...> handlers = chain;
+    for (const auto& handler : handlers)
+        handler(index, args...);
+}
+
+// Runs a key's handlers in turn until one takes the key (sets it to 0).
+template <class... Rest>
+void RunKey(const HandlerChain<int&, Rest...>& chain, int index, int& key, Rest... rest)
+{
+    const HandlerChain<int&, Rest...> handlers = chain;
+    for (const auto& handler : handlers) {
+        if (key == 0)
+            break;
+        handler(index, key, rest...);
+    }
+}
+
 } // namespace
 
 int ArrayIndexOf(const QObject* control)
@@ -106,6 +127,59 @@ ControlHandlers& EventHub::HandlersOf(QWidget* control, int index)
     return added.handlers;
 }
 
+namespace {
+
+// Each event's chain with its name, as the hub's checks list them.
+template <class F> void ForEachChain(const ControlHandlers& h, F&& f)
+{
+    f("KeyPress", h.keyPress.size());
+    f("KeyDown", h.keyDown.size());
+    f("KeyUp", h.keyUp.size());
+    f("GotFocus", h.gotFocus.size());
+    f("LostFocus", h.lostFocus.size());
+    f("Change", h.change.size());
+    f("Click", h.click.size());
+    f("DblClick", h.dblClick.size());
+    f("RowColChange", h.rowColChange.size());
+    f("MouseUp", h.mouseUp.size());
+}
+
+} // namespace
+
+QStringList EventHub::LostHandlers() const
+{
+    QStringList lost;
+    for (const auto& entry : entries_) {
+        if (!entry->control)
+            continue;
+        ForEachChain(entry->handlers, [&](const char* event, size_t kept) {
+            const int given = entry->handlers.given.value(QString::fromLatin1(event));
+            if (given != int(kept))
+                lost << QStringLiteral("%1 %2: given %3, kept %4")
+                            .arg(entry->control->objectName(), QString::fromLatin1(event))
+                            .arg(given)
+                            .arg(kept);
+        });
+    }
+    return lost;
+}
+
+QStringList EventHub::SharedEvents() const
+{
+    QStringList shared;
+    for (const auto& entry : entries_) {
+        if (!entry->control)
+            continue;
+        ForEachChain(entry->handlers, [&](const char* event, size_t kept) {
+            if (kept > 1)
+                shared << QStringLiteral("%1 %2: %3")
+                              .arg(entry->control->objectName(), QString::fromLatin1(event))
+                              .arg(kept);
+        });
+    }
+    return shared;
+}
+
 EventHub::Entry* EventHub::Find(QObject* watched)
 {
     return byObject_.value(watched, nullptr);
@@ -127,10 +201,10 @@ void EventHub::Watch(Entry& entry)
 void EventHub::ConnectSignals(Entry& entry)
 {
     QWidget* control = entry.control;
-    auto fire = [this, &entry](std::function<void(int)> ControlHandlers::*member) {
+    auto fire = [this, &entry](HandlerChain<> ControlHandlers::*member) {
         return [this, &entry, member] {
-            if (entry.handlers.*member)
-                RunHandler(form_, [&] { (entry.handlers.*member)(entry.index); });
+            if (!(entry.handlers.*member).empty())
+                RunHandler(form_, [&] { RunAll(entry.handlers.*member, entry.index); });
         };
     };
     const auto change = fire(&ControlHandlers::change);
@@ -197,11 +271,10 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return KeyPressed(*entry, watched, event);
     case QEvent::KeyRelease:
-        if (h.keyUp && watched != resending_) {
+        if (!h.keyUp.empty() && watched != resending_) {
             auto* key = static_cast<QKeyEvent*>(event);
             int keyCode = KeyCodeOf(key->key());
-            if (keyCode != 0)
-                h.keyUp(index, keyCode, ShiftOf(key->modifiers()));
+            RunKey(h.keyUp, index, keyCode, ShiftOf(key->modifiers()));
         }
         return false;
     case QEvent::FocusIn:
@@ -213,18 +286,21 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
             FocusLeft(*entry);
         return false;
     case QEvent::MouseButtonDblClick:
-        if (h.dblClick)
-            h.dblClick(index);
+        RunAll(h.dblClick, index);
         return false;
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (h.mouseUp) {
+        if (!h.mouseUp.empty()) {
             const int button = mouse->button() == Qt::RightButton    ? 2
                                : mouse->button() == Qt::MiddleButton ? 4
                                                                      : 1;
             const QPoint at =
                 static_cast<QWidget*>(watched)->mapTo(entry->control, mouse->position().toPoint());
-            h.mouseUp(index, button, ShiftOf(mouse->modifiers()), ToTwips(at.x()), ToTwips(at.y()));
+            int shift = ShiftOf(mouse->modifiers());
+            int x = ToTwips(at.x());
+            int y = ToTwips(at.y());
+            int pressed = button;
+            RunAll(h.mouseUp, index, pressed, shift, x, y);
         }
         return false;
     }
@@ -243,8 +319,7 @@ void EventHub::FocusLeft(Entry& entry)
         return;
     }
     awayFromForm_ = false;
-    if (entry.handlers.lostFocus)
-        entry.handlers.lostFocus(entry.index);
+    RunAll(entry.handlers.lostFocus, entry.index);
 }
 
 void EventHub::FocusArrived(Entry& entry)
@@ -256,13 +331,12 @@ void EventHub::FocusArrived(Entry& entry)
     }
     if (awayFromForm_ && lastFocused_) {
         // Back in the form on another control: the one that had the focus loses it now.
-        if (Entry* previous = Find(lastFocused_); previous && previous->handlers.lostFocus)
-            previous->handlers.lostFocus(previous->index);
+        if (Entry* previous = Find(lastFocused_))
+            RunAll(previous->handlers.lostFocus, previous->index);
     }
     awayFromForm_ = false;
     lastFocused_ = control;
-    if (entry.handlers.gotFocus)
-        entry.handlers.gotFocus(entry.index);
+    RunAll(entry.handlers.gotFocus, entry.index);
 }
 
 bool EventHub::KeyPressed(Entry& entry, QObject* watched, QEvent* event)
@@ -272,18 +346,18 @@ bool EventHub::KeyPressed(Entry& entry, QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     ControlHandlers& h = entry.handlers;
     bool stop = false;
-    if (h.keyDown) {
+    if (!h.keyDown.empty()) {
         int keyCode = KeyCodeOf(key->key());
         if (keyCode != 0) {
-            h.keyDown(entry.index, keyCode, ShiftOf(key->modifiers()));
+            RunKey(h.keyDown, entry.index, keyCode, ShiftOf(key->modifiers()));
             stop = keyCode == 0;
         }
     }
     const int typed = AsciiOf(*key);
-    if (!h.keyPress || typed == 0 || !entry.control)
+    if (h.keyPress.empty() || typed == 0 || !entry.control)
         return stop;
     int keyAscii = typed;
-    h.keyPress(entry.index, keyAscii);
+    RunKey(h.keyPress, entry.index, keyAscii);
     if (keyAscii == 0)
         return true;
     if (keyAscii == typed)

@@ -5,6 +5,11 @@
 // form. An error escaping a handler is caught here and shown (HandlerErrors.h): it never ends the
 // program, and a key whose handler failed goes no further.
 //
+// A control's event may have several handlers: a kit (the line grid, the record buttons, the focus
+// highlight) hooks a control and the form adds its own. A second handler never replaces the first:
+// they run in the order they were given. A key handler that takes the key (sets KeyAscii or
+// KeyCode to 0) ends the run for that key; the handlers after it do not see it.
+//
 //   On(txtName).KeyPress([this](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); })
 //              .LostFocus([this] { ... });
 //   OnArray("cmd").Click([this](int Index) { ... });      // cmd(0)..cmd(10)
@@ -12,19 +17,25 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 class QWidget;
 
+// The handlers of one event of one control, in the order they were given.
+template <class... A> using HandlerChain = std::vector<std::function<void(int Index, A...)>>;
+
 struct ControlHandlers
 {
-    std::function<void(int Index, int& KeyAscii)> keyPress;
-    std::function<void(int Index, int& KeyCode, int Shift)> keyDown;
-    std::function<void(int Index, int& KeyCode, int Shift)> keyUp;
-    std::function<void(int Index)> gotFocus, lostFocus, change, click, dblClick, rowColChange;
+    HandlerChain<int&> keyPress;     // KeyAscii
+    HandlerChain<int&, int> keyDown; // KeyCode, Shift
+    HandlerChain<int&, int> keyUp;   // KeyCode, Shift
+    HandlerChain<> gotFocus, lostFocus, change, click, dblClick, rowColChange;
     // Button 1 left, 2 right; X and Y in twips within the control.
-    std::function<void(int Index, int Button, int Shift, int X, int Y)> mouseUp;
+    HandlerChain<int, int, int, int> mouseUp;
+    // How many handlers each event was given (by its name), to check that none went missing.
+    QHash<QString, int> given;
 };
 
 class EventHub;
@@ -41,25 +52,43 @@ public:
         : hub_(hub), controls_(std::move(controls))
     {
     }
-    EventsOf& KeyPress(Handler<int&> h) { return Set(&ControlHandlers::keyPress, std::move(h)); }
-    EventsOf& KeyDown(Handler<int&, int> h) { return Set(&ControlHandlers::keyDown, std::move(h)); }
-    EventsOf& KeyUp(Handler<int&, int> h) { return Set(&ControlHandlers::keyUp, std::move(h)); }
-    EventsOf& GotFocus(Handler<> h) { return Set(&ControlHandlers::gotFocus, std::move(h)); }
-    EventsOf& LostFocus(Handler<> h) { return Set(&ControlHandlers::lostFocus, std::move(h)); }
-    EventsOf& Change(Handler<> h) { return Set(&ControlHandlers::change, std::move(h)); }
-    EventsOf& Click(Handler<> h) { return Set(&ControlHandlers::click, std::move(h)); }
-    EventsOf& DblClick(Handler<> h) { return Set(&ControlHandlers::dblClick, std::move(h)); }
+    EventsOf& KeyPress(Handler<int&> h)
+    {
+        return Set("KeyPress", &ControlHandlers::keyPress, std::move(h));
+    }
+    EventsOf& KeyDown(Handler<int&, int> h)
+    {
+        return Set("KeyDown", &ControlHandlers::keyDown, std::move(h));
+    }
+    EventsOf& KeyUp(Handler<int&, int> h)
+    {
+        return Set("KeyUp", &ControlHandlers::keyUp, std::move(h));
+    }
+    EventsOf& GotFocus(Handler<> h)
+    {
+        return Set("GotFocus", &ControlHandlers::gotFocus, std::move(h));
+    }
+    EventsOf& LostFocus(Handler<> h)
+    {
+        return Set("LostFocus", &ControlHandlers::lostFocus, std::move(h));
+    }
+    EventsOf& Change(Handler<> h) { return Set("Change", &ControlHandlers::change, std::move(h)); }
+    EventsOf& Click(Handler<> h) { return Set("Click", &ControlHandlers::click, std::move(h)); }
+    EventsOf& DblClick(Handler<> h)
+    {
+        return Set("DblClick", &ControlHandlers::dblClick, std::move(h));
+    }
     EventsOf& RowColChange(Handler<> h)
     {
-        return Set(&ControlHandlers::rowColChange, std::move(h));
+        return Set("RowColChange", &ControlHandlers::rowColChange, std::move(h));
     }
     EventsOf& MouseUp(Handler<int, int, int, int> h)
     {
-        return Set(&ControlHandlers::mouseUp, std::move(h));
+        return Set("MouseUp", &ControlHandlers::mouseUp, std::move(h));
     }
 
 private:
-    template <class Member, class H> EventsOf& Set(Member member, H h);
+    template <class Member, class H> EventsOf& Set(const char* event, Member member, H h);
 
     EventHub& hub_;
     std::vector<std::pair<QWidget*, int>> controls_;
@@ -78,6 +107,11 @@ public:
     ArrayEvents OnArray(const QString& name);
 
     ControlHandlers& HandlersOf(QWidget* control, int index);
+    // Every event of every hooked control whose handlers are not all kept, as
+    // "control Event: given n, kept m" (empty when every handler given will run).
+    QStringList LostHandlers() const;
+    // Every event of every hooked control that has more than one handler, as "control Event: n".
+    QStringList SharedEvents() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,15 +141,17 @@ private:
 
 template <bool Indexed>
 template <class Member, class H>
-EventsOf<Indexed>& EventsOf<Indexed>::Set(Member member, H h)
+EventsOf<Indexed>& EventsOf<Indexed>::Set(const char* event, Member member, H h)
 {
     for (auto [control, index] : controls_) {
-        auto& slot = hub_.HandlersOf(control, index).*member;
+        ControlHandlers& handlers = hub_.HandlersOf(control, index);
+        auto& chain = handlers.*member;
         if constexpr (Indexed) {
-            slot = h;
+            chain.push_back(h);
         } else {
-            slot = [h](int, auto&&... args) { h(std::forward<decltype(args)>(args)...); };
+            chain.push_back([h](int, auto&&... args) { h(std::forward<decltype(args)>(args)...); });
         }
+        ++handlers.given[QString::fromLatin1(event)];
     }
     return *this;
 }

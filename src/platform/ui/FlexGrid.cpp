@@ -1,11 +1,14 @@
 #include "platform/ui/FlexGrid.h"
 
-#include "platform/system/RegionalFormats.h"
 #include "platform/db/RecordRows.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -161,18 +164,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     cells_ = model();
     FillCells();
 
-    titles_ = new QTableView(this);
-    titles_->setModel(model());
-    titles_->horizontalHeader()->hide();
-    titles_->verticalHeader()->hide();
-    titles_->setFocusPolicy(Qt::NoFocus);
-    titles_->setSelectionMode(QAbstractItemView::NoSelection);
-    titles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    titles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    titles_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    titles_->setFrameShape(QFrame::NoFrame);
-    titles_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    titles_ = MakeOverlay();
+    fixedColumns_ = MakeOverlay();
+    fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    corner_ = MakeOverlay();
     viewport()->stackUnder(titles_);
+    titles_->stackUnder(fixedColumns_);
+    fixedColumns_->stackUnder(corner_);
     // The table raises its cell signals by looking its items up, which bound rows have none of:
     // the grid raises them itself, from cells and bound rows alike.
     disconnect(this, &QAbstractItemView::pressed, this, nullptr);
@@ -194,6 +192,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setCurrentIndex(model()->index(row_, col_));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, titles_->horizontalScrollBar(),
             &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateFixedCols(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixedColumns_->verticalScrollBar(),
+            &QScrollBar::setValue);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { UpdateTitles(); });
@@ -203,12 +204,34 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     UpdateTitles();
 }
 
+// A view over the same rows drawn over the cells: it shows what must stay in place, takes no
+// focus and lets the mouse through to the grid.
+QTableView* FlexGrid::MakeOverlay()
+{
+    auto* view = new QTableView(this);
+    view->setModel(model());
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setWordWrap(false);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->hide();
+    return view;
+}
+
 // Shows the cells or the bound rows; the current cell follows the user on either.
 void FlexGrid::ShowModel(QAbstractItemModel* shown)
 {
     if (model() != shown)
         QTableView::setModel(shown); // the table's own setModel refuses any model but its cells
     titles_->setModel(shown);
+    fixedColumns_->setModel(shown);
+    corner_->setModel(shown);
     disconnect(followCurrent_);
     followCurrent_ = connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                              [this](const QModelIndex& current) {
@@ -294,6 +317,7 @@ int FlexGrid::TitlesHeight() const
 
 void FlexGrid::UpdateTitles()
 {
+    UpdateFixedCols();
     const int height = TitlesHeight();
     if (height == 0) {
         titles_->hide();
@@ -312,6 +336,107 @@ void FlexGrid::UpdateTitles()
     const QRect cells = viewport()->geometry();
     titles_->setGeometry(cells.x(), cells.y(), cells.width(), std::min(height, cells.height()));
     titles_->show();
+}
+
+int FlexGrid::FixedColsWidth() const
+{
+    if (horizontalScrollBar()->value() == 0)
+        return 0; // the fixed columns are where they belong
+    int width = 0;
+    for (int c = 0; c < fixedCols_ && c < Cols(); ++c) {
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    }
+    return width;
+}
+
+// The fixed columns are drawn again at the left edge while the cells are scrolled across, rows in
+// step with the cells; their corner with the fixed rows stays over both.
+void FlexGrid::UpdateFixedCols()
+{
+    if (!fixedColumns_)
+        return;
+    const int width = FixedColsWidth();
+    if (width == 0) {
+        fixedColumns_->hide();
+        corner_->hide();
+        return;
+    }
+    const QRect cells = viewport()->geometry();
+    for (QTableView* view : {fixedColumns_, corner_}) {
+        for (int c = 0; c < Cols(); ++c) {
+            view->setColumnHidden(c, c >= fixedCols_ || isColumnHidden(c));
+            if (c < fixedCols_)
+                view->setColumnWidth(c, columnWidth(c));
+        }
+        view->horizontalScrollBar()->setValue(0);
+    }
+    for (int r = 0; r < Rows(); ++r) {
+        fixedColumns_->setRowHidden(r, isRowHidden(r));
+        fixedColumns_->setRowHeight(r, rowHeight(r));
+    }
+    fixedColumns_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    fixedColumns_->setGeometry(cells.x(), cells.y(), std::min(width, cells.width()),
+                               cells.height());
+    fixedColumns_->show();
+    const int height = TitlesHeight();
+    if (height == 0) {
+        corner_->hide();
+        return;
+    }
+    for (int r = 0; r < Rows(); ++r) {
+        corner_->setRowHidden(r, r >= fixedRows_ || isRowHidden(r));
+        if (r < fixedRows_)
+            corner_->setRowHeight(r, rowHeight(r));
+    }
+    corner_->verticalScrollBar()->setValue(0);
+    corner_->setGeometry(cells.x(), cells.y(), std::min(width, cells.width()),
+                         std::min(height, cells.height()));
+    corner_->show();
+}
+
+QPoint FlexGrid::Unscrolled(QPoint at) const
+{
+    int left = 0;
+    for (int c = 0; c < fixedCols_ && c < Cols(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        if (at.x() < left + columnWidth(c))
+            return {columnViewportPosition(c) + at.x() - left, at.y()};
+        left += columnWidth(c);
+    }
+    return at;
+}
+
+void FlexGrid::RightClickCurrentCell()
+{
+    QRect cell = visualRect(currentIndex());
+    if (!currentIndex().isValid() || !viewport()->rect().intersects(cell))
+        cell = QRect(viewport()->rect().topLeft(), QSize(1, TitlesHeight() + 1));
+    const QPoint at = cell.center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &release);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        event->accept();
+        RightClickCurrentCell();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A context-menu request from the keyboard is a right-click on the current cell; one from the
+    // mouse has already come as the button's release.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        RightClickCurrentCell();
+    event->accept();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event)
@@ -333,6 +458,10 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     // A row scrolled beneath the titles is brought down just below them.
     if (visualRect(index).top() < TitlesHeight())
         ScrollBelowTitles(index.row());
+    // A cell scrolled beneath the fixed columns is brought out right of them.
+    while (index.column() >= fixedCols_ && horizontalScrollBar()->value() > 0 &&
+           visualRect(index).left() < FixedColsWidth())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
 }
 
 bool FlexGrid::OnTitles(const QMouseEvent& event) const
@@ -340,11 +469,34 @@ bool FlexGrid::OnTitles(const QMouseEvent& event) const
     return titles_->isVisible() && event.position().y() < TitlesHeight();
 }
 
-// A click on the titles must not reach the row scrolled beneath them.
+namespace {
+
+// The same mouse event at another point of the viewport.
+QMouseEvent MovedTo(const QMouseEvent& event, QPoint at)
+{
+    return QMouseEvent(event.type(), QPointF(at), event.globalPosition(), event.button(),
+                       event.buttons(), event.modifiers(), event.pointingDevice());
+}
+
+} // namespace
+
+// A click on the titles must not reach the row scrolled beneath them, and a click on a fixed
+// column kept in view reaches that column's cell.
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
     if (OnTitles(*event))
         return event->accept();
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        // A right-click inside the selection keeps it: the pop-up acts on every selected cell.
+        const QModelIndex index = indexAt(at.x() < FixedColsWidth() ? Unscrolled(at) : at);
+        if (index.isValid() && selectionModel()->isSelected(index))
+            return event->accept();
+    }
+    if (at.x() < FixedColsWidth()) {
+        QMouseEvent moved = MovedTo(*event, Unscrolled(at));
+        return QTableWidget::mousePressEvent(&moved);
+    }
     QTableWidget::mousePressEvent(event);
 }
 
@@ -352,6 +504,11 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     if (OnTitles(*event))
         return event->accept();
+    const QPoint at = event->position().toPoint();
+    if (at.x() < FixedColsWidth()) {
+        QMouseEvent moved = MovedTo(*event, Unscrolled(at));
+        return QTableWidget::mouseReleaseEvent(&moved);
+    }
     QTableWidget::mouseReleaseEvent(event);
 }
 
@@ -359,6 +516,11 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (OnTitles(*event))
         return event->accept();
+    const QPoint at = event->position().toPoint();
+    if (at.x() < FixedColsWidth()) {
+        QMouseEvent moved = MovedTo(*event, Unscrolled(at));
+        return QTableWidget::mouseDoubleClickEvent(&moved);
+    }
     QTableWidget::mouseDoubleClickEvent(event);
 }
 
@@ -482,6 +644,9 @@ void FlexGrid::MoveCurrent(int row, int col)
     moving_ = true;
     if (row >= fixedRows_ && col >= fixedCols_)
         setCurrentIndex(model()->index(row, col));
+    else if (row < fixedRows_ && selectionModel())
+        // No line is current: a click on any cell, the one the view had too, makes one current.
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     moving_ = false;
     emit RowColChanged();
 }

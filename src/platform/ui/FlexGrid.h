@@ -9,6 +9,10 @@
 // it, sizing and hiding rows and columns leave it bound; writing a cell, a colour or a row turns
 // the bound rows into ordinary cells first. The grid raises the table's cell signals (cellClicked,
 // ...) in both states; the item signals (itemClicked, ...) are not raised.
+//
+// The fixed rows and columns stay in place while the cells scroll beneath them. A right-click
+// inside the selection keeps it; the Menu key and Shift+F10 act as a right-click on the current
+// cell (the form's MouseUp with Button 2), so a grid's pop-up menu opens from the keyboard too.
 #pragma once
 #include <QColor>
 #include <QTableWidget>
@@ -122,6 +126,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool Bound() const;
@@ -130,6 +136,14 @@ private:
     void EnsureCells();
     void ShowModel(QAbstractItemModel* model);
     void UpdateTitles();
+    void UpdateFixedCols();
+    QTableView* MakeOverlay();
+    // The width of the fixed columns as they stay in view; 0 when the cells are not scrolled.
+    int FixedColsWidth() const;
+    // A point of the viewport over the fixed columns moved onto the fixed cell shown there.
+    QPoint Unscrolled(QPoint at) const;
+    // A right-click on the current cell, as the keyboard's Menu key or Shift+F10 asks.
+    void RightClickCurrentCell();
     void ScrollBelowTitles(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
@@ -153,6 +167,9 @@ private:
     // The fixed rows drawn once more over the top of the cells, so that titles stay in view
     // while the rows scroll beneath them.
     QTableView* titles_ = nullptr;
+    // The fixed columns drawn once more at the left, and their corner with the fixed rows.
+    QTableView* fixedColumns_ = nullptr;
+    QTableView* corner_ = nullptr;
     QAbstractItemModel* cells_ = nullptr; // the table's own model of cells
     FlexGridRows* bound_ = nullptr;       // the model over bound rows, made on the first binding
     QMetaObject::Connection followCurrent_;

@@ -53,6 +53,8 @@ public:
     // Event handlers of a control of this form, or of every member of a control array.
     ControlEvents On(QWidget* control) { return events_->On(control); }
     ArrayEvents OnArray(const QString& name) { return events_->OnArray(name); }
+    // The form's event hub: its checks of the handlers given (EventHub::LostHandlers).
+    const EventHub& Events() const { return *events_; }
 
 protected:
     Form();

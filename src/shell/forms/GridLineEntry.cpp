@@ -91,10 +91,13 @@ void GridLineEntry::DeleteLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
-    if (DataRows() <= 1)
+    if (DataRows() <= 1) {
         ClearGrid();
-    else
+    } else {
         m_grid.RemoveItem(row);
+        // No line is chosen now: a second removal waits for the user to choose one.
+        m_grid.SetRow(0);
+    }
     FillTheRowNo();
     GridTotals();
 }

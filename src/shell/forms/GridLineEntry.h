@@ -72,7 +72,9 @@ struct GridLineOptions
     std::vector<GridColumn> Columns;
     int KeyColumn = 1; // a row whose cell here is empty holds no line
     // The Delete key on the grid: -1 deletes the current line from any column after asking;
-    // a column number deletes it unasked, and only while that column is current.
+    // a column number deletes it unasked, and only while that column is current. A hidden
+    // column is reached from the keyboard as a click on the line's number reaches it: Home, or
+    // Left on the first shown column. Either way the line's guard (VerifyGridTable) is asked.
     int DeleteKeyColumn = -1;
     int NumberColumn = -1; // the column numbered 1, 2, ... (FillTheRowNo); -1 for none
     int MarkColumn = -1;   // LineBoxes: "***" on the row shown in the boxes; -1 for none
@@ -102,6 +104,8 @@ struct GridLineOptions
         QStringLiteral("R&efresh Item Details")};
     // LineBoxes: where New puts the focus (an item pick button); nullptr for the first line box.
     QWidget* NewLineFocus = nullptr;
+    // LineBoxes: the boxes New leaves as they are (what the next line takes from the last).
+    std::vector<QWidget*> KeptByNew;
     // LineBoxes: Yes to AddAnother focuses New rather than starting the next line at once.
     bool AnotherLineByNewButton = false;
     // LineBoxes: the grid taking the focus while it holds exactly one line brings that line into
@@ -123,6 +127,9 @@ public:
         Q_UNUSED(row);
         return true;
     }
+    // The Delete key found the line's guard closed (VerifyGridTable false) and kept the line: the
+    // form's "Deletion Denied..." where its guard does not say it itself.
+    virtual void DeletionDenied(int row) { Q_UNUSED(row); }
     // FloatingBox: Enter on column `col`; true when the form did what that column needs (a
     // look-up, its own arithmetic) and the box is not to move on by itself.
     virtual bool EnterOnColumn(int col)
@@ -195,6 +202,8 @@ public:
     void DeleteLine(int row);
     // Asks "Delete Entire Row No. = n ?" and on Yes deletes the current line; true when it did.
     bool DeleteCurrentLineAsked();
+    // Deletes the current line without a question when its guard (VerifyGridTable) lets it.
+    void DeleteCurrentLineUnasked();
     // Fills the grid with stored lines in one go: one row per entry, cells from column
     // `firstColumn` on; numbered and totalled.
     void LoadLines(const QList<QStringList>& lines, int firstColumn = 1);
@@ -250,6 +259,9 @@ private:
     // The box sent to FirstColumn of the current line when the current cell has SendBackColour;
     // true when it was.
     bool SendBoxBack();
+    // Home (or Left from the first shown column after it) makes the hidden DeleteKeyColumn
+    // current, as a click on the line's number does; true when it did.
+    bool ToLineNumber(bool home);
     void WriteBoxesInto(int row);
     void Mark(int row);
     int DataRows() const { return m_grid.Rows() - 1; }

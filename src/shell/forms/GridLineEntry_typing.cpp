@@ -45,18 +45,24 @@ void GridLineEntry::HookFloatingBox()
                 KeyCode = 0;
                 if (m_options.DeleteKeyColumn < 0)
                     DeleteCurrentLineAsked();
-                else if (m_grid.Col() == m_options.DeleteKeyColumn && LineCount() > 0)
-                    DeleteLine(m_grid.Row());
+                else if (m_grid.Col() == m_options.DeleteKeyColumn)
+                    DeleteCurrentLineUnasked();
+            } else if (KeyCode == vbKeyHome || KeyCode == vbKeyLeft) {
+                if (ToLineNumber(KeyCode == vbKeyHome))
+                    KeyCode = 0;
             }
         })
         .RowColChange([this] {
-            // The user moving through the grid takes the box along.
+            // The user moving through the grid takes the box along; a hidden column (the line's
+            // number chosen) hides it.
             if (!m_grid.hasFocus() || m_grid.Row() < 1 || SendBoxBack())
                 return;
-            if (m_box->isVisible()) {
-                const QRect cell = m_grid.CellRectInParent();
-                m_box->setGeometry(cell);
+            if (m_grid.ColWidth(m_grid.Col()) <= 0) {
+                m_box->hide();
+            } else if (m_box->isVisible()) {
+                m_box->setGeometry(m_grid.CellRectInParent());
                 m_box->setText(m_grid.Text());
+                m_box->selectAll();
             }
         });
     if (m_options.ShowBoxOnGridFocus)
@@ -74,6 +80,36 @@ void GridLineEntry::HookFloatingBox()
             if (m_grid.Row() >= 1)
                 SendBoxBack();
         });
+}
+
+bool GridLineEntry::ToLineNumber(bool home)
+{
+    const int target = m_options.DeleteKeyColumn;
+    if (target < 0 || m_grid.ColWidth(target) > 0 || m_grid.Row() < 1 || m_grid.Col() == target)
+        return false;
+    if (!home) {
+        // Left moves onto it only from the first shown column after it.
+        for (int c = target + 1; c < m_grid.Col(); ++c)
+            if (m_grid.ColWidth(c) > 0)
+                return false;
+        if (m_grid.Col() < target)
+            return false;
+    }
+    m_grid.SetCol(target);
+    m_box->hide();
+    return true;
+}
+
+void GridLineEntry::DeleteCurrentLineUnasked()
+{
+    const int row = m_grid.Row();
+    if (row < 1 || LineCount() == 0)
+        return;
+    if (!m_rules.VerifyGridTable(row)) {
+        m_rules.DeletionDenied(row);
+        return;
+    }
+    DeleteLine(row);
 }
 
 bool GridLineEntry::SendBoxBack()
@@ -94,6 +130,8 @@ void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)
     box->setGeometry(cell.x(), cell.y(), cell.width() > 0 ? cell.width() : box->width(),
                      cell.height());
     box->setText(grid.Text());
+    // What the cell holds is selected: typing replaces it ("0.00" becomes what is typed).
+    box->selectAll();
     box->show();
     box->raise();
     box->setFocus(Qt::OtherFocusReason);
@@ -207,9 +245,14 @@ void GridLineEntry::HookLineBoxes()
     m_form.On(m_buttons[btnUpdate]).Click([this] { UpdateLine(); });
     m_form.On(m_buttons[btnDelete]).Click([this] { DeleteShownLine(); });
     m_form.On(m_buttons[btnRefresh]).Click([this] { RefreshLine(); });
+    // A line is chosen by a click on it, or by moving onto it from the keyboard.
     m_form.On(&m_grid)
         .Click([this] {
             if (m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
+                LoadLineBoxes(m_grid.Row());
+        })
+        .RowColChange([this] {
+            if (m_grid.hasFocus() && m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
                 LoadLineBoxes(m_grid.Row());
         })
         .GotFocus([this] {
@@ -279,7 +322,13 @@ void GridLineEntry::WriteBoxesInto(int row)
 
 void GridLineEntry::NewLine()
 {
+    std::vector<std::pair<QLineEdit*, QString>> kept;
+    for (QWidget* widget : m_options.KeptByNew)
+        if (auto* box = qobject_cast<QLineEdit*>(widget))
+            kept.emplace_back(box, box->text());
     BlankGridTextBoxes();
+    for (const auto& [box, text] : kept)
+        box->setText(text);
     Mark(-1);
     SetLineButtons(true);
     m_skipFocusLoad = true;

@@ -81,14 +81,16 @@ frmLoomsRollsDespatchChallanEntry::frmLoomsRollsDespatchChallanEntry()
     flat_->WireWeights(txtGWt, txtTWt, txtNetWt);
     flat_->WireCount(txtCages);
     flat_->WireCount(txtRolls);
-    flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
-    flat_->EnterOrder({txtGWt, txtTWt, txtNetWt, txtLotNo, txtCages, txtRolls});
+    // Given before the frame's Enter order, so that these take Enter first.
+    // Enter on the date goes to the party.
     On(flat_->dtChallanDt).KeyDown([this](int& KeyCode, int) {
         if (KeyCode == 13) {
             KeyCode = 0;
             RecordEntryForm::FocusIfUsable(flat_->cmdGetPartyName);
         }
     });
+    flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
+    flat_->EnterOrder({txtGWt, txtTWt, txtNetWt, txtLotNo, txtCages, txtRolls});
     On(cmdGetItemNameForYarn).Click([] {
         HelpListKey = QStringLiteral("LoomsRollsDespChlEntryItemNameForYarn");
         if (RecordEntryForm::ShowHelp())

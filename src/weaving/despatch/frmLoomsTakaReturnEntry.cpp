@@ -211,6 +211,9 @@ void frmLoomsTakaReturnEntry::BuildLayout()
     grid.AnotherLineByNewButton = true;
     grid.LoadOnlyLineOnFocus = true;
     grid.NewLineFocus = txtDesignNo;
+    // The item, grade and firm of the previous line stay for the next.
+    grid.KeptByNew = {txtItemCode,  txtItemName, txtGradeCode,
+                      txtGradeName, txtFirmCode, txtFirmName};
     grid.ButtonCaptions = {QStringLiteral("&NewTransaction"), QStringLiteral("&Save Transaction"),
                            QStringLiteral("&Update Transaction"),
                            QStringLiteral("&Delete Transaction"),
@@ -310,19 +313,6 @@ void frmLoomsTakaReturnEntry::Wire()
             [this] { deleting_ = true; });
     connect(lines_->Button(GridLineEntry::btnUpdate), &QPushButton::pressed, this,
             [this] { deleting_ = false; });
-    On(lines_->Button(GridLineEntry::btnNew)).Click([this] {
-        // The item, grade and firm of the previous line stay.
-        for (QLineEdit* b :
-             {txtDesignNo, txtShadeCode, txtShadeName, txtShadeGroupName, txtTakaNo, txtRemarks})
-            b->clear();
-        for (QLineEdit* b : {txtMtrs, txtWt, txtRate, txtItmAmt})
-            b->setText(QStringLiteral("0"));
-        txtTakaNo->setEnabled(true);
-    });
-    On(lines_->Button(GridLineEntry::btnUpdate)).Click([this] {
-        RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
-    });
-    On(lines_->Button(GridLineEntry::btnRefresh)).Click([this] { BlankLineBoxes(); });
     On(cmdTransferUtilityRestore).Click([this] { TransferUtilityRestore(); });
 }
 
@@ -682,6 +672,12 @@ void frmLoomsTakaReturnEntry::LineBoxesShown(int row)
 {
     // A taka that has left on a challan keeps its number.
     txtTakaNo->setEnabled(row < 1 || !TakaLeftOnChallan(MSHFlexGrid1->TextMatrix(row, colTakaNo)));
+}
+
+void frmLoomsTakaReturnEntry::LineUpdated(int row)
+{
+    MSHFlexGrid1->SetTextMatrix(row, colMark, QString());
+    RecordEntryForm::FocusIfUsable(Record().cmd(RecordEntryForm::cmdUpdate));
 }
 
 void frmLoomsTakaReturnEntry::AfterTotals()

@@ -106,6 +106,7 @@ private:
     void AfterTotals() override;
     void LinesDone() override;
     void LineBoxesShown(int row) override;
+    void LineUpdated(int row) override;
 
     void BuildLayout();
     void Wire();

@@ -4,10 +4,12 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Twips.h"
 #include "shell/forms/GridLineEntry.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 namespace {
 
@@ -21,6 +23,9 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
 {
     m_box->hide();
     Clear();
+    // Wide enough for the date, two workers and the totals without scrolling across.
+    m_grid.setMinimumWidth(ToPixels(285 + 1150 + 3 * WorkerColumnWidth) + 2 * m_grid.frameWidth() +
+                           m_grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void WorkerGrid::Clear()

@@ -39,19 +39,33 @@ void frmLoomsProductionEntry::WireGrid()
             workers_->DeleteRow(MSHFlexGrid1->Row());
         }
     });
-    On(MSHFlexGrid1).Click([this] {
+    // The date and totals columns are not typed into, whether reached by a click, by the keyboard
+    // or by the grid getting the focus.
+    auto refuseFixedColumn = [this] {
         const int col = MSHFlexGrid1->Col();
+        if (MSHFlexGrid1->Row() < 1 || workers_->Workers().isEmpty() ||
+            (col != 1 && col != workers_->TotalsCol()))
+            return false;
         if (col == 1)
             txtGridTextBox->hide();
-        if (col == 1 || col == workers_->TotalsCol()) {
-            MsgBox(QStringLiteral("Cannot Modify This"), vbCritical,
-                   QStringLiteral("Production Entry"));
-            MSHFlexGrid1->SetCol(workers_->FirstWorkerCol());
-            return;
-        }
-        if (workers_->IsWorkerCol(col))
-            workers_->ShowBoxAt(MSHFlexGrid1->Row(), col);
-    });
+        MsgBox(QStringLiteral("Cannot Modify This"), vbCritical,
+               QStringLiteral("Production Entry"));
+        MSHFlexGrid1->SetCol(workers_->FirstWorkerCol());
+        return true;
+    };
+    On(MSHFlexGrid1)
+        .Click([this, refuseFixedColumn] {
+            if (refuseFixedColumn())
+                return;
+            const int col = MSHFlexGrid1->Col();
+            if (workers_->IsWorkerCol(col))
+                workers_->ShowBoxAt(MSHFlexGrid1->Row(), col);
+        })
+        .RowColChange([this, refuseFixedColumn] {
+            if (MSHFlexGrid1->hasFocus())
+                refuseFixedColumn();
+        })
+        .GotFocus(refuseFixedColumn);
     On(cmdAddWorker).KeyDown([this](int& KeyCode, int) {
         if (KeyCode != 27)
             return;

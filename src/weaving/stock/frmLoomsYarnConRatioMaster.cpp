@@ -117,6 +117,7 @@ frmLoomsYarnConRatioMaster::frmLoomsYarnConRatioMaster()
     grid.KeyColumn = colYarnName;
     grid.NumberColumn = colRowNo;
     grid.FirstColumn = colYarnName;
+    grid.DeleteKeyColumn = colYarnCode; // the hidden code, made current from the line's number
     grid.Totals = {{colConsumptionWt, TotalKind::Single, txtConsumptionWtTot, 3}};
     grid.Title = YarnConRatioTitle;
     grid.AddAnother = QStringLiteral("Add Another Record...?");

@@ -65,6 +65,9 @@ ChallanVoucher::ChallanVoucher(Form& form, ChallanVoucherOptions options, GridLi
     grid.KeyColumn = colKey;
     grid.NumberColumn = colLineNo;
     grid.FirstColumn = colKey;
+    // The Delete key removes a line unasked from the line's number (the hidden column a click on
+    // the number makes current); the right button asks first, from any column.
+    grid.DeleteKeyColumn = colDummy;
     grid.Title = m_options.Title;
     grid.AddAnother = m_options.AddAnother;
     grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;

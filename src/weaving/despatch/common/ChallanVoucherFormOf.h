@@ -6,6 +6,8 @@
 #include "shell/forms/RecordEntryFormOf.h"
 #include "weaving/despatch/common/ChallanVoucher.h"
 
+#include <QLineEdit>
+
 template <class Derived>
 class ChallanVoucherFormOf : public RecordEntryFormOf<Derived>, private GridLineRules
 {
@@ -67,6 +69,9 @@ private:
         challan_->WriteLines(connection, key);
     }
     QWidget* FirstField() override { return challan_->FirstField(); }
+    // A saved challan is shown, not typed: the floating box goes.
+    void AfterSave() override { challan_->Lines().txtGridTextBox()->hide(); }
+    void AfterUpdate() override { challan_->Lines().txtGridTextBox()->hide(); }
     // Line grid.
     void ValidateLine(int row, QString& message) override { challan_->ValidateLine(row, message); }
     bool VerifyGridTable(int row) override { return challan_->VerifyGridTable(row); }
