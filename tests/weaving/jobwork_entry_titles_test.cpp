@@ -81,6 +81,27 @@ TEST_F(JobworkEntryTitles, AnEmptyTakaNumberIsRefusedUnderTheTakaReceiptsCaption
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
 }
 
+// Enter on a line's last column checks the line: its findings are titled as the Part spells them.
+TEST_F(JobworkEntryTitles, ATakaLineRefusedAtItsLastColumnIsTitledAsTheLinesAre)
+{
+    using Entry = frmLoomsJobworkTakaRecdEntry;
+    auto& form = Open<Entry>();
+    ChallanVoucher& c = form.Challan();
+    c.MSHFlexGrid1->SetTextMatrix(1, Entry::colMtrs, QStringLiteral("100.00"));
+    c.MSHFlexGrid1->SetRow(1);
+    c.MSHFlexGrid1->SetCol(Entry::colBeamTakaNo);
+    form.Lines().MoveGridTextBox();
+    ASSERT_TRUE(c.txtGridTextBox->hasFocus());
+    const qsizetype mark = boxes->Shown().size();
+    boxes->Answer(vbOK);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(boxes->Shown().size(), mark + 1) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(boxes->Shown().back().prompt.startsWith(QStringLiteral("Taka No. Not Entered...")))
+        << boxes->Shown().back().prompt.toStdString();
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Taka Recevied Entry-Jobwork"));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+}
+
 TEST_F(JobworkEntryTitles, TheChallanPrintingFramesNameTheChallanSerialNumber)
 {
     const auto frames = [](const Form& form) {
