@@ -81,7 +81,7 @@ TEST_F(JobworkEntryTitles, AnEmptyTakaNumberIsRefusedUnderTheTakaReceiptsCaption
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
 }
 
-// Enter on a line's last column checks the line: its findings are titled as the Part spells them.
+// Enter on a line's last column checks the line: its findings are titled with the lines' own title.
 TEST_F(JobworkEntryTitles, ATakaLineRefusedAtItsLastColumnIsTitledAsTheLinesAre)
 {
     using Entry = frmLoomsJobworkTakaRecdEntry;
