@@ -43,37 +43,12 @@ std::array<QLineEdit*, 5> EmptyCountBoxes::Counts() const
     return {txtBeamPipes, txtPoothas, txtCages, txtRolls, txtCartons};
 }
 
-void EmptyCountBoxes::Attach(RecordEntryForm& record)
+void EmptyCountBoxes::Attach(RecordEntryForm&)
 {
-    for (QLineEdit* box : Counts()) {
-        record.HighlightOnFocus({box});
-        m_flat.WireCount(box);
-    }
-    if (txtKgs) {
-        record.HighlightOnFocus({txtKgs});
-        QLineEdit* kgs = txtKgs;
-        m_form.On(kgs)
-            .GotFocus([kgs] {
-                if (ValueOfText(kgs->text()) == 0)
-                    kgs->clear();
-            })
-            .KeyPress([](int& KeyAscii) {
-                // Digits, one point, a leading minus and the editing keys only.
-                if (KeyAscii >= 32 && !(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != '.' &&
-                    KeyAscii != '-')
-                    KeyAscii = 0;
-            })
-            .LostFocus([kgs] {
-                const QString text = kgs->text().trimmed();
-                kgs->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 3) : QString());
-            });
-    }
     for (QLineEdit* box : Counts())
-        m_form.On(box).KeyPress([](int& KeyAscii) {
-            if (KeyAscii >= 32 && !(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != '.' &&
-                KeyAscii != '-')
-                KeyAscii = 0;
-        });
+        m_flat.WireCount(box);
+    if (txtKgs)
+        m_flat.WireNumber(txtKgs, 3);
 }
 
 void EmptyCountBoxes::Clear()

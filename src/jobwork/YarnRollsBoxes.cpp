@@ -85,8 +85,8 @@ YarnRollsBoxes::YarnRollsBoxes(Form& form, ChallanFlat& flat, bool withDenierTwi
 
 void YarnRollsBoxes::Attach(RecordEntryForm& record)
 {
-    record.HighlightOnFocus(
-        {cmdGetItemNameForYarn, txtLotNo, txtCages, txtRolls, txtGWt, txtTWt, txtNetWt});
+    // The weight and count boxes take their focus colour with their wiring.
+    record.HighlightOnFocus({cmdGetItemNameForYarn, txtLotNo});
     if (txtDenier)
         record.HighlightOnFocus({txtDenier, txtTwist});
     m_flat.WireWeights(txtGWt, txtTWt, txtNetWt);

@@ -10,7 +10,7 @@ frmLoomsJobworkBeamIssueChallanPrinting::frmLoomsJobworkBeamIssueChallanPrinting
         new ChallanPrinting(*this, {.Query = QStringLiteral("qry_LoomsJbwkBeamIssueChallan"),
                                     .ReportFile = QStringLiteral("133.rpt"),
                                     .AutoPrint = &JobworkBeamChallanAutoPrint,
-                                    .FrameCaption = QStringLiteral("Challan Serial No")});
+                                    .FrameCaption = QStringLiteral("Challan Serial No.")});
 }
 
 void frmLoomsJobworkBeamIssueChallanPrinting::Form_Load()

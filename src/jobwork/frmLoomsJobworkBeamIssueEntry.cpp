@@ -16,6 +16,7 @@ ChallanVoucherOptions IssueOptions()
 {
     ChallanVoucherOptions o;
     o.Title = QStringLiteral("Beam Issue Entry (Jobwork)");
+    o.Caption = QStringLiteral("Beam Send to Jobwork Entry ");
     o.HeaderTable = QStringLiteral("tbl_LoomsJbwkBeamIssueMan");
     o.LineTable = QStringLiteral("tbl_LoomsJbwkBeamIssueTrn");
     o.LineKeyField = QStringLiteral("BeamNo");
@@ -88,7 +89,6 @@ ChallanVoucherOptions IssueOptions()
 frmLoomsJobworkBeamIssueEntry::frmLoomsJobworkBeamIssueEntry()
 {
     MakeChallan(IssueOptions());
-    SetCaption(QStringLiteral("Beam Send to Jobwork Entry "));
 }
 
 static const LookupHandBackTable beamIssueHandBacks{

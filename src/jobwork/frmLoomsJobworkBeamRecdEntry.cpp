@@ -15,6 +15,7 @@ ChallanVoucherOptions RecdOptions()
 {
     ChallanVoucherOptions o;
     o.Title = QStringLiteral("Beam Received Entry (Jobwork)");
+    o.Caption = QStringLiteral("Beam Received from Jobwork Entry ");
     o.HeaderTable = QStringLiteral("tbl_LoomsJbwkBeamRecdMan");
     o.LineTable = QStringLiteral("tbl_LoomsJbwkBeamRecdTrn");
     o.LineKeyField = QStringLiteral("BeamNo");
@@ -111,7 +112,6 @@ ChallanVoucherOptions RecdOptions()
 frmLoomsJobworkBeamRecdEntry::frmLoomsJobworkBeamRecdEntry()
 {
     MakeChallan(RecdOptions());
-    SetCaption(QStringLiteral("Beam Received from Jobwork Entry "));
 }
 
 static const LookupHandBackTable beamRecdHandBacks{

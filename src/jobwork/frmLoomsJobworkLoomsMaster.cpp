@@ -25,6 +25,8 @@ RecordEntryOptions JobworkLoomOptions()
     options.Table = QStringLiteral("tbl_LoomsJbwkLoomsMaster");
     options.Question = QStringLiteral("Are you sure..?");
     options.Declined = DeclinedDelete::Message;
+    // "Deletion Denied..." names the entries that hold the loom.
+    options.DeniedWithReasons = true;
     options.ReportKey = QStringLiteral("LoomsJbwkLoomsMaster");
     options.ListKey = QStringLiteral("LoomsJbwkLoomsMaster");
     return options;

@@ -31,7 +31,8 @@ enum : int
 ChallanVoucherOptions LotWiseOpeningOptions()
 {
     ChallanVoucherOptions o;
-    o.Title = QStringLiteral("Lot Wise Party Opening Stock Master-Jobwork");
+    o.Title = LotOpTitle;
+    o.Caption = QStringLiteral("Lot Wise Party Opening Stock Master-Jobwork");
     o.HeaderTable = QStringLiteral("tbl_LoomsJbwkPartyLotWiseOpStkMan");
     o.LineTable = QStringLiteral("tbl_LoomsJbwkPartyLotWiseOpStkTrn");
     o.LineKeyField = QStringLiteral("ItemCodeForYarn");

@@ -80,6 +80,9 @@ ChallanVoucherOptions TakaRecdOptions(Entry& form)
 {
     ChallanVoucherOptions o;
     o.Title = EntryTitle;
+    o.Caption = QStringLiteral("Taka Received Entry-Jobwork");
+    o.KeyMessageTitle = o.Caption;
+    o.LineTitle = QStringLiteral("Taka Recevied Entry-Jobwork");
     o.HeaderTable = QStringLiteral("tbl_LoomsJbwkTakaRecdMan");
     o.LineTable = QStringLiteral("tbl_LoomsJbwkTakaRecdTrn");
     o.LineKeyField = QStringLiteral("TakaNo");
@@ -205,10 +208,6 @@ QLineEdit* TotalBox(QWidget* parent, const char* name)
 frmLoomsJobworkTakaRecdEntry::frmLoomsJobworkTakaRecdEntry()
 {
     MakeChallan(TakaRecdOptions(*this));
-    // The caption heads the form; the boxes keep the entry's own title.
-    SetCaption(QStringLiteral("Taka Received Entry-Jobwork"));
-    if (auto* heading = findChild<QLabel*>(QStringLiteral("lblTitle")))
-        heading->setText(QStringLiteral("Taka Received Entry-Jobwork"));
     BuildLayout();
     Wire();
 }

@@ -18,7 +18,8 @@ const QString JbwkYarnLineTable = QStringLiteral("tbl_LoomsJbwkYarnIssueTrn");
 ChallanVoucherOptions YarnIssueOptions()
 {
     ChallanVoucherOptions o;
-    o.Title = QStringLiteral("Yarn Send To Jobwork Entry ");
+    o.Title = QStringLiteral("Yarn Issue Entry (Jobwork)");
+    o.Caption = QStringLiteral("Yarn Send To Jobwork Entry ");
     o.HeaderTable = QStringLiteral("tbl_LoomsJbwkYarnIssueMan");
     o.LineTable = JbwkYarnLineTable;
     o.LineKeyField = QStringLiteral("CartonNo");

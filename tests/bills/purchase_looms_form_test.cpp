@@ -809,9 +809,12 @@ TEST_F(LoomsPurchaseForm, AShownBillsCartonsAreChangedFromTheKeyboard)
     TypeKeys(QStringLiteral("185"));
     Press(Qt::Key_Return);
     EXPECT_EQ(LeadingValue(form.MSHFlexGrid1->TextMatrix(1, 16)), 4625);
-    boxes->Answer(vbYes); // "Are You Sure..?"
+    const qsizetype mark = boxes->Shown().size();
+    boxes->Answer(vbYes);
     form.Record().cmd(2)->click();
     ProcessEvents();
+    // The weaving purchase asks in its own words.
+    EXPECT_EQ(boxes->Prompts().mid(mark).value(0), QStringLiteral("Are you sure..?"));
     EXPECT_EQ(Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn")).toDouble(), 185);
     EXPECT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 4625);
     EXPECT_EQ(Value(QStringLiteral("SELECT CartonNo FROM tbl_PurTrn")).toString(),

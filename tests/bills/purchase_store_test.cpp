@@ -314,7 +314,7 @@ TEST_F(PurchaseStore, DeleteRemovesOnlyItsOwnTypesRows)
 
     // A bill removed meanwhile (from another PC) is not reported deleted.
     EXPECT_FALSE(DeletePurchaseBill(Db(), QStringLiteral("GPR"), 1, message));
-    EXPECT_EQ(message, BillGoneMessage() + MsgLineBreak);
+    EXPECT_EQ(message, QStringLiteral("This Record Has Been Deleted / Does Not Exists...\r\n\n"));
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("PUR"), 1));
 }
 

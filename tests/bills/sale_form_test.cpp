@@ -425,7 +425,8 @@ TEST_F(SaleForm, AReadLoginIsToldAndNothingIsWritten)
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
              QStringLiteral("10"), false);
     Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(boxes->Shown().back().prompt, Connection::ReadOnlyMessage());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_TRUE(Text(form, "txtSrNo").isEmpty());
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
 }

@@ -308,7 +308,7 @@ TEST_F(SaleStore, UpdatingABillRemovedMeanwhileWritesNothing)
     ASSERT_TRUE(SaveSaleBill(Db(), bill, message));
     DeleteSaleBill(*OtherPc(), QStringLiteral("SAL"), 1);
     EXPECT_FALSE(UpdateSaleBill(Db(), bill, message));
-    EXPECT_EQ(message, BillGoneMessage() + MsgLineBreak);
+    EXPECT_EQ(message, QStringLiteral("This Record Has Been Deleted / Does Not Exists...\r\n\n"));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
 }
 
@@ -414,7 +414,8 @@ TEST_F(SaleStore, AReadLoginCannotSaveUpdateOrDelete)
         SaveSaleBill(*reader, bill, message);
         ADD_FAILURE() << "a Read login saved a bill";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Text(), Connection::ReadOnlyMessage());
+        EXPECT_EQ(e.Text(),
+                  QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     }
     stored.Lines = {Line(2, 10)};
     EXPECT_THROW(UpdateSaleBill(*reader, stored, message), DbError);

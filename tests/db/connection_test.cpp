@@ -108,7 +108,8 @@ TEST_F(ConnectionTest, OpeningTellsABusyFileFromADamagedOne)
     const auto busy = failure(file);
     otherPc->Execute(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(busy.first, DbError::Kind::Busy);
-    EXPECT_EQ(busy.second, Connection::BusyMessage());
+    EXPECT_EQ(busy.second,
+              QStringLiteral("The company file is in use on another computer. Please retry..."));
 
     struct Case
     {
@@ -264,7 +265,7 @@ TEST_F(ConnectionTest, ReadLoginMayWriteWorkTablesOnly)
          {"INSERT INTO tbl_Party VALUES (2, 'B', 0)", "UPDATE tbl_Party SET Name = 'Z'",
           "DELETE FROM tbl_Party", "insert into TBL_PARTY select * from tbl_Party"}) {
         EXPECT_EQ(Expect([&] { reader->Execute(QString::fromLatin1(sql)); }),
-                  Connection::ReadOnlyMessage())
+                  QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."))
             << sql;
     }
     EXPECT_EQ(reader->Scalar(QStringLiteral("SELECT Name FROM tbl_Party")).toString(),

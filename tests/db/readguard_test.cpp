@@ -89,7 +89,8 @@ TEST_F(ReadGuardTest, EveryStatementKindThatChangesAFileIsRefused)
             reader->Execute(sql);
             ADD_FAILURE() << "allowed: " << sql.toStdString();
         } catch (const DbError& e) {
-            EXPECT_EQ(e.Text().toStdString(), Connection::ReadOnlyMessage().toStdString())
+            EXPECT_EQ(e.Text().toStdString(),
+                      "You Have Read Only Rights. Changes Cannot Be Saved...")
                 << sql.toStdString() << ": " << e.what();
         }
     }

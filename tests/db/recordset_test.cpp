@@ -314,7 +314,8 @@ TEST_F(RecordsetTest, ReadLoginRecordsetRefusesBusinessWrites)
         rs.Update();
         FAIL() << "a Read login changed a master";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Text(), Connection::ReadOnlyMessage());
+        EXPECT_EQ(e.Text(),
+                  QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     }
     rs.CancelUpdate();
 

@@ -12,6 +12,7 @@
 #include "support/CompanyFixture.h"
 #include "vouchers/Settlements.h"
 #include "yearend/YearEnd.h"
+#include "yearend/YearEndBalances.h"
 #include "yearend/frmYearEnd.h"
 
 #include <QDir>
@@ -246,6 +247,46 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     // The closing company keeps its year.
     EXPECT_EQ(Count("select count(*) from tbl_SalMan"), 5);
     EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 1").toDouble(), 2000);
+}
+
+// The partners' shares of a profit of 2000.01: each share is rounded to paise and the last partner
+// takes what rounding leaves, so the shares add up to the profit (rounded each, half and half would
+// give 1000.01 twice; thirds would give 666.60, 666.60 and 666.80).
+TEST_F(YearEndRun, TheLastPartnerTakesWhatRoundingLeavesOfTheResult)
+{
+    Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
+         "('CAPT', 'CAPITAL ACCOUNT', '1003', 9)");
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(301, 'PARTNER A', 'CAPT', 0), (302, 'PARTNER B', 'CAPT', 0), "
+         "(303, 'PARTNER C', 'CAPT', 0)");
+    Exec("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+         "(9, 'SAL', '2011-03-20', 102, 2, 0.01, 0), (9, 'SAL', '2011-03-20', 2, 102, 0, 0.01)");
+    struct Case
+    {
+        QList<double> percent;
+        QList<double> share; // credit balances: negative
+    };
+    const Case cases[] = {
+        {{50, 50}, {-1000.01, -1000.00}},
+        {{33.33, 33.33, 33.34}, {-666.60, -666.60, -666.81}},
+        {{33.34, 33.33, 33.33}, {-666.80, -666.60, -666.61}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent.size() * 100 + int(c.percent[0]));
+        Exec("delete from tbl_TempProfitLossShare");
+        for (int i = 0; i < c.percent.size(); ++i)
+            Exec("insert into tbl_TempProfitLossShare (RunId, RowNo, AccCode, AccName, SharePer, "
+                 "ShareAmt) values ('LastDistribution', ?, ?, '', ?, 0)",
+                 {i + 1, 301 + i, c.percent[i]});
+        double net = 0;
+        QMap<qlonglong, double> opening;
+        for (const OpeningBalance& b :
+             NextYearOpeningBalances(Db(), Db(), QDate(2011, 3, 31), &net))
+            opening[b.Code] = b.OpBal;
+        EXPECT_DOUBLE_EQ(net, -2000.01);
+        for (int i = 0; i < c.share.size(); ++i)
+            EXPECT_DOUBLE_EQ(opening.value(301 + i), c.share[i]) << "partner " << i + 1;
+    }
 }
 
 // A year with a bill due after its end, a general purchase, partners' shares of the last

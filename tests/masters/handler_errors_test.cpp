@@ -57,7 +57,8 @@ TEST_F(HandlerErrors, NextWhileAnotherPcHoldsTheFileShowsInUseAndKeepsTheForm)
 
     InEventLoop([&] { QTest::mouseClick(form.cmd(4), Qt::LeftButton); });
     ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].prompt, Connection::BusyMessage());
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              QStringLiteral("The company file is in use on another computer. Please retry..."));
     EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Group Master"));
     EXPECT_EQ(boxes->Shown()[0].icon, vbCritical);
     EXPECT_TRUE(frmGroupMaster::IsLoaded());

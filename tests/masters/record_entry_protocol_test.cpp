@@ -159,7 +159,8 @@ TEST_P(RecordEntryProtocol, RecordDeletedByAnotherPcIsNeitherUpdatedNorDeleted)
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(2)"));
     EXPECT_EQ(Prompts().last(),
-              QStringLiteral("This Record Has Been Deleted From Another Computer..."));
+              QStringLiteral("This Record Has Been Deleted / Does Not Exists..."));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Value(QStringLiteral("select Name from %1 where Code = 1").arg(GetParam().Table)),
               QStringLiteral("ALPHA"));
 
@@ -176,7 +177,7 @@ TEST_P(RecordEntryProtocol, RecordDeletedByAnotherPcIsNeitherUpdatedNorDeleted)
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)"));
     EXPECT_EQ(Prompts().last(),
-              QStringLiteral("This Record Has Been Deleted From Another Computer..."));
+              QStringLiteral("This Record Has Been Deleted / Does Not Exists..."));
     EXPECT_EQ(Rows(), 1);
 }
 
@@ -277,7 +278,8 @@ TEST_P(RecordEntryProtocol, ReadLoginCannotSave)
     TypeKeys(QStringLiteral("Not allowed"));
     Click(form, QStringLiteral("cmd(1)"));
     ASSERT_EQ(Prompts().size(), 1);
-    EXPECT_EQ(Prompts().at(0), Connection::ReadOnlyMessage());
+    EXPECT_EQ(Prompts().at(0),
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(EnabledButtons(form), NewRecordButtons);
 }

@@ -132,7 +132,7 @@ TEST_F(RecordEntryWrites, ChecksHoldAtTheMomentOfWriting)
         QStringList bills;
         bool checkedInTransaction; // the form's rule or delete guard ran and refused
     };
-    const QString gone = QStringLiteral("This Record Has Been Deleted From Another Computer...");
+    const QString gone = QStringLiteral("This Record Has Been Deleted / Does Not Exists...");
     const Case cases[] = {
         {"UpdateOfABillDeletedMeanwhile",
          2,

@@ -257,6 +257,8 @@ TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAR
     FillBlock(readOnly, 1, 1, 1, 1, "Value = 1");
     boxes->Answer(vbYes);
     Click(readOnly, "cmdUpdate");
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-05", 1, 1, 400, 400)}));
 }

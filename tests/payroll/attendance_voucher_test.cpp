@@ -211,6 +211,8 @@ TEST_F(AttendanceVoucher, DeletesSearchAndAReadLogin)
     Click(readOnly, "cmd(6)");
     boxes->Answer(vbYes);
     Click(readOnly, "cmd(5)");
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Count("select count(*) from tbl_AttendanceMan"), 1);
     EXPECT_EQ(Count("select count(*) from tbl_AttendanceTrn"), 1);

@@ -206,6 +206,22 @@ TEST_F(UparEntry, SerialNumbersDeletesAndTheOnScreenList)
     EXPECT_TRUE(form.txtSrNo->text().isEmpty());
 }
 
+// Another PC deleted the voucher on screen: Update writes nothing and says so.
+TEST_F(UparEntry, AnUpdateOfAVoucherDeletedMeanwhileSaysItIsGone)
+{
+    frmEmployeeUparEntry& form = Open();
+    Enter(form, QDate(2026, 5, 1), "100", "0");
+    ASSERT_EQ(form.txtSrNo->text(), "1");
+    OtherPc()->Execute("delete from tbl_EmployeeUparEntry");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    const ShownBox& gone = boxes->Shown().back();
+    EXPECT_EQ(gone.prompt, "This Record Has Been Deleted / Does Not Exists...");
+    EXPECT_EQ(gone.icon, vbCritical);
+    EXPECT_EQ(gone.title, "Employee Upar Entry");
+    EXPECT_EQ(Count("select count(*) from tbl_EmployeeUparEntry"), 0);
+}
+
 TEST_F(UparEntry, TheEmployeeListLeavesOutThoseWhoLeft)
 {
     frmEmployeeUparEntry& form = Open();
@@ -226,6 +242,8 @@ TEST_F(UparEntry, AReadLoginWritesNothing)
     form.txtPaidAmt->setText("100");
     Click(form, "cmd(1)");
     ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(Count("select count(*) from tbl_EmployeeUparEntry"), 0);
     EXPECT_TRUE(form.txtSrNo->text().isEmpty());
 }

@@ -150,6 +150,8 @@ TEST_F(WorkerRateChange, RefusalsChangeNothing)
     readOnly.txtNewRate->setText("3");
     boxes->Answer(vbYes);
     Click(readOnly, "cmdMerge");
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_TRUE(Changed().isEmpty());
     EXPECT_EQ(Value("select sum(WorkerAmtTot) from tbl_LoomsProductionMan"), 145.0);

@@ -120,7 +120,8 @@ TEST_F(ChangeCompanyTest, AListInUseShutsTheMenusAndCanBeAskedForAgain)
     choose();
 
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[1].prompt, Connection::BusyMessage());
+    EXPECT_EQ(boxes.Shown()[1].prompt,
+              QStringLiteral("The company file is in use on another computer. Please retry..."));
     EXPECT_FALSE(CompanyConnection);
     EXPECT_EQ(main.PanelText(4), "");
     EXPECT_TRUE(main.Menu("mnucompany")->isEnabled());

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString RecordGone = QStringLiteral("This Record Has Been Deleted From Another Computer...");
+const QString RecordGone = QStringLiteral("This Record Has Been Deleted / Does Not Exists...");
 
 bool IsNewRecord(::Form& form)
 {
@@ -209,7 +209,8 @@ void MasterRules::AReadLoginSavesNothing()
         m.FillRequired(form);
     Type(form, m.NameBox, "NOT SAVED");
     Click(form, QStringLiteral("cmd(1)"));
-    ASSERT_EQ(boxes->Prompts(), QStringList{Connection::ReadOnlyMessage()});
+    ASSERT_EQ(boxes->Prompts(),
+              QStringList{QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved...")});
     EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(IsNewRecord(form));
 }

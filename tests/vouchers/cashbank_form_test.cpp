@@ -470,7 +470,8 @@ TEST_F(CashBankForm, AReadLoginIsToldAndNothingIsWritten)
     boxes->Answer(vbYes);
     Press(Qt::Key_Return);
     Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(boxes->Shown().back().prompt, Connection::ReadOnlyMessage());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_TRUE(Text(form, "txtSrNo").isEmpty());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR'"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay"), 0);

@@ -200,6 +200,8 @@ TEST_F(Reconcile, AMarkThatCannotBeStoredIsReportedAndNotShown)
     boxes->Answer(vbOK);
     Click(readOnly, QStringLiteral("cmdConfirm"));
     EXPECT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_TRUE(readOnly.MSHFlexGrid1->TextMatrix(1, 12).isEmpty());
     EXPECT_EQ(Marks("BCB", 7), (QStringList{"0 ", "0 "}));
 }

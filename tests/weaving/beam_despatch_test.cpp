@@ -297,9 +297,13 @@ TEST_F(BeamDespatch, DeletingAChallanFreesItsBeamsAndShowsTheOneBefore)
         Save(form);
     }
     ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("2"));
+    // Declining the question deletes nothing and says nothing more.
+    const qsizetype mark = boxes->Shown().size();
     boxes->Answer(vbNo);
     Click(form, QStringLiteral("cmd(5)"));
-    EXPECT_EQ(boxes->Prompts().value(1), QStringLiteral("Nothing To Delete.."));
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList{QStringLiteral("Are you sure..?")});
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Delete Current Record"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsBeamDespChlMan")), 2);
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)"));
     EXPECT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"));

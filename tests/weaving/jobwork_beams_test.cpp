@@ -134,10 +134,17 @@ TEST_F(JobworkBeams, ALoomABeamWasLoadedOnIsNotDeleted)
     ASSERT_EQ(Load(QStringLiteral("BM-1"), kLoomA, QStringLiteral("Lower Beam")), QString());
     auto& form = Open<frmLoomsJobworkLoomsMaster>();
     ASSERT_EQ(form.txtCode->text(), QStringLiteral("1"));
+    const qsizetype mark = boxes->Shown().size();
     boxes->Answer(vbYes);
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(5)"));
-    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied..."));
+    // The question first, then the refusal with what holds the loom.
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              (QStringList{QStringLiteral("Are you sure..?"),
+                           QStringLiteral("Deletion Denied...\r\nExists In Beam Loaded Entry "
+                                          "(Jobwork)...\r\n")}));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Looms Master (Jobwork)"));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkLoomsMaster")), 2);
 }
 
@@ -257,10 +264,13 @@ TEST_F(JobworkBeams, ALoadedBeamKeepsItsLineAndItsLoading)
     form.Challan().EnterOnColumn(2);
     EXPECT_EQ(boxes->Shown().back().prompt,
               QStringLiteral("Cannot Change Beam No...\r\n") + loaded);
-    boxes->Answer(vbYes);
+    const qsizetype mark = boxes->Shown().size();
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(5)"));
-    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied...\r\n") + loaded);
+    // Refused before the question, titled with the challan's message title.
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{QStringLiteral("Deletion Denied...\r\n") + loaded});
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Beam Issue Entry (Jobwork)"));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkBeamIssueTrn")), 2);
 
     // An unloaded beam (all four Null) comes back from an update as a beam just sent.

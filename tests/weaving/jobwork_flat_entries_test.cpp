@@ -15,7 +15,9 @@
 #include "masters/MasterUses.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "weaving/despatch/common/ChallanFlat.h"
+#include "weaving/despatch/frmLoomsRollsDespatchChallanEntry.h"
 #include "yearend/MergeCodes.h"
 
 #include <QLineEdit>
@@ -217,6 +219,62 @@ TEST_F(JobworkFlat, EveryMemberListsItsRefusalsInOrderAndWritesNothing)
           "tbl_LoomsJbwkEmptyMaterialIssueEntry", "tbl_LoomsJbwkEmptyMaterialRecdEntry",
           "tbl_LoomsJbwkPartyOpStkInKgs"})
         EXPECT_EQ(Count(QStringLiteral("select count(*) from %1").arg(table)), 0) << table;
+}
+
+// The weight and count boxes of every flat challan take the focus colour and typed numbers only:
+// letters typed among the digits are dropped, and the box shows the number on leaving.
+TEST_F(JobworkFlat, WeightAndCountBoxesTakeTheFocusColourAndNumbersOnly)
+{
+    struct NumberBoxes
+    {
+        const char* Member;
+        std::function<QWidget&()> Open;
+        QStringList Weights;
+        QStringList Counts;
+    };
+    const QStringList yarnWeights{"txtGWt", "txtTWt", "txtNetWt"};
+    const QStringList emptyCounts{"txtBeamPipes", "txtPoothas", "txtCages", "txtRolls",
+                                  "txtCartons"};
+    const NumberBoxes cases[] = {
+        {"rolls despatched",
+         [this]() -> QWidget& { return Open<frmLoomsRollsDespatchChallanEntry>(); },
+         yarnWeights,
+         {"txtCages", "txtRolls"}},
+        {"rolls sent",
+         [this]() -> QWidget& { return Open<frmLoomsJobworkRollsIssueEntry>(); },
+         yarnWeights,
+         {"txtCages", "txtRolls"}},
+        {"twisted yarn received",
+         [this]() -> QWidget& { return Open<frmLoomsJobworkTwistedYarnRecdEntry>(); },
+         yarnWeights,
+         {"txtCages"}},
+        {"empty material sent",
+         [this]() -> QWidget& { return Open<frmLoomsJobworkEmptyMaterialIssueEntry>(); },
+         {},
+         emptyCounts},
+        {"opening holding",
+         [this]() -> QWidget& { return Open<frmLoomsJobworkPartyOpStkInKgs>(); },
+         {"txtKgs"},
+         emptyCounts},
+    };
+    for (const NumberBoxes& c : cases) {
+        SCOPED_TRACE(c.Member);
+        QWidget& form = c.Open();
+        for (const QStringList* names : {&c.Weights, &c.Counts})
+            for (const QString& name : *names) {
+                SCOPED_TRACE(name.toStdString());
+                auto& box = Control<QLineEdit>(form, name);
+                Focus(form, name);
+                EXPECT_EQ(BackColor(box), FocusColour);
+                box.clear();
+                TypeKeys(QStringLiteral("1a2,b5"));
+                EXPECT_EQ(box.text(), QStringLiteral("125"));
+                Focus(form, QStringLiteral("txtRemarks"));
+                EXPECT_EQ(box.text(),
+                          names == &c.Weights ? QStringLiteral("125.000") : QStringLiteral("125"));
+                EXPECT_NE(BackColor(box), FocusColour);
+            }
+    }
 }
 
 TEST_F(JobworkFlat, ANetWeightBelowZeroIsRefused)

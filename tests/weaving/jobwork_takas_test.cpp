@@ -381,12 +381,12 @@ TEST_F(JobworkTakas, ADeliveredTakaKeepsItsLineAndItsEntry)
          {kOtherParty});
     Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo) values (1, 1, "
                         "'K1')"));
-    // Delete: refused with the reason.
-    boxes->Answer(vbYes);
+    // Delete: refused with the reason, before the question.
+    const qsizetype mark = boxes->Shown().size();
     Click(form, QStringLiteral("cmd(5)"));
-    EXPECT_EQ(boxes->Shown().back().prompt,
-              QStringLiteral("Deletion Denied...\r\nThis Taka No. Already Exists In Challan "
-                             "Entry...\r\n"));
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{QStringLiteral("Deletion Denied...\r\nThis Taka No. Already Exists In "
+                                         "Challan Entry...\r\n")});
     // An update that renumbers the delivered taka is refused; the stored lines stay.
     FlexGrid& grid = *form.Challan().MSHFlexGrid1;
     grid.SetTextMatrix(2, Entry::colTakaNo, QStringLiteral("K7"));

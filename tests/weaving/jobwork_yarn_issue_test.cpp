@@ -275,6 +275,9 @@ TEST_F(JobworkYarnIssue, AReadLoginWritesNothing)
     TypeLine(form, 1, QStringLiteral("C-101"));
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueMan")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsJbwkYarnIssueTrn")), 0);
 }

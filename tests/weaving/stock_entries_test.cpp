@@ -528,6 +528,30 @@ TEST_F(MillEntries, ADoffIsSavedWithItsTimeTextAndVariation)
     EXPECT_EQ(Count("select count(*) from tbl_LoomsTwistingDoffEntry"), 1);
 }
 
+// Another PC deleted the doff on screen: Update writes nothing and says so.
+TEST_F(MillEntries, AnUpdateOfADoffDeletedMeanwhileSaysItIsGone)
+{
+    Exec("insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode, RPM, Denier, Noofspindle, "
+         "TPM, SpindleWaredia) values (1, 'T1', 1, 10000, 150, 240, 600, 25.4)");
+    auto& form = frmLoomsTwistingDoffEntry::Get();
+    form.Show();
+    form.txtTwistingMcCode->setText("1");
+    form.txtTwistingMcName->setText("T1");
+    form.ReadMachineConstants();
+    Type(form, "txtNoOfRolls", "20");
+    Type(form, "txtGrossWt", "6.45");
+    Click(form, "cmd(1)");
+    ASSERT_EQ(form.txtSrNo->text(), "1");
+    OtherPc()->Execute("delete from tbl_LoomsTwistingDoffEntry");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    const ShownBox& gone = boxes->Shown().back();
+    EXPECT_EQ(gone.prompt, "This Record Has Been Deleted / Does Not Exists...");
+    EXPECT_EQ(gone.icon, vbCritical);
+    EXPECT_EQ(gone.title, "Twisting Doff Entry");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsTwistingDoffEntry"), 0);
+}
+
 TEST_F(MillEntries, AnSzOtherThanSOrZIsRefusedOnLeavingTheCombo)
 {
     auto& form = frmLoomsTwistingDoffEntry::Get();

@@ -534,6 +534,27 @@ TEST_F(TakaChallan, SearchShowsTheChallanOfANumber)
     EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
 }
 
+// Previous on the first challan and Next on the last stay and say so in the challan's own words.
+TEST_F(TakaChallan, MovesPastEitherEndSayYouAreAlreadyThere)
+{
+    for (const auto& [srNo, number] : {std::pair{1, "7"}, std::pair{2, "8"}})
+        Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, BrokerCode) values (?, ?, '2024-05-01', ?, 0)"),
+             {srNo, QString::fromLatin1(number), qlonglong(kParty)});
+    auto& form = Open<Entry>();
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    const qsizetype mark = boxes->Shown().size();
+    Click(form, QStringLiteral("cmd(3)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    Click(form, QStringLiteral("cmd(8)"));
+    Click(form, QStringLiteral("cmd(4)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              (QStringList{QStringLiteral("You are already on the first record..."),
+                           QStringLiteral("You are already on the last record...")}));
+    EXPECT_EQ(boxes->Shown().back().icon, vbInformation);
+}
+
 // Opened without stock, the form keeps the other table pair: its own numbers, takas taken as
 // typed (whether or not they are in stock or on a challan), its own lines rewritten and deleted,
 // the stock untouched.

@@ -260,13 +260,22 @@ TEST_F(TakaEntry, UpdateRewritesTheLinesUnderTheSameNumberAndDeleteRemovesThem)
               "40.0,20.0");
     EXPECT_EQ(Value("select TakaNo from tbl_LoomsProductionMan where SrNo = 1"), "A1");
 
-    // A taka that was re-measured cannot be deleted.
+    // A refused update is titled "Taka Entry" (a refused save "Production Entry").
+    form.txtTakaNo->clear();
+    Click(form, "cmd(2)");
+    EXPECT_EQ(boxes->Shown().back().prompt, "Taka No. Not Entered...\r\n\n");
+    EXPECT_EQ(boxes->Shown().back().title, "Taka Entry");
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+
+    // A taka that was re-measured cannot be deleted: refused before the question.
     Exec("insert into tbl_LoomsTPEntry (TakaNo) values ('A1')");
     Click(form, "cmd(7)");
     EXPECT_FALSE(form.txtTakaNo->isEnabled());
-    boxes->Answer(vbYes);
+    const qsizetype mark = boxes->Shown().size();
     Click(form, "cmd(5)");
-    EXPECT_EQ(boxes->Shown().back().prompt, "Deletion Denied...");
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList{"Deletion Denied..."});
+    EXPECT_EQ(boxes->Shown().back().title, "Production Entry");
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 2);
 
     Click(form, "cmd(8)");
@@ -297,6 +306,9 @@ TEST_F(TakaEntry, AReadLoginWritesNothing)
     frmLoomsProductionEntry& form = Open();
     TypeTaka(form, "A1", 60, {{"30", "30"}});
     Click(form, "cmd(1)");
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 0);
     EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn"), 0);
 }
@@ -316,6 +328,35 @@ TEST(TakaNumberProposal, TheSerialRunsOverAllLoomsUnderEachLoomsPrefix)
         EXPECT_EQ(NextTakaNo(QString::fromLatin1(c.latest), QString::fromLatin1(c.prefix)),
                   QString::fromLatin1(c.proposed))
             << c.latest << " / " << c.prefix;
+}
+
+// With serial-wise taka numbers the loom's next taka is proposed from the taka saved last (the
+// highest SrNo), not from the highest number: after A9 and A10 it is A11, after A10 and A9 it is
+// A10.
+TEST_F(TakaEntry, TheProposedTakaNoFollowsTheTakaSavedLast)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"A9", "A10"}, "A11"},
+        {{"A10", "A9"}, "A10"},
+        {{"A99", "A100", "A101"}, "A102"},
+    };
+    for (const auto& [saved, proposed] : cases) {
+        SCOPED_TRACE(saved.join(' ').toStdString());
+        SerialWiseTakaNo = QStringLiteral("YES");
+        Exec("delete from tbl_LoomsProductionMan");
+        Exec("delete from tbl_LoomsProductionTrn");
+        Exec("delete from tbl_LoomsBeamEntry");
+        MountBeam(1, "B1", "Lower Beam", 5000, 50);
+        for (int i = 0; i < saved.size(); ++i)
+            RecordTaka(i + 1, saved[i], "B1", 100);
+        frmLoomsProductionEntry& form = Open();
+        Click(form, "cmd(0)");
+        Type(form, "txtLoomName", "L-1");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(form.txtTakaNo->text(), proposed);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 TEST_F(TakaEntry, TheWorkerRateIsTheBeamsElseTheLoomsElseTheGreys)

@@ -7,6 +7,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/forms/RecordEntryForm.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "weaving/despatch/frmLoomsTakaReturnEntry.h"
 
 #include <QLineEdit>
@@ -128,6 +129,19 @@ TEST_F(TakaReceived, LinesAreRefusedWhereverTheNumberStandsAndStoredExactly)
     EXPECT_EQ(boxes->Prompts().value(0), QStringLiteral("This Taka No. Already Exists...\r\n\n"));
 }
 
+// The metres, weight, rate and amount boxes keep the focus colour every box of the form has.
+TEST_F(TakaReceived, TheNumberBoxesTakeTheFocusColour)
+{
+    auto& form = NewEntry();
+    for (const char* name : {"txtMtrs", "txtWt", "txtRate", "txtItmAmt"}) {
+        Focus(form, QString::fromLatin1(name));
+        EXPECT_EQ(BackColor(Control<QLineEdit>(form, QString::fromLatin1(name))), FocusColour)
+            << name;
+    }
+    Focus(form, QStringLiteral("txtRemarks"));
+    EXPECT_NE(BackColor(*form.txtItmAmt), FocusColour);
+}
+
 TEST_F(TakaReceived, ATakaThatLeftOnAChallanHoldsItsEntry)
 {
     auto& form = NewEntry();
@@ -147,11 +161,14 @@ TEST_F(TakaReceived, ATakaThatLeftOnAChallanHoldsItsEntry)
 
     boxes.reset();
     boxes = std::make_unique<BoxScript>();
-    boxes->Answer(vbYes).Answer(vbOK);
+    boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(5)"));
-    EXPECT_EQ(boxes->Prompts().value(1),
-              QStringLiteral("Deletion Denied...\r\nThis Taka No. Already Exists In Challan "
-                             "Entry...\r\n"));
+    // Refused before the question.
+    EXPECT_EQ(boxes->Prompts(),
+              QStringList{QStringLiteral("Deletion Denied...\r\nThis Taka No. Already Exists In "
+                                         "Challan Entry...\r\n")});
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Taka Return / Received Entry"));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsTakaReturnTrn")), 2);
 
     // An update that drops R1 from the grid is refused; one that keeps it passes.

@@ -293,6 +293,24 @@ TEST_F(OpeningCartons, SearchFindsACartonOrSaysItIsNotThere)
 
 // ---- Issues to departments ------------------------------------------------------------------
 
+// Another PC deleted the carton on screen: Update writes nothing and says so.
+TEST_F(OpeningCartons, AnUpdateOfACartonDeletedMeanwhileSaysItIsGone)
+{
+    auto& form = Open();
+    boxes->Answer(vbYes);
+    Click(form, "cmd(6)");
+    Click(form, "cmd(4)");
+    ASSERT_EQ(form.txtSrNo->text(), "2");
+    OtherPc()->Execute("delete from tbl_LoomsYarnOpStkCartonWise where SrNo = 2");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    const ShownBox& gone = boxes->Shown().back();
+    EXPECT_EQ(gone.prompt, "This Record Has Been Deleted / Does Not Exists...");
+    EXPECT_EQ(gone.icon, vbCritical);
+    EXPECT_EQ(gone.title, "Yarn Op. Stk (Carton Wise)");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsYarnOpStkCartonWise"), 1);
+}
+
 class CartonIssues : public YarnCartons
 {
 protected:
@@ -376,13 +394,30 @@ TEST_F(CartonIssues, ACartonOutOfStockIsRefusedAtSaveAndWhenAnUpdateMovesTheIssu
     EXPECT_EQ(boxes->Shown().back().prompt, "Carton No. Not Entered...\r\n\n");
 }
 
+TEST_F(CartonIssues, AnUpdateOfAnIssueDeletedMeanwhileSaysItIsGone)
+{
+    auto& form = Open();
+    form.FindRecord("1");
+    ASSERT_EQ(form.txtSrNo->text(), "1");
+    OtherPc()->Execute("delete from tbl_LoomsYarnIssueEntry where SrNo = 1");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    const ShownBox& gone = boxes->Shown().back();
+    EXPECT_EQ(gone.prompt, "This Record Has Been Deleted / Does Not Exists...");
+    EXPECT_EQ(gone.icon, vbCritical);
+    EXPECT_EQ(gone.title, "Yarn Issue Entry");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsYarnIssueEntry"), 1);
+}
+
 TEST_F(CartonIssues, AReadLoginIssuesNothing)
 {
     LoginReadOnly();
     auto& form = Open();
     PickCarton(form, "B1");
     Click(form, "cmd(1)");
-    EXPECT_FALSE(boxes->Shown().empty());
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(form.txtSrNo->text(), "");
     EXPECT_EQ(Count("select count(*) from tbl_LoomsYarnIssueEntry"), 2);
 }

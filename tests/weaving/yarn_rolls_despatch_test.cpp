@@ -267,7 +267,8 @@ TEST_F(RollsDespatch, AReadLoginWritesNothing)
     Enter(form, QStringLiteral("1"));
     boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Prompts(),
+              QStringList{QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved...")});
     EXPECT_TRUE(form.Flat().txtSrNo->text().isEmpty());
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsRollsDespChlEntry")), 0);
 }

@@ -97,11 +97,6 @@ void DeleteBillSettlements(Connection& cn, const QString& type, qlonglong srNo)
         {type, srNo});
 }
 
-QString BillGoneMessage()
-{
-    return QStringLiteral("This Record Has Been Deleted From Another Computer...");
-}
-
 QString StoredRow::Text(const char* column) const
 {
     return Row.value(QString::fromLatin1(column)).toString();

@@ -78,6 +78,3 @@ bool BillStored(Connection& connection, const QString& table, const QString& typ
 // Settlements of cash and bank vouchers against the bill (tbl_OutStandingRecPay).
 bool BillHasSettlements(Connection& connection, const QString& type, qlonglong srNo);
 void DeleteBillSettlements(Connection& connection, const QString& type, qlonglong srNo);
-
-// The text when a bill to be rewritten was removed meanwhile by another PC.
-QString BillGoneMessage();

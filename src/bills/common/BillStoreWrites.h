@@ -60,7 +60,7 @@ bool BillStoreOf<Bill>::Update(Connection& cn, Bill& bill, QString& message) con
     const RecordEntryOptions options = HeaderOptions(draft.Type, &cn);
     if (!RewriteRecord(RecordEntryTable(options), fields, draft.SrNo)) {
         transaction.Rollback();
-        message = BillGoneMessage() + MsgLineBreak;
+        message = RecordGoneMessage() + MsgLineBreak;
         return false;
     }
     transaction.Commit();
@@ -87,7 +87,7 @@ bool BillStoreOf<Bill>::Delete(Connection& cn, const QString& type, qlonglong sr
     const RecordEntryOptions options = HeaderOptions(type, &cn);
     if (!RemoveRecord(RecordEntryTable(options), fields, srNo)) {
         transaction.Rollback();
-        message = BillGoneMessage() + MsgLineBreak;
+        message = RecordGoneMessage() + MsgLineBreak;
         return false;
     }
     transaction.Commit();

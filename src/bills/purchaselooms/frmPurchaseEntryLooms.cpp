@@ -41,6 +41,8 @@ frmPurchaseEntryLooms::frmPurchaseEntryLooms()
     BuildTaxTab();
     BuildDespatchTab();
     MakeBillRecord();
+    // The weaving purchase asks in its own words, where the other bills ask "Are You Sure..?".
+    Record().Options().Question = QStringLiteral("Are you sure..?");
     BuildLayout();
     WireKeys();
     WireLookups();

@@ -42,7 +42,6 @@ constexpr ButtonDesign Designs[] = {
 };
 
 const QString NothingToDelete = QStringLiteral("Nothing To Delete..");
-const QString RecordGone = QStringLiteral("This Record Has Been Deleted From Another Computer...");
 
 const QString KeyTaken = QStringLiteral("Code Already Exists...");
 
@@ -270,16 +269,15 @@ bool RecordEntryForm::AllowLan()
 
 void RecordEntryForm::EndOfTable(bool last) const
 {
-    MsgBox(last ? QStringLiteral("This is Last record...")
-                : QStringLiteral("This is first record..."),
-           vbInformation, m_options.MoveMessageTitle);
+    MsgBox(last ? m_options.LastRecordText : m_options.FirstRecordText, vbInformation,
+           m_options.MoveMessageTitle);
 }
 
 // The shown record was deleted from another computer since it was shown: Update and Delete have
 // not acted on another row; say so and show what is there now.
 void RecordEntryForm::ShowGone()
 {
-    MsgBox(RecordGone, vbExclamation, m_options.Title);
+    MsgBox(RecordGoneMessage(), vbCritical, m_options.Title);
     m_navigation->AllowLan();
     m_navigation->Gone();
 }
@@ -326,9 +324,12 @@ void RecordEntryForm::ShowDeletionDenied() const
 
 // The form's checks refused a Save or Update: their message, then the focus to the box the first
 // finding names, so that the user corrects it next (not the button that was pressed).
-void RecordEntryForm::ShowFailedChecks()
+void RecordEntryForm::ShowFailedChecks(bool updating)
 {
-    ShowRefusal(ValidationMessage);
+    if (updating && !m_options.UpdateRefusedTitle.isEmpty())
+        MsgBox(ValidationMessage, vbCritical, m_options.UpdateRefusedTitle);
+    else
+        ShowRefusal(ValidationMessage);
     FocusIfUsable(m_fields.FocusAfterRefusal(ValidationMessage));
 }
 
@@ -428,7 +429,7 @@ void RecordEntryForm::UpdateRecord()
     // The record on screen, as it was before anything re-read the table.
     const QVariant key = ShownKey();
     if (!ValidateRecord()) {
-        ShowFailedChecks();
+        ShowFailedChecks(true);
         return;
     }
     if (!m_fields.AuthoriseWrite(false, key))
@@ -447,7 +448,7 @@ void RecordEntryForm::UpdateRecord()
         if (!message.isEmpty()) {
             transaction.Rollback();
             ValidationMessage = message;
-            ShowFailedChecks();
+            ShowFailedChecks(true);
             return;
         }
         gone = gone || !RewriteRecord(m_table, m_fields, key);

@@ -142,7 +142,7 @@ private:
     void ReopenKeyBox();
     void ShowRefusal(const QString& text) const;
     void ShowDeletionDenied() const;
-    void ShowFailedChecks();
+    void ShowFailedChecks(bool updating = false);
     bool CheckSave(const QVariant& key);
 
     QWidget* m_form;

@@ -90,7 +90,12 @@ struct RecordEntryOptions
     QString ReportKey;        // "" : Reports has no action
     QString ListKey;          // "" : Search has no action
     QString MoveMessageTitle; // title of "This is first record..."; "" for none of the form's own
+    // What a move past either end says (information icon).
+    QString FirstRecordText = QStringLiteral("This is first record...");
+    QString LastRecordText = QStringLiteral("This is Last record...");
     QString UpdateTitle = QStringLiteral("Update Current Record"); // title of the update question
+    // The title of a refused Update's findings when it is not the form's Title.
+    QString UpdateRefusedTitle;
     // Buttons of the array the form has no use for (the company list deletes no company and has
     // no list report): shown, always disabled.
     QList<int> UnusedButtons;

@@ -3,6 +3,11 @@
 #include "shell/forms/RecordEntryFields.h"
 #include "shell/forms/RecordEntryTable.h"
 
+QString RecordGoneMessage()
+{
+    return QStringLiteral("This Record Has Been Deleted / Does Not Exists...");
+}
+
 void InsertRecord(const RecordEntryTable& table, RecordEntryFields& fields, const QVariant& key)
 {
     table.Insert(key, fields.SaveColumns());

@@ -5,10 +5,14 @@
 // false return means the record is no longer stored, and the caller rolls back.
 #pragma once
 
+#include <QString>
 #include <QVariant>
 
 class RecordEntryFields;
 class RecordEntryTable;
+
+// What the writes' callers say when the record is no longer stored (another PC deleted it).
+QString RecordGoneMessage();
 
 // The new row under `key`, then the fields' rows with it.
 void InsertRecord(const RecordEntryTable& table, RecordEntryFields& fields, const QVariant& key);

@@ -56,6 +56,8 @@ RecordEntryOptions ChallanOptions()
     options.Question = QStringLiteral("Are You Sure?");
     options.Declined = DeclinedDelete::Silent;
     options.Key = KeyRule::NextFromOne;
+    options.FirstRecordText = QStringLiteral("You are already on the first record...");
+    options.LastRecordText = QStringLiteral("You are already on the last record...");
     return options;
 }
 

@@ -76,8 +76,8 @@ frmLoomsRollsDespatchChallanEntry::frmLoomsRollsDespatchChallanEntry()
 
     RecordEntryForm& record = MakeRecord(flat_->RecordOptions(), flat_->txtSrNo);
     flat_->Attach(record);
-    record.HighlightOnFocus(
-        {cmdGetItemNameForYarn, txtGWt, txtTWt, txtNetWt, txtLotNo, txtCages, txtRolls});
+    // The weight and count boxes take their focus colour with their wiring.
+    record.HighlightOnFocus({cmdGetItemNameForYarn, txtLotNo});
     flat_->WireWeights(txtGWt, txtTWt, txtNetWt);
     flat_->WireCount(txtCages);
     flat_->WireCount(txtRolls);

@@ -15,6 +15,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/Money.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
@@ -47,6 +48,8 @@ RecordEntryOptions TakaReturnOptions()
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
     options.Question = QStringLiteral("Are you sure..?");
+    // A taka of the entry on a despatch challan refuses the delete before the question.
+    options.GuardBeforeQuestion = true;
     options.Key = KeyRule::NextFromOne;
     return options;
 }
@@ -281,7 +284,9 @@ void frmLoomsTakaReturnEntry::Wire()
                 else if (text.trimmed().startsWith(u'-'))
                     box->setText(text.trimmed().mid(1));
             })
-            .GotFocus([box] {
+            .GotFocus([this, box] {
+                // The focus colour first, as every box of the form has it.
+                HighlightCurrentControl(*this, box->objectName(), 0);
                 if (box->text().trimmed().isEmpty())
                     box->setText(QStringLiteral("0"));
                 if (ValueOfText(box->text()) == 0)

@@ -38,6 +38,9 @@ RecordEntryOptions ProductionOptions()
     options.KeyColumn = QStringLiteral("SrNo");
     options.Question = QStringLiteral("Are you sure..?");
     options.MoveMessageTitle = ProductionTitle;
+    options.UpdateRefusedTitle = QStringLiteral("Taka Entry");
+    // A taka on a challan or re-measured is refused before the question.
+    options.GuardBeforeQuestion = true;
     // Search asks for a taka number and Reports opens the taka register (BeforeCommand).
     return options;
 }

@@ -10,6 +10,8 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "shell/helpers/modmaster_func.h"
 #include "weaving/despatch/common/ChallanHeader.h"
 #include "weaving/despatch/common/ChallanNumbers.h"
 
@@ -164,41 +166,46 @@ void ChallanFlat::CheckUnique(const QVariant& key, QString& message) const
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
 }
 
+void ChallanFlat::WireNumber(QLineEdit* box, int decimals, std::function<void()> afterLeaving)
+{
+    m_form.On(box)
+        .GotFocus([this, box] {
+            HighlightCurrentControl(m_form, box->objectName(), 0);
+            if (ValueOfText(box->text()) == 0)
+                box->clear();
+        })
+        .KeyPress([](int& KeyAscii) {
+            if (!NumericKeyOnly(KeyAscii))
+                KeyAscii = 0;
+        })
+        .LostFocus([box, decimals, afterLeaving = std::move(afterLeaving)] {
+            const QString text = box->text().trimmed();
+            box->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), decimals)
+                                             : QString());
+            if (afterLeaving)
+                afterLeaving();
+        });
+}
+
 void ChallanFlat::WireWeights(QLineEdit* gross, QLineEdit* tare, QLineEdit* net)
 {
-    for (QLineEdit* box : {gross, tare, net}) {
-        m_form.On(box)
-            .GotFocus([box] {
-                if (ValueOfText(box->text()) == 0)
-                    box->clear();
-            })
-            .LostFocus([this, box, gross, tare, net] {
-                const QString text = box->text().trimmed();
-                box->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 3) : QString());
-                if (box != net) {
-                    const double difference =
-                        LeadingValue(gross->text()) - LeadingValue(tare->text());
-                    // The plain difference; the net box formats it when it is left.
-                    QString plain = FormatNumber(difference, 3);
-                    while (plain.contains(u'.') && (plain.endsWith(u'0') || plain.endsWith(u'.')))
-                        plain.chop(1);
-                    net->setText(plain);
-                }
-            });
-    }
+    // Leaving the gross or the tare gives the net as the plain difference; the net box formats
+    // it when it is left.
+    const auto netFollows = [gross, tare, net] {
+        const double difference = LeadingValue(gross->text()) - LeadingValue(tare->text());
+        QString plain = FormatNumber(difference, 3);
+        while (plain.contains(u'.') && (plain.endsWith(u'0') || plain.endsWith(u'.')))
+            plain.chop(1);
+        net->setText(plain);
+    };
+    WireNumber(gross, 3, netFollows);
+    WireNumber(tare, 3, netFollows);
+    WireNumber(net, 3);
 }
 
 void ChallanFlat::WireCount(QLineEdit* box)
 {
-    m_form.On(box)
-        .GotFocus([box] {
-            if (ValueOfText(box->text()) == 0)
-                box->clear();
-        })
-        .LostFocus([box] {
-            const QString text = box->text().trimmed();
-            box->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 0) : QString());
-        });
+    WireNumber(box, 0);
 }
 
 void ChallanFlat::EnterOrder(const std::vector<QWidget*>& order)

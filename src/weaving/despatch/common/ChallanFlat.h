@@ -51,9 +51,13 @@ public:
     void CheckParty(QString& message) const;
     void CheckUnique(const QVariant& key, QString& message) const;
 
-    // Weights: "#0.000" on leaving, 0 emptied on entering; gross and tare give the net.
+    // A number box: the focus colour and a 0 emptied on entering, typed characters through
+    // NumericKeyOnly, and on leaving the number with `decimals` (text that is no number becomes
+    // empty), then `afterLeaving`.
+    void WireNumber(QLineEdit* box, int decimals, std::function<void()> afterLeaving = {});
+    // Weights: "#0.000"; gross and tare give the net.
     void WireWeights(QLineEdit* gross, QLineEdit* tare, QLineEdit* net);
-    // Counts: "#0" on leaving, 0 emptied on entering.
+    // Counts: "#0".
     void WireCount(QLineEdit* box);
     // Enter moves the focus on along the boxes; on the last, to Save or else Update.
     void EnterOrder(const std::vector<QWidget*>& order);

@@ -68,7 +68,7 @@ ChallanVoucher::ChallanVoucher(Form& form, ChallanVoucherOptions options, GridLi
     // The Delete key removes a line unasked from the line's number (the hidden column a click on
     // the number makes current); the right button asks first, from any column.
     grid.DeleteKeyColumn = colDummy;
-    grid.Title = m_options.Title;
+    grid.Title = m_options.LineTitle.isEmpty() ? m_options.Title : m_options.LineTitle;
     grid.AddAnother = m_options.AddAnother;
     grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;
     // A read-only cell sends the box back to the line's key.
@@ -86,16 +86,20 @@ RecordEntryOptions ChallanVoucher::RecordOptions() const
     options.KeyColumn = QStringLiteral("SrNo");
     options.Nav = Navigation::KeyList;
     options.Question = QStringLiteral("Are you sure..?");
-    options.Declined = DeclinedDelete::Message;
+    // A challan the guard holds (a beam the jobworker loaded, a taka on a despatch challan) is
+    // refused before the question; a declined question says nothing.
+    options.GuardBeforeQuestion = true;
+    options.Declined = DeclinedDelete::Silent;
     options.Key = KeyRule::NextFromOne;
     return options;
 }
 
 void ChallanVoucher::BuildLayout()
 {
-    m_form.SetCaption(m_options.Title);
+    const QString caption = m_options.Caption.isEmpty() ? m_options.Title : m_options.Caption;
+    m_form.SetCaption(caption);
     auto* layout = new QVBoxLayout(&m_form);
-    const ChallanHeaderBoxes boxes = MakeChallanHeader(&m_form, layout, m_options.Title);
+    const ChallanHeaderBoxes boxes = MakeChallanHeader(&m_form, layout, caption);
 
     auto* header = new QGridLayout;
     txtSrNo = boxes.SrNo;
@@ -575,7 +579,8 @@ bool ChallanVoucher::EnterOnColumn(int col)
         }
         // A typed key with no list to pick it from: it must be typed.
         MSHFlexGrid1->SetCol(colKey);
-        MsgBox(m_options.Columns[colKey].Required, vbCritical, m_options.Title);
+        MsgBox(m_options.Columns[colKey].Required, vbCritical,
+               m_options.KeyMessageTitle.isEmpty() ? m_options.Title : m_options.KeyMessageTitle);
         return true;
     }
     for (const ChallanColumnList& list : m_options.ColumnLists)

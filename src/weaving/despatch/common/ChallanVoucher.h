@@ -84,7 +84,11 @@ enum class ChallanNumbering
 
 struct ChallanVoucherOptions
 {
-    QString Title;        // caption and the title of its boxes
+    QString Title;   // the title of its boxes (and its caption when Caption is "")
+    QString Caption; // the window's caption and title label; "" for Title
+    // The titles of the key's Required message and of the line checks' box; "" for Title.
+    QString KeyMessageTitle;
+    QString LineTitle;
     QString HeaderTable;  // e.g. "tbl_LoomsBeamDespChlMan"
     QString LineTable;    // e.g. "tbl_LoomsBeamDespChlTrn"
     QString LineKeyField; // e.g. "BeamNo" (grid column 2)
