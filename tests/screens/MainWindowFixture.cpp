@@ -22,7 +22,7 @@
 
 namespace {
 // What a window manager's title bar takes of a 768-pixel screen.
-constexpr int kTitleBar = 30;
+constexpr int kTitleBar = 20;
 } // namespace
 
 void MainWindowFixture::SetUp()
