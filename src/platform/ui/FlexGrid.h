@@ -130,6 +130,7 @@ private:
     void EnsureCells();
     void ShowModel(QAbstractItemModel* model);
     void UpdateTitles();
+    void WidenToTitles(int col);
     void ScrollBelowTitles(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
