@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -138,7 +139,19 @@ std::function<void()> MenuTarget(QWidget* focus, int key)
     for (QAction* action : bar->actions()) {
         if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
             MarksKey(action->text(), key))
-            return [bar, action] { bar->setActiveAction(action); };
+            return [bar, action] {
+                // Opened from the keyboard: its first item is the current one, as Alt+letter
+                // opens a menu elsewhere, so that Enter or the arrows act at once.
+                bar->setActiveAction(action);
+                if (QMenu* menu = action->menu()) {
+                    for (QAction* item : menu->actions()) {
+                        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                            menu->setActiveAction(item);
+                            break;
+                        }
+                    }
+                }
+            };
     }
     return {};
 }
