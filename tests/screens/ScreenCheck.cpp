@@ -244,7 +244,8 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
     if (!grid)
         return;
     const QFontMetrics metrics(grid->font());
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
         if (grid->isRowHidden(r))
             continue;
@@ -256,8 +257,8 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             bool fits = true;
             for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+"))))
                 fits = fits && metrics.horizontalAdvance(word) <= room;
-            const QRect wrapped =
-                metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000), Qt::TextWordWrap, title);
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
+                                                       Qt::TextWordWrap, title);
             if (!fits || wrapped.height() > grid->rowHeight(r))
                 faults << QStringLiteral("%1 shows its title \"%2\" in %3 x %4 px")
                               .arg(name, title)

@@ -6,14 +6,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -237,8 +237,8 @@ public:
         SSTab1->addTab(passwords, QStringLiteral("&Security"));
         txtName->setObjectName(QStringLiteral("txtName"));
         chkPrnName->setChecked(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{txtName, chkPrnName, cmdInvoice, SSTab1,
-                                                          Command1})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtName, chkPrnName, cmdInvoice, SSTab1, Command1})
             layout->addWidget(w);
         On(cmdInvoice).Click([this] { ++prints; });
         On(cmdChange).Click([this] { ++changes; });

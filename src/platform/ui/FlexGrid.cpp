@@ -1,15 +1,15 @@
 #include "platform/ui/FlexGrid.h"
 
-#include "platform/system/RegionalFormats.h"
 #include "platform/db/RecordRows.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QRegularExpression>
-#include <QStyle>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 

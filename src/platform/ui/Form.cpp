@@ -7,10 +7,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 Form::Form() : events_(new EventHub(this)) {}
 
@@ -209,8 +209,7 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::LayoutRequest && subWindow_ && sized_ && layout() &&
         !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
         const QSize needed = subWindow_->minimumSizeHint();
-        if (subWindow_->width() < needed.width() || subWindow_->height() < needed.height())
-        {
+        if (subWindow_->width() < needed.width() || subWindow_->height() < needed.height()) {
             subWindow_->resize(subWindow_->size().expandedTo(needed));
             KeepInsideArea();
         }

@@ -93,7 +93,8 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
             for (int i = 0; i < bar->count(); ++i) {
-                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || !MarksKey(bar->tabText(i), key))
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) ||
+                    !MarksKey(bar->tabText(i), key))
                     continue;
                 targets.push_back({DepthBelow(w, root), 0, order, [bar, tabs, i] {
                                        bar->setCurrentIndex(i);
@@ -119,11 +120,10 @@ std::function<void()> WindowTarget(QWidget* root, int key)
     std::vector<Target> targets = TargetsOf(root, key);
     if (targets.empty())
         return {};
-    const auto first = std::min_element(targets.begin(), targets.end(),
-                                        [](const Target& a, const Target& b) {
-                                            return std::tie(a.depth, a.kind, a.order) <
-                                                   std::tie(b.depth, b.kind, b.order);
-                                        });
+    const auto first =
+        std::min_element(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+            return std::tie(a.depth, a.kind, a.order) < std::tie(b.depth, b.kind, b.order);
+        });
     return first->act;
 }
 
@@ -168,8 +168,7 @@ protected:
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 ||
-            key->key() > Qt::Key_Z)
+        if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
             return false;
         auto* focus = qobject_cast<QWidget*>(watched);
         if (!focus || focus != QApplication::focusWidget() || QApplication::activePopupWidget())
