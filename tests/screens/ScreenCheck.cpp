@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -268,6 +269,16 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
     }
 }
 
+// A button the user can press from the keyboard: Tab reaches it, or its caption has an access key.
+void CheckButtonByKeys(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (!button || !button->isEnabled() || (button->focusPolicy() & Qt::TabFocus) ||
+        !QKeySequence::mnemonic(button->text()).isEmpty())
+        return;
+    faults << QStringLiteral("%1 cannot be reached from the keyboard").arg(name);
+}
+
 } // namespace
 
 QStringList FaultsOnScreen(Form& form)
@@ -306,6 +317,7 @@ QStringList FaultsOnScreen(Form& form)
         CheckShownText(w, NameOf(w), faults);
         CheckGridRows(w, NameOf(w), faults);
         CheckGridTitles(w, NameOf(w), faults);
+        CheckButtonByKeys(w, NameOf(w), faults);
     }
     for (QString& fault : faults)
         fault.prepend(form.objectName() + QStringLiteral(": "));
