@@ -240,8 +240,8 @@ void frmLoomsJobworkTakaRecdEntry::BuildLayout()
     layout->insertLayout(linesAt, quality);
 
     // The taka lines leave room for the beam grid below them, within 768 pixels.
-    Challan().MSHFlexGrid1->setMinimumHeight(140);
-    Challan().MSHFlexGrid1->setMaximumHeight(170);
+    Challan().MSHFlexGrid1->setMinimumHeight(120);
+    Challan().MSHFlexGrid1->setMaximumHeight(140);
     // The weights' totals on the row of the frame's metres and weight.
     QWidget* frame = Challan().MSHFlexGrid1->parentWidget();
     auto* frameLayout = static_cast<QVBoxLayout*>(frame->layout());

@@ -70,23 +70,24 @@ TEST_F(CompanySettingTest, ShowsThePickedCompanyAndAppliesOnlyForItsAdministrato
     EXPECT_TRUE(Control<QRadioButton>(form, "optItemMaster").isChecked());
     EXPECT_TRUE(Control<QLineEdit>(form, "txtPasswordAdministrator").text().isEmpty());
 
-    // Without the Administrator password nothing is written; the reminder still comes.
+    // Without the Administrator password nothing is written, and there is nothing to restart for.
     Control<QLineEdit>(form, "txtAdd1").setText("  NEW ROAD ");
     Click(form, "cmd(2)");
     PasswordsTab(form);
-    EXPECT_EQ(boxes.Prompts(), QStringList({"Password Does Not Tally...", kRestart}));
+    EXPECT_EQ(boxes.Prompts(), QStringList({"Password Does Not Tally..."}));
     EXPECT_EQ(CompanyList::Read("ABC")->Add1, "OLD");
 
     // Answering No writes nothing either.
     Type(form, "txtPasswordAdministrator", "adm");
     Apply(boxes, vbNo);
-    EXPECT_EQ(boxes.Prompts().last(), kRestart);
+    EXPECT_EQ(boxes.Prompts().last(), "Are you sure..?");
     EXPECT_EQ(CompanyList::Read("ABC")->Add1, "OLD");
 
     Apply(boxes);
     const CompanyRow row = *CompanyList::Read("ABC");
     EXPECT_EQ(row.Add1, "NEW ROAD");
     EXPECT_EQ(row.SaleExcSTDisOnPer, "NO");
+    EXPECT_EQ(boxes.Prompts().last(), kRestart) << "a change written asks for a restart";
     EXPECT_EQ(boxes.Shown().back().title, "Change Setting Company");
     // Changing the address leaves every password as it was.
     EXPECT_TRUE(Matches("ABC", "PasswordAdministrator", "adm"));
@@ -103,8 +104,7 @@ TEST_F(CompanySettingTest, EmptyUnitCaptionsAreListedAndNothingIsWritten)
     Click(form, "cmd(2)");
     EXPECT_EQ(boxes.Prompts(),
               QStringList({"Purchase Rate Unit (Default Settings) cannot be Blank...\r\n\n"
-                           "Sales Pieces Unit (Default Settings) cannot be Blank...\r\n\n",
-                           kRestart}));
+                           "Sales Pieces Unit (Default Settings) cannot be Blank...\r\n\n"}));
     EXPECT_EQ(CompanyList::Read("ABC")->PurRateUnit, "Rate");
 }
 
@@ -163,8 +163,7 @@ TEST_F(CompanySettingTest, AdministratorPasswordChangesOnlyForItsOwnCompany)
     Open("XYZ");
     EXPECT_FALSE(Control<QLineEdit>(form, "txtRetypePasswordAdministrator").isEnabled());
     Click(form, "cmd(2)");
-    EXPECT_EQ(boxes.Prompts().mid(boxes.Prompts().size() - 2),
-              QStringList({"Password Does Not Tally...", kRestart}));
+    EXPECT_EQ(boxes.Prompts().last(), "Password Does Not Tally...");
 }
 
 } // namespace

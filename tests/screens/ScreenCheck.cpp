@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 
 #include <cmath>
 #include <optional>
@@ -234,6 +237,48 @@ void CheckGridRows(const QWidget* w, const QString& name, QStringList& faults)
         faults << QStringLiteral("%1 shows %2 lines at once").arg(name).arg(shown);
 }
 
+// Every title of a grid shows whole in its column: the title row wraps at blanks, so each word fits
+// the column's width and the wrapped lines its height.
+void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* grid = qobject_cast<const FlexGrid*>(w);
+    if (!grid)
+        return;
+    const QFontMetrics metrics(grid->font());
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
+        if (grid->isRowHidden(r))
+            continue;
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const QString title = grid->TextMatrix(r, c).trimmed();
+            if (title.isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
+                continue;
+            const int room = grid->columnWidth(c) - margin;
+            bool fits = true;
+            for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+"))))
+                fits = fits && metrics.horizontalAdvance(word) <= room;
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
+                                                       Qt::TextWordWrap, title);
+            if (!fits || wrapped.height() > grid->rowHeight(r))
+                faults << QStringLiteral("%1 shows its title \"%2\" in %3 x %4 px")
+                              .arg(name, title)
+                              .arg(grid->columnWidth(c))
+                              .arg(grid->rowHeight(r));
+        }
+    }
+}
+
+// A button the user can press from the keyboard: Tab reaches it, or its caption has an access key.
+void CheckButtonByKeys(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (!button || !button->isEnabled() || (button->focusPolicy() & Qt::TabFocus) ||
+        !QKeySequence::mnemonic(button->text()).isEmpty())
+        return;
+    faults << QStringLiteral("%1 cannot be reached from the keyboard").arg(name);
+}
+
 } // namespace
 
 QStringList FaultsOnScreen(Form& form)
@@ -271,6 +316,8 @@ QStringList FaultsOnScreen(Form& form)
         CheckColours(w, NameOf(w), faults);
         CheckShownText(w, NameOf(w), faults);
         CheckGridRows(w, NameOf(w), faults);
+        CheckGridTitles(w, NameOf(w), faults);
+        CheckButtonByKeys(w, NameOf(w), faults);
     }
     for (QString& fault : faults)
         fault.prepend(form.objectName() + QStringLiteral(": "));

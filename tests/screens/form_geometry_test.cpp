@@ -1,6 +1,7 @@
 // Every form of the form directory and every pick list, opened as a user opens them in a main
 // window of 1024 x 768, shows at its designed size, wholly inside the main window, with every
 // control visible and its text readable.
+#include "MainWindowFixture.h"
 #include "ScreenCheck.h"
 
 #include "platform/db/DbError.h"
@@ -31,77 +32,8 @@
 
 namespace {
 
-class FormGeometryTest : public ProgramFolderFixture
+class FormGeometryTest : public MainWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        CompanyPassword::SetCost(CompanyPassword::Cost::Minimal);
-        SetRegionalSettingsFolder(Home());
-        mdimain::EndProgram() = [] {};
-        boxes = std::make_unique<BoxScript>();
-        StartUp();
-        mdimain& main = mdimain::Get();
-        main.showNormal();
-        main.resize(1024, 768);
-        Settle(nullptr);
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        mdimain::Unload();
-        ProcessEvents();
-        boxes.reset();
-        CompanyConnection.reset();
-        CompanyListConnection.reset();
-        mdimain::EndProgram() = [] { QCoreApplication::exit(0); };
-        ProgramFolderFixture::TearDown();
-    }
-
-    void LogIn()
-    {
-        CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
-                            QStringLiteral("adm"));
-        ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
-    }
-
-    // Lets the window settle: layouts run, and a sliding pad stops moving.
-    static void Settle(Form* form)
-    {
-        QRect last;
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            QTest::qWait(40);
-            const QRect now = form && form->SubWindow() ? form->SubWindow()->geometry() : QRect();
-            if (now == last)
-                break;
-            last = now;
-        } while (clock.elapsed() < 3000);
-    }
-
-    // Opens the form the way its first menu leaf does, or shows it as its opener does.
-    static Form* OpenAsAUserDoes(const QString& name)
-    {
-        for (const MenuEntry& entry : MenuCatalogue()) {
-            if (entry.kind == MenuKind::Leaf && entry.leaf.FormFor(CompanyType) == name) {
-                RunLeaf(entry.leaf);
-                const FormHooks* hooks = FindForm(name);
-                return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
-            }
-        }
-        Form& form = FindForm(name)->get();
-        form.Show();
-        return &form;
-    }
-
-    static std::string Lines(const QStringList& faults)
-    {
-        return faults.join(QLatin1Char('\n')).toStdString();
-    }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 TEST_F(FormGeometryTest, TheCompanyListShowsWhole)

@@ -120,6 +120,20 @@ TEST_F(ScreenCheck, FindsEachKindOfUnreadableText)
     ProcessEvents();
     EXPECT_TRUE(Faults().contains(QStringLiteral("grdLines shows 2 lines")))
         << Faults().toStdString();
+    form.grdLines->setFixedHeight(form.grdLines->rowHeight(0) * 8);
+
+    // A grid title wider than its column, and a button neither Tab nor a letter reaches.
+    form.grdLines->SetTextMatrix(0, 1, QStringLiteral("ReconciledDate"));
+    form.grdLines->setColumnWidth(1, 20);
+    EXPECT_TRUE(Faults().contains(QStringLiteral("shows its title \"ReconciledDate\"")))
+        << Faults().toStdString();
+    form.grdLines->SetColWidth(1, 1500);
+    form.cmdSave->setEnabled(true);
+    form.cmdSave->setText(QStringLiteral("Save"));
+    form.cmdSave->setFocusPolicy(Qt::NoFocus);
+    ProcessEvents();
+    EXPECT_TRUE(Faults().contains(QStringLiteral("cmdSave cannot be reached from the keyboard")))
+        << Faults().toStdString();
 }
 
 // A message box is wide enough to show its whole title beside the window's buttons.

@@ -183,7 +183,9 @@ TEST_F(LeafTest, AboutSitsInTheUpperThird)
     EXPECT_FALSE(frmAbout::IsLoaded());
 }
 
-TEST_F(LeafTest, WholeInnerAreaAndNoClamping)
+// The whole inner area; a window larger than the area, centred, keeps its title bar and left edge
+// in sight rather than going up and left off the main window.
+TEST_F(LeafTest, WholeInnerAreaAndATooLargeWindowKeepsItsTitleBarInSight)
 {
     OtherStandInForm& f = OtherStandInForm::Get();
     f.Show();
@@ -194,8 +196,7 @@ TEST_F(LeafTest, WholeInnerAreaAndNoClamping)
     f.SubWindow()->resize(3000, 3000);
     f.resize(2990, 2990);
     CenterInMainWindow(f);
-    EXPECT_LT(f.SubWindow()->pos().x(), 0);
-    EXPECT_LT(f.SubWindow()->pos().y(), 0);
+    EXPECT_EQ(f.SubWindow()->pos(), QPoint(0, 0));
 }
 
 TEST_F(LeafTest, SalesEntryPadButtonOpensLikeItsMenuLeaf)

@@ -3,14 +3,17 @@
 #include "platform/ui/FormHost.h"
 #include "support/FormDriver.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -200,6 +203,78 @@ TEST_F(FormLife, TheFormsOwnMnemonicGoesBeforeTheMainWindowsMenu)
     ProcessEvents();
     EXPECT_EQ(form.runs, 1);
     EXPECT_EQ(mdimain.menuBar()->activeAction(), masters->menuAction());
+}
+
+// A form that gives one letter to several controls, as the sale form and Company Setting do: a
+// tick box and a button at the form's own level, a frame of password buttons inside a tab.
+class frmSharedLetters : public FormOf<frmSharedLetters>
+{
+public:
+    QLineEdit* txtName = new QLineEdit(this);
+    QCheckBox* chkPrnName = new QCheckBox(QStringLiteral("&Party Name"), this);
+    QPushButton* cmdInvoice = new QPushButton(QStringLiteral("&Print"), this);
+    QTabWidget* SSTab1 = new QTabWidget(this);
+    QPushButton* cmdChange = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* Command1 = new QPushButton(QStringLiteral("&Close"), this);
+    int prints = 0, changes = 0, closes = 0;
+
+    frmSharedLetters()
+    {
+        setObjectName(QStringLiteral("frmSharedLetters"));
+        auto* layout = new QVBoxLayout(this);
+        auto* first = new QWidget;
+        auto* passwords = new QWidget;
+        auto* frame = new QGroupBox(QStringLiteral("Read/Write"), passwords);
+        auto* inFrame = new QVBoxLayout(frame);
+        txtPassword = new QLineEdit(frame);
+        txtPassword->setObjectName(QStringLiteral("txtPassword"));
+        cmdChange = new QPushButton(QStringLiteral("&Change Password"), frame);
+        inFrame->addWidget(txtPassword);
+        inFrame->addWidget(cmdChange);
+        (new QVBoxLayout(passwords))->addWidget(frame);
+        SSTab1->addTab(first, QStringLiteral("Company"));
+        SSTab1->addTab(passwords, QStringLiteral("&Security"));
+        txtName->setObjectName(QStringLiteral("txtName"));
+        chkPrnName->setChecked(true);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtName, chkPrnName, cmdInvoice, SSTab1, Command1})
+            layout->addWidget(w);
+        On(cmdInvoice).Click([this] { ++prints; });
+        On(cmdChange).Click([this] { ++changes; });
+        On(Command1).Click([this] { ++closes; });
+    }
+};
+
+// Alt+P presses "&Print", not the tick box of the same letter; Alt+S opens the tab with the focus
+// in its first box; there Alt+C presses the form's "&Close", not the frame's "&Change Password".
+TEST_F(FormLife, ALetterSharedInAFormGoesToItsNearestButton)
+{
+    QMainWindow mdimain;
+    mdimain.menuBar()->addMenu(QStringLiteral("&Companys"))->addAction(QStringLiteral("Open"));
+    mdimain.menuBar()->addMenu(QStringLiteral("&Print Setup"))->addAction(QStringLiteral("A4"));
+    auto* area = new QMdiArea(&mdimain);
+    mdimain.setCentralWidget(area);
+    mdimain.resize(800, 600);
+    mdimain.show();
+    FormHost::SetMdiArea(area);
+
+    frmSharedLetters& form = frmSharedLetters::Get();
+    form.Show();
+    Focus(form, QStringLiteral("txtName"));
+    Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(form.prints, 1);
+    EXPECT_TRUE(form.chkPrnName->isChecked());
+    EXPECT_EQ(mdimain.menuBar()->activeAction(), nullptr);
+
+    Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtPassword"));
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_EQ(form.changes, 0);
+    EXPECT_EQ(mdimain.menuBar()->activeAction(), nullptr);
+    FormHost::SetMdiArea(nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/globals/Company.h"
 #include "shell/reporting/MillReportFrame.h"
 #include "support/ReportFiles.h"
@@ -19,9 +20,12 @@
 #include "weaving/production/frmLoomsBeamEntry.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -137,6 +141,49 @@ TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
     ASSERT_NE(report, nullptr);
     const QString page = report->PageText(0).join('\n');
     EXPECT_TRUE(page.contains("RAMU    Upar : 0.00|76.40|114.60")) << page.toStdString();
+}
+
+// The question of the last taka, asked on screen as the loom is entered, takes the one Enter that
+// answers it (its default, No) and nothing more: the focus is in the starting date, and the digits
+// typed next are its day.
+TEST_F(TakaEntry, TheBeamQuestionTakesOneEnterAndTheStartDateTakesTheNextDigits)
+{
+    MountBeam(1, "B1", "Lower Beam", 1000, 10);
+    for (int i = 1; i <= 9; ++i)
+        RecordTaka(i, QStringLiteral("A%1").arg(100 + i), "B1", 100);
+    frmLoomsProductionEntry& form = Open();
+    Activate(form);
+    Click(form, "cmd(0)");
+    // The user has typed a day into the date before (the box then waits in its month).
+    Focus(form, "DTStartingDt");
+    TypeKeys("01");
+    Type(form, "txtLoomName", "L-1");
+
+    const BoxHandler script = SetBoxHandler({}); // the box itself, on screen
+    QStringList asked;
+    {
+        DialogScript dialogs;
+        dialogs.Act([&asked](QDialog& box) {
+            asked << box.windowTitle();
+            Activate(box); // the box takes the activation from the form, as on a desktop
+            ProcessEvents();
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+            EXPECT_FALSE(box.isVisible()) << "one Enter answers the question";
+        });
+        Press(Qt::Key_Return);
+    }
+    SetBoxHandler(script);
+    ProcessEvents();
+    Activate(form); // the window manager gives the form back its activation
+    ProcessEvents();
+    EXPECT_EQ(asked, QStringList{"Show Beam Complete"});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(form.MSHBeamDetails->TextMatrix(1, 6), "NO");
+    EXPECT_EQ(FocusedName(), "DTStartingDt");
+
+    const QDate before = form.DTStartingDt->date();
+    TypeKeys("07");
+    EXPECT_EQ(form.DTStartingDt->date(), QDate(before.year(), before.month(), 7));
 }
 
 TEST_F(TakaEntry, TwoWeaversOverThreeDaysWriteSixLinesAndTheNextTakaProposesThem)

@@ -8,6 +8,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +29,14 @@ ReportPreviewHost& PreviewHost()
             window->showMaximized();
         else
             window->show();
+        // A page wider or longer than the main window scrolls inside the preview; the preview's
+        // window itself stays within the main window, its buttons and title in sight.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window); sub && !sub->isMaximized()) {
+            const QSize area = sub->mdiArea()->viewport()->size();
+            sub->resize(sub->size().boundedTo(area));
+            sub->move(std::max(0, std::min(sub->x(), area.width() - sub->width())),
+                      std::max(0, std::min(sub->y(), area.height() - sub->height())));
+        }
         // The preview takes the keys (its pages are turned from the keyboard).
         if (auto* sub = qobject_cast<QMdiSubWindow*>(window))
             sub->mdiArea()->setActiveSubWindow(sub);

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -98,6 +99,10 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget*
         else
             QWidget::close();
     });
+    // Escape closes the preview as "&Close" does, wherever in it the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, close, &QPushButton::click);
     if (!m_report->Counted()) {
         m_countTimer = new QTimer(this);
         m_countTimer->setInterval(200);

@@ -133,6 +133,19 @@ void DTPicker::keyPressEvent(QKeyEvent* event)
     QDateTimeEdit::keyPressEvent(event);
 }
 
+// Whatever brings the focus back (Tab, a form's code, the window's activation after a question),
+// the picker has a section selected, so the digits typed next go into it: Qt's own picker selects
+// one only the first time its window is activated, and otherwise leaves the cursor where it last
+// was, in the month's letters, say, which take no digits. A click places the cursor itself.
+void DTPicker::focusInEvent(QFocusEvent* event)
+{
+    QDateTimeEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason || lineEdit()->hasSelectedText() || sectionCount() == 0)
+        return;
+    setSelectedSection(sectionAt(reason == Qt::BacktabFocusReason ? sectionCount() - 1 : 0));
+}
+
 void DTPicker::stepBy(int steps)
 {
     if (Checked())

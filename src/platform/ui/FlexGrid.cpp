@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -719,6 +721,29 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     cell->setText(text);
     if (alignments_.value(col, flexAlignGeneral) == flexAlignGeneral)
         StyleCell(*cell, row, col);
+    if (row < fixedRows_)
+        WidenToTitles(col);
+}
+
+// A column is never narrower than the longest word of its titles: the title row wraps at blanks,
+// and a word wider than its column would show cut ("Gr", "P.Ta").
+void FlexGrid::WidenToTitles(int col)
+{
+    if (isColumnHidden(col) || col >= columnCount())
+        return;
+    const QFontMetrics metrics(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int needed = 0;
+    for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
+        const QString title = TextMatrix(r, col);
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        for (const QString& word : title.split(blanks, Qt::SkipEmptyParts))
+            needed = std::max(needed, metrics.horizontalAdvance(word) + margin);
+    }
+    if (needed > columnWidth(col)) {
+        setColumnWidth(col, needed);
+        UpdateTitles();
+    }
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -731,6 +756,7 @@ void FlexGrid::SetColWidth(int col, int twips)
     setColumnHidden(col, twips == 0);
     if (twips > 0)
         setColumnWidth(col, ToPixels(twips));
+    WidenToTitles(col);
     UpdateTitles();
 }
 

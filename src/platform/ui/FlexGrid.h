@@ -144,6 +144,7 @@ private:
     QPoint Unscrolled(QPoint at) const;
     // A right-click on the current cell, as the keyboard's Menu key or Shift+F10 asks.
     void RightClickCurrentCell();
+    void WidenToTitles(int col);
     void ScrollBelowTitles(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 Form::Form() : events_(new EventHub(this)) {}
 
@@ -151,6 +152,22 @@ int Form::Height() const
 void Form::Move(int left, int top)
 {
     Window()->move(ToPixels(left), ToPixels(top));
+    KeepInsideArea();
+}
+
+// A child window placed (centred by its form's inner size, or below the shortcut pad) so that it
+// would run past the main window's inner area moves back into it as far as its size allows: on a
+// 1024 x 768 screen its title bar and its last buttons both stay in sight, with no scroll bar.
+void Form::KeepInsideArea()
+{
+    if (!subWindow_ || subWindow_->isMaximized() || subWindow_->isMinimized())
+        return;
+    const QSize area = FormHost::MdiArea()->viewport()->size();
+    const QRect window = subWindow_->geometry();
+    const int x = std::max(0, std::min(window.x(), area.width() - window.width()));
+    const int y = std::max(0, std::min(window.y(), area.height() - window.height()));
+    if (x != window.x() || y != window.y())
+        subWindow_->move(x, y);
 }
 
 void Form::Move(int left, int top, int width, int height)
@@ -182,6 +199,7 @@ void Form::FitWindow()
         return;
     // The child window's own hint is the form's size plus its title bar and frame.
     subWindow_->resize(subWindow_->sizeHint());
+    KeepInsideArea();
 }
 
 bool Form::event(QEvent* event)
@@ -191,8 +209,10 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::LayoutRequest && subWindow_ && sized_ && layout() &&
         !subWindow_->isMaximized() && !subWindow_->isMinimized()) {
         const QSize needed = subWindow_->minimumSizeHint();
-        if (subWindow_->width() < needed.width() || subWindow_->height() < needed.height())
+        if (subWindow_->width() < needed.width() || subWindow_->height() < needed.height()) {
             subWindow_->resize(subWindow_->size().expandedTo(needed));
+            KeepInsideArea();
+        }
     }
     return handled;
 }

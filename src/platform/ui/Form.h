@@ -76,6 +76,7 @@ protected:
 private:
     QWidget* Window() const;
     void FitWindow();
+    void KeepInsideArea();
     // Hides the window; the focus it held goes back to the control that opened it.
     void CloseWindow();
     friend class FormHost;

@@ -1,38 +1,159 @@
 #include "platform/ui/FormMnemonics.h"
 
-#include "platform/ui/Form.h"
-
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// The form inside the main window that holds the widget, or none (a form that is a window of its
-// own, or a dialog, has no menu bar to clash with).
-Form* EnclosingChildForm(QWidget* widget)
+// The window inside the main window that holds the widget (the widget of its sub-window), or
+// none: a dialog or a window of its own has no menu bar to clash with.
+QWidget* EnclosingChildWindow(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (auto* form = qobject_cast<Form*>(w))
-            return form->isWindow() ? nullptr : form;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub->widget();
         if (w->isWindow())
             return nullptr;
     }
     return nullptr;
 }
 
-// The form's first visible, enabled button whose caption marks that key.
-QAbstractButton* MnemonicButton(Form& form, int key)
+int DepthBelow(const QWidget* w, const QWidget* root)
 {
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
-    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() &&
-            QKeySequence::mnemonic(button->text()) == wanted)
-            return button;
+    int depth = 0;
+    for (const QWidget* p = w; p && p != root; p = p->parentWidget())
+        ++depth;
+    return depth;
+}
+
+bool MarksKey(const QString& caption, int key)
+{
+    return QKeySequence::mnemonic(caption) ==
+           QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+}
+
+// What a key can reach in the window: the control, how it ranks, and what the key does to it.
+struct Target
+{
+    int depth = 0;
+    int kind = 0; // 0 a push button or a tab, 1 a tick box or an option, 2 a label's buddy
+    int order = 0;
+    std::function<void()> act;
+};
+
+// The first control of the page that takes the focus by Tab.
+void FocusFirstControlOf(QWidget* page)
+{
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
     }
-    return nullptr;
+    page->setFocus(Qt::ShortcutFocusReason);
+}
+
+std::vector<Target> TargetsOf(QWidget* root, int key)
+{
+    std::vector<Target> targets;
+    int order = 0;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        ++order;
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (!MarksKey(button->text(), key))
+                continue;
+            const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+            targets.push_back({DepthBelow(w, root), tick ? 1 : 0, order, [button] {
+                                   QPointer<QAbstractButton> pressed = button;
+                                   button->setFocus(Qt::ShortcutFocusReason);
+                                   if (pressed)
+                                       pressed->click();
+                               }});
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) ||
+                    !MarksKey(bar->tabText(i), key))
+                    continue;
+                targets.push_back({DepthBelow(w, root), 0, order, [bar, tabs, i] {
+                                       bar->setCurrentIndex(i);
+                                       if (tabs && tabs->widget(i))
+                                           FocusFirstControlOf(tabs->widget(i));
+                                   }});
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            QWidget* buddy = label->buddy();
+            if (!buddy || !buddy->isVisible() || !buddy->isEnabled() ||
+                !MarksKey(label->text(), key))
+                continue;
+            targets.push_back({DepthBelow(w, root), 2, order,
+                               [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); }});
+        }
+    }
+    return targets;
+}
+
+// The window's control for the key, ranked as the header says; none when it has no such control.
+std::function<void()> WindowTarget(QWidget* root, int key)
+{
+    std::vector<Target> targets = TargetsOf(root, key);
+    if (targets.empty())
+        return {};
+    const auto first =
+        std::min_element(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
+            return std::tie(a.depth, a.kind, a.order) < std::tie(b.depth, b.kind, b.order);
+        });
+    return first->act;
+}
+
+// The main window's first visible, enabled menu of the key, in the menu bar's order.
+std::function<void()> MenuTarget(QWidget* focus, int key)
+{
+    auto* main = qobject_cast<QMainWindow*>(focus->window());
+    if (!main || !main->menuWidget())
+        return {};
+    QMenuBar* bar = main->menuBar();
+    if (!bar->isVisible())
+        return {};
+    for (QAction* action : bar->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
+            MarksKey(action->text(), key))
+            return [bar, action] {
+                // Opened from the keyboard: its first item is the current one, as Alt+letter
+                // opens a menu elsewhere, so that Enter or the arrows act at once.
+                bar->setActiveAction(action);
+                if (QMenu* menu = action->menu()) {
+                    for (QAction* item : menu->actions()) {
+                        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                            menu->setActiveAction(item);
+                            break;
+                        }
+                    }
+                }
+            };
+    }
+    return {};
 }
 
 class MnemonicsFirst : public QObject
@@ -47,22 +168,22 @@ protected:
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 ||
-            key->key() > Qt::Key_Z)
+        if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
             return false;
         auto* focus = qobject_cast<QWidget*>(watched);
-        if (!focus || focus != QApplication::focusWidget())
+        if (!focus || focus != QApplication::focusWidget() || QApplication::activePopupWidget())
             return false;
-        Form* form = EnclosingChildForm(focus);
-        QAbstractButton* button = form ? MnemonicButton(*form, key->key()) : nullptr;
-        if (!button)
+        std::function<void()> act;
+        if (QWidget* window = EnclosingChildWindow(focus))
+            act = WindowTarget(window, key->key());
+        if (!act)
+            act = MenuTarget(focus, key->key());
+        if (!act)
             return false;
         // Taking the override keeps the key from the shortcuts; the key press then comes here.
         event->accept();
-        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
-        }
+        if (type == QEvent::KeyPress && !key->isAutoRepeat())
+            act();
         return true;
     }
 };

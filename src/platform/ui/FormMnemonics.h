@@ -1,7 +1,12 @@
-// Alt and a letter, typed while a form inside the main window has the focus, presses that form's
-// own button of that mnemonic before the main window's menu of the same letter opens: "&Reports"
-// is both a menu of the main window and the run button of every report form, and the user means
-// the form they are typing in. Keys the form has no button for still reach the menus.
+// Alt and a letter, typed while a window inside the main window has the focus (a form, a report's
+// preview), goes to that window's own control of that mnemonic before the main window's menu of the
+// same letter opens: "&Reports" is both a menu of the main window and the run button of every
+// report form, and the user means the window they are typing in. A button is pressed; a tab of a
+// tab control is selected and the focus goes to its first control; a label's buddy takes the
+// focus. Where one window gives a letter to several controls, the one nearest the window wins (the
+// window's own buttons before those inside its frames and tabs), and at one depth a button before
+// a tick box or an option, then the earlier control. Keys the window has no control for open the
+// main window's first visible, enabled menu of that letter, in the menu bar's order.
 #pragma once
 
 // Installs the rule for the whole program; later calls do nothing.

@@ -380,16 +380,13 @@ bool frmcompanysetting::AdministratorConfirmed()
 
 void frmcompanysetting::UpdateRecord()
 {
-    const auto remind = qScopeGuard([] {
-        MsgBox(QStringLiteral("      Close & Restart Company      "), vbInformation,
-               QStringLiteral("Change Setting Company"));
-    });
     if (!ValidateRecord()) {
         MsgBox(ValidationMessage, vbCritical, QStringLiteral("Company Master"));
         return;
     }
     if (!row_ || !AdministratorConfirmed())
         return;
+    bool written = false;
     if (MsgBox(QStringLiteral("Are you sure..?"), vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Update Current Company")) == vbYes) {
         AllowLan();
@@ -439,8 +436,14 @@ void frmcompanysetting::UpdateRecord()
         write_.SetNew(false);
         read_.SetNew(false);
         row_ = CompanyList::Read(r.FolderName);
+        written = true;
     }
     CompanyList::RefreshFolderExists();
+    // The open company reads its settings at login: a change written asks for a restart; a refused
+    // or declined one has nothing to restart for.
+    if (written)
+        MsgBox(QStringLiteral("      Close & Restart Company      "), vbInformation,
+               QStringLiteral("Change Setting Company"));
 }
 
 void frmcompanysetting::cmd_Click(int Index)

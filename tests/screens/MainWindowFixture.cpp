@@ -1,0 +1,92 @@
+#include "MainWindowFixture.h"
+
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "shell/company/CompanyPassword.h"
+#include "shell/company/modStartUp.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuLeaves.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/CompanySession.h"
+#include "support/FormDriver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// What a window manager's title bar takes of a 768-pixel screen.
+constexpr int kTitleBar = 20;
+} // namespace
+
+void MainWindowFixture::SetUp()
+{
+    ProgramFolderFixture::SetUp();
+    CompanyPassword::SetCost(CompanyPassword::Cost::Minimal);
+    SetRegionalSettingsFolder(Home());
+    mdimain::EndProgram() = [] {};
+    boxes = std::make_unique<BoxScript>();
+    StartUp();
+    mdimain& main = mdimain::Get();
+    main.showNormal();
+    main.resize(1024, 768 - kTitleBar);
+    Settle(nullptr);
+}
+
+void MainWindowFixture::TearDown()
+{
+    FormHost::DestroyAll();
+    mdimain::Unload();
+    ProcessEvents();
+    boxes.reset();
+    CompanyConnection.reset();
+    CompanyListConnection.reset();
+    mdimain::EndProgram() = [] { QCoreApplication::exit(0); };
+    ProgramFolderFixture::TearDown();
+}
+
+void MainWindowFixture::LogIn()
+{
+    CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
+                        QStringLiteral("adm"));
+    ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
+}
+
+void MainWindowFixture::Settle(Form* form)
+{
+    QRect last;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QTest::qWait(40);
+        const QRect now = form && form->SubWindow() ? form->SubWindow()->geometry() : QRect();
+        if (now == last)
+            break;
+        last = now;
+    } while (clock.elapsed() < 3000);
+}
+
+Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
+{
+    for (const MenuEntry& entry : MenuCatalogue()) {
+        if (entry.kind == MenuKind::Leaf && entry.leaf.FormFor(CompanyType) == name) {
+            RunLeaf(entry.leaf);
+            const FormHooks* hooks = FindForm(name);
+            return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
+        }
+    }
+    Form& form = FindForm(name)->get();
+    form.Show();
+    return &form;
+}
+
+std::string MainWindowFixture::Lines(const QStringList& faults)
+{
+    return faults.join(QLatin1Char('\n')).toStdString();
+}

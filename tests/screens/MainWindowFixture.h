@@ -1,0 +1,33 @@
+// The program as a user starts it: the main window at 1024 x 768 (less its title bar, as a window
+// manager leaves it), the company list, and with LogIn a weaving company opened through it. Forms
+// open as their first menu leaf opens them.
+#pragma once
+
+#include "support/BoxScript.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+class Form;
+
+class MainWindowFixture : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void LogIn();
+
+    // Lets the window settle: layouts run, and a sliding pad stops moving.
+    static void Settle(Form* form);
+
+    // Opens the form the way its first menu leaf does, or shows it as its opener does.
+    static Form* OpenAsAUserDoes(const QString& name);
+
+    static std::string Lines(const QStringList& faults);
+
+    std::unique_ptr<BoxScript> boxes;
+};
