@@ -1,75 +1,21 @@
 // Every form of the form directory, opened as a user opens it, keeps every event handler it and
 // its kits were given: a form hooking a control that the line grid, the record buttons or the
 // focus highlight also hook adds its handler to theirs and replaces none.
-#include "platform/system/RegionalFormats.h"
+#include "MainWindowFixture.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormHost.h"
-#include "shell/company/CompanyPassword.h"
-#include "shell/company/modStartUp.h"
-#include "shell/globals/Company.h"
-#include "shell/globals/Connections.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "shell/mainwindow/MenuCatalogue.h"
-#include "shell/mainwindow/MenuLeaves.h"
-#include "shell/mainwindow/mdimain.h"
-#include "support/BoxScript.h"
-#include "support/CompanySession.h"
 #include "support/FormDriver.h"
-#include "support/ProgramFolderFixture.h"
 
-#include <QCoreApplication>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
-class HandlerWalk : public ProgramFolderFixture
-{
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        CompanyPassword::SetCost(CompanyPassword::Cost::Minimal);
-        SetRegionalSettingsFolder(Home());
-        mdimain::EndProgram() = [] {};
-        boxes = std::make_unique<BoxScript>();
-        StartUp();
-        mdimain::Get().showNormal();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        mdimain::Unload();
-        ProcessEvents();
-        boxes.reset();
-        CompanyConnection.reset();
-        CompanyListConnection.reset();
-        mdimain::EndProgram() = [] { QCoreApplication::exit(0); };
-        ProgramFolderFixture::TearDown();
-    }
-
-    // Opens the form the way its first menu leaf does, or shows it as its opener does.
-    static Form* Open(const QString& name)
-    {
-        for (const MenuEntry& entry : MenuCatalogue()) {
-            if (entry.kind == MenuKind::Leaf && entry.leaf.FormFor(CompanyType) == name) {
-                RunLeaf(entry.leaf);
-                const FormHooks* hooks = FindForm(name);
-                return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
-            }
-        }
-        Form& form = FindForm(name)->get();
-        form.Show();
-        return &form;
-    }
-
-    std::unique_ptr<BoxScript> boxes;
-};
+using HandlerWalk = MainWindowFixture;
 
 TEST_F(HandlerWalk, EveryFormKeepsEveryHandlerGiven)
 {
-    CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
-                        QStringLiteral("adm"));
-    ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
+    LogIn();
     const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
                                  // Closes itself when it opens for a company that lists no
                                  // further companies, as every company made here does.
@@ -79,7 +25,7 @@ TEST_F(HandlerWalk, EveryFormKeepsEveryHandlerGiven)
         if (notHere.contains(name))
             continue;
         SCOPED_TRACE(name.toStdString());
-        Form* form = Open(name);
+        Form* form = OpenAsAUserDoes(name);
         ASSERT_NE(form, nullptr);
         ProcessEvents();
         const QStringList lost = form->Events().LostHandlers();
