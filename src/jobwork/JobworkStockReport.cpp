@@ -67,6 +67,37 @@ QString Conditions(const JobworkStockFilter& filter, bool byLot, QVariantList& p
 
 } // namespace
 
+JobworkStockSource YarnKgsStockSource()
+{
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
+    return source;
+}
+
+JobworkStockSource LotWiseStockSource()
+{
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
+    source.ByLot = true;
+    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    return source;
+}
+
+JobworkStockSource EmptyMaterialStockSource()
+{
+    JobworkStockSource source;
+    source.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
+    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
+    source.In = QStringLiteral("In");
+    source.Out = QStringLiteral("Out");
+    source.Op = QStringLiteral("Op");
+    source.Balance = QStringLiteral("Balance");
+    source.Closing = QStringLiteral("TotPartyBalance");
+    return source;
+}
+
 void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                       const JobworkStockFilter& filter)
 {

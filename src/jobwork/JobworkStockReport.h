@@ -47,6 +47,11 @@ struct JobworkStockFilter
 };
 
 // Empties and refills the work table from the query, in the caller's transaction.
+// The three stock-with-jobworker reports' sources: yarn in kilograms, yarn by lot, empty material.
+JobworkStockSource YarnKgsStockSource();
+JobworkStockSource LotWiseStockSource();
+JobworkStockSource EmptyMaterialStockSource();
+
 void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                       const JobworkStockFilter& filter);
 

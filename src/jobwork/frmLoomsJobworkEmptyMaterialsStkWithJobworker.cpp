@@ -7,13 +7,7 @@ frmLoomsJobworkEmptyMaterialsStkWithJobworker::frmLoomsJobworkEmptyMaterialsStkW
 {
     JobworkStockReportOptions o;
     o.Caption = QStringLiteral("Empty Material Stock With Jobworker Reports");
-    o.Source.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
-    o.Source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
-    o.Source.In = QStringLiteral("In");
-    o.Source.Out = QStringLiteral("Out");
-    o.Source.Op = QStringLiteral("Op");
-    o.Source.Balance = QStringLiteral("Balance");
-    o.Source.Closing = QStringLiteral("TotPartyBalance");
+    o.Source = EmptyMaterialStockSource();
     o.WorkTableFlag = QStringLiteral("TempLoomsJobworkEmptyMatStk");
     o.DetailedFile = QStringLiteral("141.rpt");
     o.SummaryFile = QStringLiteral("142.rpt");

@@ -7,10 +7,7 @@ frmLoomsJobworkPartyLotWiseStock::frmLoomsJobworkPartyLotWiseStock()
 {
     JobworkStockReportOptions o;
     o.Caption = QStringLiteral("Party - Lot Wise Stock With Jobworker");
-    o.Source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    o.Source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    o.Source.ByLot = true;
-    o.Source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
+    o.Source = LotWiseStockSource();
     o.WorkTableFlag = QStringLiteral("TempLoomsJobworkPartyLotWiseStk");
     o.DetailedFile = QStringLiteral("146.rpt");
     o.SummaryFile = QStringLiteral("147.rpt");

@@ -7,8 +7,7 @@ frmLoomsJobworkStkInKgsWithJobwoker::frmLoomsJobworkStkInKgsWithJobwoker()
 {
     JobworkStockReportOptions o;
     o.Caption = QStringLiteral("Stock In Kgs With Jobworker");
-    o.Source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
-    o.Source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
+    o.Source = YarnKgsStockSource();
     o.WorkTableFlag = QStringLiteral("TempLoomsJobworkStkInKgs");
     o.DetailedFile = QStringLiteral("151.rpt");
     o.SummaryFile = QStringLiteral("152.rpt");

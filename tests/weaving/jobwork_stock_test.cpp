@@ -58,22 +58,6 @@ protected:
                         .arg(columns, source.WorkTable));
     }
 
-    static JobworkStockSource Kgs()
-    {
-        JobworkStockSource source;
-        source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
-        source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
-        return source;
-    }
-    static JobworkStockSource LotWise()
-    {
-        JobworkStockSource source;
-        source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-        source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-        source.ByLot = true;
-        source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
-        return source;
-    }
     static JobworkStockFilter Period(const QDate& from, const QDate& to,
                                      const QString& quantity = QStringLiteral("Kgs"))
     {
@@ -102,7 +86,7 @@ TEST_F(JobworkStock, BroughtForwardThenEveryMovementOfThePeriodWithItsBalance)
     Rolls(2, "2024-07-01", 103, "L1", 3);
 
     const auto rows =
-        Fill(Kgs(), Period(QDate(2024, 5, 1), QDate(2024, 6, 30)),
+        Fill(YarnKgsStockSource(), Period(QDate(2024, 5, 1), QDate(2024, 6, 30)),
              QStringLiteral("TempTableRowNo, Dated, ChallanNo, PartyName, ComingFrom, "
                             "InKgs, OutKgs, OpKgs, BalanceKgs, "
                             "BalanceBroughtForward, TotPartyBalanceKgs"));
@@ -142,7 +126,7 @@ TEST_F(JobworkStock, BroughtForwardThenEveryMovementOfThePeriodWithItsBalance)
                                          {"TotPartyBalanceKgs", 7.25}}}));
 
     // From the year's first day the opening is the first movement of the period.
-    const auto year = Fill(Kgs(), Period(YearStartDate, QDate(2024, 4, 30)),
+    const auto year = Fill(YarnKgsStockSource(), Period(YearStartDate, QDate(2024, 4, 30)),
                            QStringLiteral("TempTableRowNo, ComingFrom, InKgs, OutKgs, BalanceKgs"));
     EXPECT_EQ(year, (QList<QVariantMap>{{{"TempTableRowNo", 1},
                                          {"ComingFrom", "Opening"},
@@ -178,7 +162,7 @@ TEST_F(JobworkStock, LotsDifferingOnlyInCaseAreOneLotAndEachJobworkerHasItsOwn)
     Yarn(1, "2024-05-02", kParty, "Ab", 5);
     Received(2, "2024-05-03", kParty, "aB", 0);
     Yarn(2, "2024-05-04", kOtherParty, "AB", 1.5);
-    const JobworkStockSource source = LotWise();
+    const JobworkStockSource source = LotWiseStockSource();
     const auto rows = Fill(source, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
                            QStringLiteral("TempTableRowNo, PartyName, LotNo, ItemName, InKgs, "
                                           "OutKgs, OpKgs, BalanceKgs, BalanceBroughtForward, "
@@ -228,7 +212,7 @@ TEST_F(JobworkStock, LotsSharingASortKeyKeepTheirOwnBalances)
     Yarn(1, "2024-05-02", kParty, "7", 10);
     Yarn(2, "2024-05-03", kParty, "07", 5);
     Received(1, "2024-05-05", kParty, "7", 3);
-    const JobworkStockSource source = LotWise();
+    const JobworkStockSource source = LotWiseStockSource();
     const QVariant none;
     EXPECT_EQ(Fill(source, Period(QDate(2024, 5, 1), QDate(2024, 5, 31)),
                    QStringLiteral("LotNo, OpKgs, BalanceKgs, TotPartyLotWiseBalanceKgs")),
@@ -263,14 +247,7 @@ TEST_F(JobworkStock, OneKindOfEmptyMaterialAtATime)
                         "ChallanDate, PartyCode, Cartons, BeamPipes) values (1, 'R1', "
                         "'2024-05-02', ?, 6, 1)"),
          {kParty});
-    JobworkStockSource source;
-    source.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
-    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
-    source.In = QStringLiteral("In");
-    source.Out = QStringLiteral("Out");
-    source.Op = QStringLiteral("Op");
-    source.Balance = QStringLiteral("Balance");
-    source.Closing = QStringLiteral("TotPartyBalance");
+    const JobworkStockSource source = EmptyMaterialStockSource();
     JobworkStockFilter filter =
         Period(QDate(2024, 4, 15), QDate(2024, 5, 31), QStringLiteral("Cartons"));
     filter.NonZeroOnly = true;
@@ -328,7 +305,7 @@ TEST_F(JobworkStock, AGeneratedYearClosesAtThePlainSignedSums)
                         "(1, ?, 123.456)"),
          {kParty});
     const QDate from(2024, 9, 1), to(2025, 1, 31);
-    Fill(Kgs(), Period(from, to), QStringLiteral("1"));
+    Fill(YarnKgsStockSource(), Period(from, to), QStringLiteral("1"));
     const auto closing = Rows(QStringLiteral(
         "select PartyName, round(TotPartyBalanceKgs, 3) AS Kgs from tbl_TempLoomsJobworkStkInKgs "
         "where TotPartyBalanceKgs is not null order by PartyName"));
@@ -339,7 +316,7 @@ TEST_F(JobworkStock, AGeneratedYearClosesAtThePlainSignedSums)
     EXPECT_EQ(closing, plain);
     EXPECT_EQ(closing.size(), 4);
 
-    const JobworkStockSource source = LotWise();
+    const JobworkStockSource source = LotWiseStockSource();
     Fill(source, Period(from, to), QStringLiteral("1"));
     EXPECT_EQ(
         Rows(QStringLiteral(

@@ -56,37 +56,6 @@ QMap<QString, double> ClosingStock(Connection& db, const JobworkStockSource& sou
     return closing;
 }
 
-JobworkStockSource KgsSource()
-{
-    JobworkStockSource source;
-    source.Query = QStringLiteral("qry_LoomsJbwkStockInKgs");
-    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkStkInKgs");
-    return source;
-}
-
-JobworkStockSource LotSource()
-{
-    JobworkStockSource source;
-    source.Query = QStringLiteral("qry_LoomsJbwkPartyLotWiseStock");
-    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkPartyLotWiseStk");
-    source.ByLot = true;
-    source.Closing = QStringLiteral("TotPartyLotWiseBalanceKgs");
-    return source;
-}
-
-JobworkStockSource EmptiesSource()
-{
-    JobworkStockSource source;
-    source.Query = QStringLiteral("qry_LoomsJbwkEmptyMaterialStk");
-    source.WorkTable = QStringLiteral("tbl_TempLoomsJobworkEmptyMatStk");
-    source.In = QStringLiteral("In");
-    source.Out = QStringLiteral("Out");
-    source.Op = QStringLiteral("Op");
-    source.Balance = QStringLiteral("Balance");
-    source.Closing = QStringLiteral("TotPartyBalance");
-    return source;
-}
-
 } // namespace
 
 TEST_F(JobworkYearEnd, ABeamAtAJobworkerOpensAtWhatItsRegisterLeaves)
@@ -149,9 +118,9 @@ TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClos
          {qlonglong(kOtherParty)});
 
     const QMap<QString, double> kgs =
-        ClosingStock(Db(), KgsSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+        ClosingStock(Db(), YarnKgsStockSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
     const QMap<QString, double> lots =
-        ClosingStock(Db(), LotSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+        ClosingStock(Db(), LotWiseStockSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
     ASSERT_EQ(kgs.value("ALPHA TRADERS"), 48.25);
     ASSERT_EQ(lots.value("ALPHA TRADERS/L1"), 38);
 
@@ -196,11 +165,11 @@ TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClos
 
     // The new year's stock reports open at the old year's closing figures.
     const QDate start = YearEnd::NextYear(YearStartDate);
-    EXPECT_EQ(ClosingStock(*next, KgsSource(), QStringLiteral("Kgs"), start, start), kgs);
-    EXPECT_EQ(ClosingStock(*next, LotSource(), QStringLiteral("Kgs"), start, start), lots);
+    EXPECT_EQ(ClosingStock(*next, YarnKgsStockSource(), QStringLiteral("Kgs"), start, start), kgs);
+    EXPECT_EQ(ClosingStock(*next, LotWiseStockSource(), QStringLiteral("Kgs"), start, start), lots);
     for (const QString kind : {"BeamPipes", "Cartons", "Poothas"})
-        EXPECT_EQ(ClosingStock(*next, EmptiesSource(), kind, start, start),
-                  ClosingStock(Db(), EmptiesSource(), kind, YearStartDate, YearEndDate))
+        EXPECT_EQ(ClosingStock(*next, EmptyMaterialStockSource(), kind, start, start),
+                  ClosingStock(Db(), EmptyMaterialStockSource(), kind, YearStartDate, YearEndDate))
             << kind.toStdString();
 }
 
@@ -266,14 +235,14 @@ TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
     const auto takasInStock = Figures(Db(), takas);
     const auto cartons = CartonsInStock(Db());
     const auto upar = UparAsOn(Db(), YearEndDate);
-    const auto kgs = ClosingStock(Db(), KgsSource(), QStringLiteral("Kgs"), YearStartDate,
+    const auto kgs = ClosingStock(Db(), YarnKgsStockSource(), QStringLiteral("Kgs"), YearStartDate,
                                   YearEndDate);
-    const auto lots = ClosingStock(Db(), LotSource(), QStringLiteral("Kgs"), YearStartDate,
+    const auto lots = ClosingStock(Db(), LotWiseStockSource(), QStringLiteral("Kgs"), YearStartDate,
                                    YearEndDate);
     QMap<QString, QMap<QString, double>> empties;
     for (const EmptyMaterialKind& kind : EmptyMaterialKinds())
         empties[kind.Column] =
-            ClosingStock(Db(), EmptiesSource(), kind.Column, YearStartDate, YearEndDate);
+            ClosingStock(Db(), EmptyMaterialStockSource(), kind.Column, YearStartDate, YearEndDate);
     ASSERT_EQ(beamsAtHome.size(), 6) << "one part-woven beam on every loom";
     ASSERT_EQ(beamsAtJobworkers.size(), 3);
     ASSERT_GT(takasInStock.size(), 20);
@@ -288,10 +257,10 @@ TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
     EXPECT_EQ(Figures(*next, takas, QStringLiteral("Op")), takasInStock);
     EXPECT_EQ(CartonsInStock(*next), cartons);
     EXPECT_EQ(UparAsOn(*next, start), upar);
-    EXPECT_EQ(ClosingStock(*next, KgsSource(), QStringLiteral("Kgs"), start, start), kgs);
-    EXPECT_EQ(ClosingStock(*next, LotSource(), QStringLiteral("Kgs"), start, start), lots);
+    EXPECT_EQ(ClosingStock(*next, YarnKgsStockSource(), QStringLiteral("Kgs"), start, start), kgs);
+    EXPECT_EQ(ClosingStock(*next, LotWiseStockSource(), QStringLiteral("Kgs"), start, start), lots);
     for (const EmptyMaterialKind& kind : EmptyMaterialKinds())
-        EXPECT_EQ(ClosingStock(*next, EmptiesSource(), kind.Column, start, start),
+        EXPECT_EQ(ClosingStock(*next, EmptyMaterialStockSource(), kind.Column, start, start),
                   empties.value(kind.Column))
             << kind.Column.toStdString();
 }
