@@ -86,6 +86,19 @@ Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
     return &form;
 }
 
+QStringList MainWindowFixture::FormsToWalk()
+{
+    const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
+                                 // Closes itself when it opens for a company that lists no
+                                 // further companies, as every company made here does.
+                                 QStringLiteral("frmMultiTrialBalanceReport")};
+    QStringList forms;
+    for (const QString& name : RegisteredForms())
+        if (!notHere.contains(name))
+            forms << name;
+    return forms;
+}
+
 std::string MainWindowFixture::Lines(const QStringList& faults)
 {
     return faults.join(QLatin1Char('\n')).toStdString();

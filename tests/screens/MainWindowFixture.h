@@ -27,6 +27,9 @@ protected:
     // Opens the form the way its first menu leaf does, or shows it as its opener does.
     static Form* OpenAsAUserDoes(const QString& name);
 
+    // Every form of the directory that a logged-in user can open on its own.
+    static QStringList FormsToWalk();
+
     static std::string Lines(const QStringList& faults);
 
     std::unique_ptr<BoxScript> boxes;

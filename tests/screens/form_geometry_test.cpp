@@ -47,13 +47,7 @@ TEST_F(FormGeometryTest, TheCompanyListShowsWhole)
 TEST_F(FormGeometryTest, EveryFormOfTheDirectoryShowsWhole)
 {
     LogIn();
-    const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
-                                 // Closes itself when it opens for a company that lists no
-                                 // further companies, as every company made here does.
-                                 QStringLiteral("frmMultiTrialBalanceReport")};
-    for (const QString& name : RegisteredForms()) {
-        if (notHere.contains(name))
-            continue;
+    for (const QString& name : FormsToWalk()) {
         SCOPED_TRACE(name.toStdString());
         Form* form = OpenAsAUserDoes(name);
         ASSERT_NE(form, nullptr);

@@ -3,7 +3,6 @@
 // focus highlight also hook adds its handler to theirs and replaces none.
 #include "MainWindowFixture.h"
 #include "platform/ui/Form.h"
-#include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 
 #include <cstdlib>
@@ -16,14 +15,8 @@ using HandlerWalk = MainWindowFixture;
 TEST_F(HandlerWalk, EveryFormKeepsEveryHandlerGiven)
 {
     LogIn();
-    const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),
-                                 // Closes itself when it opens for a company that lists no
-                                 // further companies, as every company made here does.
-                                 QStringLiteral("frmMultiTrialBalanceReport")};
     QStringList walked;
-    for (const QString& name : RegisteredForms()) {
-        if (notHere.contains(name))
-            continue;
+    for (const QString& name : FormsToWalk()) {
         SCOPED_TRACE(name.toStdString());
         Form* form = OpenAsAUserDoes(name);
         ASSERT_NE(form, nullptr);
