@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "platform/report/ReportPreview.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -84,6 +86,15 @@ Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
     Form& form = FindForm(name)->get();
     form.Show();
     return &form;
+}
+
+ReportPreview* MainWindowFixture::ShownPreview()
+{
+    for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
+        if (auto* preview = qobject_cast<ReportPreview*>(sub->widget()))
+            if (sub->isVisible())
+                return preview;
+    return nullptr;
 }
 
 std::string MainWindowFixture::Lines(const QStringList& faults)

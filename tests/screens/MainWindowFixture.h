@@ -12,6 +12,7 @@
 #include <string>
 
 class Form;
+class ReportPreview;
 
 class MainWindowFixture : public ProgramFolderFixture
 {
@@ -26,6 +27,9 @@ protected:
 
     // Opens the form the way its first menu leaf does, or shows it as its opener does.
     static Form* OpenAsAUserDoes(const QString& name);
+
+    // The report preview shown in the main window, null when none is.
+    static ReportPreview* ShownPreview();
 
     static std::string Lines(const QStringList& faults);
 

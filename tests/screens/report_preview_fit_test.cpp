@@ -32,15 +32,6 @@ protected:
         LogIn();
     }
 
-    static ReportPreview* ShownPreview()
-    {
-        for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
-            if (auto* preview = qobject_cast<ReportPreview*>(sub->widget()))
-                if (sub->isVisible())
-                    return preview;
-        return nullptr;
-    }
-
     static void ClosePreviews()
     {
         for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
