@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportRenderer.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWidget>
 
 namespace {
 
@@ -248,6 +250,24 @@ TEST_F(OutStanding, MultiCompanyListsEveryCompanyOfTheYear)
     EXPECT_EQ(rows[6].value("CompanyName").toString(), "C TWIN");
     EXPECT_EQ(rows[6].value("TempTableRowNo").toInt(), 1);
     CompanyListConnection.reset();
+}
+
+// The report's headings and cells read whole on the preview's page at 100 %: "Total Received
+// Amt......" and "Cleared" are not cut to "...ceived Amt......" and "Clear...".
+TEST_F(OutStanding, HeadingsAndCellsShowWholeOnThePreview)
+{
+    const double pixelsPerMm = QWidget().logicalDpiX() / 25.4;
+    for (const char* side : {"Sales", "Purchase"}) {
+        SCOPED_TRACE(side);
+        frmOutStandingDueReports& form = Open(side);
+        Click(form, QStringLiteral("optAll"));
+        Click(form, QStringLiteral("cmdReport"));
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr);
+        ASSERT_FALSE(report->pages.empty());
+        EXPECT_EQ(CutCells(*report, report->pages.front(), pixelsPerMm), QStringList());
+        form.UnloadWithoutAsking();
+    }
 }
 
 } // namespace

@@ -30,3 +30,22 @@ TEST(ReportRenderer, ATextTooWideForItsColumnIsShortenedOnTheSideThatMattersLeas
                              ReportAlign::Right, metrics, width),
               "VAT");
 }
+
+// On the preview at 100 % the letters of a small font round up: a text that fits its column on
+// paper, or nearly, is drawn condensed and whole; only a text far too wide is cut.
+TEST(ReportRenderer, ATextALittleTooWideIsCondensedNotCut)
+{
+    LaidOutReport frame;
+    frame.fontFamily = QStringLiteral("DejaVu Sans");
+    frame.fontSize = 8;
+    LaidOutPage page;
+    LaidOutLine line;
+    line.fontSize = 8;
+    line.height = 4;
+    // The taka stock's "From" column, and a text twice as long as it holds.
+    line.cells = {{QStringLiteral("JbWk Taka Recd"), 0, 24, ReportAlign::Left},
+                  {QStringLiteral("JbWk Taka Recd JbWk Taka Recd"), 24, 24, ReportAlign::Left}};
+    page.lines = {line};
+    EXPECT_EQ(CutCells(frame, page, 96 / 25.4),
+              QStringList{QStringLiteral("cell \"JbWk Taka Recd JbWk Taka Recd\" 24.0 mm")});
+}

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "platform/report/ReportPreview.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -97,6 +99,15 @@ QStringList MainWindowFixture::FormsToWalk()
         if (!notHere.contains(name))
             forms << name;
     return forms;
+}
+
+ReportPreview* MainWindowFixture::ShownPreview()
+{
+    for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
+        if (auto* preview = qobject_cast<ReportPreview*>(sub->widget()))
+            if (sub->isVisible())
+                return preview;
+    return nullptr;
 }
 
 std::string MainWindowFixture::Lines(const QStringList& faults)

@@ -12,6 +12,7 @@
 #include <string>
 
 class Form;
+class ReportPreview;
 
 class MainWindowFixture : public ProgramFolderFixture
 {
@@ -29,6 +30,9 @@ protected:
 
     // Every form of the directory that a logged-in user can open on its own.
     static QStringList FormsToWalk();
+
+    // The report preview shown in the main window, null when none is.
+    static ReportPreview* ShownPreview();
 
     static std::string Lines(const QStringList& faults);
 

@@ -42,15 +42,6 @@ protected:
         QAction* active = mdimain::Get().menuBar()->activeAction();
         return active ? active->text() : QString();
     }
-
-    static ReportPreview* ShownPreview()
-    {
-        for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
-            if (auto* preview = qobject_cast<ReportPreview*>(sub->widget()))
-                if (sub->isVisible())
-                    return preview;
-        return nullptr;
-    }
 };
 
 // A saved challan shown: Alt+M presses "&Make Bill" (which asks for the grey rate first), and the

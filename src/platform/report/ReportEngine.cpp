@@ -339,7 +339,9 @@ public:
             m_footerHeight += Height(l.source);
         const bool band = def.form.present && def.form.detailBottom > 0;
         m_captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
-        m_bodyTop = m_captionsY + (m_hasCaptions ? m_lineHeight + kRuleHeight : 0);
+        if (m_hasCaptions && !band)
+            WrapCaptions();
+        m_bodyTop = m_captionsY + (m_hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
         m_bodyBottom =
             band ? def.form.detailBottom : def.pageHeight - def.marginBottom - m_footerHeight;
         if (m_bodyBottom - m_bodyTop < 2 * m_lineHeight) {
@@ -744,20 +746,64 @@ private:
         return out;
     }
 
+    // A caption wider than its column is broken at its blanks onto the lines below it: the
+    // captions' band is as many lines high as the longest caption needs (at most
+    // kCaptionLines). Captions are measured as the report's formulas make them; one that
+    // changes from page to page ({Page}) is shown on one line.
+    static constexpr int kCaptionLines = 3;
+    // What bold letters take more than the wrapper's regular ones.
+    static constexpr double kBoldWidth = 1.1;
+
+    void WrapCaptions()
+    {
+        m_captionLines = 1;
+        m_captionText.assign(m_def.columns.size(), QString());
+        m_captionWrapped.assign(m_def.columns.size(), QString());
+        TemplateContext c;
+        c.printDate = m_printDate;
+        for (size_t i = 0; i < m_def.columns.size(); ++i) {
+            if (m_columnHidden[i])
+                continue;
+            QString text;
+            try {
+                text = m_captions[i].Render(c);
+            } catch (const std::exception&) {
+                continue; // a caption that needs a record or a page is left on its line
+            }
+            const double room = (m_def.columns[i].width - 2 * kCellPadding) / kBoldWidth;
+            if (text.isEmpty() || room <= 0 || !text.contains(u' '))
+                continue;
+            QStringList parts = WrapText(text, room, m_def.fontFamily, m_def.fontSize);
+            if (parts.size() < 2)
+                continue;
+            // Broken only at blanks: a caption with a word wider than its column stays on its
+            // line, whole.
+            if (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified())
+                continue;
+            m_captionText[i] = text;
+            m_captionWrapped[i] = parts.join(u'\n');
+            m_captionLines = std::max(m_captionLines, int(parts.size()));
+        }
+    }
+
+    double CaptionsHeight() const { return m_lineHeight * m_captionLines; }
+
     void Captions(const TemplateContext& c, std::vector<LaidOutLine>* lines) const
     {
-        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, m_lineHeight);
+        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, CaptionsHeight());
         captions.bold = true;
         captions.y = m_captionsY;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
-            captions.cells.push_back({m_columnHidden[i] ? QString() : m_captions[i].Render(c),
-                                      m_columnX[i], col.width, col.align});
+            QString text = m_columnHidden[i] ? QString() : m_captions[i].Render(c);
+            if (i < m_captionText.size() && !text.isEmpty() && text == m_captionText[i])
+                text = m_captionWrapped[i];
+            captions.cells.push_back({text, m_columnX[i], col.width, col.align});
         }
         lines->push_back(std::move(captions));
         LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
         rule.rule = true;
-        rule.y = m_captionsY + m_lineHeight;
+        rule.y = m_captionsY + CaptionsHeight();
         lines->push_back(std::move(rule));
     }
 
@@ -1063,6 +1109,9 @@ private:
     std::vector<CompiledElement> m_elements, m_lastPageElements;
     bool m_hasTotals = false;
     bool m_hasCaptions = false;
+    int m_captionLines = 1;
+    std::vector<QString> m_captionText;    // per column: a caption wrapped onto more lines,
+    std::vector<QString> m_captionWrapped; // and its lines joined by "\n"
     double m_lineHeight = 4;
     double m_captionsY = 0;
     double m_bodyTop = 0, m_bodyBottom = 0;

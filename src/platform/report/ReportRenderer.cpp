@@ -125,23 +125,51 @@ void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, d
     PaintLaidOutPage(painter, report, report.pages[page], s);
 }
 
-void PaintLaidOutPage(QPainter& painter, const LaidOutReport& report, const LaidOutPage& p,
-                      double s)
+namespace {
+
+// The narrowest a cell's font is condensed to show its text whole before the text is cut: a
+// caption or a name a little wider than its column at the screen's pixel sizes (the letters of
+// a small font round up) reads whole rather than ending in an ellipsis.
+constexpr int kNarrowestStretch = 80; // percent
+
+// How a cell's line is drawn: its text, and the font's stretch (100 when it fits as it is).
+struct FittedPart
+{
+    QString text;
+    int stretch = 100;
+};
+
+FittedPart FitPart(const QString& text, const LaidOutLine& line, ReportAlign align,
+                   const QFont& font, const QFontMetricsF& metrics, double width)
+{
+    // Measuring shapes the text; most cells are short enough to skip it.
+    if (text.size() * metrics.maxWidth() <= width)
+        return {text, 100};
+    const double advance = metrics.horizontalAdvance(text);
+    if (advance <= width)
+        return {text, 100};
+    QFont narrow(font);
+    int stretch = std::max(kNarrowestStretch, int(100.0 * width / advance));
+    for (; stretch >= kNarrowestStretch; stretch -= 2) {
+        narrow.setStretch(stretch);
+        if (QFontMetricsF(narrow).horizontalAdvance(text) <= width)
+            return {text, stretch};
+    }
+    narrow.setStretch(kNarrowestStretch);
+    return {FittedCellText(text, line.kind, align, QFontMetricsF(narrow), width),
+            kNarrowestStretch};
+}
+
+// Each line of a cell with where it is drawn.
+template <typename Draw>
+void ForEachCellPart(const LaidOutReport& report, const LaidOutPage& p, double s, Draw draw)
 {
     FontCache fonts(report.fontFamily, s);
-    painter.setPen(Qt::black);
-    const double ruleLeft = report.marginLeft * s;
-    const double ruleRight = (report.pageWidth - report.marginRight) * s;
     for (const LaidOutLine& line : p.lines) {
-        if (line.rule) {
-            const double y = (line.y + line.height / 2) * s;
-            painter.drawLine(QPointF(ruleLeft, y), QPointF(ruleRight, y));
+        if (line.rule)
             continue;
-        }
         const QFont& font = fonts.Font(line.fontSize, line.bold);
-        painter.setFont(font);
         const QFontMetricsF metrics(font);
-        const double maxCharWidth = metrics.maxWidth();
         for (const LaidOutCell& cell : line.cells) {
             if (cell.text.isEmpty())
                 continue;
@@ -152,16 +180,61 @@ void PaintLaidOutPage(QPainter& painter, const LaidOutReport& report, const Laid
             const QStringList parts = cell.text.split(u'\n');
             const double step = inner.height() / parts.size();
             for (int i = 0; i < parts.size(); ++i) {
-                QString text = parts[i];
-                // Measuring shapes the text; most cells are short enough to skip it.
-                if (text.size() * maxCharWidth > inner.width())
-                    text = FittedCellText(text, line.kind, cell.align, metrics, inner.width());
                 const QRectF part(inner.left(), inner.top() + i * step, inner.width(), step);
-                painter.drawText(part, ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip,
-                                 text);
+                draw(line, cell, font, parts[i], part,
+                     FitPart(parts[i], line, cell.align, font, metrics, inner.width()));
             }
         }
     }
+}
+
+} // namespace
+
+QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm)
+{
+    QStringList cut;
+    ForEachCellPart(frame, page, pixelsPerMm,
+                    [&](const LaidOutLine& line, const LaidOutCell& cell, const QFont&,
+                        const QString& text, const QRectF&, const FittedPart& fitted) {
+                        if (fitted.text == text)
+                            return;
+                        cut << QStringLiteral("%1 \"%2\" %3 mm")
+                                   .arg(line.kind == ReportLineKind::ColumnCaptions
+                                            ? QStringLiteral("caption")
+                                            : QStringLiteral("cell"),
+                                        text)
+                                   .arg(cell.width, 0, 'f', 1);
+                    });
+    return cut;
+}
+
+void PaintLaidOutPage(QPainter& painter, const LaidOutReport& report, const LaidOutPage& p,
+                      double s)
+{
+    painter.setPen(Qt::black);
+    const double ruleLeft = report.marginLeft * s;
+    const double ruleRight = (report.pageWidth - report.marginRight) * s;
+    for (const LaidOutLine& line : p.lines) {
+        if (line.rule) {
+            const double y = (line.y + line.height / 2) * s;
+            painter.drawLine(QPointF(ruleLeft, y), QPointF(ruleRight, y));
+        }
+    }
+    ForEachCellPart(report, p, s,
+                    [&](const LaidOutLine&, const LaidOutCell& cell, const QFont& font,
+                        const QString&, const QRectF& part, const FittedPart& fitted) {
+                        if (fitted.stretch == 100) {
+                            painter.setFont(font);
+                        } else {
+                            QFont narrow(font);
+                            narrow.setStretch(fitted.stretch);
+                            painter.setFont(narrow);
+                        }
+                        painter.drawText(part,
+                                         ToQt(cell.align) | Qt::AlignVCenter | Qt::TextDontClip,
+                                         fitted.text);
+                    });
+    FontCache fonts(report.fontFamily, s);
     for (const LaidOutShape& shape : p.shapes) {
         if (shape.box)
             painter.drawRect(QRectF(shape.rect.left() * s, shape.rect.top() * s,

@@ -13,6 +13,10 @@ class ReportPages;
 QString FittedCellText(const QString& text, ReportLineKind kind, ReportAlign align,
                        const QFontMetricsF& metrics, double width);
 
+// The cells of a page the painter cannot show whole at pixelsPerMm even condensed, as
+// "caption \"Cleared\" 14 mm": what a reader sees cut on the preview.
+QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm);
+
 // Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
 // the millimetre.
 void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double pixelsPerMm);

@@ -1,0 +1,114 @@
+// Every report form of the directory, its report run by "&Reports" in a main window of 1024 x 768
+// over a new weaving company (a report of no rows still shows its headings): the preview's window
+// stays inside the main window, its page scrolls inside it, and no heading or cell of the first
+// page is cut to an ellipsis.
+#include "MainWindowFixture.h"
+
+#include "platform/report/ReportPages.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/ReportRenderer.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "support/FormDriver.h"
+#include "support/ReportFiles.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+class ReportPreviewFit : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        InstallReportFiles(Home());
+        LogIn();
+    }
+
+    static void ClosePreviews()
+    {
+        for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
+            if (qobject_cast<ReportPreview*>(sub->widget()))
+                sub->close();
+        ProcessEvents();
+    }
+};
+
+// What a user sees wrong of a preview: a window past the main window's edge, a preview wider
+// than its window, a heading or cell cut.
+QStringList PreviewFaults(ReportPreview& preview)
+{
+    QStringList faults;
+    auto* sub = qobject_cast<QMdiSubWindow*>(preview.parentWidget());
+    const QRect inner(QPoint(0, 0), FormHost::MdiArea()->viewport()->size());
+    if (!sub)
+        faults << QStringLiteral("the preview is not a window of the main window");
+    else if (!sub->isMaximized() && !inner.contains(sub->geometry()))
+        faults << QStringLiteral("the preview's window (%1,%2 %3x%4) is not inside %5x%6")
+                      .arg(sub->x())
+                      .arg(sub->y())
+                      .arg(sub->width())
+                      .arg(sub->height())
+                      .arg(inner.width())
+                      .arg(inner.height());
+    if (preview.width() > inner.width())
+        faults << QStringLiteral("the preview is %1 px wide in %2")
+                      .arg(preview.width())
+                      .arg(inner.width());
+    if (auto* scroll = preview.findChild<QScrollArea*>();
+        scroll && scroll->width() > preview.width())
+        faults << QStringLiteral("its page area is wider than the preview");
+    const double pixelsPerMm = preview.logicalDpiX() / 25.4 * preview.Zoom() / 100.0;
+    const LaidOutReport& report = preview.Report();
+    if (!report.pages.empty())
+        faults << CutCells(report, report.pages.front(), pixelsPerMm);
+    return faults;
+}
+
+TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingCut)
+{
+    // A form's question before its report ("Summary Report?") takes its first button, an input
+    // box what it offers: each form runs the report it runs by default.
+    const BoxHandler strict = SetBoxHandler([](const ShownBox& box) {
+        if (box.isInput)
+            return BoxAnswer{vbOK, box.defaultText, false};
+        return BoxAnswer{BoxResults(box.buttons).first, {}, false};
+    });
+    int previews = 0;
+    QStringList faults;
+    for (const QString& name : FormsToWalk()) {
+        SCOPED_TRACE(name.toStdString());
+        Form* form = OpenAsAUserDoes(name);
+        if (!form)
+            continue;
+        Settle(form);
+        auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
+        if (run && run->isVisible() && run->isEnabled()) {
+            QTest::mouseClick(run, Qt::LeftButton);
+            for (int i = 0; i < 3; ++i)
+                ProcessEvents();
+            if (ReportPreview* preview = ShownPreview()) {
+                ++previews;
+                for (const QString& fault : PreviewFaults(*preview))
+                    faults << name + QStringLiteral(" (") + preview->windowTitle() +
+                                  QStringLiteral("): ") + fault;
+            }
+            ClosePreviews();
+        }
+        if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
+            form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+    SetBoxHandler(strict);
+    EXPECT_GT(previews, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
+}
+
+} // namespace
