@@ -1,6 +1,7 @@
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,8 +146,65 @@ void SetCalendarBackColor(QWidget& datePicker, const QColor& colour)
         }
 }
 
+namespace {
+
+// The green of a control that is not the current one goes back to its system colour.
+void ClearGreen(QWidget& w, Kind kind)
+{
+    switch (kind) {
+    case Kind::TextBox:
+    case Kind::Combo:
+        if (BackColor(w) == FocusColour)
+            SetBackColor(w, WindowBackground());
+        break;
+    case Kind::Button:
+    case Kind::Option:
+    case Kind::Check:
+        if (BackColor(w) == FocusColour)
+            SetBackColor(w, ButtonFace());
+        break;
+    case Kind::DatePicker:
+        if (CalendarBackColor(w) == FocusColour)
+            SetCalendarBackColor(w, WindowBackground());
+        break;
+    case Kind::Other:
+        break;
+    }
+}
+
+// The focus moved inside the form to `now`: whatever got the focus, only `now` (with the pieces it
+// is made of) may stay green. A control without a highlight of its own - a grid, a print button -
+// takes the green away from the one left before it, and so does coming back from a preview or a
+// message box to another control than the one left. Focus going to another window leaves the
+// green where it is.
+void KeepGreenOnFocus(QWidget& form, QWidget* now)
+{
+    if (!now || !form.isAncestorOf(now))
+        return;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w == now || w->isAncestorOf(now) || now->isAncestorOf(w))
+            continue;
+        ClearGreen(*w, KindOf(w));
+    }
+}
+
+// Once per form: the green follows every focus change inside it, highlighted control or not.
+void WatchFocus(QWidget& form)
+{
+    static const QString watcherName = QStringLiteral("focusColourWatch");
+    if (!qApp || form.findChild<QObject*>(watcherName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* watcher = new QObject(&form);
+    watcher->setObjectName(watcherName);
+    QObject::connect(qApp, &QApplication::focusChanged, watcher,
+                     [&form](QWidget*, QWidget* now) { KeepGreenOnFocus(form, now); });
+}
+
+} // namespace
+
 void HighlightCurrentControl(QWidget& form, const QString& controlName, int index)
 {
+    WatchFocus(form);
     const bool recordButtons = controlName == QLatin1String("cmd");
     for (QWidget* w : form.findChildren<QWidget*>()) {
         const Kind kind = KindOf(w);
