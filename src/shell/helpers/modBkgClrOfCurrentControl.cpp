@@ -211,34 +211,18 @@ void HighlightCurrentControl(QWidget& form, const QString& controlName, int inde
         if (kind == Kind::Other)
             continue;
         const auto [name, member] = SplitName(w->objectName());
-        const bool green = BackColor(*w) == FocusColour;
         if (name == controlName) {
             if (kind == Kind::DatePicker)
                 SetCalendarBackColor(*w, FocusColour);
-            else if (kind == Kind::Button && recordButtons && member != index) {
-                if (green)
-                    SetBackColor(*w, ButtonFace());
-            } else
+            else if (kind == Kind::Button && recordButtons && member != index)
+                ClearGreen(*w, kind);
+            else
                 SetBackColor(*w, FocusColour);
             continue;
         }
-        switch (kind) {
-        case Kind::TextBox:
-        case Kind::Combo:
-            if (green)
-                SetBackColor(*w, WindowBackground());
-            break;
-        case Kind::Button:
-        case Kind::Option:
-        case Kind::Check:
-            if (green)
-                SetBackColor(*w, ButtonFace());
-            break;
-        case Kind::DatePicker:
+        if (kind == Kind::DatePicker) // every other calendar goes back to the window colour
             SetCalendarBackColor(*w, WindowBackground());
-            break;
-        case Kind::Other:
-            break;
-        }
+        else
+            ClearGreen(*w, kind);
     }
 }
