@@ -181,8 +181,13 @@ void KeepGreenOnFocus(QWidget& form, QWidget* now)
 {
     if (!now || !form.isAncestorOf(now))
         return;
+    // The members of an option array are green together; of the record buttons only one is.
+    const QString array = SplitName(now->objectName()).first;
+    const bool together = !array.isEmpty() && array != QLatin1String("cmd");
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (w == now || w->isAncestorOf(now) || now->isAncestorOf(w))
+            continue;
+        if (together && SplitName(w->objectName()).first == array)
             continue;
         ClearGreen(*w, KindOf(w));
     }
