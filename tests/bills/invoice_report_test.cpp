@@ -54,6 +54,26 @@ protected:
     }
 };
 
+// From the party "..." to "&Print": the invoice's preview opens and closes on Escape, and the
+// focus comes back to "&Print" with no green left on the party "...".
+TEST_F(InvoiceReport, PrintFromThePartyPickLeavesNoGreenBehind)
+{
+    frmSaleEntry& sale = OpenSaleForm();
+    Focus(sale, QStringLiteral("cmdGetPartyName"));
+    EXPECT_EQ(GreenControls(sale), QStringList({QStringLiteral("cmdGetPartyName")}));
+    Click(sale, QStringLiteral("cmdInvoice"));
+    ASSERT_NE(frmInvoice::Get().CrystalReport1->LastReport(), nullptr);
+    ProcessEvents();
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdFirstPage")); // in the preview
+    Press(Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdInvoice"));
+    EXPECT_EQ(GreenControls(sale), QStringList());
+
+    Focus(sale, QStringLiteral("cmdGetPartyName"));
+    EXPECT_EQ(GreenControls(sale), QStringList({QStringLiteral("cmdGetPartyName")}));
+}
+
 TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
 {
     frmSaleEntry& sale = OpenSaleForm();

@@ -161,6 +161,23 @@ TEST_F(FinalAccounts, ShareChecks)
     EXPECT_EQ(Cells(*report, "O'BRIEN (33.34 %)").mid(1), QStringList({"", "6001.20"}));
 }
 
+// The share box is the form's one green control: leaving it by Tab or for "Accept Share" takes
+// its green away.
+TEST_F(FinalAccounts, TheShareBoxIsGreenOnlyWhileItHasTheFocus)
+{
+    auto& form = ProfitAndLoss();
+    Focus(form, "txtSharePer");
+    EXPECT_EQ(GreenControls(form), QStringList({"txtSharePer"}));
+    Press(Qt::Key_Tab);
+    EXPECT_NE(FocusedName(), "txtSharePer");
+    EXPECT_EQ(GreenControls(form), QStringList());
+
+    Type(form, "txtSharePer", "10");
+    Click(form, "cmdAcceptShare");
+    Activate(form);
+    EXPECT_EQ(GreenControls(form), QStringList());
+}
+
 TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
 {
     Voucher("CEP", 3, "2011-02-01", 103, 1, 30000); // rent: 18000 profit becomes 12000 loss

@@ -1,6 +1,7 @@
 #include "platform/ui/DTPicker.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +83,28 @@ TEST_F(HighlightForm, DatePickerCalendarGoesGreenAndBackToWindowColourOnEveryCha
     SetCalendarBackColor(*dtDate, QColor(10, 20, 30)); // never green, still reset
     HighlightCurrentControl(form, "txtName", 0);
     EXPECT_EQ(CalendarBackColor(*dtDate), QPalette().color(QPalette::Base));
+}
+
+// Inside the shown form the green follows the focus: a control without a highlight of its own
+// takes it away, and moving within an option array keeps the array green.
+TEST_F(HighlightForm, AFocusChangeLeavesTheGreenOnTheFocusedControlOnly)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    txtName->setFocus();
+    HighlightCurrentControl(form, "txtName", 0);
+    ASSERT_TRUE(Green(txtName));
+    txtRate->setFocus(); // no highlight of its own
+    EXPECT_FALSE(Green(txtName));
+
+    opt1->setFocus();
+    HighlightCurrentControl(form, "optCategory", 1);
+    opt0->setFocus();
+    EXPECT_TRUE(Green(opt0));
+    EXPECT_TRUE(Green(opt1));
+    cmd[0]->setFocus();
+    EXPECT_FALSE(Green(opt0));
+    EXPECT_FALSE(Green(opt1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/FormDriver.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,6 +103,16 @@ QString FocusedName()
 {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QString();
+}
+
+QStringList GreenControls(QWidget& form)
+{
+    QStringList names;
+    for (QWidget* w : form.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && BackColor(*w) == FocusColour &&
+            (!w->parentWidget() || BackColor(*w->parentWidget()) != FocusColour))
+            names << w->objectName();
+    return names;
 }
 
 void ProcessEvents()

@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <stdexcept>
 
@@ -47,6 +48,9 @@ void RightClickCell(FlexGrid& grid, int row, int col);
 
 // The name of the control that has the focus ("" when none).
 QString FocusedName();
+
+// The names of the form's controls that show the focus colour (green).
+QStringList GreenControls(QWidget& form);
 
 // Lets queued events run (deferred deletes, queued signals).
 void ProcessEvents();

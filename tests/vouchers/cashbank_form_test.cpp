@@ -147,6 +147,33 @@ TEST_F(CashBankForm, ACashReceiptTypedFromTheKeyboardPostsItsRows)
               QStringLiteral("Credit"));
 }
 
+// The remarks "..." turns green with the focus and gives the green up to whatever takes the focus
+// next, a control without a green of its own too; a pick list opened from it leaves it green.
+TEST_F(CashBankForm, TheRemarksPickButtonIsGreenOnlyWhileItHasTheFocus)
+{
+    frmCashBankEntry& form = Open("CashReceipts");
+    Focus(form, QStringLiteral("cmdNarration"));
+    EXPECT_EQ(GreenControls(form), QStringList({QStringLiteral("cmdNarration")}));
+    Click(form, QStringLiteral("cmdNarration"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    Press(Qt::Key_Escape);
+    ProcessEvents();
+    Activate(form);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdNarration"));
+    EXPECT_EQ(GreenControls(form), QStringList({QStringLiteral("cmdNarration")}));
+
+    for (const char* next : {"MSHFlexGrid1", "cmd(1)", "txtRecName"}) {
+        SCOPED_TRACE(next);
+        Focus(form, QStringLiteral("cmdNarration"));
+        Focus(form, QString::fromLatin1(next));
+        const QStringList green = GreenControls(form);
+        EXPECT_FALSE(green.contains(QStringLiteral("cmdNarration")))
+            << green.join(' ').toStdString();
+        EXPECT_TRUE(green.isEmpty() || green == QStringList({FocusedName()}))
+            << green.join(' ').toStdString();
+    }
+}
+
 TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
 {
     AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate().addDays(-20), 120);

@@ -1,6 +1,7 @@
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,42 +146,88 @@ void SetCalendarBackColor(QWidget& datePicker, const QColor& colour)
         }
 }
 
+namespace {
+
+// The green of a control that is not the current one goes back to its system colour.
+void ClearGreen(QWidget& w, Kind kind)
+{
+    switch (kind) {
+    case Kind::TextBox:
+    case Kind::Combo:
+        if (BackColor(w) == FocusColour)
+            SetBackColor(w, WindowBackground());
+        break;
+    case Kind::Button:
+    case Kind::Option:
+    case Kind::Check:
+        if (BackColor(w) == FocusColour)
+            SetBackColor(w, ButtonFace());
+        break;
+    case Kind::DatePicker:
+        if (CalendarBackColor(w) == FocusColour)
+            SetCalendarBackColor(w, WindowBackground());
+        break;
+    case Kind::Other:
+        break;
+    }
+}
+
+// The focus moved inside the form to `now`: whatever got the focus, only `now` (with the pieces it
+// is made of) may stay green. A control without a highlight of its own - a grid, a print button -
+// takes the green away from the one left before it, and so does coming back from a preview or a
+// message box to another control than the one left. Focus going to another window leaves the
+// green where it is.
+void KeepGreenOnFocus(QWidget& form, QWidget* now)
+{
+    if (!now || !form.isAncestorOf(now))
+        return;
+    // The members of an option array are green together; of the record buttons only one is.
+    const QString array = SplitName(now->objectName()).first;
+    const bool together = !array.isEmpty() && array != QLatin1String("cmd");
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w == now || w->isAncestorOf(now) || now->isAncestorOf(w))
+            continue;
+        if (together && SplitName(w->objectName()).first == array)
+            continue;
+        ClearGreen(*w, KindOf(w));
+    }
+}
+
+// Once per form: the green follows every focus change inside it, highlighted control or not.
+void WatchFocus(QWidget& form)
+{
+    static const QString watcherName = QStringLiteral("focusColourWatch");
+    if (!qApp || form.findChild<QObject*>(watcherName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* watcher = new QObject(&form);
+    watcher->setObjectName(watcherName);
+    QObject::connect(qApp, &QApplication::focusChanged, watcher,
+                     [&form](QWidget*, QWidget* now) { KeepGreenOnFocus(form, now); });
+}
+
+} // namespace
+
 void HighlightCurrentControl(QWidget& form, const QString& controlName, int index)
 {
+    WatchFocus(form);
     const bool recordButtons = controlName == QLatin1String("cmd");
     for (QWidget* w : form.findChildren<QWidget*>()) {
         const Kind kind = KindOf(w);
         if (kind == Kind::Other)
             continue;
         const auto [name, member] = SplitName(w->objectName());
-        const bool green = BackColor(*w) == FocusColour;
         if (name == controlName) {
             if (kind == Kind::DatePicker)
                 SetCalendarBackColor(*w, FocusColour);
-            else if (kind == Kind::Button && recordButtons && member != index) {
-                if (green)
-                    SetBackColor(*w, ButtonFace());
-            } else
+            else if (kind == Kind::Button && recordButtons && member != index)
+                ClearGreen(*w, kind);
+            else
                 SetBackColor(*w, FocusColour);
             continue;
         }
-        switch (kind) {
-        case Kind::TextBox:
-        case Kind::Combo:
-            if (green)
-                SetBackColor(*w, WindowBackground());
-            break;
-        case Kind::Button:
-        case Kind::Option:
-        case Kind::Check:
-            if (green)
-                SetBackColor(*w, ButtonFace());
-            break;
-        case Kind::DatePicker:
+        if (kind == Kind::DatePicker) // every other calendar goes back to the window colour
             SetCalendarBackColor(*w, WindowBackground());
-            break;
-        case Kind::Other:
-            break;
-        }
+        else
+            ClearGreen(*w, kind);
     }
 }
