@@ -186,9 +186,11 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
                 ReportFormulaValues f(book);
                 f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
                 f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
+                // Read as the program's report control reads it: only the columns it uses.
+                const QStringList sort = {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")};
                 const auto pages =
-                    PageReport(book, f, ReadDbReportSourcePacked(year.connect, book, f), QString(),
-                               {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")});
+                    PageReport(book, f, ReadDbReportSourcePacked(year.connect, book, f, QString(), &sort),
+                               QString(), sort);
                 const LaidOutPage first = pages->PageSoFar(0);
                 benchmark::DoNotOptimize(first.lines.data());
                 state.counters["countedThen"] = double(pages->PagesCounted());
