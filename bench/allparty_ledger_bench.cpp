@@ -189,7 +189,8 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
                 f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
                 // Read as the program's report control reads it: only the columns it uses.
                 const QStringList sort = {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")};
-                RecordTable lines = ReadDbReportSourcePacked(year.connect, book, f, QString(), &sort);
+                RecordTable lines =
+                    ReadDbReportSourcePacked(year.connect, book, f, QString(), &sort);
                 state.counters["columns"] = double(lines.fields.size());
                 state.counters["rowsMB"] = double(lines.packed->Bytes()) / (1024 * 1024);
                 const auto pages = PageReport(book, f, std::move(lines), QString(), sort);

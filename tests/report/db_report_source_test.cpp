@@ -312,7 +312,8 @@ TEST_F(DbReportSourceTest, AReportReadingOnlyItsColumnsPrintsTheSamePages)
                 QStringLiteral(
                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
                     "INSERT INTO %1 SELECT i, 'memo ' || i, CASE i % 3 WHEN 0 THEN 'ALPHA' WHEN 1 "
-                    "THEN 'BETA' ELSE 'GAMMA' END, i * 12.5, i % 4, (i * 7) % 30, i % 2, 'r' FROM n")
+                    "THEN 'BETA' ELSE 'GAMMA' END, i * 12.5, i % 4, (i * 7) % 30, i % 2, 'r' FROM "
+                    "n")
                     .arg(table));
         }
         cn->Execute("CREATE VIEW qry_RptNarrow AS SELECT * FROM tbl_RptNarrow");
@@ -334,27 +335,29 @@ TEST_F(DbReportSourceTest, AReportReadingOnlyItsColumnsPrintsTheSamePages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " " + c.selection);
-        const ReportDefinition def = ParseReportDefinition(
-            QStringLiteral(R"({"source": "%1", "formulas": {"Title": ""},
+        const ReportDefinition def =
+            ParseReportDefinition(QStringLiteral(R"({"source": "%1", "formulas": {"Title": ""},
                 "calculated": {"Value": "{Amount} * {Rate}"},
                 "pageHeader": ["{@Title}"],
                 "groups": [{"field": "Party", "header": [{"text": "{Party}"}], "sums": ["Value"]}],
                 "columns": [{"field": "SrNo"}, {"field": "Value", "format": "#0.00", "total": true}]})")
-                .arg(QString::fromLatin1(c.source))
-                .toUtf8(),
-            "narrow.rpt");
+                                      .arg(QString::fromLatin1(c.source))
+                                      .toUtf8(),
+                                  "narrow.rpt");
         ReportFormulaValues formulas(def);
         formulas.Apply("Title='Shree'");
         const QString selection = QString::fromLatin1(c.selection);
         const QStringList sort = {QStringLiteral("-{%1.Seq}").arg(c.source)};
-        const RecordTable narrow = ReadDbReportSourcePacked(connect, def, formulas, selection, &sort);
+        const RecordTable narrow =
+            ReadDbReportSourcePacked(connect, def, formulas, selection, &sort);
         const RecordTable all = ReadDbReportSourcePacked(connect, def, formulas, selection);
         EXPECT_EQ(narrow.fields, c.fields);
         EXPECT_EQ(all.fields, every);
         EXPECT_EQ(ReadDbReportSource(connect, def, formulas, selection, &sort).fields, c.fields);
         const LaidOutReport a =
             LayOutReport(def, formulas, narrow, selection, sort, QDate(2011, 1, 1));
-        const LaidOutReport b = LayOutReport(def, formulas, all, selection, sort, QDate(2011, 1, 1));
+        const LaidOutReport b =
+            LayOutReport(def, formulas, all, selection, sort, QDate(2011, 1, 1));
         ASSERT_EQ(a.pages.size(), b.pages.size());
         ASSERT_GT(a.pages.size(), 0u);
         for (int p = 0; p < int(a.pages.size()); ++p)

@@ -83,8 +83,7 @@ QString SlicedWorkTableSql(Connection& connection, const QString& source, const 
     if (!IsRowidTable(connection, source, whole))
         return {};
     return QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") +
-           QuoteIdentifier(source) +
-           QStringLiteral(" WHERE rowid > :RptAfterRowid") +
+           QuoteIdentifier(source) + QStringLiteral(" WHERE rowid > :RptAfterRowid") +
            (filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')') +
            QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kSliceRows);
 }
@@ -201,9 +200,9 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
         // Only a table's columns are left out: its rows keep the order they were written in
         // (by rowid) whichever columns are read, where a view's or a query's order could follow
         // another plan.
-        const QString columns = table ? ColumnsUsed(connection, source, definition, formulas,
-                                                    selection, sortFields)
-                                      : QStringLiteral("*");
+        const QString columns =
+            table ? ColumnsUsed(connection, source, definition, formulas, selection, sortFields)
+                  : QStringLiteral("*");
         query.slicedSql = SlicedWorkTableSql(connection, definition.source, query.sql, columns);
         if (columns != QLatin1String("*")) {
             const bool whole = query.sql == source;

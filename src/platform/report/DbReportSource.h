@@ -53,8 +53,7 @@ struct ReportSourceQuery
     QString slicedSql;
 };
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
-                                      const ReportFormulaValues& formulas,
-                                      const QString& selection,
+                                      const ReportFormulaValues& formulas, const QString& selection,
                                       const QStringList* sortFields = nullptr);
 
 // The source's SQL with the selection's pushed conditions (for tests and the benchmark): the

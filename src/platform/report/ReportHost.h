@@ -29,8 +29,8 @@ RecordTable ReadReportSource(const QString& connect, const ReportDefinition& def
                              const ReportFormulaValues& formulas, const QString& selection,
                              const QStringList& sortFields);
 using ReportSourceReader = std::function<RecordTable(
-    const QString& connect, const ReportDefinition& definition,
-    const ReportFormulaValues& formulas, const QString& selection, const QStringList& sortFields)>;
+    const QString& connect, const ReportDefinition& definition, const ReportFormulaValues& formulas,
+    const QString& selection, const QStringList& sortFields)>;
 // A reader that takes no selection (it reads every row; the engine selects).
 using PlainReportSourceReader =
     std::function<RecordTable(const QString& connect, const ReportDefinition& definition,
