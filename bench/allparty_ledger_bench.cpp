@@ -9,6 +9,7 @@
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowStore.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
@@ -186,9 +187,13 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
                 ReportFormulaValues f(book);
                 f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
                 f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
-                const auto pages =
-                    PageReport(book, f, ReadDbReportSourcePacked(year.connect, book, f), QString(),
-                               {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")});
+                // Read as the program's report control reads it: only the columns it uses.
+                const QStringList sort = {QStringLiteral("+{tbl_TempLedger.TempTableRowNo}")};
+                RecordTable lines =
+                    ReadDbReportSourcePacked(year.connect, book, f, QString(), &sort);
+                state.counters["columns"] = double(lines.fields.size());
+                state.counters["rowsMB"] = double(lines.packed->Bytes()) / (1024 * 1024);
+                const auto pages = PageReport(book, f, std::move(lines), QString(), sort);
                 const LaidOutPage first = pages->PageSoFar(0);
                 benchmark::DoNotOptimize(first.lines.data());
                 state.counters["countedThen"] = double(pages->PagesCounted());

@@ -4,6 +4,7 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/RecordSelection.h"
 #include "platform/report/ReportControl.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "support/BoxScript.h"
@@ -292,6 +293,90 @@ TEST_F(DbReportSourceTest, AWorkTableReadInSlicesGivesTheRowsOfOneRead)
         EXPECT_TRUE(same);
         EXPECT_EQ(packed.Value(1, 0).toInt(), *selection ? 3 * 7919 % 65001 : 7919);
     }
+}
+
+// A table source is read without the columns the report names nowhere, and the pages are those
+// of a read of every column: columns used only by a calculated field, a group, the selection
+// formula or a sort field of the run are still read, on a table read whole, filtered in place, or
+// a work table read in slices. A view keeps every column (its order could follow another plan).
+TEST_F(DbReportSourceTest, AReportReadingOnlyItsColumnsPrintsTheSamePages)
+{
+    {
+        auto cn = OpenCompanyFile("Co1");
+        for (const char* table : {"tbl_RptNarrow", "tbl_TempNarrow"}) {
+            cn->Execute(QStringLiteral("CREATE TABLE %1 (SrNo INTEGER, Memo TEXT, Party TEXT, "
+                                       "Amount REAL, Rate REAL, Seq INTEGER, Flag INTEGER, "
+                                       "Remark TEXT)")
+                            .arg(table));
+            cn->Execute(
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+                    "INSERT INTO %1 SELECT i, 'memo ' || i, CASE i % 3 WHEN 0 THEN 'ALPHA' WHEN 1 "
+                    "THEN 'BETA' ELSE 'GAMMA' END, i * 12.5, i % 4, (i * 7) % 30, i % 2, 'r' FROM "
+                    "n")
+                    .arg(table));
+        }
+        cn->Execute("CREATE VIEW qry_RptNarrow AS SELECT * FROM tbl_RptNarrow");
+    }
+    const QString connect = OdbcConnectString("Co1", m_file, AppSettings::DbPassword());
+    struct Case
+    {
+        const char* source;
+        const char* selection;
+        QStringList fields; // read with the run's sort fields
+    };
+    const QStringList used = {"SrNo", "Party", "Amount", "Rate", "Seq", "Flag"};
+    const QStringList every = {"SrNo", "Memo", "Party", "Amount", "Rate", "Seq", "Flag", "Remark"};
+    const Case cases[] = {
+        {"tbl_RptNarrow", "{tbl_RptNarrow.Flag} = 1", used},
+        {"tbl_RptNarrow", "", {"SrNo", "Party", "Amount", "Rate", "Seq"}},
+        {"tbl_TempNarrow", "{tbl_TempNarrow.Flag} = 1", used},
+        {"qry_RptNarrow", "{qry_RptNarrow.Flag} = 1", every},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " " + c.selection);
+        const ReportDefinition def =
+            ParseReportDefinition(QStringLiteral(R"({"source": "%1", "formulas": {"Title": ""},
+                "calculated": {"Value": "{Amount} * {Rate}"},
+                "pageHeader": ["{@Title}"],
+                "groups": [{"field": "Party", "header": [{"text": "{Party}"}], "sums": ["Value"]}],
+                "columns": [{"field": "SrNo"}, {"field": "Value", "format": "#0.00", "total": true}]})")
+                                      .arg(QString::fromLatin1(c.source))
+                                      .toUtf8(),
+                                  "narrow.rpt");
+        ReportFormulaValues formulas(def);
+        formulas.Apply("Title='Shree'");
+        const QString selection = QString::fromLatin1(c.selection);
+        const QStringList sort = {QStringLiteral("-{%1.Seq}").arg(c.source)};
+        const RecordTable narrow =
+            ReadDbReportSourcePacked(connect, def, formulas, selection, &sort);
+        const RecordTable all = ReadDbReportSourcePacked(connect, def, formulas, selection);
+        EXPECT_EQ(narrow.fields, c.fields);
+        EXPECT_EQ(all.fields, every);
+        EXPECT_EQ(ReadDbReportSource(connect, def, formulas, selection, &sort).fields, c.fields);
+        const LaidOutReport a =
+            LayOutReport(def, formulas, narrow, selection, sort, QDate(2011, 1, 1));
+        const LaidOutReport b =
+            LayOutReport(def, formulas, all, selection, sort, QDate(2011, 1, 1));
+        ASSERT_EQ(a.pages.size(), b.pages.size());
+        ASSERT_GT(a.pages.size(), 0u);
+        for (int p = 0; p < int(a.pages.size()); ++p)
+            EXPECT_EQ(a.PageText(p), b.PageText(p)) << "page " << p;
+        EXPECT_EQ(a.PageText(0).mid(0, 3), (QStringList{"Shree", "|", "ALPHA"}));
+    }
+}
+
+// The report control gives the reader its sort fields: a column only the run sorts by is read.
+TEST_F(DbReportSourceTest, TheControlReadsTheColumnItSortsBy)
+{
+    WriteReport("1.rpt", "tbl_RptFixture");
+    ReportControl CrystalReport1;
+    CrystalReport1.Connect = OdbcConnectString("Co1", m_file, AppSettings::DbPassword());
+    CrystalReport1.ReportFileName = Home() + "\\RPTFiles\\1.rpt";
+    CrystalReport1.SortFields(0) = "-{tbl_RptFixture.SrNo}";
+    EXPECT_EQ(CrystalReport1.LayOut().PageText(0),
+              (QStringList{"", "Name|Date|Amount", "O'NEIL|10-Jan-11|", "BETA|15-Jun-10|250.50",
+                           "ALPHA|01-Apr-10|100.00", "Total|350.50"}));
 }
 
 TEST(NumericAffinityTest, FollowsSqliteRules)

@@ -64,8 +64,10 @@ bool IsWorkTable(const QString& source)
 
 constexpr int kSliceRows = 20000;
 
-// The read of a work table (as a whole, or filtered in place in rowid order) a slice at a time.
-QString SlicedWorkTableSql(Connection& connection, const QString& source, const QString& sql)
+// The read of a work table (as a whole, or filtered in place in rowid order) a slice at a time,
+// `columns` of it.
+QString SlicedWorkTableSql(Connection& connection, const QString& source, const QString& sql,
+                           const QString& columns)
 {
     if (!IsWorkTable(source))
         return {};
@@ -80,10 +82,38 @@ QString SlicedWorkTableSql(Connection& connection, const QString& source, const 
     }
     if (!IsRowidTable(connection, source, whole))
         return {};
-    return QStringLiteral("SELECT rowid, * FROM ") + QuoteIdentifier(source) +
-           QStringLiteral(" WHERE rowid > :RptAfterRowid") +
+    return QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") +
+           QuoteIdentifier(source) + QStringLiteral(" WHERE rowid > :RptAfterRowid") +
            (filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')') +
            QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kSliceRows);
+}
+
+// The columns of a table source a run may use, as its SELECT lists them: those named anywhere in
+// the report file, the formula values, the selection formula or the sort fields (a name inside a
+// longer word counts too). "*" when every column may be used, or when the report was not read
+// from a file or the run's sort fields are not known, since its columns cannot be told then.
+QString ColumnsUsed(Connection& connection, const QString& sql, const ReportDefinition& definition,
+                    const ReportFormulaValues& formulas, const QString& selection,
+                    const QStringList* sortFields)
+{
+    const QString all = QStringLiteral("*");
+    if (!sortFields || definition.texts.isEmpty())
+        return all;
+    QString named = definition.texts + selection + u'\n' + sortFields->join(u'\n');
+    for (const ReportFormulaDecl& f : definition.formulas)
+        named += u'\n' + formulas.Value(f.name).value_or(QString());
+    named = named.toLower();
+    const std::vector<Connection::ResultColumn> columns = connection.ResultColumns(sql);
+    QStringList used;
+    for (const Connection::ResultColumn& c : columns) {
+        if (named.contains(c.name.toLower()))
+            used << QuoteIdentifier(c.name);
+    }
+    if (used.size() == int(columns.size()))
+        return all;
+    if (used.isEmpty() && !columns.empty()) // a report of counts alone still reads its rows
+        used << QuoteIdentifier(columns.front().name);
+    return used.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -150,22 +180,37 @@ QString SelectionSql(const QString& sourceSql,
 }
 
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
-                                      const ReportFormulaValues& formulas, const QString& selection)
+                                      const ReportFormulaValues& formulas, const QString& selection,
+                                      const QStringList* sortFields)
 {
     ReportSourceQuery query;
     for (const QString& name : definition.sourceParameters)
         query.params.insert(name, formulas.Value(name).value_or(QString()));
     try {
-        query.sql = Command(connection, definition.source).CommandText();
+        const QString source = Command(connection, definition.source).CommandText();
+        const bool table = IsRowidTable(connection, definition.source, source);
+        query.sql = source;
         if (!selection.trimmed().isEmpty()) {
             std::vector<ReportExpression::SqlColumn> columns;
             for (const auto& c : connection.ResultColumns(Inner(query.sql)))
                 columns.push_back({c.name, NumericAffinity(c.declaredType)});
-            query.sql =
-                SelectionSql(query.sql, columns, definition, formulas, selection, &query.params,
-                             IsRowidTable(connection, definition.source, query.sql));
+            query.sql = SelectionSql(query.sql, columns, definition, formulas, selection,
+                                     &query.params, table);
         }
-        query.slicedSql = SlicedWorkTableSql(connection, definition.source, query.sql);
+        // Only a table's columns are left out: its rows keep the order they were written in
+        // (by rowid) whichever columns are read, where a view's or a query's order could follow
+        // another plan.
+        const QString columns =
+            table ? ColumnsUsed(connection, source, definition, formulas, selection, sortFields)
+                  : QStringLiteral("*");
+        query.slicedSql = SlicedWorkTableSql(connection, definition.source, query.sql, columns);
+        if (columns != QLatin1String("*")) {
+            const bool whole = query.sql == source;
+            query.sql = QStringLiteral("SELECT ") + columns +
+                        query.sql.mid(QStringLiteral("SELECT *").size());
+            if (whole)
+                query.sql += QStringLiteral(" ORDER BY rowid");
+        }
     } catch (const DbError& e) {
         throw Unreadable(definition, e);
     }
@@ -181,7 +226,8 @@ ReportConnectionFinder& Finder()
 }
 
 RecordTable ReadSource(const QString& connect, const ReportDefinition& definition,
-                       const ReportFormulaValues& formulas, const QString& selection, bool packed)
+                       const ReportFormulaValues& formulas, const QString& selection,
+                       const QStringList* sortFields, bool packed)
 {
     if (definition.source.isEmpty())
         return {}; // a form printed from its formulas alone
@@ -191,7 +237,7 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
         own.Open(connect);
     Connection& connection = kept ? *kept : own;
     const ReportSourceQuery query =
-        DbReportSourceQuery(connection, definition, formulas, selection);
+        DbReportSourceQuery(connection, definition, formulas, selection, sortFields);
     RecordTable table;
     table.sourceName = definition.source;
     if (packed && !query.slicedSql.isEmpty()) {
@@ -256,15 +302,17 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
 } // namespace
 
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
-                               const ReportFormulaValues& formulas, const QString& selection)
+                               const ReportFormulaValues& formulas, const QString& selection,
+                               const QStringList* sortFields)
 {
-    return ReadSource(connect, definition, formulas, selection, false);
+    return ReadSource(connect, definition, formulas, selection, sortFields, false);
 }
 
 RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinition& definition,
-                                     const ReportFormulaValues& formulas, const QString& selection)
+                                     const ReportFormulaValues& formulas, const QString& selection,
+                                     const QStringList* sortFields)
 {
-    return ReadSource(connect, definition, formulas, selection, true);
+    return ReadSource(connect, definition, formulas, selection, sortFields, true);
 }
 
 ReportConnectionFinder SetReportConnectionFinder(ReportConnectionFinder finder)

@@ -15,14 +15,21 @@
 // selection formula (ReportExpression::SqlFilter) are run inside the source's SQL, so that only
 // rows that may pass are read; the engine still tests every row read against the whole formula,
 // so the report is the same as without them. A report without a source reads no rows.
+//
+// Given the run's sort fields (none is an empty list), a table source of a report read from its
+// file is read without the columns the report names nowhere (in the file, the formula values, the
+// selection formula or the sort fields), so that a year's lines take only the memory of what is
+// printed; the pages are the same. Without them every column is read.
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
                                const ReportFormulaValues& formulas,
-                               const QString& selection = QString());
+                               const QString& selection = QString(),
+                               const QStringList* sortFields = nullptr);
 // The same rows kept packed (RecordTable::packed), a few bytes a value: how the program's reports
 // read their sources.
 RecordTable ReadDbReportSourcePacked(const QString& connect, const ReportDefinition& definition,
                                      const ReportFormulaValues& formulas,
-                                     const QString& selection = QString());
+                                     const QString& selection = QString(),
+                                     const QStringList* sortFields = nullptr);
 
 class Connection;
 
@@ -34,19 +41,20 @@ using ReportConnectionFinder = std::function<Connection*(const QString& connect)
 ReportConnectionFinder SetReportConnectionFinder(ReportConnectionFinder finder);
 
 // The query ReadDbReportSource runs on the open data file (for tests and the benchmark): the
-// source's SQL with the selection's pushed conditions, and its named parameter values.
+// source's SQL with the selection's pushed conditions and the columns read, and its named
+// parameter values.
 struct ReportSourceQuery
 {
     QString sql;
     QVariantMap params;
     // For a shared work table (tbl_Temp...), whose rows the run's in-use flag keeps as they are:
-    // the same rows a slice at a time, "rowid, *" from the rowid after :RptAfterRowid on, so that
+    // the same rows a slice at a time, rowid first, from the rowid after :RptAfterRowid on, so that
     // a year's lines do not hold the company file for the length of the read. Empty otherwise.
     QString slicedSql;
 };
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
-                                      const ReportFormulaValues& formulas,
-                                      const QString& selection);
+                                      const ReportFormulaValues& formulas, const QString& selection,
+                                      const QStringList* sortFields = nullptr);
 
 // The source's SQL with the selection's pushed conditions (for tests and the benchmark): the
 // SQL to run and its named parameter values. `sourceSql` is the source's own query, `columns`

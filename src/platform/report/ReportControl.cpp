@@ -50,7 +50,8 @@ std::shared_ptr<const ReportPages> ReportControl::Pages() const
     ReportFormulaValues formulas(definition);
     for (const QString& setting : m_formulas)
         formulas.Apply(setting);
-    RecordTable records = ReadReportSource(Connect, definition, formulas, SelectionFormula);
+    RecordTable records =
+        ReadReportSource(Connect, definition, formulas, SelectionFormula, m_sortFields);
     return PageReport(definition, formulas, std::move(records), SelectionFormula, m_sortFields);
 }
 

@@ -365,6 +365,25 @@ void ReadForm(const Reader& r, const QJsonObject& root, ReportDefinition& def)
 
 } // namespace
 
+namespace {
+// Every key and text under `value`, one a line.
+void CollectTexts(const QJsonValue& value, QString& out)
+{
+    if (value.isString()) {
+        out += value.toString() + u'\n';
+    } else if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray())
+            CollectTexts(item, out);
+    } else if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            out += it.key() + u'\n';
+            CollectTexts(it.value(), out);
+        }
+    }
+}
+} // namespace
+
 ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fileName)
 {
     const Reader r(fileName);
@@ -381,6 +400,8 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
 
     ReportDefinition def;
     def.fileName = fileName;
+    CollectTexts(root, def.texts);
+    def.texts = def.texts.toLower();
     def.source = r.Text(root, "source", QStringLiteral("source"));
     def.sourceParameters = r.Texts(root, "parameters", QStringLiteral("top"));
 

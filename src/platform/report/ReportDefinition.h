@@ -172,6 +172,10 @@ struct ReportDefinition
     ReportSuppress suppress;
     ReportFormLayout form;
     ReportCrossTab crossTab;
+    // Every key and text of the file as read, one a line, lower-cased; empty for a definition
+    // built in code. A source's column the report may use is named somewhere in it, so a reader
+    // that finds a column named nowhere in it leaves that column out.
+    QString texts;
 
     // The declared formula of that name (without regard to case), or nullptr.
     const ReportFormulaDecl* Formula(const QString& name) const

@@ -47,8 +47,9 @@ ReportPreviewHost& PreviewHost()
 ReportSourceReader& SourceReader()
 {
     static ReportSourceReader reader = [](const QString& connect, const ReportDefinition& d,
-                                          const ReportFormulaValues& f, const QString& selection) {
-        return ReadDbReportSourcePacked(connect, d, f, selection);
+                                          const ReportFormulaValues& f, const QString& selection,
+                                          const QStringList& sortFields) {
+        return ReadDbReportSourcePacked(connect, d, f, selection, &sortFields);
     };
     return reader;
 }
@@ -71,9 +72,10 @@ ReportPreviewHost SetReportPreviewHost(ReportPreviewHost host)
 }
 
 RecordTable ReadReportSource(const QString& connect, const ReportDefinition& definition,
-                             const ReportFormulaValues& formulas, const QString& selection)
+                             const ReportFormulaValues& formulas, const QString& selection,
+                             const QStringList& sortFields)
 {
-    return SourceReader()(connect, definition, formulas, selection);
+    return SourceReader()(connect, definition, formulas, selection, sortFields);
 }
 
 ReportSourceReader SetReportSourceReader(ReportSourceReader reader)
@@ -85,6 +87,6 @@ ReportSourceReader SetReportSourceReader(PlainReportSourceReader reader)
 {
     return SetReportSourceReader(
         [reader = std::move(reader)](const QString& connect, const ReportDefinition& d,
-                                     const ReportFormulaValues& f,
-                                     const QString&) { return reader(connect, d, f); });
+                                     const ReportFormulaValues& f, const QString&,
+                                     const QStringList&) { return reader(connect, d, f); });
 }

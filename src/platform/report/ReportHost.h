@@ -22,14 +22,15 @@ ReportPreviewHost SetReportPreviewHost(ReportPreviewHost host);
 
 // Reads the rows of a report's record source (table, view or stored query) from the data file the
 // connect string names (ReadDbReportSource unless a test installs another reader); the selection
-// formula lets the reader leave out rows that cannot pass it. Throws ReportError or DbError when
-// the file or the source cannot be read.
+// formula lets the reader leave out rows that cannot pass it, and the selection formula with the
+// run's sort fields the columns the report does not use. Throws ReportError or DbError when the
+// file or the source cannot be read.
 RecordTable ReadReportSource(const QString& connect, const ReportDefinition& definition,
-                             const ReportFormulaValues& formulas,
-                             const QString& selection = QString());
-using ReportSourceReader =
-    std::function<RecordTable(const QString& connect, const ReportDefinition& definition,
-                              const ReportFormulaValues& formulas, const QString& selection)>;
+                             const ReportFormulaValues& formulas, const QString& selection,
+                             const QStringList& sortFields);
+using ReportSourceReader = std::function<RecordTable(
+    const QString& connect, const ReportDefinition& definition, const ReportFormulaValues& formulas,
+    const QString& selection, const QStringList& sortFields)>;
 // A reader that takes no selection (it reads every row; the engine selects).
 using PlainReportSourceReader =
     std::function<RecordTable(const QString& connect, const ReportDefinition& definition,
