@@ -36,6 +36,30 @@ double ToNumber(const QVariant& v)
         return 0;
     if (IsNumericValue(v))
         return v.toDouble();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return 0;
+    case QMetaType::QString: {
+        // Every cell of a line is taken as a number for the sums: a text that cannot start one (a
+        // narration, a party's name) is 0 without being parsed.
+        const QStringView text = QStringView(*static_cast<const QString*>(v.constData())).trimmed();
+        if (text.isEmpty())
+            return 0;
+        const char16_t first = text.front().unicode();
+        const bool mayBeNumber = (first >= u'0' && first <= u'9') || first == u'+' ||
+                                 first == u'-' || first == u'.' || first == u'i' || first == u'I' ||
+                                 first == u'n' || first == u'N';
+        if (!mayBeNumber)
+            return 0;
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok ? d : 0;
+    }
+    default:
+        break;
+    }
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? d : 0;
