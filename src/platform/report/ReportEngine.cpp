@@ -439,6 +439,8 @@ public:
 
     // Lets go of the font metrics, on the thread that made them.
     void ReleaseFonts() { m_wrapper.reset(); }
+    // Hands the wrapper, with the texts it has wrapped, to a builder on the same thread.
+    void HandWrapperTo(Builder& other) { other.m_wrapper = std::move(m_wrapper); }
 
     // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
     // wraps, and none that wraps is a running total (its value depends on the records before).
@@ -1362,7 +1364,11 @@ public:
                 throw;
             }
         } else {
+            m_atOnce = true;
             Count();
+            // Counted on this thread, which lays the pages out too: the layout finds the cells
+            // the count wrapped already wrapped.
+            m_counter->HandWrapperTo(*m_builder);
         }
     }
 
@@ -1466,7 +1472,8 @@ private:
             m_counted = true;
             m_index.Fail(std::current_exception());
         }
-        m_counter->ReleaseFonts();
+        if (!m_atOnce)
+            m_counter->ReleaseFonts();
     }
 
     // Wraps the cells of the chunks of records no one has taken yet, until the count has ended
@@ -1522,6 +1529,7 @@ private:
     std::unique_ptr<Builder> m_builder; // lays out the pages asked for
     std::mutex m_layingOut;
     std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time
+    bool m_atOnce = false;              // counted on the thread that made the pages
     mutable PageIndex m_index;
     mutable std::mutex m_control; // starting and stopping the count
     mutable std::thread m_thread;
