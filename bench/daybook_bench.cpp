@@ -51,7 +51,7 @@ QDate DayOf(int iteration)
 }
 
 // The program reads through the company's open connection; `kept` = 0 opens one for each run, as
-// the engine did before.
+// the engine did before. `layout` = 0 reads the rows only: the rest of a run is their layout.
 void BM_DayBookOfOneDay(benchmark::State& state)
 {
     DayBookCompany& c = Company();
@@ -68,18 +68,21 @@ void BM_DayBookOfOneDay(benchmark::State& state)
         const QString selection =
             FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
         const RecordTable rows = ReadDbReportSource(c.connect, c.def, f, selection);
-        const LaidOutReport r = LayOutReport(c.def, f, rows, selection, {});
+        if (state.range(1)) {
+            const LaidOutReport r = LayOutReport(c.def, f, rows, selection, {});
+            state.counters["pages"] = double(r.pages.size());
+            benchmark::DoNotOptimize(r.pages.data());
+        }
         state.counters["rows"] = double(rows.rows.size());
-        state.counters["pages"] = double(r.pages.size());
-        benchmark::DoNotOptimize(r.pages.data());
     }
     SetReportConnectionFinder(was);
     state.SetLabel(kept ? "company's connection" : "a connection a run");
 }
 BENCHMARK(BM_DayBookOfOneDay)
-    ->ArgName("kept")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"kept", "layout"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

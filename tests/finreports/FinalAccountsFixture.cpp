@@ -50,9 +50,11 @@ void FinalAccountsFixture::Voucher(const QString& type, int srNo, const QString&
 
 const LaidOutReport* FinalAccountsFixture::RunReport(QWidget& form, ReportControl& control)
 {
-    const LaidOutReport* before = control.LastReport();
+    // A run made new pages (a refilled preview frees the last run's report, so the laid-out
+    // report of a new run may take the old one's place in memory).
+    const ReportPages* before = control.LastPages();
     Click(form, QStringLiteral("cmdReport"));
-    return control.LastReport() == before ? nullptr : control.LastReport();
+    return control.LastPages() == before ? nullptr : control.LastReport();
 }
 
 QStringList FinalAccountsFixture::Lines(const LaidOutReport& report)

@@ -58,10 +58,12 @@ protected:
 
     const LaidOutReport* Run(frmEmployeeUparReport& form)
     {
-        const LaidOutReport* before = form.Report->CrystalReport1().LastReport();
+        // New pages made by the run (the laid-out report may take the last one's place).
+        const ReportPages* before = form.Report->CrystalReport1().LastPages();
         Click(form, "cmdReport");
-        const LaidOutReport* after = form.Report->CrystalReport1().LastReport();
-        return after == before ? nullptr : after;
+        return form.Report->CrystalReport1().LastPages() == before
+                   ? nullptr
+                   : form.Report->CrystalReport1().LastReport();
     }
 
     // The work table as "name B/F date srno paid returned balance".

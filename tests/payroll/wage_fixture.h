@@ -69,9 +69,10 @@ protected:
     // Runs the report; the laid-out report, or null when it did not run.
     const LaidOutReport* Run(QWidget& form, ReportForm& report)
     {
-        const LaidOutReport* before = report.CrystalReport1().LastReport();
+        // New pages made by the run (the laid-out report may take the last one's place).
+        const ReportPages* before = report.CrystalReport1().LastPages();
         Click(form, "cmdReport");
-        const LaidOutReport* after = report.CrystalReport1().LastReport();
-        return after == before ? nullptr : after;
+        return report.CrystalReport1().LastPages() == before ? nullptr
+                                                             : report.CrystalReport1().LastReport();
     }
 };

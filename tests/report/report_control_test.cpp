@@ -10,6 +10,7 @@
 #include "shell/reporting/ReportRunSequence.h"
 #include "support/BoxScript.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +140,61 @@ TEST_F(ReportControlTest, ThePreviewOpensMaximisedInTheMainWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(CrystalReport1.Preview(), nullptr);
+}
+
+// A second run while the preview is open refills that preview: one window, brought back to the
+// front with the new run's report; its Escape still gives the focus back to the button that ran it.
+TEST_F(ReportControlTest, ASecondRunRefillsThePreviewStillOpen)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    FormHost::SetMdiArea(&area);
+    const auto testHost = SetReportPreviewHost(m_oldHost);
+    ReportControl CrystalReport1;
+    CrystalReport1.ReportFileName = SystemPath("48.rpt");
+    CrystalReport1.WindowState = 2;
+    auto* form = new QWidget;
+    auto* run = new QPushButton(QStringLiteral("&Reports"), form);
+    (new QVBoxLayout(form))->addWidget(run);
+    QObject::connect(run, &QPushButton::clicked, [&] { CrystalReport1.Run(); });
+    QMdiSubWindow* formWindow = area.addSubWindow(form);
+    formWindow->show();
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    const auto runFromTheForm = [&] {
+        area.setActiveSubWindow(formWindow);
+        run->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(run, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    };
+
+    CrystalReport1.SelectionFormula = "{qry_Fixture.Type} = 'PUR'";
+    runFromTheForm();
+    ReportPreview* preview = CrystalReport1.Preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Report().recordCount, 1);
+
+    CrystalReport1.SelectionFormula.clear();
+    runFromTheForm();
+    const int all = int(FixtureRecords().rows.size());
+    ASSERT_GT(all, 1);
+    EXPECT_EQ(CrystalReport1.Preview(), preview);
+    EXPECT_EQ(area.subWindowList().size(), 2); // the form and its one preview
+    ASSERT_NE(area.activeSubWindow(), nullptr);
+    EXPECT_EQ(area.activeSubWindow()->widget(), preview);
+    EXPECT_TRUE(area.activeSubWindow()->isMaximized());
+    EXPECT_EQ(preview->Report().recordCount, all);
+    EXPECT_EQ(preview->CurrentPage(), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CrystalReport1.Preview(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), run);
+    SetReportPreviewHost(testHost);
+    FormHost::SetMdiArea(nullptr);
 }
 
 TEST_F(ReportControlTest, ErrorsAreShownWithTheFileAndNameAndNothingRuns)

@@ -71,6 +71,14 @@ bool ReportControl::Run()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         std::shared_ptr<const ReportPages> report = Pages();
         QApplication::restoreOverrideCursor();
+        // The control's one preview: built at the first run, refilled by the next while it is
+        // open (closing it frees it and its report).
+        if (m_preview) {
+            m_preview->SetReport(report);
+            m_last = std::move(report);
+            RaiseReportPreview(m_preview, WindowState);
+            return true;
+        }
         auto* preview = new ReportPreview(report);
         m_last = std::move(report);
         m_preview = preview;

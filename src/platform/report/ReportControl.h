@@ -38,8 +38,8 @@ public:
 
     // Action = 1 runs the report into the preview window; other values do nothing.
     void SetAction(int action);
-    // Runs the report into a new preview window; false (after the error is shown) when it could
-    // not run.
+    // Runs the report into the control's preview window: a new one, or the one still open from the
+    // last run, refilled. False (after the error is shown) when it could not run.
     bool Run();
     // Lays the report out without showing it; throws ReportError. For tests and exports.
     LaidOutReport LayOut() const;

@@ -36,6 +36,30 @@ double ToNumber(const QVariant& v)
         return 0;
     if (IsNumericValue(v))
         return v.toDouble();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return 0;
+    case QMetaType::QString: {
+        // Every cell of a line is taken as a number for the sums: a text that cannot start one (a
+        // narration, a party's name) is 0 without being parsed.
+        const QStringView text = QStringView(*static_cast<const QString*>(v.constData())).trimmed();
+        if (text.isEmpty())
+            return 0;
+        const char16_t first = text.front().unicode();
+        const bool mayBeNumber = (first >= u'0' && first <= u'9') || first == u'+' ||
+                                 first == u'-' || first == u'.' || first == u'i' || first == u'I' ||
+                                 first == u'n' || first == u'N';
+        if (!mayBeNumber)
+            return 0;
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok ? d : 0;
+    }
+    default:
+        break;
+    }
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
     return ok ? d : 0;
@@ -417,6 +441,8 @@ public:
 
     // Lets go of the font metrics, on the thread that made them.
     void ReleaseFonts() { m_wrapper.reset(); }
+    // Hands the wrapper, with the texts it has wrapped, to a builder on the same thread.
+    void HandWrapperTo(Builder& other) { other.m_wrapper = std::move(m_wrapper); }
 
     // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
     // wraps, and none that wraps is a running total (its value depends on the records before).
@@ -1387,7 +1413,11 @@ public:
                 throw;
             }
         } else {
+            m_atOnce = true;
             Count();
+            // Counted on this thread, which lays the pages out too: the layout finds the cells
+            // the count wrapped already wrapped.
+            m_counter->HandWrapperTo(*m_builder);
         }
     }
 
@@ -1491,7 +1521,8 @@ private:
             m_counted = true;
             m_index.Fail(std::current_exception());
         }
-        m_counter->ReleaseFonts();
+        if (!m_atOnce)
+            m_counter->ReleaseFonts();
     }
 
     // Wraps the cells of the chunks of records no one has taken yet, until the count has ended
@@ -1547,6 +1578,7 @@ private:
     std::unique_ptr<Builder> m_builder; // lays out the pages asked for
     std::mutex m_layingOut;
     std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time
+    bool m_atOnce = false;              // counted on the thread that made the pages
     mutable PageIndex m_index;
     mutable std::mutex m_control; // starting and stopping the count
     mutable std::thread m_thread;

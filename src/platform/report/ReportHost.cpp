@@ -71,6 +71,25 @@ ReportPreviewHost SetReportPreviewHost(ReportPreviewHost host)
     return std::exchange(PreviewHost(), std::move(host));
 }
 
+void RaiseReportPreview(ReportPreview* preview, int windowState)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(preview->parentWidget());
+    QWidget* window = sub ? static_cast<QWidget*>(sub) : preview;
+    if (!window->isVisible())
+        return;
+    // A run started from inside the preview keeps the opener noted when it was first shown.
+    if (!HoldsFocus(window))
+        NoteFocusOpener(window);
+    if (window->isMinimized())
+        windowState == 2 ? window->showMaximized() : window->showNormal();
+    if (sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 RecordTable ReadReportSource(const QString& connect, const ReportDefinition& definition,
                              const ReportFormulaValues& formulas, const QString& selection,
                              const QStringList& sortFields)

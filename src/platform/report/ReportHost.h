@@ -19,6 +19,10 @@ void ShowReportError(const QString& text);
 void HostReportPreview(ReportPreview* preview, int windowState);
 using ReportPreviewHost = std::function<void(ReportPreview* preview, int windowState)>;
 ReportPreviewHost SetReportPreviewHost(ReportPreviewHost host);
+// Brings a preview shown before, now refilled by a new run, back to the front as the host showed
+// it; the control that ran the report is the one its closing gives the focus back to. A preview
+// its host did not show stays as it is.
+void RaiseReportPreview(ReportPreview* preview, int windowState);
 
 // Reads the rows of a report's record source (table, view or stored query) from the data file the
 // connect string names (ReadDbReportSource unless a test installs another reader); the selection

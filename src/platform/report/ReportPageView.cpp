@@ -6,7 +6,7 @@
 #include <QPainter>
 
 ReportPageView::ReportPageView(const ReportPages& report, QWidget* parent)
-    : QWidget(parent), m_report(report)
+    : QWidget(parent), m_report(&report)
 {
     setObjectName(QStringLiteral("ReportPage"));
     SetPage(0, 100);
@@ -25,14 +25,21 @@ void ReportPageView::SetPage(int page, int zoomPercent)
     }
     m_zoom = zoomPercent;
     const double s = PixelsPerMm();
-    setFixedSize(qRound(m_report.Frame().pageWidth * s), qRound(m_report.Frame().pageHeight * s));
+    setFixedSize(qRound(m_report->Frame().pageWidth * s), qRound(m_report->Frame().pageHeight * s));
     update();
+}
+
+void ReportPageView::SetReport(const ReportPages& report)
+{
+    m_report = &report;
+    m_laid = {};
+    m_page = -1; // laid out again at the next SetPage
 }
 
 void ReportPageView::Refresh()
 {
     try {
-        m_laid = m_report.PageSoFar(m_page);
+        m_laid = m_report->PageSoFar(m_page);
     } catch (const std::exception&) {
         m_laid = {}; // out of memory: a blank page rather than a lost program
     }
@@ -45,5 +52,5 @@ void ReportPageView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PaintLaidOutPage(painter, m_report.Frame(), m_laid, PixelsPerMm());
+    PaintLaidOutPage(painter, m_report->Frame(), m_laid, PixelsPerMm());
 }

@@ -13,6 +13,8 @@ class ReportPageView : public QWidget
 public:
     ReportPageView(const ReportPages& report, QWidget* parent);
     void SetPage(int page, int zoomPercent);
+    // Shows another report (the preview refilled by a new run), from its first page drawn.
+    void SetReport(const ReportPages& report);
     // Lays the page shown out again: the count has ended, and "of M" is known.
     void Refresh();
 
@@ -22,7 +24,7 @@ protected:
 private:
     double PixelsPerMm() const;
 
-    const ReportPages& m_report;
+    const ReportPages* m_report;
     LaidOutPage m_laid; // the page shown
     int m_page = -1;
     int m_zoom = 100;

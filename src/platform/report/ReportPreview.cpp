@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
+#include <utility>
 
 namespace {
 // The last page the page box takes while the pages are still counted; the box and the page count
@@ -103,13 +104,38 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportPages> report, QWidget*
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, close, &QPushButton::click);
-    if (!m_report->Counted()) {
-        m_countTimer = new QTimer(this);
-        m_countTimer->setInterval(200);
-        connect(m_countTimer, &QTimer::timeout, this, &ReportPreview::CountProgress);
-        m_countTimer->start();
-    }
+    WatchCount();
     UpdateControls();
+}
+
+void ReportPreview::WatchCount()
+{
+    if (m_report->Counted() || m_countTimer)
+        return;
+    m_countTimer = new QTimer(this);
+    m_countTimer->setInterval(200);
+    connect(m_countTimer, &QTimer::timeout, this, &ReportPreview::CountProgress);
+    m_countTimer->start();
+}
+
+void ReportPreview::SetReport(std::shared_ptr<const ReportPages> report)
+{
+    // The report shown until now stays alive until the view has let go of it.
+    const std::shared_ptr<const ReportPages> before = std::exchange(m_report, std::move(report));
+    before->StopCounting();
+    if (m_countTimer) {
+        m_countTimer->stop();
+        delete m_countTimer;
+        m_countTimer = nullptr;
+    }
+    setWindowTitle(QFileInfo(m_report->Frame().fileName).fileName());
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setWindowTitle(windowTitle());
+    m_view->SetReport(*m_report);
+    m_page = 0;
+    WatchCount();
+    UpdateControls();
+    m_scroll->ensureVisible(0, 0);
 }
 
 ReportPreview::~ReportPreview()

@@ -25,6 +25,10 @@ public:
     // A count still running stops with the window.
     ~ReportPreview() override;
 
+    // Refills the preview with a new run's report, from its first page at the zoom chosen; the
+    // count of the report shown before stops.
+    void SetReport(std::shared_ptr<const ReportPages> report);
+
     // Every page as data (laid out at the first call).
     const LaidOutReport& Report() const;
     // The number of pages (waits for the count).
@@ -43,6 +47,8 @@ public:
 private:
     void ExportPdfAsked();
     void ShowLastPage();
+    // Polls the count while it runs in the background.
+    void WatchCount();
     void UpdateControls();
     // Polled while the pages are counted: fills in the page count once it is known.
     void CountProgress();
