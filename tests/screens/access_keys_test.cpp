@@ -37,6 +37,18 @@ protected:
         LogIn();
     }
 
+    // The challan entry opened as its leaf opens it, on a saved challan of today.
+    static frmLoomsChallanEntry* OpenSavedChallan()
+    {
+        CompanyConnection->Execute(
+            QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                           "PartyCode) values (1, '31', ?, 0)"),
+            {QDate::currentDate().toString(Qt::ISODate)});
+        auto* form = static_cast<frmLoomsChallanEntry*>(OpenAsAUserDoes("frmLoomsChallanEntry"));
+        if (form)
+            Settle(form);
+        return form;
+    }
     static QString ActiveMenu()
     {
         QAction* active = mdimain::Get().menuBar()->activeAction();
@@ -48,13 +60,8 @@ protected:
 // "&Masters" menu stays shut.
 TEST_F(AccessKeys, AltMPressesTheChallansMakeBill)
 {
-    CompanyConnection->Execute(
-        QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
-                       "values (1, '31', ?, 0)"),
-        {QDate::currentDate().toString(Qt::ISODate)});
-    auto* form = static_cast<frmLoomsChallanEntry*>(OpenAsAUserDoes("frmLoomsChallanEntry"));
+    frmLoomsChallanEntry* form = OpenSavedChallan();
     ASSERT_NE(form, nullptr);
-    Settle(form);
     ASSERT_TRUE(form->cmdMakeBill->isEnabled());
     Focus(*form, QStringLiteral("txtRemarks"));
     boxes->Answer(vbOK);
@@ -135,13 +142,8 @@ TEST_F(AccessKeys, EscapeAndAltCCloseTheReportPreview)
 // Print", passes the grid and comes round to where it started.
 TEST_F(AccessKeys, TheChallansTabWalkReachesBothClearAndChlPrintAndComesRound)
 {
-    CompanyConnection->Execute(
-        QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
-                       "values (1, '31', ?, 0)"),
-        {QDate::currentDate().toString(Qt::ISODate)});
-    auto* form = static_cast<frmLoomsChallanEntry*>(OpenAsAUserDoes("frmLoomsChallanEntry"));
+    frmLoomsChallanEntry* form = OpenSavedChallan();
     ASSERT_NE(form, nullptr);
-    Settle(form);
     Focus(*form, QStringLiteral("txtChallanNo"));
     QStringList walk;
     for (int i = 0; i < 200; ++i) {
