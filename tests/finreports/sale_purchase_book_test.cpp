@@ -192,7 +192,7 @@ TEST_F(SalePurchaseBook, TheNamedProfilePrintsItsOwnSaleBookFile)
     ASSERT_NE(form.CrystalReport1().LastReport(), nullptr)
         << boxes->Prompts().join('|').toStdString();
     EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith(
-        "/accsalepurchasebookpartyyespiecesyesoskivel.rpt"));
+        "/accsalepurchasebookprofile.rpt"));
 }
 
 TEST_F(SalePurchaseBook, PickedBooksAndPartiesSelectExactlyThePickedSet)

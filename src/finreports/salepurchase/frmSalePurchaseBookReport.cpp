@@ -353,8 +353,7 @@ QString frmSalePurchaseBookReport::ReportFile()
                        vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Report")) == vbYes)
                 return file(77);
             if (ProfileType == QLatin1String("Oskivel Petrochemicals"))
-                return QStringLiteral(
-                    "\\RPTFILES\\accsalepurchasebookpartyyespiecesyesoskivel.rpt");
+                return QStringLiteral("\\RPTFILES\\accsalepurchasebookprofile.rpt");
         }
         return file(75);
     }
