@@ -3,12 +3,16 @@
 // Escape and "&Close", the menu bar's first menu of a letter, and the Tab walk of the challan.
 #include "MainWindowFixture.h"
 
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "masters/frmItemMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "shell/company/frmcompanysetting.h"
+#include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
@@ -18,6 +22,7 @@
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -45,6 +50,32 @@ protected:
                            "PartyCode) values (1, '31', ?, 0)"),
             {QDate::currentDate().toString(Qt::ISODate)});
         auto* form = static_cast<frmLoomsChallanEntry*>(OpenAsAUserDoes("frmLoomsChallanEntry"));
+        if (form)
+            Settle(form);
+        return form;
+    }
+    // The sale form opened as its leaf opens it, over one saved credit bill of the year's first
+    // day to a party of its own.
+    static Form* OpenSaleFormOverASavedBill()
+    {
+        CompanyConnection->Execute(
+            QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                           "(101, 'RAMA TEXTILES', 6500)"));
+        SaleBill bill;
+        bill.Date = YearStartDate;
+        bill.BVno = QStringLiteral("A-1");
+        bill.AccCode = 101;
+        bill.BookCode = 2;
+        SaleLine line;
+        line.ItemCode = 1;
+        line.Quantity = 10;
+        line.Rate = 100;
+        line.Amount = 1000;
+        bill.Lines = {line};
+        RecomputeSaleBill(bill, SaleSettings::FromCompany());
+        QString message;
+        EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+        Form* form = OpenAsAUserDoes("frmSaleEntry");
         if (form)
             Settle(form);
         return form;
@@ -160,6 +191,79 @@ TEST_F(AccessKeys, TheChallansTabWalkReachesBothClearAndChlPrintAndComesRound)
     EXPECT_GE(clear, 0) << shown;
     EXPECT_GT(print, clear) << shown;
     EXPECT_GE(walk.indexOf(QStringLiteral("cmdMakeBill")), 0) << shown;
+}
+
+// "P" is the sale form's "&Print", its "&Party Name" and "&Party Add." ticks and the record
+// frame's "&Previous". On a saved bill Alt+P prints it: the invoice's preview opens and both ticks
+// stay as they were. On a new bill "&Print" is disabled, and Alt+P neither prints nor unticks.
+TEST_F(AccessKeys, AltPOnTheSaleFormPrintsAndLeavesThePartyTicks)
+{
+    Form* form = OpenSaleFormOverASavedBill();
+    ASSERT_NE(form, nullptr);
+    auto& name = Control<QCheckBox>(*form, QStringLiteral("chkPrnName"));
+    auto& address = Control<QCheckBox>(*form, QStringLiteral("chkPrnAdd"));
+    auto& print = Control<QPushButton>(*form, QStringLiteral("cmdInvoice"));
+    ASSERT_TRUE(name.isChecked());
+    ASSERT_TRUE(address.isChecked());
+
+    // The form opens on the saved bill.
+    ASSERT_EQ(Control<QLineEdit>(*form, QStringLiteral("txtBillNo")).text(), QStringLiteral("A-1"));
+    ASSERT_TRUE(print.isEnabled());
+    Focus(*form, QStringLiteral("txtBillNo"));
+    Press(Qt::Key_P, Qt::AltModifier);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    ASSERT_NE(ShownPreview(), nullptr) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(name.isChecked());
+    EXPECT_TRUE(address.isChecked());
+    Press(Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdInvoice"));
+
+    // A new bill ("&New"): nothing to print, and the ticks are not the key's.
+    Press(Qt::Key_N, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_FALSE(print.isEnabled());
+    Focus(*form, QStringLiteral("txtBillNo"));
+    Press(Qt::Key_P, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_TRUE(name.isChecked());
+    EXPECT_TRUE(address.isChecked());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+}
+
+// Company Setting gives "C" to "&Close" and to the three password frames' "&Change Password":
+// Alt+C closes the window from any page, also with the focus in a password frame.
+TEST_F(AccessKeys, AltCClosesCompanySettingFromEveryPage)
+{
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        mdimain::Get().ChooseMenu(QStringLiteral("mnuCompanySetting"));
+        ProcessEvents();
+        ASSERT_TRUE(FindForm(QStringLiteral("frmHelp"))->isLoaded());
+        Focus(FindForm(QStringLiteral("frmHelp"))->get(), QStringLiteral("txt1"));
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        ProcessEvents();
+        ASSERT_TRUE(frmcompanysetting::IsLoaded());
+        frmcompanysetting& form = frmcompanysetting::Get();
+        Settle(&form);
+        auto& tabs = Control<QTabWidget>(form, QStringLiteral("SSTab1"));
+        tabs.setCurrentIndex(page);
+        ProcessEvents();
+        const QString inside = page == 2   ? QStringLiteral("txtPasswordWrite")
+                               : page == 1 ? QStringLiteral("txtPurQtyUnit")
+                                           : QStringLiteral("txtAdd1");
+        Focus(form, inside);
+        Press(Qt::Key_C, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_FALSE(frmcompanysetting::IsLoaded() && frmcompanysetting::Get().isVisible());
+        EXPECT_EQ(boxes->Prompts(), QStringList()) << "no password was checked";
+        EXPECT_EQ(ActiveMenu(), QString());
+    }
 }
 
 } // namespace

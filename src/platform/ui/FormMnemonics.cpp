@@ -56,6 +56,7 @@ struct Target
     int depth = 0;
     int kind = 0; // 0 a push button or a tab, 1 a tick box or an option, 2 a label's buddy
     int order = 0;
+    bool enabled = true;
     std::function<void()> act;
 };
 
@@ -78,13 +79,13 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
     int order = 0;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         ++order;
-        if (!w->isVisible() || !w->isEnabled())
+        if (!w->isVisible())
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (!MarksKey(button->text(), key))
                 continue;
             const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
-            targets.push_back({DepthBelow(w, root), tick ? 1 : 0, order, [button] {
+            targets.push_back({DepthBelow(w, root), tick ? 1 : 0, order, w->isEnabled(), [button] {
                                    QPointer<QAbstractButton> pressed = button;
                                    button->setFocus(Qt::ShortcutFocusReason);
                                    if (pressed)
@@ -93,10 +94,10 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
             for (int i = 0; i < bar->count(); ++i) {
-                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) ||
-                    !MarksKey(bar->tabText(i), key))
+                if (!bar->isTabVisible(i) || !MarksKey(bar->tabText(i), key))
                     continue;
-                targets.push_back({DepthBelow(w, root), 0, order, [bar, tabs, i] {
+                targets.push_back({DepthBelow(w, root), 0, order,
+                                   bar->isEnabled() && bar->isTabEnabled(i), [bar, tabs, i] {
                                        bar->setCurrentIndex(i);
                                        if (tabs && tabs->widget(i))
                                            FocusFirstControlOf(tabs->widget(i));
@@ -104,10 +105,9 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             QWidget* buddy = label->buddy();
-            if (!buddy || !buddy->isVisible() || !buddy->isEnabled() ||
-                !MarksKey(label->text(), key))
+            if (!buddy || !buddy->isVisible() || !MarksKey(label->text(), key))
                 continue;
-            targets.push_back({DepthBelow(w, root), 2, order,
+            targets.push_back({DepthBelow(w, root), 2, order, buddy->isEnabled(),
                                [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); }});
         }
     }
@@ -115,6 +115,8 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
 }
 
 // The window's control for the key, ranked as the header says; none when it has no such control.
+// A disabled control keeps its letter: the key then does nothing, rather than reach a control
+// ranked after it or the menu bar.
 std::function<void()> WindowTarget(QWidget* root, int key)
 {
     std::vector<Target> targets = TargetsOf(root, key);
@@ -124,6 +126,8 @@ std::function<void()> WindowTarget(QWidget* root, int key)
         std::min_element(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
             return std::tie(a.depth, a.kind, a.order) < std::tie(b.depth, b.kind, b.order);
         });
+    if (!first->enabled)
+        return [] {};
     return first->act;
 }
 

@@ -5,8 +5,10 @@
 // tab control is selected and the focus goes to its first control; a label's buddy takes the
 // focus. Where one window gives a letter to several controls, the one nearest the window wins (the
 // window's own buttons before those inside its frames and tabs), and at one depth a button before
-// a tick box or an option, then the earlier control. Keys the window has no control for open the
-// main window's first visible, enabled menu of that letter, in the menu bar's order.
+// a tick box or an option, then the earlier control. A disabled control keeps its letter: the key
+// does nothing then (a new sale bill's disabled "&Print" does not hand Alt+P to "&Party Name").
+// Keys the window has no control for open the main window's first visible, enabled menu of that
+// letter, in the menu bar's order.
 #pragma once
 
 // Installs the rule for the whole program; later calls do nothing.
