@@ -133,9 +133,17 @@ TEST_F(AccessKeys, AltOOpensTheSaleFormsTaxTabWithTheFocusInIt)
     EXPECT_TRUE(tabs.currentWidget()->isAncestorOf(focus)) << FocusedName().toStdString();
 }
 
-// The menu bar gives "A" to "&Analysis" and "&About": the first of them opens.
+// The menu bar gives "A" to "&Analysis" and "&About": the first of them opens, from the main
+// window as login leaves it and from a form.
 TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
 {
+    Activate(mdimain::Get());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    Press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(ActiveMenu(), QStringLiteral("&Analysis")) << FocusedName().toStdString();
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    ProcessEvents();
     Form* form = OpenAsAUserDoes("frmNarrationMaster");
     ASSERT_NE(form, nullptr);
     Settle(form);
