@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
@@ -86,6 +89,44 @@ Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
     Form& form = FindForm(name)->get();
     form.Show();
     return &form;
+}
+
+Form* MainWindowFixture::OpenSaleOverASavedBill()
+{
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                       "(101, 'RAMA TEXTILES', 6500)"));
+    SaleBill bill;
+    bill.Date = YearStartDate;
+    bill.BVno = QStringLiteral("A-1");
+    bill.AccCode = 101;
+    bill.BookCode = 2;
+    SaleLine line;
+    line.ItemCode = 1;
+    line.Quantity = 10;
+    line.Rate = 100;
+    line.Amount = 1000;
+    bill.Lines = {line};
+    RecomputeSaleBill(bill, SaleSettings::FromCompany());
+    QString message;
+    EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+    Form* form = OpenAsAUserDoes("frmSaleEntry");
+    if (form)
+        Settle(form);
+    return form;
+}
+
+QStringList MainWindowFixture::WindowsOver(const Form* form)
+{
+    QStringList over;
+    const QList<QMdiSubWindow*> stack = FormHost::MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    const QMdiSubWindow* own = form->SubWindow();
+    for (qsizetype i = stack.size() - 1; i >= 0 && stack[i] != own; --i) {
+        const QMdiSubWindow* sub = stack[i];
+        if (sub->isVisible() && sub->geometry().intersects(own->geometry()))
+            over << (sub->widget() ? sub->widget()->objectName() : sub->objectName());
+    }
+    return over;
 }
 
 QStringList MainWindowFixture::FormsToWalk()

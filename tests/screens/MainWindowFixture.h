@@ -28,6 +28,13 @@ protected:
     // Opens the form the way its first menu leaf does, or shows it as its opener does.
     static Form* OpenAsAUserDoes(const QString& name);
 
+    // The sale form opened as its leaf opens it, over one saved credit bill "A-1" of the year's
+    // first day to a party of its own, which it shows.
+    static Form* OpenSaleOverASavedBill();
+
+    // The child windows shown over the form's window where they overlap it, top first.
+    static QStringList WindowsOver(const Form* form);
+
     // Every form of the directory that a logged-in user can open on its own.
     static QStringList FormsToWalk();
 

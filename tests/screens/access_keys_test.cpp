@@ -3,8 +3,6 @@
 // Escape and "&Close", the menu bar's first menu of a letter, and the Tab walk of the challan.
 #include "MainWindowFixture.h"
 
-#include "bills/sale/SaleAmounts.h"
-#include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "masters/frmItemMaster.h"
 #include "platform/db/Connection.h"
@@ -12,7 +10,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "shell/company/frmcompanysetting.h"
-#include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
@@ -23,6 +20,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,32 +49,6 @@ protected:
                            "PartyCode) values (1, '31', ?, 0)"),
             {QDate::currentDate().toString(Qt::ISODate)});
         auto* form = static_cast<frmLoomsChallanEntry*>(OpenAsAUserDoes("frmLoomsChallanEntry"));
-        if (form)
-            Settle(form);
-        return form;
-    }
-    // The sale form opened as its leaf opens it, over one saved credit bill of the year's first
-    // day to a party of its own.
-    static Form* OpenSaleFormOverASavedBill()
-    {
-        CompanyConnection->Execute(
-            QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
-                           "(101, 'RAMA TEXTILES', 6500)"));
-        SaleBill bill;
-        bill.Date = YearStartDate;
-        bill.BVno = QStringLiteral("A-1");
-        bill.AccCode = 101;
-        bill.BookCode = 2;
-        SaleLine line;
-        line.ItemCode = 1;
-        line.Quantity = 10;
-        line.Rate = 100;
-        line.Amount = 1000;
-        bill.Lines = {line};
-        RecomputeSaleBill(bill, SaleSettings::FromCompany());
-        QString message;
-        EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
-        Form* form = OpenAsAUserDoes("frmSaleEntry");
         if (form)
             Settle(form);
         return form;
@@ -206,7 +179,7 @@ TEST_F(AccessKeys, TheChallansTabWalkReachesBothClearAndChlPrintAndComesRound)
 // stay as they were. On a new bill "&Print" is disabled, and Alt+P neither prints nor unticks.
 TEST_F(AccessKeys, AltPOnTheSaleFormPrintsAndLeavesThePartyTicks)
 {
-    Form* form = OpenSaleFormOverASavedBill();
+    Form* form = OpenSaleOverASavedBill();
     ASSERT_NE(form, nullptr);
     auto& name = Control<QCheckBox>(*form, QStringLiteral("chkPrnName"));
     auto& address = Control<QCheckBox>(*form, QStringLiteral("chkPrnAdd"));
@@ -272,6 +245,34 @@ TEST_F(AccessKeys, AltCClosesCompanySettingFromEveryPage)
         EXPECT_EQ(boxes->Prompts(), QStringList()) << "no password was checked";
         EXPECT_EQ(ActiveMenu(), QString());
     }
+}
+
+// The challan's three "&Clear" buttons (broker, firm, transfer path) each draw their letter
+// underlined, as a twin captioned without the letter does not; Alt+C is the broker's, which the
+// challan names first, and leaves the firm and the path as they are.
+TEST_F(AccessKeys, TheChallansClearButtonsShowTheirLetterAndAltCClearsTheBroker)
+{
+    frmLoomsChallanEntry* form = OpenSavedChallan();
+    ASSERT_NE(form, nullptr);
+    for (QPushButton* clear :
+         {form->cmdClearAgent, form->cmdClearFirm, form->cmdClearTransferPath}) {
+        SCOPED_TRACE(clear->objectName().toStdString());
+        EXPECT_EQ(QKeySequence::mnemonic(clear->text()), QKeySequence(Qt::ALT | Qt::Key_C));
+        QPushButton twin(QString(clear->text()).remove(QLatin1Char('&')), clear->parentWidget());
+        twin.setGeometry(clear->geometry());
+        twin.setAutoDefault(clear->autoDefault());
+        twin.show();
+        EXPECT_NE(clear->grab().toImage(), twin.grab().toImage()) << "no letter drawn";
+    }
+    form->txtBrokerName->setText(QStringLiteral("GOPAL BROKER"));
+    form->txtFirmName->setText(QStringLiteral("SHREE FIRM"));
+    form->txtTransferToAnotherCmpPath->setText(QStringLiteral("OTHER"));
+    Focus(*form, QStringLiteral("txtRemarks"));
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(form->txtBrokerName->text(), QString());
+    EXPECT_EQ(form->txtFirmName->text(), QStringLiteral("SHREE FIRM"));
+    EXPECT_EQ(form->txtTransferToAnotherCmpPath->text(), QStringLiteral("OTHER"));
+    EXPECT_EQ(ActiveMenu(), QString());
 }
 
 } // namespace
