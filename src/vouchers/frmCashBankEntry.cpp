@@ -174,6 +174,8 @@ void frmCashBankEntry::BuildControls()
     txtVBNo = Named<QLineEdit>(this, QStringLiteral("txtVBNo"));
     txtDiscr = Named<QPlainTextEdit>(this, QStringLiteral("txtDiscr"));
     txtDiscr->setFixedHeight(54);
+    // Several lines of remarks, but Tab moves on as from every other box: a tab is no remark.
+    txtDiscr->setTabChangesFocus(true);
     cmdNarration = PickButton(this, QStringLiteral("cmdNarration"));
 
     fraOutStanding = Named<QGroupBox>(this, QStringLiteral("fraOutStanding"));

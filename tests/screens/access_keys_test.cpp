@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -273,6 +274,24 @@ TEST_F(AccessKeys, TheChallansClearButtonsShowTheirLetterAndAltCClearsTheBroker)
     EXPECT_EQ(form->txtFirmName->text(), QStringLiteral("SHREE FIRM"));
     EXPECT_EQ(form->txtTransferToAnotherCmpPath->text(), QStringLiteral("OTHER"));
     EXPECT_EQ(ActiveMenu(), QString());
+}
+
+// The cash receipt's remarks box holds several lines, but Tab moves on from it as from every
+// other box and types nothing into it; Shift+Tab comes back.
+TEST_F(AccessKeys, TabMovesOnFromTheCashReceiptsRemarks)
+{
+    Form* form = OpenAsAUserDoes("frmCashBankEntry");
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    ASSERT_EQ(form->windowTitle(), QStringLiteral("Cash Receipt Entry"));
+    Focus(*form, QStringLiteral("txtDiscr"));
+    TypeKeys(QStringLiteral("PAID"));
+    Press(Qt::Key_Tab);
+    EXPECT_NE(FocusedName(), QStringLiteral("txtDiscr"));
+    EXPECT_EQ(Control<QPlainTextEdit>(*form, QStringLiteral("txtDiscr")).toPlainText(),
+              QStringLiteral("PAID"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtDiscr"));
 }
 
 } // namespace
