@@ -49,3 +49,27 @@ TEST(ReportRenderer, ATextALittleTooWideIsCondensedNotCut)
     EXPECT_EQ(CutCells(frame, page, 96 / 25.4),
               QStringList{QStringLiteral("cell \"JbWk Taka Recd JbWk Taka Recd\" 24.0 mm")});
 }
+
+// The monthly outstanding's month captions are a leader of 19 dots and the month, right-aligned
+// in 16 mm: on the preview at 100 % the leader gives up dots and the month shows whole, in the
+// column's own type. A caption whose month alone is too wide is still cut.
+TEST(ReportRenderer, ACaptionsDotLeaderShortensBeforeItsNameIsCut)
+{
+    LaidOutReport frame;
+    frame.fontFamily = QStringLiteral("DejaVu Sans");
+    frame.fontSize = 7;
+    LaidOutPage page;
+    LaidOutLine line;
+    line.kind = ReportLineKind::ColumnCaptions;
+    line.fontSize = 7;
+    line.height = 4;
+    const QString month = QStringLiteral("...................Prior Apr26");
+    const QString tooLong = QStringLiteral("...................Prior April 2026 and before");
+    line.cells = {{month, 0, 16, ReportAlign::Right},
+                  {tooLong, 16, 16, ReportAlign::Right},
+                  {month, 32, 16, ReportAlign::Left}};
+    page.lines = {line};
+    EXPECT_EQ(CutCells(frame, page, 96 / 25.4),
+              QStringList({QStringLiteral("caption \"%1\" 16.0 mm").arg(tooLong),
+                           QStringLiteral("caption \"%1\" 16.0 mm").arg(month)}));
+}

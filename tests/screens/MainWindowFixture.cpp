@@ -91,7 +91,7 @@ Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
     return &form;
 }
 
-Form* MainWindowFixture::OpenSaleOverASavedBill()
+void MainWindowFixture::SaveASaleBill()
 {
     CompanyConnection->Execute(
         QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
@@ -110,6 +110,11 @@ Form* MainWindowFixture::OpenSaleOverASavedBill()
     RecomputeSaleBill(bill, SaleSettings::FromCompany());
     QString message;
     EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+}
+
+Form* MainWindowFixture::OpenSaleOverASavedBill()
+{
+    SaveASaleBill();
     Form* form = OpenAsAUserDoes("frmSaleEntry");
     if (form)
         Settle(form);

@@ -28,8 +28,10 @@ protected:
     // Opens the form the way its first menu leaf does, or shows it as its opener does.
     static Form* OpenAsAUserDoes(const QString& name);
 
-    // The sale form opened as its leaf opens it, over one saved credit bill "A-1" of the year's
-    // first day to a party of its own, which it shows.
+    // One credit bill "A-1" of the year's first day, 1000.00 to the party RAMA TEXTILES (101),
+    // saved as the sale form saves it.
+    static void SaveASaleBill();
+    // The sale form opened as its leaf opens it over that bill, which it shows.
     static Form* OpenSaleOverASavedBill();
 
     // The child windows shown over the form's window where they overlap it, top first.

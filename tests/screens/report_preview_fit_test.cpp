@@ -1,7 +1,8 @@
 // Every report form of the directory, its report run by "&Reports" in a main window of 1024 x 768
-// over a new weaving company (a report of no rows still shows its headings): the preview's window
-// stays inside the main window, its page scrolls inside it, and no heading or cell of the first
-// page is cut to an ellipsis.
+// over a new weaving company with one sale bill (a report of no rows still shows its headings;
+// those that refuse a company without entries show the bill): the preview's window stays inside
+// the main window, its page scrolls inside it, and no heading or cell of the first page is cut to
+// an ellipsis.
 #include "MainWindowFixture.h"
 
 #include "platform/report/ReportPages.h"
@@ -10,10 +11,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -30,6 +33,24 @@ protected:
         MainWindowFixture::SetUp();
         InstallReportFiles(Home());
         LogIn();
+        // A bill, so that the reports that refuse an empty company (the monthly outstanding, the
+        // sale book) show theirs.
+        SaveASaleBill();
+    }
+
+    // What a user does on a form before its report will run: the profit and loss statement
+    // wants the partners' shares to make 100 %.
+    static void Prepare(const QString& name, Form& form)
+    {
+        if (name != QLatin1String("frmProfitAndLossReport"))
+            return;
+        LookupCallback::Find("ProfitLoss")
+            ->Pick(form, LookupPick{{QStringLiteral("RAMA TEXTILES"), QStringLiteral("101")},
+                                    {},
+                                    QStringLiteral("101")});
+        Control<QLineEdit>(form, QStringLiteral("txtSharePer")).clear();
+        Type(form, QStringLiteral("txtSharePer"), QStringLiteral("100"));
+        Click(form, QStringLiteral("cmdAcceptShare"));
     }
 
     static void ClosePreviews()
@@ -81,7 +102,7 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
             return BoxAnswer{vbOK, box.defaultText, false};
         return BoxAnswer{BoxResults(box.buttons).first, {}, false};
     });
-    int previews = 0;
+    QStringList previewed;
     QStringList faults;
     for (const QString& name : FormsToWalk()) {
         SCOPED_TRACE(name.toStdString());
@@ -91,11 +112,12 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
         Settle(form);
         auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
         if (run && run->isVisible() && run->isEnabled()) {
+            Prepare(name, *form);
             QTest::mouseClick(run, Qt::LeftButton);
             for (int i = 0; i < 3; ++i)
                 ProcessEvents();
             if (ReportPreview* preview = ShownPreview()) {
-                ++previews;
+                previewed << name;
                 for (const QString& fault : PreviewFaults(*preview))
                     faults << name + QStringLiteral(" (") + preview->windowTitle() +
                                   QStringLiteral("): ") + fault;
@@ -107,7 +129,11 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
         ProcessEvents();
     }
     SetBoxHandler(strict);
-    EXPECT_GT(previews, 10);
+    EXPECT_GT(previewed.size(), 10);
+    for (const char* refusesAnEmptyCompany :
+         {"frmOutStandingDueMonthlyReports", "frmProfitAndLossReport", "frmDataEntryReports"})
+        EXPECT_TRUE(previewed.contains(QLatin1String(refusesAnEmptyCompany)))
+            << refusesAnEmptyCompany;
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
 }
 

@@ -137,7 +137,22 @@ struct FittedPart
 {
     QString text;
     int stretch = 100;
+    bool cut = false; // shortened with an ellipsis
 };
+
+// A right-aligned column caption padded on the left with a leader of dots ("......VAT") gives
+// up dots of its leader before anything else, so that its name stands whole in the column's own
+// type: the text as wide as the width allows, down to no dots at all.
+QString WithoutSpareLeader(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    qsizetype dots = 0;
+    while (dots < text.size() && text[dots] == u'.')
+        ++dots;
+    qsizetype from = 0;
+    while (from < dots && metrics.horizontalAdvance(text.mid(from)) > width)
+        ++from;
+    return text.mid(from);
+}
 
 FittedPart FitPart(const QString& text, const LaidOutLine& line, ReportAlign align,
                    const QFont& font, const QFontMetricsF& metrics, double width)
@@ -145,19 +160,28 @@ FittedPart FitPart(const QString& text, const LaidOutLine& line, ReportAlign ali
     // Measuring shapes the text; most cells are short enough to skip it.
     if (text.size() * metrics.maxWidth() <= width)
         return {text, 100};
-    const double advance = metrics.horizontalAdvance(text);
+    double advance = metrics.horizontalAdvance(text);
     if (advance <= width)
         return {text, 100};
+    QString shown = text;
+    if (line.kind == ReportLineKind::ColumnCaptions && align == ReportAlign::Right &&
+        text.startsWith(u'.')) {
+        shown = WithoutSpareLeader(text, metrics, width);
+        advance = metrics.horizontalAdvance(shown);
+        if (advance <= width)
+            return {shown, 100};
+    }
     QFont narrow(font);
     int stretch = std::max(kNarrowestStretch, int(100.0 * width / advance));
     for (; stretch >= kNarrowestStretch; stretch -= 2) {
         narrow.setStretch(stretch);
-        if (QFontMetricsF(narrow).horizontalAdvance(text) <= width)
-            return {text, stretch};
+        if (QFontMetricsF(narrow).horizontalAdvance(shown) <= width)
+            return {shown, stretch};
     }
     narrow.setStretch(kNarrowestStretch);
-    return {FittedCellText(text, line.kind, align, QFontMetricsF(narrow), width),
-            kNarrowestStretch};
+    QString fitted = FittedCellText(shown, line.kind, align, QFontMetricsF(narrow), width);
+    const bool cut = fitted != shown;
+    return {std::move(fitted), kNarrowestStretch, cut};
 }
 
 // Each line of a cell with where it is drawn.
@@ -196,7 +220,7 @@ QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double
     ForEachCellPart(frame, page, pixelsPerMm,
                     [&](const LaidOutLine& line, const LaidOutCell& cell, const QFont&,
                         const QString& text, const QRectF&, const FittedPart& fitted) {
-                        if (fitted.text == text)
+                        if (!fitted.cut)
                             return;
                         cut << QStringLiteral("%1 \"%2\" %3 mm")
                                    .arg(line.kind == ReportLineKind::ColumnCaptions

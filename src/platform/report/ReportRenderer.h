@@ -14,7 +14,8 @@ QString FittedCellText(const QString& text, ReportLineKind kind, ReportAlign ali
                        const QFontMetricsF& metrics, double width);
 
 // The cells of a page the painter cannot show whole at pixelsPerMm even condensed, as
-// "caption \"Cleared\" 14 mm": what a reader sees cut on the preview.
+// "caption \"Cleared\" 14 mm": what a reader sees cut on the preview. A right-aligned caption
+// that only gives up dots of its leader ("......VAT" drawn "...VAT") shows whole.
 QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm);
 
 // Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
