@@ -6,6 +6,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
@@ -91,6 +92,7 @@ frmCashBankEntry::frmCashBankEntry()
     Record().Options().NotSavedQuestion =
         QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?");
     Record().cmd(RecordEntryForm::cmdReports)->setText(QStringLiteral("&Print Slip"));
+    TakesItsLetterFirst(*Record().cmd(RecordEntryForm::cmdReports));
     for (int i = RecordEntryForm::cmdNew; i <= RecordEntryForm::cmdSearch; ++i)
         Record().cmd(i)->setAutoDefault(true);
     Record().cmdExit()->setAutoDefault(true);

@@ -11,15 +11,18 @@
 #include "shell/company/modStartUp.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/CompanySession.h"
 #include "support/FormDriver.h"
+#include "vouchers/VoucherStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -119,6 +122,27 @@ Form* MainWindowFixture::OpenSaleOverASavedBill()
     if (form)
         Settle(form);
     return form;
+}
+
+void MainWindowFixture::SaveACashReceipt()
+{
+    Voucher receipt;
+    receipt.Type = QStringLiteral("CIR");
+    receipt.Date = YearStartDate;
+    receipt.Rows = {{1, 101, 500, 0, {}, QStringLiteral("ON ACCOUNT"), QStringLiteral("R-1")},
+                    {101, 1, 0, 500, {}, QStringLiteral("ON ACCOUNT"), QStringLiteral("R-1")}};
+    SaveVoucher(*CompanyConnection, receipt);
+}
+
+void MainWindowFixture::ShareTheProfitWithTheParty(Form& form)
+{
+    LookupCallback::Find("ProfitLoss")
+        ->Pick(form, LookupPick{{QStringLiteral("RAMA TEXTILES"), QStringLiteral("101")},
+                                {},
+                                QStringLiteral("101")});
+    Control<QLineEdit>(form, QStringLiteral("txtSharePer")).clear();
+    Type(form, QStringLiteral("txtSharePer"), QStringLiteral("100"));
+    Click(form, QStringLiteral("cmdAcceptShare"));
 }
 
 QStringList MainWindowFixture::WindowsOver(const Form* form)

@@ -34,6 +34,13 @@ protected:
     // The sale form opened as its leaf opens it over that bill, which it shows.
     static Form* OpenSaleOverASavedBill();
 
+    // One cash receipt of 500.00 from that party on the year's first day.
+    static void SaveACashReceipt();
+
+    // On the profit and loss statement: the party picked as the one partner, 100 % typed into
+    // the share box and "Accept Share" pressed, so that its report runs.
+    static void ShareTheProfitWithTheParty(Form& form);
+
     // The child windows shown over the form's window where they overlap it, top first.
     static QStringList WindowsOver(const Form* form);
 

@@ -8,6 +8,8 @@
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
+#include <string>
+
 namespace {
 
 class PreviewReturn : public MainWindowFixture
@@ -51,6 +53,51 @@ TEST_F(PreviewReturn, TheSaleFormIsOnTopAfterItsPreviewCloses)
     ASSERT_EQ(ShownPreview(), nullptr);
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdInvoice"));
     EXPECT_EQ(WindowsOver(form), QStringList());
+}
+
+// The account forms' prints, each pressed by its letter from a control that shows the focus
+// colour (the sale bill's "&Print", the cash receipt's "&Print Slip", which its record frame's
+// "&Previous" does not take, the profit and loss's "&Reports"): the preview closes on Escape, the
+// focus is back on the button that printed, and the colour is on no control but the focused one.
+TEST_F(PreviewReturn, TheFocusColourFollowsTheFocusBackFromAPreview)
+{
+    SaveASaleBill();
+    SaveACashReceipt();
+    struct Case
+    {
+        const char* form;
+        const char* green; // a control that turns green with the focus
+        Qt::Key letter;
+        const char* button;
+    };
+    for (const Case& c : {Case{"frmSaleEntry", "cmdGetPartyName", Qt::Key_P, "cmdInvoice"},
+                          Case{"frmCashBankEntry", "cmdNarration", Qt::Key_P, "cmd(9)"},
+                          Case{"frmProfitAndLossReport", "txtSharePer", Qt::Key_R, "cmdReport"}}) {
+        SCOPED_TRACE(c.form);
+        Form* form = OpenAsAUserDoes(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        Focus(*form, QString::fromLatin1(c.green));
+        if (c.form == std::string("frmProfitAndLossReport"))
+            ShareTheProfitWithTheParty(*form);
+        else
+            Press(Qt::Key_L, Qt::AltModifier); // the saved entry
+        Run();
+        Focus(*form, QString::fromLatin1(c.green));
+        ASSERT_EQ(GreenControls(*form), QStringList(QString::fromLatin1(c.green)));
+        Press(c.letter, Qt::AltModifier);
+        Run();
+        ASSERT_NE(ShownPreview(), nullptr) << boxes->Prompts().join('|').toStdString();
+        Press(Qt::Key_Escape);
+        Run();
+        ASSERT_EQ(ShownPreview(), nullptr);
+        EXPECT_EQ(FocusedName(), QString::fromLatin1(c.button));
+        const QStringList green = GreenControls(*form);
+        EXPECT_TRUE(green.isEmpty() || green == QStringList(FocusedName()))
+            << green.join(' ').toStdString();
+        form->UnloadWithoutAsking();
+        Run();
+    }
 }
 
 } // namespace

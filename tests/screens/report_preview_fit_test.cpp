@@ -11,12 +11,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -36,21 +34,6 @@ protected:
         // A bill, so that the reports that refuse an empty company (the monthly outstanding, the
         // sale book) show theirs.
         SaveASaleBill();
-    }
-
-    // What a user does on a form before its report will run: the profit and loss statement
-    // wants the partners' shares to make 100 %.
-    static void Prepare(const QString& name, Form& form)
-    {
-        if (name != QLatin1String("frmProfitAndLossReport"))
-            return;
-        LookupCallback::Find("ProfitLoss")
-            ->Pick(form, LookupPick{{QStringLiteral("RAMA TEXTILES"), QStringLiteral("101")},
-                                    {},
-                                    QStringLiteral("101")});
-        Control<QLineEdit>(form, QStringLiteral("txtSharePer")).clear();
-        Type(form, QStringLiteral("txtSharePer"), QStringLiteral("100"));
-        Click(form, QStringLiteral("cmdAcceptShare"));
     }
 
     static void ClosePreviews()
@@ -112,7 +95,9 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
         Settle(form);
         auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
         if (run && run->isVisible() && run->isEnabled()) {
-            Prepare(name, *form);
+            // The profit and loss statement wants the partners' shares to make 100 %.
+            if (name == QLatin1String("frmProfitAndLossReport"))
+                ShareTheProfitWithTheParty(*form);
             QTest::mouseClick(run, Qt::LeftButton);
             for (int i = 0; i < 3; ++i)
                 ProcessEvents();

@@ -23,6 +23,8 @@
 
 namespace {
 
+const char* const kLetterFirst = "ruvoTakesItsLetterFirst";
+
 // The window inside the main window that holds the widget (the widget of its sub-window), or
 // none: a dialog or a window of its own has no menu bar to clash with.
 QWidget* EnclosingChildWindow(QWidget* widget)
@@ -53,6 +55,7 @@ bool MarksKey(const QString& caption, int key)
 // What a key can reach in the window: the control, how it ranks, and what the key does to it.
 struct Target
 {
+    int first = 1; // 0 for a control named to take its letter first
     int depth = 0;
     int kind = 0; // 0 a push button or a tab, 1 a tick box or an option, 2 a label's buddy
     int order = 0;
@@ -85,7 +88,8 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             if (!MarksKey(button->text(), key))
                 continue;
             const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
-            targets.push_back({DepthBelow(w, root), tick ? 1 : 0, order, w->isEnabled(), [button] {
+            targets.push_back({w->property(kLetterFirst).toBool() ? 0 : 1, DepthBelow(w, root),
+                               tick ? 1 : 0, order, w->isEnabled(), [button] {
                                    QPointer<QAbstractButton> pressed = button;
                                    button->setFocus(Qt::ShortcutFocusReason);
                                    if (pressed)
@@ -96,7 +100,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i) || !MarksKey(bar->tabText(i), key))
                     continue;
-                targets.push_back({DepthBelow(w, root), 0, order,
+                targets.push_back({1, DepthBelow(w, root), 0, order,
                                    bar->isEnabled() && bar->isTabEnabled(i), [bar, tabs, i] {
                                        bar->setCurrentIndex(i);
                                        if (tabs && tabs->widget(i))
@@ -107,7 +111,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             QWidget* buddy = label->buddy();
             if (!buddy || !buddy->isVisible() || !MarksKey(label->text(), key))
                 continue;
-            targets.push_back({DepthBelow(w, root), 2, order, buddy->isEnabled(),
+            targets.push_back({1, DepthBelow(w, root), 2, order, buddy->isEnabled(),
                                [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); }});
         }
     }
@@ -124,7 +128,8 @@ std::function<void()> WindowTarget(QWidget* root, int key)
         return {};
     const auto first =
         std::min_element(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
-            return std::tie(a.depth, a.kind, a.order) < std::tie(b.depth, b.kind, b.order);
+            return std::tie(a.first, a.depth, a.kind, a.order) <
+                   std::tie(b.first, b.depth, b.kind, b.order);
         });
     if (!first->enabled)
         return [] {};
@@ -193,6 +198,11 @@ protected:
 };
 
 } // namespace
+
+void TakesItsLetterFirst(QWidget& control)
+{
+    control.setProperty(kLetterFirst, true);
+}
 
 void FormMnemonicsBeforeMenus()
 {
