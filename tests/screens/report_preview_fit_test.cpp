@@ -17,6 +17,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -92,7 +93,11 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
         Form* form = OpenAsAUserDoes(name);
         if (!form)
             continue;
+        // A form that closes itself once shown has no "&Reports" left to press.
+        const QPointer<Form> shown = form;
         Settle(form);
+        if (!shown)
+            continue;
         auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
         if (run && run->isVisible() && run->isEnabled()) {
             // The profit and loss statement wants the partners' shares to make 100 %.
