@@ -7,6 +7,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/modStartUp.h"
 #include "shell/globals/Company.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,6 +146,49 @@ void MainWindowFixture::ShareTheProfitWithTheParty(Form& form)
     Control<QLineEdit>(form, QStringLiteral("txtSharePer")).clear();
     Type(form, QStringLiteral("txtSharePer"), QStringLiteral("100"));
     Click(form, QStringLiteral("cmdAcceptShare"));
+}
+
+QStringList MainWindowFixture::RunEveryReport(
+    const std::function<void(const QString& name, ReportPreview& preview)>& shown)
+{
+    const BoxHandler strict = SetBoxHandler([](const ShownBox& box) {
+        if (box.isInput)
+            return BoxAnswer{vbOK, box.defaultText, false};
+        return BoxAnswer{BoxResults(box.buttons).first, {}, false};
+    });
+    QStringList previewed;
+    for (const QString& name : FormsToWalk()) {
+        Form* form = OpenAsAUserDoes(name);
+        if (!form)
+            continue;
+        // A form that closes itself once shown (the text invoice prints what its opener hands
+        // it and goes) has no "&Reports" left to press.
+        const QPointer<Form> open = form;
+        Settle(form);
+        if (!open)
+            continue;
+        auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
+        if (run && run->isVisible() && run->isEnabled()) {
+            if (name == QLatin1String("frmProfitAndLossReport"))
+                ShareTheProfitWithTheParty(*form);
+            Focus(*form, QStringLiteral("cmdReport"));
+            Press(Qt::Key_Space);
+            for (int i = 0; i < 3; ++i)
+                ProcessEvents();
+            if (ReportPreview* preview = ShownPreview()) {
+                previewed << name;
+                shown(name, *preview);
+            }
+            for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
+                if (qobject_cast<ReportPreview*>(sub->widget()))
+                    sub->close();
+        }
+        if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
+            form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+    SetBoxHandler(strict);
+    return previewed;
 }
 
 QStringList MainWindowFixture::WindowsOver(const Form* form)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,13 @@ protected:
     // On the profit and loss statement: the party picked as the one partner, 100 % typed into
     // the share box and "Accept Share" pressed, so that its report runs.
     static void ShareTheProfitWithTheParty(Form& form);
+
+    // Every report form of the directory, opened as a user opens it, its "&Reports" pressed by
+    // the space bar (questions before a report take their first button, input boxes what they
+    // offer; the profit and loss gets its share first); `shown` is called with each preview that
+    // opens, which is closed after it if still open. The names of the forms whose preview opened.
+    static QStringList
+    RunEveryReport(const std::function<void(const QString& name, ReportPreview& preview)>& shown);
 
     // The child windows shown over the form's window where they overlap it, top first.
     static QStringList WindowsOver(const Form* form);

@@ -4,14 +4,11 @@
 
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/MsgBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QPushButton>
 #include <string>
 
 namespace {
@@ -109,49 +106,18 @@ TEST_F(PreviewReturn, TheFocusColourFollowsTheFocusBackFromAPreview)
 TEST_F(PreviewReturn, EveryReportFormsPreviewGivesTheFocusBackToReports)
 {
     SaveASaleBill();
-    const BoxHandler strict = SetBoxHandler([](const ShownBox& box) {
-        if (box.isInput)
-            return BoxAnswer{vbOK, box.defaultText, false};
-        return BoxAnswer{BoxResults(box.buttons).first, {}, false};
-    });
-    QStringList previewed;
     QStringList faults;
-    for (const QString& name : FormsToWalk()) {
-        Form* form = OpenAsAUserDoes(name);
-        if (!form)
-            continue;
-        // A form that closes itself once shown (the text invoice prints what its opener hands
-        // it and goes) has no "&Reports" left to press.
-        const QPointer<Form> shown = form;
-        Settle(form);
-        if (!shown)
-            continue;
-        auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
-        if (run && run->isVisible() && run->isEnabled()) {
-            if (name == QLatin1String("frmProfitAndLossReport"))
-                ShareTheProfitWithTheParty(*form);
-            Focus(*form, QStringLiteral("cmdReport"));
-            Press(Qt::Key_Space);
-            Run();
-            if (ShownPreview()) {
-                previewed << name;
-                Press(Qt::Key_Escape);
-                Run();
-                QWidget* focus = QApplication::focusWidget();
-                if (ShownPreview())
-                    faults << name + QStringLiteral(": the preview stays open");
-                else if (focus != run)
-                    faults << name + QStringLiteral(": the focus is on ") +
-                                  (focus ? focus->window()->windowTitle() + QLatin1Char(' ') +
-                                               focus->objectName()
-                                         : QStringLiteral("nothing"));
-            }
-        }
-        if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
-            form->UnloadWithoutAsking();
+    const QStringList previewed = RunEveryReport([&](const QString& name, ReportPreview&) {
+        Press(Qt::Key_Escape);
         Run();
-    }
-    SetBoxHandler(strict);
+        const QWidget* focus = QApplication::focusWidget();
+        if (ShownPreview())
+            faults << name + QStringLiteral(": the preview stays open");
+        else if (!focus || focus->objectName() != QLatin1String("cmdReport") ||
+                 !FindForm(name)->get().isAncestorOf(focus))
+            faults << name + QStringLiteral(": the focus is on ") +
+                          (focus ? focus->objectName() : QStringLiteral("nothing"));
+    });
     EXPECT_GT(previewed.size(), 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
 }

@@ -8,19 +8,12 @@
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRenderer.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
-#include "platform/ui/MsgBox.h"
-#include "shell/mainwindow/FormDirectory.h"
-#include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QTest>
 
 namespace {
 
@@ -35,14 +28,6 @@ protected:
         // A bill, so that the reports that refuse an empty company (the monthly outstanding, the
         // sale book) show theirs.
         SaveASaleBill();
-    }
-
-    static void ClosePreviews()
-    {
-        for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
-            if (qobject_cast<ReportPreview*>(sub->widget()))
-                sub->close();
-        ProcessEvents();
     }
 };
 
@@ -79,46 +64,12 @@ QStringList PreviewFaults(ReportPreview& preview)
 
 TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingCut)
 {
-    // A form's question before its report ("Summary Report?") takes its first button, an input
-    // box what it offers: each form runs the report it runs by default.
-    const BoxHandler strict = SetBoxHandler([](const ShownBox& box) {
-        if (box.isInput)
-            return BoxAnswer{vbOK, box.defaultText, false};
-        return BoxAnswer{BoxResults(box.buttons).first, {}, false};
-    });
-    QStringList previewed;
     QStringList faults;
-    for (const QString& name : FormsToWalk()) {
-        SCOPED_TRACE(name.toStdString());
-        Form* form = OpenAsAUserDoes(name);
-        if (!form)
-            continue;
-        // A form that closes itself once shown has no "&Reports" left to press.
-        const QPointer<Form> shown = form;
-        Settle(form);
-        if (!shown)
-            continue;
-        auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
-        if (run && run->isVisible() && run->isEnabled()) {
-            // The profit and loss statement wants the partners' shares to make 100 %.
-            if (name == QLatin1String("frmProfitAndLossReport"))
-                ShareTheProfitWithTheParty(*form);
-            QTest::mouseClick(run, Qt::LeftButton);
-            for (int i = 0; i < 3; ++i)
-                ProcessEvents();
-            if (ReportPreview* preview = ShownPreview()) {
-                previewed << name;
-                for (const QString& fault : PreviewFaults(*preview))
-                    faults << name + QStringLiteral(" (") + preview->windowTitle() +
-                                  QStringLiteral("): ") + fault;
-            }
-            ClosePreviews();
-        }
-        if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
-            form->UnloadWithoutAsking();
-        ProcessEvents();
-    }
-    SetBoxHandler(strict);
+    const QStringList previewed = RunEveryReport([&](const QString& name, ReportPreview& preview) {
+        for (const QString& fault : PreviewFaults(preview))
+            faults << name + QStringLiteral(" (") + preview.windowTitle() + QStringLiteral("): ") +
+                          fault;
+    });
     EXPECT_GT(previewed.size(), 10);
     for (const char* refusesAnEmptyCompany :
          {"frmOutStandingDueMonthlyReports", "frmProfitAndLossReport", "frmDataEntryReports"})
