@@ -11,6 +11,7 @@
 #include "platform/ui/FormHost.h"
 #include "shell/company/frmcompanysetting.h"
 #include "shell/globals/Connections.h"
+#include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "shell/mainwindow/mdimain.h"
@@ -215,6 +216,31 @@ TEST_F(AccessKeys, AltPOnTheSaleFormPrintsAndLeavesThePartyTicks)
     EXPECT_TRUE(name.isChecked());
     EXPECT_TRUE(address.isChecked());
     EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+}
+
+// The record frame gives "S" to "&Save" and "&Search", of which a stored bill enables only
+// Search and a new bill only Save: Alt+S searches on the stored bill (it asks for the bill
+// number) and saves on the new one (here refused: the new bill has no party).
+TEST_F(AccessKeys, AltSGoesToTheRecordButtonThatIsEnabled)
+{
+    Form* form = OpenSaleOverASavedBill();
+    ASSERT_NE(form, nullptr);
+    Focus(*form, QStringLiteral("txtBillNo"));
+    boxes->CancelInput();
+    Press(Qt::Key_S, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Enter Bill Number :")});
+
+    Focus(*form, QStringLiteral("txtBillNo"));
+    Press(Qt::Key_N, Qt::AltModifier);
+    ProcessEvents();
+    Focus(*form, QStringLiteral("txtBillNo"));
+    boxes->Answer(vbOK);
+    Press(Qt::Key_S, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_EQ(boxes->Prompts().size(), 2);
+    EXPECT_NE(boxes->Prompts().last(), QStringLiteral("Enter Bill Number :"));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical) << boxes->Prompts().last().toStdString();
 }
 
 // Company Setting gives "C" to "&Close" and to the three password frames' "&Change Password":

@@ -6,6 +6,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
@@ -93,6 +94,8 @@ void frmSaleEntry::BuildHeader()
     chkPrnAdd = Named<QCheckBox>(this, QStringLiteral("chkPrnAdd"));
     chkPrnAdd->setText(QStringLiteral("&Party Add."));
     cmdInvoice = BillButton(this, QStringLiteral("cmdInvoice"), QStringLiteral("&Print"));
+    // Alt+P prints; it never unticks the party's name, also while a new bill has nothing to print.
+    TakesItsLetterFirst(*cmdInvoice);
 }
 
 void frmSaleEntry::BuildLineTab()

@@ -82,26 +82,28 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
     int order = 0;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         ++order;
-        if (!w->isVisible())
+        // A control named to take its letter first keeps it while it is disabled.
+        const bool named = w->property(kLetterFirst).toBool();
+        if (!w->isVisible() || (!w->isEnabled() && !named))
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (!MarksKey(button->text(), key))
                 continue;
             const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
-            targets.push_back({w->property(kLetterFirst).toBool() ? 0 : 1, DepthBelow(w, root),
-                               tick ? 1 : 0, order, w->isEnabled(), [button] {
-                                   QPointer<QAbstractButton> pressed = button;
-                                   button->setFocus(Qt::ShortcutFocusReason);
-                                   if (pressed)
-                                       pressed->click();
-                               }});
+            targets.push_back(
+                {named ? 0 : 1, DepthBelow(w, root), tick ? 1 : 0, order, w->isEnabled(), [button] {
+                     QPointer<QAbstractButton> pressed = button;
+                     button->setFocus(Qt::ShortcutFocusReason);
+                     if (pressed)
+                         pressed->click();
+                 }});
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
             for (int i = 0; i < bar->count(); ++i) {
-                if (!bar->isTabVisible(i) || !MarksKey(bar->tabText(i), key))
+                if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) ||
+                    !MarksKey(bar->tabText(i), key))
                     continue;
-                targets.push_back({1, DepthBelow(w, root), 0, order,
-                                   bar->isEnabled() && bar->isTabEnabled(i), [bar, tabs, i] {
+                targets.push_back({1, DepthBelow(w, root), 0, order, true, [bar, tabs, i] {
                                        bar->setCurrentIndex(i);
                                        if (tabs && tabs->widget(i))
                                            FocusFirstControlOf(tabs->widget(i));
@@ -109,9 +111,10 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             QWidget* buddy = label->buddy();
-            if (!buddy || !buddy->isVisible() || !MarksKey(label->text(), key))
+            if (!buddy || !buddy->isVisible() || !buddy->isEnabled() ||
+                !MarksKey(label->text(), key))
                 continue;
-            targets.push_back({1, DepthBelow(w, root), 2, order, buddy->isEnabled(),
+            targets.push_back({1, DepthBelow(w, root), 2, order, true,
                                [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); }});
         }
     }
@@ -119,8 +122,8 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
 }
 
 // The window's control for the key, ranked as the header says; none when it has no such control.
-// A disabled control keeps its letter: the key then does nothing, rather than reach a control
-// ranked after it or the menu bar.
+// A disabled control named for its letter keeps it: the key then does nothing, rather than reach
+// a control ranked after it or the menu bar.
 std::function<void()> WindowTarget(QWidget* root, int key)
 {
     std::vector<Target> targets = TargetsOf(root, key);
