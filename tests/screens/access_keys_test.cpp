@@ -21,9 +21,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -111,6 +113,45 @@ TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
     Focus(*form, QStringLiteral("txtName"));
     Press(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(ActiveMenu(), QStringLiteral("&Analysis"));
+}
+
+// A menu opened by its letter whose first item is a submenu keeps that submenu shut: the arrows
+// walk the menu's own items ("&Transactions" starts with "&Cash Entry", "&Analysis" with the
+// outstanding reports), so Up reaches the last item and Down the second.
+TEST_F(AccessKeys, TheArrowsWalkAMenuOpenedByItsLetterNotItsFirstSubmenu)
+{
+    Form* form = OpenAsAUserDoes("frmNarrationMaster");
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    const struct
+    {
+        Qt::Key letter;
+        Qt::Key arrow;
+        const char* menu;
+        const char* reached;
+    } cases[] = {
+        {Qt::Key_T, Qt::Key_Down, "&Transactions", "Cheque Entry"},
+        {Qt::Key_A, Qt::Key_Up, "&Analysis", "Company Setting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        Activate(*form);
+        Focus(*form, QStringLiteral("txtName"));
+        Press(c.letter, Qt::AltModifier);
+        for (int i = 0; i < 3; ++i)
+            ProcessEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromLatin1(c.menu)) << "no submenu opened by itself";
+        QTest::keyClick(menu, c.arrow);
+        ProcessEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), QString::fromLatin1(c.reached));
+        while (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        ProcessEvents();
+    }
 }
 
 // A report's preview closes on Escape and on Alt+C ("&Close"), not the "&Companys" menu.
