@@ -9,6 +9,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
@@ -18,6 +19,7 @@
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -177,6 +179,45 @@ TEST_F(AccessKeys, EscapeAndAltCCloseTheReportPreview)
         EXPECT_EQ(ShownPreview(), nullptr);
         EXPECT_EQ(ActiveMenu(), QString());
     }
+}
+
+// "&Chl Print" asks "Small Format?" on screen first; the window manager gives the main window its
+// activation back only after the preview is up. Closing the preview gives the focus back to
+// "&Chl Print" in the challan, not to the shortcut pad.
+TEST_F(AccessKeys, ClosingTheChallansPreviewAfterItsQuestionGivesTheFocusBackToChlPrint)
+{
+    frmLoomsChallanEntry* form = OpenSavedChallan();
+    ASSERT_NE(form, nullptr);
+    Activate(*form);
+    Focus(*form, QStringLiteral("cmdChallanPrint"));
+
+    const BoxHandler script = SetBoxHandler({}); // the question itself, on screen
+    QStringList asked;
+    {
+        DialogScript dialogs;
+        dialogs.Act([&asked, &script](QDialog& box) {
+            asked << box.windowTitle();
+            Activate(box); // the box takes the activation, as on a desktop
+            ProcessEvents();
+            // No: the normal format (the challan has no taka for the small one).
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Tab);
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+            SetBoxHandler(script);
+        });
+        Press(Qt::Key_Space);
+    }
+    EXPECT_EQ(asked, QStringList{"Challan Printing"});
+    ReportPreview* preview = ShownPreview();
+    ASSERT_NE(preview, nullptr) << boxes->Prompts().join('|').toStdString();
+    Activate(mdimain::Get()); // the window manager catches up
+    ProcessEvents();
+
+    QTest::keyClick(preview, Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdChallanPrint"));
+    EXPECT_EQ(FormHost::MdiArea()->activeSubWindow(), form->SubWindow());
 }
 
 // Tab from the challan number walks the header, reaches the broker's "&Clear" before "&Chl
