@@ -237,16 +237,13 @@ void CheckGridRows(const QWidget* w, const QString& name, QStringList& faults)
         faults << QStringLiteral("%1 shows %2 lines at once").arg(name).arg(shown);
 }
 
-// Every title of a grid shows whole in its column: the title row wraps at blanks, so each word fits
-// the column's width and the wrapped lines its height.
+// Every title of a grid shows whole in its column: it wraps at blanks, each word fits the column's
+// width and the wrapped lines its height.
 void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
 {
     const auto* grid = qobject_cast<const FlexGrid*>(w);
     if (!grid)
         return;
-    const QFontMetrics metrics(grid->font());
-    const int margin =
-        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
         if (grid->isRowHidden(r))
             continue;
@@ -254,13 +251,7 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             const QString title = grid->TextMatrix(r, c).trimmed();
             if (title.isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
                 continue;
-            const int room = grid->columnWidth(c) - margin;
-            bool fits = true;
-            for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+"))))
-                fits = fits && metrics.horizontalAdvance(word) <= room;
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
-                                                       Qt::TextWordWrap, title);
-            if (!fits || wrapped.height() > grid->rowHeight(r))
+            if (!grid->TitleFits(title, grid->columnWidth(c), grid->rowHeight(r)))
                 faults << QStringLiteral("%1 shows its title \"%2\" in %3 x %4 px")
                               .arg(name, title)
                               .arg(grid->columnWidth(c))

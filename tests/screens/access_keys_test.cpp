@@ -9,6 +9,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/company/frmcompanysetting.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -21,15 +22,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -127,6 +131,45 @@ TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
     EXPECT_EQ(ActiveMenu(), QStringLiteral("&Analysis"));
 }
 
+// A menu opened by its letter whose first item is a submenu keeps that submenu shut: the arrows
+// walk the menu's own items ("&Transactions" starts with "&Cash Entry", "&Analysis" with the
+// outstanding reports), so Up reaches the last item and Down the second.
+TEST_F(AccessKeys, TheArrowsWalkAMenuOpenedByItsLetterNotItsFirstSubmenu)
+{
+    Form* form = OpenAsAUserDoes("frmNarrationMaster");
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    const struct
+    {
+        Qt::Key letter;
+        Qt::Key arrow;
+        const char* menu;
+        const char* reached;
+    } cases[] = {
+        {Qt::Key_T, Qt::Key_Down, "&Transactions", "Cheque Entry"},
+        {Qt::Key_A, Qt::Key_Up, "&Analysis", "Company Setting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        Activate(*form);
+        Focus(*form, QStringLiteral("txtName"));
+        Press(c.letter, Qt::AltModifier);
+        for (int i = 0; i < 3; ++i)
+            ProcessEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->title(), QString::fromLatin1(c.menu)) << "no submenu opened by itself";
+        QTest::keyClick(menu, c.arrow);
+        ProcessEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), QString::fromLatin1(c.reached));
+        while (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        ProcessEvents();
+    }
+}
+
 // A report's preview closes on Escape and on Alt+C ("&Close"), not the "&Companys" menu.
 TEST_F(AccessKeys, EscapeAndAltCCloseTheReportPreview)
 {
@@ -150,6 +193,45 @@ TEST_F(AccessKeys, EscapeAndAltCCloseTheReportPreview)
         EXPECT_EQ(ShownPreview(), nullptr);
         EXPECT_EQ(ActiveMenu(), QString());
     }
+}
+
+// "&Chl Print" asks "Small Format?" on screen first; the window manager gives the main window its
+// activation back only after the preview is up. Closing the preview gives the focus back to
+// "&Chl Print" in the challan, not to the shortcut pad.
+TEST_F(AccessKeys, ClosingTheChallansPreviewAfterItsQuestionGivesTheFocusBackToChlPrint)
+{
+    frmLoomsChallanEntry* form = OpenSavedChallan();
+    ASSERT_NE(form, nullptr);
+    Activate(*form);
+    Focus(*form, QStringLiteral("cmdChallanPrint"));
+
+    const BoxHandler script = SetBoxHandler({}); // the question itself, on screen
+    QStringList asked;
+    {
+        DialogScript dialogs;
+        dialogs.Act([&asked, &script](QDialog& box) {
+            asked << box.windowTitle();
+            Activate(box); // the box takes the activation, as on a desktop
+            ProcessEvents();
+            // No: the normal format (the challan has no taka for the small one).
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Tab);
+            QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+            SetBoxHandler(script);
+        });
+        Press(Qt::Key_Space);
+    }
+    EXPECT_EQ(asked, QStringList{"Challan Printing"});
+    ReportPreview* preview = ShownPreview();
+    ASSERT_NE(preview, nullptr) << boxes->Prompts().join('|').toStdString();
+    Activate(mdimain::Get()); // the window manager catches up
+    ProcessEvents();
+
+    QTest::keyClick(preview, Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdChallanPrint"));
+    EXPECT_EQ(FormHost::MdiArea()->activeSubWindow(), form->SubWindow());
 }
 
 // Tab from the challan number walks the header, reaches the broker's "&Clear" before "&Chl

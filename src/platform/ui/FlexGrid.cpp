@@ -170,6 +170,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     fixedColumns_ = MakeOverlay();
     fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     corner_ = MakeOverlay();
+    // The title rows wrap a title at its blanks when it is wider than its column.
+    titles_->setWordWrap(true);
+    corner_->setWordWrap(true);
     viewport()->stackUnder(titles_);
     titles_->stackUnder(fixedColumns_);
     fixedColumns_->stackUnder(corner_);
@@ -725,20 +728,49 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
         WidenToTitles(col);
 }
 
-// A column is never narrower than the longest word of its titles: the title row wraps at blanks,
-// and a word wider than its column would show cut ("Gr", "P.Ta").
+bool FlexGrid::TitleFits(const QString& title, int width, int height) const
+{
+    const QFontMetrics metrics(font());
+    const int line = showGrid() ? 1 : 0;
+    // The item view's text margin on both sides, the grid line and a pixel for a text width that
+    // rounds up.
+    const int room = width -
+                     2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) -
+                     line - 1;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    int lines = 0;
+    for (const QString& part : title.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString& word : part.split(blanks, Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > room)
+                return false;
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                ++lines;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        ++lines;
+    }
+    return lines * metrics.height() <= height - line;
+}
+
+// A column is as wide as its titles need to show whole: a title row of one line takes each title
+// on one line, a higher one lets a title wrap at its blanks ("Sr No", "Takas" and "Pootha" showed
+// cut).
 void FlexGrid::WidenToTitles(int col)
 {
     if (isColumnHidden(col) || col >= columnCount())
         return;
-    const QFontMetrics metrics(font());
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    int needed = 0;
+    int needed = columnWidth(col);
     for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
-        const QString title = TextMatrix(r, col);
-        static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        for (const QString& word : title.split(blanks, Qt::SkipEmptyParts))
-            needed = std::max(needed, metrics.horizontalAdvance(word) + margin);
+        const QString title = TextMatrix(r, col).trimmed();
+        if (isRowHidden(r) || title.isEmpty())
+            continue;
+        while (!TitleFits(title, needed, rowHeight(r)) && needed < 2000)
+            ++needed;
     }
     if (needed > columnWidth(col)) {
         setColumnWidth(col, needed);
@@ -786,6 +818,9 @@ void FlexGrid::SetRowHeight(int row, int twips)
     setRowHidden(row, twips == 0);
     if (twips > 0)
         setRowHeight(row, ToPixels(std::max(twips, rowHeightMin_)));
+    if (row < fixedRows_)
+        for (int c = 0; c < columnCount(); ++c)
+            WidenToTitles(c);
     UpdateTitles();
 }
 

@@ -117,6 +117,11 @@ public:
     int rowCount() const { return Rows(); }
     int columnCount() const { return Cols(); }
 
+    // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
+    // at its own line breaks, no word is wider than the cell's room for text (the item view's
+    // margins and the grid line taken off) and the lines, each a font line high, fit its height.
+    bool TitleFits(const QString& title, int width, int height) const;
+
 signals:
     void RowColChanged();
 

@@ -145,6 +145,23 @@ private:
     bool heldAtClose_ = false;
 };
 
+// The control that has the focus now. While no window is active (a message box has just closed
+// and the window manager has not yet given the main window its activation back) it is the control
+// that the current child window of window's area keeps for when it is active again.
+QWidget* CurrentControl(const QWidget* window)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    if (QApplication::activeWindow())
+        return nullptr;
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(window);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    QMdiSubWindow* current = area ? area->currentSubWindow() : nullptr;
+    if (!current || current == window || !current->widget())
+        return nullptr;
+    return current->widget()->focusWidget();
+}
+
 } // namespace
 
 void NoteFocusOpener(QWidget* window)
@@ -154,7 +171,7 @@ void NoteFocusOpener(QWidget* window)
         std::remove_if(noted.begin(), noted.end(),
                        [window](const Noted& n) { return !n.window || n.window == window; }),
         noted.end());
-    QWidget* opener = QApplication::focusWidget();
+    QWidget* opener = CurrentControl(window);
     if (!opener || Inside(opener, window))
         return;
     Openers openers{opener};

@@ -153,15 +153,14 @@ std::function<void()> MenuTarget(QWidget* focus, int key)
             MarksKey(action->text(), key))
             return [bar, action] {
                 // Opened from the keyboard: its first item is the current one, as Alt+letter
-                // opens a menu elsewhere, so that Enter or the arrows act at once.
+                // opens a menu elsewhere, so that Enter or the arrows act at once. The item is
+                // made current as the Down arrow makes it, which leaves a submenu shut (making
+                // it current by setActiveAction would open it and take the arrows into it).
                 bar->setActiveAction(action);
-                if (QMenu* menu = action->menu()) {
-                    for (QAction* item : menu->actions()) {
-                        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
-                            menu->setActiveAction(item);
-                            break;
-                        }
-                    }
+                QMenu* menu = action->menu();
+                if (menu && menu->isVisible() && !menu->activeAction()) {
+                    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                    QCoreApplication::sendEvent(menu, &down);
                 }
             };
     }
