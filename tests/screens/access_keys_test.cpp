@@ -19,11 +19,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -111,6 +113,30 @@ TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
     Focus(*form, QStringLiteral("txtName"));
     Press(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(ActiveMenu(), QStringLiteral("&Analysis"));
+}
+
+// Alt+T opens "&Transactions", whose first item ("&Cash Entry") has a sub-menu: that stays shut,
+// so the next letter, A, is the menu's own "&Attendance Entry" and opens the attendance grid.
+TEST_F(AccessKeys, AMenuOpenedByItsLetterTakesTheNextLetterForItsOwnItem)
+{
+    Form* form = OpenAsAUserDoes("frmNarrationMaster");
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    Focus(*form, QStringLiteral("txtName"));
+    Press(Qt::Key_T, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_EQ(ActiveMenu(), QStringLiteral("&Transactions"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Transactions"));
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("&Cash Entry"));
+    QTest::keyClick(menu, Qt::Key_A);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Form& attendance = FindForm(QStringLiteral("frmAttenEntryNew"))->get();
+    EXPECT_TRUE(attendance.isVisible());
 }
 
 // A report's preview closes on Escape and on Alt+C ("&Close"), not the "&Companys" menu.

@@ -141,15 +141,15 @@ std::function<void()> MenuTarget(QWidget* focus, int key)
             MarksKey(action->text(), key))
             return [bar, action] {
                 // Opened from the keyboard: its first item is the current one, as Alt+letter
-                // opens a menu elsewhere, so that Enter or the arrows act at once.
+                // opens a menu elsewhere, so that Enter or the arrows act at once. It is made
+                // current as the Down key makes it, which leaves a sub-menu shut: made current
+                // any other way, a first item with a sub-menu opens it and the letters typed
+                // next go there, not to this menu's items.
                 bar->setActiveAction(action);
-                if (QMenu* menu = action->menu()) {
-                    for (QAction* item : menu->actions()) {
-                        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
-                            menu->setActiveAction(item);
-                            break;
-                        }
-                    }
+                QMenu* menu = action->menu();
+                if (menu && menu->isVisible() && !menu->activeAction()) {
+                    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &down);
                 }
             };
     }
