@@ -170,6 +170,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     fixedColumns_ = MakeOverlay();
     fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     corner_ = MakeOverlay();
+    // The title rows break a title at its blanks (a column is as wide as its longest word, and
+    // a two-line title row holds "Emp. Type" as "Emp." over "Type"); the cells stay one line.
+    titles_->setWordWrap(true);
+    corner_->setWordWrap(true);
     viewport()->stackUnder(titles_);
     titles_->stackUnder(fixedColumns_);
     fixedColumns_->stackUnder(corner_);
