@@ -161,4 +161,23 @@ TEST(MessageBoxTitle, IsNeverCut)
     EXPECT_GE(titleRoom, textWidth + 100);
 }
 
+// So is an input box ("Enter Value :" of the attendance grid, titled "Attendance Entry").
+TEST(InputBoxTitle, IsNeverCut)
+{
+    const BoxHandler noScript = SetBoxHandler({});
+    int titleRoom = 0;
+    int textWidth = 0;
+    const ModalHandler old = SetModalHandler([&](QDialog& dialog) {
+        dialog.adjustSize();
+        titleRoom = dialog.width();
+        textWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+        dialog.reject();
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("Enter Value :"), QStringLiteral("Attendance Entry")),
+              QString());
+    SetModalHandler(old);
+    SetBoxHandler(noScript);
+    EXPECT_GE(titleRoom, textWidth + 100);
+}
+
 } // namespace
