@@ -246,8 +246,11 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
     if (!grid)
         return;
     const QFontMetrics metrics(grid->font());
+    // The text of a cell has the style's margin on both sides, and the cell gives its last pixel
+    // to the grid line.
     const int margin =
-        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+        (grid->showGrid() ? 1 : 0);
     // The views the grid draws its title rows with, over its cells: a title of two lines shows
     // whole only where they break a text at its blanks (a view that does not elides it).
     bool titlesWrap = true;

@@ -730,13 +730,15 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
 }
 
 // A column is never narrower than the longest word of its titles: the title row wraps at blanks,
-// and a word wider than its column would show cut ("Gr", "P.Ta").
+// and a word wider than its column would show cut ("Gr", "P.Ta"). The text has the style's margin
+// on both sides, and the cell gives its last pixel to the grid line ("Code" showed "Co...").
 void FlexGrid::WidenToTitles(int col)
 {
     if (isColumnHidden(col) || col >= columnCount())
         return;
     const QFontMetrics metrics(font());
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                       (showGrid() ? 1 : 0);
     int needed = 0;
     for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
         const QString title = TextMatrix(r, col);
