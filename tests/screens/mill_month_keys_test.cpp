@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "shell/globals/Connections.h"
 #include "support/FormDriver.h"
@@ -62,6 +63,23 @@ TEST_F(MillMonthByKeys, TheUparListForEditingFillsTheMainWindow)
         << window->width() << "x" << window->height();
     EXPECT_GE(window->width(), area.width() - 40);
     EXPECT_GE(window->height(), area.height() - 60);
+}
+
+// Tab leaves a date box for the next control, as Shift+Tab does for the one before (the picker
+// stepped through its day, month and year first, three presses a box); coming back, the day
+// takes the digits typed.
+TEST_F(MillMonthByKeys, TabMovesFromOneDateBoxToTheNext)
+{
+    Form* report = OpenAsAUserDoes(QStringLiteral("frmEmployeeUparReport"));
+    ASSERT_NE(report, nullptr);
+    Settle(report);
+    Focus(*report, QStringLiteral("dtFrom"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtTo"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedName(), QStringLiteral("dtFrom"));
+    TypeKeys(QStringLiteral("05"));
+    EXPECT_EQ(Control<DTPicker>(*report, QStringLiteral("dtFrom")).date().day(), 5);
 }
 
 // "Summary Report?" answered, the window manager hands the main window its activation back only
