@@ -51,6 +51,15 @@ protected:
             Settle(form);
         return form;
     }
+    // A key pressed in the name box of a master opened from its menu.
+    static void PressInAMaster(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        Form* form = OpenAsAUserDoes("frmNarrationMaster");
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        Focus(*form, QStringLiteral("txtName"));
+        Press(key, modifiers);
+    }
     static QString ActiveMenu()
     {
         QAction* active = mdimain::Get().menuBar()->activeAction();
@@ -107,11 +116,7 @@ TEST_F(AccessKeys, AltOOpensTheSaleFormsTaxTabWithTheFocusInIt)
 // The menu bar gives "A" to "&Analysis" and "&About": the first of them opens.
 TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
 {
-    Form* form = OpenAsAUserDoes("frmNarrationMaster");
-    ASSERT_NE(form, nullptr);
-    Settle(form);
-    Focus(*form, QStringLiteral("txtName"));
-    Press(Qt::Key_A, Qt::AltModifier);
+    PressInAMaster(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(ActiveMenu(), QStringLiteral("&Analysis"));
 }
 
@@ -119,11 +124,7 @@ TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
 // so the next letter, A, is the menu's own "&Attendance Entry" and opens the attendance grid.
 TEST_F(AccessKeys, AMenuOpenedByItsLetterTakesTheNextLetterForItsOwnItem)
 {
-    Form* form = OpenAsAUserDoes("frmNarrationMaster");
-    ASSERT_NE(form, nullptr);
-    Settle(form);
-    Focus(*form, QStringLiteral("txtName"));
-    Press(Qt::Key_T, Qt::AltModifier);
+    PressInAMaster(Qt::Key_T, Qt::AltModifier);
     ProcessEvents();
     ASSERT_EQ(ActiveMenu(), QStringLiteral("&Transactions"));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
