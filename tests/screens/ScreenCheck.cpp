@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTableView>
 
 #include <cmath>
 #include <optional>
@@ -244,6 +245,20 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
     const auto* grid = qobject_cast<const FlexGrid*>(w);
     if (!grid)
         return;
+    const QFontMetrics metrics(grid->font());
+    // The text of a cell has the style's margin on both sides, and the cell gives its last pixel
+    // to the grid line.
+    const int margin =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+        (grid->showGrid() ? 1 : 0);
+    // The views the grid draws its title rows with, over its cells: a title of two lines shows
+    // whole only where they break a text at its blanks (a view that does not elides it).
+    bool titlesWrap = true;
+    for (const QTableView* view :
+         grid->findChildren<const QTableView*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (view->isVisible() && view->y() == grid->viewport()->y())
+            titlesWrap = titlesWrap && view->wordWrap();
+    }
     for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
         if (grid->isRowHidden(r))
             continue;
@@ -251,7 +266,14 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             const QString title = grid->TextMatrix(r, c).trimmed();
             if (title.isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
                 continue;
-            if (!grid->TitleFits(title, grid->columnWidth(c), grid->rowHeight(r)))
+            const int room = grid->columnWidth(c) - margin;
+            bool fits = true;
+            for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+"))))
+                fits = fits && metrics.horizontalAdvance(word) <= room;
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
+                                                       Qt::TextWordWrap, title);
+            const bool oneLine = metrics.horizontalAdvance(title) <= room;
+            if (!fits || wrapped.height() > grid->rowHeight(r) || (!oneLine && !titlesWrap))
                 faults << QStringLiteral("%1 shows its title \"%2\" in %3 x %4 px")
                               .arg(name, title)
                               .arg(grid->columnWidth(c))

@@ -59,6 +59,15 @@ protected:
             Settle(form);
         return form;
     }
+    // A key pressed in the name box of a master opened from its menu.
+    static void PressInAMaster(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        Form* form = OpenAsAUserDoes("frmNarrationMaster");
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        Focus(*form, QStringLiteral("txtName"));
+        Press(key, modifiers);
+    }
     static QString ActiveMenu()
     {
         QAction* active = mdimain::Get().menuBar()->activeAction();
@@ -168,6 +177,26 @@ TEST_F(AccessKeys, TheArrowsWalkAMenuOpenedByItsLetterNotItsFirstSubmenu)
             QApplication::activePopupWidget()->close();
         ProcessEvents();
     }
+}
+
+// Alt+T opens "&Transactions", whose first item ("&Cash Entry") has a sub-menu: that stays shut,
+// so the next letter, A, is the menu's own "&Attendance Entry" and opens the attendance grid.
+TEST_F(AccessKeys, AMenuOpenedByItsLetterTakesTheNextLetterForItsOwnItem)
+{
+    PressInAMaster(Qt::Key_T, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_EQ(ActiveMenu(), QStringLiteral("&Transactions"));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Transactions"));
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("&Cash Entry"));
+    QTest::keyClick(menu, Qt::Key_A);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Form& attendance = FindForm(QStringLiteral("frmAttenEntryNew"))->get();
+    EXPECT_TRUE(attendance.isVisible());
 }
 
 // A report's preview closes on Escape and on Alt+C ("&Close"), not the "&Companys" menu.

@@ -128,6 +128,14 @@ TEST_F(ScreenCheck, FindsEachKindOfUnreadableText)
     EXPECT_TRUE(Faults().contains(QStringLiteral("shows its title \"ReconciledDate\"")))
         << Faults().toStdString();
     form.grdLines->SetColWidth(1, 1500);
+    // A title of two words in a column as wide as its longer word, two lines high: shown whole.
+    form.grdLines->SetTextMatrix(0, 1, QStringLiteral("Emp. Type"));
+    form.grdLines->SetRowHeight(0, 570);
+    form.grdLines->setColumnWidth(1, 10);
+    form.grdLines->SetColWidth(1, form.grdLines->ColWidth(1));
+    ProcessEvents();
+    EXPECT_FALSE(Faults().contains(QStringLiteral("\"Emp. Type\""))) << Faults().toStdString();
+    form.grdLines->SetColWidth(1, 1500);
     form.cmdSave->setEnabled(true);
     form.cmdSave->setText(QStringLiteral("Save"));
     form.cmdSave->setFocusPolicy(Qt::NoFocus);
@@ -148,6 +156,25 @@ TEST(MessageBoxTitle, IsNeverCut)
         dialog.accept();
     });
     MsgBox(QStringLiteral("Ok"), vbYesNo + vbQuestion, QStringLiteral("Update Current Record"));
+    SetModalHandler(old);
+    SetBoxHandler(noScript);
+    EXPECT_GE(titleRoom, textWidth + 100);
+}
+
+// So is an input box ("Enter Value :" of the attendance grid, titled "Attendance Entry").
+TEST(InputBoxTitle, IsNeverCut)
+{
+    const BoxHandler noScript = SetBoxHandler({});
+    int titleRoom = 0;
+    int textWidth = 0;
+    const ModalHandler old = SetModalHandler([&](QDialog& dialog) {
+        dialog.adjustSize();
+        titleRoom = dialog.width();
+        textWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+        dialog.reject();
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("Enter Value :"), QStringLiteral("Attendance Entry")),
+              QString());
     SetModalHandler(old);
     SetBoxHandler(noScript);
     EXPECT_GE(titleRoom, textWidth + 100);

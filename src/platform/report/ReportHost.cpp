@@ -78,8 +78,7 @@ void RaiseReportPreview(ReportPreview* preview, int windowState)
     if (!window->isVisible())
         return;
     // A run started from inside the preview keeps the opener noted when it was first shown.
-    if (!HoldsFocus(window))
-        NoteFocusOpener(window);
+    NoteFocusOpener(window);
     if (window->isMinimized())
         windowState == 2 ? window->showMaximized() : window->showNormal();
     if (sub && sub->mdiArea()) {

@@ -133,17 +133,27 @@ void DTPicker::keyPressEvent(QKeyEvent* event)
     QDateTimeEdit::keyPressEvent(event);
 }
 
-// Whatever brings the focus back (Tab, a form's code, the window's activation after a question),
-// the picker has a section selected, so the digits typed next go into it: Qt's own picker selects
-// one only the first time its window is activated, and otherwise leaves the cursor where it last
-// was, in the month's letters, say, which take no digits. A click places the cursor itself.
+// Whatever brings the focus back (Tab, Shift+Tab, a form's code, the window's activation after a
+// question), the picker has its day selected, so the digits typed next go into it: Qt's own picker
+// selects a section only the first time its window is activated, and otherwise leaves the cursor
+// where it last was, in the month's letters, say, which take no digits. A click places the cursor
+// itself.
 void DTPicker::focusInEvent(QFocusEvent* event)
 {
     QDateTimeEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::MouseFocusReason || lineEdit()->hasSelectedText() || sectionCount() == 0)
+    if (reason == Qt::MouseFocusReason || sectionCount() == 0)
         return;
-    setSelectedSection(sectionAt(reason == Qt::BacktabFocusReason ? sectionCount() - 1 : 0));
+    // Qt selects the year on Shift+Tab; the day is where a date is typed from.
+    if (reason == Qt::BacktabFocusReason || !lineEdit()->hasSelectedText())
+        setSelectedSection(sectionAt(0));
+}
+
+// Tab and Shift+Tab leave the picker for the next or the previous control; the arrow keys move
+// between its day, month and year (Qt's own picker stepped through them on Tab first).
+bool DTPicker::focusNextPrevChild(bool next)
+{
+    return QAbstractSpinBox::focusNextPrevChild(next);
 }
 
 void DTPicker::stepBy(int steps)

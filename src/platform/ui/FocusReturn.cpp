@@ -101,6 +101,25 @@ void GiveTo(const Openers& openers)
     }
 }
 
+// The control that has the focus as a window opens. With none (no window of the program is the
+// active one: a question was just answered and the window manager has not yet given the
+// activation back), the control last focused in the child window used last before this one.
+QWidget* FocusBeforeOpening(QWidget* window)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area)
+        return nullptr;
+    const QList<QMdiSubWindow*> used = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = used.crbegin(); it != used.crend(); ++it) {
+        if (*it != sub && (*it)->isVisible() && (*it)->widget())
+            return (*it)->widget()->focusWidget();
+    }
+    return nullptr;
+}
+
 // Watches a window that is not a form: on its hiding, while it holds the focus, the focus goes
 // back once the hiding is over (Qt moves the focus on only after the hide event).
 class CloseWatch : public QObject
@@ -145,34 +164,21 @@ private:
     bool heldAtClose_ = false;
 };
 
-// The control that has the focus now. While no window is active (a message box has just closed
-// and the window manager has not yet given the main window its activation back) it is the control
-// that the current child window of window's area keeps for when it is active again.
-QWidget* CurrentControl(const QWidget* window)
-{
-    if (QWidget* focus = QApplication::focusWidget())
-        return focus;
-    if (QApplication::activeWindow())
-        return nullptr;
-    const auto* sub = qobject_cast<const QMdiSubWindow*>(window);
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    QMdiSubWindow* current = area ? area->currentSubWindow() : nullptr;
-    if (!current || current == window || !current->widget())
-        return nullptr;
-    return current->widget()->focusWidget();
-}
-
 } // namespace
 
 void NoteFocusOpener(QWidget* window)
 {
+    QWidget* opener = FocusBeforeOpening(window);
+    // Opened again from inside itself (a report run from its own preview): the opener noted
+    // when it was first shown stays.
+    if (Inside(opener, window))
+        return;
     auto& noted = Registry();
     noted.erase(
         std::remove_if(noted.begin(), noted.end(),
                        [window](const Noted& n) { return !n.window || n.window == window; }),
         noted.end());
-    QWidget* opener = CurrentControl(window);
-    if (!opener || Inside(opener, window))
+    if (!opener)
         return;
     Openers openers{opener};
     for (const QPointer<QWidget>& further : OpenersAround(opener))

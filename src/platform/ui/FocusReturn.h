@@ -9,7 +9,8 @@
 class QWidget;
 
 // Notes the control that has the focus now as the opener of window (a form's child window or
-// top-level window). A control inside window itself is no opener.
+// top-level window); with no window active, the control last focused in the child window used
+// last. A control inside window itself is no opener: the one noted before stays.
 void NoteFocusOpener(QWidget* window);
 
 // True when the focus is inside window, or nowhere.

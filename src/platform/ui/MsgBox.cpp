@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -143,5 +144,11 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     dialog.setWindowTitle(box.title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    // As wide as its whole title beside the window's own buttons ("Attendance Entry" showed
+    // as "Attend... Entry" over the narrow box).
+    // The dialog's layout sets its size from its controls, so the room goes to the text box.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(QFontMetrics(dialog.font()).horizontalAdvance(box.title) +
+                              kTitleBarRoom);
+    return ShowModal(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }

@@ -18,8 +18,11 @@
 #include "shell/reporting/ReportForm.h"
 #include "weaving/reports/OnLineLists.h"
 
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,7 +61,6 @@ frmOnLine::frmOnLine()
             }
         })
         .DblClick([this] { PickRow(MSHFlexGrid1->Row()); });
-    SizeToMainWindow();
 }
 
 // 11500 by 6500 twips at least, else the main window's inner size less a margin.
@@ -72,11 +74,16 @@ void frmOnLine::SizeToMainWindow()
         if (main.ScaleHeight() >= 6500)
             height = main.ScaleHeight() - 400;
     }
-    resize(ToPixels(width), ToPixels(height));
+    // The sizes are the window's with its title bar and frame; the form's own (its designed
+    // size, which its layout would otherwise shrink to the grid's hint) is that less them.
+    const QSize frame = SubWindow() ? SubWindow()->sizeHint() - sizeHint() : QSize(0, 0);
+    Resize(width - ToTwips(std::max(frame.width(), 0)),
+           height - ToTwips(std::max(frame.height(), 0)));
 }
 
 void frmOnLine::Form_Load()
 {
+    SizeToMainWindow();
     BuildList();
     FillGrid();
 }

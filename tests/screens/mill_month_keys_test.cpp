@@ -1,0 +1,121 @@
+// The mill's month as a user walks it by keys in the 1024 x 768 main window: the payroll side
+// (upar and its list for editing) and the windows it opens.
+#include "MainWindowFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "shell/globals/Connections.h"
+#include "support/FormDriver.h"
+#include "support/ReportFiles.h"
+#include "shell/mainwindow/mdimain.h"
+#include "weaving/reports/frmOnLine.h"
+
+#include <QApplication>
+
+#include <QDate>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class MillMonthByKeys : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        InstallReportFiles(Home());
+        LogIn();
+    }
+};
+
+// "&Editing Entry" of the upar report lists the vouchers in a window as large as the main
+// window's inner area less its margins, not in a corner too small to show a column whole.
+TEST_F(MillMonthByKeys, TheUparListForEditingFillsTheMainWindow)
+{
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'Weaver')"));
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, "
+                       "OpUpar) values (1, 'RAMESH', 1, 1000)"));
+    for (int srNo = 1; srNo <= 2; ++srNo)
+        CompanyConnection->Execute(
+            QStringLiteral("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, "
+                           "PaidAmt, RecdAmt, Remarks) values (?, ?, 1, 500, 0, '')"),
+            {srNo, QDate::currentDate().toString(Qt::ISODate)});
+    Form* report = OpenAsAUserDoes(QStringLiteral("frmEmployeeUparReport"));
+    ASSERT_NE(report, nullptr);
+    Settle(report);
+    Focus(*report, QStringLiteral("cmdOnline"));
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(frmOnLine::IsLoaded());
+    frmOnLine& list = frmOnLine::Get();
+    Settle(&list);
+    ASSERT_EQ(list.MSHFlexGrid1->Rows(), 3);
+    const QMdiSubWindow* window = list.SubWindow();
+    ASSERT_NE(window, nullptr);
+    const QSize area = window->mdiArea()->viewport()->size();
+    EXPECT_TRUE(QRect(QPoint(), area).contains(window->geometry()))
+        << window->geometry().x() << "," << window->geometry().y() << " "
+        << window->width() << "x" << window->height();
+    EXPECT_GE(window->width(), area.width() - 40);
+    EXPECT_GE(window->height(), area.height() - 60);
+}
+
+// Tab leaves a date box for the next control, as Shift+Tab does for the one before (the picker
+// stepped through its day, month and year first, three presses a box); coming back, the day
+// takes the digits typed.
+TEST_F(MillMonthByKeys, TabMovesFromOneDateBoxToTheNext)
+{
+    Form* report = OpenAsAUserDoes(QStringLiteral("frmEmployeeUparReport"));
+    ASSERT_NE(report, nullptr);
+    Settle(report);
+    Focus(*report, QStringLiteral("dtFrom"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtTo"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedName(), QStringLiteral("dtFrom"));
+    TypeKeys(QStringLiteral("05"));
+    EXPECT_EQ(Control<DTPicker>(*report, QStringLiteral("dtFrom")).date().day(), 5);
+}
+
+// "Summary Report?" answered, the window manager hands the main window its activation back only
+// after the preview has opened, as it does on a screen: closing the preview still puts the focus
+// on the report form's "&Reports", not on the shortcut pad.
+TEST_F(MillMonthByKeys, ThePreviewAfterAQuestionGivesTheFocusBackToReports)
+{
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'Weaver')"));
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, "
+                       "SalaryPerDay, OpUpar) values (1, 'RAMESH', 1, 400, 0)"));
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, ?)"),
+        {QDate::currentDate().toString(Qt::ISODate)});
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, Days, Rate, Amt) "
+                       "values (1, 1, 1, 400, 400)"));
+    Form* report = OpenAsAUserDoes(QStringLiteral("frmAttendanceSalaryReport"));
+    ASSERT_NE(report, nullptr);
+    Settle(report);
+    Focus(*report, QStringLiteral("cmdReport"));
+    boxes->Answer(vbYes, [] { QApplication::setActiveWindow(nullptr); });
+    Press(Qt::Key_Space);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    ASSERT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Summary Report?")});
+    ASSERT_NE(ShownPreview(), nullptr);
+    QApplication::setActiveWindow(&mdimain::Get());
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    Press(Qt::Key_Escape);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdReport"));
+}
+
+} // namespace
