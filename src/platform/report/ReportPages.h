@@ -12,7 +12,16 @@
 #pragma once
 #include "platform/report/ReportLayout.h"
 
+#include <functional>
 #include <memory>
+
+// Brings in the next records of a report whose source is still being written when it runs (a
+// work table filled in slices): writes the next part, adds the rows committed since the last call
+// to the report's records, and returns false once every row is in. Called on the thread that
+// made the report, never while its count runs; it throws ReportError (or another exception) when
+// the rows cannot be written or read. Dropping it lets go of what it holds: a feed that ended early
+// leaves the report short, never complete.
+using ReportRowFeed = std::function<bool()>;
 
 class ReportPages
 {
@@ -45,8 +54,13 @@ public:
     // Waits until the count has reached page `page` or ended.
     void WaitForPage(int page) const;
     // Stops a count running in the background (its window is closed); what needs the pages later
-    // counts the rest.
+    // counts the rest. Records still to come are not taken any more: the count then ends short,
+    // with an error, and the pages counted stay as they are.
     void StopCounting() const;
+    // Records still to come (ReportRowFeed): brings in the next ones and lets the count go on over
+    // them; false once none is to come. Whatever waits for pages not counted yet brings them in
+    // itself, so this only keeps them coming meanwhile (from a timer).
+    bool Feed() const;
 
     class Source
     {
@@ -60,6 +74,7 @@ public:
         virtual LaidOutPage PageSoFar(int page) { return Page(page); }
         virtual void WaitForPage(int) const {}
         virtual void StopCounting() {}
+        virtual bool Feed() { return false; }
     };
 
 private:
