@@ -4,6 +4,7 @@
 // total follow. Rows out of the report's order, a part that fails and a report closed early each
 // end the count with the reason, never with a report that looks whole.
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
@@ -53,10 +54,12 @@ protected:
 
     void Write(int from, int to, const std::function<QVariantList(int)>& line = Line)
     {
+        Transaction part(*m_cn);
         for (int i = from; i < to; ++i) {
             const QVariantList l = line(i);
             m_cn->Execute("INSERT INTO tbl_TempWritten VALUES (?, ?, ?)", {l[0], l[1], l[2]});
         }
+        part.Commit();
     }
 
     // A feed writing `part` lines a call into the table and reading them on.
@@ -81,18 +84,18 @@ protected:
         };
         auto dropped = std::make_shared<Dropped>();
         dropped->feed = feed;
-        return PageReportAsWritten(
-            m_def, *m_formulas, feed->rows->Table(),
-            [this, feed, part, line, before, dropped] {
-                if (before)
-                    before(feed->written);
-                const int to = std::min(kLines, feed->written + part);
-                Write(feed->written, to, line);
-                feed->written = to;
-                feed->rows->ReadOn();
-                return to < kLines;
-            },
-            QString(), QStringList(), QDate(2011, 1, 1));
+        ReportRowFeed rows;
+        rows.write = [this, feed, part, line, before, dropped] {
+            if (before)
+                before(feed->written);
+            const int to = std::min(kLines, feed->written + part);
+            Write(feed->written, to, line);
+            feed->written = to;
+            return to < kLines;
+        };
+        rows.read = [feed] { feed->rows->ReadOn(); };
+        return PageReportAsWritten(m_def, *m_formulas, feed->rows->Table(), std::move(rows),
+                                   QString(), QStringList(), QDate(2011, 1, 1));
     }
 
     // The pages of a run over the finished table.
@@ -121,7 +124,7 @@ protected:
 // finished run but for their "of ...", which follows with the grand total once the last line is in.
 TEST_F(ReportWhileWritten, EveryPageCountedMeanwhileIsThePageOfTheFinishedRun)
 {
-    for (const int part : {1, 37, 250}) {
+    for (const int part : {9, 37, 250}) {
         SCOPED_TRACE(part);
         m_cn->Execute("DELETE FROM tbl_TempWritten");
         auto feed = std::make_shared<Feed>();

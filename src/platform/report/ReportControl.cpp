@@ -35,20 +35,11 @@ struct ReportControl::RowsToCome
             done();
     }
     // Writes the next part; false once nothing is left. A failure is told in the data layer's
-    // words alone.
+    // words alone. A part asked for sooner than kFeedGapMs after the last (by a wait for pages not
+    // written yet) waits out the gap first, the window's events but the user's handled meanwhile
+    // (a repaint, the work-table flag's renewal), so that another PC saving finds the data file
+    // free.
     bool Write()
-    {
-        try {
-            return write();
-        } catch (const DbError& e) {
-            throw ReportError(e.Text());
-        }
-    }
-    // Writes the next part and reads what it wrote. A part asked for sooner than kFeedGapMs after
-    // the last (by a wait for pages not written yet) waits out the gap first, the window's events
-    // but the user's handled meanwhile (a repaint, the work-table flag's renewal), so that another
-    // PC saving finds the data file free.
-    bool More()
     {
         if (last.isValid() && last.elapsed() < kFeedGapMs) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -56,10 +47,13 @@ struct ReportControl::RowsToCome
             if (left > 0)
                 QThread::msleep(static_cast<unsigned long>(left));
         }
-        const bool more = Write();
-        rows->ReadOn();
-        last.start();
-        return more;
+        try {
+            const bool more = write();
+            last.start();
+            return more;
+        } catch (const DbError& e) {
+            throw ReportError(e.Text());
+        }
     }
     QElapsedTimer last; // since the last part was written
 };
@@ -144,9 +138,11 @@ ReportControl::MakePages(std::shared_ptr<RowsToCome> coming) const
                               m_sortFields);
         }
         coming->rows->ReadOn();
-        return PageReportAsWritten(
-            definition, formulas, coming->rows->Table(), [coming] { return coming->More(); },
-            SelectionFormula, m_sortFields);
+        ReportRowFeed feed;
+        feed.write = [coming] { return coming->Write(); };
+        feed.read = [coming] { coming->rows->ReadOn(); };
+        return PageReportAsWritten(definition, formulas, coming->rows->Table(), std::move(feed),
+                                   SelectionFormula, m_sortFields);
     }
     RecordTable records =
         ReadReportSource(Connect, definition, formulas, SelectionFormula, m_sortFields);

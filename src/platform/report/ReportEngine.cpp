@@ -1648,7 +1648,8 @@ private:
     void SelectNewRecords()
     {
         const int count = m_records->Count();
-        m_order.reserve(std::size_t(count));
+        if (m_order.capacity() < std::size_t(count))
+            m_order.reserve(std::max(std::size_t(count), 2 * m_order.capacity()));
         for (int i = m_looked; i < count; ++i) {
             if (m_selection->SelectsAll() || m_selection->Matches(m_records->Row(i)))
                 m_order.push_back(i);
@@ -1660,13 +1661,16 @@ private:
     // Every record still to come, brought in now.
     void TakeWholeFeed()
     {
-        while (m_feed())
-            ;
+        bool more = true;
+        while (more) {
+            more = m_feed.write();
+            m_feed.read();
+        }
         EndFeed();
     }
 
     // The feed is done with: what it holds (the work table's flag among them) goes now.
-    void EndFeed() { ReportRowFeed().swap(m_feed); }
+    void EndFeed() { std::exchange(m_feed, {}); }
 
     void Fail(const ReportError& error)
     {
@@ -1674,20 +1678,21 @@ private:
         m_index.Fail(std::make_exception_ptr(error));
     }
 
-    // Has the next records brought in (on this thread) while the count waits, and lets the count
-    // go on over them; false once none is to come. A feed that fails, or records that would come
-    // before those counted, end the count with the error.
+    // Has the next records written (while the count goes on) and read (while it is stopped), on
+    // this thread, and lets the count go on over them; false once none is to come. A feed that
+    // fails, or records that would come before those counted, end the count with the error.
     bool FeedRecords()
     {
         if (!m_feed)
             return false;
         if (m_inFeed)
             return true; // asked again from the events the feed lets through: it goes on
-        Stop();
         bool more = false;
         try {
             const Feeding feeding(m_inFeed);
-            more = m_feed();
+            more = m_feed.write();
+            Stop();
+            m_feed.read();
             const std::size_t from = m_order.size();
             SelectNewRecords();
             if (!m_keys.empty() && !InSortOrder(*m_records, m_keys, m_order, from)) {
@@ -1766,9 +1771,9 @@ private:
     std::unique_ptr<Conditions> m_conditions;
     std::unique_ptr<RecordSelection> m_selection;
     std::vector<ReportSortField> m_keys;
-    ReportRowFeed m_feed; // records still to come; empty once all are in
+    ReportRowFeed m_feed;  // records still to come; empty once all are in
     bool m_inFeed = false; // the feed is at work (it may let events through meanwhile)
-    int m_looked = 0;     // records of the source looked at by the selection
+    int m_looked = 0;      // records of the source looked at by the selection
 };
 
 void BackgroundCounts::Add(EnginePages* pages)

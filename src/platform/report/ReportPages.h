@@ -16,12 +16,19 @@
 #include <memory>
 
 // Brings in the next records of a report whose source is still being written when it runs (a
-// work table filled in slices): writes the next part, adds the rows committed since the last call
-// to the report's records, and returns false once every row is in. Called on the thread that
-// made the report, never while its count runs; it throws ReportError (or another exception) when
-// the rows cannot be written or read. Dropping it lets go of what it holds: a feed that ended early
-// leaves the report short, never complete.
-using ReportRowFeed = std::function<bool()>;
+// work table filled in slices), on the thread that made the report. `write` writes the next part
+// and returns false once nothing is left; the count goes on meanwhile. `read` then adds the rows
+// committed since its last call to the report's records; the count is stopped while it does.
+// Either throws ReportError (or another exception) when the rows cannot be written or read.
+// Dropping the feed lets go of what it holds: a feed that ended early leaves the report short,
+// never complete.
+struct ReportRowFeed
+{
+    std::function<bool()> write;
+    std::function<void()> read;
+
+    explicit operator bool() const { return bool(write); }
+};
 
 class ReportPages
 {
