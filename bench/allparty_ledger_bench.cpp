@@ -8,8 +8,8 @@
 // (the rest is counted in the background): the time from the click and the peak memory.
 // BM_AllPartyLedgerAsWritten shows the first page as the books form does now, from the first
 // slice while the rest is written: "firstPageMs" from the click to page 1 laid out, then the rest
-// written a slice every 10 ms (the preview's timer) and counted, "lastCountMs" from the click to
-// the page count known.
+// written a slice every 10 ms (the preview's timer) and counted: "writtenMs" from the click to the
+// last line read, "lastCountMs" to the page count known.
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -255,6 +255,7 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
             year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
         while (pages->Feed())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        state.counters["writtenMs"] = double(click.nsecsElapsed()) / 1e6;
         state.counters["pages"] = pages->PageCount();
         state.counters["lastCountMs"] = double(click.nsecsElapsed()) / 1e6;
         peak.Report(state);

@@ -445,6 +445,8 @@ public:
     // meanwhile), and whether the count has reached the last record there is while they are.
     void RecordsToCome(bool more) { m_more = more; }
     bool Starved() const { return m_more && m_next >= int(m_order.size()); }
+    // The first record, by its place in the order, the count has not counted yet.
+    int NextRecord() const { return std::max(m_next, 0); }
 
     // Lets go of the font metrics, on the thread that made them.
     void ReleaseFonts() { m_wrapper.reset(); }
@@ -1444,14 +1446,8 @@ public:
         }
         m_counter->RecordsToCome(bool(m_feed));
         if (counting == Counting::InBackground) {
-            // Long reports with wrapped columns have their cells wrapped ahead on other threads.
-            const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
-            if (helpers > 0 && !m_feed && m_counter->CanWrapAhead() &&
-                m_order.size() > std::size_t(4 * WrapAhead::kChunk)) {
-                m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
-                m_counter->UseWrapAhead(m_ahead.get());
-                m_helperCount = helpers;
-            }
+            if (!m_feed)
+                WrapAheadFrom(0);
             BackgroundCounts::Add(this);
             try {
                 Resume();
@@ -1629,6 +1625,20 @@ private:
         }
     }
 
+    // Long reports with wrapped columns have their cells wrapped ahead of the count on other
+    // threads, from the record at `position` in the order on (where the count stands).
+    void WrapAheadFrom(int position)
+    {
+        const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
+        if (helpers <= 0 || !m_counter->CanWrapAhead() ||
+            m_order.size() <= std::size_t(position + 4 * WrapAhead::kChunk))
+            return;
+        m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
+        m_ahead->next = position / WrapAhead::kChunk + 1;
+        m_counter->UseWrapAhead(m_ahead.get());
+        m_helperCount = helpers;
+    }
+
     // Whether the first pages can be counted before every record is there: nothing on them
     // depends on records after them.
     bool CanCountAsWritten(Counting counting) const
@@ -1713,6 +1723,7 @@ private:
         if (!more) {
             EndFeed();
             m_counter->RecordsToCome(false);
+            WrapAheadFrom(m_counter->NextRecord());
         }
         m_index.Fed();
         Resume();
