@@ -230,6 +230,9 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
     const ReportDefinition book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
     for (auto _ : state) {
         const PeakMemory peak;
+        std::optional<OtherPc> other;
+        if (state.range(1) != 0)
+            other.emplace(year.file);
         QElapsedTimer click;
         click.start();
         TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
@@ -242,6 +245,8 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
         const QStringList sort;
         auto rows = std::make_shared<PackedReportSource>(year.connect, book, f, QString(), &sort);
+        if (fill.LinesAfter() >= 0)
+            rows->SkipRowsUpTo(fill.LinesAfter());
         rows->ReadOn();
         ReportRowFeed feed;
         feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };
@@ -258,6 +263,8 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         state.counters["writtenMs"] = double(click.nsecsElapsed()) / 1e6;
         state.counters["pages"] = pages->PageCount();
         state.counters["lastCountMs"] = double(click.nsecsElapsed()) / 1e6;
+        if (other)
+            other->Report(state);
         peak.Report(state);
         state.counters["lines"] = fill.Written();
     }
@@ -286,10 +293,14 @@ BENCHMARK(BM_AllPartyLedgerFill)
     ->Args({1000000, OneTransaction})
     ->Args({1000000, FirstPage})
     ->Args({1000000, FirstPageAlone});
+// "other" 1: another PC saves meanwhile; the table holds the last run's lines then, which the
+// fill empties first.
 BENCHMARK(BM_AllPartyLedgerAsWritten)
-    ->ArgName("rows")
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgNames({"rows", "other"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -337,8 +337,10 @@ TEST_F(BooksForm, TheLedgerOfEveryPartyShowsItsFirstPagesWhileTheRestIsWritten)
     ProcessEvents();
     EXPECT_EQ(control.Preview(), nullptr);
     EXPECT_EQ(Value(flag), QStringLiteral("NO"));
+    // The last run's lines stay until every new one is written; part of the new ones are in.
     const qlonglong left = Count(lines);
-    EXPECT_LT(left, all);
+    EXPECT_GT(left, all);
+    EXPECT_LT(left, 2 * all);
     QTest::qWait(50);
     EXPECT_EQ(Count(lines), left);
 

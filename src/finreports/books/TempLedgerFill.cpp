@@ -223,13 +223,12 @@ TempLedgerFiller::TempLedgerFiller(Connection& connection, const TempLedgerReque
     : m_connection(connection), m_params(RequestParams(request)), m_from(request.from),
       m_until(request.to.addDays(1)), m_to(request.to)
 {
-    // The last run's lines go at once: emptying the whole table frees its pages without visiting
-    // its rows, a short hold of the file even after a year's ledger.
-    {
-        Transaction empty(connection);
-        connection.Execute(QStringLiteral("DELETE FROM tbl_TempLedger"));
-        empty.Commit();
-    }
+    // The last run's lines stay until this run's are written (after them, by rowid), so that the
+    // first slice comes at once; they go a slice at a time at the end.
+    const QVariant last =
+        connection.Scalar(QStringLiteral("SELECT max(rowid) FROM tbl_TempLedger"));
+    if (!last.isNull())
+        m_lastOld = last.toLongLong();
     const bool picked = request.accounts == TempLedgerRequest::Accounts::Selected ||
                         request.accounts == TempLedgerRequest::Accounts::AllBut;
     if (picked && request.names.isEmpty())
@@ -282,7 +281,7 @@ bool TempLedgerFiller::Step()
         return true;
     }
     if (m_next >= m_accounts.size())
-        return false;
+        return RemoveOldLines();
     if (m_accounts[m_next].second > g_sliceLines) {
         // A long ledger alone, a part at a time.
         m_longCode = m_accounts[m_next++].first;
@@ -302,6 +301,21 @@ bool TempLedgerFiller::Step()
         ++m_next;
     }
     Write(codes, m_from, m_until);
+    return true;
+}
+
+bool TempLedgerFiller::RemoveOldLines()
+{
+    if (m_lastOld < 0)
+        return false;
+    Transaction remove(m_connection);
+    const int removed = m_connection.Execute(
+        QStringLiteral("DELETE FROM tbl_TempLedger WHERE rowid IN (SELECT rowid FROM "
+                       "tbl_TempLedger WHERE rowid <= ? ORDER BY rowid LIMIT ?)"),
+        {m_lastOld, g_sliceLines});
+    remove.Commit();
+    if (removed < g_sliceLines)
+        m_lastOld = -1;
     return true;
 }
 

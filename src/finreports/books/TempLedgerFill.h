@@ -49,10 +49,11 @@ struct TempLedgerRequest
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request);
 
 // The same fill a slice at a time, for a report form that shows its first pages while the rest is
-// written: the table is emptied and the accounts planned when it is made, each Step writes the
-// next slice (committed on its own outside a caller's transaction), Finish the rest with the
-// pauses FillTempLedger makes. The lines come in the order of the accounts' names; a report
-// grouped by the name prints them in that order unless two names compare otherwise without
+// written: the accounts are planned when it is made, each Step writes the next slice (committed on
+// its own outside a caller's transaction), Finish the rest with the pauses FillTempLedger makes.
+// The last run's lines stay before this run's (by rowid) until every new line is written; the
+// last steps remove them, a slice at a time. The lines come in the order of the accounts' names; a
+// report grouped by the name prints them in that order unless two names compare otherwise without
 // regard to case (InReportOrder).
 class TempLedgerFiller : public WorkTableFill
 {
@@ -64,10 +65,13 @@ public:
     void Finish() override;
     bool Found() const override { return m_written > 0; }
     bool InReportOrder() const override { return m_inNameOrder; }
+    qint64 LinesAfter() const override { return m_lastOld; }
     int Written() const { return m_written; }
 
 private:
     int Write(const std::vector<qlonglong>& codes, const QVariant& from, const QVariant& until);
+    // A slice of the last run's lines removed; false when none was left.
+    bool RemoveOldLines();
 
     Connection& m_connection;
     QVariantMap m_params;
@@ -80,6 +84,7 @@ private:
     QVariant m_longFrom;       // and the first day of its next part
     int m_written = 0;
     bool m_inNameOrder = true;
+    qint64 m_lastOld = -1; // the last run's last line (rowid) while its lines remain
 };
 
 // The most lines one slice writes (but for one day of one account); returns the last setting. For

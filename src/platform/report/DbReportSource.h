@@ -92,6 +92,9 @@ public:
     bool Follows() const { return !m_query.slicedSql.isEmpty(); }
     // Reads the rows not read yet; returns how many.
     int ReadOn();
+    // Before the first ReadOn: the rows of a work table at or before this rowid (another run's,
+    // still to be removed) are not read.
+    void SkipRowsUpTo(qint64 rowid) { m_after = rowid; }
     // The rows read so far, and those read on later.
     RecordTable Table() const;
 

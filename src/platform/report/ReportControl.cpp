@@ -27,6 +27,7 @@ struct ReportControl::RowsToCome
 {
     std::function<bool()> write;
     std::function<void()> done;
+    qint64 skipUpTo = -1;
     std::unique_ptr<PackedReportSource> rows;
 
     ~RowsToCome()
@@ -80,10 +81,12 @@ ReportControl::~ReportControl()
     StopRows();
 }
 
-void ReportControl::RowsStillToCome(std::function<bool()> write, std::function<void()> done)
+void ReportControl::RowsStillToCome(std::function<bool()> write, std::function<void()> done,
+                                    qint64 skipUpTo)
 {
     m_write = std::move(write);
     m_written = std::move(done);
+    m_skipUpTo = skipUpTo;
 }
 
 void ReportControl::StopRows()
@@ -137,6 +140,8 @@ ReportControl::MakePages(std::shared_ptr<RowsToCome> coming) const
             return PageReport(definition, formulas, coming->rows->Table(), SelectionFormula,
                               m_sortFields);
         }
+        if (coming->skipUpTo >= 0)
+            coming->rows->SkipRowsUpTo(coming->skipUpTo);
         coming->rows->ReadOn();
         ReportRowFeed feed;
         feed.write = [coming] { return coming->Write(); };
@@ -169,6 +174,7 @@ bool ReportControl::Run()
             coming = std::make_shared<RowsToCome>();
             coming->write = std::exchange(m_write, {});
             coming->done = std::exchange(m_written, {});
+            coming->skipUpTo = std::exchange(m_skipUpTo, -1);
         }
         const bool feeding = bool(coming);
         std::shared_ptr<const ReportPages> report = MakePages(std::move(coming));

@@ -53,10 +53,12 @@ public:
     // has its first lines in): `write` writes and commits the next part and returns false once
     // nothing is left (it throws DbError when it fails); `done` is called once, when the rows are
     // all written and read, when writing or reading them failed, or when the run ended before
-    // (its preview closed, StopRows). The preview then shows the first pages at once and the
-    // rest is written between events, a part every few milliseconds; its page count follows.
-    // The run reads the data file itself then (not through a reader a test installed).
-    void RowsStillToCome(std::function<bool()> write, std::function<void()> done);
+    // (its preview closed, StopRows). Rows at or before rowid `skipUpTo` are an earlier run's,
+    // which the writing removes last (-1: none). The preview then shows the first pages at once
+    // and the rest is written between events, a part every few milliseconds; its page count
+    // follows. The run reads the data file itself then (not through a reader a test installed).
+    void RowsStillToCome(std::function<bool()> write, std::function<void()> done,
+                         qint64 skipUpTo = -1);
     // Ends a run's rows still to come (the form that writes them goes): nothing more is written.
     void StopRows();
 
@@ -82,5 +84,6 @@ private:
     QPointer<ReportPreview> m_preview;
     std::function<bool()> m_write; // the next run's rows still to come
     std::function<void()> m_written;
+    qint64 m_skipUpTo = -1;
     QTimer* m_feeding = nullptr; // brings them in while the preview is shown
 };

@@ -199,12 +199,14 @@ void ReportForm::cmdReport_Click()
             m_filling->fill = std::move(rest);
             ended.later = true;
             const QPointer<ReportForm> self(this);
+            const qint64 skip = m_filling->fill->LinesAfter();
             m_control->RowsStillToCome(
                 [self] { return self && self->m_filling && self->m_filling->fill->Step(); },
                 [self] {
                     if (self)
                         self->m_filling.reset();
-                });
+                },
+                skip);
         }
         if (m_rules.TextPrintChosen() ? PrintText() : RunReport())
             m_rules.RunDone();

@@ -3,6 +3,8 @@
 // is written.
 #pragma once
 
+#include <QtGlobal>
+
 class WorkTableFill
 {
 public:
@@ -16,4 +18,7 @@ public:
     // Whether the lines are written in the order the form's report prints them: its first pages
     // can then be shown while the rest is written.
     virtual bool InReportOrder() const = 0;
+    // The rowid after which this fill's lines stand: lines of an earlier run at or before it stay
+    // in the table until the fill's last steps; -1 when there are none.
+    virtual qint64 LinesAfter() const = 0;
 };
