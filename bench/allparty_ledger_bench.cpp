@@ -6,6 +6,10 @@
 // of its saves took, "otherFailed" how many failed as busy (the busy timeout is ten seconds).
 // "first page" runs on to the first page of 48.rpt counted and laid out, as the preview shows it
 // (the rest is counted in the background): the time from the click and the peak memory.
+// BM_AllPartyLedgerAsWritten shows the first page as the books form does now, from the first
+// slice while the rest is written: "firstPageMs" from the click to page 1 laid out, then the rest
+// written a slice every 10 ms (the preview's timer) and counted: "writtenMs" from the click to the
+// last line read, "lastCountMs" to the page count known.
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -215,6 +219,58 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
                                            : "first page, no other PC");
 }
 
+void BM_AllPartyLedgerAsWritten(benchmark::State& state)
+{
+    Year& year = YearOf(int(state.range(0)));
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
+    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/48.rpt"));
+    if (!rpt.open(QIODevice::ReadOnly))
+        qFatal("48.rpt not found beside the benchmark");
+    const ReportDefinition book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
+    for (auto _ : state) {
+        const PeakMemory peak;
+        std::optional<OtherPc> other;
+        if (state.range(1) != 0)
+            other.emplace(year.file);
+        QElapsedTimer click;
+        click.start();
+        TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
+        TempLedgerFiller fill(*year.cn, AllParties());
+        bool more = true;
+        while (!fill.Found() && (more = fill.Step()))
+            ;
+        ReportFormulaValues f(book);
+        f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+        f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
+        const QStringList sort;
+        auto rows = std::make_shared<PackedReportSource>(year.connect, book, f, QString(), &sort);
+        if (fill.LinesAfter() >= 0)
+            rows->SkipRowsUpTo(fill.LinesAfter());
+        rows->ReadOn();
+        ReportRowFeed feed;
+        feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };
+        feed.read = [rows] { rows->ReadOn(); };
+        const auto pages =
+            PageReportAsWritten(book, f, rows->Table(), std::move(feed), QString(), sort);
+        const LaidOutPage first = pages->PageSoFar(0);
+        benchmark::DoNotOptimize(first.lines.data());
+        state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
+        state.counters["linesThen"] =
+            year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
+        while (pages->Feed())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        state.counters["writtenMs"] = double(click.nsecsElapsed()) / 1e6;
+        state.counters["pages"] = pages->PageCount();
+        state.counters["lastCountMs"] = double(click.nsecsElapsed()) / 1e6;
+        if (other)
+            other->Report(state);
+        peak.Report(state);
+        state.counters["lines"] = fill.Written();
+    }
+    SetReportConnectionFinder(was);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"rows", "way"});
@@ -237,5 +293,15 @@ BENCHMARK(BM_AllPartyLedgerFill)
     ->Args({1000000, OneTransaction})
     ->Args({1000000, FirstPage})
     ->Args({1000000, FirstPageAlone});
+// "other" 1: another PC saves meanwhile; the table holds the last run's lines then, which the
+// fill empties first.
+BENCHMARK(BM_AllPartyLedgerAsWritten)
+    ->ArgNames({"rows", "other"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace allparty_ledger_bench

@@ -10,6 +10,8 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPages.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/data/ConnectStrings.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -272,6 +275,85 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
     EXPECT_EQ(Count(QStringLiteral("select count(distinct TempTableRowNo) from tbl_TempLedger")),
               Count(QStringLiteral("select max(TempTableRowNo) from tbl_TempLedger")));
     EXPECT_GE(report->recordCount, 20);
+}
+
+// The ledger of every party shows its first pages while the rest of its lines are written: each
+// page shown then is the page of the finished run (but for its "of ..."), the page count follows
+// as the lines come in, and the flag is held until the last line is read. Escape on the preview
+// mid-fill stops the fill and gives the flag back; the next run writes and prints every line.
+TEST_F(BooksForm, TheLedgerOfEveryPartyShowsItsFirstPagesWhileTheRestIsWritten)
+{
+    const int slicing = SetTempLedgerSliceLines(4);
+    for (int i = 0; i < 150; ++i) {
+        const double amount = 100 + i;
+        Post("CIR", 10 + i, D(2024, 4, 2).addDays(i * 2),
+             {{1, 101, amount, 0}, {101, 1, 0, amount}}, QStringLiteral("RECEIPT %1").arg(i));
+    }
+    frmDataEntryReports& form = Open("LedgerReport");
+    ASSERT_TRUE(form.optAllParty->isChecked());
+    ReportControl& control = form.Report->CrystalReport1();
+    const QString flag = QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse");
+    const QString lines = QStringLiteral("select count(*) from tbl_TempLedger");
+
+    Click(form, QStringLiteral("cmdReport"));
+    ASSERT_NE(control.Preview(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    const ReportPages* pages = control.LastPages();
+    ASSERT_NE(pages, nullptr);
+    const qlonglong writtenThen = Count(lines);
+    EXPECT_EQ(Value(flag), QStringLiteral("YES"));
+    EXPECT_FALSE(pages->Counted());
+    EXPECT_EQ(control.Preview()->findChild<QLabel*>(QStringLiteral("lblPageCount"))->text(),
+              QStringLiteral("of %1...").arg(pages->PagesCounted()));
+    std::vector<QStringList> shown;
+    for (int p = 0; p < pages->PagesCounted(); ++p) {
+        LaidOutReport page;
+        page.pages.push_back(pages->PageSoFar(p));
+        shown.push_back(page.PageText(0));
+    }
+    ASSERT_FALSE(shown.empty());
+
+    ASSERT_NE(control.LastReport(), nullptr); // waits for every line
+    const LaidOutReport whole = *control.LastReport();
+    const qlonglong all = Count(lines);
+    EXPECT_LT(writtenThen, all);
+    EXPECT_EQ(whole.recordCount, all);
+    EXPECT_EQ(Value(flag), QStringLiteral("NO"));
+    ASSERT_GT(whole.pages.size(), shown.size());
+    const QString of = QStringLiteral("of %1").arg(whole.pages.size());
+    for (std::size_t p = 0; p < shown.size(); ++p) {
+        EXPECT_TRUE(shown[p].join(u'\n').contains(QStringLiteral("of ...")));
+        EXPECT_EQ(shown[p].replaceInStrings(QStringLiteral("of ..."), of), whole.PageText(int(p)))
+            << "page " << p;
+    }
+    const QLabel* count = control.Preview()->findChild<QLabel*>(QStringLiteral("lblPageCount"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count->text() == of; }));
+
+    // A second run closed mid-fill: nothing more is written, and the flag is free.
+    Click(form, QStringLiteral("cmdReport"));
+    ASSERT_NE(control.Preview(), nullptr);
+    EXPECT_EQ(Value(flag), QStringLiteral("YES"));
+    ProcessEvents();
+    Press(Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(control.Preview(), nullptr);
+    EXPECT_EQ(Value(flag), QStringLiteral("NO"));
+    // The last run's lines stay until every new one is written; part of the new ones are in.
+    const qlonglong left = Count(lines);
+    EXPECT_GT(left, all);
+    EXPECT_LT(left, 2 * all);
+    QTest::qWait(50);
+    EXPECT_EQ(Count(lines), left);
+
+    // The next run writes every line again and prints the same pages.
+    const LaidOutReport* again = Run(form);
+    SetTempLedgerSliceLines(slicing);
+    ASSERT_NE(again, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(Count(lines), all);
+    EXPECT_EQ(again->recordCount, all);
+    ASSERT_EQ(again->pages.size(), whole.pages.size());
+    for (int p = 0; p < int(whole.pages.size()); ++p)
+        EXPECT_EQ(again->PageText(p), whole.PageText(p)) << "page " << p;
+    EXPECT_EQ(Value(flag), QStringLiteral("NO"));
 }
 
 // A report on the open company reads through the company's connection (its schema read once),

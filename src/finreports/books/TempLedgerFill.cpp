@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/FieldValue.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -115,7 +116,8 @@ const char* const kPlan = R"sql(
 SELECT a.Code,
        (SELECT count(*) FROM tbl_TrnMan t
         WHERE t.AccCode = a.Code AND t.Date >= :FromDate AND t.Date <= :ToDate
-          AND t.Type <> 'ZZZ')
+          AND t.Type <> 'ZZZ'),
+       a.Name
 FROM tbl_AccountMaster a
 WHERE a.Code > 0 AND (%1)
 ORDER BY a.Name, a.Code
@@ -192,7 +194,6 @@ int WriteSlice(Connection& connection, const QString& sql, const Slice& slice, Q
     Transaction write(connection);
     const int lines = connection.Execute(sql, params);
     write.Commit();
-    BetweenSlices(connection);
     return lines;
 }
 
@@ -218,77 +219,115 @@ QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
     return sql;
 }
 
-bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
+TempLedgerFiller::TempLedgerFiller(Connection& connection, const TempLedgerRequest& request)
+    : m_connection(connection), m_params(RequestParams(request)), m_from(request.from),
+      m_until(request.to.addDays(1)), m_to(request.to)
 {
-    // The last run's lines go a slice at a time too: a year's worth is as long to remove as to
-    // write.
-    while (true) {
-        Transaction empty(connection);
-        const int removed = connection.Execute(
-            QStringLiteral("DELETE FROM tbl_TempLedger WHERE rowid IN (SELECT rowid FROM "
-                           "tbl_TempLedger ORDER BY rowid LIMIT ?)"),
-            {g_sliceLines});
-        empty.Commit();
-        if (removed < g_sliceLines)
-            break;
-        BetweenSlices(connection);
-    }
+    // The last run's lines stay until this run's are written (after them, by rowid), so that the
+    // first slice comes at once; they go a slice at a time at the end.
+    const QVariant last =
+        connection.Scalar(QStringLiteral("SELECT max(rowid) FROM tbl_TempLedger"));
+    if (!last.isNull())
+        m_lastOld = last.toLongLong();
     const bool picked = request.accounts == TempLedgerRequest::Accounts::Selected ||
                         request.accounts == TempLedgerRequest::Accounts::AllBut;
     if (picked && request.names.isEmpty())
-        return false;
-    QVariantMap params = RequestParams(request);
-    const QString condition = AccountCondition(request, params);
-    const QString sql = QString::fromLatin1(kFill).arg(condition, CodePlaceholders());
+        return;
+    const QString condition = AccountCondition(request, m_params);
+    m_sql = QString::fromLatin1(kFill).arg(condition, CodePlaceholders());
 
     // The accounts and the size of each one's ledger, read at once (by the index alone).
-    std::vector<std::pair<qlonglong, qlonglong>> accounts;
-    {
-        Recordset plan;
-        plan.Open(QString::fromLatin1(kPlan).arg(condition), connection, params);
-        for (; !plan.Eof(); plan.MoveNext())
-            accounts.emplace_back(plan.Fields(0).Value().toLongLong(),
-                                  plan.Fields(1).Value().toLongLong());
+    Recordset plan;
+    plan.Open(QString::fromLatin1(kPlan).arg(condition), connection, m_params);
+    QVariant previous;
+    for (; !plan.Eof(); plan.MoveNext()) {
+        m_accounts.emplace_back(plan.Fields(0).Value().toLongLong(),
+                                plan.Fields(1).Value().toLongLong());
+        const QVariant name = plan.Fields(2).Value();
+        if (m_accounts.size() > 1 && CompareForSort(previous, name) > 0)
+            m_inNameOrder = false;
+        previous = name;
     }
-    const QVariant until = request.to.addDays(1);
-    int written = 0;
-    Slice slice{{}, request.from, until};
-    qlonglong sliceLines = 0;
-    const auto flush = [&] {
-        if (slice.codes.empty())
-            return;
-        written += WriteSlice(connection, sql, slice, params, written);
-        slice.codes.clear();
-        sliceLines = 0;
-    };
-    for (const auto& [code, lines] : accounts) {
-        if (lines <= g_sliceLines) {
-            // Accounts with no line still cost a look (and may write their one line).
-            if (sliceLines + std::max<qlonglong>(lines, 1) > g_sliceLines ||
-                int(slice.codes.size()) == kSliceAccounts)
-                flush();
-            slice.codes.push_back(code);
-            sliceLines += std::max<qlonglong>(lines, 1);
-            continue;
-        }
-        // A long ledger alone, cut by date: each slice ends before the day its line number
-        // g_sliceLines falls on, or after that day when the slice begins with it.
-        flush();
-        QVariantMap seek{{QStringLiteral("Code"), code}, {QStringLiteral("ToDate"), request.to}};
-        Slice part{{code}, request.from, QVariant()};
-        while (true) {
-            seek.insert(QStringLiteral("SliceFrom"), part.from);
-            seek.insert(QStringLiteral("Offset"), g_sliceLines);
-            QVariant next = connection.Scalar(QString::fromLatin1(kNthDate), seek);
-            if (!next.isNull() && next.toString() == part.from.toString())
-                next = connection.Scalar(QString::fromLatin1(kNextDate), seek);
-            part.until = next.isNull() ? until : next;
-            written += WriteSlice(connection, sql, part, params, written);
-            if (next.isNull())
-                break;
-            part.from = next;
-        }
+}
+
+TempLedgerFiller::~TempLedgerFiller() = default;
+
+int TempLedgerFiller::Write(const std::vector<qlonglong>& codes, const QVariant& from,
+                            const QVariant& until)
+{
+    Slice slice{codes, from, until};
+    const int lines = WriteSlice(m_connection, m_sql, slice, m_params, m_written);
+    m_written += lines;
+    return lines;
+}
+
+bool TempLedgerFiller::Step()
+{
+    if (m_longCode >= 0) {
+        // The next part of a long ledger, cut by date: it ends before the day its line number
+        // g_sliceLines falls on, or after that day when the part begins with it.
+        QVariantMap seek{{QStringLiteral("Code"), m_longCode},
+                         {QStringLiteral("ToDate"), m_to},
+                         {QStringLiteral("SliceFrom"), m_longFrom},
+                         {QStringLiteral("Offset"), g_sliceLines}};
+        QVariant next = m_connection.Scalar(QString::fromLatin1(kNthDate), seek);
+        if (!next.isNull() && next.toString() == m_longFrom.toString())
+            next = m_connection.Scalar(QString::fromLatin1(kNextDate), seek);
+        Write({m_longCode}, m_longFrom, next.isNull() ? m_until : next);
+        if (next.isNull())
+            m_longCode = -1;
+        else
+            m_longFrom = next;
+        return true;
     }
-    flush();
-    return written > 0;
+    if (m_next >= m_accounts.size())
+        return RemoveOldLines();
+    if (m_accounts[m_next].second > g_sliceLines) {
+        // A long ledger alone, a part at a time.
+        m_longCode = m_accounts[m_next++].first;
+        m_longFrom = m_from;
+        return Step();
+    }
+    // Whole accounts up to the slice's size; accounts with no line still cost a look (and may
+    // write their one line).
+    std::vector<qlonglong> codes;
+    qlonglong lines = 0;
+    while (m_next < m_accounts.size() && int(codes.size()) < kSliceAccounts) {
+        const auto& [code, count] = m_accounts[m_next];
+        if (count > g_sliceLines || lines + std::max<qlonglong>(count, 1) > g_sliceLines)
+            break;
+        codes.push_back(code);
+        lines += std::max<qlonglong>(count, 1);
+        ++m_next;
+    }
+    Write(codes, m_from, m_until);
+    return true;
+}
+
+bool TempLedgerFiller::RemoveOldLines()
+{
+    if (m_lastOld < 0)
+        return false;
+    Transaction remove(m_connection);
+    const int removed = m_connection.Execute(
+        QStringLiteral("DELETE FROM tbl_TempLedger WHERE rowid IN (SELECT rowid FROM "
+                       "tbl_TempLedger WHERE rowid <= ? ORDER BY rowid LIMIT ?)"),
+        {m_lastOld, g_sliceLines});
+    remove.Commit();
+    if (removed < g_sliceLines)
+        m_lastOld = -1;
+    return true;
+}
+
+void TempLedgerFiller::Finish()
+{
+    while (Step())
+        BetweenSlices(m_connection);
+}
+
+bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)
+{
+    TempLedgerFiller fill(connection, request);
+    fill.Finish();
+    return fill.Found();
 }

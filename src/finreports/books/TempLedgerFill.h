@@ -9,9 +9,13 @@
 // first day, read from the ledger by date: the ledger itself is never written.
 #pragma once
 
+#include "shell/reporting/WorkTableFill.h"
+
 #include <QDate>
 #include <QStringList>
 #include <QVariantMap>
+#include <utility>
+#include <vector>
 
 class Connection;
 
@@ -33,7 +37,7 @@ struct TempLedgerRequest
 };
 
 // Empties tbl_TempLedger and fills it; false when no line was written. The caller holds the flag
-// TempLedgerInUse.
+// TempLedgerInUse. The same fill as TempLedgerFiller's run through, pausing between slices.
 //
 // The lines are written in slices of a few thousand, each in a transaction of its own (a savepoint
 // when the caller has one open): whole accounts in print order, and a long ledger cut by date
@@ -43,6 +47,45 @@ struct TempLedgerRequest
 // Each account's lines are read at once; accounts of different slices may be read either side of
 // another PC's save.
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request);
+
+// The same fill a slice at a time, for a report form that shows its first pages while the rest is
+// written: the accounts are planned when it is made, each Step writes the next slice (committed on
+// its own outside a caller's transaction), Finish the rest with the pauses FillTempLedger makes.
+// The last run's lines stay before this run's (by rowid) until every new line is written; the
+// last steps remove them, a slice at a time. The lines come in the order of the accounts' names; a
+// report grouped by the name prints them in that order unless two names compare otherwise without
+// regard to case (InReportOrder).
+class TempLedgerFiller : public WorkTableFill
+{
+public:
+    TempLedgerFiller(Connection& connection, const TempLedgerRequest& request);
+    ~TempLedgerFiller() override;
+
+    bool Step() override;
+    void Finish() override;
+    bool Found() const override { return m_written > 0; }
+    bool InReportOrder() const override { return m_inNameOrder; }
+    qint64 LinesAfter() const override { return m_lastOld; }
+    int Written() const { return m_written; }
+
+private:
+    int Write(const std::vector<qlonglong>& codes, const QVariant& from, const QVariant& until);
+    // A slice of the last run's lines removed; false when none was left.
+    bool RemoveOldLines();
+
+    Connection& m_connection;
+    QVariantMap m_params;
+    QString m_sql;
+    QVariant m_from, m_until; // the period's first day and the day after its last
+    QDate m_to;
+    std::vector<std::pair<qlonglong, qlonglong>> m_accounts; // code, lines in the period
+    std::size_t m_next = 0;                                  // the next account to write
+    qlonglong m_longCode = -1; // a long ledger being written a part at a time
+    QVariant m_longFrom;       // and the first day of its next part
+    int m_written = 0;
+    bool m_inNameOrder = true;
+    qint64 m_lastOld = -1; // the last run's last line (rowid) while its lines remain
+};
 
 // The most lines one slice writes (but for one day of one account); returns the last setting. For
 // tests.

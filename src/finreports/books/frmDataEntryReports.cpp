@@ -193,6 +193,15 @@ bool frmDataEntryReports::FillWorkTable(Connection& connection)
     return FillTempLedger(connection, LedgerRequest());
 }
 
+// The books' reports (48, 49 and 50.rpt) group the lines by the account's name first, the order
+// the ledger fill writes them in: the first pages show while the rest is written.
+std::unique_ptr<WorkTableFill> frmDataEntryReports::StartFill(Connection& connection)
+{
+    if (Journal())
+        return nullptr;
+    return std::make_unique<TempLedgerFiller>(connection, LedgerRequest());
+}
+
 void frmDataEntryReports::SetFormulas(ReportForm& report)
 {
     report.Formula(3, QStringLiteral("Add1"), CompanyAdd1);

@@ -225,65 +225,32 @@ ReportConnectionFinder& Finder()
     return finder;
 }
 
+Connection& ConnectionFor(const QString& connect, std::unique_ptr<Connection>& own)
+{
+    if (Connection* kept = Finder() ? Finder()(connect) : nullptr)
+        return *kept;
+    own = std::make_unique<Connection>();
+    own->Open(connect);
+    return *own;
+}
+
 RecordTable ReadSource(const QString& connect, const ReportDefinition& definition,
                        const ReportFormulaValues& formulas, const QString& selection,
                        const QStringList* sortFields, bool packed)
 {
     if (definition.source.isEmpty())
         return {}; // a form printed from its formulas alone
-    Connection* kept = Finder() ? Finder()(connect) : nullptr;
-    Connection own;
-    if (!kept)
-        own.Open(connect);
-    Connection& connection = kept ? *kept : own;
+    if (packed) {
+        PackedReportSource rows(connect, definition, formulas, selection, sortFields);
+        rows.ReadOn();
+        return rows.Table();
+    }
+    std::unique_ptr<Connection> own;
+    Connection& connection = ConnectionFor(connect, own);
     const ReportSourceQuery query =
         DbReportSourceQuery(connection, definition, formulas, selection, sortFields);
     RecordTable table;
     table.sourceName = definition.source;
-    if (packed && !query.slicedSql.isEmpty()) {
-        try {
-            auto store = std::make_shared<RowStore>();
-            QVariantMap params = query.params;
-            QVariant after = std::numeric_limits<qint64>::min();
-            int count = -1;
-            for (int read = kSliceRows; read == kSliceRows;) {
-                params.insert(QStringLiteral("RptAfterRowid"), after);
-                Statement stmt = connection.Prepare(query.slicedSql);
-                stmt.Bind(params);
-                if (count < 0) {
-                    count = stmt.ColumnCount() - 1;
-                    for (int i = 1; i <= count; ++i)
-                        table.fields << stmt.ColumnName(i);
-                    store->Reset(count);
-                }
-                for (read = 0; stmt.Step(); ++read) {
-                    store->Append(stmt, 1);
-                    after = stmt.Value(0);
-                }
-            }
-            table.packed = std::move(store);
-        } catch (const DbError& e) {
-            throw Unreadable(definition, e);
-        }
-        return table;
-    }
-    if (packed) {
-        try {
-            Statement stmt = connection.Prepare(query.sql);
-            stmt.Bind(query.params);
-            const int count = stmt.ColumnCount();
-            for (int i = 0; i < count; ++i)
-                table.fields << stmt.ColumnName(i);
-            auto store = std::make_shared<RowStore>();
-            store->Reset(count);
-            while (stmt.Step())
-                store->Append(stmt, 0);
-            table.packed = std::move(store);
-        } catch (const DbError& e) {
-            throw Unreadable(definition, e);
-        }
-        return table;
-    }
     Recordset rs = Run(query.sql, connection, query.params, definition);
     const int count = rs.FieldCount();
     for (int i = 0; i < count; ++i)
@@ -300,6 +267,73 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
 }
 
 } // namespace
+
+PackedReportSource::PackedReportSource(const QString& connect, const ReportDefinition& definition,
+                                       const ReportFormulaValues& formulas,
+                                       const QString& selection, const QStringList* sortFields)
+    : m_definition(definition), m_store(std::make_shared<RowStore>()),
+      m_after(std::numeric_limits<qint64>::min())
+{
+    if (definition.source.isEmpty())
+        return; // a form printed from its formulas alone
+    m_connection = &ConnectionFor(connect, m_own);
+    m_query = DbReportSourceQuery(*m_connection, definition, formulas, selection, sortFields);
+}
+
+PackedReportSource::~PackedReportSource() = default;
+
+int PackedReportSource::ReadOn()
+{
+    if (m_definition.source.isEmpty() || (m_read >= 0 && !Follows()))
+        return 0;
+    const int before = m_store->Rows();
+    try {
+        if (!Follows()) {
+            Statement stmt = m_connection->Prepare(m_query.sql);
+            stmt.Bind(m_query.params);
+            Columns(stmt, 0);
+            while (stmt.Step())
+                m_store->Append(stmt, 0);
+        } else {
+            QVariantMap params = m_query.params;
+            for (int read = kSliceRows; read == kSliceRows;) {
+                params.insert(QStringLiteral("RptAfterRowid"), m_after);
+                Statement stmt = m_connection->Prepare(m_query.slicedSql);
+                stmt.Bind(params);
+                Columns(stmt, 1);
+                for (read = 0; stmt.Step(); ++read) {
+                    m_store->Append(stmt, 1);
+                    m_after = stmt.Value(0);
+                }
+            }
+        }
+    } catch (const DbError& e) {
+        throw Unreadable(m_definition, e);
+    }
+    m_read = m_store->Rows();
+    return m_read - before;
+}
+
+void PackedReportSource::Columns(const Statement& stmt, int first)
+{
+    if (!m_fields.isEmpty() || m_read >= 0)
+        return;
+    const int count = stmt.ColumnCount();
+    for (int i = first; i < count; ++i)
+        m_fields << stmt.ColumnName(i);
+    m_store->Reset(count - first);
+    m_read = 0;
+}
+
+RecordTable PackedReportSource::Table() const
+{
+    RecordTable table;
+    table.sourceName = m_definition.source;
+    table.fields = m_fields;
+    if (!m_definition.source.isEmpty())
+        table.packed = m_store;
+    return table;
+}
 
 RecordTable ReadDbReportSource(const QString& connect, const ReportDefinition& definition,
                                const ReportFormulaValues& formulas, const QString& selection,

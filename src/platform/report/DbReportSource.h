@@ -68,3 +68,45 @@ QString SelectionSql(const QString& sourceSql,
 // True when a column of this declared type keeps numbers as numbers (INTEGER, REAL or NUMERIC
 // affinity by SQLite's rules).
 bool NumericAffinity(const QString& declaredType);
+
+class RowStore;
+class Statement;
+
+// The same read a part at a time, kept packed. A shared work table (tbl_Temp...) is read in
+// slices by rowid, and each ReadOn reads on from the last row read: the rows written and committed
+// since, so that a report can start from a work table still being filled. Any other source is read
+// whole at the first ReadOn. The rows read so far stay in one RowStore, which Table() shares:
+// ReadOn adds to it, so it is called only while no one else reads those rows. Throws as
+// ReadDbReportSource.
+class PackedReportSource
+{
+public:
+    PackedReportSource(const QString& connect, const ReportDefinition& definition,
+                       const ReportFormulaValues& formulas, const QString& selection = QString(),
+                       const QStringList* sortFields = nullptr);
+    ~PackedReportSource();
+    PackedReportSource(const PackedReportSource&) = delete;
+    PackedReportSource& operator=(const PackedReportSource&) = delete;
+
+    // Whether the source is read on a part at a time (a work table).
+    bool Follows() const { return !m_query.slicedSql.isEmpty(); }
+    // Reads the rows not read yet; returns how many.
+    int ReadOn();
+    // Before the first ReadOn: the rows of a work table at or before this rowid (another run's,
+    // still to be removed) are not read.
+    void SkipRowsUpTo(qint64 rowid) { m_after = rowid; }
+    // The rows read so far, and those read on later.
+    RecordTable Table() const;
+
+private:
+    void Columns(const Statement& stmt, int first);
+
+    ReportDefinition m_definition;
+    std::unique_ptr<Connection> m_own; // a connection opened for the run
+    Connection* m_connection = nullptr;
+    ReportSourceQuery m_query;
+    std::shared_ptr<RowStore> m_store;
+    QStringList m_fields;
+    QVariant m_after; // the rowid of the last row read
+    int m_read = -1;  // rows read; -1 before the first read
+};

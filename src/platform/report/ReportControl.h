@@ -13,8 +13,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class QTimer;
 class ReportPages;
 
 class ReportControl : public QObject
@@ -47,6 +49,19 @@ public:
     // ReportError.
     std::shared_ptr<const ReportPages> Pages() const;
 
+    // For the next run only, when its work table is still being written (a fill in slices that
+    // has its first lines in): `write` writes and commits the next part and returns false once
+    // nothing is left (it throws DbError when it fails); `done` is called once, when the rows are
+    // all written and read, when writing or reading them failed, or when the run ended before
+    // (its preview closed, StopRows). Rows at or before rowid `skipUpTo` are an earlier run's,
+    // which the writing removes last (-1: none). The preview then shows the first pages at once
+    // and the rest is written between events, a part every few milliseconds; its page count
+    // follows. The run reads the data file itself then (not through a reader a test installed).
+    void RowsStillToCome(std::function<bool()> write, std::function<void()> done,
+                         qint64 skipUpTo = -1);
+    // Ends a run's rows still to come (the form that writes them goes): nothing more is written.
+    void StopRows();
+
     // Empties every formula and sort-field slot and the selection formula, so that the next run
     // inherits nothing.
     void ClearSettings();
@@ -58,8 +73,17 @@ public:
     ReportPreview* Preview() const { return m_preview; }
 
 private:
+    struct RowsToCome;
+    std::shared_ptr<const ReportPages> MakePages(std::shared_ptr<RowsToCome> coming) const;
+    // Brings in the rows still to come, a part at a time, while the preview is shown.
+    void KeepRowsComing();
+
     QStringList m_formulas;
     QStringList m_sortFields;
     std::shared_ptr<const ReportPages> m_last;
     QPointer<ReportPreview> m_preview;
+    std::function<bool()> m_write; // the next run's rows still to come
+    std::function<void()> m_written;
+    qint64 m_skipUpTo = -1;
+    QTimer* m_feeding = nullptr; // brings them in while the preview is shown
 };

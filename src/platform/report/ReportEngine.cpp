@@ -395,7 +395,9 @@ public:
 
     // The first pass, where every page starts and what its header and footer show: counts on
     // through up to `records` more records; true once the whole report is counted. No line is
-    // kept; a cell's text is made only where its height depends on it (a wrapped column).
+    // kept; a cell's text is made only where its height depends on it (a wrapped column). While
+    // records are still to come, the count stops at the last one there is (Starved) and ends
+    // nothing: no group closes and no total prints before the records after it are known.
     bool CountOn(int records)
     {
         if (m_counted)
@@ -410,7 +412,7 @@ public:
                 Mark(m_next);
                 Step(m_next);
             }
-            if (m_next < n)
+            if (m_next < n || m_more)
                 return false;
             Mark(n);
             Closing();
@@ -441,6 +443,13 @@ public:
         *page = m_chartPage;
         return std::move(m_chart);
     }
+
+    // Whether records are still to come after those in the order (the count does not end
+    // meanwhile), and whether the count has reached the last record there is while they are.
+    void RecordsToCome(bool more) { m_more = more; }
+    bool Starved() const { return m_more && m_next >= int(m_order.size()); }
+    // The first record, by its place in the order, the count has not counted yet.
+    int NextRecord() const { return std::max(m_next, 0); }
 
     // Lets go of the font metrics, on the thread that made them.
     void ReleaseFonts() { m_wrapper.reset(); }
@@ -1183,6 +1192,7 @@ private:
     const bool m_counting;
     int m_next = -1;        // the first pass: the record it goes on from (-1: the report header)
     bool m_counted = false; // the first pass is done
+    bool m_more = false;    // the first pass: records are still to come
     Checkpoint m_pending;   // the first pass: the state a page that begins now starts again from
     int m_target = -1;      // a replay: the page asked for
     bool m_stop = false;    // a replay: that page is done
@@ -1254,40 +1264,67 @@ public:
         std::unique_ptr<LaidOutChart> chart; // when the chart stands on this page
     };
 
-    // Waits until page `page` is counted and, when `numbered`, its "of M" is known; false past
-    // the last page. Throws the count's error when it failed before the page.
-    bool Wait(int page, bool numbered, Entry* entry) const
+    // The count has counted every record there is while more are to come: it stopped, and
+    // waits for the records to be added and the count started again.
+    void Starve()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_starved = true;
+        }
+        m_changed.notify_all();
+    }
+    void Fed()
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_starved = false;
+    }
+
+    enum class Reached
+    {
+        Page,
+        PastTheLast,
+        Starved // the count waits for records still to come
+    };
+
+    // Waits until page `page` is counted and, when `numbered`, its "of M" is known. Throws the
+    // count's error when it failed before the page.
+    Reached Wait(int page, bool numbered, Entry* entry) const
     {
         std::unique_lock<std::mutex> lock(m_lock);
         const auto ready = [&] { return page < (numbered ? m_numbered : int(m_states.size())); };
-        m_changed.wait(lock, [&] { return m_done || ready(); });
+        m_changed.wait(lock, [&] { return m_done || m_starved || ready(); });
         if (!ready()) {
             if (m_error)
                 std::rethrow_exception(m_error);
-            return false;
+            return m_done ? Reached::PastTheLast : Reached::Starved;
         }
         entry->checkpoint = m_checkpoints[std::size_t(page)];
         entry->state = m_states[std::size_t(page)];
         if (m_chart && m_chartPage == page)
             entry->chart = std::make_unique<LaidOutChart>(*m_chart);
-        return true;
+        return Reached::Page;
     }
 
-    // Waits until page `page` is counted or the count has ended.
-    void WaitFor(int page) const
+    // Waits until page `page` is counted or the count has ended; false when the count waits for
+    // records still to come instead.
+    bool WaitFor(int page) const
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [&] { return m_done || page < int(m_states.size()); });
+        const auto ready = [&] { return m_done || page < int(m_states.size()); };
+        m_changed.wait(lock, [&] { return m_starved || ready(); });
+        return ready();
     }
 
-    // Waits for the whole count: the number of pages. Throws the count's error.
+    // Waits for the whole count: the number of pages, or -1 when the count waits for records
+    // still to come. Throws the count's error.
     int Total() const
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [&] { return m_done; });
+        m_changed.wait(lock, [&] { return m_done || m_starved; });
         if (m_error)
             std::rethrow_exception(m_error);
-        return int(m_states.size());
+        return m_done ? int(m_states.size()) : -1;
     }
 
     int Counted() const
@@ -1318,6 +1355,7 @@ private:
     int m_run = 0;      // the first page of the numbering the count is in
     int m_seen = -1;    // the last record of the pages counted
     bool m_done = false;
+    bool m_starved = false;
     std::exception_ptr m_error;
     std::unique_ptr<LaidOutChart> m_chart;
     int m_chartPage = -1;
@@ -1344,6 +1382,14 @@ constexpr int kCountSlice = 256; // records counted between looks at the stop fl
 // The pages of one run: the definition, formulas and records it was laid out from, the order of
 // the selected records, the count of its pages (in the background, or at once) and the builder
 // that lays out a page when it is asked for.
+//
+// Records still being written when the run starts (a feed) join the order as they come, in the
+// order they come: the run can show its first pages meanwhile only when they come in the
+// report's order, so every counted page is final. The count stops at the last record there is;
+// whatever waits for a page not counted yet has the feed bring more records (on the thread that
+// made the run), and so does ReportPages::Feed. A report that needs every record before its first
+// page (a cross-tab, groups ordered by their totals, a chart), or whose first records do not stand
+// in its order, takes the whole feed at once and is counted as any other.
 class EnginePages : public ReportPages::Source
 {
 public:
@@ -1355,9 +1401,10 @@ public:
 
     EnginePages(const ReportDefinition& definition, const ReportFormulaValues& formulas,
                 const RecordTable* borrowed, RecordTable owned, const QString& selectionFormula,
-                const QStringList& sortFields, const QDate& printDate, Counting counting)
+                const QStringList& sortFields, const QDate& printDate, Counting counting,
+                ReportRowFeed feed = {})
         : m_def(definition), m_formulas(formulas), m_owned(std::move(owned)),
-          m_table(borrowed ? borrowed : &m_owned)
+          m_table(borrowed ? borrowed : &m_owned), m_feed(std::move(feed))
     {
         ReadReportShortDateFormat();
         // A form without a record source prints once, from its formulas alone.
@@ -1370,12 +1417,12 @@ public:
             m_calculated = std::make_unique<CalculatedFields>(m_def, m_formulas, *m_table);
         m_records = std::make_unique<ReportRecords>(*m_table, m_calculated.get());
         m_fields = std::make_unique<FieldLookup>(m_def, m_records->Names());
-        const Conditions conditions(*m_fields, m_formulas);
-        const ReportExpression::Resolvers resolvers = conditions.Resolvers();
-        const RecordSelection selection(selectionFormula, resolvers.fields, resolvers.formulas,
-                                        resolvers.calculated);
+        m_conditions = std::make_unique<Conditions>(*m_fields, m_formulas);
+        const ReportExpression::Resolvers resolvers = m_conditions->Resolvers();
+        m_selection = std::make_unique<RecordSelection>(selectionFormula, resolvers.fields,
+                                                        resolvers.formulas, resolvers.calculated);
 
-        std::vector<ReportSortField> keys;
+        std::vector<ReportSortField>& keys = m_keys;
         std::vector<int> groupColumns;
         for (const ReportGroup& g : m_def.groups) {
             groupColumns.push_back(m_fields->Require(g.field, QStringLiteral("group")));
@@ -1392,13 +1439,14 @@ public:
         m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
                                               printDate, *m_records, m_order);
 
-        const int count = m_records->Count();
-        m_order.reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i) {
-            if (selection.SelectsAll() || selection.Matches(m_records->Row(i)))
-                m_order.push_back(i);
+        if (m_feed && !CanCountAsWritten(counting))
+            TakeWholeFeed();
+        SelectNewRecords();
+        if (m_feed && !keys.empty() && !InSortOrder(*m_records, keys, m_order)) {
+            TakeWholeFeed();
+            SelectNewRecords();
         }
-        if (!keys.empty())
+        if (!keys.empty() && !m_feed)
             SortRecords(*m_records, keys, m_order);
         for (size_t g = 0; g < m_def.groups.size(); ++g) {
             const ReportGroup& group = m_def.groups[g];
@@ -1425,15 +1473,10 @@ public:
                                                     QStringList(), printDate, counting);
             return;
         }
+        m_counter->RecordsToCome(bool(m_feed));
         if (counting == Counting::InBackground) {
-            // Long reports with wrapped columns have their cells wrapped ahead on other threads.
-            const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
-            if (helpers > 0 && m_counter->CanWrapAhead() &&
-                m_order.size() > std::size_t(4 * WrapAhead::kChunk)) {
-                m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
-                m_counter->UseWrapAhead(m_ahead.get());
-                m_helperCount = helpers;
-            }
+            if (!m_feed)
+                WrapAheadFrom(0);
             BackgroundCounts::Add(this);
             try {
                 Resume();
@@ -1467,8 +1510,15 @@ public:
     {
         if (m_pivot)
             return m_pivot->PageCount();
-        Resume();
-        return m_index.Total();
+        for (;;) {
+            Resume();
+            const int total = m_index.Total();
+            if (total >= 0)
+                return total;
+            if (m_inFeed)
+                return m_index.Counted(); // asked from inside the feed: what is counted so far
+            const_cast<EnginePages*>(this)->FeedRecords();
+        }
     }
     LaidOutPage Page(int page) override
     {
@@ -1487,15 +1537,28 @@ public:
     {
         if (m_pivot)
             return m_pivot->WaitForPage(page);
-        Resume();
-        m_index.WaitFor(page);
+        for (;;) {
+            Resume();
+            if (m_index.WaitFor(page) || m_inFeed)
+                return;
+            const_cast<EnginePages*>(this)->FeedRecords();
+        }
     }
+    // Stops the count; records still to come will not be taken any more, so what was not counted
+    // is not counted (its window is closed before they were all written).
     void StopCounting() override
     {
         if (m_pivot)
             return m_pivot->StopCounting();
         Stop();
+        if (m_feed) {
+            EndFeed();
+            Fail(ReportError(QStringLiteral("Report file %1 was closed before all its lines "
+                                            "were written.")
+                                 .arg(m_def.fileName)));
+        }
     }
+    bool Feed() override { return m_pivot ? m_pivot->Feed() : FeedRecords(); }
 
     // Stops a count running in the background where it stands; anything that needs the pages
     // later starts it again from there.
@@ -1515,10 +1578,18 @@ private:
     {
         if (page < 0)
             return {};
-        Resume();
         PageIndex::Entry entry;
-        if (!m_index.Wait(page, numbered, &entry))
-            return {};
+        for (;;) {
+            Resume();
+            const PageIndex::Reached reached = m_index.Wait(page, numbered, &entry);
+            if (reached == PageIndex::Reached::PastTheLast)
+                return {};
+            if (reached == PageIndex::Reached::Page)
+                break;
+            if (m_inFeed)
+                return {}; // asked from inside the feed: not there yet
+            FeedRecords();
+        }
         const std::lock_guard<std::mutex> hold(m_layingOut);
         return m_builder->Page(page, entry.checkpoint, entry.state, entry.chart.get());
     }
@@ -1543,6 +1614,10 @@ private:
                             chartPage);
                 if (done) {
                     m_counted = true;
+                    break;
+                }
+                if (m_counter->Starved()) {
+                    m_index.Starve();
                     break;
                 }
             }
@@ -1578,6 +1653,121 @@ private:
             // The count wraps what is left itself.
         }
     }
+
+    // Long reports with wrapped columns have their cells wrapped ahead of the count on other
+    // threads, from the record at `position` in the order on (where the count stands).
+    void WrapAheadFrom(int position)
+    {
+        const int helpers = std::min(3, int(std::thread::hardware_concurrency()) / 2 - 1);
+        if (helpers <= 0 || !m_counter->CanWrapAhead() ||
+            m_order.size() <= std::size_t(position + 4 * WrapAhead::kChunk))
+            return;
+        m_ahead = std::make_unique<WrapAhead>(int(m_order.size()));
+        m_ahead->next = position / WrapAhead::kChunk + 1;
+        m_counter->UseWrapAhead(m_ahead.get());
+        m_helperCount = helpers;
+    }
+
+    // Whether the first pages can be counted before every record is there: nothing on them
+    // depends on records after them.
+    bool CanCountAsWritten(Counting counting) const
+    {
+        if (counting != Counting::InBackground || m_def.crossTab.present || m_def.summaryOnly ||
+            m_def.chart.kind != ReportChart::Kind::None ||
+            (m_def.columns.empty() && !m_def.form.present))
+            return false;
+        for (const ReportGroup& g : m_def.groups) {
+            if (!g.orderBySum.isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+    // The records of the source not looked at yet that pass the selection join the order.
+    void SelectNewRecords()
+    {
+        const int count = m_records->Count();
+        if (m_order.capacity() < std::size_t(count))
+            m_order.reserve(std::max(std::size_t(count), 2 * m_order.capacity()));
+        for (int i = m_looked; i < count; ++i) {
+            if (m_selection->SelectsAll() || m_selection->Matches(m_records->Row(i)))
+                m_order.push_back(i);
+        }
+        m_looked = count;
+        m_recordCount = int(m_order.size());
+    }
+
+    // Every record still to come, brought in now.
+    void TakeWholeFeed()
+    {
+        bool more = true;
+        while (more) {
+            more = m_feed.write();
+            m_feed.read();
+        }
+        EndFeed();
+    }
+
+    // The feed is done with: what it holds (the work table's flag among them) goes now.
+    void EndFeed() { std::exchange(m_feed, {}); }
+
+    void Fail(const ReportError& error)
+    {
+        m_counted = true;
+        m_index.Fail(std::make_exception_ptr(error));
+    }
+
+    // Has the next records written (while the count goes on) and read (while it is stopped), on
+    // this thread, and lets the count go on over them; false once none is to come. A feed that
+    // fails, or records that would come before those counted, end the count with the error.
+    bool FeedRecords()
+    {
+        if (!m_feed)
+            return false;
+        if (m_inFeed)
+            return true; // asked again from the events the feed lets through: it goes on
+        bool more = false;
+        try {
+            const Feeding feeding(m_inFeed);
+            more = m_feed.write();
+            Stop();
+            m_feed.read();
+            const std::size_t from = m_order.size();
+            SelectNewRecords();
+            if (!m_keys.empty() && !InSortOrder(*m_records, m_keys, m_order, from)) {
+                throw ReportError(QStringLiteral("Report file %1: its lines were not written in "
+                                                 "the order it prints them. Run the report "
+                                                 "again.")
+                                      .arg(m_def.fileName));
+            }
+        } catch (const ReportError& e) {
+            EndFeed();
+            Fail(e);
+            return false;
+        } catch (const std::exception& e) {
+            EndFeed();
+            Fail(ReportError(QString::fromLocal8Bit(e.what())));
+            return false;
+        }
+        if (!more) {
+            EndFeed();
+            m_counter->RecordsToCome(false);
+            WrapAheadFrom(m_counter->NextRecord());
+        }
+        m_index.Fed();
+        Resume();
+        return more;
+    }
+
+    // Marks the feed at work, however it ends.
+    struct Feeding
+    {
+        explicit Feeding(bool& on) : m_on(on) { m_on = true; }
+        ~Feeding() { m_on = false; }
+        Feeding(const Feeding&) = delete;
+        Feeding& operator=(const Feeding&) = delete;
+        bool& m_on;
+    };
 
     // Starts the background count again where it stopped, unless it runs or has ended.
     void Resume() const
@@ -1618,6 +1808,12 @@ private:
     mutable std::vector<std::thread> m_helpers; // wrapping ahead of the count
     std::unique_ptr<EnginePages> m_pivot;
     int m_recordCount = 0;
+    std::unique_ptr<Conditions> m_conditions;
+    std::unique_ptr<RecordSelection> m_selection;
+    std::vector<ReportSortField> m_keys;
+    ReportRowFeed m_feed;  // records still to come; empty once all are in
+    bool m_inFeed = false; // the feed is at work (it may let events through meanwhile)
+    int m_looked = 0;      // records of the source looked at by the selection
 };
 
 void BackgroundCounts::Add(EnginePages* pages)
@@ -1687,6 +1883,16 @@ std::shared_ptr<const ReportPages> PageReport(const ReportDefinition& definition
     return std::make_shared<const ReportPages>(std::make_unique<EnginePages>(
         definition, formulas, nullptr, std::move(records), selectionFormula, sortFields, printDate,
         EnginePages::Counting::InBackground));
+}
+
+std::shared_ptr<const ReportPages>
+PageReportAsWritten(const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                    RecordTable records, ReportRowFeed feed, const QString& selectionFormula,
+                    const QStringList& sortFields, const QDate& printDate)
+{
+    return std::make_shared<const ReportPages>(std::make_unique<EnginePages>(
+        definition, formulas, nullptr, std::move(records), selectionFormula, sortFields, printDate,
+        EnginePages::Counting::InBackground, std::move(feed)));
 }
 
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,

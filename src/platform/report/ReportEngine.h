@@ -6,12 +6,11 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportPages.h"
 #include "platform/report/ReportSort.h"
 
 #include <QDate>
 #include <memory>
-
-class ReportPages;
 
 // Reads "+{source.Field}" (ascending) or "-{source.Field}" (descending); an empty text gives
 // nullopt. Throws ReportError naming the file and the sort field when it cannot be read or the
@@ -29,6 +28,15 @@ std::shared_ptr<const ReportPages> PageReport(const ReportDefinition& definition
                                               RecordTable records, const QString& selectionFormula,
                                               const QStringList& sortFields,
                                               const QDate& printDate = QDate::currentDate());
+
+// The same, for a report whose records are still being written: `records` are the first of them,
+// `feed` brings in the rest (ReportPages.h). The first pages are counted while the rest comes,
+// when the records come in the report's order; what is counted is then final, and "of M" and the
+// report's totals follow once every record is in. Otherwise the whole feed is taken first.
+std::shared_ptr<const ReportPages>
+PageReportAsWritten(const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                    RecordTable records, ReportRowFeed feed, const QString& selectionFormula,
+                    const QStringList& sortFields, const QDate& printDate = QDate::currentDate());
 
 // Every page laid out at once: the same pages as PageReport's, as data. Throws as PageReport.
 LaidOutReport LayOutReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,

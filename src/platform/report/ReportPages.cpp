@@ -72,11 +72,17 @@ void ReportPages::StopCounting() const
     m_source->StopCounting();
 }
 
+bool ReportPages::Feed() const
+{
+    return m_source->Feed();
+}
+
 const LaidOutReport& ReportPages::All() const
 {
     if (!m_all) {
-        auto all = std::make_unique<LaidOutReport>(m_frame);
         const int pages = PageCount();
+        // Made after the count: the records of a report still being written are all in then.
+        auto all = std::make_unique<LaidOutReport>(m_source->Frame());
         all->pages.reserve(std::size_t(pages));
         for (int p = 0; p < pages; ++p)
             all->pages.push_back(m_source->Page(p));

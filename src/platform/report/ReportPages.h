@@ -12,7 +12,23 @@
 #pragma once
 #include "platform/report/ReportLayout.h"
 
+#include <functional>
 #include <memory>
+
+// Brings in the next records of a report whose source is still being written when it runs (a
+// work table filled in slices), on the thread that made the report. `write` writes the next part
+// and returns false once nothing is left; the count goes on meanwhile. `read` then adds the rows
+// committed since its last call to the report's records; the count is stopped while it does.
+// Either throws ReportError (or another exception) when the rows cannot be written or read.
+// Dropping the feed lets go of what it holds: a feed that ended early leaves the report short,
+// never complete.
+struct ReportRowFeed
+{
+    std::function<bool()> write;
+    std::function<void()> read;
+
+    explicit operator bool() const { return bool(write); }
+};
 
 class ReportPages
 {
@@ -45,8 +61,13 @@ public:
     // Waits until the count has reached page `page` or ended.
     void WaitForPage(int page) const;
     // Stops a count running in the background (its window is closed); what needs the pages later
-    // counts the rest.
+    // counts the rest. Records still to come are not taken any more: the count then ends short,
+    // with an error, and the pages counted stay as they are.
     void StopCounting() const;
+    // Records still to come (ReportRowFeed): brings in the next ones and lets the count go on over
+    // them; false once none is to come. Whatever waits for pages not counted yet brings them in
+    // itself, so this only keeps them coming meanwhile (from a timer).
+    bool Feed() const;
 
     class Source
     {
@@ -60,6 +81,7 @@ public:
         virtual LaidOutPage PageSoFar(int page) { return Page(page); }
         virtual void WaitForPage(int) const {}
         virtual void StopCounting() {}
+        virtual bool Feed() { return false; }
     };
 
 private:

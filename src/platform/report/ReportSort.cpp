@@ -51,16 +51,16 @@ bool SameGroup(const ReportRecords& records, int a, int b, const std::vector<int
     return true;
 }
 
-// True when the records stand in the keys' order already, as a source ordered like its report
-// gives them: the sort is then skipped, and with it a key per record held at once.
-bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
-             const std::vector<int>& order)
+} // namespace
+
+bool InSortOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
+                 const std::vector<int>& order, std::size_t from)
 {
     std::vector<SortCell> previous(keys.size()), current(keys.size());
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i = from > 0 ? from - 1 : 0; i < order.size(); ++i) {
         for (size_t k = 0; k < keys.size(); ++k)
             current[k] = MakeSortCell(records.Value(order[i], keys[k].column));
-        if (i > 0) {
+        if (i > 0 && i >= from) {
             for (size_t k = 0; k < keys.size(); ++k) {
                 const int c = CompareSortCells(previous[k], current[k]);
                 if (c == 0)
@@ -75,12 +75,12 @@ bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& k
     return true;
 }
 
-} // namespace
-
 void SortRecords(const ReportRecords& records, const std::vector<ReportSortField>& keys,
                  std::vector<int>& order)
 {
-    if (InOrder(records, keys, order))
+    // Records that stand in the keys' order already (a source ordered like its report) are not
+    // sorted, and no key per record is held at once.
+    if (InSortOrder(records, keys, order))
         return;
     const size_t n = order.size();
     std::vector<std::vector<SortCell>> cells(keys.size());

@@ -17,6 +17,11 @@ struct ReportSortField
 void SortRecords(const ReportRecords& records, const std::vector<ReportSortField>& keys,
                  std::vector<int>& order);
 
+// True when the records of `order` from position `from` on stand in the keys' order, each after
+// the one before it (SortRecords would leave them where they are).
+bool InSortOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
+                 const std::vector<int>& order, std::size_t from = 0);
+
 // Reorders the groups of level `level` (records already sorted by the group columns) inside each
 // group of the levels above it, by the total of `value` over each group's records, ascending or
 // descending; groups of equal total keep their order.

@@ -22,8 +22,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
-#include <optional>
 
 namespace {
 
@@ -58,6 +58,29 @@ QString CompanyTitle()
 
 } // namespace
 
+// A fill that writes the rest of its lines while the preview shows the first: it keeps the flag,
+// and the run ends (RunEnded) when it is done with.
+struct ReportForm::Filling
+{
+    Filling(Connection& connection, ReportFormRules& rules) : connection(connection), rules(rules)
+    {
+    }
+    ~Filling()
+    {
+        fill.reset();
+        flag.reset();
+        try {
+            rules.RunEnded(connection);
+        } catch (const DbError&) {
+            // Rows of a run that could not be removed now go with the next run's clean-up.
+        }
+    }
+    Connection& connection;
+    ReportFormRules& rules;
+    std::unique_ptr<TempTableInUseGuard> flag;
+    std::unique_ptr<WorkTableFill> fill;
+};
+
 ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& rules)
     : QObject(&form), m_form(form), m_options(std::move(options)), m_rules(rules),
       m_control(new ReportControl(this))
@@ -75,6 +98,12 @@ ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& r
     form.On(m_report).Click([this] { cmdReport_Click(); });
     form.On(m_exit).Click([this] { m_form.Unload(); });
     m_online->setEnabled(HasOnline());
+}
+
+ReportForm::~ReportForm()
+{
+    m_control->StopRows();
+    m_filling.reset();
 }
 
 std::function<void()>& ReportForm::ShowOnLineList()
@@ -135,8 +164,11 @@ void ReportForm::cmdReport_Click()
         {
             ReportFormRules& rules;
             Connection& connection;
+            bool later = false; // a fill still writing ends the run
             ~Ended()
             {
+                if (later)
+                    return;
                 try {
                     rules.RunEnded(connection);
                 } catch (const DbError&) {
@@ -148,8 +180,9 @@ void ReportForm::cmdReport_Click()
             return;
         // Taken inside the fill's transaction (the two commit together; before a fill in slices)
         // and given back when the run ends, however it ends.
-        std::optional<TempTableInUseGuard> flag;
-        const FillResult filled = Fill(connection, flag);
+        std::unique_ptr<TempTableInUseGuard> flag;
+        std::unique_ptr<WorkTableFill> rest;
+        const FillResult filled = Fill(connection, flag, rest);
         if (filled == FillResult::InUse) {
             MsgBox(TempTableInUseGuard::InUseMessage(), vbRetryCancel, QStringLiteral("Report"));
             return;
@@ -157,6 +190,23 @@ void ReportForm::cmdReport_Click()
         if (filled == FillResult::Empty) {
             MsgBox(QStringLiteral("No Records Found..."));
             return;
+        }
+        if (rest) {
+            // The rest of the lines are written while the preview shows the first pages; the
+            // flag and the run's end go with the fill, when every line is written and read.
+            m_filling = std::make_unique<Filling>(connection, m_rules);
+            m_filling->flag = std::move(flag);
+            m_filling->fill = std::move(rest);
+            ended.later = true;
+            const QPointer<ReportForm> self(this);
+            const qint64 skip = m_filling->fill->LinesAfter();
+            m_control->RowsStillToCome(
+                [self] { return self && self->m_filling && self->m_filling->fill->Step(); },
+                [self] {
+                    if (self)
+                        self->m_filling.reset();
+                },
+                skip);
         }
         if (m_rules.TextPrintChosen() ? PrintText() : RunReport())
             m_rules.RunDone();
@@ -170,19 +220,35 @@ void ReportForm::cmdReport_Click()
 // part-way leaves the work table as it was and the flag free. A fill in slices commits as it goes
 // under the flag taken before it; the next run's fill empties what a failed one left.
 ReportForm::FillResult ReportForm::Fill(Connection& connection,
-                                        std::optional<TempTableInUseGuard>& flag)
+                                        std::unique_ptr<TempTableInUseGuard>& flag,
+                                        std::unique_ptr<WorkTableFill>& rest)
 {
     if (m_options.FillInSlices) {
         if (!m_options.WorkTableFlag.isEmpty()) {
-            flag.emplace(connection, m_options.WorkTableFlag);
+            flag = std::make_unique<TempTableInUseGuard>(connection, m_options.WorkTableFlag);
             if (!flag->Taken())
                 return FillResult::InUse;
         }
-        return m_rules.FillWorkTable(connection) ? FillResult::Found : FillResult::Empty;
+        std::unique_ptr<WorkTableFill> fill = m_rules.StartFill(connection);
+        if (!fill)
+            return m_rules.FillWorkTable(connection) ? FillResult::Found : FillResult::Empty;
+        // The first lines at once; the rest while the preview shows them, when the report prints
+        // the lines in the order they are written.
+        bool more = true;
+        while (!fill->Found() && (more = fill->Step()))
+            ;
+        if (!fill->Found())
+            return FillResult::Empty;
+        if (more && fill->InReportOrder() && !m_rules.TextPrintChosen())
+            rest = std::move(fill);
+        else
+            fill->Finish();
+        return FillResult::Found;
     }
     Transaction fill(connection);
     if (!m_options.WorkTableFlag.isEmpty()) {
-        flag.emplace(connection, m_options.WorkTableFlag, TempTableInUseGuard::InFill{});
+        flag = std::make_unique<TempTableInUseGuard>(connection, m_options.WorkTableFlag,
+                                                     TempTableInUseGuard::InFill{});
         if (!flag->Taken())
             return FillResult::InUse; // rolled back: nothing was written
     }

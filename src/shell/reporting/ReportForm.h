@@ -9,11 +9,12 @@
 #pragma once
 
 #include "shell/reporting/DosTextPrint.h"
+#include "shell/reporting/WorkTableFill.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
+#include <memory>
 
 class Connection;
 class DTPicker;
@@ -51,7 +52,10 @@ struct ReportFormOptions
     bool ValidateBeforeOnline = false;
     // The fill commits its work table in slices of its own (a year's ledger): the flag is taken
     // in a short transaction first and the fill runs outside any, so that the company file is
-    // held a slice at a time, never for the length of the fill.
+    // held a slice at a time, never for the length of the fill. When the form's StartFill gives
+    // the fill a slice at a time and its lines come in the report's order, the preview shows the
+    // first pages as soon as the first lines are in, and the rest is written while it is shown;
+    // the flag is held until every line is written and read, or the preview is closed first.
     bool FillInSlices = false;
 };
 
@@ -83,6 +87,13 @@ public:
         Q_UNUSED(connection);
         return true;
     }
+    // With FillInSlices: the fill a slice at a time, made once the flag is taken (the work table
+    // emptied and the fill planned, nothing written yet); null to fill through FillWorkTable.
+    virtual std::unique_ptr<WorkTableFill> StartFill(Connection& connection)
+    {
+        Q_UNUSED(connection);
+        return nullptr;
+    }
     // The sub-titles (GetSubHeaderMain, GetSubHeader), selection and sort fields, set through the
     // ReportForm in the run's order; the title and connect string are set already.
     virtual void SetFormulas(class ReportForm& report) = 0;
@@ -106,6 +117,8 @@ class ReportForm : public QObject
     Q_OBJECT
 public:
     ReportForm(Form& form, ReportFormOptions options, ReportFormRules& rules);
+    // A fill still writing for the preview stops with the form.
+    ~ReportForm() override;
 
     const ReportFormOptions& Options() const { return m_options; }
     ReportControl& CrystalReport1() const { return *m_control; }
@@ -154,7 +167,10 @@ private:
         Empty,
         InUse // another run holds the work table's flag
     };
-    FillResult Fill(Connection& connection, std::optional<TempTableInUseGuard>& flag);
+    // `rest` keeps a fill in slices that has written its first lines and writes the rest while
+    // the preview is shown.
+    FillResult Fill(Connection& connection, std::unique_ptr<TempTableInUseGuard>& flag,
+                    std::unique_ptr<WorkTableFill>& rest);
     bool HasOnline() const;
     // True when the report was shown or printed.
     bool PrintText();
@@ -170,4 +186,6 @@ private:
     QPushButton* m_report;
     QPushButton* m_exit;
     ReportRunSequence* m_run = nullptr; // the sequence of the run under way
+    struct Filling;
+    std::unique_ptr<Filling> m_filling; // a fill writing while its preview is shown
 };
