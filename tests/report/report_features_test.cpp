@@ -345,4 +345,35 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
     }
 }
 
+// A short text is kept on its line from its letters' own widths, without the font's exact
+// measure: right at its exact width and a hair either side it still breaks where the exact
+// measure breaks, for letters the font kerns apart ("O-", "-J") and together ("To", "AV").
+TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    const double points = 8;
+    QFont font(family);
+    font.setPixelSize(qRound(points * kMmPerPoint * 20));
+    const QFontMetricsF metrics(font);
+    const QStringList texts = {
+        "O-O-O-O-O-O-O-O-O-O",
+        "-J-J-J-J-J-J-J-J",
+        "AA-Q-G-LA-SA-o-O-J",
+        "PARTY 4721",
+        "To Ty WAVE AVAIL Yo.",
+        "i",
+        "W W W W",
+        "GREY CLOTH 44\" X 38\"",
+    };
+    for (const QString& text : texts) {
+        const double exact = metrics.horizontalAdvance(text) / 20;
+        for (const double width : {exact - 0.3, exact - 0.01, exact, exact + 0.01, exact + 0.3,
+                                   exact * 1.1, exact * 1.3, exact * 2}) {
+            TextWrapper wrapper(family, points);
+            EXPECT_EQ(wrapper.Wrap(text, width), WordByWord(text, width, metrics))
+                << text.toStdString() << " in " << width << " (exact " << exact << ")";
+        }
+    }
+}
+
 } // namespace

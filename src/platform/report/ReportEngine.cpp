@@ -53,6 +53,13 @@ double ToNumber(const QVariant& v)
                                  first == u'n' || first == u'N';
         if (!mayBeNumber)
             return 0;
+        // A sign stands first or opens an exponent: a date kept as text ("2011-04-12") is no
+        // number, and is known as none without being parsed.
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if ((c == u'-' || c == u'+') && text[i - 1] != u'e' && text[i - 1] != u'E')
+                return 0;
+        }
         bool ok = false;
         const double d = text.toDouble(&ok);
         return ok ? d : 0;

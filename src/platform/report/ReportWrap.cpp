@@ -10,14 +10,19 @@
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
 constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
+// Kerning moves a pair of letters by a few hundredths of an em, mostly closer; a text whose
+// letters fit with this much more between each pair fits as the font lays it out.
+constexpr double kPairSlackEm = 0.15;
 } // namespace
 
 TextWrapper::TextWrapper(const QString& family, double points) : m_points(points)
 {
+    m_ascii.fill(-1);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QFont font(family);
         font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
         m_metrics = std::make_unique<QFontMetricsF>(font);
+        m_pairSlack = kPairSlackEm * font.pixelSize() / kPixelsPerMm;
     }
 }
 
@@ -31,6 +36,8 @@ double TextWrapper::Width(const QString& text) const
 
 QStringList TextWrapper::Wrap(const QString& text, double widthMm)
 {
+    if (FitsForSure(text, widthMm))
+        return {text};
     QString key = QString::number(widthMm, 'g', 17);
     key += u'\n';
     key += text;
@@ -49,18 +56,54 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     return lines;
 }
 
+double TextWrapper::Advance(char16_t letter)
+{
+    if (letter < m_ascii.size()) {
+        double& known = m_ascii[letter];
+        if (known < 0)
+            known = m_metrics->horizontalAdvance(QChar(letter)) / kPixelsPerMm;
+        return known;
+    }
+    auto found = m_advances.constFind(letter);
+    if (found == m_advances.constEnd())
+        found =
+            m_advances.insert(letter, m_metrics->horizontalAdvance(QChar(letter)) / kPixelsPerMm);
+    return *found;
+}
+
 double TextWrapper::Estimate(const QString& text)
 {
     if (!m_metrics)
         return Width(text);
     double width = 0;
-    for (const QChar c : text) {
-        auto found = m_advances.constFind(c.unicode());
-        if (found == m_advances.constEnd())
-            found = m_advances.insert(c.unicode(), m_metrics->horizontalAdvance(c) / kPixelsPerMm);
-        width += *found;
-    }
+    for (const QChar c : text)
+        width += Advance(c.unicode());
     return width;
+}
+
+bool TextWrapper::FitsForSure(const QString& text, double widthMm)
+{
+    // Kept as it stands only where the wrapping would give it back unchanged: no line break, no
+    // blank at either end or doubled. Letters outside plain ASCII may be shaped together or
+    // come from another font, so they are measured.
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ')
+        return false;
+    char16_t before = 0;
+    for (const QChar letter : text) {
+        const char16_t c = letter.unicode();
+        if (c < u' ' || c > u'~' || (c == u' ' && before == u' '))
+            return false;
+        before = c;
+    }
+    if (!m_metrics)
+        return Width(text) <= widthMm; // every letter as wide as the next: the estimate is exact
+    double width = double(text.size() - 1) * m_pairSlack;
+    for (const QChar letter : text) {
+        width += Advance(letter.unicode());
+        if (width > widthMm)
+            return false;
+    }
+    return true;
 }
 
 int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,

@@ -2,6 +2,7 @@
 #pragma once
 #include <QHash>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 class QFontMetricsF;
@@ -25,9 +26,15 @@ public:
 
 private:
     double Width(const QString& text) const;
+    // A letter's own width, measured once.
+    double Advance(char16_t letter);
     // The width from the letters measured one by one: close to Width, but not exact (letters
     // are kerned in pairs).
     double Estimate(const QString& text);
+    // True when the text stays whole on one line for sure: plain letters and single blanks
+    // whose own widths, with the most any pair of letters could be kerned apart, fit. A text
+    // near the width is left to the exact measure.
+    bool FitsForSure(const QString& text, double widthMm);
     // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
     // one more has been measured and does not fit.
     int WordsThatFit(const QString& line, const QStringList& words, int from, double widthMm);
@@ -35,7 +42,9 @@ private:
 
     double m_points = 0;
     std::unique_ptr<QFontMetricsF> m_metrics; // null without a GUI
-    QHash<char16_t, double> m_advances;       // each letter's own width
+    double m_pairSlack = 0;                   // the most a pair of letters is kerned apart, mm
+    std::array<double, 128> m_ascii;          // the plain letters' own widths (< 0: not yet)
+    QHash<char16_t, double> m_advances;       // the other letters' own widths
     QHash<QString, QStringList> m_memo;       // by the width and the text
     QHash<QString, QStringList> m_older;      // the memo's generation before
 };
