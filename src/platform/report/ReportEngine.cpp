@@ -353,6 +353,7 @@ public:
             }
             m_running.push_back(r);
             m_zeroText.push_back(FormatReportValue(0.0, col.format));
+            m_cellFormats.emplace_back(col.format);
             if (col.total)
                 m_hasTotals = true;
         }
@@ -1052,7 +1053,7 @@ private:
             m_numbers[i] = ToNumber(value);
             if (!render && !(shown && col.wrap && ahead == 0))
                 continue;
-            QString text = CellText(i, value, record);
+            QString text = CellText(i, value, record, &m_cellFormats[i]);
             if (col.wrap && !text.isEmpty()) {
                 if (!m_wrapper)
                     m_wrapper = std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize);
@@ -1081,13 +1082,15 @@ private:
             Add(std::move(line));
     }
 
-    // The text of column `i`'s cell on a record, before it is wrapped.
-    QString CellText(std::size_t i, const QVariant& value, const QVariantList& record) const
+    // The text of column `i`'s cell on a record, before it is wrapped; written through `format`
+    // where the caller keeps one for the column.
+    QString CellText(std::size_t i, const QVariant& value, const QVariantList& record,
+                     ColumnValueFormat* format = nullptr) const
     {
         if (m_columnHidden[i] || Holds(m_columnSuppress[i], &record))
             return QString();
         const ReportColumn& col = m_def.columns[i];
-        QString text = FormatReportValue(value, col.format);
+        QString text = format ? format->Text(value) : FormatReportValue(value, col.format);
         // Only a number is blanked for being zero; a text or a date prints as it is.
         if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
             text.clear();
@@ -1138,7 +1141,8 @@ private:
     std::vector<bool> m_columnHidden;
     std::vector<Condition> m_columnSuppress;
     std::vector<RunningColumn> m_running;
-    std::vector<QString> m_zeroText; // how a zero prints in each column
+    std::vector<QString> m_zeroText;              // how a zero prints in each column
+    std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
     std::vector<CompiledElement> m_elements, m_lastPageElements;
     bool m_hasTotals = false;
     bool m_hasCaptions = false;
