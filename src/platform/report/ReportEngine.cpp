@@ -451,6 +451,9 @@ public:
     void ReleaseFonts() { m_wrapper.reset(); }
     // Hands the wrapper, with the texts it has wrapped, to a builder on the same thread.
     void HandWrapperTo(Builder& other) { other.m_wrapper = std::move(m_wrapper); }
+    // The wrapper this builder makes keeps the wrapped texts in `memo`, shared with another
+    // builder of the run (on another thread, each with its own wrapper).
+    void ShareWrapMemo(std::shared_ptr<WrapMemo> memo) { m_wrapMemo = std::move(memo); }
 
     // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
     // wraps, and none that wraps is a running total (its value depends on the records before).
@@ -1056,7 +1059,8 @@ private:
             QString text = CellText(i, value, record, &m_cellFormats[i]);
             if (col.wrap && !text.isEmpty()) {
                 if (!m_wrapper)
-                    m_wrapper = std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize);
+                    m_wrapper =
+                        std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize, m_wrapMemo);
                 const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
                 lineCount = std::max(lineCount, int(parts.size()));
                 text = parts.join(u'\n');
@@ -1156,6 +1160,7 @@ private:
     bool m_body = false; // the report has lines (columns or a form), not only a chart
     int m_chartDate = -1, m_chartValue = -1; // the chart's fields
     std::unique_ptr<TextWrapper> m_wrapper;  // made on the thread that lays out
+    std::shared_ptr<WrapMemo> m_wrapMemo;    // null: the wrapper keeps a memo of its own
     const WrapAhead* m_ahead = nullptr;      // the count: line counts worked out ahead
     int m_position = 0;                      // the record being laid out, in the order
 
@@ -1373,6 +1378,10 @@ public:
                                               printDate, *m_records, m_order);
         m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
                                               printDate, *m_records, m_order);
+        // A page laid out while the count runs finds the cells the count wrapped already wrapped.
+        const auto memo = std::make_shared<WrapMemo>();
+        m_builder->ShareWrapMemo(memo);
+        m_counter->ShareWrapMemo(memo);
 
         const int count = m_records->Count();
         m_order.reserve(std::size_t(count));
