@@ -51,6 +51,13 @@ QDate DayOf(int iteration)
     return QDate(2011, 4, 1).addDays((iteration * 37) % 365);
 }
 
+// The form's selection of that day.
+QString DaySelection(int iteration)
+{
+    const QDate day = DayOf(iteration);
+    return FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
+}
+
 // The program reads through the company's open connection; `kept` = 0 opens one for each run, as
 // the engine did before. `layout` = 0 reads the rows only: the rest of a run is their layout.
 void BM_DayBookOfOneDay(benchmark::State& state)
@@ -65,9 +72,7 @@ void BM_DayBookOfOneDay(benchmark::State& state)
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     int iteration = 0;
     for (auto _ : state) {
-        const QDate day = DayOf(iteration++);
-        const QString selection =
-            FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
+        const QString selection = DaySelection(iteration++);
         const RecordTable rows = ReadDbReportSource(c.connect, c.def, f, selection);
         if (state.range(1)) {
             const LaidOutReport r = LayOutReport(c.def, f, rows, selection, {});
@@ -105,9 +110,7 @@ void BM_DayBookFirstPage(benchmark::State& state)
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     int iteration = 0;
     for (auto _ : state) {
-        const QDate day = DayOf(iteration++);
-        const QString selection =
-            FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
+        const QString selection = DaySelection(iteration++);
         const std::shared_ptr<const ReportPages> pages =
             PageReport(def, f, ReadDbReportSource(c.connect, def, f, selection), selection, {});
         const LaidOutPage first = pages->PageSoFar(0);

@@ -318,13 +318,20 @@ QStringList WordByWord(const QString& text, double widthMm, const QFontMetricsF&
     return out;
 }
 
+// The font the wrapping is tried in, and its exact metrics at 20 pixels to the mm.
+const QString kWrapFamily = QStringLiteral("DejaVu Sans");
+constexpr double kWrapPoints = 8;
+
+QFontMetricsF WrapMetrics()
+{
+    QFont font(kWrapFamily);
+    font.setPixelSize(qRound(kWrapPoints * kMmPerPoint * 20));
+    return QFontMetricsF(font);
+}
+
 TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
 {
-    const QString family = QStringLiteral("DejaVu Sans");
-    const double points = 8;
-    QFont font(family);
-    font.setPixelSize(qRound(points * kMmPerPoint * 20));
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = WrapMetrics();
     const QStringList texts = {
         "INV1234 Being goods sold 1234 ",
         "  BEING GOODS  SOLD AGAINST BILL NO. 1234   DATED 01-04-2010 ",
@@ -334,7 +341,7 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         "",
         " ",
     };
-    TextWrapper wrapper(family, points);
+    TextWrapper wrapper(kWrapFamily, kWrapPoints);
     for (const QString& text : texts) {
         for (double width = 4; width <= 60; width += 0.25) {
             const QStringList want = WordByWord(text, width, metrics);
@@ -350,11 +357,7 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
 // measure breaks, for letters the font kerns apart ("O-", "-J") and together ("To", "AV").
 TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
 {
-    const QString family = QStringLiteral("DejaVu Sans");
-    const double points = 8;
-    QFont font(family);
-    font.setPixelSize(qRound(points * kMmPerPoint * 20));
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = WrapMetrics();
     const QStringList texts = {
         "O-O-O-O-O-O-O-O-O-O",
         "-J-J-J-J-J-J-J-J",
@@ -369,7 +372,7 @@ TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
         const double exact = metrics.horizontalAdvance(text) / 20;
         for (const double width : {exact - 0.3, exact - 0.01, exact, exact + 0.01, exact + 0.3,
                                    exact * 1.1, exact * 1.3, exact * 2}) {
-            TextWrapper wrapper(family, points);
+            TextWrapper wrapper(kWrapFamily, kWrapPoints);
             EXPECT_EQ(wrapper.Wrap(text, width), WordByWord(text, width, metrics))
                 << text.toStdString() << " in " << width << " (exact " << exact << ")";
         }
