@@ -145,6 +145,22 @@ TEST(ReportSuppress, ZeroIsBlankedOnlyForNumbers)
               (QStringList{"|", "ABC|ABC", "0.00|0", "2010-04-01|2010-04-01", "|0.001", "|"}));
 }
 
+// A column of texts adds up what reads as a number: a sign only first or in the exponent, so a
+// date or a voucher's "SAL-12" adds nothing.
+TEST(ReportTotals, TextsAddWhatReadsAsANumber)
+{
+    RecordTable t;
+    t.sourceName = QStringLiteral("qry_T");
+    t.fields = {"Value"};
+    for (const char* text : {"12.5", " -3 ", "1E+2", "+4.5", "2.5e-1", "2011-04-12", "SAL-12", "7-",
+                             "-", "1,000", "PARTY 9"})
+        t.rows.push_back({QString::fromLatin1(text)});
+    const LaidOutReport r = Lay(R"({"source": "qry_T", "columns": [
+        {"field": "Value", "format": "#0.00", "total": true}]})",
+                                {}, QString(), {}, t);
+    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total|114.25"));
+}
+
 TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
 {
     const LaidOutReport r = Lay(R"({
