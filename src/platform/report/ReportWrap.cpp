@@ -164,13 +164,7 @@ int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int
         }
         return text;
     };
-    // A line clearly shorter than the column needs no exact measure.
-    const auto fits = [&](int count) {
-        if (count == 0)
-            return true;
-        const QString text = joined(count);
-        return FitsForSure(text, widthMm) || Width(text) <= widthMm;
-    };
+    const auto fits = [&](int count) { return count == 0 || Width(joined(count)) <= widthMm; };
     // A guess from the letters' own widths, then measured: the line's width grows with its words,
     // so the guess is right when `count` words fit and one more does not.
     const double blank = Estimate(QStringLiteral(" "));
