@@ -6,6 +6,7 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportFormulas.h"
+#include "platform/report/ReportPages.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/reporting/FormulaText.h"
@@ -50,6 +51,13 @@ QDate DayOf(int iteration)
     return QDate(2011, 4, 1).addDays((iteration * 37) % 365);
 }
 
+// The form's selection of that day.
+QString DaySelection(int iteration)
+{
+    const QDate day = DayOf(iteration);
+    return FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
+}
+
 // The program reads through the company's open connection; `kept` = 0 opens one for each run, as
 // the engine did before. `layout` = 0 reads the rows only: the rest of a run is their layout.
 void BM_DayBookOfOneDay(benchmark::State& state)
@@ -64,9 +72,7 @@ void BM_DayBookOfOneDay(benchmark::State& state)
     f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
     int iteration = 0;
     for (auto _ : state) {
-        const QDate day = DayOf(iteration++);
-        const QString selection =
-            FormulaDateRange(QStringLiteral("{qry_JournalReport.Date}"), day, day);
+        const QString selection = DaySelection(iteration++);
         const RecordTable rows = ReadDbReportSource(c.connect, c.def, f, selection);
         if (state.range(1)) {
             const LaidOutReport r = LayOutReport(c.def, f, rows, selection, {});
@@ -83,6 +89,41 @@ BENCHMARK(BM_DayBookOfOneDay)
     ->Args({1, 1})
     ->Args({1, 0})
     ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+// The day book as the preview opens it: the pages counted in the background and the first one
+// laid out as soon as it is counted, then the page count ("Page 1 of N"); its CPU time is the
+// whole program's, the count's thread with it. `narrow` = 1 prints the accounts in a column too
+// narrow for their names, so that every name is wrapped by measure.
+void BM_DayBookFirstPage(benchmark::State& state)
+{
+    DayBookCompany& c = Company();
+    Connection company;
+    company.Open(c.connect);
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return &company; });
+    ReportDefinition def = c.def;
+    if (state.range(0))
+        def.columns[2].width = 14;
+    ReportFormulaValues f(def);
+    f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+    int iteration = 0;
+    for (auto _ : state) {
+        const QString selection = DaySelection(iteration++);
+        const std::shared_ptr<const ReportPages> pages =
+            PageReport(def, f, ReadDbReportSource(c.connect, def, f, selection), selection, {});
+        const LaidOutPage first = pages->PageSoFar(0);
+        benchmark::DoNotOptimize(first.lines.data());
+        state.counters["pages"] = double(pages->PageCount());
+    }
+    SetReportConnectionFinder(was);
+}
+BENCHMARK(BM_DayBookFirstPage)
+    ->ArgNames({"narrow"})
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime() // the count's thread too
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 

@@ -145,6 +145,22 @@ TEST(ReportSuppress, ZeroIsBlankedOnlyForNumbers)
               (QStringList{"|", "ABC|ABC", "0.00|0", "2010-04-01|2010-04-01", "|0.001", "|"}));
 }
 
+// A column of texts adds up what reads as a number: a sign only first or in the exponent, so a
+// date or a voucher's "SAL-12" adds nothing.
+TEST(ReportTotals, TextsAddWhatReadsAsANumber)
+{
+    RecordTable t;
+    t.sourceName = QStringLiteral("qry_T");
+    t.fields = {"Value"};
+    for (const char* text : {"12.5", " -3 ", "1E+2", "+4.5", "2.5e-1", "2011-04-12", "SAL-12", "7-",
+                             "-", "1,000", "PARTY 9"})
+        t.rows.push_back({QString::fromLatin1(text)});
+    const LaidOutReport r = Lay(R"({"source": "qry_T", "columns": [
+        {"field": "Value", "format": "#0.00", "total": true}]})",
+                                {}, QString(), {}, t);
+    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total|114.25"));
+}
+
 TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
 {
     const LaidOutReport r = Lay(R"({
@@ -343,13 +359,20 @@ QStringList WordByWord(const QString& text, double widthMm, const QFontMetricsF&
     return out;
 }
 
+// The font the wrapping is tried in, and its exact metrics at 20 pixels to the mm.
+const QString kWrapFamily = QStringLiteral("DejaVu Sans");
+constexpr double kWrapPoints = 8;
+
+QFontMetricsF WrapMetrics()
+{
+    QFont font(kWrapFamily);
+    font.setPixelSize(qRound(kWrapPoints * kMmPerPoint * 20));
+    return QFontMetricsF(font);
+}
+
 TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
 {
-    const QString family = QStringLiteral("DejaVu Sans");
-    const double points = 8;
-    QFont font(family);
-    font.setPixelSize(qRound(points * kMmPerPoint * 20));
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = WrapMetrics();
     const QStringList texts = {
         "INV1234 Being goods sold 1234 ",
         "  BEING GOODS  SOLD AGAINST BILL NO. 1234   DATED 01-04-2010 ",
@@ -359,13 +382,40 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         "",
         " ",
     };
-    TextWrapper wrapper(family, points);
+    TextWrapper wrapper(kWrapFamily, kWrapPoints);
     for (const QString& text : texts) {
         for (double width = 4; width <= 60; width += 0.25) {
             const QStringList want = WordByWord(text, width, metrics);
             EXPECT_EQ(wrapper.Wrap(text, width), want) << text.toStdString() << " in " << width;
             // Asked again, it gives the lines it remembers.
             EXPECT_EQ(wrapper.Wrap(text, width), want);
+        }
+    }
+}
+
+// A short text is kept on its line from its letters' own widths, without the font's exact
+// measure: right at its exact width and a hair either side it still breaks where the exact
+// measure breaks, for letters the font kerns apart ("O-", "-J") and together ("To", "AV").
+TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
+{
+    const QFontMetricsF metrics = WrapMetrics();
+    const QStringList texts = {
+        "O-O-O-O-O-O-O-O-O-O",
+        "-J-J-J-J-J-J-J-J",
+        "AA-Q-G-LA-SA-o-O-J",
+        "PARTY 4721",
+        "To Ty WAVE AVAIL Yo.",
+        "i",
+        "W W W W",
+        "GREY CLOTH 44\" X 38\"",
+    };
+    for (const QString& text : texts) {
+        const double exact = metrics.horizontalAdvance(text) / 20;
+        for (const double width : {exact - 0.3, exact - 0.01, exact, exact + 0.01, exact + 0.3,
+                                   exact * 1.1, exact * 1.3, exact * 2}) {
+            TextWrapper wrapper(kWrapFamily, kWrapPoints);
+            EXPECT_EQ(wrapper.Wrap(text, width), WordByWord(text, width, metrics))
+                << text.toStdString() << " in " << width << " (exact " << exact << ")";
         }
     }
 }

@@ -53,6 +53,13 @@ double ToNumber(const QVariant& v)
                                  first == u'n' || first == u'N';
         if (!mayBeNumber)
             return 0;
+        // A sign stands first or opens an exponent: a date kept as text ("2011-04-12") is no
+        // number, and is known as none without being parsed.
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if ((c == u'-' || c == u'+') && text[i - 1] != u'e' && text[i - 1] != u'E')
+                return 0;
+        }
         bool ok = false;
         const double d = text.toDouble(&ok);
         return ok ? d : 0;
@@ -348,6 +355,7 @@ public:
             }
             m_running.push_back(r);
             m_zeroText.push_back(FormatReportValue(0.0, col.format));
+            m_cellFormats.emplace_back(col.format);
             if (col.total)
                 m_hasTotals = true;
         }
@@ -455,6 +463,9 @@ public:
     void ReleaseFonts() { m_wrapper.reset(); }
     // Hands the wrapper, with the texts it has wrapped, to a builder on the same thread.
     void HandWrapperTo(Builder& other) { other.m_wrapper = std::move(m_wrapper); }
+    // The wrapper this builder makes keeps the wrapped texts in `memo`, shared with another
+    // builder of the run (on another thread, each with its own wrapper).
+    void ShareWrapMemo(std::shared_ptr<WrapMemo> memo) { m_wrapMemo = std::move(memo); }
 
     // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
     // wraps, and none that wraps is a running total (its value depends on the records before).
@@ -1061,10 +1072,11 @@ private:
             m_numbers[i] = ToNumber(value);
             if (!render && !(shown && col.wrap && ahead == 0))
                 continue;
-            QString text = CellText(i, value, record);
+            QString text = CellText(i, value, record, &m_cellFormats[i]);
             if (col.wrap && !text.isEmpty()) {
                 if (!m_wrapper)
-                    m_wrapper = std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize);
+                    m_wrapper =
+                        std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize, m_wrapMemo);
                 const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
                 lineCount = std::max(lineCount, int(parts.size()));
                 text = parts.join(u'\n');
@@ -1090,13 +1102,15 @@ private:
             Add(std::move(line));
     }
 
-    // The text of column `i`'s cell on a record, before it is wrapped.
-    QString CellText(std::size_t i, const QVariant& value, const QVariantList& record) const
+    // The text of column `i`'s cell on a record, before it is wrapped; written through `format`
+    // where the caller keeps one for the column.
+    QString CellText(std::size_t i, const QVariant& value, const QVariantList& record,
+                     ColumnValueFormat* format = nullptr) const
     {
         if (m_columnHidden[i] || Holds(m_columnSuppress[i], &record))
             return QString();
         const ReportColumn& col = m_def.columns[i];
-        QString text = FormatReportValue(value, col.format);
+        QString text = format ? format->Text(value) : FormatReportValue(value, col.format);
         // Only a number is blanked for being zero; a text or a date prints as it is.
         if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
             text.clear();
@@ -1169,7 +1183,8 @@ private:
     std::vector<bool> m_columnHidden;
     std::vector<Condition> m_columnSuppress;
     std::vector<RunningColumn> m_running;
-    std::vector<QString> m_zeroText; // how a zero prints in each column
+    std::vector<QString> m_zeroText;              // how a zero prints in each column
+    std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
     std::vector<CompiledElement> m_elements, m_lastPageElements;
     bool m_hasTotals = false;
     bool m_hasCaptions = false;
@@ -1183,6 +1198,7 @@ private:
     bool m_body = false; // the report has lines (columns or a form), not only a chart
     int m_chartDate = -1, m_chartValue = -1; // the chart's fields
     std::unique_ptr<TextWrapper> m_wrapper;  // made on the thread that lays out
+    std::shared_ptr<WrapMemo> m_wrapMemo;    // null: the wrapper keeps a memo of its own
     const WrapAhead* m_ahead = nullptr;      // the count: line counts worked out ahead
     int m_position = 0;                      // the record being laid out, in the order
 
@@ -1438,6 +1454,10 @@ public:
                                               printDate, *m_records, m_order);
         m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
                                               printDate, *m_records, m_order);
+        // A page laid out while the count runs finds the cells the count wrapped already wrapped.
+        const auto memo = std::make_shared<WrapMemo>();
+        m_builder->ShareWrapMemo(memo);
+        m_counter->ShareWrapMemo(memo);
 
         if (m_feed && !CanCountAsWritten(counting))
             TakeWholeFeed();

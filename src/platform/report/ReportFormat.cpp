@@ -63,7 +63,24 @@ QString FormatFixed(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     // A small nudge keeps 2.675 (stored as 2.67499...) rounding up, as the amount was typed.
-    double rounded = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7)) / scale;
+    const double units = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7));
+    if (decimals >= 0 && decimals <= 9 && std::abs(units) < 1e15) {
+        // The whole number of units written out with the point put in: the same digits the
+        // rounded value prints with, made without a conversion of the double.
+        auto n = static_cast<long long>(std::abs(units));
+        char digits[32];
+        int at = int(sizeof digits);
+        for (int place = 0; place <= decimals || n > 0; ++place) {
+            if (place == decimals && decimals > 0)
+                digits[--at] = '.';
+            digits[--at] = char('0' + n % 10);
+            n /= 10;
+        }
+        if (units < 0)
+            digits[--at] = '-'; // never "-0.00": a zero is not below zero
+        return QString::fromLatin1(digits + at, int(sizeof digits) - at);
+    }
+    double rounded = units / scale;
     if (rounded == 0)
         rounded = 0; // no "-0.00"
     return QString::number(rounded, 'f', decimals);
@@ -94,4 +111,17 @@ QString FormatReportValue(const QVariant& value, const QString& format)
         return QString::number(d, 'g', 15);
     }
     return value.toString();
+}
+
+QString ColumnValueFormat::Text(const QVariant& value)
+{
+    const int type = value.typeId();
+    // Texts and dates only: numbers rarely repeat and are quickly written.
+    if (type != QMetaType::QString && type != QMetaType::QDate && type != QMetaType::QDateTime)
+        return FormatReportValue(value, m_format);
+    if (m_value.typeId() != type || m_value != value) {
+        m_text = FormatReportValue(value, m_format);
+        m_value = value;
+    }
+    return m_text;
 }

@@ -3,8 +3,23 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 QString FormatReportValue(const QVariant& value, const QString& format);
+
+// Writes the values of one column as FormatReportValue does, remembering the last text or date
+// it wrote: down a day book the date repeats, and its text is made once.
+class ColumnValueFormat
+{
+public:
+    explicit ColumnValueFormat(QString format) : m_format(std::move(format)) {}
+    QString Text(const QVariant& value);
+
+private:
+    QString m_format;
+    QVariant m_value; // null: nothing remembered
+    QString m_text;
+};
 
 // The Qt format of the user's short date format, read from the regional settings when a report is
 // laid out (not once per value).

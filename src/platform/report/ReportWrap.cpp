@@ -10,57 +10,145 @@
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
 constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
+// Kerning moves a pair of letters by a few hundredths of an em, mostly closer; a text whose
+// letters fit with this much more between each pair fits as the font lays it out.
+constexpr double kPairSlackEm = 0.15;
 } // namespace
 
-TextWrapper::TextWrapper(const QString& family, double points) : m_points(points)
+bool WrapMemo::Find(const QString& key, QStringList* lines)
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QFont font(family);
-        font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
-        m_metrics = std::make_unique<QFontMetricsF>(font);
+    const std::lock_guard<std::mutex> hold(m_lock);
+    if (const auto found = m_memo.constFind(key); found != m_memo.constEnd()) {
+        *lines = *found;
+        return true;
+    }
+    const auto older = m_older.constFind(key);
+    if (older == m_older.constEnd())
+        return false;
+    *lines = *older;
+    Insert(key, *lines); // it came back: kept into the next generation
+    return true;
+}
+
+void WrapMemo::Keep(const QString& key, const QStringList& lines)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    Insert(key, lines);
+}
+
+void WrapMemo::Insert(const QString& key, const QStringList& lines)
+{
+    if (m_memo.size() >= kMemoTexts)
+        m_older = std::exchange(m_memo, {});
+    m_memo.insert(key, lines);
+}
+
+// The plain letters' own widths in a font and size, measured once in the program: a report's
+// pages are counted on a thread made for the run, and a font loaded there is loaded again for the
+// next run. While its texts are short and plain, a wrapper needs no metrics of its own.
+std::shared_ptr<const std::array<double, 128>> TextWrapper::PlainLetterWidths()
+{
+    static std::mutex lock;
+    static QHash<QString, std::shared_ptr<const std::array<double, 128>>> known;
+    const QString key = m_font.family() + u'\n' + QString::number(m_font.pixelSize());
+    const std::lock_guard<std::mutex> hold(lock);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    auto widths = std::make_shared<std::array<double, 128>>();
+    for (std::size_t c = 0; c < widths->size(); ++c)
+        (*widths)[c] = Metrics().horizontalAdvance(QChar(char16_t(c))) / kPixelsPerMm;
+    known.insert(key, widths);
+    return widths;
+}
+
+TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo)
+    : m_points(points), m_measured(qobject_cast<QGuiApplication*>(QCoreApplication::instance())),
+      m_font(family), m_memo(memo ? std::move(memo) : std::make_shared<WrapMemo>())
+{
+    if (m_measured) {
+        m_font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
+        m_pairSlack = kPairSlackEm * m_font.pixelSize() / kPixelsPerMm;
+        m_ascii = PlainLetterWidths();
     }
 }
 
 TextWrapper::~TextWrapper() = default;
 
-double TextWrapper::Width(const QString& text) const
+QFontMetricsF& TextWrapper::Metrics()
 {
-    return m_metrics ? m_metrics->horizontalAdvance(text) / kPixelsPerMm
-                     : text.size() * m_points * kMmPerPoint * 0.55;
+    if (!m_metrics)
+        m_metrics = std::make_unique<QFontMetricsF>(m_font);
+    return *m_metrics;
+}
+
+double TextWrapper::Width(const QString& text)
+{
+    return m_measured ? Metrics().horizontalAdvance(text) / kPixelsPerMm
+                      : text.size() * m_points * kMmPerPoint * 0.55;
 }
 
 QStringList TextWrapper::Wrap(const QString& text, double widthMm)
 {
-    QString key = QString::number(widthMm, 'g', 17);
-    key += u'\n';
-    key += text;
-    if (const auto found = m_memo.constFind(key); found != m_memo.constEnd())
-        return *found;
+    if (FitsForSure(text, widthMm))
+        return {text};
+    if (widthMm != m_keyWidth) {
+        m_keyWidth = widthMm;
+        m_keyStart = QString::number(widthMm, 'g', 17);
+        m_keyStart += u'\n';
+    }
+    const QString key = m_keyStart + text;
     QStringList lines;
-    if (const auto older = m_older.constFind(key); older != m_older.constEnd())
-        lines = *older;
-    else
+    if (!m_memo->Find(key, &lines)) {
         lines = Lines(text, widthMm);
-    // Texts met once (a bill's own narration) pass through; those that come back (a party's
-    // name) are kept from one generation to the next.
-    if (m_memo.size() >= kMemoTexts)
-        m_older = std::exchange(m_memo, {});
-    m_memo.insert(key, lines);
+        m_memo->Keep(key, lines);
+    }
     return lines;
+}
+
+double TextWrapper::Advance(char16_t letter)
+{
+    if (letter < m_ascii->size())
+        return (*m_ascii)[letter];
+    auto found = m_advances.constFind(letter);
+    if (found == m_advances.constEnd())
+        found =
+            m_advances.insert(letter, Metrics().horizontalAdvance(QChar(letter)) / kPixelsPerMm);
+    return *found;
 }
 
 double TextWrapper::Estimate(const QString& text)
 {
-    if (!m_metrics)
+    if (!m_measured)
         return Width(text);
     double width = 0;
-    for (const QChar c : text) {
-        auto found = m_advances.constFind(c.unicode());
-        if (found == m_advances.constEnd())
-            found = m_advances.insert(c.unicode(), m_metrics->horizontalAdvance(c) / kPixelsPerMm);
-        width += *found;
-    }
+    for (const QChar c : text)
+        width += Advance(c.unicode());
     return width;
+}
+
+bool TextWrapper::FitsForSure(const QString& text, double widthMm)
+{
+    // Kept as it stands only where the wrapping would give it back unchanged: no line break, no
+    // blank at either end or doubled. Letters outside plain ASCII may be shaped together or
+    // come from another font, so they are measured.
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ')
+        return false;
+    char16_t before = 0;
+    for (const QChar letter : text) {
+        const char16_t c = letter.unicode();
+        if (c < u' ' || c > u'~' || (c == u' ' && before == u' '))
+            return false;
+        before = c;
+    }
+    if (!m_measured)
+        return Width(text) <= widthMm; // every letter as wide as the next: the estimate is exact
+    double width = double(text.size() - 1) * m_pairSlack;
+    for (const QChar letter : text) {
+        width += Advance(letter.unicode());
+        if (width > widthMm)
+            return false;
+    }
+    return true;
 }
 
 int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,

@@ -1,22 +1,45 @@
 // Wrapping a long text (a narration, an address) into the lines that fit a column.
 #pragma once
+#include <QFont>
 #include <QHash>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <mutex>
 
 class QFontMetricsF;
+
+// The lines of the texts wrapped lately in one font, by the width and the text. Texts met once (a
+// bill's own narration) pass through; those that come back (a party's name) are kept from one
+// generation to the next. Wrappers on different threads may share one: a report's count and the
+// pages laid out while it runs measure each text once between them.
+class WrapMemo
+{
+public:
+    bool Find(const QString& key, QStringList* lines);
+    void Keep(const QString& key, const QStringList& lines);
+
+private:
+    void Insert(const QString& key, const QStringList& lines); // under the lock
+
+    std::mutex m_lock;
+    QHash<QString, QStringList> m_memo;  // this generation
+    QHash<QString, QStringList> m_older; // the generation before
+};
 
 // Wraps texts in one font: each text is broken at blanks (a word longer than the width is broken
 // inside) into lines no wider than the width; line breaks in the text are kept. Measured with the
 // font's metrics when the program has a GUI, else with an average character width.
 //
-// A wrapper keeps metrics of its own, so each thread that lays out pages uses its own wrapper.
-// It remembers the lines of the texts it wrapped lately: party names and narrations repeat down a
-// ledger, and the same text in the same width is measured once.
+// A wrapper keeps metrics of its own, so each thread that lays out pages uses its own wrapper; it
+// makes them only when a text needs the exact measure.
+// It remembers the lines of the texts it wrapped lately, in a memo of its own or one it is given:
+// party names and narrations repeat down a ledger, and the same text in the same width is
+// measured once.
 class TextWrapper
 {
 public:
-    TextWrapper(const QString& family, double points);
+    TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo = nullptr);
     ~TextWrapper();
     TextWrapper(const TextWrapper&) = delete;
     TextWrapper& operator=(const TextWrapper&) = delete;
@@ -24,20 +47,34 @@ public:
     QStringList Wrap(const QString& text, double widthMm);
 
 private:
-    double Width(const QString& text) const;
+    std::shared_ptr<const std::array<double, 128>> PlainLetterWidths();
+    QFontMetricsF& Metrics();
+    double Width(const QString& text);
+    // A letter's own width, measured once.
+    double Advance(char16_t letter);
     // The width from the letters measured one by one: close to Width, but not exact (letters
     // are kerned in pairs).
     double Estimate(const QString& text);
+    // True when the text stays whole on one line for sure: plain letters and single blanks
+    // whose own widths, with the most any pair of letters could be kerned apart, fit. A text
+    // near the width is left to the exact measure.
+    bool FitsForSure(const QString& text, double widthMm);
     // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
     // one more has been measured and does not fit.
     int WordsThatFit(const QString& line, const QStringList& words, int from, double widthMm);
     QStringList Lines(const QString& text, double widthMm);
 
     double m_points = 0;
-    std::unique_ptr<QFontMetricsF> m_metrics; // null without a GUI
-    QHash<char16_t, double> m_advances;       // each letter's own width
-    QHash<QString, QStringList> m_memo;       // by the width and the text
-    QHash<QString, QStringList> m_older;      // the memo's generation before
+    bool m_measured = false; // measured with the font's metrics (the program has a GUI)
+    QFont m_font;
+    std::unique_ptr<QFontMetricsF> m_metrics; // made when first needed
+    double m_pairSlack = 0;                   // the most a pair of letters is kerned apart, mm
+    // The plain (ASCII) letters' own widths, shared by the wrappers of this font and size.
+    std::shared_ptr<const std::array<double, 128>> m_ascii;
+    QHash<char16_t, double> m_advances; // the other letters' own widths
+    std::shared_ptr<WrapMemo> m_memo;
+    double m_keyWidth = -1; // the width the key starts with, written once for a run of texts
+    QString m_keyStart;
 };
 
 // One text wrapped as TextWrapper does.
