@@ -250,6 +250,22 @@ void BM_OpenSaleForm(benchmark::State& state)
 }
 BENCHMARK(BM_OpenSaleForm)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// "&New" on the credit sale form: the boxes emptied, the next bill number and the taxes proposed
+// from the last bill of either kind.
+void BM_NewSaleBill(benchmark::State& state)
+{
+    Company(int(state.range(0)));
+    SaleKind = QStringLiteral("Credit");
+    frmSaleEntry& form = frmSaleEntry::Get();
+    for (auto _ : state) {
+        form.AddRecord();
+        benchmark::DoNotOptimize(form.txtBillNo);
+    }
+    form.UnloadWithoutAsking();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_NewSaleBill)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The same reads through bare SQLite: the first bill's key, its header and its lines.
 void BM_BareSqliteReadOfTheFirstBill(benchmark::State& state)
 {
