@@ -43,9 +43,9 @@ void ExpectKeptBalancesTrue(Connection& cn)
     }
     QMap<qlonglong, std::pair<qlonglong, double>> rows; // code -> rows, debits less credits
     {
-        Statement s = cn.Prepare(QStringLiteral(
-            "SELECT AccCode, count(*), total(Damt) - total(Camt) FROM tbl_TrnMan "
-            "WHERE typeof(AccCode) = 'integer' GROUP BY AccCode"));
+        Statement s = cn.Prepare(
+            QStringLiteral("SELECT AccCode, count(*), total(Damt) - total(Camt) FROM tbl_TrnMan "
+                           "WHERE typeof(AccCode) = 'integer' GROUP BY AccCode"));
         while (s.Step())
             rows[s.Value(0).toLongLong()] = {s.Value(1).toLongLong(), s.Value(2).toDouble()};
     }
