@@ -15,6 +15,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "support/BenchCompany.h"
+#include "support/BenchEvents.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -157,6 +158,7 @@ void BM_SaveTwentyLineBillThroughTheForm(benchmark::State& state)
     frmSaleEntry& form = frmSaleEntry::Get();
     for (auto _ : state) {
         state.PauseTiming();
+        DeliverPostedEvents();
         form.AddRecord();
         form.ShowBill(MakeBill(company.next++, 20));
         state.ResumeTiming();
@@ -245,7 +247,7 @@ void BM_OpenSaleForm(benchmark::State& state)
         frmSaleEntry& form = frmSaleEntry::Get();
         benchmark::DoNotOptimize(form.txtSrNo);
         form.UnloadWithoutAsking();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeliverPostedEvents();
     }
 }
 BENCHMARK(BM_OpenSaleForm)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -260,6 +262,9 @@ void BM_NewSaleBill(benchmark::State& state)
     for (auto _ : state) {
         form.AddRecord();
         benchmark::DoNotOptimize(form.txtBillNo);
+        state.PauseTiming();
+        DeliverPostedEvents();
+        state.ResumeTiming();
     }
     form.UnloadWithoutAsking();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
