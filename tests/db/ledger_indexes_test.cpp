@@ -92,11 +92,12 @@ const ReaderCase kReaders[] = {
      "COVERING INDEX idx_TrnMan_TypeSrNo"},
 };
 
-TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
+// Each reader's plan holds its index and no slow step.
+template <std::size_t N> void ExpectIndexed(const ReaderCase (&readers)[N])
 {
     MakeCompanyFile(QStringLiteral("ABC"));
     auto company = OpenCompanyFile(QStringLiteral("ABC"));
-    for (const ReaderCase& reader : kReaders) {
+    for (const ReaderCase& reader : readers) {
         const QStringList plan = Plan(*company, QString::fromLatin1(reader.sql));
         const QString shown = plan.join(QStringLiteral(" | "));
         EXPECT_TRUE(shown.contains(QString::fromLatin1(reader.uses)))
@@ -104,6 +105,11 @@ TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
         for (const QString& step : plan)
             EXPECT_FALSE(Slow(step)) << reader.reader << ": " << shown.toStdString();
     }
+}
+
+TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
+{
+    ExpectIndexed(kReaders);
 }
 
 // What a form asks on opening, on "&New" and on its moves, whatever the size of the year: the
@@ -136,16 +142,7 @@ const ReaderCase kFormLookUps[] = {
 
 TEST_F(LedgerIndexesTest, TheFormsLookUpsTakeOneIndexStep)
 {
-    MakeCompanyFile(QStringLiteral("ABC"));
-    auto company = OpenCompanyFile(QStringLiteral("ABC"));
-    for (const ReaderCase& reader : kFormLookUps) {
-        const QStringList plan = Plan(*company, QString::fromLatin1(reader.sql));
-        const QString shown = plan.join(QStringLiteral(" | "));
-        EXPECT_TRUE(shown.contains(QString::fromLatin1(reader.uses)))
-            << reader.reader << ": " << shown.toStdString();
-        EXPECT_FALSE(shown.contains(QLatin1String("TEMP B-TREE")))
-            << reader.reader << ": " << shown.toStdString();
-    }
+    ExpectIndexed(kFormLookUps);
 }
 
 TEST_F(LedgerIndexesTest, AnOlderCompanyFileTradesItsAccountIndexForTheCoveringOnes)

@@ -1,22 +1,14 @@
-// The balance the ledger keeps per account stays the summed balance through every kind of write
-// that reaches the ledger: a cash receipt saved, changed and deleted on its form, a journal, a
-// merge of two accounts, and rows that are not whole paise.
+// The balance the ledger keeps per account stays the summed balance through journals, a merge of
+// two accounts, and rows that are not whole paise. (The cash form's own writes: cashbank_form_test;
+// a sale bill: sale_store_test; the year end and an older file: year_end_test, schema_test.)
 #include "CashBankFixture.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/DTPicker.h"
-#include "platform/ui/FormHost.h"
 #include "shell/data/AccountBalance.h"
-#include "shell/globals/Company.h"
-#include "shell/globals/Selectors.h"
-#include "support/BoxScript.h"
-#include "support/FormDriver.h"
 #include "support/KeptBalances.h"
 #include "vouchers/VoucherStore.h"
-#include "vouchers/frmCashBankEntry.h"
 #include "yearend/MergeCodes.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,21 +16,6 @@ namespace {
 class KeptBalance : public CashBankFixture
 {
 protected:
-    void SetUp() override
-    {
-        CashBankFixture::SetUp();
-        YearStartDate = QDate::currentDate().addMonths(-6);
-        YearEndDate = QDate::currentDate().addMonths(6);
-        boxes = std::make_unique<BoxScript>();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        boxes.reset();
-        CashBankFixture::TearDown();
-    }
-
     qlonglong KeptRows(qlonglong code)
     {
         return Count(QStringLiteral("SELECT coalesce(sum(RowCount), 0) FROM sys_AccountBalance "
@@ -46,58 +23,15 @@ protected:
                      {code});
     }
 
-    Voucher Journal(qlonglong debit, qlonglong credit, double amount)
+    static Voucher Journal(qlonglong debit, qlonglong credit, double amount)
     {
         Voucher v;
         v.Type = QStringLiteral("JOU");
-        v.Date = QDate::currentDate();
+        v.Date = QDate(2024, 6, 1);
         v.Rows = {{debit, credit, amount, 0, {}, {}, {}}, {credit, debit, 0, amount, {}, {}, {}}};
         return v;
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
-
-TEST_F(KeptBalance, FollowsACashReceiptSavedChangedAndDeletedOnItsForm)
-{
-    CashBankBook = QStringLiteral("CashReceipts");
-    frmCashBankEntry& form = frmCashBankEntry::Get();
-    form.Show();
-    Activate(form);
-    form.DTPicker1->SetValue(QDate::currentDate());
-    form.txtRecCode->setText(QString::number(kParty));
-    form.txtAmount->setText(QStringLiteral("500.25"));
-    Click(form, QStringLiteral("cmd(1)"));
-    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
-    {
-        SCOPED_TRACE("saved");
-        ExpectKeptBalancesTrue(Db());
-        EXPECT_EQ(AccountCurrentBalance(Db(), kCash), 500.25);
-        EXPECT_EQ(AccountCurrentBalance(Db(), kParty), -500.25);
-    }
-
-    // Another amount and another party: the update moves the rows off the first party.
-    form.txtRecCode->setText(QString::number(kParty2));
-    form.txtAmount->setText(QStringLiteral("450.10"));
-    boxes->Answer(vbYes);
-    Click(form, QStringLiteral("cmd(2)"));
-    {
-        SCOPED_TRACE("changed");
-        ExpectKeptBalancesTrue(Db());
-        EXPECT_EQ(AccountCurrentBalance(Db(), kCash), 450.10);
-        EXPECT_EQ(AccountCurrentBalance(Db(), kParty), 0.0);
-        EXPECT_EQ(AccountCurrentBalance(Db(), kParty2), -450.10);
-    }
-
-    boxes->Answer(vbYes);
-    Click(form, QStringLiteral("cmd(5)"));
-    ASSERT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type = 'CIR'")), 0);
-    {
-        SCOPED_TRACE("deleted");
-        ExpectKeptBalancesTrue(Db());
-        EXPECT_EQ(AccountCurrentBalance(Db(), kCash), 0.0);
-    }
-}
 
 TEST_F(KeptBalance, FollowsJournalsAndAMergeOfTwoAccounts)
 {
@@ -149,7 +83,7 @@ TEST_F(KeptBalance, RowsOfFractionsOfAPaisaGiveTheRoundedSumOfTheirAmounts)
     const QString insert = QStringLiteral(
         "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) VALUES "
         "(900, 'JOU', ?, ?, ?, ?, ?)");
-    const QDate day = QDate::currentDate();
+    const QDate day(2024, 6, 1);
     Db().Execute(insert, {day, kBankCharges, kRoundOff, 0.004, 0});
     Db().Execute(insert, {day, kBankCharges, kRoundOff, 0.003, 0});
     Db().Execute(insert, {day, kRoundOff, kBankCharges, 0, 0.007});
