@@ -12,6 +12,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "support/BenchCompany.h"
+#include "support/BenchEvents.h"
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
 
@@ -204,6 +205,7 @@ void BM_SaveCashReceiptThroughTheForm(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        DeliverPostedEvents();
         form.AddRecord();
         form.DTPicker1->SetValue(QDate(2025, 3, 31));
         form.txtRecCode->setText(QString::number(101 + n++ % kReceiptParties));
@@ -276,7 +278,7 @@ void BM_OpenCashReceiptForm(benchmark::State& state)
         frmCashBankEntry& form = frmCashBankEntry::Get();
         benchmark::DoNotOptimize(form.txtSrNo);
         FormHost::DestroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeliverPostedEvents();
     }
 }
 BENCHMARK(BM_OpenCashReceiptForm)

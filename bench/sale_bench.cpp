@@ -15,6 +15,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "support/BenchCompany.h"
+#include "support/BenchEvents.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -157,6 +158,7 @@ void BM_SaveTwentyLineBillThroughTheForm(benchmark::State& state)
     frmSaleEntry& form = frmSaleEntry::Get();
     for (auto _ : state) {
         state.PauseTiming();
+        DeliverPostedEvents();
         form.AddRecord();
         form.ShowBill(MakeBill(company.next++, 20));
         state.ResumeTiming();
@@ -245,10 +247,29 @@ void BM_OpenSaleForm(benchmark::State& state)
         frmSaleEntry& form = frmSaleEntry::Get();
         benchmark::DoNotOptimize(form.txtSrNo);
         form.UnloadWithoutAsking();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeliverPostedEvents();
     }
 }
 BENCHMARK(BM_OpenSaleForm)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// "&New" on the credit sale form: the boxes emptied, the next bill number and the taxes proposed
+// from the last bill of either kind.
+void BM_NewSaleBill(benchmark::State& state)
+{
+    Company(int(state.range(0)));
+    SaleKind = QStringLiteral("Credit");
+    frmSaleEntry& form = frmSaleEntry::Get();
+    for (auto _ : state) {
+        form.AddRecord();
+        benchmark::DoNotOptimize(form.txtBillNo);
+        state.PauseTiming();
+        DeliverPostedEvents();
+        state.ResumeTiming();
+    }
+    form.UnloadWithoutAsking();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_NewSaleBill)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same reads through bare SQLite: the first bill's key, its header and its lines.
 void BM_BareSqliteReadOfTheFirstBill(benchmark::State& state)

@@ -66,6 +66,9 @@ CREATE TABLE tbl_SalMan (
 CREATE UNIQUE INDEX idx_SalMan_TypeSrNo ON tbl_SalMan (Type, SrNo);
 CREATE INDEX idx_SalMan_BVno ON tbl_SalMan (BVno);
 CREATE INDEX idx_SalMan_AccCode ON tbl_SalMan (AccCode);
+-- A new bill takes its number and taxes from the last bill of either kind (SrNo, then the row
+-- written last): this index holds that order, the row id being its last column.
+CREATE INDEX idx_SalMan_SrNo ON tbl_SalMan (SrNo);
 
 -- Sale bill lines, RowNo 1 first. The item master adds one "ZZZ" row per item (quantity 0).
 CREATE TABLE tbl_SalTrn (
@@ -140,6 +143,8 @@ CREATE TABLE tbl_PurMan (
 );
 CREATE UNIQUE INDEX idx_PurMan_TypeSrNo ON tbl_PurMan (Type, SrNo);
 CREATE INDEX idx_PurMan_BVno ON tbl_PurMan (AccCode, BVno);
+-- The last purchase bill of any kind, as for the sale bills.
+CREATE INDEX idx_PurMan_SrNo ON tbl_PurMan (SrNo);
 
 -- Purchase bill lines, RowNo 1 first. The item master adds one "ZZZ" row per item (quantity 0).
 -- The yarn-carton columns are filled only by the weaving purchase form: Quantity is then the net
@@ -185,6 +190,8 @@ CREATE TABLE tbl_OrderBook (
     OrderComplet TEXT DEFAULT 'NO'
 );
 CREATE INDEX idx_OrderBook_OrderNo ON tbl_OrderBook (OrderNo);
+-- The order book form finds and moves between orders by their key.
+CREATE INDEX idx_OrderBook_SrNo ON tbl_OrderBook (SrNo);
 -- The item and account delete guards look orders up by item and party.
 CREATE INDEX idx_OrderBook_ItemCode ON tbl_OrderBook (ItemCode);
 CREATE INDEX idx_OrderBook_PartyCode ON tbl_OrderBook (PartyCode);

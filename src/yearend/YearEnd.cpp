@@ -5,6 +5,7 @@
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/ProgramFolder.h"
@@ -66,6 +67,25 @@ const char* const TransactionTables[] = {"tbl_AttendanceMan",
                                          "tbl_PurMan",
                                          "tbl_SalMan"};
 const char* const PlaceholderTables[] = {"tbl_PurTrn", "tbl_SalTrn", "tbl_TrnMan"};
+
+// Drops the triggers on the table and returns the statements that make them again.
+QStringList DropTriggersOn(Connection& connection, const QString& table)
+{
+    QStringList names, statements;
+    {
+        Recordset triggers;
+        triggers.Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' "
+                                     "AND tbl_name = ? COLLATE NOCASE"),
+                      connection, {table});
+        for (; !triggers.Eof(); triggers.MoveNext()) {
+            names << triggers.Fields(QStringLiteral("name")).toString();
+            statements << triggers.Fields(QStringLiteral("sql")).toString();
+        }
+    }
+    for (const QString& name : names)
+        connection.Execute(QStringLiteral("DROP TRIGGER %1").arg(QuoteIdentifier(name)));
+    return statements;
+}
 
 // The threshold the pending-bill carry asks the outstanding queries with.
 constexpr double kCarryThreshold = -999999;
@@ -186,7 +206,16 @@ void YearEnd::DeleteTransactions(Connection& next)
         next.Execute(QStringLiteral("CREATE TEMP TABLE YearEndPlaceholders AS SELECT * FROM %1 "
                                     "WHERE Type = 'ZZZ'")
                          .arg(table));
+        // A delete trigger would take the rows one by one: the ledger's triggers (the kept account
+        // balances) are set aside while it is emptied, the balances emptied with it, and the
+        // put-back placeholder rows fill them again.
+        const QStringList triggers = DropTriggersOn(next, table);
         next.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+        if (table == QLatin1String("tbl_TrnMan") &&
+            next.TableExists(QStringLiteral("sys_AccountBalance")))
+            next.Execute(QStringLiteral("DELETE FROM sys_AccountBalance"));
+        for (const QString& trigger : triggers)
+            next.Execute(trigger);
         next.Execute(
             QStringLiteral("INSERT INTO %1 SELECT * FROM temp.YearEndPlaceholders").arg(table));
         next.Execute(QStringLiteral("DROP TABLE temp.YearEndPlaceholders"));

@@ -5,8 +5,10 @@
 #include "bills/sale/SaleBillStore.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "shell/data/AccountBalance.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
+#include "support/KeptBalances.h"
 
 #include <QRandomGenerator>
 #include <functional>
@@ -298,6 +300,43 @@ TEST_F(SaleStore, UpdateKeepsSrNoReplacesRowsAndKeepsSettlements)
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_OutStandingRecPay")), 1);
     // The other bill is untouched.
     EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1).size(), 2u);
+}
+
+// The balances the ledger keeps for the party, the sale book and the tax accounts follow a bill
+// with taxes as it is saved, changed and deleted.
+TEST_F(SaleStore, KeptBalancesFollowABillWithTaxesSavedChangedAndDeleted)
+{
+    QString message;
+    SaleBill bill = Bill(QStringLiteral("301"), {Line(10, 100, 4)});
+    bill.VAT = {kVatAccount, 4, 0};
+    bill.VATADD = {kAVatAccount, 1, 0};
+    RecomputeSaleBill(bill, SaleSettings());
+    ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << message.toStdString();
+    {
+        SCOPED_TRACE("saved");
+        ExpectKeptBalancesTrue(Db());
+        EXPECT_EQ(AccountCurrentBalance(Db(), kVatAccount), -40.0);
+        EXPECT_EQ(AccountCurrentBalance(Db(), kAVatAccount), -10.0);
+    }
+
+    bill.Lines = {Line(3, 100, 30)};
+    bill.AccCode = kParty2;
+    bill.VATADD = {};
+    RecomputeSaleBill(bill, SaleSettings());
+    ASSERT_TRUE(UpdateSaleBill(Db(), bill, message)) << message.toStdString();
+    {
+        SCOPED_TRACE("changed");
+        ExpectKeptBalancesTrue(Db());
+        EXPECT_EQ(AccountCurrentBalance(Db(), kVatAccount), -12.0);
+        EXPECT_EQ(AccountCurrentBalance(Db(), kParty2), 312.0);
+    }
+
+    DeleteSaleBill(Db(), bill.Type, bill.SrNo);
+    {
+        SCOPED_TRACE("deleted");
+        ExpectKeptBalancesTrue(Db());
+        EXPECT_EQ(AccountCurrentBalance(Db(), kSaleBook), 0.0);
+    }
 }
 
 TEST_F(SaleStore, UpdatingABillRemovedMeanwhileWritesNothing)

@@ -1,5 +1,6 @@
-// The ledger's readers reach their rows through the ledger's indexes: a balance, a ledger, a book
-// and a trial balance over a busy firm's million rows must never walk the whole table or sort it.
+// The ledger's readers (and the forms' look-ups) reach their rows through indexes: a balance, a
+// ledger, a book and a trial balance over a busy firm's million rows must never walk the whole
+// table or sort it.
 // The planner's choice is read with EXPLAIN QUERY PLAN on the company file the program makes.
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
@@ -91,11 +92,12 @@ const ReaderCase kReaders[] = {
      "COVERING INDEX idx_TrnMan_TypeSrNo"},
 };
 
-TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
+// Each reader's plan holds its index and no slow step.
+template <std::size_t N> void ExpectIndexed(const ReaderCase (&readers)[N])
 {
     MakeCompanyFile(QStringLiteral("ABC"));
     auto company = OpenCompanyFile(QStringLiteral("ABC"));
-    for (const ReaderCase& reader : kReaders) {
+    for (const ReaderCase& reader : readers) {
         const QStringList plan = Plan(*company, QString::fromLatin1(reader.sql));
         const QString shown = plan.join(QStringLiteral(" | "));
         EXPECT_TRUE(shown.contains(QString::fromLatin1(reader.uses)))
@@ -103,6 +105,44 @@ TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
         for (const QString& step : plan)
             EXPECT_FALSE(Slow(step)) << reader.reader << ": " << shown.toStdString();
     }
+}
+
+TEST_F(LedgerIndexesTest, EveryReaderOfTheLedgerUsesItsIndexWithoutScanOrSort)
+{
+    ExpectIndexed(kReaders);
+}
+
+// What a form asks on opening, on "&New" and on its moves, whatever the size of the year: the
+// current balance of an account, the last bill of either kind (SrNo, then the row written last),
+// the order book's orders by their key. One index step each, no scan, no sort.
+const ReaderCase kFormLookUps[] = {
+    {"kept balance of an account",
+     "SELECT tbl_AccountMaster.OpBal, sys_AccountBalance.Paise, sys_AccountBalance.OddRows FROM "
+     "sys_AccountBalance INNER JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = "
+     "sys_AccountBalance.AccCode WHERE sys_AccountBalance.AccCode = ?",
+     "SEARCH sys_AccountBalance USING INTEGER PRIMARY KEY (rowid=?)"},
+    {"number of the last sale bill",
+     "SELECT BVno FROM tbl_SalMan ORDER BY SrNo DESC, rowid DESC LIMIT 1",
+     "SCAN tbl_SalMan USING INDEX idx_SalMan_SrNo"},
+    {"taxes of the last sale bill",
+     "SELECT tbl_SalMan.VATCode, a.Name AS VATName, tbl_SalMan.VATPer, tbl_SalMan.VATADDCode, "
+     "b.Name AS VATADDName, tbl_SalMan.VATADDPer, c.Name AS STName, tbl_SalMan.STPer FROM "
+     "tbl_SalMan LEFT JOIN tbl_AccountMaster AS a ON tbl_SalMan.VATCode = a.Code LEFT JOIN "
+     "tbl_AccountMaster AS b ON tbl_SalMan.VATADDCode = b.Code LEFT JOIN tbl_AccountMaster AS c "
+     "ON tbl_SalMan.STCode = c.Code ORDER BY tbl_SalMan.SrNo DESC, tbl_SalMan.rowid DESC LIMIT 1",
+     "SCAN tbl_SalMan USING INDEX idx_SalMan_SrNo"},
+    {"document type of the last purchase bill",
+     "SELECT InvDocumentTypeCode FROM tbl_PurMan ORDER BY SrNo DESC, rowid DESC LIMIT 1",
+     "SCAN tbl_PurMan USING INDEX idx_PurMan_SrNo"},
+    {"an order by its key", "select SrNo from tbl_OrderBook where SrNo = ? limit 1",
+     "INDEX idx_OrderBook_SrNo (SrNo=?)"},
+    {"the next order", "select SrNo from tbl_OrderBook where SrNo > ? order by SrNo limit 1",
+     "INDEX idx_OrderBook_SrNo (SrNo>?)"},
+};
+
+TEST_F(LedgerIndexesTest, TheFormsLookUpsTakeOneIndexStep)
+{
+    ExpectIndexed(kFormLookUps);
 }
 
 TEST_F(LedgerIndexesTest, AnOlderCompanyFileTradesItsAccountIndexForTheCoveringOnes)

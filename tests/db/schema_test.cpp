@@ -7,7 +7,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
+#include "shell/data/AccountBalance.h"
 #include "shell/data/ProgramFiles.h"
+#include "support/KeptBalances.h"
 
 #include "support/BuildPaths.h"
 #include <QFile>
@@ -282,6 +284,49 @@ TEST_F(SchemaTest, ACompanyFileOfAnEarlierSchemaOpensWithItsData)
         EXPECT_NO_THROW(company->Scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(view)))
             << view.toStdString();
     }
+}
+
+// A company file of the schema before the kept account balances, its ledger written by that
+// program: opening it fills the balances from the rows, and the ledger keeps them from then on.
+TEST_F(SchemaTest, AnOlderCompanyFileGetsItsAccountBalancesFilledWhenOpened)
+{
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    {
+        Connection cn;
+        cn.OpenFile(file);
+        QStringList triggers;
+        for (const QVariantMap& row :
+             ReadRows(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                         "AND tbl_name = 'tbl_TrnMan'")))
+            triggers << row.value(QStringLiteral("name")).toString();
+        ASSERT_FALSE(triggers.isEmpty());
+        for (const QString& trigger : triggers)
+            cn.Execute(QStringLiteral("DROP TRIGGER %1").arg(trigger));
+        cn.Execute(QStringLiteral("DROP TABLE sys_AccountBalance"));
+        cn.Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, OpBal) "
+                                  "VALUES (101, 'RAMA TEXTILES', '6500', 100.50), "
+                                  "(102, 'SITA FABRICS', '6500', 0), (103, 'NO ROWS', '6500', 7)"));
+        cn.Execute(QStringLiteral(
+            "INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) VALUES "
+            "(NULL, 'ZZZ', NULL, 101, NULL, 0, 0), (NULL, 'ZZZ', NULL, 102, NULL, 0, 0), "
+            "(1, 'SAL', '2024-05-01', 101, 2, 1050.75, 0), (1, 'SAL', '2024-05-01', 2, 101, 0, "
+            "1050.75), (1, 'CIR', '2024-06-01', 101, 1, 0, 500), (1, 'CIR', '2024-06-01', 1, 101, "
+            "500, 0), (2, 'JOU', '2024-06-02', 102, 1, 0.004, 0)"));
+        cn.Execute(QStringLiteral("UPDATE sys_Schema SET Hash = 'older'"));
+        cn.Execute(QStringLiteral("PRAGMA user_version = 7"));
+    }
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    EXPECT_EQ(SchemaVersionOf(*company), kSchemaVersion);
+    ExpectKeptBalancesTrue(*company);
+    EXPECT_EQ(AccountCurrentBalance(*company, 101), 651.25);
+    EXPECT_EQ(AccountCurrentBalance(*company, 102), 0.0);
+    EXPECT_EQ(AccountCurrentBalance(*company, 103), std::nullopt);
+
+    company->Execute(QStringLiteral("INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, "
+                                    "RefAccCode, Damt, Camt) VALUES (2, 'CIR', '2024-06-05', 101, "
+                                    "1, 0, 51.25)"));
+    ExpectKeptBalancesTrue(*company);
+    EXPECT_EQ(AccountCurrentBalance(*company, 101), 600.0);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/ProgramFolder.h"
+#include "shell/data/AccountBalance.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
+#include "support/KeptBalances.h"
 #include "vouchers/Settlements.h"
 #include "yearend/YearEnd.h"
 #include "yearend/YearEndBalances.h"
@@ -252,6 +254,24 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
 // The partners' shares of a profit of 2000.01: each share is rounded to paise and the last partner
 // takes what rounding leaves, so the shares add up to the profit (rounded each, half and half would
 // give 1000.01 twice; thirds would give 666.60, 666.60 and 666.80).
+// The new year's file keeps its account balances from its first day: each account stands at its
+// carried opening balance, and the ledger's writes keep the balances true there too.
+TEST_F(YearEndRun, TheNewYearKeepsItsAccountBalancesFromItsOpeningRows)
+{
+    YearEnd(Source(), QStringLiteral("ABC2011"), {}).Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    ExpectKeptBalancesTrue(*next);
+    EXPECT_EQ(AccountCurrentBalance(*next, 1), 4000.0);
+    EXPECT_EQ(AccountCurrentBalance(*next, 2), 0.0);
+
+    next->Execute(QStringLiteral("INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, "
+                                 "Damt, Camt) VALUES (1, 'CIR', '2011-04-02', 1, 101, 250.5, 0)"));
+    ExpectKeptBalancesTrue(*next);
+    EXPECT_EQ(AccountCurrentBalance(*next, 1), 4250.5);
+    // The closing year's balances are untouched by the run.
+    ExpectKeptBalancesTrue(*CompanyConnection);
+}
+
 TEST_F(YearEndRun, TheLastPartnerTakesWhatRoundingLeavesOfTheResult)
 {
     Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "

@@ -7,10 +7,12 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "shell/data/AccountBalance.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
+#include "support/KeptBalances.h"
 #include "support/PickList.h"
 
 #include <QLineEdit>
@@ -145,10 +147,15 @@ TEST_F(AccountMaster, DeletingAnAccountTakesItsPlaceholderRowWithIt)
     frmAccountMaster& form = Open();
     EnterAccount(form, QStringLiteral("SHORT LIVED"));
     ASSERT_EQ(Placeholders(101), 1);
+    EXPECT_EQ(AccountCurrentBalance(*CompanyConnection, 101), 0.0); // its kept balance stands
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)")); // the placeholder alone does not hold the account
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_AccountMaster where Code = 101")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where AccCode = 101")), 0);
+    // ... and goes with it.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from sys_AccountBalance where AccCode = 101")),
+              0);
+    ExpectKeptBalancesTrue(*CompanyConnection);
     EXPECT_EQ(form.txtCode->text(), QStringLiteral("3"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/data/AccountBalance.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
@@ -15,6 +16,7 @@
 #include "shell/mainwindow/mdimain.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/KeptBalances.h"
 #include "support/PickList.h"
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
@@ -145,6 +147,46 @@ TEST_F(CashBankForm, ACashReceiptTypedFromTheKeyboardPostsItsRows)
     EXPECT_EQ(Text(form, "txtRecCurBal"), QStringLiteral("510.00"));
     EXPECT_EQ(Control<QLabel>(form, QStringLiteral("lblRecStatus")).text(),
               QStringLiteral("Credit"));
+}
+
+// The balances the ledger keeps (the boxes beside the accounts read them) follow a receipt saved,
+// changed to another party and amount, and deleted on the form.
+TEST_F(CashBankForm, TheKeptBalancesFollowAReceiptSavedChangedAndDeleted)
+{
+    frmCashBankEntry& form = Open("CashReceipts");
+    form.DTPicker1->SetValue(QDate::currentDate());
+    form.txtRecCode->setText(QString::number(kParty));
+    form.txtAmount->setText(QStringLiteral("500.25"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    {
+        SCOPED_TRACE("saved");
+        ExpectKeptBalancesTrue(Db());
+        EXPECT_EQ(AccountCurrentBalance(Db(), kCash), 500.25);
+        EXPECT_EQ(AccountCurrentBalance(Db(), kParty), -500.25);
+    }
+
+    // Another amount and another party: the update moves the rows off the first party.
+    form.txtRecCode->setText(QString::number(kParty2));
+    form.txtAmount->setText(QStringLiteral("450.10"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    {
+        SCOPED_TRACE("changed");
+        ExpectKeptBalancesTrue(Db());
+        EXPECT_EQ(AccountCurrentBalance(Db(), kCash), 450.10);
+        EXPECT_EQ(AccountCurrentBalance(Db(), kParty), 0.0);
+        EXPECT_EQ(AccountCurrentBalance(Db(), kParty2), -450.10);
+    }
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    ASSERT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type = 'CIR'")), 0);
+    {
+        SCOPED_TRACE("deleted");
+        ExpectKeptBalancesTrue(Db());
+        EXPECT_EQ(AccountCurrentBalance(Db(), kCash), 0.0);
+    }
 }
 
 // The remarks "..." turns green with the focus and gives the green up to whatever takes the focus

@@ -1,5 +1,7 @@
 // The current balance of an account as the entry forms show it beside an account box: its opening
-// balance plus every debit less every credit of its ledger rows, of any date and type.
+// balance plus every debit less every credit of its ledger rows, of any date and type. Read from
+// the balance the ledger keeps per account (sys_AccountBalance), so its cost does not grow with
+// the year.
 #pragma once
 
 #include <QString>
