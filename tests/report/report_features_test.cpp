@@ -282,31 +282,6 @@ TEST(ReportGroups, SummaryOnlyOrderedByTotalWithClosingBalance)
     EXPECT_EQ(Body(byName), (QStringList{"SAL 3", "RSL 1", "PUR 1"}));
 }
 
-// A summary's total adds the group sums it shows, each as printed: two workers' wages of 301.125
-// and 298.125 print 301.13 and 298.13 (halves away from zero) and foot to 599.26, not 599.25.
-// A report that shows every row keeps the exact total.
-TEST(ReportGroups, ASummarysTotalAddsTheSumsAsPrinted)
-{
-    RecordTable wages;
-    wages.sourceName = QStringLiteral("qry_Fixture");
-    wages.fields = QStringList{QStringLiteral("AccName"), QStringLiteral("Damt")};
-    for (const auto& [name, amount] : {std::pair{"RAMESH", 152.25}, {"RAMESH", 148.875},
-                                       {"SURESH", 150.0}, {"SURESH", 148.125}})
-        wages.rows.push_back({QString::fromLatin1(name), amount});
-    const QByteArray json = R"({"source": "qry_Fixture", "summary": true,
-      "groups": [{"field": "AccName", "sums": ["Damt"], "sumCaption": "{AccName}"}],
-      "columns": [{"field": "AccName", "width": 40},
-                  {"field": "Damt", "width": 25, "format": "#0.00", "total": true}],
-      "totals": {"caption": "Grand Totals : "}})";
-    const LaidOutReport summary = Lay(json, {}, QString(), {}, wages);
-    EXPECT_EQ(Body(summary), (QStringList{"RAMESH|301.13", "SURESH|298.13",
-                                          "Grand Totals : |599.26"}));
-    QByteArray detailed = json;
-    detailed.replace(R"("summary": true,)", "");
-    EXPECT_EQ(Lines(Lay(detailed, {}, QString(), {}, wages), {ReportLineKind::ReportTotals}),
-              (QStringList{"Grand Totals : |599.25"}));
-}
-
 TEST(ReportWrap, LongTextsWrapInsideTheirColumn)
 {
     RecordTable t = FixtureRecords();

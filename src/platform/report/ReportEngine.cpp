@@ -222,8 +222,6 @@ struct RunState
     std::vector<GroupRun> groups;
     std::vector<double> running;
     std::vector<double> reportSums;
-    // A summary's sums of its outermost groups, each as the group's line prints it.
-    std::vector<double> shownSums;
     int reportCount = 0;
     bool firstRecord = true;
     int previous = -1; // the record laid out last
@@ -387,7 +385,6 @@ public:
         m_state.groups.resize(m_groups.size());
         m_state.running.assign(def.columns.size(), 0);
         m_state.reportSums.assign(def.columns.size(), 0);
-        m_state.shownSums.assign(def.columns.size(), 0);
         m_state.y = m_bodyTop;
         m_body = !def.columns.empty() || def.form.present;
         if (def.chart.kind != ReportChart::Kind::None) {
@@ -989,10 +986,6 @@ private:
         const GroupLines& lines = m_groups[g];
         const GroupRun& s = m_state.groups[g];
         const TemplateContext c = GroupContext(g);
-        if (g == 0 && m_def.summaryOnly) {
-            for (int col : lines.sumColumns)
-                m_state.shownSums[col] += AsPrinted(s.sums[col], m_def.columns[col].format);
-        }
         if (!Holds(lines.suppressFooter, c.record)) {
             if (!lines.sumColumns.empty() || !lines.sumCaption.IsEmpty()) {
                 LaidOutLine line = Line(ReportLineKind::GroupFooter, m_lineHeight);
@@ -1117,28 +1110,6 @@ private:
         return text;
     }
 
-    // A column's total: in a summary, where the lines are the groups' sums, the sum of those lines
-    // as they print (the wages of a worker each rounded to the paisa add up to the sheet's total);
-    // otherwise the exact sum of the records.
-    double TotalOf(int col) const
-    {
-        if (m_def.summaryOnly && !m_groups.empty()) {
-            const std::vector<int>& summed = m_groups.front().sumColumns;
-            if (std::find(summed.begin(), summed.end(), col) != summed.end())
-                return m_state.shownSums[col];
-        }
-        return m_state.reportSums[col];
-    }
-
-    // A sum as its group's line writes it, read back as a number; the sum itself when the format
-    // writes no number.
-    static double AsPrinted(double sum, const QString& format)
-    {
-        bool number = false;
-        const double printed = FormatReportValue(sum, format).toDouble(&number);
-        return number ? printed : sum;
-    }
-
     void Totals(const QVariantList* last)
     {
         LaidOutLine rule = Line(ReportLineKind::ReportTotals, kRuleHeight);
@@ -1157,10 +1128,10 @@ private:
             for (size_t i = 0; i < m_def.columns.size(); ++i) {
                 const ReportColumn& col = m_def.columns[i];
                 if (col.total)
-                    line.cells.push_back({m_columnHidden[i]
-                                              ? QString()
-                                              : FormatReportValue(TotalOf(int(i)), col.format),
-                                          m_columnX[i], col.width, col.align});
+                    line.cells.push_back(
+                        {m_columnHidden[i] ? QString()
+                                           : FormatReportValue(m_state.reportSums[i], col.format),
+                         m_columnX[i], col.width, col.align});
             }
         }
         Add(std::move(line));
