@@ -117,20 +117,22 @@ TEST_F(RowStoreTest, EveryValueReadsBackAsTheEngineGaveItByEveryWayOfReading)
     }
 }
 
-// Past the first 65,536 texts of a column its list is judged: one of repeats keeps growing (and
-// its numbers take three bytes), one of texts that never repeat stops taking them.
+// Past the first 65,536 texts of a column its list is weighed: one of long texts met twice each
+// keeps growing (and its numbers take three bytes), one of texts met once stops taking them.
 TEST_F(RowStoreTest, TextsRepeatedOrNotReadBackPastEveryChangeOfHowTheyAreKept)
 {
     const int count = 140000;
     RowStore store;
-    Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                               "WHERE i < 140000) SELECT 'T' || (i / 2), 'INV' || i, "
-                               "CASE WHEN i <= 100000 THEN 'SURAT' ELSE 'NEW ' || (i % 7) END, "
-                               "printf('PARTY %04d TEXTILES', i % 300), i FROM n"));
+    Fill(store,
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 140000) SELECT printf('%-30s', 'T' || (i / 2)), 'INV' || i, "
+                        "CASE WHEN i <= 100000 THEN 'SURAT' ELSE 'NEW ' || (i % 7) END, "
+                        "printf('PARTY %04d TEXTILES', i % 300), i FROM n"));
     ASSERT_EQ(store.Rows(), count);
     for (int r = 0; r < count; r += (r < 65000 || r > 75000) ? 97 : 1) {
         const int i = r + 1;
-        ASSERT_EQ(store.ValueAt(r, 0), QVariant(QStringLiteral("T%1").arg(i / 2))) << r;
+        ASSERT_EQ(store.ValueAt(r, 0), QVariant(QStringLiteral("T%1").arg(i / 2).leftJustified(30)))
+            << r;
         ASSERT_EQ(store.ValueAt(r, 1), QVariant(QStringLiteral("INV%1").arg(i))) << r;
         ASSERT_EQ(store.ValueAt(r, 2), QVariant(i <= 100000 ? QStringLiteral("SURAT")
                                                             : QStringLiteral("NEW %1").arg(i % 7)))
@@ -141,7 +143,7 @@ TEST_F(RowStoreTest, TextsRepeatedOrNotReadBackPastEveryChangeOfHowTheyAreKept)
         ASSERT_EQ(store.ValueAt(r, 4), QVariant(qlonglong(i))) << r;
     }
     const QVariantList last = store.RowValues(count - 1);
-    EXPECT_EQ(last[0], QVariant(QStringLiteral("T70000")));
+    EXPECT_EQ(last[0].toString().trimmed(), QStringLiteral("T70000"));
     EXPECT_EQ(last[1], QVariant(QStringLiteral("INV140000")));
 }
 

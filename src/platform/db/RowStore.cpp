@@ -50,9 +50,14 @@ constexpr std::uint8_t kWidth[] = {0, 0, 1, 2, 3, 4,       8,       0, 1, 2, 3, 
                                    1, 2, 3, 4, 8, kVaries, kVaries, 1, 2, 3, 4};
 static_assert(sizeof(kWidth) == TextRef4 + 1);
 
-// A column's texts are looked at in windows of so many: one where most were new stops the column
-// from taking more, since a list of texts that seldom repeat costs more than it saves.
+// A column's texts are weighed in windows of so many: one where the list cost more than it saved
+// stops the column from taking more. A window this long lets a list of thousands of names (a
+// ledger's parties, met in no order) show that it pays.
 constexpr std::size_t kTextWindow = std::size_t(1) << 16;
+// A glance early in each window stops a column whose texts plainly do not repeat (a bill number).
+constexpr std::size_t kTextGlance = std::size_t(1) << 12;
+// What a listed text costs beyond its bytes: its place in the list and in the table that finds it.
+constexpr std::size_t kEntryBytes = 20;
 // Texts shorter than this are kept in the row: their number would take as many bytes.
 constexpr std::size_t kShortestListed = 2;
 
@@ -196,6 +201,7 @@ void RowStore::Reset(int columns)
     m_shapeOffsets.clear();
     m_shapeFixed.clear();
     m_shapeSlots.clear();
+    m_lastShape = std::size_t(-1);
     m_texts.assign(std::size_t(columns), Texts());
     m_codes.assign(std::size_t(columns), Null);
     m_offsetsRow = -1;
@@ -244,14 +250,19 @@ std::uint8_t* RowStore::Reserve(std::size_t bytes)
 std::uint32_t RowStore::ShapeOf(const std::uint8_t* codes)
 {
     const std::size_t columns = std::size_t(m_columns);
-    const std::uint64_t hash = Hash(codes, columns);
     const std::size_t shapes = m_shapeFixed.size();
+    if (m_lastShape < shapes &&
+        std::equal(codes, codes + columns, m_shapeCodes.begin() + m_lastShape * columns))
+        return std::uint32_t(m_lastShape);
+    const std::uint64_t hash = Hash(codes, columns);
     if (!m_shapeSlots.empty()) {
         const std::size_t mask = m_shapeSlots.size() - 1;
         for (std::size_t i = std::size_t(hash) & mask; m_shapeSlots[i] != 0; i = (i + 1) & mask) {
             const std::uint32_t shape = m_shapeSlots[i] - 1;
-            if (std::equal(codes, codes + columns, m_shapeCodes.begin() + shape * columns))
+            if (std::equal(codes, codes + columns, m_shapeCodes.begin() + shape * columns)) {
+                m_lastShape = shape;
                 return shape;
+            }
         }
     }
     m_shapeCodes.insert(m_shapeCodes.end(), codes, codes + columns);
@@ -264,6 +275,7 @@ std::uint32_t RowStore::ShapeOf(const std::uint8_t* codes)
         offset += kWidth[codes[c]];
     }
     m_shapeFixed.push_back(fixed);
+    m_lastShape = shapes;
     if ((shapes + 1) * 2 > m_shapeSlots.size()) {
         m_shapeSlots.assign(std::max<std::size_t>(16, m_shapeSlots.size() * 2), 0);
         for (std::size_t s = 0; s <= shapes; ++s)
@@ -280,15 +292,28 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
     Texts& texts = m_texts[std::size_t(column)];
     if (!texts.Taking)
         return -1;
-    if (++texts.Offered == kTextWindow) {
-        if (texts.Added * 4 > texts.Offered * 3) {
-            // The column's texts hardly repeat: those listed stay, the rest go in the rows.
-            texts.Taking = false;
-            texts.Slots = {};
-            return -1;
-        }
+    ++texts.Offered;
+    if ((texts.Offered == kTextGlance && texts.Saved * 8 < texts.Cost) ||
+        (texts.Offered == kTextWindow && texts.Saved < texts.Cost)) {
+        // The column's texts repeat too seldom to pay for their list: those listed stay, the
+        // rest go in their rows.
+        texts.Taking = false;
+        texts.Slots = {};
+        return -1;
+    }
+    if (texts.Offered == kTextWindow) {
         texts.Offered = 0;
-        texts.Added = 0;
+        texts.Saved = 0;
+        texts.Cost = 0;
+    }
+    const std::size_t saving = LengthBytes(length) + length;
+    // Rows come in order of something, so a text is often the one the row before had.
+    if (texts.Last < texts.Entries.size()) {
+        const std::uint8_t* at = texts.Entries[texts.Last];
+        if (ReadLength(at) == length && std::memcmp(at, text, length) == 0) {
+            texts.Saved += saving - UnsignedBytes(texts.Last);
+            return std::int64_t(texts.Last);
+        }
     }
     const std::uint64_t hash = Hash(text, length);
     if (!texts.Slots.empty()) {
@@ -296,15 +321,18 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
         for (std::size_t i = std::size_t(hash) & mask; texts.Slots[i] != 0; i = (i + 1) & mask) {
             const std::uint32_t number = texts.Slots[i] - 1;
             const std::uint8_t* at = texts.Entries[number];
-            if (ReadLength(at) == length && std::memcmp(at, text, length) == 0)
+            if (ReadLength(at) == length && std::memcmp(at, text, length) == 0) {
+                texts.Saved += saving - UnsignedBytes(number);
+                texts.Last = number;
                 return number;
+            }
         }
     }
-    ++texts.Added;
+    const std::size_t count = texts.Entries.size() + 1;
+    texts.Cost += kEntryBytes + UnsignedBytes(count - 1);
     std::uint8_t* entry = Reserve(LengthBytes(length) + length);
     std::memcpy(PutLength(entry, length), text, length);
     texts.Entries.push_back(entry);
-    const std::size_t count = texts.Entries.size();
     if (count * 2 > texts.Slots.size()) {
         texts.Slots.assign(std::max<std::size_t>(16, texts.Slots.size() * 2), 0);
         for (std::size_t e = 0; e < count; ++e) {
@@ -315,6 +343,7 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
     } else {
         PutSlot(texts.Slots, hash, std::uint32_t(count));
     }
+    texts.Last = count - 1;
     return std::int64_t(count - 1);
 }
 
@@ -431,22 +460,21 @@ int RowStore::AppendEmpty()
     return int(m_rows.size()) - 1;
 }
 
-const std::uint8_t* RowStore::Codes(const std::uint8_t* row, const std::uint8_t*& values) const
+std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
 {
-    values = row;
-    const std::size_t shape = ReadLength(values);
-    return m_shapeCodes.data() + shape * std::size_t(m_columns);
+    values = m_rows[std::size_t(row)];
+    return ReadLength(values);
 }
 
-const std::uint8_t* RowStore::Locate(const std::uint8_t* codes, const std::uint8_t* values,
+const std::uint8_t* RowStore::Locate(std::size_t shape, const std::uint8_t* values,
                                      int column) const
 {
-    const std::size_t shape = std::size_t(codes - m_shapeCodes.data()) / std::size_t(m_columns);
-    const std::uint32_t* offsets = m_shapeOffsets.data() + shape * std::size_t(m_columns);
+    const std::size_t first = shape * std::size_t(m_columns);
     const int fixed = m_shapeFixed[shape];
     if (column <= fixed)
-        return values + offsets[column];
-    const std::uint8_t* at = values + offsets[fixed];
+        return values + m_shapeOffsets[first + std::size_t(column)];
+    const std::uint8_t* codes = m_shapeCodes.data() + first;
+    const std::uint8_t* at = values + m_shapeOffsets[first + std::size_t(fixed)];
     for (int c = fixed; c < column; ++c)
         at += Skip(codes[c], at);
     return at;
@@ -500,18 +528,18 @@ QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column)
 QVariant RowStore::Value(int row, int column) const
 {
     const std::uint8_t* values = nullptr;
-    const std::uint8_t* codes = Codes(m_rows[std::size_t(row)], values);
+    const std::size_t shape = ShapeAt(row, values);
+    const std::uint8_t* codes = m_shapeCodes.data() + shape * std::size_t(m_columns);
     const std::uint8_t code = codes[column];
     if (kWidth[code] == 0)
         return Decode(code, nullptr, column);
-    const std::size_t shape = std::size_t(codes - m_shapeCodes.data()) / std::size_t(m_columns);
     const int fixed = m_shapeFixed[shape];
     if (column <= fixed)
-        return Decode(code, Locate(codes, values, column), column);
+        return Decode(code, Locate(shape, values, column), column);
     // A reader takes several values of the row it is on: the places past the row's first text
     // are worked out once for the row.
     if (m_offsetsRow != row) {
-        const std::uint8_t* at = Locate(codes, values, fixed);
+        const std::uint8_t* at = Locate(shape, values, fixed);
         for (int c = fixed; c < m_columns; ++c) {
             m_offsets[std::size_t(c)] = at;
             at += Skip(codes[c], at);
@@ -524,17 +552,17 @@ QVariant RowStore::Value(int row, int column) const
 QVariant RowStore::ValueAt(int row, int column) const
 {
     const std::uint8_t* values = nullptr;
-    const std::uint8_t* codes = Codes(m_rows[std::size_t(row)], values);
-    const std::uint8_t code = codes[column];
+    const std::size_t shape = ShapeAt(row, values);
+    const std::uint8_t code = m_shapeCodes[shape * std::size_t(m_columns) + std::size_t(column)];
     if (kWidth[code] == 0)
         return Decode(code, nullptr, column);
-    return Decode(code, Locate(codes, values, column), column);
+    return Decode(code, Locate(shape, values, column), column);
 }
 
 QVariantList RowStore::RowValues(int row) const
 {
     const std::uint8_t* at = nullptr;
-    const std::uint8_t* codes = Codes(m_rows[std::size_t(row)], at);
+    const std::uint8_t* codes = m_shapeCodes.data() + ShapeAt(row, at) * std::size_t(m_columns);
     QVariantList out;
     out.reserve(m_columns);
     for (int c = 0; c < m_columns; ++c) {

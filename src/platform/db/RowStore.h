@@ -44,13 +44,16 @@ public:
 private:
     // The distinct texts of one column, each kept once (its length, then its UTF-8 bytes) in the
     // chunks, found again by an open-addressed table of their numbers. A column whose texts
-    // hardly repeat stops taking new ones: they are then kept in their rows.
+    // repeat too seldom to pay for the list stops taking new ones: they are then kept in their
+    // rows.
     struct Texts
     {
         std::vector<const std::uint8_t*> Entries;
-        std::vector<std::uint32_t> Slots; // an entry's number + 1; 0 for a free slot
-        std::size_t Offered = 0;          // texts offered since the last look at the repeats
-        std::size_t Added = 0;            // of them, new ones
+        std::vector<std::uint32_t> Slots;   // an entry's number + 1; 0 for a free slot
+        std::size_t Offered = 0;            // texts offered since the list was last weighed
+        std::size_t Saved = 0;              // bytes their numbers saved in the rows
+        std::size_t Cost = 0;               // bytes the new entries cost beyond their texts
+        std::size_t Last = std::size_t(-1); // the entry the last text found or added
         bool Taking = true;
     };
 
@@ -63,11 +66,10 @@ private:
     // The number of `text` in the column's list, adding it when new; -1 when the row keeps it.
     std::int64_t TextNumber(int column, const char* text, std::size_t length);
 
-    // The codes of a row's shape, and where its values start.
-    const std::uint8_t* Codes(const std::uint8_t* row, const std::uint8_t*& values) const;
-    // Where the value of `column` starts, given the row's codes and values.
-    const std::uint8_t* Locate(const std::uint8_t* codes, const std::uint8_t* values,
-                               int column) const;
+    // The shape of row `row`, and where its values start.
+    std::size_t ShapeAt(int row, const std::uint8_t*& values) const;
+    // Where the value of `column` starts, given the row's shape and values.
+    const std::uint8_t* Locate(std::size_t shape, const std::uint8_t* values, int column) const;
     QVariant Decode(std::uint8_t code, const std::uint8_t* at, int column) const;
 
     // Rows are packed into chunks that never move, so a row is found by its address. The first
@@ -98,6 +100,7 @@ private:
     std::vector<std::uint32_t> m_shapeOffsets;
     std::vector<int> m_shapeFixed; // the columns whose offsets are known
     std::vector<std::uint32_t> m_shapeSlots;
+    std::size_t m_lastShape = std::size_t(-1); // the shape of the row last packed
 
     std::vector<Texts> m_texts; // by column
 
