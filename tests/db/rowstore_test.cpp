@@ -125,13 +125,13 @@ TEST_F(RowStoreTest, TextsRepeatedOrNotReadBackPastEveryChangeOfHowTheyAreKept)
     RowStore store;
     Fill(store,
          QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                        "WHERE i < 140000) SELECT printf('%-30s', 'T' || (i / 2)), 'INV' || i, "
+                        "WHERE i < 140000) SELECT printf('%-50s', 'T' || (i / 2)), 'INV' || i, "
                         "CASE WHEN i <= 100000 THEN 'SURAT' ELSE 'NEW ' || (i % 7) END, "
                         "printf('PARTY %04d TEXTILES', i % 300), i FROM n"));
     ASSERT_EQ(store.Rows(), count);
     for (int r = 0; r < count; r += (r < 65000 || r > 75000) ? 97 : 1) {
         const int i = r + 1;
-        ASSERT_EQ(store.ValueAt(r, 0), QVariant(QStringLiteral("T%1").arg(i / 2).leftJustified(30)))
+        ASSERT_EQ(store.ValueAt(r, 0), QVariant(QStringLiteral("T%1").arg(i / 2).leftJustified(50)))
             << r;
         ASSERT_EQ(store.ValueAt(r, 1), QVariant(QStringLiteral("INV%1").arg(i))) << r;
         ASSERT_EQ(store.ValueAt(r, 2), QVariant(i <= 100000 ? QStringLiteral("SURAT")

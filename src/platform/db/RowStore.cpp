@@ -57,7 +57,7 @@ constexpr std::size_t kTextWindow = std::size_t(1) << 16;
 // A glance early in each window stops a column whose texts plainly do not repeat (a bill number).
 constexpr std::size_t kTextGlance = std::size_t(1) << 12;
 // What a listed text costs beyond its bytes: its place in the list and in the table that finds it.
-constexpr std::size_t kEntryBytes = 20;
+constexpr std::size_t kEntryBytes = 32;
 // Texts shorter than this are kept in the row: their number would take as many bytes.
 constexpr std::size_t kShortestListed = 2;
 
@@ -184,6 +184,44 @@ void PutSlot(std::vector<std::uint32_t>& table, std::uint64_t hash, std::uint32_
     table[i] = number;
 }
 
+// A listed text's slot holds the upper half of the text's hash, which also places it, and the
+// entry's number + 1; 0 is a free slot.
+std::uint32_t Tag(std::uint64_t hash)
+{
+    return std::uint32_t(hash >> 32);
+}
+
+void PutTextSlot(std::vector<std::uint64_t>& table, std::uint32_t tag, std::uint32_t number)
+{
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = tag & mask;
+    while (table[i] != 0)
+        i = (i + 1) & mask;
+    table[i] = (std::uint64_t(tag) << 32) | number;
+}
+
+bool SameBytes(const std::uint8_t* a, const char* b, std::size_t length)
+{
+    for (; length >= 8; length -= 8, a += 8, b += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; length > 0; --length)
+        if (*a++ != std::uint8_t(*b++))
+            return false;
+    return true;
+}
+
+// True when the listed text at `entry` is `text`.
+bool IsText(const std::uint8_t* entry, const char* text, std::size_t length)
+{
+    const std::size_t stored = *entry < 0x80 ? *entry++ : ReadLength(entry);
+    return stored == length && SameBytes(entry, text, length);
+}
+
 } // namespace
 
 void RowStore::FreeChunk::operator()(std::uint8_t* chunk) const
@@ -308,20 +346,17 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
     }
     const std::size_t saving = LengthBytes(length) + length;
     // Rows come in order of something, so a text is often the one the row before had.
-    if (texts.Last < texts.Entries.size()) {
-        const std::uint8_t* at = texts.Entries[texts.Last];
-        if (ReadLength(at) == length && std::memcmp(at, text, length) == 0) {
-            texts.Saved += saving - UnsignedBytes(texts.Last);
-            return std::int64_t(texts.Last);
-        }
+    if (texts.Last < texts.Entries.size() && IsText(texts.Entries[texts.Last], text, length)) {
+        texts.Saved += saving - UnsignedBytes(texts.Last);
+        return std::int64_t(texts.Last);
     }
-    const std::uint64_t hash = Hash(text, length);
+    const std::uint32_t tag = Tag(Hash(text, length));
     if (!texts.Slots.empty()) {
         const std::size_t mask = texts.Slots.size() - 1;
-        for (std::size_t i = std::size_t(hash) & mask; texts.Slots[i] != 0; i = (i + 1) & mask) {
-            const std::uint32_t number = texts.Slots[i] - 1;
-            const std::uint8_t* at = texts.Entries[number];
-            if (ReadLength(at) == length && std::memcmp(at, text, length) == 0) {
+        for (std::size_t i = tag & mask; texts.Slots[i] != 0; i = (i + 1) & mask) {
+            const std::uint64_t slot = texts.Slots[i];
+            const std::uint32_t number = std::uint32_t(slot) - 1;
+            if (Tag(slot) == tag && IsText(texts.Entries[number], text, length)) {
                 texts.Saved += saving - UnsignedBytes(number);
                 texts.Last = number;
                 return number;
@@ -334,15 +369,13 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
     std::memcpy(PutLength(entry, length), text, length);
     texts.Entries.push_back(entry);
     if (count * 2 > texts.Slots.size()) {
-        texts.Slots.assign(std::max<std::size_t>(16, texts.Slots.size() * 2), 0);
-        for (std::size_t e = 0; e < count; ++e) {
-            const std::uint8_t* at = texts.Entries[e];
-            const std::size_t bytes = ReadLength(at);
-            PutSlot(texts.Slots, Hash(at, bytes), std::uint32_t(e + 1));
-        }
-    } else {
-        PutSlot(texts.Slots, hash, std::uint32_t(count));
+        std::vector<std::uint64_t> wider(std::max<std::size_t>(16, texts.Slots.size() * 2), 0);
+        for (const std::uint64_t slot : texts.Slots)
+            if (slot != 0)
+                PutTextSlot(wider, Tag(slot), std::uint32_t(slot));
+        texts.Slots = std::move(wider);
     }
+    PutTextSlot(texts.Slots, tag, std::uint32_t(count));
     texts.Last = count - 1;
     return std::int64_t(count - 1);
 }
@@ -582,6 +615,6 @@ std::size_t RowStore::Bytes() const
              m_shapeSlots.capacity() * sizeof(std::uint32_t);
     for (const Texts& texts : m_texts)
         bytes += sizeof(Texts) + texts.Entries.capacity() * sizeof(texts.Entries[0]) +
-                 texts.Slots.capacity() * sizeof(std::uint32_t);
+                 texts.Slots.capacity() * sizeof(std::uint64_t);
     return bytes;
 }

@@ -49,7 +49,7 @@ private:
     struct Texts
     {
         std::vector<const std::uint8_t*> Entries;
-        std::vector<std::uint32_t> Slots;   // an entry's number + 1; 0 for a free slot
+        std::vector<std::uint64_t> Slots;   // a part of the text's hash and the entry's number
         std::size_t Offered = 0;            // texts offered since the list was last weighed
         std::size_t Saved = 0;              // bytes their numbers saved in the rows
         std::size_t Cost = 0;               // bytes the new entries cost beyond their texts
