@@ -4,31 +4,62 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <sys/mman.h>
 
+static_assert(std::endian::native == std::endian::little, "values are packed low byte first");
+
 namespace {
 
-// The code byte of a value: its type and how many bytes it takes in the row.
+// The code of a value: its type and how many bytes it takes in the row.
 enum Code : std::uint8_t
 {
     Null,
     IntZero,
     Int1,
     Int2,
+    Int3,
     Int4,
     Int8,
-    Real8,
     RealZero, // +0.0, the empty side of every ledger row
     RealInt1, // a real that is a whole number, kept as an integer of so many bytes
     RealInt2,
+    RealInt3,
     RealInt4,
+    RealCent1, // a real that is a whole number of hundredths (an amount), kept as that number
+    RealCent2,
+    RealCent3,
+    RealCent4,
+    Real8,
     Text, // a length (7 bits a byte, low first), then the UTF-8 bytes
     Blob,
+    TextRef1, // the number of a text in the column's list, in so many bytes
+    TextRef2,
+    TextRef3,
+    TextRef4,
 };
+
+constexpr std::uint8_t kVaries = 0xff;
+// The bytes a value of each code takes; kVaries for a length and the bytes.
+constexpr std::uint8_t kWidth[] = {0, 0, 1, 2, 3, 4,       8,       0, 1, 2, 3, 4,
+                                   1, 2, 3, 4, 8, kVaries, kVaries, 1, 2, 3, 4};
+static_assert(sizeof(kWidth) == TextRef4 + 1);
+
+// A column's texts are weighed in windows of so many: one where the list cost more than it saved
+// stops the column from taking more. A window this long lets a list of thousands of names (a
+// ledger's parties, met in no order) show that it pays.
+constexpr std::size_t kTextWindow = std::size_t(1) << 16;
+// A glance early in each window stops a column whose texts plainly do not repeat (a bill number).
+constexpr std::size_t kTextGlance = std::size_t(1) << 12;
+// What a listed text costs beyond its bytes: its place in the list and in the table that finds it.
+constexpr std::size_t kEntryBytes = 32;
+// Texts shorter than this are kept in the row: their number would take as many bytes.
+constexpr std::size_t kShortestListed = 2;
 
 std::uint8_t IntegerBytes(qint64 value)
 {
@@ -36,38 +67,45 @@ std::uint8_t IntegerBytes(qint64 value)
         return 1;
     if (value >= INT16_MIN && value <= INT16_MAX)
         return 2;
+    if (value >= -(qint64(1) << 23) && value < (qint64(1) << 23))
+        return 3;
     if (value >= INT32_MIN && value <= INT32_MAX)
         return 4;
     return 8;
 }
 
-Code IntegerCode(std::uint8_t bytes, bool real)
+std::uint8_t UnsignedBytes(std::uint64_t value)
 {
-    switch (bytes) {
-    case 1:
-        return real ? RealInt1 : Int1;
-    case 2:
-        return real ? RealInt2 : Int2;
-    case 4:
-        return real ? RealInt4 : Int4;
-    default:
-        return Int8;
-    }
+    return value <= 0xff ? 1 : value <= 0xffff ? 2 : value <= 0xffffff ? 3 : 4;
 }
 
-// Writes `value` in `bytes` bytes, low first.
+// The code of the family starting at `one` (its one-byte code) for `bytes` bytes.
+Code Sized(Code one, std::uint8_t bytes)
+{
+    return Code(one + (bytes == 8 ? 4 : bytes - 1));
+}
+
+// Writes the low `bytes` bytes of `value`.
 std::uint8_t* PutInteger(std::uint8_t* at, qint64 value, std::uint8_t bytes)
 {
-    const std::int8_t v1 = std::int8_t(value);
-    const std::int16_t v2 = std::int16_t(value);
-    const std::int32_t v4 = std::int32_t(value);
-    std::memcpy(at,
-                bytes == 1   ? static_cast<const void*>(&v1)
-                : bytes == 2 ? static_cast<const void*>(&v2)
-                : bytes == 4 ? static_cast<const void*>(&v4)
-                             : static_cast<const void*>(&value),
-                bytes);
+    std::memcpy(at, &value, bytes);
     return at + bytes;
+}
+
+std::uint8_t* PutLength(std::uint8_t* at, std::size_t length)
+{
+    for (; length >= 0x80; length >>= 7)
+        *at++ = std::uint8_t(length | 0x80);
+    *at++ = std::uint8_t(length);
+    return at;
+}
+
+std::size_t LengthBytes(std::size_t length)
+{
+    std::size_t bytes = 1;
+    for (; length >= 0x80; length >>= 7)
+        ++bytes;
+    return bytes;
 }
 
 std::size_t ReadLength(const std::uint8_t*& at)
@@ -83,94 +121,105 @@ std::size_t ReadLength(const std::uint8_t*& at)
 
 qint64 ReadInteger(const std::uint8_t* at, int bytes)
 {
-    switch (bytes) {
-    case 1:
-        return std::int8_t(*at);
-    case 2: {
-        std::int16_t v;
-        std::memcpy(&v, at, 2);
-        return v;
-    }
-    case 4: {
-        std::int32_t v;
-        std::memcpy(&v, at, 4);
-        return v;
-    }
-    default: {
-        qint64 v;
-        std::memcpy(&v, at, 8);
-        return v;
-    }
-    }
+    std::uint64_t raw = 0;
+    std::memcpy(&raw, at, std::size_t(bytes));
+    const int unused = 64 - 8 * bytes;
+    return qint64(raw << unused) >> unused; // the sign carried down from the top byte
 }
 
-// The bytes a value takes in the row after its code.
-std::size_t Skip(Code code, const std::uint8_t* at)
+std::size_t ReadUnsigned(const std::uint8_t* at, int bytes)
 {
-    switch (code) {
-    case Int1:
-    case RealInt1:
-        return 1;
-    case Int2:
-    case RealInt2:
-        return 2;
-    case Int4:
-    case RealInt4:
-        return 4;
-    case Int8:
-    case Real8:
-        return 8;
-    case Text:
-    case Blob: {
-        const std::uint8_t* start = at;
-        const std::size_t length = ReadLength(at);
-        return std::size_t(at - start) + length;
-    }
-    default:
-        return 0;
-    }
+    std::uint64_t raw = 0;
+    std::memcpy(&raw, at, std::size_t(bytes));
+    return std::size_t(raw);
 }
 
-// The value whose code is `code` and whose bytes (none for a null or a zero) start at `at`.
-QVariant Decode(Code code, const std::uint8_t* at)
+// The bytes a value takes in the row.
+std::size_t Skip(std::uint8_t code, const std::uint8_t* at)
 {
-    switch (code) {
-    case Null:
-        return QVariant();
-    case IntZero:
-        return QVariant(qlonglong(0));
-    case RealZero:
-        return QVariant(0.0);
-    case Int1:
-        return QVariant(qlonglong(ReadInteger(at, 1)));
-    case Int2:
-        return QVariant(qlonglong(ReadInteger(at, 2)));
-    case Int4:
-        return QVariant(qlonglong(ReadInteger(at, 4)));
-    case Int8:
-        return QVariant(qlonglong(ReadInteger(at, 8)));
-    case RealInt1:
-        return QVariant(double(ReadInteger(at, 1)));
-    case RealInt2:
-        return QVariant(double(ReadInteger(at, 2)));
-    case RealInt4:
-        return QVariant(double(ReadInteger(at, 4)));
-    case Real8: {
-        double real;
-        std::memcpy(&real, at, 8);
-        return QVariant(real);
+    if (kWidth[code] != kVaries)
+        return kWidth[code];
+    const std::uint8_t* start = at;
+    const std::size_t length = ReadLength(at);
+    return std::size_t(at - start) + length;
+}
+
+QVariant TextAt(const std::uint8_t* at)
+{
+    const std::size_t length = ReadLength(at);
+    return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length)));
+}
+
+std::uint64_t Mix(std::uint64_t h)
+{
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
+std::uint64_t Hash(const void* data, std::size_t length)
+{
+    const auto* at = static_cast<const std::uint8_t*>(data);
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ length;
+    for (; length >= 8; length -= 8, at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
+        h ^= h >> 29;
     }
-    case Text: {
-        const std::size_t length = ReadLength(at);
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length)));
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, at, length);
+    return Mix(h ^ tail);
+}
+
+// Puts `number` (an entry's number + 1) in the first free slot from the hash on.
+void PutSlot(std::vector<std::uint32_t>& table, std::uint64_t hash, std::uint32_t number)
+{
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = std::size_t(hash) & mask;
+    while (table[i] != 0)
+        i = (i + 1) & mask;
+    table[i] = number;
+}
+
+// A listed text's slot holds the upper half of the text's hash, which also places it, and the
+// entry's number + 1; 0 is a free slot.
+std::uint32_t Tag(std::uint64_t hash)
+{
+    return std::uint32_t(hash >> 32);
+}
+
+void PutTextSlot(std::vector<std::uint64_t>& table, std::uint32_t tag, std::uint32_t number)
+{
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = tag & mask;
+    while (table[i] != 0)
+        i = (i + 1) & mask;
+    table[i] = (std::uint64_t(tag) << 32) | number;
+}
+
+bool SameBytes(const std::uint8_t* a, const char* b, std::size_t length)
+{
+    for (; length >= 8; length -= 8, a += 8, b += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
     }
-    case Blob: {
-        const std::size_t length = ReadLength(at);
-        return QVariant(QByteArray(reinterpret_cast<const char*>(at), qsizetype(length)));
-    }
-    default:
-        return QVariant();
-    }
+    for (; length > 0; --length)
+        if (*a++ != std::uint8_t(*b++))
+            return false;
+    return true;
+}
+
+// True when the listed text at `entry` is `text`.
+bool IsText(const std::uint8_t* entry, const char* text, std::size_t length)
+{
+    const std::size_t stored = *entry < 0x80 ? *entry++ : ReadLength(entry);
+    return stored == length && SameBytes(entry, text, length);
 }
 
 } // namespace
@@ -186,8 +235,15 @@ void RowStore::Reset(int columns)
     m_rows.clear(); // the chunks are kept for a requery to fill again
     m_chunk = 0;
     m_used = 0;
+    m_shapeCodes.clear();
+    m_shapeOffsets.clear();
+    m_shapeFixed.clear();
+    m_shapeSlots.clear();
+    m_lastShape = std::size_t(-1);
+    m_texts.assign(std::size_t(columns), Texts());
+    m_codes.assign(std::size_t(columns), Null);
     m_offsetsRow = -1;
-    m_offsets.assign(std::size_t(columns), 0);
+    m_offsets.assign(std::size_t(columns), nullptr);
 }
 
 void RowStore::Release()
@@ -195,6 +251,12 @@ void RowStore::Release()
     Reset(0);
     m_rows = {};
     m_chunks.clear();
+    m_shapeCodes = {};
+    m_shapeOffsets = {};
+    m_shapeFixed = {};
+    m_shapeSlots = {};
+    m_texts = {};
+    m_scratch = {};
 }
 
 std::uint8_t* RowStore::Reserve(std::size_t bytes)
@@ -223,15 +285,110 @@ std::uint8_t* RowStore::Reserve(std::size_t bytes)
     return m_chunks[m_chunk].Data.get();
 }
 
+std::uint32_t RowStore::ShapeOf(const std::uint8_t* codes)
+{
+    const std::size_t columns = std::size_t(m_columns);
+    const std::size_t shapes = m_shapeFixed.size();
+    if (m_lastShape < shapes &&
+        std::equal(codes, codes + columns, m_shapeCodes.begin() + m_lastShape * columns))
+        return std::uint32_t(m_lastShape);
+    const std::uint64_t hash = Hash(codes, columns);
+    if (!m_shapeSlots.empty()) {
+        const std::size_t mask = m_shapeSlots.size() - 1;
+        for (std::size_t i = std::size_t(hash) & mask; m_shapeSlots[i] != 0; i = (i + 1) & mask) {
+            const std::uint32_t shape = m_shapeSlots[i] - 1;
+            if (std::equal(codes, codes + columns, m_shapeCodes.begin() + shape * columns)) {
+                m_lastShape = shape;
+                return shape;
+            }
+        }
+    }
+    m_shapeCodes.insert(m_shapeCodes.end(), codes, codes + columns);
+    int fixed = m_columns;
+    std::uint32_t offset = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        m_shapeOffsets.push_back(offset);
+        if (fixed == m_columns && kWidth[codes[c]] == kVaries)
+            fixed = int(c);
+        offset += kWidth[codes[c]];
+    }
+    m_shapeFixed.push_back(fixed);
+    m_lastShape = shapes;
+    if ((shapes + 1) * 2 > m_shapeSlots.size()) {
+        m_shapeSlots.assign(std::max<std::size_t>(16, m_shapeSlots.size() * 2), 0);
+        for (std::size_t s = 0; s <= shapes; ++s)
+            PutSlot(m_shapeSlots, Hash(m_shapeCodes.data() + s * columns, columns),
+                    std::uint32_t(s + 1));
+    } else {
+        PutSlot(m_shapeSlots, hash, std::uint32_t(shapes + 1));
+    }
+    return std::uint32_t(shapes);
+}
+
+std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t length)
+{
+    Texts& texts = m_texts[std::size_t(column)];
+    if (!texts.Taking)
+        return -1;
+    ++texts.Offered;
+    if ((texts.Offered == kTextGlance && texts.Saved * 8 < texts.Cost) ||
+        (texts.Offered == kTextWindow && texts.Saved < texts.Cost)) {
+        // The column's texts repeat too seldom to pay for their list: those listed stay, the
+        // rest go in their rows.
+        texts.Taking = false;
+        texts.Slots = {};
+        return -1;
+    }
+    if (texts.Offered == kTextWindow) {
+        texts.Offered = 0;
+        texts.Saved = 0;
+        texts.Cost = 0;
+    }
+    const std::size_t saving = LengthBytes(length) + length;
+    // Rows come in order of something, so a text is often the one the row before had.
+    if (texts.Last < texts.Entries.size() && IsText(texts.Entries[texts.Last], text, length)) {
+        texts.Saved += saving - UnsignedBytes(texts.Last);
+        return std::int64_t(texts.Last);
+    }
+    const std::uint32_t tag = Tag(Hash(text, length));
+    if (!texts.Slots.empty()) {
+        const std::size_t mask = texts.Slots.size() - 1;
+        for (std::size_t i = tag & mask; texts.Slots[i] != 0; i = (i + 1) & mask) {
+            const std::uint64_t slot = texts.Slots[i];
+            const std::uint32_t number = std::uint32_t(slot) - 1;
+            if (Tag(slot) == tag && IsText(texts.Entries[number], text, length)) {
+                texts.Saved += saving - UnsignedBytes(number);
+                texts.Last = number;
+                return number;
+            }
+        }
+    }
+    const std::size_t count = texts.Entries.size() + 1;
+    texts.Cost += kEntryBytes + UnsignedBytes(count - 1);
+    std::uint8_t* entry = Reserve(LengthBytes(length) + length);
+    std::memcpy(PutLength(entry, length), text, length);
+    texts.Entries.push_back(entry);
+    if (count * 2 > texts.Slots.size()) {
+        std::vector<std::uint64_t> wider(std::max<std::size_t>(16, texts.Slots.size() * 2), 0);
+        for (const std::uint64_t slot : texts.Slots)
+            if (slot != 0)
+                PutTextSlot(wider, Tag(slot), std::uint32_t(slot));
+        texts.Slots = std::move(wider);
+    }
+    PutTextSlot(texts.Slots, tag, std::uint32_t(count));
+    texts.Last = count - 1;
+    return std::int64_t(count - 1);
+}
+
 const std::uint8_t* RowStore::Pack(const Statement& stmt, int first)
 {
-    // The row is written into the scratch buffer first, since its length is known only at the
-    // end, then copied to its place: numbers take at most 8 bytes, a text's length at most 10.
+    // The values are written into the scratch buffer first, since the row's length and shape are
+    // known only at the end: numbers take at most 8 bytes, a text's length at most 10.
     const std::size_t columns = std::size_t(m_columns);
-    std::size_t room = columns * 11;
+    std::size_t room = columns * 10;
     if (m_scratch.size() < room)
         m_scratch.resize(room);
-    std::size_t used = columns;
+    std::size_t used = 0;
     for (std::size_t i = 0; i < columns; ++i) {
         const int column = first + int(i);
         std::uint8_t* at = m_scratch.data() + used;
@@ -244,19 +401,25 @@ const std::uint8_t* RowStore::Pack(const Statement& stmt, int first)
                 code = IntZero;
             } else {
                 const std::uint8_t bytes = IntegerBytes(integer);
-                code = IntegerCode(bytes, false);
+                code = Sized(Int1, bytes);
                 at = PutInteger(at, integer, bytes);
             }
             break;
         }
         case Statement::Kind::Real: {
             const double real = stmt.Double(column);
+            const double cents = std::fabs(real) < 2e7 ? std::round(real * 100) : 0;
             if (real == 0 && !std::signbit(real)) {
                 code = RealZero;
             } else if (std::fabs(real) < 2147483648.0 && real != 0 && std::trunc(real) == real) {
                 const std::uint8_t bytes = IntegerBytes(qint64(real));
-                code = IntegerCode(bytes, true);
+                code = Sized(RealInt1, bytes);
                 at = PutInteger(at, qint64(real), bytes);
+            } else if (cents != 0 && cents / 100 == real) {
+                // Read back as the same division, so the very same double comes out.
+                const std::uint8_t bytes = IntegerBytes(qint64(cents));
+                code = Sized(RealCent1, bytes);
+                at = PutInteger(at, qint64(cents), bytes);
             } else {
                 code = Real8;
                 std::memcpy(at, &real, 8);
@@ -269,16 +432,21 @@ const std::uint8_t* RowStore::Pack(const Statement& stmt, int first)
             const bool text = kind == Statement::Kind::Text;
             const QByteArrayView data = text ? stmt.TextBytes(column) : stmt.BlobBytes(column);
             const std::size_t length = std::size_t(data.size());
+            const std::int64_t number =
+                text && length >= kShortestListed ? TextNumber(int(i), data.data(), length) : -1;
+            if (number >= 0) {
+                const std::uint8_t bytes = UnsignedBytes(std::uint64_t(number));
+                code = Sized(TextRef1, bytes);
+                at = PutInteger(at, number, bytes);
+                break;
+            }
             room += length;
             if (m_scratch.size() < room) {
                 m_scratch.resize(room);
                 at = m_scratch.data() + used;
             }
             code = text ? Text : Blob;
-            std::size_t rest = length;
-            for (; rest >= 0x80; rest >>= 7)
-                *at++ = std::uint8_t(rest | 0x80);
-            *at++ = std::uint8_t(rest);
+            at = PutLength(at, length);
             if (length > 0)
                 std::memcpy(at, data.data(), length);
             at += length;
@@ -287,11 +455,20 @@ const std::uint8_t* RowStore::Pack(const Statement& stmt, int first)
         default:
             break;
         }
-        m_scratch[i] = code;
+        m_codes[i] = code;
         used = std::size_t(at - m_scratch.data());
     }
-    std::uint8_t* row = Reserve(used);
-    std::memcpy(row, m_scratch.data(), used);
+    return Place(m_codes.data(), m_scratch.data(), used);
+}
+
+const std::uint8_t* RowStore::Place(const std::uint8_t* codes, const std::uint8_t* values,
+                                    std::size_t bytes)
+{
+    const std::uint32_t shape = ShapeOf(codes);
+    std::uint8_t* row = Reserve(LengthBytes(shape) + bytes);
+    std::uint8_t* at = PutLength(row, shape);
+    if (bytes > 0)
+        std::memcpy(at, values, bytes);
     return row;
 }
 
@@ -311,54 +488,119 @@ void RowStore::Load(int row, const Statement& stmt, int first)
 
 int RowStore::AppendEmpty()
 {
-    std::uint8_t* row = Reserve(std::size_t(m_columns));
-    std::memset(row, Null, std::size_t(m_columns));
-    m_rows.push_back(row);
+    std::fill(m_codes.begin(), m_codes.end(), Null);
+    m_rows.push_back(Place(m_codes.data(), nullptr, 0));
     return int(m_rows.size()) - 1;
 }
 
-const std::uint32_t* RowStore::Offsets(int row) const
+std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
 {
-    if (m_offsetsRow != row) {
-        const std::uint8_t* start = m_rows[std::size_t(row)];
-        std::size_t at = std::size_t(m_columns);
-        for (int c = 0; c < m_columns; ++c) {
-            m_offsets[std::size_t(c)] = std::uint32_t(at);
-            at += Skip(Code(start[c]), start + at);
-        }
-        m_offsetsRow = row;
+    values = m_rows[std::size_t(row)];
+    return ReadLength(values);
+}
+
+const std::uint8_t* RowStore::Locate(std::size_t shape, const std::uint8_t* values,
+                                     int column) const
+{
+    const std::size_t first = shape * std::size_t(m_columns);
+    const int fixed = m_shapeFixed[shape];
+    if (column <= fixed)
+        return values + m_shapeOffsets[first + std::size_t(column)];
+    const std::uint8_t* codes = m_shapeCodes.data() + first;
+    const std::uint8_t* at = values + m_shapeOffsets[first + std::size_t(fixed)];
+    for (int c = fixed; c < column; ++c)
+        at += Skip(codes[c], at);
+    return at;
+}
+
+QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column) const
+{
+    switch (Code(code)) {
+    case Null:
+        return QVariant();
+    case IntZero:
+        return QVariant(qlonglong(0));
+    case RealZero:
+        return QVariant(0.0);
+    case Int1:
+    case Int2:
+    case Int3:
+    case Int4:
+    case Int8:
+        return QVariant(qlonglong(ReadInteger(at, kWidth[code])));
+    case RealInt1:
+    case RealInt2:
+    case RealInt3:
+    case RealInt4:
+        return QVariant(double(ReadInteger(at, kWidth[code])));
+    case RealCent1:
+    case RealCent2:
+    case RealCent3:
+    case RealCent4:
+        return QVariant(double(ReadInteger(at, kWidth[code])) / 100);
+    case Real8: {
+        double real;
+        std::memcpy(&real, at, 8);
+        return QVariant(real);
     }
-    return m_offsets.data();
+    case Text:
+        return TextAt(at);
+    case Blob: {
+        const std::size_t length = ReadLength(at);
+        return QVariant(QByteArray(reinterpret_cast<const char*>(at), qsizetype(length)));
+    }
+    case TextRef1:
+    case TextRef2:
+    case TextRef3:
+    case TextRef4:
+        return TextAt(m_texts[std::size_t(column)].Entries[ReadUnsigned(at, kWidth[code])]);
+    }
+    return QVariant();
 }
 
 QVariant RowStore::Value(int row, int column) const
 {
-    const std::uint8_t* start = m_rows[std::size_t(row)];
-    const Code code = Code(start[column]);
-    if (code == Null || code == IntZero || code == RealZero)
-        return Decode(code, nullptr);
-    return Decode(code, start + Offsets(row)[column]);
+    const std::uint8_t* values = nullptr;
+    const std::size_t shape = ShapeAt(row, values);
+    const std::uint8_t* codes = m_shapeCodes.data() + shape * std::size_t(m_columns);
+    const std::uint8_t code = codes[column];
+    if (kWidth[code] == 0)
+        return Decode(code, nullptr, column);
+    const int fixed = m_shapeFixed[shape];
+    if (column <= fixed)
+        return Decode(code, Locate(shape, values, column), column);
+    // A reader takes several values of the row it is on: the places past the row's first text
+    // are worked out once for the row.
+    if (m_offsetsRow != row) {
+        const std::uint8_t* at = Locate(shape, values, fixed);
+        for (int c = fixed; c < m_columns; ++c) {
+            m_offsets[std::size_t(c)] = at;
+            at += Skip(codes[c], at);
+        }
+        m_offsetsRow = row;
+    }
+    return Decode(code, m_offsets[std::size_t(column)], column);
 }
 
 QVariant RowStore::ValueAt(int row, int column) const
 {
-    const std::uint8_t* start = m_rows[std::size_t(row)];
-    const std::uint8_t* at = start + m_columns;
-    for (int c = 0; c < column; ++c)
-        at += Skip(Code(start[c]), at);
-    return Decode(Code(start[column]), at);
+    const std::uint8_t* values = nullptr;
+    const std::size_t shape = ShapeAt(row, values);
+    const std::uint8_t code = m_shapeCodes[shape * std::size_t(m_columns) + std::size_t(column)];
+    if (kWidth[code] == 0)
+        return Decode(code, nullptr, column);
+    return Decode(code, Locate(shape, values, column), column);
 }
 
 QVariantList RowStore::RowValues(int row) const
 {
-    const std::uint8_t* start = m_rows[std::size_t(row)];
-    const std::uint8_t* at = start + m_columns;
+    const std::uint8_t* at = nullptr;
+    const std::uint8_t* codes = m_shapeCodes.data() + ShapeAt(row, at) * std::size_t(m_columns);
     QVariantList out;
     out.reserve(m_columns);
     for (int c = 0; c < m_columns; ++c) {
-        const Code code = Code(start[c]);
-        out.append(Decode(code, at));
-        at += Skip(code, at);
+        out.append(Decode(codes[c], at, c));
+        at += Skip(codes[c], at);
     }
     return out;
 }
@@ -368,5 +610,11 @@ std::size_t RowStore::Bytes() const
     std::size_t bytes = m_rows.capacity() * sizeof(m_rows[0]);
     for (const Chunk& chunk : m_chunks)
         bytes += chunk.Size;
+    bytes += m_shapeCodes.capacity() + m_shapeOffsets.capacity() * sizeof(std::uint32_t) +
+             m_shapeFixed.capacity() * sizeof(int) +
+             m_shapeSlots.capacity() * sizeof(std::uint32_t);
+    for (const Texts& texts : m_texts)
+        bytes += sizeof(Texts) + texts.Entries.capacity() * sizeof(texts.Entries[0]) +
+                 texts.Slots.capacity() * sizeof(std::uint64_t);
     return bytes;
 }

@@ -1,8 +1,11 @@
-// The rows a recordset holds, kept near the size of the data itself: each row is packed into one
-// run of bytes (a code byte per value, then the values: integers in as few bytes as they need,
-// reals in eight or as a whole number when they are one, texts as their UTF-8 bytes), so that a
-// million ledger rows take about what the data file gives for them and are filled without an
-// allocation per row or per text. Values come out as QVariant when read.
+// The rows a recordset holds, kept near the size of the data itself. Each row is packed into one
+// run of bytes: the number of its shape (the kinds and sizes of its values, kept once for every
+// row of the same shape), then the values: integers in as few bytes as they need, reals in eight
+// or as a whole number or a number of hundredths when they are one, texts as their UTF-8 bytes.
+// A text that repeats down a column (a party's name, a date, a narration) is kept once in the
+// column's list of texts and the rows hold its number there. A million ledger rows so take less
+// than the data file gives for them and are filled without an allocation per row or per text.
+// Values come out as QVariant when read, the same whichever way they were kept.
 #pragma once
 #include <QVariant>
 #include <cstddef>
@@ -39,11 +42,35 @@ public:
     std::size_t Bytes() const;
 
 private:
+    // The distinct texts of one column, each kept once (its length, then its UTF-8 bytes) in the
+    // chunks, found again by an open-addressed table of their numbers. A column whose texts
+    // repeat too seldom to pay for the list stops taking new ones: they are then kept in their
+    // rows.
+    struct Texts
+    {
+        std::vector<const std::uint8_t*> Entries;
+        std::vector<std::uint64_t> Slots;   // a part of the text's hash and the entry's number
+        std::size_t Offered = 0;            // texts offered since the list was last weighed
+        std::size_t Saved = 0;              // bytes their numbers saved in the rows
+        std::size_t Cost = 0;               // bytes the new entries cost beyond their texts
+        std::size_t Last = std::size_t(-1); // the entry the last text found or added
+        bool Taking = true;
+    };
+
     const std::uint8_t* Pack(const Statement& stmt, int first);
+    // The row packed from `codes` (one a column) and the values in `values`, put in its place.
+    const std::uint8_t* Place(const std::uint8_t* codes, const std::uint8_t* values,
+                              std::size_t bytes);
     std::uint8_t* Reserve(std::size_t bytes);
-    // Where each value of `row` starts, worked out once per row and kept for the next reads,
-    // since a reader takes several values of the row it is on.
-    const std::uint32_t* Offsets(int row) const;
+    std::uint32_t ShapeOf(const std::uint8_t* codes);
+    // The number of `text` in the column's list, adding it when new; -1 when the row keeps it.
+    std::int64_t TextNumber(int column, const char* text, std::size_t length);
+
+    // The shape of row `row`, and where its values start.
+    std::size_t ShapeAt(int row, const std::uint8_t*& values) const;
+    // Where the value of `column` starts, given the row's shape and values.
+    const std::uint8_t* Locate(std::size_t shape, const std::uint8_t* values, int column) const;
+    QVariant Decode(std::uint8_t code, const std::uint8_t* at, int column) const;
 
     // Rows are packed into chunks that never move, so a row is found by its address. The first
     // chunk is small, for the many short recordsets of the forms; the others are 2 MiB blocks
@@ -67,8 +94,20 @@ private:
     std::size_t m_chunk = 0; // the chunk being filled
     std::size_t m_used = 0;  // bytes used of it
 
-    std::vector<std::uint8_t> m_scratch; // the row being packed
+    // The shapes: each one's codes (a byte a column) and, for the columns up to its first text
+    // kept in the row, where each value starts, so that most reads go straight to their value.
+    std::vector<std::uint8_t> m_shapeCodes;
+    std::vector<std::uint32_t> m_shapeOffsets;
+    std::vector<int> m_shapeFixed; // the columns whose offsets are known
+    std::vector<std::uint32_t> m_shapeSlots;
+    std::size_t m_lastShape = std::size_t(-1); // the shape of the row last packed
 
+    std::vector<Texts> m_texts; // by column
+
+    std::vector<std::uint8_t> m_codes;   // the row being packed: its codes
+    std::vector<std::uint8_t> m_scratch; // and its values
+
+    // Where each value of the row last read starts, for the columns after its shape's fixed ones.
     mutable int m_offsetsRow = -1;
-    mutable std::vector<std::uint32_t> m_offsets;
+    mutable std::vector<const std::uint8_t*> m_offsets;
 };

@@ -1,0 +1,207 @@
+// The packed rows every recordset and report holds: texts that repeat down a column kept once,
+// numbers in as few bytes as they need, and every value read back exactly as SQLite gave it.
+#include "support/CompanyFixture.h"
+#include "support/ProgramFolderFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RowStore.h"
+#include "platform/db/Statement.h"
+
+#include <bit>
+#include <cmath>
+
+namespace {
+
+// Same type, same null-ness and the same value; a real to the bit (-0.0 is not 0.0).
+::testing::AssertionResult Same(const QVariant& got, const QVariant& want)
+{
+    if (got.typeId() != want.typeId() || got.isNull() != want.isNull())
+        return ::testing::AssertionFailure()
+               << "type " << got.typeName() << " for " << want.typeName();
+    if (want.typeId() == QMetaType::Double) {
+        if (std::bit_cast<quint64>(got.toDouble()) != std::bit_cast<quint64>(want.toDouble()))
+            return ::testing::AssertionFailure()
+                   << qPrintable(QString::number(got.toDouble(), 'g', 17)) << " for "
+                   << qPrintable(QString::number(want.toDouble(), 'g', 17));
+        return ::testing::AssertionSuccess();
+    }
+    if (got != want)
+        return ::testing::AssertionFailure() << qPrintable(got.toString().left(40)) << " for "
+                                             << qPrintable(want.toString().left(40));
+    return ::testing::AssertionSuccess();
+}
+
+class RowStoreTest : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        MakeCompanyFile(QStringLiteral("ABC"));
+        cn = OpenCompanyFile(QStringLiteral("ABC"));
+    }
+
+    // Fills `store` with the rows of `sql` and returns them as the statement gave them.
+    std::vector<QVariantList> Fill(RowStore& store, const QString& sql)
+    {
+        Statement stmt = cn->Prepare(sql);
+        store.Reset(stmt.ColumnCount());
+        std::vector<QVariantList> rows;
+        while (stmt.Step()) {
+            QVariantList row;
+            for (int c = 0; c < stmt.ColumnCount(); ++c)
+                row << stmt.Value(c);
+            rows.push_back(row);
+            store.Append(stmt, 0);
+        }
+        return rows;
+    }
+
+    std::shared_ptr<Connection> cn;
+};
+
+TEST_F(RowStoreTest, EveryValueReadsBackAsTheEngineGaveItByEveryWayOfReading)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> values; // the rows of one column, as SQL
+    };
+    const Case cases[] = {
+        {"nulls and empty texts", {"NULL", "''", "'A'", "NULL", "''", "'AB'", "'AB'", "NULL"}},
+        {"long texts, once and repeated",
+         {"replace(hex(zeroblob(150)), '0', 'x')", "replace(hex(zeroblob(10000)), '0', 'y')",
+          "replace(hex(zeroblob(150)), '0', 'x')", "replace(hex(zeroblob(1572864)), '0', 'z')",
+          "replace(hex(zeroblob(1572864)), '0', 'z')"}},
+        {"unicode", {"'सूरत'", "'Ünïcödé ✓'", "'😀'", "'सूरत'", "'😀'", "'ગુજરાતી ₹'"}},
+        {"repeated and distinct texts in one column",
+         {"'SURAT'", "'MUMBAI'", "'SURAT'", "'SURAT'", "'DELHI'", "'MUMBAI'", "'surat'"}},
+        {"number-like texts stay texts", {"'0123'", "'12.50'", "'12.50'", "'1e3'", "'-0'"}},
+        {"integers of every size",
+         {"0", "1", "-1", "127", "-128", "128", "-129", "32767", "-32769", "8388607", "8388608",
+          "-8388608", "-8388609", "2147483647", "2147483648", "-2147483649", "-9223372036854775808",
+          "9223372036854775807"}},
+        {"reals",
+         {"0.0",         "-0.0",         "3.0",       "-3.0",         "0.5",   "0.29",
+          "12.34",       "-50.25",       "0.1 + 0.2", "1.005",        "0.001", "19999999.99",
+          "20000000.01", "-21474836.47", "8388608.5", "2147483648.0", "1e300", "-1e-300",
+          "4.9e-324",    "9e999",        "-9e999"}},
+        {"blobs", {"x'00ff'", "x'00ff'", "zeroblob(0)", "x'41'", "NULL"}},
+        {"every kind in one column", {"1", "1.25", "'AB'", "x'4142'", "NULL", "'AB'", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList rows;
+        for (const char* value : c.values)
+            rows << u'(' + QString::fromUtf8(value) + u')';
+        RowStore store;
+        // The value, a text listed in its own column, and the value again past it.
+        const auto want = Fill(store, QStringLiteral("WITH t(v) AS (VALUES %1) SELECT v, "
+                                                     "'after', v FROM t")
+                                          .arg(rows.join(u',')));
+        ASSERT_EQ(store.Rows(), int(want.size()));
+        ASSERT_EQ(store.Rows(), rows.size());
+        for (int r = 0; r < store.Rows(); ++r) {
+            const QVariantList all = store.RowValues(r);
+            ASSERT_EQ(all.size(), 3);
+            for (int col = 0; col < 3; ++col) {
+                const QVariant& expected = want[std::size_t(r)][col];
+                EXPECT_TRUE(Same(store.ValueAt(r, col), expected)) << "row " << r << " col " << col;
+                EXPECT_TRUE(Same(all[col], expected)) << "row " << r << " col " << col;
+            }
+            // In the order a form reads its row: a later column, then an earlier one.
+            EXPECT_TRUE(Same(store.Value(r, 2), want[std::size_t(r)][2])) << "row " << r;
+            EXPECT_TRUE(Same(store.Value(r, 0), want[std::size_t(r)][0])) << "row " << r;
+        }
+    }
+}
+
+// Past the first 65,536 texts of a column its list is weighed: one of long texts met twice each
+// keeps growing (and its numbers take three bytes), one of texts met once stops taking them.
+TEST_F(RowStoreTest, TextsRepeatedOrNotReadBackPastEveryChangeOfHowTheyAreKept)
+{
+    const int count = 140000;
+    RowStore store;
+    Fill(store,
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 140000) SELECT printf('%-50s', 'T' || (i / 2)), 'INV' || i, "
+                        "CASE WHEN i <= 100000 THEN 'SURAT' ELSE 'NEW ' || (i % 7) END, "
+                        "printf('PARTY %04d TEXTILES', i % 300), i FROM n"));
+    ASSERT_EQ(store.Rows(), count);
+    for (int r = 0; r < count; r += (r < 65000 || r > 75000) ? 97 : 1) {
+        const int i = r + 1;
+        ASSERT_EQ(store.ValueAt(r, 0), QVariant(QStringLiteral("T%1").arg(i / 2).leftJustified(50)))
+            << r;
+        ASSERT_EQ(store.ValueAt(r, 1), QVariant(QStringLiteral("INV%1").arg(i))) << r;
+        ASSERT_EQ(store.ValueAt(r, 2), QVariant(i <= 100000 ? QStringLiteral("SURAT")
+                                                            : QStringLiteral("NEW %1").arg(i % 7)))
+            << r;
+        ASSERT_EQ(store.ValueAt(r, 3),
+                  QVariant(QStringLiteral("PARTY %1 TEXTILES").arg(i % 300, 4, 10, QChar(u'0'))))
+            << r;
+        ASSERT_EQ(store.ValueAt(r, 4), QVariant(qlonglong(i))) << r;
+    }
+    const QVariantList last = store.RowValues(count - 1);
+    EXPECT_EQ(last[0].toString().trimmed(), QStringLiteral("T70000"));
+    EXPECT_EQ(last[1], QVariant(QStringLiteral("INV140000")));
+}
+
+TEST_F(RowStoreTest, RepeatedTextsAreHeldInLessThanHalfTheirBytes)
+{
+    const int count = 200000;
+    RowStore store;
+    Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 200000) SELECT printf('%-80s', 'PARTY ' || (i % 300)) "
+                               "FROM n"));
+    ASSERT_EQ(store.Rows(), count);
+    EXPECT_LT(store.Bytes(), std::size_t(count) * 80 / 2);
+    EXPECT_EQ(store.ValueAt(count - 1, 0).toString().trimmed(), QStringLiteral("PARTY 200"));
+    // Filled again after a requery: the same rows, from the list made anew.
+    Fill(store, QStringLiteral("SELECT 'PARTY 1', 'X' UNION ALL SELECT 'PARTY 2', 'PARTY 1'"));
+    EXPECT_EQ(store.RowValues(1),
+              (QVariantList{QStringLiteral("PARTY 2"), QStringLiteral("PARTY 1")}));
+}
+
+// A row written through gets its own new value: the text it shared with other rows stays theirs.
+TEST_F(RowStoreTest, AnUpdateChangesTheSharedTextOfItsOwnRowOnlyAndNewRowsFollowTheRepeats)
+{
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TestCities (Code INTEGER, City TEXT)"));
+    cn->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 2000) INSERT INTO tbl_TestCities SELECT i, 'SURAT' "
+                               "FROM n"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Code, City FROM tbl_TestCities ORDER BY Code"), *cn);
+    ASSERT_TRUE(rs.Find(QStringLiteral("Code"), 3));
+    rs.Fields(QStringLiteral("City")) = QStringLiteral("MUMBAI");
+    rs.Update();
+
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Code")) = 2001;
+    rs.Fields(QStringLiteral("City")) = QStringLiteral("SURAT");
+    rs.Update();
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Code")) = 2002;
+    rs.Fields(QStringLiteral("City")) = QStringLiteral("PUNE");
+    rs.Update();
+
+    for (int pass = 0; pass < 2; ++pass) { // as held, then as read again
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(rs.RecordCount(), 2002);
+        QStringList cities;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const int code = rs.Fields(0).toInt();
+            if (code <= 4 || code >= 2000)
+                cities << rs.Fields(1).toString();
+            else
+                ASSERT_EQ(rs.Fields(1).toString(), QStringLiteral("SURAT")) << code;
+        }
+        EXPECT_EQ(cities.join(u','), QStringLiteral("SURAT,SURAT,MUMBAI,SURAT,SURAT,SURAT,PUNE"));
+        rs.MoveFirst();
+        ASSERT_TRUE(rs.Find(QStringLiteral("City"), QStringLiteral("pune")));
+        EXPECT_EQ(rs.Fields(0).toInt(), 2002);
+        rs.Requery();
+    }
+}
+
+} // namespace
