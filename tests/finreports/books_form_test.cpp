@@ -22,15 +22,39 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
+
+// The sale bill another PC saves (below), made the same way in both processes.
+SaleBill BillOfTheOtherPc()
+{
+    SaleBill bill;
+    bill.Date = QDate(2024, 9, 2);
+    bill.BVno = QStringLiteral("2");
+    bill.AccCode = 101;
+    bill.BookCode = 2;
+    SaleLine line;
+    line.ItemCode = 1;
+    line.Quantity = 10;
+    line.Rate = 25;
+    line.Amount = 250;
+    bill.Lines = {line};
+    return bill;
+}
+
+const char* const kOtherPcFile = "RUVO_TEST_OTHER_PC_FILE";
 
 class BooksForm : public BooksFixture
 {
@@ -247,17 +271,7 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
                        .toString();
         linesThen =
             otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempLedger")).toLongLong();
-        SaleBill bill;
-        bill.Date = D(2024, 9, 2);
-        bill.BVno = QStringLiteral("2");
-        bill.AccCode = 101;
-        bill.BookCode = 2;
-        SaleLine line;
-        line.ItemCode = 1;
-        line.Quantity = 10;
-        line.Rate = 25;
-        line.Amount = 250;
-        bill.Lines = {line};
+        SaleBill bill = BillOfTheOtherPc();
         saved = SaveSaleBill(*otherPc, bill, message);
     });
     const LaidOutReport* report = Run(form);
@@ -274,6 +288,79 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
     // Every line numbered once, in print order.
     EXPECT_EQ(Count(QStringLiteral("select count(distinct TempTableRowNo) from tbl_TempLedger")),
               Count(QStringLiteral("select max(TempTableRowNo) from tbl_TempLedger")));
+    EXPECT_GE(report->recordCount, 20);
+}
+
+// Another PC, as a program of its own: run by the test below with the data file's path, it opens
+// that file, says "ready", and on "go" tells what it sees of the ledger's fill and saves a bill.
+TEST_F(BooksForm, AsAnotherPcSavesABillOnTheFileItIsGiven)
+{
+    const QString file = qEnvironmentVariable(kOtherPcFile);
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by AnotherProgramSavesABillWhileTheLedgerOfEveryPartyFills";
+    Connection otherPc;
+    otherPc.Open(JetConnectString(file, AppSettings::DbPassword()));
+    QTextStream out(stdout);
+    out << "OTHERPC ready" << Qt::endl;
+    QTextStream in(stdin);
+    ASSERT_EQ(in.readLine(), QStringLiteral("go"));
+    const QString flag =
+        otherPc.Scalar(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse"))
+            .toString();
+    const qlonglong lines =
+        otherPc.Scalar(QStringLiteral("select count(*) from tbl_TempLedger")).toLongLong();
+    QString message;
+    SaleBill bill = BillOfTheOtherPc();
+    const bool saved = SaveSaleBill(otherPc, bill, message);
+    out << "OTHERPC flag=" << flag << " lines=" << lines << " saved=" << (saved ? 1 : 0)
+        << " message=" << message << Qt::endl;
+}
+
+// The same, with the other PC a program of its own (its own SQLite, its own locks): it saves its
+// bill between two slices of the fill and the ledger prints whole.
+TEST_F(BooksForm, AnotherProgramSavesABillWhileTheLedgerOfEveryPartyFills)
+{
+    const int slicing = SetTempLedgerSliceLines(3);
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (1, 'GREY POPLIN')"));
+    frmDataEntryReports& form = Open("LedgerReport");
+    ASSERT_TRUE(form.optAllParty->isChecked());
+
+    QProcess otherPc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kOtherPcFile), Db().DataFile());
+    otherPc.setProcessEnvironment(env);
+    otherPc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    otherPc.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=BooksForm.AsAnotherPcSavesABillOnTheFileItIsGiven")});
+    QString said;
+    while (!said.contains(QStringLiteral("OTHERPC ready")) && otherPc.waitForReadyRead(60000))
+        said += QString::fromLocal8Bit(otherPc.readAll());
+    ASSERT_TRUE(said.contains(QStringLiteral("OTHERPC ready"))) << said.toStdString();
+
+    QTimer::singleShot(0, [&] {
+        otherPc.write("go\n");
+        otherPc.closeWriteChannel();
+        otherPc.waitForFinished(60000);
+        said += QString::fromLocal8Bit(otherPc.readAll());
+    });
+    const LaidOutReport* report = Run(form);
+    SetTempLedgerSliceLines(slicing);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    ASSERT_EQ(otherPc.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(otherPc.exitCode(), 0) << said.toStdString();
+    // It saw the flag held and part of the ledger written, and its bill went in.
+    static const QRegularExpression seen(
+        QStringLiteral("OTHERPC flag=(\\w*) lines=(\\d+) saved=(\\d) message=(.*)"));
+    const QRegularExpressionMatch m = seen.match(said);
+    ASSERT_TRUE(m.hasMatch()) << said.toStdString();
+    EXPECT_EQ(m.captured(1), QStringLiteral("YES"));
+    EXPECT_GT(m.captured(2).toInt(), 0);
+    EXPECT_LT(m.captured(2).toInt(), 20);
+    EXPECT_EQ(m.captured(3), QStringLiteral("1")) << m.captured(4).toStdString();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan where BVno = '2'")), 1);
+    EXPECT_EQ(Value(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse")),
+              QStringLiteral("NO"));
     EXPECT_GE(report->recordCount, 20);
 }
 
