@@ -9,7 +9,8 @@
 // BM_AllPartyLedgerAsWritten shows the first page as the books form does now, from the first
 // slice while the rest is written: "firstPageMs" from the click to page 1 laid out, then the rest
 // written a slice every 10 ms (the preview's timer) and counted: "writtenMs" from the click to the
-// last line read, "lastCountMs" to the page count known.
+// last line read, "lastCountMs" to the page count known; "firstPageMB" the peak until page 1,
+// "peakMB" until the page count.
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -256,6 +257,7 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         const LaidOutPage first = pages->PageSoFar(0);
         benchmark::DoNotOptimize(first.lines.data());
         state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
+        state.counters["firstPageMB"] = StatusMb("VmHWM");
         state.counters["linesThen"] =
             year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
         while (pages->Feed())
