@@ -26,6 +26,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <malloc.h>
 #include <atomic>
 #include <map>
 #include <optional>
@@ -175,6 +176,7 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
         book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
     }
     for (auto _ : state) {
+        malloc_trim(0); // what making the year freed goes back, so that the peak is the run's
         const PeakMemory peak;
         std::optional<OtherPc> other;
         if (way != FirstPageAlone)
@@ -230,6 +232,7 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         qFatal("48.rpt not found beside the benchmark");
     const ReportDefinition book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
     for (auto _ : state) {
+        malloc_trim(0); // what making the year freed goes back, so that the peak is the run's
         const PeakMemory peak;
         std::optional<OtherPc> other;
         if (state.range(1) != 0)
