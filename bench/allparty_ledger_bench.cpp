@@ -9,7 +9,8 @@
 // BM_AllPartyLedgerAsWritten shows the first page as the books form does now, from the first
 // slice while the rest is written: "firstPageMs" from the click to page 1 laid out, then the rest
 // written a slice every 10 ms (the preview's timer) and counted: "writtenMs" from the click to the
-// last line read, "lastCountMs" to the page count known.
+// last line read, "lastCountMs" to the page count known; "firstPageMB" the peak until page 1,
+// "peakMB" until the page count.
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -25,6 +26,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <malloc.h>
 #include <atomic>
 #include <map>
 #include <optional>
@@ -174,6 +176,7 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
         book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
     }
     for (auto _ : state) {
+        malloc_trim(0); // what making the year freed goes back, so that the peak is the run's
         const PeakMemory peak;
         std::optional<OtherPc> other;
         if (way != FirstPageAlone)
@@ -229,6 +232,7 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         qFatal("48.rpt not found beside the benchmark");
     const ReportDefinition book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
     for (auto _ : state) {
+        malloc_trim(0); // what making the year freed goes back, so that the peak is the run's
         const PeakMemory peak;
         std::optional<OtherPc> other;
         if (state.range(1) != 0)
@@ -256,6 +260,7 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         const LaidOutPage first = pages->PageSoFar(0);
         benchmark::DoNotOptimize(first.lines.data());
         state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
+        state.counters["firstPageMB"] = StatusMb("VmHWM");
         state.counters["linesThen"] =
             year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
         while (pages->Feed())

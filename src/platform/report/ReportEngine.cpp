@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -212,11 +213,11 @@ struct GroupRun
     std::vector<double> sums;
     int count = 0;
     int number = 0;        // groups of this level so far
-    int first = -1;        // the group's first record
-    QVariantList firstRow; // and its values
+    int first = -1; // the group's first record
 };
 
-// Where the layout stands: all it needs to go on from here and lay out the same lines again.
+// Where the layout stands: all it needs to go on from here and lay out the same lines again,
+// with the records it names (the last one laid out, each group's first) read again from them.
 struct RunState
 {
     std::vector<GroupRun> groups;
@@ -225,7 +226,6 @@ struct RunState
     int reportCount = 0;
     bool firstRecord = true;
     int previous = -1; // the record laid out last
-    QVariantList previousRow;
     int page = 0;
     double y = 0;
     bool pageHasBody = false;
@@ -383,6 +383,7 @@ public:
                     .arg(def.fileName));
         }
         m_state.groups.resize(m_groups.size());
+        m_firstRows.resize(m_groups.size());
         m_state.running.assign(def.columns.size(), 0);
         m_state.reportSums.assign(def.columns.size(), 0);
         m_state.y = m_bodyTop;
@@ -504,6 +505,9 @@ public:
                      const LaidOutChart* chart)
     {
         m_state = checkpoint.state;
+        m_previousRow = Record(m_state.previous);
+        for (std::size_t g = 0; g < m_groups.size(); ++g)
+            m_firstRows[g] = Record(m_state.groups[g].first);
         m_target = p;
         m_stop = false;
         m_lines.clear();
@@ -639,7 +643,7 @@ private:
         } else {
             for (int g = 0; g < levels; ++g) {
                 if (CompareForSort(FieldAt(record, m_groups[g].column),
-                                   FieldAt(m_state.previousRow, m_groups[g].column)) != 0) {
+                                   FieldAt(m_previousRow, m_groups[g].column)) != 0) {
                     changed = g;
                     break;
                 }
@@ -655,13 +659,13 @@ private:
             ResetRunning(record, levels > 0);
         Detail(index, record);
         m_state.previous = index;
-        m_state.previousRow = std::move(record);
+        m_previousRow = std::move(record);
     }
 
     void Closing()
     {
         const int levels = int(m_groups.size());
-        const QVariantList* previous = m_state.previous >= 0 ? &m_state.previousRow : nullptr;
+        const QVariantList* previous = m_state.previous >= 0 ? &m_previousRow : nullptr;
         if (previous) {
             for (int g = levels - 1; g >= 0; --g)
                 CloseGroup(g);
@@ -955,7 +959,7 @@ private:
         if (lines.restartPageNumbers && notFirst && m_counting)
             m_states.back().startsNumbering = true;
         s.first = index;
-        s.firstRow = record;
+        m_firstRows[std::size_t(g)] = record;
         s.sums.assign(m_def.columns.size(), 0);
         s.count = 0;
         ++s.number;
@@ -972,7 +976,7 @@ private:
     {
         const GroupRun& s = m_state.groups[g];
         TemplateContext c;
-        c.record = s.first >= 0 ? &s.firstRow : nullptr;
+        c.record = s.first >= 0 ? &m_firstRows[std::size_t(g)] : nullptr;
         c.sums = &s.sums;
         c.running = &m_state.running;
         c.count = s.count;
@@ -1175,6 +1179,8 @@ private:
 
     // The layout as it runs.
     RunState m_state;
+    QVariantList m_previousRow;            // the record m_state.previous
+    std::vector<QVariantList> m_firstRows; // per group level: its first record
     std::vector<double> m_numbers; // a detail line's values as numbers
     const bool m_counting;
     int m_next = -1;        // the first pass: the record it goes on from (-1: the report header)
@@ -1192,6 +1198,118 @@ private:
     int m_chartPage = -1;
 };
 
+// What the count keeps of one page until the report goes: where its layout starts again and
+// what its header and footer show, in one block of numbers. A long report has tens of thousands
+// of pages, and most of their sums are 0 (the columns of text), so a list of sums keeps its
+// length, which of its entries are not 0 (bit for bit) and those entries alone.
+class PageMark
+{
+public:
+    PageMark(const Checkpoint& checkpoint, const PageState& state)
+        : m_position(checkpoint.position), m_first(state.first), m_last(state.last),
+          m_count(state.count), m_groupNumber(state.groupNumber),
+          m_documentFirst(state.documentFirst), m_reportCount(checkpoint.state.reportCount),
+          m_previous(checkpoint.state.previous), m_page(checkpoint.state.page),
+          m_y(checkpoint.state.y), m_startsNumbering(state.startsNumbering),
+          m_lastOfDocument(state.lastOfDocument), m_firstRecord(checkpoint.state.firstRecord),
+          m_pageHasBody(checkpoint.state.pageHasBody)
+    {
+        const RunState& run = checkpoint.state;
+        Put(state.sums);
+        Put(state.running);
+        Put(run.running);
+        Put(run.reportSums);
+        Put(run.shownSums);
+        m_numbers.push_back(double(run.groups.size()));
+        for (const GroupRun& g : run.groups) {
+            m_numbers.push_back(g.count);
+            m_numbers.push_back(g.number);
+            m_numbers.push_back(g.first);
+            Put(g.sums);
+        }
+        m_numbers.shrink_to_fit();
+    }
+
+    void Unpack(Checkpoint* checkpoint, PageState* state) const
+    {
+        checkpoint->position = m_position;
+        state->first = m_first;
+        state->last = m_last;
+        state->count = m_count;
+        state->groupNumber = m_groupNumber;
+        state->documentFirst = m_documentFirst;
+        state->startsNumbering = m_startsNumbering;
+        state->lastOfDocument = m_lastOfDocument;
+        state->number = number;
+        state->numbers = numbers;
+        RunState& run = checkpoint->state;
+        run.reportCount = m_reportCount;
+        run.previous = m_previous;
+        run.page = m_page;
+        run.y = m_y;
+        run.firstRecord = m_firstRecord;
+        run.pageHasBody = m_pageHasBody;
+        std::size_t at = 0;
+        Get(&at, &state->sums);
+        Get(&at, &state->running);
+        Get(&at, &run.running);
+        Get(&at, &run.reportSums);
+        Get(&at, &run.shownSums);
+        run.groups.resize(std::size_t(m_numbers[at++]));
+        for (GroupRun& g : run.groups) {
+            g.count = int(m_numbers[at++]);
+            g.number = int(m_numbers[at++]);
+            g.first = int(m_numbers[at++]);
+            Get(&at, &g.sums);
+        }
+    }
+
+    int number = 1, numbers = 1; // page N of M, set as the count goes on
+
+private:
+    static constexpr std::size_t kBits = 64;
+
+    void Put(const std::vector<double>& list)
+    {
+        m_numbers.push_back(double(list.size()));
+        const std::size_t words = (list.size() + kBits - 1) / kBits;
+        const std::size_t maskAt = m_numbers.size();
+        m_numbers.resize(maskAt + words, 0.0);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &list[i], sizeof bits);
+            if (bits == 0)
+                continue;
+            std::uint64_t mask = 0;
+            std::memcpy(&mask, &m_numbers[maskAt + i / kBits], sizeof mask);
+            mask |= std::uint64_t(1) << (i % kBits);
+            std::memcpy(&m_numbers[maskAt + i / kBits], &mask, sizeof mask);
+            m_numbers.push_back(list[i]);
+        }
+    }
+
+    void Get(std::size_t* at, std::vector<double>* list) const
+    {
+        const std::size_t size = std::size_t(m_numbers[(*at)++]);
+        const std::size_t maskAt = *at;
+        *at += (size + kBits - 1) / kBits;
+        list->assign(size, 0.0);
+        for (std::size_t i = 0; i < size; ++i) {
+            std::uint64_t mask = 0;
+            std::memcpy(&mask, &m_numbers[maskAt + i / kBits], sizeof mask);
+            if (mask & (std::uint64_t(1) << (i % kBits)))
+                (*list)[i] = m_numbers[(*at)++];
+        }
+    }
+
+    std::vector<double> m_numbers;
+    int m_position;
+    int m_first, m_last, m_count, m_groupNumber, m_documentFirst;
+    int m_reportCount, m_previous, m_page;
+    double m_y;
+    bool m_startsNumbering, m_lastOfDocument, m_firstRecord, m_pageHasBody;
+};
+
 // What the count has found so far, shared by the thread that counts and the threads that lay out
 // pages: per page, where its layout starts again and what its header and footer show.
 class PageIndex
@@ -1206,7 +1324,7 @@ public:
             const std::lock_guard<std::mutex> hold(m_lock);
             for (std::size_t i = 0; i < states.size(); ++i) {
                 PageState& state = states[i];
-                const int p = int(m_states.size());
+                const int p = int(m_marks.size());
                 // Page numbers run from each page that starts a numbering (the first page, or a
                 // group that restarts them) to the next.
                 if (p == 0 || state.startsNumbering) {
@@ -1220,11 +1338,12 @@ public:
                 if (state.last < 0)
                     state.last = state.first;
                 m_seen = state.last;
-                m_states.push_back(std::move(state));
-                m_checkpoints.push_back(std::move(checkpoints[i]));
+                m_marks.emplace_back(checkpoints[i], state);
+                m_marks.back().number = state.number;
+                m_marks.back().numbers = state.numbers;
             }
             if (done) {
-                Number(int(m_states.size()));
+                Number(int(m_marks.size()));
                 m_chart = std::move(chart);
                 m_chartPage = chartPage;
                 m_done = true;
@@ -1279,15 +1398,14 @@ public:
     Reached Wait(int page, bool numbered, Entry* entry) const
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        const auto ready = [&] { return page < (numbered ? m_numbered : int(m_states.size())); };
+        const auto ready = [&] { return page < (numbered ? m_numbered : int(m_marks.size())); };
         m_changed.wait(lock, [&] { return m_done || m_starved || ready(); });
         if (!ready()) {
             if (m_error)
                 std::rethrow_exception(m_error);
             return m_done ? Reached::PastTheLast : Reached::Starved;
         }
-        entry->checkpoint = m_checkpoints[std::size_t(page)];
-        entry->state = m_states[std::size_t(page)];
+        m_marks[std::size_t(page)].Unpack(&entry->checkpoint, &entry->state);
         if (m_chart && m_chartPage == page)
             entry->chart = std::make_unique<LaidOutChart>(*m_chart);
         return Reached::Page;
@@ -1298,7 +1416,7 @@ public:
     bool WaitFor(int page) const
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        const auto ready = [&] { return m_done || page < int(m_states.size()); };
+        const auto ready = [&] { return m_done || page < int(m_marks.size()); };
         m_changed.wait(lock, [&] { return m_starved || ready(); });
         return ready();
     }
@@ -1311,13 +1429,13 @@ public:
         m_changed.wait(lock, [&] { return m_done || m_starved; });
         if (m_error)
             std::rethrow_exception(m_error);
-        return m_done ? int(m_states.size()) : -1;
+        return m_done ? int(m_marks.size()) : -1;
     }
 
     int Counted() const
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        return int(m_states.size());
+        return int(m_marks.size());
     }
     bool Done() const
     {
@@ -1330,14 +1448,13 @@ private:
     void Number(int end)
     {
         for (int p = m_run; p < end; ++p)
-            m_states[std::size_t(p)].numbers = end - m_run;
+            m_marks[std::size_t(p)].numbers = end - m_run;
         m_numbered = end;
     }
 
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
-    std::vector<PageState> m_states;
-    std::vector<Checkpoint> m_checkpoints;
+    std::vector<PageMark> m_marks;
     int m_numbered = 0; // pages whose "of M" is known
     int m_run = 0;      // the first page of the numbering the count is in
     int m_seen = -1;    // the last record of the pages counted
