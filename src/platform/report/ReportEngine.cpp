@@ -1219,7 +1219,6 @@ public:
         Put(state.running);
         Put(run.running);
         Put(run.reportSums);
-        Put(run.shownSums);
         m_numbers.push_back(double(run.groups.size()));
         for (const GroupRun& g : run.groups) {
             m_numbers.push_back(g.count);
@@ -1254,7 +1253,6 @@ public:
         Get(&at, &state->running);
         Get(&at, &run.running);
         Get(&at, &run.reportSums);
-        Get(&at, &run.shownSums);
         run.groups.resize(std::size_t(m_numbers[at++]));
         for (GroupRun& g : run.groups) {
             g.count = int(m_numbers[at++]);
