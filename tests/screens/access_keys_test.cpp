@@ -431,4 +431,25 @@ TEST_F(AccessKeys, TabMovesOnFromTheCashReceiptsRemarks)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtDiscr"));
 }
 
+// Alt with a letter that no control of the window and no menu owns ("&Last" disabled on a new
+// jobwork taka entry, no menu of L or J) types nothing into the box that has the focus; a letter
+// of a menu still opens it.
+TEST_F(AccessKeys, AnAltLetterThatNothingTakesTypesNothing)
+{
+    Form* form = OpenAsAUserDoes(QStringLiteral("frmLoomsJobworkTakaRecdEntry"));
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    Focus(*form, QStringLiteral("txtChallanNo"));
+    TypeKeys(QStringLiteral("JT"));
+    Press(Qt::Key_L, Qt::AltModifier);
+    Press(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(Control<QLineEdit>(*form, QStringLiteral("txtChallanNo")).text(),
+              QStringLiteral("JT"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtChallanNo"));
+    Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(ActiveMenu(), QStringLiteral("&Masters"));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+}
+
 } // namespace
