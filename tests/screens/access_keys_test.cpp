@@ -360,16 +360,9 @@ TEST_F(AccessKeys, AltCClosesCompanySettingFromEveryPage)
 {
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
-        mdimain::Get().ChooseMenu(QStringLiteral("mnuCompanySetting"));
-        ProcessEvents();
-        ASSERT_TRUE(FindForm(QStringLiteral("frmHelp"))->isLoaded());
-        Focus(FindForm(QStringLiteral("frmHelp"))->get(), QStringLiteral("txt1"));
-        Press(Qt::Key_Down);
-        Press(Qt::Key_Return);
-        ProcessEvents();
-        ASSERT_TRUE(frmcompanysetting::IsLoaded());
-        frmcompanysetting& form = frmcompanysetting::Get();
-        Settle(&form);
+        Form* opened = OpenCompanySetting();
+        ASSERT_NE(opened, nullptr);
+        Form& form = *opened;
         auto& tabs = Control<QTabWidget>(form, QStringLiteral("SSTab1"));
         tabs.setCurrentIndex(page);
         ProcessEvents();

@@ -7,9 +7,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/company/frmcompanysetting.h"
 #include "shell/globals/Connections.h"
-#include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
@@ -160,16 +158,9 @@ TEST_F(MillMonthByKeys, AnItemsRefusedSaveGivesTheFocusToWhatIsMissing)
 // the focus on that page's first box, where the keys start (no control had it, none showed green).
 TEST_F(MillMonthByKeys, CompanySettingOpensWithTheFocusInItsPage)
 {
-    mdimain::Get().ChooseMenu(QStringLiteral("mnuCompanySetting"));
-    ProcessEvents();
-    ASSERT_TRUE(FindForm(QStringLiteral("frmHelp"))->isLoaded());
-    Focus(FindForm(QStringLiteral("frmHelp"))->get(), QStringLiteral("txt1"));
-    Press(Qt::Key_Down);
-    Press(Qt::Key_Return);
-    ProcessEvents();
-    ASSERT_TRUE(frmcompanysetting::IsLoaded());
-    frmcompanysetting& form = frmcompanysetting::Get();
-    Settle(&form);
+    Form* opened = OpenCompanySetting();
+    ASSERT_NE(opened, nullptr);
+    Form& form = *opened;
     auto& tabs = Control<QTabWidget>(form, QStringLiteral("SSTab1"));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
