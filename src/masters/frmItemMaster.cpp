@@ -483,4 +483,13 @@ QWidget* frmItemMaster::FirstField()
     return txtName;
 }
 
+// A refused save leaves the focus where the first finding is corrected: the name box, or the
+// group's "..." (the group box is filled only from its list).
+QWidget* frmItemMaster::FocusAfterRefusal(const QString& refusal)
+{
+    if (refusal.startsWith(QStringLiteral("Group Not Entered...")))
+        return cmdGroup;
+    return txtName;
+}
+
 static const FormRegistration registration{"frmItemMaster", HooksOf<frmItemMaster>()};

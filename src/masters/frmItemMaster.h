@@ -74,6 +74,7 @@ private:
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     void AfterSave() override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 
     void TakeGroup(const QString& code);
     void FocusAcrossTabs(QWidget* control);

@@ -9,6 +9,7 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyPassword.h"
+#include "shell/company/frmcompanysetting.h"
 #include "shell/company/modStartUp.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -116,6 +117,23 @@ void MainWindowFixture::SaveASaleBill()
     RecomputeSaleBill(bill, SaleSettings::FromCompany());
     QString message;
     EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+}
+
+Form* MainWindowFixture::OpenCompanySetting()
+{
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuCompanySetting"));
+    ProcessEvents();
+    if (!FindForm(QStringLiteral("frmHelp"))->isLoaded())
+        return nullptr;
+    Focus(FindForm(QStringLiteral("frmHelp"))->get(), QStringLiteral("txt1"));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    ProcessEvents();
+    if (!frmcompanysetting::IsLoaded())
+        return nullptr;
+    Form* form = &frmcompanysetting::Get();
+    Settle(form);
+    return form;
 }
 
 Form* MainWindowFixture::OpenSaleOverASavedBill()

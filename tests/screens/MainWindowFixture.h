@@ -35,6 +35,10 @@ protected:
     // The sale form opened as its leaf opens it over that bill, which it shows.
     static Form* OpenSaleOverASavedBill();
 
+    // "Company Setting" chosen from its menu and the one company picked from its list, as the
+    // keys do it; the settings form, or null when it did not open.
+    static Form* OpenCompanySetting();
+
     // One cash receipt of 500.00 from that party on the year's first day.
     static void SaveACashReceipt();
 

@@ -360,16 +360,9 @@ TEST_F(AccessKeys, AltCClosesCompanySettingFromEveryPage)
 {
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
-        mdimain::Get().ChooseMenu(QStringLiteral("mnuCompanySetting"));
-        ProcessEvents();
-        ASSERT_TRUE(FindForm(QStringLiteral("frmHelp"))->isLoaded());
-        Focus(FindForm(QStringLiteral("frmHelp"))->get(), QStringLiteral("txt1"));
-        Press(Qt::Key_Down);
-        Press(Qt::Key_Return);
-        ProcessEvents();
-        ASSERT_TRUE(frmcompanysetting::IsLoaded());
-        frmcompanysetting& form = frmcompanysetting::Get();
-        Settle(&form);
+        Form* opened = OpenCompanySetting();
+        ASSERT_NE(opened, nullptr);
+        Form& form = *opened;
         auto& tabs = Control<QTabWidget>(form, QStringLiteral("SSTab1"));
         tabs.setCurrentIndex(page);
         ProcessEvents();
@@ -429,6 +422,27 @@ TEST_F(AccessKeys, TabMovesOnFromTheCashReceiptsRemarks)
               QStringLiteral("PAID"));
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtDiscr"));
+}
+
+// Alt with a letter that no control of the window and no menu owns ("&Last" disabled on a new
+// jobwork taka entry, no menu of L or J) types nothing into the box that has the focus; a letter
+// of a menu still opens it.
+TEST_F(AccessKeys, AnAltLetterThatNothingTakesTypesNothing)
+{
+    Form* form = OpenAsAUserDoes(QStringLiteral("frmLoomsJobworkTakaRecdEntry"));
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    Focus(*form, QStringLiteral("txtChallanNo"));
+    TypeKeys(QStringLiteral("JT"));
+    Press(Qt::Key_L, Qt::AltModifier);
+    Press(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(Control<QLineEdit>(*form, QStringLiteral("txtChallanNo")).text(),
+              QStringLiteral("JT"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtChallanNo"));
+    Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(ActiveMenu(), QStringLiteral("&Masters"));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"
+#include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
-#include "shell/mainwindow/mdimain.h"
 #include "weaving/reports/frmOnLine.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST_F(MillMonthByKeys, TheUparListForEditingFillsTheMainWindow)
     ASSERT_NE(window, nullptr);
     const QSize area = window->mdiArea()->viewport()->size();
     EXPECT_TRUE(QRect(QPoint(), area).contains(window->geometry()))
-        << window->geometry().x() << "," << window->geometry().y() << " "
-        << window->width() << "x" << window->height();
+        << window->geometry().x() << "," << window->geometry().y() << " " << window->width() << "x"
+        << window->height();
     EXPECT_GE(window->width(), area.width() - 40);
     EXPECT_GE(window->height(), area.height() - 60);
 }
@@ -119,3 +120,50 @@ TEST_F(MillMonthByKeys, ThePreviewAfterAQuestionGivesTheFocusBackToReports)
 }
 
 } // namespace
+
+// An item saved by Alt+S without its name, then without its group: each refusal puts the focus
+// where the user corrects it, the name box or the group's "..." (the group box itself is filled
+// only from the list), not on Save.
+TEST_F(MillMonthByKeys, AnItemsRefusedSaveGivesTheFocusToWhatIsMissing)
+{
+    Form* form = OpenAsAUserDoes(QStringLiteral("frmItemMaster"));
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    const struct
+    {
+        QString name;
+        QString prompt;
+        QString focus;
+    } cases[] = {
+        {QString(), QStringLiteral("Name Not Entered..."), QStringLiteral("txtName")},
+        {QStringLiteral("GREY 60"), QStringLiteral("Group Not Entered..."),
+         QStringLiteral("cmdGroup")},
+    };
+    for (const auto& c : cases) {
+        Focus(*form, QStringLiteral("txtName"));
+        TypeKeys(c.name);
+        Press(Qt::Key_S, Qt::AltModifier);
+        ProcessEvents();
+        ASSERT_FALSE(boxes->Prompts().isEmpty());
+        EXPECT_TRUE(boxes->Prompts().last().startsWith(c.prompt))
+            << boxes->Prompts().last().toStdString();
+        EXPECT_EQ(FocusedName(), c.focus) << c.prompt.toStdString();
+    }
+    boxes->Answer(vbYes);
+    form->close();
+    ProcessEvents();
+}
+
+// "Company Setting" with a company picked from its list: the window opens on its second page with
+// the focus on that page's first box, where the keys start (no control had it, none showed green).
+TEST_F(MillMonthByKeys, CompanySettingOpensWithTheFocusInItsPage)
+{
+    Form* opened = OpenCompanySetting();
+    ASSERT_NE(opened, nullptr);
+    Form& form = *opened;
+    auto& tabs = Control<QTabWidget>(form, QStringLiteral("SSTab1"));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(tabs.currentWidget()->isAncestorOf(focus)) << FocusedName().toStdString();
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtPurQtyUnit"));
+}

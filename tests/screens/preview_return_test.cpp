@@ -2,13 +2,16 @@
 // title bar in sight, and the focus on the button that opened the preview.
 #include "MainWindowFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
+#include "shell/globals/Connections.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
 #include <QApplication>
+#include <QDate>
 #include <string>
 
 namespace {
@@ -120,6 +123,42 @@ TEST_F(PreviewReturn, EveryReportFormsPreviewGivesTheFocusBackToReports)
     });
     EXPECT_GT(previewed.size(), 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
+}
+
+// The jobwork taka entry, placed up and over the shortcut pad's rows, prints its register: its
+// "&Reports" opens the register, whose own "&Reports" runs; Escape closes the preview. The
+// register is on top with the focus on its "&Reports", and the entry form still covers the pad
+// (the pad came up over the entry form's title bar).
+TEST_F(PreviewReturn, TheShortcutPadStaysUnderAnEntryFormWhoseRegisterPrinted)
+{
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_LoomsJbwkTakaRecdMan (SrNo, ChallanNo, ChallanDate) "
+                       "values (1, 'JT1', ?)"),
+        {QDate::currentDate().toString(Qt::ISODate)});
+    Form* entry = OpenAsAUserDoes(QStringLiteral("frmLoomsJobworkTakaRecdEntry"));
+    ASSERT_NE(entry, nullptr);
+    Settle(entry);
+    ASSERT_EQ(WindowsOver(entry), QStringList());
+    Focus(*entry, QStringLiteral("cmd(6)"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Space);
+    Run();
+    Focus(*entry, QStringLiteral("cmd(9)"));
+    Press(Qt::Key_Space);
+    Run();
+    Form* reports = &FindForm(QStringLiteral("frmLoomsJobworkTakaRecdEntryReport"))->get();
+    Settle(reports);
+    Focus(*reports, QStringLiteral("cmdReport"));
+    Press(Qt::Key_Space);
+    Run();
+    ASSERT_NE(ShownPreview(), nullptr);
+    Press(Qt::Key_Escape);
+    Run();
+    ASSERT_EQ(ShownPreview(), nullptr);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdReport"));
+    EXPECT_EQ(WindowsOver(reports), QStringList());
+    EXPECT_FALSE(WindowsOver(entry).contains(QStringLiteral("Form1")))
+        << WindowsOver(entry).join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -189,8 +189,10 @@ protected:
             act = WindowTarget(window, key->key());
         if (!act)
             act = MenuTarget(focus, key->key());
+        // A letter that nothing owns does nothing: a text box would take it as typed text. Its
+        // override still passes on, so that a shortcut of the window can take it.
         if (!act)
-            return false;
+            return type == QEvent::KeyPress;
         // Taking the override keeps the key from the shortcuts; the key press then comes here.
         event->accept();
         if (type == QEvent::KeyPress && !key->isAutoRepeat())

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/company/CompanyList.h"
@@ -270,6 +271,8 @@ void frmcompanysetting::FindRecord(const QString& folderName)
     Show();
     CenterInMainWindow(*this);
     SSTab1->setCurrentIndex(1);
+    // The keys start in the page shown, not on the tab strip (which shows no focus).
+    FocusFirstControl(SSTab1->currentWidget());
     if (ListedRow(folderName)) {
         if (folder_ != folderName) {
             // Passwords checked for one company say nothing about another.

@@ -54,6 +54,10 @@ mdimain::mdimain()
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A child window that closes hands the activation to the one right under it, as the stack
+    // shows them; in the order of creation the shortcut pad, made first, came up over the
+    // windows opened after it.
+    mdiArea_->setActivationOrder(QMdiArea::StackingOrder);
     setCentralWidget(mdiArea_);
     FormHost::SetMdiArea(mdiArea_);
     report_ = new ReportControl(this);
