@@ -117,11 +117,6 @@ public:
     int rowCount() const { return Rows(); }
     int columnCount() const { return Cols(); }
 
-    // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
-    // at its own line breaks, no word is wider than the cell's room for text (the item view's
-    // margins and the grid line taken off) and the lines, each a font line high, fit its height.
-    bool TitleFits(const QString& title, int width, int height) const;
-
 signals:
     void RowColChanged();
 
@@ -150,6 +145,10 @@ private:
     // A right-click on the current cell, as the keyboard's Menu key or Shift+F10 asks.
     void RightClickCurrentCell();
     void WidenToTitles(int col);
+    // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
+    // at its own line breaks, no word is wider than the cell's room for text (the item view's
+    // margins and the grid line taken off) and the lines, each a font line high, fit its height.
+    bool TitleFits(const QString& title, int width, int height) const;
     void ScrollBelowTitles(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
