@@ -1,6 +1,7 @@
 #include "platform/report/ReportEngine.h"
 
 #include "platform/report/FieldValue.h"
+#include "platform/report/PackedNumbers.h"
 #include "platform/report/RecordSelection.h"
 #include "platform/report/ReportCalculated.h"
 #include "platform/report/ReportCrossTab.h"
@@ -212,7 +213,7 @@ struct GroupRun
 {
     std::vector<double> sums;
     int count = 0;
-    int number = 0;        // groups of this level so far
+    int number = 0; // groups of this level so far
     int first = -1; // the group's first record
 };
 
@@ -1181,7 +1182,7 @@ private:
     RunState m_state;
     QVariantList m_previousRow;            // the record m_state.previous
     std::vector<QVariantList> m_firstRows; // per group level: its first record
-    std::vector<double> m_numbers; // a detail line's values as numbers
+    std::vector<double> m_numbers;         // a detail line's values as numbers
     const bool m_counting;
     int m_next = -1;        // the first pass: the record it goes on from (-1: the report header)
     bool m_counted = false; // the first pass is done
@@ -1199,117 +1200,71 @@ private:
 };
 
 // What the count keeps of one page until the report goes: where its layout starts again and
-// what its header and footer show, in one block of numbers. A long report has tens of thousands
-// of pages, and most of their sums are 0 (the columns of text), so a list of sums keeps its
-// length, which of its entries are not 0 (bit for bit) and those entries alone.
-class PageMark
+// what its header and footer show, packed. A long report has tens of thousands of pages; most of
+// their sums are 0 (the columns of text) or whole paise, and the records they name lie near the
+// record the page starts again from.
+void PackPage(const Checkpoint& checkpoint, const PageState& state, PackedNumbers::Writer* out)
 {
-public:
-    PageMark(const Checkpoint& checkpoint, const PageState& state)
-        : m_position(checkpoint.position), m_first(state.first), m_last(state.last),
-          m_count(state.count), m_groupNumber(state.groupNumber),
-          m_documentFirst(state.documentFirst), m_reportCount(checkpoint.state.reportCount),
-          m_previous(checkpoint.state.previous), m_page(checkpoint.state.page),
-          m_y(checkpoint.state.y), m_startsNumbering(state.startsNumbering),
-          m_lastOfDocument(state.lastOfDocument), m_firstRecord(checkpoint.state.firstRecord),
-          m_pageHasBody(checkpoint.state.pageHasBody)
-    {
-        const RunState& run = checkpoint.state;
-        Put(state.sums);
-        Put(state.running);
-        Put(run.running);
-        Put(run.reportSums);
-        m_numbers.push_back(double(run.groups.size()));
-        for (const GroupRun& g : run.groups) {
-            m_numbers.push_back(g.count);
-            m_numbers.push_back(g.number);
-            m_numbers.push_back(g.first);
-            Put(g.sums);
-        }
-        m_numbers.shrink_to_fit();
+    const RunState& run = checkpoint.state;
+    const std::int64_t at = checkpoint.position;
+    out->Clear();
+    out->Int(at);
+    out->Int(state.first - at);
+    out->Int(state.last - at);
+    out->Int(state.count);
+    out->Int(state.groupNumber);
+    out->Int(state.documentFirst - at);
+    out->Int(run.reportCount);
+    out->Int(run.previous - at);
+    out->Int(run.page);
+    out->Real(run.y);
+    out->Int(int(state.startsNumbering) | int(state.lastOfDocument) << 1 |
+             int(run.firstRecord) << 2 | int(run.pageHasBody) << 3);
+    out->Reals(state.sums);
+    out->Reals(state.running);
+    out->Reals(run.running);
+    out->Reals(run.reportSums);
+    out->Int(std::int64_t(run.groups.size()));
+    for (const GroupRun& g : run.groups) {
+        out->Int(g.count);
+        out->Int(g.number);
+        out->Int(g.first - at);
+        out->Reals(g.sums);
     }
+}
 
-    void Unpack(Checkpoint* checkpoint, PageState* state) const
-    {
-        checkpoint->position = m_position;
-        state->first = m_first;
-        state->last = m_last;
-        state->count = m_count;
-        state->groupNumber = m_groupNumber;
-        state->documentFirst = m_documentFirst;
-        state->startsNumbering = m_startsNumbering;
-        state->lastOfDocument = m_lastOfDocument;
-        state->number = number;
-        state->numbers = numbers;
-        RunState& run = checkpoint->state;
-        run.reportCount = m_reportCount;
-        run.previous = m_previous;
-        run.page = m_page;
-        run.y = m_y;
-        run.firstRecord = m_firstRecord;
-        run.pageHasBody = m_pageHasBody;
-        std::size_t at = 0;
-        Get(&at, &state->sums);
-        Get(&at, &state->running);
-        Get(&at, &run.running);
-        Get(&at, &run.reportSums);
-        run.groups.resize(std::size_t(m_numbers[at++]));
-        for (GroupRun& g : run.groups) {
-            g.count = int(m_numbers[at++]);
-            g.number = int(m_numbers[at++]);
-            g.first = int(m_numbers[at++]);
-            Get(&at, &g.sums);
-        }
+void UnpackPage(PackedNumbers::Reader in, Checkpoint* checkpoint, PageState* state)
+{
+    RunState& run = checkpoint->state;
+    const auto at = std::int64_t(in.Int());
+    checkpoint->position = int(at);
+    state->first = int(at + in.Int());
+    state->last = int(at + in.Int());
+    state->count = int(in.Int());
+    state->groupNumber = int(in.Int());
+    state->documentFirst = int(at + in.Int());
+    run.reportCount = int(in.Int());
+    run.previous = int(at + in.Int());
+    run.page = int(in.Int());
+    run.y = in.Real();
+    const auto flags = in.Int();
+    state->startsNumbering = flags & 1;
+    state->lastOfDocument = flags & 2;
+    run.firstRecord = flags & 4;
+    run.pageHasBody = flags & 8;
+    in.Reals(&state->sums);
+    in.Reals(&state->running);
+    in.Reals(&run.running);
+    in.Reals(&run.reportSums);
+    run.groups.resize(std::size_t(in.Int()));
+    for (GroupRun& g : run.groups) {
+        g.count = int(in.Int());
+        g.number = int(in.Int());
+        g.first = int(at + in.Int());
+        in.Reals(&g.sums);
     }
+}
 
-    int number = 1, numbers = 1; // page N of M, set as the count goes on
-
-private:
-    static constexpr std::size_t kBits = 64;
-
-    void Put(const std::vector<double>& list)
-    {
-        m_numbers.push_back(double(list.size()));
-        const std::size_t words = (list.size() + kBits - 1) / kBits;
-        const std::size_t maskAt = m_numbers.size();
-        m_numbers.resize(maskAt + words, 0.0);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, &list[i], sizeof bits);
-            if (bits == 0)
-                continue;
-            std::uint64_t mask = 0;
-            std::memcpy(&mask, &m_numbers[maskAt + i / kBits], sizeof mask);
-            mask |= std::uint64_t(1) << (i % kBits);
-            std::memcpy(&m_numbers[maskAt + i / kBits], &mask, sizeof mask);
-            m_numbers.push_back(list[i]);
-        }
-    }
-
-    void Get(std::size_t* at, std::vector<double>* list) const
-    {
-        const std::size_t size = std::size_t(m_numbers[(*at)++]);
-        const std::size_t maskAt = *at;
-        *at += (size + kBits - 1) / kBits;
-        list->assign(size, 0.0);
-        for (std::size_t i = 0; i < size; ++i) {
-            std::uint64_t mask = 0;
-            std::memcpy(&mask, &m_numbers[maskAt + i / kBits], sizeof mask);
-            if (mask & (std::uint64_t(1) << (i % kBits)))
-                (*list)[i] = m_numbers[(*at)++];
-        }
-    }
-
-    std::vector<double> m_numbers;
-    int m_position;
-    int m_first, m_last, m_count, m_groupNumber, m_documentFirst;
-    int m_reportCount, m_previous, m_page;
-    double m_y;
-    bool m_startsNumbering, m_lastOfDocument, m_firstRecord, m_pageHasBody;
-};
-
-// What the count has found so far, shared by the thread that counts and the threads that lay out
-// pages: per page, where its layout starts again and what its header and footer show.
 class PageIndex
 {
 public:
@@ -1322,7 +1277,7 @@ public:
             const std::lock_guard<std::mutex> hold(m_lock);
             for (std::size_t i = 0; i < states.size(); ++i) {
                 PageState& state = states[i];
-                const int p = int(m_marks.size());
+                const int p = int(m_marks.Size());
                 // Page numbers run from each page that starts a numbering (the first page, or a
                 // group that restarts them) to the next.
                 if (p == 0 || state.startsNumbering) {
@@ -1336,12 +1291,12 @@ public:
                 if (state.last < 0)
                     state.last = state.first;
                 m_seen = state.last;
-                m_marks.emplace_back(checkpoints[i], state);
-                m_marks.back().number = state.number;
-                m_marks.back().numbers = state.numbers;
+                PackPage(checkpoints[i], state, &m_writer);
+                m_marks.Add(m_writer);
+                m_numbers.push_back({state.number, state.numbers});
             }
             if (done) {
-                Number(int(m_marks.size()));
+                Number(int(m_marks.Size()));
                 m_chart = std::move(chart);
                 m_chartPage = chartPage;
                 m_done = true;
@@ -1396,14 +1351,16 @@ public:
     Reached Wait(int page, bool numbered, Entry* entry) const
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        const auto ready = [&] { return page < (numbered ? m_numbered : int(m_marks.size())); };
+        const auto ready = [&] { return page < (numbered ? m_numbered : int(m_marks.Size())); };
         m_changed.wait(lock, [&] { return m_done || m_starved || ready(); });
         if (!ready()) {
             if (m_error)
                 std::rethrow_exception(m_error);
             return m_done ? Reached::PastTheLast : Reached::Starved;
         }
-        m_marks[std::size_t(page)].Unpack(&entry->checkpoint, &entry->state);
+        UnpackPage(m_marks.Record(std::size_t(page)), &entry->checkpoint, &entry->state);
+        entry->state.number = m_numbers[std::size_t(page)].number;
+        entry->state.numbers = m_numbers[std::size_t(page)].numbers;
         if (m_chart && m_chartPage == page)
             entry->chart = std::make_unique<LaidOutChart>(*m_chart);
         return Reached::Page;
@@ -1414,7 +1371,7 @@ public:
     bool WaitFor(int page) const
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        const auto ready = [&] { return m_done || page < int(m_marks.size()); };
+        const auto ready = [&] { return m_done || page < int(m_marks.Size()); };
         m_changed.wait(lock, [&] { return m_starved || ready(); });
         return ready();
     }
@@ -1427,13 +1384,13 @@ public:
         m_changed.wait(lock, [&] { return m_done || m_starved; });
         if (m_error)
             std::rethrow_exception(m_error);
-        return m_done ? int(m_marks.size()) : -1;
+        return m_done ? int(m_marks.Size()) : -1;
     }
 
     int Counted() const
     {
         const std::lock_guard<std::mutex> hold(m_lock);
-        return int(m_marks.size());
+        return int(m_marks.Size());
     }
     bool Done() const
     {
@@ -1446,16 +1403,22 @@ private:
     void Number(int end)
     {
         for (int p = m_run; p < end; ++p)
-            m_marks[std::size_t(p)].numbers = end - m_run;
+            m_numbers[std::size_t(p)].numbers = end - m_run;
         m_numbered = end;
     }
 
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
-    std::vector<PageMark> m_marks;
-    int m_numbered = 0; // pages whose "of M" is known
-    int m_run = 0;      // the first page of the numbering the count is in
-    int m_seen = -1;    // the last record of the pages counted
+    PackedNumbers m_marks;          // per page, what PackPage keeps
+    PackedNumbers::Writer m_writer; // the page being packed
+    struct Numbers
+    {
+        int number = 1, numbers = 1; // page N of M, set as the count goes on
+    };
+    std::vector<Numbers> m_numbers; // per page
+    int m_numbered = 0;             // pages whose "of M" is known
+    int m_run = 0;                  // the first page of the numbering the count is in
+    int m_seen = -1;                // the last record of the pages counted
     bool m_done = false;
     bool m_starved = false;
     std::exception_ptr m_error;
@@ -1541,9 +1504,9 @@ public:
         m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
                                               printDate, *m_records, m_order);
         // A page laid out while the count runs finds the cells the count wrapped already wrapped.
-        const auto memo = std::make_shared<WrapMemo>();
-        m_builder->ShareWrapMemo(memo);
-        m_counter->ShareWrapMemo(memo);
+        m_wrapMemo = std::make_shared<WrapMemo>();
+        m_builder->ShareWrapMemo(m_wrapMemo);
+        m_counter->ShareWrapMemo(m_wrapMemo);
 
         if (m_feed && !CanCountAsWritten(counting))
             TakeWholeFeed();
@@ -1740,7 +1703,9 @@ private:
     void WrapAheadOfTheCount() const
     {
         try {
-            TextWrapper wrapper(m_def.fontFamily, m_def.fontSize);
+            // One memo for the whole run: texts met once are many, and a memo each would hold
+            // as many of them again per thread.
+            TextWrapper wrapper(m_def.fontFamily, m_def.fontSize, m_wrapMemo);
             const int chunks = int(m_ahead->ready.size());
             const int records = int(m_order.size());
             while (!m_stop.load() && !m_counted.load()) {
@@ -1909,6 +1874,7 @@ private:
     mutable std::thread m_thread;
     mutable std::atomic<bool> m_stop{false};
     mutable std::atomic<bool> m_counted{false}; // the count has ended (or failed)
+    std::shared_ptr<WrapMemo> m_wrapMemo;       // the texts wrapped lately, by every thread
     std::unique_ptr<WrapAhead> m_ahead;         // null when nothing is wrapped ahead
     int m_helperCount = 0;
     mutable std::vector<std::thread> m_helpers; // wrapping ahead of the count
