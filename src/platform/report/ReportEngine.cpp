@@ -281,7 +281,7 @@ public:
 
     Builder(Pass pass, const ReportDefinition& def, const ReportFormulaValues& formulas,
             const FieldLookup& fields, const QDate& printDate, const ReportRecords& records,
-            const std::vector<int>& order)
+            const RecordOrder& order)
         : m_def(def), m_fields(fields), m_conditions(fields, formulas), m_records(records),
           m_order(order), m_counting(pass == Pass::Count)
     {
@@ -692,7 +692,8 @@ private:
         if (!m_counting)
             return; // laid out by the first pass
         std::map<QDate, double> months;
-        for (int index : m_order) {
+        for (std::size_t position = 0; position < m_order.size(); ++position) {
+            const int index = m_order[position];
             const auto date = ValueAsDate(m_records.Value(index, m_chartDate));
             if (!date)
                 continue;
@@ -1146,7 +1147,7 @@ private:
     const FieldLookup& m_fields;
     Conditions m_conditions;
     const ReportRecords& m_records;
-    const std::vector<int>& m_order;
+    const RecordOrder& m_order;
     QString m_printDate;
     std::vector<CompiledLine> m_header, m_footer, m_reportHeader, m_reportFooter;
     Condition m_suppressPageHeader, m_suppressPageFooter, m_suppressReportHeader,
@@ -1515,8 +1516,8 @@ public:
             TakeWholeFeed();
             SelectNewRecords();
         }
-        if (!keys.empty() && !m_feed)
-            SortRecords(*m_records, keys, m_order);
+        if (!keys.empty() && !m_feed && !InSortOrder(*m_records, keys, m_order))
+            SortRecords(*m_records, keys, m_order.List());
         for (size_t g = 0; g < m_def.groups.size(); ++g) {
             const ReportGroup& group = m_def.groups[g];
             if (group.orderBySum.isEmpty())
@@ -1532,11 +1533,11 @@ public:
             OrderGroupsByTotal(
                 records, groupColumns, int(g),
                 [&records, field](int record) { return ToNumber(records.Value(record, field)); },
-                group.descending, m_order);
+                group.descending, m_order.List());
         }
         m_recordCount = int(m_order.size());
         if (m_def.crossTab.present) {
-            CrossTabReport pivot = PivotCrossTab(m_def, *m_records, m_order);
+            CrossTabReport pivot = PivotCrossTab(m_def, *m_records, m_order.List());
             m_pivot = std::make_unique<EnginePages>(pivot.definition, m_formulas, nullptr,
                                                     std::move(pivot.records), QString(),
                                                     QStringList(), printDate, counting);
@@ -1758,8 +1759,7 @@ private:
     void SelectNewRecords()
     {
         const int count = m_records->Count();
-        if (m_order.capacity() < std::size_t(count))
-            m_order.reserve(std::max(std::size_t(count), 2 * m_order.capacity()));
+        m_order.reserve(std::size_t(count));
         for (int i = m_looked; i < count; ++i) {
             if (m_selection->SelectsAll() || m_selection->Matches(m_records->Row(i)))
                 m_order.push_back(i);
@@ -1864,7 +1864,7 @@ private:
     std::unique_ptr<CalculatedFields> m_calculated;
     std::unique_ptr<ReportRecords> m_records;
     std::unique_ptr<FieldLookup> m_fields;
-    std::vector<int> m_order;
+    RecordOrder m_order;
     std::unique_ptr<Builder> m_builder; // lays out the pages asked for
     std::mutex m_layingOut;
     std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time

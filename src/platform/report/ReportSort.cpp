@@ -53,8 +53,28 @@ bool SameGroup(const ReportRecords& records, int a, int b, const std::vector<int
 
 } // namespace
 
-bool InSortOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
-                 const std::vector<int>& order, std::size_t from)
+void RecordOrder::reserve(std::size_t records)
+{
+    if (m_listed && m_list.capacity() < records)
+        m_list.reserve(std::max(records, 2 * m_list.capacity()));
+}
+
+std::vector<int>& RecordOrder::List()
+{
+    if (!m_listed) {
+        m_list.resize(m_size);
+        for (std::size_t i = 0; i < m_size; ++i)
+            m_list[i] = int(i);
+        m_listed = true;
+    }
+    return m_list;
+}
+
+namespace {
+
+template <typename Order>
+bool InOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
+             const Order& order, std::size_t from)
 {
     std::vector<SortCell> previous(keys.size()), current(keys.size());
     for (size_t i = from > 0 ? from - 1 : 0; i < order.size(); ++i) {
@@ -75,12 +95,20 @@ bool InSortOrder(const ReportRecords& records, const std::vector<ReportSortField
     return true;
 }
 
+} // namespace
+
+bool InSortOrder(const ReportRecords& records, const std::vector<ReportSortField>& keys,
+                 const RecordOrder& order, std::size_t from)
+{
+    return InOrder(records, keys, order, from);
+}
+
 void SortRecords(const ReportRecords& records, const std::vector<ReportSortField>& keys,
                  std::vector<int>& order)
 {
     // Records that stand in the keys' order already (a source ordered like its report) are not
     // sorted, and no key per record is held at once.
-    if (InSortOrder(records, keys, order))
+    if (InOrder(records, keys, order, 0))
         return;
     const size_t n = order.size();
     std::vector<std::vector<SortCell>> cells(keys.size());
