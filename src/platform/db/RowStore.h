@@ -7,9 +7,9 @@
 // than the data file gives for them and are filled without an allocation per row or per text.
 // Values come out as QVariant when read, the same whichever way they were kept.
 //
-// A store holds at most 2,048 chunks of packed rows and texts: about 4 GiB, less when rows longer
-// than a chunk (2 MiB) take one each. A row that would need one more fails with std::bad_alloc
-// and leaves the store as it was.
+// A store holds at most 2,048 chunks of packed rows and texts, about 4 GiB (a row longer than a
+// chunk, 2 MiB, takes a chunk of its own). A row that would need one more is refused with
+// std::bad_alloc, and the rows held stay as they were.
 #pragma once
 #include <QVariant>
 #include <cstddef>
