@@ -507,12 +507,14 @@ void RowStore::AddRow(std::uint32_t place)
     ++m_rowCount;
 }
 
-std::uint32_t& RowStore::PlaceOf(int row)
+inline std::uint32_t& RowStore::PlaceOf(int row)
 {
     return m_blocks[std::size_t(row) >> kBlockBits][std::size_t(row) & (kBlockRows - 1)];
 }
 
-const std::uint8_t* RowStore::RowAt(int row) const
+// Inline, as PlaceOf and ShapeAt are, so that finding a row on every read is no call through
+// the library's table.
+inline const std::uint8_t* RowStore::RowAt(int row) const
 {
     const std::uint32_t place =
         m_blocks[std::size_t(row) >> kBlockBits][std::size_t(row) & (kBlockRows - 1)];
@@ -541,7 +543,7 @@ int RowStore::AppendEmpty()
     return int(m_rowCount) - 1;
 }
 
-std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
+inline std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
 {
     values = RowAt(row);
     return ReadLength(values);
