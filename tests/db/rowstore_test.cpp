@@ -241,12 +241,12 @@ TEST_F(RowStoreTest, AnUpdateChangesTheSharedTextOfItsOwnRowOnlyAndNewRowsFollow
 TEST_F(RowStoreTest, RowsOverManyChunksReadBackAfterALongRowAReplacementAndARefill)
 {
     RowStore store;
-    auto want = Fill(store, QStringLiteral(
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                "WHERE i < 40000) SELECT i, CASE WHEN i = 20000 THEN "
-                                "replace(hex(zeroblob(1572864)), '0', 'L') ELSE "
-                                "printf('%-200s', 'ROW ' || i) END, 'PARTY ' || (i % 50), "
-                                "i * 0.25 FROM n"));
+    auto want =
+        Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 40000) SELECT i, CASE WHEN i = 20000 THEN "
+                                   "replace(hex(zeroblob(1572864)), '0', 'L') ELSE "
+                                   "printf('%-200s', 'ROW ' || i) END, 'PARTY ' || (i % 50), "
+                                   "i * 0.25 FROM n"));
     ASSERT_GT(store.Bytes(), std::size_t(10) << 20);
     ExpectRows(store, want);
 
@@ -257,10 +257,10 @@ TEST_F(RowStoreTest, RowsOverManyChunksReadBackAfterALongRowAReplacementAndARefi
     Replace(store, want, 19999, QStringLiteral("SELECT 20000, 'SHORT NOW', NULL, NULL"));
     ExpectRows(store, want);
 
-    want = Fill(store, QStringLiteral(
-                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                           "WHERE i < 70000) SELECT i * 3, printf('%-150s', 'LINE ' || i), "
-                           "'CITY ' || (i % 7), i FROM n"));
+    want =
+        Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 70000) SELECT i * 3, printf('%-150s', 'LINE ' || i), "
+                                   "'CITY ' || (i % 7), i FROM n"));
     ExpectRows(store, want);
 }
 

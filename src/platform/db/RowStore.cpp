@@ -657,8 +657,8 @@ QVariantList RowStore::RowValues(int row) const
 
 std::size_t RowStore::Bytes() const
 {
-    std::size_t bytes = m_rowRoom * sizeof(std::uint32_t) +
-                        m_blocks.capacity() * sizeof(m_blocks[0]);
+    std::size_t bytes =
+        m_rowRoom * sizeof(std::uint32_t) + m_blocks.capacity() * sizeof(m_blocks[0]);
     for (const Chunk& chunk : m_chunks)
         bytes += chunk.Size;
     bytes += m_shapeCodes.capacity() + m_shapeOffsets.capacity() * sizeof(std::uint32_t) +

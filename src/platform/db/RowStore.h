@@ -23,7 +23,7 @@ class RowStore
 {
 public:
     RowStore() = default;
-    // A store of fewer chunks than the most a store can have, to meet that limit with little memory.
+    // A store of fewer chunks than the most, to meet that limit with little memory.
     explicit RowStore(std::size_t mostChunks);
 
     // Empties the store for rows of `columns` values, keeping its memory for the next fill.
