@@ -58,6 +58,36 @@ protected:
         return rows;
     }
 
+    // Every row of `store` read every way, against `want`.
+    static void ExpectRows(const RowStore& store, const std::vector<QVariantList>& want)
+    {
+        ASSERT_EQ(store.Rows(), int(want.size()));
+        for (int r = 0; r < store.Rows(); ++r) {
+            const QVariantList& row = want[std::size_t(r)];
+            const QVariantList all = store.RowValues(r);
+            ASSERT_EQ(all.size(), row.size()) << "row " << r;
+            for (int col = 0; col < int(row.size()); ++col) {
+                ASSERT_TRUE(Same(store.ValueAt(r, col), row[col])) << "row " << r << " col " << col;
+                ASSERT_TRUE(Same(all[col], row[col])) << "row " << r << " col " << col;
+            }
+            const int last = int(row.size()) - 1;
+            ASSERT_TRUE(Same(store.Value(r, last), row[last])) << "row " << r;
+            ASSERT_TRUE(Same(store.Value(r, 0), row[0])) << "row " << r;
+        }
+    }
+
+    // Puts the row of `sql` in place of row `row` and of `want`'s.
+    void Replace(RowStore& store, std::vector<QVariantList>& want, int row, const QString& sql)
+    {
+        Statement stmt = cn->Prepare(sql);
+        ASSERT_TRUE(stmt.Step());
+        QVariantList values;
+        for (int c = 0; c < stmt.ColumnCount(); ++c)
+            values << stmt.Value(c);
+        store.Load(row, stmt, 0);
+        want[std::size_t(row)] = values;
+    }
+
     std::shared_ptr<Connection> cn;
 };
 
@@ -202,6 +232,66 @@ TEST_F(RowStoreTest, AnUpdateChangesTheSharedTextOfItsOwnRowOnlyAndNewRowsFollow
         EXPECT_EQ(rs.Fields(0).toInt(), 2002);
         rs.Requery();
     }
+}
+
+// A row is found by its chunk's number and where it starts there. 40,000 rows run from the small
+// first chunk over several 2 MiB ones, with a row of 3 MiB (a chunk of its own) among them; rows
+// are replaced by longer ones; then a refill of other lengths takes the kept chunks again, the
+// long row's chunk for ordinary rows.
+TEST_F(RowStoreTest, RowsOverManyChunksReadBackAfterALongRowAReplacementAndARefill)
+{
+    RowStore store;
+    auto want =
+        Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 40000) SELECT i, CASE WHEN i = 20000 THEN "
+                                   "replace(hex(zeroblob(1572864)), '0', 'L') ELSE "
+                                   "printf('%-200s', 'ROW ' || i) END, 'PARTY ' || (i % 50), "
+                                   "i * 0.25 FROM n"));
+    ASSERT_GT(store.Bytes(), std::size_t(10) << 20);
+    ExpectRows(store, want);
+
+    Replace(store, want, 5,
+            QStringLiteral("SELECT 6, replace(hex(zeroblob(1572864)), '0', 'M'), 'X', 0.5"));
+    Replace(store, want, 39999,
+            QStringLiteral("SELECT -1, printf('%-1000s', 'LONGER'), 'PARTY 1', 1e300"));
+    Replace(store, want, 19999, QStringLiteral("SELECT 20000, 'SHORT NOW', NULL, NULL"));
+    ExpectRows(store, want);
+
+    want =
+        Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 70000) SELECT i * 3, printf('%-150s', 'LINE ' || i), "
+                                   "'CITY ' || (i % 7), i FROM n"));
+    ExpectRows(store, want);
+}
+
+// Past the chunks a store can number it refuses a row, and what it holds stays as it was.
+TEST_F(RowStoreTest, AStoreOutOfChunksRefusesTheRowAndKeepsTheRest)
+{
+    RowStore store(3); // the small first chunk and two of 2 MiB
+    Statement stmt = cn->Prepare(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+        "SELECT i, printf('%-1000s', 'ROW ' || i) FROM n"));
+    store.Reset(stmt.ColumnCount());
+    std::vector<QVariantList> want;
+    bool refused = false;
+    while (!refused && stmt.Step()) {
+        try {
+            store.Append(stmt, 0);
+            want.push_back({stmt.Value(0), stmt.Value(1)});
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_GT(want.size(), std::size_t(4000)); // the chunks were filled before the refusal
+    EXPECT_LT(want.size(), std::size_t(4300));
+    ExpectRows(store, want);
+
+    // A replacement that needs a new chunk is refused too, and the row keeps its old value.
+    Statement longer = cn->Prepare(QStringLiteral("SELECT 0, printf('%-3000000s', 'X')"));
+    ASSERT_TRUE(longer.Step());
+    EXPECT_THROW(store.Load(1, longer, 0), std::bad_alloc);
+    ExpectRows(store, want);
 }
 
 } // namespace

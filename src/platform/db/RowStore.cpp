@@ -229,10 +229,12 @@ void RowStore::FreeChunk::operator()(std::uint8_t* chunk) const
     std::free(chunk);
 }
 
+RowStore::RowStore(std::size_t mostChunks) : m_mostChunks(std::min(mostChunks, kMostChunks)) {}
+
 void RowStore::Reset(int columns)
 {
     m_columns = columns;
-    m_rows.clear(); // the chunks are kept for a requery to fill again
+    m_rowCount = 0; // the blocks and chunks are kept for a requery to fill again
     m_chunk = 0;
     m_used = 0;
     m_shapeCodes.clear();
@@ -249,7 +251,9 @@ void RowStore::Reset(int columns)
 void RowStore::Release()
 {
     Reset(0);
-    m_rows = {};
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+    m_rowRoom = 0;
     m_chunks.clear();
     m_shapeCodes = {};
     m_shapeOffsets = {};
@@ -261,13 +265,17 @@ void RowStore::Release()
 
 std::uint8_t* RowStore::Reserve(std::size_t bytes)
 {
-    if (!m_chunks.empty() && m_used + bytes <= m_chunks[m_chunk].Size) {
+    // A row must start within the first kChunkBytes of its chunk for its place to hold it: a
+    // chunk kept from a longer row is filled that far.
+    if (!m_chunks.empty() && m_used < kChunkBytes && m_used + bytes <= m_chunks[m_chunk].Size) {
         std::uint8_t* at = m_chunks[m_chunk].Data.get() + m_used;
         m_used += bytes;
         return at;
     }
     const bool first = m_chunks.empty();
     const std::size_t next = first ? 0 : m_chunk + 1;
+    if (next >= m_mostChunks)
+        throw std::bad_alloc(); // a place could not number the chunk
     if (next >= m_chunks.size() || m_chunks[next].Size < bytes) {
         Chunk chunk;
         chunk.Size = std::max(first ? kFirstChunkBytes : kChunkBytes, bytes);
@@ -278,7 +286,11 @@ std::uint8_t* RowStore::Reserve(std::size_t bytes)
         if (chunk.Size == kChunkBytes)
             madvise(block, kChunkBytes, MADV_HUGEPAGE);
         chunk.Data.reset(static_cast<std::uint8_t*>(block));
-        m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(next), std::move(chunk));
+        // A kept chunk too small for the row holds nothing of the fill: the row takes its number.
+        if (next < m_chunks.size())
+            m_chunks[next] = std::move(chunk);
+        else
+            m_chunks.push_back(std::move(chunk));
     }
     m_chunk = next;
     m_used = bytes;
@@ -380,7 +392,7 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
     return std::int64_t(count - 1);
 }
 
-const std::uint8_t* RowStore::Pack(const Statement& stmt, int first)
+std::uint32_t RowStore::Pack(const Statement& stmt, int first)
 {
     // The values are written into the scratch buffer first, since the row's length and shape are
     // known only at the end: numbers take at most 8 bytes, a text's length at most 10.
@@ -461,27 +473,65 @@ const std::uint8_t* RowStore::Pack(const Statement& stmt, int first)
     return Place(m_codes.data(), m_scratch.data(), used);
 }
 
-const std::uint8_t* RowStore::Place(const std::uint8_t* codes, const std::uint8_t* values,
-                                    std::size_t bytes)
+std::uint32_t RowStore::Place(const std::uint8_t* codes, const std::uint8_t* values,
+                              std::size_t bytes)
 {
     const std::uint32_t shape = ShapeOf(codes);
     std::uint8_t* row = Reserve(LengthBytes(shape) + bytes);
     std::uint8_t* at = PutLength(row, shape);
     if (bytes > 0)
         std::memcpy(at, values, bytes);
-    return row;
+    const std::size_t offset = std::size_t(row - m_chunks[m_chunk].Data.get());
+    return std::uint32_t((m_chunk << kOffsetBits) | offset);
+}
+
+void RowStore::AddRow(std::uint32_t place)
+{
+    if (m_rowCount == m_rowRoom) {
+        if (m_rowRoom < kBlockRows) {
+            const std::size_t room = m_rowRoom == 0 ? kFirstBlockRows : m_rowRoom * 2;
+            auto block = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+            if (m_blocks.empty()) {
+                m_blocks.push_back(std::move(block));
+            } else {
+                std::copy_n(m_blocks[0].get(), m_rowCount, block.get());
+                m_blocks[0] = std::move(block);
+            }
+            m_rowRoom = room;
+        } else {
+            m_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kBlockRows));
+            m_rowRoom += kBlockRows;
+        }
+    }
+    PlaceOf(int(m_rowCount)) = place;
+    ++m_rowCount;
+}
+
+inline std::uint32_t& RowStore::PlaceOf(int row)
+{
+    return m_blocks[std::size_t(row) >> kBlockBits][std::size_t(row) & (kBlockRows - 1)];
+}
+
+// Inline, as PlaceOf and ShapeAt are, so that finding a row on every read is no call through
+// the library's table.
+inline const std::uint8_t* RowStore::RowAt(int row) const
+{
+    const std::uint32_t place =
+        m_blocks[std::size_t(row) >> kBlockBits][std::size_t(row) & (kBlockRows - 1)];
+    return m_chunks[place >> kOffsetBits].Data.get() +
+           (place & ((std::uint32_t(1) << kOffsetBits) - 1));
 }
 
 int RowStore::Append(const Statement& stmt, int first)
 {
-    m_rows.push_back(Pack(stmt, first));
-    return int(m_rows.size()) - 1;
+    AddRow(Pack(stmt, first));
+    return int(m_rowCount) - 1;
 }
 
 void RowStore::Load(int row, const Statement& stmt, int first)
 {
     // Rows are packed end to end, so the new row goes to the end and the old one is left unused.
-    m_rows[std::size_t(row)] = Pack(stmt, first);
+    PlaceOf(row) = Pack(stmt, first);
     if (m_offsetsRow == row)
         m_offsetsRow = -1;
 }
@@ -489,13 +539,13 @@ void RowStore::Load(int row, const Statement& stmt, int first)
 int RowStore::AppendEmpty()
 {
     std::fill(m_codes.begin(), m_codes.end(), Null);
-    m_rows.push_back(Place(m_codes.data(), nullptr, 0));
-    return int(m_rows.size()) - 1;
+    AddRow(Place(m_codes.data(), nullptr, 0));
+    return int(m_rowCount) - 1;
 }
 
-std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
+inline std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
 {
-    values = m_rows[std::size_t(row)];
+    values = RowAt(row);
     return ReadLength(values);
 }
 
@@ -607,7 +657,8 @@ QVariantList RowStore::RowValues(int row) const
 
 std::size_t RowStore::Bytes() const
 {
-    std::size_t bytes = m_rows.capacity() * sizeof(m_rows[0]);
+    std::size_t bytes =
+        m_rowRoom * sizeof(std::uint32_t) + m_blocks.capacity() * sizeof(m_blocks[0]);
     for (const Chunk& chunk : m_chunks)
         bytes += chunk.Size;
     bytes += m_shapeCodes.capacity() + m_shapeOffsets.capacity() * sizeof(std::uint32_t) +

@@ -6,6 +6,10 @@
 // column's list of texts and the rows hold its number there. A million ledger rows so take less
 // than the data file gives for them and are filled without an allocation per row or per text.
 // Values come out as QVariant when read, the same whichever way they were kept.
+//
+// A store holds at most 2,048 chunks of packed rows and texts, about 4 GiB (a row longer than a
+// chunk, 2 MiB, takes a chunk of its own). A row that would need one more is refused with
+// std::bad_alloc, and the rows held stay as they were.
 #pragma once
 #include <QVariant>
 #include <cstddef>
@@ -18,12 +22,16 @@ class Statement;
 class RowStore
 {
 public:
+    RowStore() = default;
+    // A store of fewer chunks than the most, to meet that limit with little memory.
+    explicit RowStore(std::size_t mostChunks);
+
     // Empties the store for rows of `columns` values, keeping its memory for the next fill.
     void Reset(int columns);
     // Empties the store and frees its memory.
     void Release();
     int Columns() const { return m_columns; }
-    int Rows() const { return int(m_rows.size()); }
+    int Rows() const { return int(m_rowCount); }
 
     // Appends a row from the statement's current row, columns `first` on; returns its index.
     int Append(const Statement& stmt, int first);
@@ -57,11 +65,14 @@ private:
         bool Taking = true;
     };
 
-    const std::uint8_t* Pack(const Statement& stmt, int first);
-    // The row packed from `codes` (one a column) and the values in `values`, put in its place.
-    const std::uint8_t* Place(const std::uint8_t* codes, const std::uint8_t* values,
-                              std::size_t bytes);
+    // The place of the row packed from the statement's current row, columns `first` on.
+    std::uint32_t Pack(const Statement& stmt, int first);
+    // The place of the row packed from `codes` (one a column) and the values in `values`.
+    std::uint32_t Place(const std::uint8_t* codes, const std::uint8_t* values, std::size_t bytes);
     std::uint8_t* Reserve(std::size_t bytes);
+    void AddRow(std::uint32_t place);
+    std::uint32_t& PlaceOf(int row);
+    const std::uint8_t* RowAt(int row) const;
     std::uint32_t ShapeOf(const std::uint8_t* codes);
     // The number of `text` in the column's list, adding it when new; -1 when the row keeps it.
     std::int64_t TextNumber(int column, const char* text, std::size_t length);
@@ -72,10 +83,12 @@ private:
     const std::uint8_t* Locate(std::size_t shape, const std::uint8_t* values, int column) const;
     QVariant Decode(std::uint8_t code, const std::uint8_t* at, int column) const;
 
-    // Rows are packed into chunks that never move, so a row is found by its address. The first
-    // chunk is small, for the many short recordsets of the forms; the others are 2 MiB blocks
-    // that the kernel can back with one huge page each, since filling a large recordset is mostly
-    // first touches of fresh memory. A row longer than a chunk gets a chunk of its own.
+    // Rows are packed into chunks that never move. The first chunk is small, for the many short
+    // recordsets of the forms; the others are 2 MiB blocks that the kernel can back with one huge
+    // page each, since filling a large recordset is mostly first touches of fresh memory. A row
+    // longer than a chunk gets a chunk of its own. A row's place takes four bytes: the number of
+    // its chunk in the upper 11 bits, where the row starts in it in the lower 21. Every row so
+    // starts in the first 2 MiB of its chunk, though one may run on past them.
     struct FreeChunk
     {
         void operator()(std::uint8_t* chunk) const;
@@ -86,11 +99,23 @@ private:
         std::size_t Size = 0;
     };
     static constexpr std::size_t kFirstChunkBytes = std::size_t(64) << 10;
-    static constexpr std::size_t kChunkBytes = std::size_t(2) << 20;
+    static constexpr int kOffsetBits = 21;
+    static constexpr std::size_t kChunkBytes = std::size_t(1) << kOffsetBits;
+    static constexpr std::size_t kMostChunks = std::size_t(1) << (32 - kOffsetBits);
+
+    // The rows' places, in blocks that never move, so that a million rows are listed without
+    // copying the list as it grows. The first block doubles (a copy) up to the size of the others
+    // while it is the only one, so a short recordset takes little.
+    static constexpr int kBlockBits = 14;
+    static constexpr std::size_t kBlockRows = std::size_t(1) << kBlockBits;
+    static constexpr std::size_t kFirstBlockRows = 256;
 
     int m_columns = 0;
-    std::vector<const std::uint8_t*> m_rows;
+    std::vector<std::unique_ptr<std::uint32_t[]>> m_blocks;
+    std::size_t m_rowCount = 0;
+    std::size_t m_rowRoom = 0; // the rows the blocks hold
     std::vector<Chunk> m_chunks;
+    std::size_t m_mostChunks = kMostChunks;
     std::size_t m_chunk = 0; // the chunk being filled
     std::size_t m_used = 0;  // bytes used of it
 
