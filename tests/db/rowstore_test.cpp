@@ -108,6 +108,42 @@ TEST_F(RowStoreTest, EveryValueReadsBackAsTheEngineGaveItByEveryWayOfReading)
         {"repeated and distinct texts in one column",
          {"'SURAT'", "'MUMBAI'", "'SURAT'", "'SURAT'", "'DELHI'", "'MUMBAI'", "'surat'"}},
         {"number-like texts stay texts", {"'0123'", "'12.50'", "'12.50'", "'1e3'", "'-0'"}},
+        // Bill and voucher numbers are held as the numbers they spell, and still read as texts.
+        {"texts of digits among other texts, NULL and numbers",
+         {"'0'",
+          "'7'",
+          "'123456'",
+          "123456",
+          "'123456'",
+          "'007'",
+          "'00'",
+          "'0123456'",
+          "'12 '",
+          "' 12'",
+          "'+5'",
+          "'1e3'",
+          "'-3'",
+          "''",
+          "'١٢٣'",
+          "'１２３'",
+          "NULL",
+          "12.5",
+          "'SURAT'",
+          "'255'",
+          "'256'",
+          "'65536'",
+          "'16777216'",
+          "'4294967295'",
+          "'4294967296'",
+          "'9876543210'",
+          "'9999999999999999999'",
+          "'18446744073709551615'",
+          "'18446744073709551616'",
+          "'123456789012345678901234567890'",
+          "x'313233'",
+          "'99'",
+          "'99'",
+          "123456.0"}},
         {"integers of every size",
          {"0", "1", "-1", "127", "-128", "128", "-129", "32767", "-32769", "8388607", "8388608",
           "-8388608", "-8388609", "2147483647", "2147483648", "-2147483649", "-9223372036854775808",
@@ -191,6 +227,68 @@ TEST_F(RowStoreTest, RepeatedTextsAreHeldInLessThanHalfTheirBytes)
     Fill(store, QStringLiteral("SELECT 'PARTY 1', 'X' UNION ALL SELECT 'PARTY 2', 'PARTY 1'"));
     EXPECT_EQ(store.RowValues(1),
               (QVariantList{QStringLiteral("PARTY 2"), QStringLiteral("PARTY 1")}));
+}
+
+// Bill and voucher numbers that seldom repeat cost their list nothing: each is held as the
+// number it spells, in fewer bytes than its digits, and read back as the same text. Telephone
+// numbers, past 4 bytes, take 8 once the column's list has stopped taking them.
+TEST_F(RowStoreTest, TextsOfDigitsAreHeldInFewerBytesThanTheirDigitsAndReadBackAsTexts)
+{
+    RowStore store;
+    const auto want =
+        Fill(store, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 200000) SELECT CAST(100000 + i AS TEXT), "
+                                   "CAST(i * 7 AS TEXT), CAST(i * 7919 % 1000003 AS TEXT), "
+                                   "CAST(4294967295 - i AS TEXT), CAST(9800000000 + i AS TEXT), "
+                                   "CAST(i AS TEXT), CAST(500000 + i / 2 AS TEXT) FROM n"));
+    ASSERT_EQ(store.Rows(), 200000);
+    std::size_t digits = 0;
+    for (const QVariantList& row : want)
+        for (const QVariant& value : row)
+            digits += std::size_t(value.toString().size());
+    EXPECT_LT(store.Bytes(), digits);
+    for (int r = 0; r < store.Rows(); r += r < 5000 ? 1 : 89) {
+        const QVariantList all = store.RowValues(r);
+        for (int col = 0; col < 7; ++col) {
+            const QVariant& expected = want[std::size_t(r)][col];
+            ASSERT_TRUE(Same(store.ValueAt(r, col), expected)) << "row " << r << " col " << col;
+            ASSERT_TRUE(Same(store.Value(r, col), expected)) << "row " << r << " col " << col;
+            ASSERT_TRUE(Same(all[col], expected)) << "row " << r << " col " << col;
+        }
+    }
+    EXPECT_EQ(store.RowValues(199999),
+              (QVariantList{QStringLiteral("300000"), QStringLiteral("1400000"),
+                            QString::number(200000LL * 7919 % 1000003),
+                            QStringLiteral("4294767295"), QStringLiteral("9800200000"),
+                            QStringLiteral("200000"), QStringLiteral("600000")}));
+}
+
+// A row loaded again from its statement takes its new value, whichever way the old and the new
+// one are held, and the rows around it keep theirs.
+TEST_F(RowStoreTest, ARowLoadedAgainChangesBetweenTextsOfDigitsAndOtherValues)
+{
+    RowStore store;
+    Fill(store, QStringLiteral("SELECT '123456', 'SURAT', '77' UNION ALL "
+                               "SELECT '123457', 'SURAT', '78'"));
+    const QVariantList other = store.RowValues(1);
+    const char* const values[] = {"'A-123456'", "'123456'",     "'0123456'", "123456",
+                                  "NULL",       "'4294967296'", "'123456'"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        // What a form read last of the row, past its first text kept in the row.
+        ASSERT_TRUE(store.Value(0, 2).isValid());
+        Statement stmt = cn->Prepare(QStringLiteral("SELECT %1, 'PUNE', '79'").arg(value));
+        ASSERT_TRUE(stmt.Step());
+        const QVariantList want = {stmt.Value(0), stmt.Value(1), stmt.Value(2)};
+        store.Load(0, stmt, 0);
+        EXPECT_TRUE(Same(store.Value(0, 2), want[2]));
+        for (int col = 0; col < 3; ++col) {
+            EXPECT_TRUE(Same(store.Value(0, col), want[col])) << col;
+            EXPECT_TRUE(Same(store.ValueAt(0, col), want[col])) << col;
+            EXPECT_TRUE(Same(store.RowValues(0)[col], want[col])) << col;
+        }
+        EXPECT_EQ(store.RowValues(1), other);
+    }
 }
 
 // A row written through gets its own new value: the text it shared with other rows stays theirs.

@@ -42,13 +42,18 @@ enum Code : std::uint8_t
     TextRef2,
     TextRef3,
     TextRef4,
+    TextDigits1, // a text of plain digits (a bill or voucher number), kept as the number it spells
+    TextDigits2,
+    TextDigits3,
+    TextDigits4,
+    TextDigits8,
 };
 
 constexpr std::uint8_t kVaries = 0xff;
 // The bytes a value of each code takes; kVaries for a length and the bytes.
-constexpr std::uint8_t kWidth[] = {0, 0, 1, 2, 3, 4,       8,       0, 1, 2, 3, 4,
-                                   1, 2, 3, 4, 8, kVaries, kVaries, 1, 2, 3, 4};
-static_assert(sizeof(kWidth) == TextRef4 + 1);
+constexpr std::uint8_t kWidth[] = {0, 0, 1, 2,       3,       4, 8, 0, 1, 2, 3, 4, 1, 2,
+                                   3, 4, 8, kVaries, kVaries, 1, 2, 3, 4, 1, 2, 3, 4, 8};
+static_assert(sizeof(kWidth) == TextDigits8 + 1);
 
 // A column's texts are weighed in windows of so many: one where the list cost more than it saved
 // stops the column from taking more. A window this long lets a list of thousands of names (a
@@ -77,6 +82,39 @@ std::uint8_t IntegerBytes(qint64 value)
 std::uint8_t UnsignedBytes(std::uint64_t value)
 {
     return value <= 0xff ? 1 : value <= 0xffff ? 2 : value <= 0xffffff ? 3 : 4;
+}
+
+// The most digits a text kept as its number may have: every number of 19 digits fits 8 bytes.
+constexpr std::size_t kMostDigits = 19;
+
+// The number `text` spells when it is written exactly as that number is (ASCII digits only, no
+// sign, blank or leading zero), so that writing the number gives back the very same text;
+// kNotDigits otherwise.
+constexpr std::uint64_t kNotDigits = std::uint64_t(-1);
+std::uint64_t DigitsNumber(const char* text, std::size_t length)
+{
+    if (length == 0 || length > kMostDigits || (text[0] == '0' && length > 1))
+        return kNotDigits;
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned digit = unsigned(std::uint8_t(text[i])) - '0';
+        if (digit > 9)
+            return kNotDigits;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
+// The text of digits `number` was kept for.
+QVariant DigitsText(std::uint64_t number)
+{
+    char16_t digits[kMostDigits];
+    char16_t* at = digits + kMostDigits;
+    do {
+        *--at = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    return QVariant(QString(reinterpret_cast<const QChar*>(at), digits + kMostDigits - at));
 }
 
 // The code of the family starting at `one` (its one-byte code) for `bytes` bytes.
@@ -444,8 +482,26 @@ std::uint32_t RowStore::Pack(const Statement& stmt, int first)
             const bool text = kind == Statement::Kind::Text;
             const QByteArrayView data = text ? stmt.TextBytes(column) : stmt.BlobBytes(column);
             const std::size_t length = std::size_t(data.size());
+            // A text of digits is kept as its number before it is offered to the list when the
+            // number fits 4 bytes: the list's number would take as many (up to 4), and the
+            // list's entry costs on top, so repeated or not it is never much larger, and bill
+            // numbers, which seldom repeat, stay out of the list's weighing. A longer one (a
+            // telephone number) is offered to the list first and kept in 8 bytes if refused.
+            const std::uint64_t digits = text ? DigitsNumber(data.data(), length) : kNotDigits;
+            if (digits <= 0xffffffff) {
+                const std::uint8_t bytes = UnsignedBytes(digits);
+                code = Sized(TextDigits1, bytes);
+                at = PutInteger(at, qint64(digits), bytes);
+                break;
+            }
             const std::int64_t number =
                 text && length >= kShortestListed ? TextNumber(int(i), data.data(), length) : -1;
+            if (number < 0 && digits != kNotDigits) {
+                code = TextDigits8;
+                std::memcpy(at, &digits, 8);
+                at += 8;
+                break;
+            }
             if (number >= 0) {
                 const std::uint8_t bytes = UnsignedBytes(std::uint64_t(number));
                 code = Sized(TextRef1, bytes);
@@ -604,6 +660,12 @@ QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column)
     case TextRef3:
     case TextRef4:
         return TextAt(m_texts[std::size_t(column)].Entries[ReadUnsigned(at, kWidth[code])]);
+    case TextDigits1:
+    case TextDigits2:
+    case TextDigits3:
+    case TextDigits4:
+    case TextDigits8:
+        return DigitsText(ReadUnsigned(at, kWidth[code]));
     }
     return QVariant();
 }

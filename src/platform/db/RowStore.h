@@ -1,7 +1,8 @@
 // The rows a recordset holds, kept near the size of the data itself. Each row is packed into one
 // run of bytes: the number of its shape (the kinds and sizes of its values, kept once for every
 // row of the same shape), then the values: integers in as few bytes as they need, reals in eight
-// or as a whole number or a number of hundredths when they are one, texts as their UTF-8 bytes.
+// or as a whole number or a number of hundredths when they are one, texts as their UTF-8 bytes,
+// or, when a text is plain digits (a bill or voucher number), as the number it spells.
 // A text that repeats down a column (a party's name, a date, a narration) is kept once in the
 // column's list of texts and the rows hold its number there. A million ledger rows so take less
 // than the data file gives for them and are filled without an allocation per row or per text.
