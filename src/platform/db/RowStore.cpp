@@ -1,6 +1,7 @@
 #include "platform/db/RowStore.h"
 
 #include "platform/db/Statement.h"
+#include "platform/db/VarInt.h"
 
 #include <QByteArray>
 #include <QString>
@@ -130,33 +131,6 @@ std::uint8_t* PutInteger(std::uint8_t* at, qint64 value, std::uint8_t bytes)
     return at + bytes;
 }
 
-std::uint8_t* PutLength(std::uint8_t* at, std::size_t length)
-{
-    for (; length >= 0x80; length >>= 7)
-        *at++ = std::uint8_t(length | 0x80);
-    *at++ = std::uint8_t(length);
-    return at;
-}
-
-std::size_t LengthBytes(std::size_t length)
-{
-    std::size_t bytes = 1;
-    for (; length >= 0x80; length >>= 7)
-        ++bytes;
-    return bytes;
-}
-
-std::size_t ReadLength(const std::uint8_t*& at)
-{
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const std::uint8_t byte = *at++;
-        length |= std::size_t(byte & 0x7f) << shift;
-        if (!(byte & 0x80))
-            return length;
-    }
-}
-
 qint64 ReadInteger(const std::uint8_t* at, int bytes)
 {
     std::uint64_t raw = 0;
@@ -178,13 +152,13 @@ std::size_t Skip(std::uint8_t code, const std::uint8_t* at)
     if (kWidth[code] != kVaries)
         return kWidth[code];
     const std::uint8_t* start = at;
-    const std::size_t length = ReadLength(at);
+    const std::size_t length = ReadVarUint(at);
     return std::size_t(at - start) + length;
 }
 
 QVariant TextAt(const std::uint8_t* at)
 {
-    const std::size_t length = ReadLength(at);
+    const std::size_t length = ReadVarUint(at);
     return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length)));
 }
 
@@ -256,7 +230,7 @@ bool SameBytes(const std::uint8_t* a, const char* b, std::size_t length)
 // True when the listed text at `entry` is `text`.
 bool IsText(const std::uint8_t* entry, const char* text, std::size_t length)
 {
-    const std::size_t stored = *entry < 0x80 ? *entry++ : ReadLength(entry);
+    const std::size_t stored = *entry < 0x80 ? *entry++ : ReadVarUint(entry);
     return stored == length && SameBytes(entry, text, length);
 }
 
@@ -394,7 +368,7 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
         texts.Saved = 0;
         texts.Cost = 0;
     }
-    const std::size_t saving = LengthBytes(length) + length;
+    const std::size_t saving = VarUintBytes(length) + length;
     // Rows come in order of something, so a text is often the one the row before had.
     if (texts.Last < texts.Entries.size() && IsText(texts.Entries[texts.Last], text, length)) {
         texts.Saved += saving - UnsignedBytes(texts.Last);
@@ -415,8 +389,8 @@ std::int64_t RowStore::TextNumber(int column, const char* text, std::size_t leng
     }
     const std::size_t count = texts.Entries.size() + 1;
     texts.Cost += kEntryBytes + UnsignedBytes(count - 1);
-    std::uint8_t* entry = Reserve(LengthBytes(length) + length);
-    std::memcpy(PutLength(entry, length), text, length);
+    std::uint8_t* entry = Reserve(VarUintBytes(length) + length);
+    std::memcpy(PutVarUint(entry, length), text, length);
     texts.Entries.push_back(entry);
     if (count * 2 > texts.Slots.size()) {
         std::vector<std::uint64_t> wider(std::max<std::size_t>(16, texts.Slots.size() * 2), 0);
@@ -514,7 +488,7 @@ std::uint32_t RowStore::Pack(const Statement& stmt, int first)
                 at = m_scratch.data() + used;
             }
             code = text ? Text : Blob;
-            at = PutLength(at, length);
+            at = PutVarUint(at, length);
             if (length > 0)
                 std::memcpy(at, data.data(), length);
             at += length;
@@ -533,8 +507,8 @@ std::uint32_t RowStore::Place(const std::uint8_t* codes, const std::uint8_t* val
                               std::size_t bytes)
 {
     const std::uint32_t shape = ShapeOf(codes);
-    std::uint8_t* row = Reserve(LengthBytes(shape) + bytes);
-    std::uint8_t* at = PutLength(row, shape);
+    std::uint8_t* row = Reserve(VarUintBytes(shape) + bytes);
+    std::uint8_t* at = PutVarUint(row, shape);
     if (bytes > 0)
         std::memcpy(at, values, bytes);
     const std::size_t offset = std::size_t(row - m_chunks[m_chunk].Data.get());
@@ -602,7 +576,7 @@ int RowStore::AppendEmpty()
 inline std::size_t RowStore::ShapeAt(int row, const std::uint8_t*& values) const
 {
     values = RowAt(row);
-    return ReadLength(values);
+    return ReadVarUint(values);
 }
 
 const std::uint8_t* RowStore::Locate(std::size_t shape, const std::uint8_t* values,
@@ -652,7 +626,7 @@ QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column)
     case Text:
         return TextAt(at);
     case Blob: {
-        const std::size_t length = ReadLength(at);
+        const std::size_t length = ReadVarUint(at);
         return QVariant(QByteArray(reinterpret_cast<const char*>(at), qsizetype(length)));
     }
     case TextRef1:
