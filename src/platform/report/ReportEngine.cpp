@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -1266,6 +1265,8 @@ void UnpackPage(PackedNumbers::Reader in, Checkpoint* checkpoint, PageState* sta
     }
 }
 
+// What the count has found so far, shared by the thread that counts and the threads that lay out
+// pages: per page, where its layout starts again and what its header and footer show.
 class PageIndex
 {
 public:
