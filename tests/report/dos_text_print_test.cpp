@@ -1,6 +1,7 @@
 // The character-printer text writer, byte for byte: print tabs, fixed fields, page breaks, and
 // the viewer step.
 #include "platform/system/ExternalProgram.h"
+#include "platform/system/ProgramFolder.h"
 #include "shell/reporting/DosPrintViewer.h"
 #include "shell/reporting/DosTextPrint.h"
 #include "support/BoxScript.h"
@@ -162,6 +163,35 @@ TEST_F(DosPrintViewerTest, CopiesTheViewerIntoTheCompanyFolderAndStartsIt)
     EXPECT_EQ(started[0].workingFolder, company);
     EXPECT_EQ(started[0].windowStyle, vbMaximizedFocus);
     SetProgramRunner(oldRunner);
+}
+
+// A program folder without its own viewer (`--home DIR`) takes the one installed beside the
+// program.
+TEST_F(DosPrintViewerTest, TakesTheViewerBesideTheProgramWhenTheFolderHasNone)
+{
+    const QString company = HomeFile("Co1");
+    QDir().mkpath(company);
+    QFile::remove(HomeFile("Browse.com"));
+    QTemporaryDir installed;
+    QFile viewer(QDir(installed.path()).filePath("Browse.com"));
+    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+    viewer.write("installed viewer");
+    viewer.close();
+    const QString previous = ProgramFolder::InstalledPath();
+    ProgramFolder::SetInstalledPath(installed.path());
+    std::vector<ProgramCall> started;
+    const auto oldRunner = SetProgramRunner([&](const ProgramCall& call) {
+        started.push_back(call);
+        return ProgramResult{true, false, -1};
+    });
+    EXPECT_TRUE(ShowDosPrintFile(company, "1.TXT"));
+    SetProgramRunner(oldRunner);
+    ProgramFolder::SetInstalledPath(previous);
+    ASSERT_EQ(started.size(), 1u);
+    QFile local(QDir(company).filePath("Browse.com"));
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    EXPECT_EQ(local.readAll(), QByteArray("installed viewer"));
+    EXPECT_FALSE(QFile::exists(HomeFile("Browse.com")));
 }
 
 } // namespace

@@ -4,14 +4,17 @@
 
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/ui/Form.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "support/BuildPaths.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <string>
 
 namespace {
@@ -159,6 +162,45 @@ TEST_F(PreviewReturn, TheShortcutPadStaysUnderAnEntryFormWhoseRegisterPrinted)
     EXPECT_EQ(WindowsOver(reports), QStringList());
     EXPECT_FALSE(WindowsOver(entry).contains(QStringLiteral("Form1")))
         << WindowsOver(entry).join(QLatin1Char(' ')).toStdString();
+}
+
+// A program folder of data only, as `--home DIR` names one: no RPTFILES of its own, so the bill's
+// print takes the report file installed beside the program, and the folder is left as it was.
+class HomeWithoutReports : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        previous_ = ProgramFolder::InstalledPath();
+        ProgramFolder::SetInstalledPath(RuvoProgramDir());
+        LogIn();
+    }
+    void TearDown() override
+    {
+        ProgramFolder::SetInstalledPath(previous_);
+        MainWindowFixture::TearDown();
+    }
+
+private:
+    QString previous_;
+};
+
+TEST_F(HomeWithoutReports, ABillPrintsWithTheReportFilesBesideTheProgram)
+{
+    ASSERT_FALSE(QFileInfo::exists(HomeFile(QStringLiteral("RPTFILES"))));
+    Form* form = OpenSaleOverASavedBill();
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    Focus(*form, QStringLiteral("cmdGetPartyName"));
+    Press(Qt::Key_P, Qt::AltModifier);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    ASSERT_NE(ShownPreview(), nullptr);
+    Press(Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_FALSE(QFileInfo::exists(HomeFile(QStringLiteral("RPTFILES"))));
 }
 
 } // namespace

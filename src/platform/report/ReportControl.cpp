@@ -7,6 +7,7 @@
 #include "platform/report/ReportHost.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/system/SystemPath.h"
 
 #include <QApplication>
@@ -125,7 +126,8 @@ ReportControl::MakePages(std::shared_ptr<RowsToCome> coming) const
 {
     if (ReportFileName.trimmed().isEmpty())
         throw ReportError(QStringLiteral("No report file is named for this report."));
-    const ReportDefinition definition = LoadReportDefinition(SystemPath(ReportFileName));
+    const ReportDefinition definition =
+        LoadReportDefinition(ProgramFolder::OrInstalled(SystemPath(ReportFileName)));
     ReportFormulaValues formulas(definition);
     for (const QString& setting : m_formulas)
         formulas.Apply(setting);

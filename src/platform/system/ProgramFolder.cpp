@@ -1,4 +1,5 @@
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/SystemPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,12 @@ namespace ProgramFolder {
 namespace {
 
 QString& Current()
+{
+    static QString path;
+    return path;
+}
+
+QString& Installed()
 {
     static QString path;
     return path;
@@ -60,6 +67,30 @@ QString Path()
 void SetPath(const QString& folder)
 {
     Current() = Absolute(folder);
+}
+
+QString InstalledPath()
+{
+    if (Installed().isEmpty())
+        Installed() = Absolute(ExecutableFolder());
+    return Installed();
+}
+
+void SetInstalledPath(const QString& folder)
+{
+    Installed() = Absolute(folder);
+}
+
+QString OrInstalled(const QString& realPath)
+{
+    if (QFileInfo::exists(realPath))
+        return realPath;
+    const QString home = Path() + QLatin1Char('/');
+    const QString installed = InstalledPath();
+    if (!realPath.startsWith(home) || installed + QLatin1Char('/') == home)
+        return realPath;
+    const QString beside = SystemPath(installed + QLatin1Char('/') + realPath.mid(home.size()));
+    return QFileInfo::exists(beside) ? beside : realPath;
 }
 
 } // namespace ProgramFolder

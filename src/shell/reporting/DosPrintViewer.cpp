@@ -11,7 +11,7 @@
 bool ShowDosPrintFile(const QString& companyFolder, const QString& fileName)
 {
     const QString viewer = QStringLiteral("Browse.com");
-    const QString source = QDir(ProgramFolder::Path()).filePath(viewer);
+    const QString source = ProgramFolder::OrInstalled(QDir(ProgramFolder::Path()).filePath(viewer));
     if (!QFileInfo::exists(source)) {
         MsgBox(QStringLiteral("(Browse.com) which is required is not present..."), vbCritical,
                QStringLiteral("Reports"));
