@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -77,9 +79,30 @@ BoxScript& BoxScript::CancelInput()
     return *this;
 }
 
-QStringList BoxScript::Prompts() const
+const ShownBox& ShownBoxes::Checked(size_type i) const
 {
-    QStringList prompts;
+    if (i >= size()) {
+        std::string shown;
+        for (const ShownBox& box : static_cast<const std::vector<ShownBox>&>(*this))
+            shown += "\n  " + Describe(box);
+        throw std::out_of_range("box " + std::to_string(i + 1) + " was read but " +
+                                std::to_string(size()) + " box(es) were shown" + shown);
+    }
+    return std::vector<ShownBox>::operator[](i);
+}
+
+const QString& ShownPrompts::Checked(qsizetype i) const
+{
+    if (i < 0 || i >= size())
+        throw std::out_of_range(
+            "box " + std::to_string(i + 1) + " was read but " + std::to_string(size()) +
+            " box(es) were shown: " + join(QStringLiteral(" | ")).toStdString());
+    return QStringList::at(i);
+}
+
+ShownPrompts BoxScript::Prompts() const
+{
+    ShownPrompts prompts;
     for (const ShownBox& box : shown_)
         prompts << box.prompt;
     return prompts;

@@ -22,6 +22,37 @@ class QAction;
 class QDialog;
 class QMenu;
 
+// The boxes shown, read as a vector is; reading one that was not shown (Shown()[0] when no box
+// came) fails the test with the boxes that were, in place of reading past the end.
+class ShownBoxes : public std::vector<ShownBox>
+{
+public:
+    const ShownBox& operator[](size_type i) const { return Checked(i); }
+    const ShownBox& at(size_type i) const { return Checked(i); }
+    const ShownBox& front() const { return Checked(0); }
+    const ShownBox& back() const { return Checked(empty() ? 0 : size() - 1); }
+
+private:
+    const ShownBox& Checked(size_type i) const;
+};
+
+// The prompts of the boxes shown, checked the same way.
+class ShownPrompts : public QStringList
+{
+public:
+    const QString& operator[](qsizetype i) const { return Checked(i); }
+    const QString& at(qsizetype i) const { return Checked(i); }
+    const QString& first() const { return Checked(0); }
+    const QString& constFirst() const { return Checked(0); }
+    const QString& front() const { return Checked(0); }
+    const QString& last() const { return Checked(isEmpty() ? 0 : size() - 1); }
+    const QString& constLast() const { return Checked(isEmpty() ? 0 : size() - 1); }
+    const QString& back() const { return Checked(isEmpty() ? 0 : size() - 1); }
+
+private:
+    const QString& Checked(qsizetype i) const;
+};
+
 class BoxScript
 {
 public:
@@ -40,8 +71,8 @@ public:
     BoxScript& CancelInput();
 
     // Every box shown while the script was installed, in order.
-    const std::vector<ShownBox>& Shown() const { return shown_; }
-    QStringList Prompts() const;
+    const ShownBoxes& Shown() const { return shown_; }
+    ShownPrompts Prompts() const;
 
 private:
     BoxAnswer Respond(const ShownBox& box);
@@ -49,7 +80,7 @@ private:
     std::deque<BoxAnswer> script_;
     std::deque<bool> scriptIsInput_;
     std::deque<std::function<void()>> meanwhile_;
-    std::vector<ShownBox> shown_;
+    ShownBoxes shown_;
     BoxHandler previous_;
 };
 

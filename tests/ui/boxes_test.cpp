@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -57,6 +59,27 @@ TEST(Boxes, DeleteAnsweredNoKeepsTheRecord)
     EXPECT_EQ(box.icon, vbQuestion);
     EXPECT_EQ(box.defaultButton, 2);
     FormHost::DestroyAll();
+}
+
+// A check of a box that never came fails the test with what was shown; it does not read past the
+// end of the list.
+TEST(Boxes, ReadingABoxThatWasNotShownFailsCleanly)
+{
+    BoxScript boxes;
+    EXPECT_THROW(boxes.Shown()[0], std::out_of_range);
+    EXPECT_THROW(boxes.Shown().back(), std::out_of_range);
+    EXPECT_THROW(boxes.Prompts().last(), std::out_of_range);
+    EXPECT_THROW(boxes.Prompts()[0], std::out_of_range);
+    MsgBox(QStringLiteral("Invalid Month..."), vbCritical, QStringLiteral("Attendance Entry"));
+    EXPECT_EQ(boxes.Shown().back().prompt, QStringLiteral("Invalid Month..."));
+    EXPECT_EQ(boxes.Prompts().first(), QStringLiteral("Invalid Month..."));
+    try {
+        (void)boxes.Shown()[1];
+        ADD_FAILURE() << "the second box was read";
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("Invalid Month..."), std::string::npos)
+            << error.what();
+    }
 }
 
 TEST(Boxes, ShowTheirSetsIconsAndTheProgramTitle)
