@@ -1,7 +1,8 @@
-// Every master form, one round trip through its keys: a value of its own typed into every box the
-// user can type in (on every tab), the picks made from their lists, Save pressed; the stored row
-// must hold each value, and the form, closed and opened again, must show each one on that record.
-// A box that the save leaves out, or that the form does not load back, fails with its name.
+// Every master and every entry of one row, one round trip through its keys: a value of its own
+// typed into every box the user can type in (on every tab), the picks made from their lists, Save
+// pressed; the stored row must hold each value, and the form, closed and opened again, must show
+// each one on that record. A box that the save leaves out, or that the form does not load back,
+// fails with its name.
 #include "MastersFixture.h"
 
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/PickList.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +101,8 @@ protected:
         MastersFixture::SetUp();
         CompanyType = QStringLiteral("LOOMSJOBWORK");
         UserRights = QStringLiteral("Administrator");
+        YearStartDate = QDate::currentDate().addDays(-100); // the entries' dates are today's
+        YearEndDate = QDate::currentDate().addDays(200);
         Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN')"));
         Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
                             "(1, 'POLY 80', 1)"));
@@ -288,6 +292,61 @@ TEST_F(RecordRoundTrip, EveryBoxOfEveryMasterIsStoredAndShownAgain)
         {"frmDeptMaster", "tbl_DeptMaster", {}, {}},
         {"frmEmployeeTypeMaster", "tbl_EmployeeTypeMaster", {}, {}},
         {"frmEmployeeMaster", "tbl_LoomsEmployeeMaster", {{"cmdGetEmployeeTypeName", "WEAV"}}, {}},
+    };
+    QStringList faults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        faults << RoundTrip(c);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(RecordRoundTrip, EveryBoxOfTheOneRowEntriesIsStoredAndShownAgain)
+{
+    Exec(QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode) "
+                        "values (1, 'RAMESH', 1)"));
+    Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'A GRADE')"));
+    Exec(QStringLiteral("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) "
+                        "values (1, 'RED', 1)"));
+    Exec(QStringLiteral("insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode) values "
+                        "(1, 'T1', 1)"));
+    const std::vector<Case> cases = {
+        {"frmEmployeeUparEntry",
+         "tbl_EmployeeUparEntry",
+         {{"cmdGetEmployeeName", "RAMESH"}},
+         {{QStringLiteral("txtRecdAmt"), QStringLiteral("0")}}}, // paid or returned, not both
+        {"frmLoomsTakaOpBal",
+         "tbl_LoomsTakaOpBal",
+         {{"cmdGetItemName", "POLY"},
+          {"cmdGetGradeName", "A GR"},
+          {"cmdGetShadeName", "RED"},
+          {"cmdGetFirmName", "UNIT"}},
+         {}},
+        {"frmLoomsUnderProcessOpStk", "tbl_LoomsUnderProcessOpStk", {}, {}},
+        {"frmLoomsJobworkPartyOpStkInKgs",
+         "tbl_LoomsJbwkPartyOpStkInKgs",
+         {{"cmdGetPartyName", "RAMA"}},
+         {}},
+        {"frmLoomsTwistingDoffEntry",
+         "tbl_LoomsTwistingDoffEntry",
+         {{"cmdGetTwistingMcName", "T1"}},
+         {},
+         // worked out from the machine's constants and the doff's hours; no column keeps it
+         {QStringLiteral("txtShouldbeprod")}},
+        {"frmLoomsJobworkEmptyMaterialIssueEntry",
+         "tbl_LoomsJbwkEmptyMaterialIssueEntry",
+         {{"cmdGetPartyName", "RAMA"}},
+         {}},
+        {"frmLoomsJobworkTwistedYarnRecdEntry",
+         "tbl_LoomsJbwkTwistedYarnRecdEntry",
+         {{"cmdGetPartyName", "RAMA"}, {"cmdGetItemNameForYarn", "POLY"}},
+         {}},
+        {"frmLoomsYarnOpStkCartonWiseEntry",
+         "tbl_LoomsYarnOpStkCartonWise",
+         {{"cmdGetItemName", "POLY"}},
+         {}},
     };
     QStringList faults;
     for (const Case& c : cases) {
