@@ -419,6 +419,54 @@ TEST_F(YearEndRun, FormRunsTheYearEndAndChecksTheFolderName)
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::Path() + "/ABC 2011/DATA.Ruvo"));
 }
 
+// The pending bills a year end run from its form carries into the new file, as "type party bill
+// amount received" lines of the new year's opening bills.
+QStringList RunYearEndFormAndReadPendingBills(BoxScript& boxes, const QString& folder)
+{
+    frmYearEnd& form = frmYearEnd::Get();
+    form.Show();
+    form.txtNewCompanyFolderName->setText(folder);
+    boxes.Answer(vbYes).Answer(vbOK).Answer(vbOK).Answer(vbNo);
+    Click(form, QStringLiteral("cmdYearEnd"));
+    auto next = OpenCompanyFile(folder);
+    QStringList lines;
+    for (const QVariantMap& line :
+         ReadRows(*next, "select t.Type, m.PartyCode, t.BillNo, t.BillAmt, t.RecPayDate, "
+                         "t.RecPayAmt from tbl_OpSalPurBillWisePendingTrn t join "
+                         "tbl_OpSalPurBillWisePendingMan m on m.Type = t.Type and m.SrNo = t.SrNo "
+                         "order by t.Type desc, m.PartyCode, t.SrNo, t.RowNo"))
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(line.value("Type").toString(), line.value("PartyCode").toString(),
+                          line.value("BillNo").toString(), line.value("BillAmt").toString(),
+                          line.value("RecPayDate").toString(), line.value("RecPayAmt").toString());
+    return lines;
+}
+
+// A receipt dated on the year's last day is carried with its bill: bill 126 of 5000 received
+// 2000 on 31-03-2011 opens the new year at 3000 outstanding.
+TEST_F(YearEndRun, AReceiptOnTheLastDayIsCarriedWithItsBill)
+{
+    Exec("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
+         "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values (2, 'SAL', '126', 102, "
+         "'2011-03-31', 2000, 10, 'CIR'), (1, 'PUR', '125', 201, '2011-03-31', 1000, 11, 'CEP')");
+    const QStringList lines = RunYearEndFormAndReadPendingBills(*boxes, QStringLiteral("ABC2011"));
+    EXPECT_TRUE(lines.contains("OpSales 102 Op 126 5000 2011-03-31 2000"))
+        << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("OpPurchase 201 Op 125 0 2011-03-31 1000"))
+        << lines.join('|').toStdString();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    EXPECT_EQ(next->Scalar("select TotalPartyAmt - TotalRecPayAmt from "
+                           "tbl_OpSalPurBillWisePendingMan where Type = 'OpSales' and "
+                           "PartyCode = 102")
+                  .toDouble(),
+              4000); // OB1 1000 and 126 3000
+    EXPECT_EQ(next->Scalar("select TotalPartyAmt - TotalRecPayAmt from "
+                           "tbl_OpSalPurBillWisePendingMan where Type = 'OpPurchase' and "
+                           "PartyCode = 201")
+                  .toDouble(),
+              4000); // 125: 8000 less 3000 and 1000
+}
+
 TEST_F(YearEndRun, StopPartWayLeavesNothingBehind)
 {
     // Another PC holds the outstanding work table: the pending-bill step is refused.
