@@ -467,6 +467,30 @@ TEST_F(YearEndRun, AReceiptOnTheLastDayIsCarriedWithItsBill)
               4000); // 125: 8000 less 3000 and 1000
 }
 
+// Cash bills are paid when made: the year end carries the credit bills of a generated half year
+// and none of the cash bills, nor the cash account's opening bill an earlier year end carried.
+TEST_F(YearEndRun, CashBillsAreNotCarried)
+{
+    AddCashAndCreditBills(Db());
+    const QStringList lines = RunYearEndFormAndReadPendingBills(*boxes, QStringLiteral("ABC2011"));
+    EXPECT_EQ(lines, (QStringList{
+                         "OpSales 101 Op 125 10000 2010-06-01 3000",
+                         "OpSales 101 Op 125 0 2010-07-01 2000",
+                         "OpSales 101 Op S-2 2050  0",
+                         "OpSales 101 Op S-6 6050  0",
+                         "OpSales 102 Op OB1 4000 2010-03-15 1000",
+                         "OpSales 102 Op OB1 0 2010-03-20 500",
+                         "OpSales 102 Op OB1 0 2010-04-20 1500",
+                         "OpSales 102 Op 126 5000  0",
+                         "OpSales 102 Op S-4 4050  0",
+                         "OpPurchase 101 Op 77 1500  0",
+                         "OpPurchase 201 Op 125 8000 2010-06-10 3000",
+                         "OpPurchase 201 Op P-2 2050  0",
+                         "OpPurchase 201 Op P-4 4050  0",
+                         "OpPurchase 201 Op P-6 6050  0",
+                     }));
+}
+
 TEST_F(YearEndRun, StopPartWayLeavesNothingBehind)
 {
     // Another PC holds the outstanding work table: the pending-bill step is refused.
