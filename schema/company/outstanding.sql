@@ -2,31 +2,38 @@
 -- monthly outstanding, item stock and missing bill number reports print from, and the stock and
 -- bill lists the year end carries forward.
 
--- Every bill that bill-wise settlement can settle, one row per bill: the year's credit sale,
--- purchase and general purchase bills, and the opening pending bills (one opening bill may stand
--- on several lines, one per amount received before the year; its amount is the sum of its lines). Side is "Sales" or
+-- Every bill that bill-wise settlement can settle, one row per bill: the credit bills of the year
+-- (sale, purchase and general purchase bills) and the opening pending bills (one opening bill may
+-- stand on several lines, one per amount received before the year; its amount and SettledBefore,
+-- what was received or paid on it before the year, are the sums of its lines). Side is "Sales" or
 -- "Purchase". A settlement finds a bill of the year by its Type and SrNo; an opening bill by its
 -- Type, the party's SrNo and its bill number, so BillKey is the bill number for opening bills and
 -- empty for the others.
+-- A cash bill is paid when it is made and is never outstanding. A bill row keeps no pay mode: the
+-- cash sale and cash purchase forms write the same rows as the credit ones, with the cash account
+-- (code 1) as the party. So a bill, or an opening bill, whose party is the cash account is a cash
+-- bill, whichever form wrote it and whenever; every list of bills to settle, mark or carry reads
+-- this view and so leaves them out.
 CREATE VIEW qry_BillWiseBills AS
 SELECT 'Sales' AS Side, s.SrNo AS SrNo, s.Type AS Type, s.Date AS InvoiceDate,
        date(s.Date, '+' || s.DueDays || ' days') AS DueDate, s.BVno AS InvoiceNo, '' AS BillKey,
        s.AccCode AS AccCode, s.AgentCode AS AgentCode, s.InvoiceAmt AS InvoiceAmt,
-       s.MarkOutStandingCleared AS MarkOutStandingCleared
+       0 AS SettledBefore, s.MarkOutStandingCleared AS MarkOutStandingCleared
 FROM tbl_SalMan s
-WHERE s.Type = 'SAL'
+WHERE s.Type = 'SAL' AND s.AccCode <> 1
 UNION ALL
 SELECT 'Purchase', p.SrNo, p.Type, p.Date, date(p.Date, '+' || p.DueDays || ' days'), p.BVno, '',
-       p.AccCode, p.AgentCode, p.InvoiceAmt, p.MarkOutStandingCleared
+       p.AccCode, p.AgentCode, p.InvoiceAmt, 0, p.MarkOutStandingCleared
 FROM tbl_PurMan p
-WHERE p.Type IN ('PUR', 'GPR')
+WHERE p.Type IN ('PUR', 'GPR') AND p.AccCode <> 1
 UNION ALL
 SELECT CASE t.Type WHEN 'OpSales' THEN 'Sales' ELSE 'Purchase' END, t.SrNo, t.Type,
-       min(t.BillDate), min(coalesce(t.DueDate, t.BillDate)), t.BillNo, t.BillNo, m.PartyCode, min(t.AgentCode),
-       sum(t.BillAmt), max(t.MarkOutStandingCleared)
+       min(t.BillDate), min(coalesce(t.DueDate, t.BillDate)), t.BillNo, t.BillNo, m.PartyCode,
+       min(t.AgentCode), sum(coalesce(t.BillAmt, 0)), sum(coalesce(t.RecPayAmt, 0)),
+       max(t.MarkOutStandingCleared)
 FROM tbl_OpSalPurBillWisePendingTrn t
 JOIN tbl_OpSalPurBillWisePendingMan m ON m.SrNo = t.SrNo AND m.Type = t.Type
-WHERE t.Type IN ('OpSales', 'OpPurchase')
+WHERE t.Type IN ('OpSales', 'OpPurchase') AND m.PartyCode <> 1
 GROUP BY t.Type, t.SrNo, t.BillNo;
 
 -- What was received or paid against each bill: the settlements of the cash and bank vouchers, and

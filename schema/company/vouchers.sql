@@ -1,27 +1,12 @@
--- The bills a cash or bank voucher can settle, one row per bill: sale bills on the sales side,
--- purchase and general purchase bills on the purchase side, and the opening pending bills of
--- either side, one row per bill however many lines carry it (its amount and what was received or
--- paid on it before the year summed over its lines). Returns are not bills
--- to be settled. A bill of the year is told by its Type and SrNo; an opening bill by its Type,
--- the SrNo of its party's record and its bill number (Opening = 1).
+-- The bills a cash or bank voucher can settle: the bill-wise bills (the credit bills of the year
+-- and the opening pending bills) under the names the settlement queries use. Returns are not bills
+-- to be settled. Opening = 1 marks an opening bill, told by its Type, the SrNo of its party's
+-- record and its bill number; a bill of the year is told by its Type and SrNo.
 CREATE VIEW qry_SettlementBills AS
-SELECT 'Sales' AS Side, SrNo, Type, Date AS InvDate, BVno AS InvoiceNo, AccCode, InvoiceAmt,
-       0 AS SettledBefore, MarkOutStandingCleared AS Cleared,
-       date(Date, '+' || DueDays || ' days') AS DueDate, 0 AS Opening
-FROM tbl_SalMan WHERE Type = 'SAL'
-UNION ALL
-SELECT 'Purchase', SrNo, Type, Date, BVno, AccCode, InvoiceAmt, 0, MarkOutStandingCleared,
-       date(Date, '+' || DueDays || ' days'), 0
-FROM tbl_PurMan WHERE Type IN ('PUR', 'GPR')
-UNION ALL
-SELECT CASE WHEN Trn.Type = 'OpSales' THEN 'Sales' ELSE 'Purchase' END, Trn.SrNo, Trn.Type,
-       min(Trn.BillDate), Trn.BillNo, Man.PartyCode, sum(coalesce(Trn.BillAmt, 0)),
-       sum(coalesce(Trn.RecPayAmt, 0)), max(Trn.MarkOutStandingCleared),
-       min(coalesce(Trn.DueDate, Trn.BillDate)), 1
-FROM tbl_OpSalPurBillWisePendingTrn AS Trn
-INNER JOIN tbl_OpSalPurBillWisePendingMan AS Man ON Man.Type = Trn.Type AND Man.SrNo = Trn.SrNo
-WHERE Trn.Type IN ('OpSales', 'OpPurchase')
-GROUP BY Trn.Type, Trn.SrNo, Trn.BillNo;
+SELECT Side, SrNo, Type, InvoiceDate AS InvDate, InvoiceNo, AccCode, InvoiceAmt, SettledBefore,
+       MarkOutStandingCleared AS Cleared, DueDate,
+       CASE WHEN Type IN ('OpSales', 'OpPurchase') THEN 1 ELSE 0 END AS Opening
+FROM qry_BillWiseBills;
 
 -- The pending bills of one party for the voucher's settlement grid, in bill-date order. A bill's
 -- settled total is what tbl_OutStandingRecPay holds against it up to :UptoRecPayDt (plus, for an

@@ -161,9 +161,9 @@ void frmMarkOutStandingAsCleared::FillGrid()
     GridDimAndTitle();
 }
 
-// One statement marks the bill. A bill of the year is found by its party and number; an opening
-// bill by its number within the party's opening record, since two suppliers' carried bills may
-// share a number.
+// One statement marks the bill. A bill of the year (sale, purchase or general purchase) is found
+// by its type, party and number; an opening bill by its number within the party's opening record,
+// since two suppliers' carried bills may share a number.
 void frmMarkOutStandingAsCleared::MarkSelectedBill(const QString& mark)
 {
     if (txtName->text().isEmpty() || MSHFlexGrid1->TextMatrix(1, 0).isEmpty())
@@ -179,7 +179,8 @@ void frmMarkOutStandingAsCleared::MarkSelectedBill(const QString& mark)
                            "= ? WHERE Type = ? AND BillNo = ? AND SrNo IN (SELECT SrNo FROM "
                            "tbl_OpSalPurBillWisePendingMan WHERE Type = ? AND PartyCode = ?)"),
             {mark, type, bill, type, party});
-    } else if (type == QStringLiteral("SAL") || type == QStringLiteral("PUR")) {
+    } else {
+        // A sale bill, or a purchase or general purchase bill: each a bill of the party's.
         db.Execute(QStringLiteral("UPDATE %1 SET MarkOutStandingCleared = ? WHERE Type = ? AND "
                                   "AccCode = ? AND BVno = ?")
                        .arg(type == QStringLiteral("SAL") ? QStringLiteral("tbl_SalMan")

@@ -55,3 +55,32 @@ void OutStandingFixture::AddBills(Connection& db)
         "(2, 'CIR', '2010-07-01', 101, 1, 0, 2000), (3, 'CIR', '2011-04-05', 101, 1, 0, 1000), "
         "(1, 'PUR', '2010-05-01', 201, 3, 0, 8000), (1, 'CEP', '2010-06-10', 201, 1, 3000, 0)"));
 }
+
+void OutStandingFixture::AddCashAndCreditBills(Connection& db)
+{
+    for (int k = 1; k <= 6; ++k) {
+        const bool cash = k % 2 == 1;
+        const QDate date = QDate(2010, 4, 15).addMonths(k);
+        const double amount = 1000 * k + 50;
+        db.Execute(
+            QStringLiteral("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, "
+                           "BookCode, InvoiceAmt, DueDays) values (?, 'SAL', ?, ?, ?, 2, ?, "
+                           "0)"),
+            {10 + k, date, QStringLiteral("S-%1").arg(k), cash ? 1 : (k == 4 ? 102 : 101), amount});
+        db.Execute(QStringLiteral("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
+                                  "BookCode, InvoiceAmt, DueDays) values (?, ?, ?, ?, ?, 3, ?, 0)"),
+                   {10 + k, k <= 3 ? QStringLiteral("PUR") : QStringLiteral("GPR"), date,
+                    QStringLiteral("P-%1").arg(k), cash ? 1 : 201, amount});
+    }
+    db.Execute(QStringLiteral(
+        "insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode, TotalPartyAmt, "
+        "TotalRecPayAmt) values (5, 'OpPurchase', 1, 3255, 0)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, BillNo, BillDate, "
+        "DueDate, BillAmt, RecPayAmt) values (5, 1, 'OpPurchase', 'Op C-12', '2010-03-20', "
+        "'2010-03-20', 3255, 0)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, RecPayDate, "
+        "RecPayAmount, RecPaySrNo, RecPayType) values (13, 'SAL', 'S-3', 1, '2010-07-20', 50, 9, "
+        "'BSB')"));
+}

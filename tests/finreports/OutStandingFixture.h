@@ -22,4 +22,12 @@ protected:
     void SetUp() override;
     // Adds the fixture's bills to `connection` (the open company unless given).
     static void AddBills(Connection& connection);
+    // A generated half year of cash and credit bills beside the fixture's: for k = 1 .. 6 sale bill
+    // S-k and purchase bill P-k (purchases up to k = 3, general purchases after), each of
+    // 1000 k + 50, dated the 15th of the k-th month after April 2010. Odd k are cash bills (the
+    // cash account, code 1, their party), even k credit bills: S-2 and S-6 of AMIT SILK, S-4 of
+    // BHARAT FAB, the purchases of CHIRAG YARN. Credit 12150.00 a side, cash 9150.00. With them
+    // the cash account's opening purchase bill "Op C-12" of 3255.00, as a year end carried cash
+    // bills before they were told apart, and a receipt once settled against cash sale S-3.
+    static void AddCashAndCreditBills(Connection& connection);
 };

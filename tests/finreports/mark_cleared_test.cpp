@@ -92,3 +92,46 @@ TEST_F(MarkCleared, PartyWithoutBillsShowsNothingAndClearDoesNothing)
 }
 
 } // namespace
+
+// A general purchase bill is a bill of the supplier's like a purchase bill: Clear and UnClear
+// mark it, and a cleared one leaves the outstanding list. Another supplier's bill of the same
+// number keeps its mark.
+TEST_F(MarkCleared, PurchaseAndGeneralPurchaseBillsAreMarked)
+{
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt) values "
+         "(1, 'GPR', '2010-10-01', 'G-5', 201, 640), (2, 'GPR', '2010-10-02', 'G-5', 101, 90)");
+    frmMarkOutStandingAsCleared& form = Open("MarkOutStdPurchaseAsCleared", "201", "CHIRAG YARN");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    struct Case
+    {
+        const char* bill;
+        const char* type;
+        int srNo;
+    };
+    for (const Case& c : {Case{"125", "PUR", 1}, Case{"G-5", "GPR", 1}}) {
+        SCOPED_TRACE(c.bill);
+        const QVariantList key{QString::fromLatin1(c.type), c.srNo};
+        const QString mark = QStringLiteral(
+            "select MarkOutStandingCleared from tbl_PurMan where Type = ? and SrNo = ?");
+        ASSERT_GT(RowOf(grid, QString::fromLatin1(c.bill)), 0);
+        EXPECT_EQ(grid.TextMatrix(RowOf(grid, QString::fromLatin1(c.bill)), 5), c.type);
+        grid.SetRow(RowOf(grid, QString::fromLatin1(c.bill)));
+        Click(form, QStringLiteral("cmdClear"));
+        EXPECT_EQ(grid.TextMatrix(RowOf(grid, QString::fromLatin1(c.bill)), 4), "Yes");
+        EXPECT_EQ(Value(mark, key).toString(), "Yes");
+        EXPECT_TRUE(
+            FillOutStandingSalPur(YearEndDate, YearEndDate, NoDueDateLimit(), 0, "Purchase"));
+        EXPECT_EQ(Count("select count(*) from tbl_TempOutStandingSalPur where AccCode = 201 and "
+                        "InvoiceNo = ?",
+                        {QString::fromLatin1(c.bill)}),
+                  0);
+
+        grid.SetRow(RowOf(grid, QString::fromLatin1(c.bill)));
+        Click(form, QStringLiteral("cmdUnClear"));
+        EXPECT_EQ(grid.TextMatrix(RowOf(grid, QString::fromLatin1(c.bill)), 4), "");
+        EXPECT_EQ(Value(mark, key).toString(), "");
+    }
+    EXPECT_TRUE(Value("select MarkOutStandingCleared from tbl_PurMan where AccCode = 101 and "
+                      "BVno = 'G-5'")
+                    .isNull());
+}

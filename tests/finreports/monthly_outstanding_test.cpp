@@ -99,4 +99,51 @@ TEST_F(MonthlyOutStanding, BillsFallIntoTheirMonths)
         "AMIT SILK");
 }
 
+// A receipt or payment dated on the "As On" day counts in the month of its bill, in both layouts
+// of both sides: sale bill 125 of May 2010 (10000, due 09-06-2010) received 3000 on 01-06-2010
+// stands at 7000 in May's column as on that day; purchase bill 125 of May 2010 (8000) paid 3000 on
+// 10-06-2010 at 5000.
+TEST_F(MonthlyOutStanding, ASettlementOnTheAsOnDayCounts)
+{
+    struct Case
+    {
+        const char* side;
+        const char* layout;
+        QDate asOn;
+        qlonglong party;
+        double may;
+        const char* printed; // party, ledger balance, before April 2010, April, May...
+    };
+    const std::vector<Case> cases = {
+        {"Sales", "optOutStanding", {2010, 6, 1}, 101, 7000, "AMIT SILK|7000.00|||7000||||||||||"},
+        {"Sales", "optDue", {2010, 6, 1}, 101, 7000, "AMIT SILK|7000.00|||7000||||||||||"},
+        {"Purchase",
+         "optOutStanding",
+         {2010, 6, 10},
+         201,
+         5000,
+         "CHIRAG YARN|7000.00|||5000||||||||||"},
+        {"Purchase", "optDue", {2010, 6, 10}, 201, 5000, "CHIRAG YARN|7000.00|||5000||||||||||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + " " + c.layout);
+        SaleOrPurchase = QString::fromLatin1(c.side);
+        frmOutStandingDueMonthlyReports& form = frmOutStandingDueMonthlyReports::Get();
+        form.Show();
+        Click(form, QString::fromLatin1(c.layout));
+        form.dtAsOn->setDate(c.asOn);
+        form.dtDueAsOn->setDate({2010, 6, 30});
+        Click(form, QStringLiteral("cmdReport"));
+        EXPECT_EQ(Value("select Month3 from tbl_TempOutStandingSalPurMonthly where AccCode = ?",
+                        {c.party})
+                      .toDouble(),
+                  c.may);
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        ASSERT_TRUE(report);
+        const QString printed = QString::fromLatin1(c.printed);
+        EXPECT_EQ(report->PageText(0).filter(printed.section(u'|', 0, 0)), QStringList{printed});
+        form.UnloadWithoutAsking();
+    }
+}
+
 } // namespace

@@ -131,6 +131,72 @@ TEST_F(OutStanding, ChoicesAndDatesChooseTheBills)
         7000);
 }
 
+// A receipt or payment dated on the "As On" day counts, in every layout of the form: sale bill
+// 125 of 10000 received 3000 on 01-06-2010 stands at 7000 as on that day; purchase bill 125 of
+// 8000 paid 3000 on 10-06-2010 at 5000. The age selection picks bill 125 by its age in days, and
+// the multi-company list reads this company from the company list.
+TEST_F(OutStanding, ASettlementOnTheAsOnDayCountsInEveryLayout)
+{
+    CompanyListConnection = OpenCompanyList();
+    CompanyFolder = QStringLiteral("ABC");
+    CompanyListConnection->Execute(
+        QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+                       "FolderExists) values ('ABC', 'SHREE TEXTILES', '2010-04-01', "
+                       "'2011-03-31', 'YES')"));
+    struct Case
+    {
+        const char* side;
+        const char* layout; // the option clicked
+        QDate asOn;
+        double received, balance;
+        const char* printed; // bill amount, received and balance as the bill's line prints them
+    };
+    const std::vector<Case> cases = {
+        {"Sales", "optOutStanding", {2010, 6, 1}, 3000, 7000, "10000.00|3000.00|7000.00"},
+        {"Sales", "optDue", {2010, 6, 1}, 3000, 7000, "10000.00|3000.00|7000.00"},
+        {"Sales", "optAll", {2010, 6, 1}, 3000, 7000, "10000.00|3000.00|7000.00"},
+        {"Sales", "OptSelectDays", {2010, 6, 1}, 3000, 7000, "10000.00|3000.00|7000.00"},
+        {"Sales", "optMultiYes", {2010, 6, 1}, 3000, 7000, "10000.00|3000.00|7000.00"},
+        {"Purchase", "optOutStanding", {2010, 6, 10}, 3000, 5000, "8000.00|3000.00|5000.00"},
+        {"Purchase", "optDue", {2010, 6, 10}, 3000, 5000, "8000.00|3000.00|5000.00"},
+        {"Purchase", "optAll", {2010, 6, 10}, 3000, 5000, "8000.00|3000.00|5000.00"},
+        {"Purchase", "OptSelectDays", {2010, 6, 10}, 3000, 5000, "8000.00|3000.00|5000.00"},
+        {"Purchase", "optMultiYes", {2010, 6, 10}, 3000, 5000, "8000.00|3000.00|5000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + " " + c.layout);
+        frmOutStandingDueReports& form = Open(c.side);
+        Click(form, QString::fromLatin1(c.layout));
+        form.dtAsOn->setDate(c.asOn);
+        form.dtDueAsOn->setDate({2010, 6, 30});
+        const QDate billDate =
+            QString::fromLatin1(c.side) == "Sales" ? QDate(2010, 5, 10) : QDate(2010, 5, 1);
+        const QString age = QString::number(billDate.daysTo(QDate::currentDate()));
+        if (QString::fromLatin1(c.layout) == "OptSelectDays") {
+            form.txtFromDays->setText(age);
+            form.txtToDays->setText(age);
+        }
+        Click(form, QStringLiteral("cmdReport"));
+        const QList<QVariantMap> bill =
+            ReadRows(Db(), QStringLiteral("select TotBillWiseRecPayAmt, TotBillWiseBalAmt from "
+                                          "tbl_TempOutStandingSalPur where InvoiceNo = '125' "
+                                          "and InvoiceAmt is not null"));
+        ASSERT_EQ(bill.size(), 1);
+        EXPECT_EQ(bill[0].value("TotBillWiseRecPayAmt").toDouble(), c.received);
+        EXPECT_EQ(bill[0].value("TotBillWiseBalAmt").toDouble(), c.balance);
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr);
+        QStringList printed;
+        for (int page = 0; page < int(report->pages.size()); ++page)
+            printed << report->PageText(page);
+        const QStringList line = printed.filter(QStringLiteral("|125|"));
+        ASSERT_EQ(line.size(), 1) << printed.join(u'\n').toStdString();
+        EXPECT_TRUE(line[0].contains(QString::fromLatin1(c.printed))) << line[0].toStdString();
+        form.UnloadWithoutAsking();
+    }
+    CompanyListConnection.reset();
+}
+
 // Bill 130 of 1000.32 was paid by 1000.02 and 0.30, which add up in binary to a hair below it: the
 // bill is settled and is not listed with a balance of 0.00.
 TEST_F(OutStanding, ABillPaidToThePaisaIsNotOutstanding)

@@ -419,6 +419,78 @@ TEST_F(YearEndRun, FormRunsTheYearEndAndChecksTheFolderName)
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::Path() + "/ABC 2011/DATA.Ruvo"));
 }
 
+// The pending bills a year end run from its form carries into the new file, as "type party bill
+// amount received" lines of the new year's opening bills.
+QStringList RunYearEndFormAndReadPendingBills(BoxScript& boxes, const QString& folder)
+{
+    frmYearEnd& form = frmYearEnd::Get();
+    form.Show();
+    form.txtNewCompanyFolderName->setText(folder);
+    boxes.Answer(vbYes).Answer(vbOK).Answer(vbOK).Answer(vbNo);
+    Click(form, QStringLiteral("cmdYearEnd"));
+    auto next = OpenCompanyFile(folder);
+    QStringList lines;
+    for (const QVariantMap& line :
+         ReadRows(*next, "select t.Type, m.PartyCode, t.BillNo, t.BillAmt, t.RecPayDate, "
+                         "t.RecPayAmt from tbl_OpSalPurBillWisePendingTrn t join "
+                         "tbl_OpSalPurBillWisePendingMan m on m.Type = t.Type and m.SrNo = t.SrNo "
+                         "order by t.Type desc, m.PartyCode, t.SrNo, t.RowNo"))
+        lines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(line.value("Type").toString(), line.value("PartyCode").toString(),
+                          line.value("BillNo").toString(), line.value("BillAmt").toString(),
+                          line.value("RecPayDate").toString(), line.value("RecPayAmt").toString());
+    return lines;
+}
+
+// A receipt dated on the year's last day is carried with its bill: bill 126 of 5000 received
+// 2000 on 31-03-2011 opens the new year at 3000 outstanding.
+TEST_F(YearEndRun, AReceiptOnTheLastDayIsCarriedWithItsBill)
+{
+    Exec("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
+         "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values (2, 'SAL', '126', 102, "
+         "'2011-03-31', 2000, 10, 'CIR'), (1, 'PUR', '125', 201, '2011-03-31', 1000, 11, 'CEP')");
+    const QStringList lines = RunYearEndFormAndReadPendingBills(*boxes, QStringLiteral("ABC2011"));
+    EXPECT_TRUE(lines.contains("OpSales 102 Op 126 5000 2011-03-31 2000"))
+        << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains("OpPurchase 201 Op 125 0 2011-03-31 1000"))
+        << lines.join('|').toStdString();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    EXPECT_EQ(next->Scalar("select TotalPartyAmt - TotalRecPayAmt from "
+                           "tbl_OpSalPurBillWisePendingMan where Type = 'OpSales' and "
+                           "PartyCode = 102")
+                  .toDouble(),
+              4000); // OB1 1000 and 126 3000
+    EXPECT_EQ(next->Scalar("select TotalPartyAmt - TotalRecPayAmt from "
+                           "tbl_OpSalPurBillWisePendingMan where Type = 'OpPurchase' and "
+                           "PartyCode = 201")
+                  .toDouble(),
+              4000); // 125: 8000 less 3000 and 1000
+}
+
+// Cash bills are paid when made: the year end carries the credit bills of a generated half year
+// and none of the cash bills, nor the cash account's opening bill an earlier year end carried.
+TEST_F(YearEndRun, CashBillsAreNotCarried)
+{
+    AddCashAndCreditBills(Db());
+    const QStringList lines = RunYearEndFormAndReadPendingBills(*boxes, QStringLiteral("ABC2011"));
+    EXPECT_EQ(lines, (QStringList{
+                         "OpSales 101 Op 125 10000 2010-06-01 3000",
+                         "OpSales 101 Op 125 0 2010-07-01 2000",
+                         "OpSales 101 Op S-2 2050  0",
+                         "OpSales 101 Op S-6 6050  0",
+                         "OpSales 102 Op OB1 4000 2010-03-15 1000",
+                         "OpSales 102 Op OB1 0 2010-03-20 500",
+                         "OpSales 102 Op OB1 0 2010-04-20 1500",
+                         "OpSales 102 Op 126 5000  0",
+                         "OpSales 102 Op S-4 4050  0",
+                         "OpPurchase 101 Op 77 1500  0",
+                         "OpPurchase 201 Op 125 8000 2010-06-10 3000",
+                         "OpPurchase 201 Op P-2 2050  0",
+                         "OpPurchase 201 Op P-4 4050  0",
+                         "OpPurchase 201 Op P-6 6050  0",
+                     }));
+}
+
 TEST_F(YearEndRun, StopPartWayLeavesNothingBehind)
 {
     // Another PC holds the outstanding work table: the pending-bill step is refused.

@@ -277,6 +277,52 @@ TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
     EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 2").isNull());
 }
 
+// A cash bill was paid when it was made: cash put into the bank (a slip from the cash account) or
+// drawn from it (a cheque to the cash account) finds no bill to settle, and a party's receipt or
+// payment is offered its credit bills only.
+TEST_F(CashBankForm, CashBillsAreNeverOfferedForSettlement)
+{
+    const QDate today = QDate::currentDate();
+    AddSaleBill(1, QStringLiteral("C-1"), today.addDays(-20), 2362, kCash);
+    AddSaleBill(2, QStringLiteral("S-2"), today.addDays(-10), 500);
+    AddPurchaseBill(1, QStringLiteral("C-12"), today.addDays(-15), 3255, kCash);
+    AddPurchaseBill(2, QStringLiteral("P-2"), today.addDays(-5), 900);
+    Db().Execute(QStringLiteral("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
+                                "BookCode, InvoiceAmt) VALUES (1, 'GPR', ?, 'G-3', ?, 3, 75)"),
+                 {today.addDays(-4), kCash});
+
+    struct Case
+    {
+        const char* book;
+        std::vector<std::pair<const char*, const char*>> picks; // button, name
+        QStringList offered;
+    };
+    const std::vector<Case> cases = {
+        {"SlipBook", {{"cmdGetRecName", "CASH"}, {"cmdGetPaidName", "STATE"}}, {}},
+        {"ChequeBook", {{"cmdGetRecName", "STATE"}, {"cmdGetPaidName", "CASH"}}, {}},
+        {"CashReceipts", {{"cmdGetRecName", "RAMA"}}, {"S-2"}},
+        {"CashPayments", {{"cmdGetPaidName", "RAMA"}}, {"P-2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.book);
+        frmCashBankEntry& form = Open(c.book);
+        for (const auto& [button, name] : c.picks)
+            Pick(form, QString::fromLatin1(button), QString::fromLatin1(name));
+        form.txtAmount->setText(QStringLiteral("100"));
+        const qsizetype shown = boxes->Prompts().size();
+        Click(form, QStringLiteral("cmdInvoiceWise"));
+        QStringList offered;
+        for (int row = 1; row < form.MSHFlexGrid1->Rows(); ++row)
+            if (!form.MSHFlexGrid1->TextMatrix(row, 3).isEmpty())
+                offered << form.MSHFlexGrid1->TextMatrix(row, 3);
+        EXPECT_EQ(offered, c.offered);
+        if (c.offered.isEmpty())
+            EXPECT_EQ(boxes->Prompts().mid(shown),
+                      QStringList{"OutStanding Invoices do Not Exist..."});
+        form.UnloadWithoutAsking();
+    }
+}
+
 // Delete on the balance column takes a bill off the list without a question; elsewhere it does
 // nothing; the last bill leaves an empty list with its titles.
 TEST_F(CashBankForm, DeleteOnTheBalanceColumnRemovesABill)
