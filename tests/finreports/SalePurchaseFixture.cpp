@@ -43,10 +43,11 @@ void SalePurchaseFixture::SetUp()
     SelectedCount2 = 0;
     dialogs = std::make_unique<DialogScript>();
     Exec(QStringLiteral(
-        "insert into tbl_AccountMaster (Code, Name, GrpCode, LSTNo) values "
-        "(4, 'SALES (EXPORT)', 'SALE', ''), (10, 'ALPHA TRADERS', '6500', 'TIN-A'), "
-        "(11, 'BETA FABRICS', '6500', 'TIN-B'), (12, 'GAMMA & CO', '6500', 'TIN-G'), "
-        "(21, 'AB', '6000', ''), (22, 'ABC', '6000', ''), (30, 'DUTIES AND TAXES', '2100', '')"));
+        "insert into tbl_AccountMaster (Code, Name, GrpCode, LSTNo, SalePurchaseTaxCode) values "
+        "(4, 'SALES (EXPORT)', 'SALE', '', 0), (10, 'ALPHA TRADERS', '6500', 'TIN-A', 1), "
+        "(11, 'BETA FABRICS', '6500', 'TIN-B', 1), (12, 'GAMMA & CO', '6500', 'TIN-G', 2), "
+        "(21, 'AB', '6000', '', 0), (22, 'ABC', '6000', '', 0), "
+        "(30, 'DUTIES AND TAXES', '2100', '', 0)"));
     Exec(QStringLiteral("insert into tbl_SalePurchaseTaxMaster (Code, Name) values (2, 'CST')"));
     Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN'), "
                         "(2, 'GREY')"));

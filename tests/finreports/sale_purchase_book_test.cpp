@@ -192,8 +192,8 @@ TEST_F(SalePurchaseBook, TheNamedProfilePrintsItsOwnSaleBookFile)
     ProfileType.clear();
     ASSERT_NE(form.CrystalReport1().LastReport(), nullptr)
         << boxes->Prompts().join('|').toStdString();
-    EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith(
-        "/accsalepurchasebookprofile.rpt"));
+    EXPECT_TRUE(
+        form.CrystalReport1().LastReport()->fileName.endsWith("/accsalepurchasebookprofile.rpt"));
 }
 
 TEST_F(SalePurchaseBook, PickedBooksAndPartiesSelectExactlyThePickedSet)

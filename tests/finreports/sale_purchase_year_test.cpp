@@ -9,17 +9,20 @@
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
 #include "finreports/salepurchase/BillSummaryReport.h"
+#include "finreports/salepurchase/VATReturnReport.h"
 #include "finreports/salepurchase/frmPurchaseSummaryReport.h"
 #include "finreports/salepurchase/frmSalePurchaseBookReport.h"
 #include "finreports/salepurchase/frmSalePurchaseMonthlyReports.h"
 #include "finreports/salepurchase/frmSalePurchaseTaxReport.h"
 #include "finreports/salepurchase/frmSaleSummaryReport.h"
+#include "finreports/salepurchase/frmVATForm201B.h"
+#include "finreports/salepurchase/frmVATform201A.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
-#include "shell/forms/RecordQueries.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QFile>
@@ -247,7 +250,9 @@ TEST_F(SalePurchaseYear, EachBookTotalsAsItsLedgerAndItsBills)
           Book{"ReturnSaleBookReport", "RSL", false, {{2, "SALES"}, {4, "SALES (EXPORT)"}}},
           Book{"PurchaseBookReport", "PUR", false, {{3, "PURCHASE"}}},
           Book{"ReturnPurchaseBookReport", "RPR", true, {{3, "PURCHASE"}}},
-          Book{"GeneralPurchaseBookReport", "GPR", false,
+          Book{"GeneralPurchaseBookReport",
+               "GPR",
+               false,
                {{40, "OFFICE EXPENSES"}, {3, "PURCHASE"}}}}) {
         SCOPED_TRACE(b.key);
         const QString type = QString::fromLatin1(b.type);
@@ -257,7 +262,8 @@ TEST_F(SalePurchaseYear, EachBookTotalsAsItsLedgerAndItsBills)
         if (type == "SAL" || type == "RSL")
             boxes->Answer(vbNo); // "Purchase Rate Required?"
         Click(form, QStringLiteral("cmdReport"));
-        const QStringList totals = LinesOf(form.CrystalReport1(), int(ReportLineKind::ReportTotals));
+        const QStringList totals =
+            LinesOf(form.CrystalReport1(), int(ReportLineKind::ReportTotals));
         ASSERT_EQ(totals.size(), 1) << boxes->Prompts().join(u'|').toStdString();
         const QString expected = Ledger(type, b.credited) + u'|' + Billed(type);
         EXPECT_EQ(Amounts(totals[0]), expected);
@@ -267,8 +273,7 @@ TEST_F(SalePurchaseYear, EachBookTotalsAsItsLedgerAndItsBills)
         for (const auto& [code, name] : b.books)
             books << BookLedger(type, code, b.credited) + u'|' + BookBilled(type, code);
         QStringList footers;
-        for (const QString& line :
-             LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter)))
+        for (const QString& line : LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter)))
             footers << Amounts(line);
         EXPECT_EQ(footers, books);
 
@@ -298,8 +303,9 @@ TEST_F(SalePurchaseYear, ABillPrintsItsStoredAmountAndWhatItsBookReceived)
     for (const char* bill : {"Y1", "Y2", "Y3", "C1"}) {
         SCOPED_TRACE(bill);
         const auto sale =
-            FirstRow(Db(), QStringLiteral("select SrNo, InvoiceAmt, InvoiceAmt - VATAmt - "
-                                          "VATADDAmt as Book from tbl_SalMan where BVno = ?"),
+            FirstRow(Db(),
+                     QStringLiteral("select SrNo, InvoiceAmt, InvoiceAmt - VATAmt - "
+                                    "VATADDAmt as Book from tbl_SalMan where BVno = ?"),
                      {QString::fromLatin1(bill)});
         ASSERT_TRUE(sale);
         EXPECT_EQ(Value(QStringLiteral("select printf('%.2f|%.2f', SaleAmt, PartyAmt) from "
@@ -343,7 +349,8 @@ TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
     frmPurchaseSummaryReport& purchases = frmPurchaseSummaryReport::Get();
     purchases.Show();
     Click(purchases, QStringLiteral("cmdReport"));
-    totals = LinesOf(purchases.Summary->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    totals =
+        LinesOf(purchases.Summary->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
     ASSERT_EQ(totals.size(), 1);
     EXPECT_EQ(totals[0].section(u'|', -1), Billed("PUR"));
 
@@ -353,8 +360,7 @@ TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
     monthly.Show();
     Click(monthly, QStringLiteral("cmdReport"));
     QMap<QString, double> byBook;
-    for (const QString& line :
-         LinesOf(monthly.CrystalReport1(), int(ReportLineKind::GroupFooter)))
+    for (const QString& line : LinesOf(monthly.CrystalReport1(), int(ReportLineKind::GroupFooter)))
         if (!line.startsWith("Month Totals"))
             byBook[line.section(u'|', 0, 0).trimmed()] += line.section(u'|', -1).toDouble();
     EXPECT_EQ(FormatNumber(byBook.value("SALES"), 2), BookBilled("SAL", 2));
@@ -365,6 +371,64 @@ TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
                                                 "Type in ('PUR', 'GPR') and BookCode = 3"))
                                .toDouble(),
                            2));
+}
+
+// The tax registers print the bills' stored taxes and amounts: the VAT return's totals are the
+// ledger of the tax accounts and the bills; the tax summaries total the bills of each kind.
+TEST_F(SalePurchaseYear, TaxRegistersTotalTheTaxAccountsAndTheBills)
+{
+    const auto taxLedger = [this](const char* types, const char* side) {
+        return FormatNumber(
+            Value(QStringLiteral("select sum(%1) from tbl_TrnMan where Type in (%2) and AccCode "
+                                 "in (30, 31, 32, 34)")
+                      .arg(QString::fromLatin1(side), QString::fromLatin1(types)))
+                .toDouble(),
+            2);
+    };
+    const auto taxTotal = [](const QString& line, int from, int count) {
+        double sum = 0;
+        for (int i = 0; i < count; ++i)
+            sum += line.section(u'|', from + i, from + i).toDouble();
+        return FormatNumber(sum, 2);
+    };
+
+    frmVATform201A& sales = frmVATform201A::Get();
+    sales.Show();
+    Click(sales, QStringLiteral("cmdReport"));
+    QStringList totals =
+        LinesOf(sales.Return->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    ASSERT_EQ(totals.size(), 1);
+    // "Totals : |taxable|VAT|additional VAT|CST|amount"
+    EXPECT_EQ(taxTotal(totals[0], 2, 3), taxLedger("'SAL'", "Camt - Damt"))
+        << totals[0].toStdString();
+    EXPECT_EQ(totals[0].section(u'|', -1), Billed("SAL"));
+
+    frmVATForm201B& purchases = frmVATForm201B::Get();
+    purchases.Show();
+    Click(purchases, QStringLiteral("cmdReport"));
+    totals = LinesOf(purchases.Return->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    ASSERT_EQ(totals.size(), 1);
+    // "Totals : |taxable|VAT|additional VAT|TDS|amount"
+    EXPECT_EQ(taxTotal(totals[0], 2, 2), taxLedger("'PUR', 'GPR'", "Damt"))
+        << totals[0].toStdString();
+    EXPECT_EQ(totals[0].section(u'|', -1),
+              FormatNumber(Billed("PUR").toDouble() + Billed("GPR").toDouble(), 2));
+
+    for (const char* key : {"SaleTaxReport", "PurchaseTaxReport"}) {
+        SCOPED_TRACE(key);
+        ReportKey = QString::fromLatin1(key);
+        if (frmSalePurchaseTaxReport::IsLoaded())
+            frmSalePurchaseTaxReport::Get().Unload();
+        frmSalePurchaseTaxReport& form = frmSalePurchaseTaxReport::Get();
+        form.Show();
+        Click(form, QStringLiteral("cmdReport"));
+        totals = LinesOf(form.CrystalReport1(), int(ReportLineKind::ReportTotals));
+        ASSERT_EQ(totals.size(), 1);
+        EXPECT_EQ(totals[0].section(u'|', -1),
+                  ReportKey == "SaleTaxReport"
+                      ? Billed("SAL")
+                      : FormatNumber(Billed("PUR").toDouble() + Billed("GPR").toDouble(), 2));
+    }
 }
 
 } // namespace

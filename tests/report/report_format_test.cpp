@@ -34,13 +34,13 @@ TEST(ReportFormat, ABalanceFormatPrintsTheSizeAndTheSide)
         const char* format;
         const char* shown;
     };
-    for (const Case& c : {Case{9382.0, "#0.00 Dr/Cr", "9382.00 Dr"},
-                          Case{-9382.0, "#0.00 Dr/Cr", "9382.00 Cr"},
-                          Case{-2.675, "#0.00 Dr/Cr", "2.68 Cr"}, Case{0.0, "#0.00 Dr/Cr", "0.00 Dr"},
-                          // A credit that rounds to nothing is no credit.
-                          Case{-0.004, "#0.00 Dr/Cr", "0.00 Dr"},
-                          Case{-12.5, "#0 Db/Cr", "13 Cr"}, Case{"-50000", "#0.00 Dr/Cr", "50000.00 Cr"},
-                          Case{"ABC", "#0.00 Dr/Cr", "ABC"}, Case{QVariant(), "#0.00 Dr/Cr", ""}}) {
+    for (const Case& c :
+         {Case{9382.0, "#0.00 Dr/Cr", "9382.00 Dr"}, Case{-9382.0, "#0.00 Dr/Cr", "9382.00 Cr"},
+          Case{-2.675, "#0.00 Dr/Cr", "2.68 Cr"}, Case{0.0, "#0.00 Dr/Cr", "0.00 Dr"},
+          // A credit that rounds to nothing is no credit.
+          Case{-0.004, "#0.00 Dr/Cr", "0.00 Dr"}, Case{-12.5, "#0 Db/Cr", "13 Cr"},
+          Case{"-50000", "#0.00 Dr/Cr", "50000.00 Cr"}, Case{"ABC", "#0.00 Dr/Cr", "ABC"},
+          Case{QVariant(), "#0.00 Dr/Cr", ""}}) {
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(FormatReportValue(c.value, QString::fromLatin1(c.format)).toStdString(),
                   std::string(c.shown));

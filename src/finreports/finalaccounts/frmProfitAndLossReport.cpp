@@ -305,9 +305,9 @@ void frmProfitAndLossReport::SetFormulas(ReportForm& report)
     // The sales stand on the credit side (a negative balance); the percentage takes the sign of
     // the gross profit, so that a gross loss prints below zero.
     report.Formula(4, QStringLiteral("GPPercentage"),
-                   sales == 0 ? QStringLiteral("0.00")
-                              : FormatNumber(gp / std::fabs(sales) * 100.0, 2) +
-                                    QStringLiteral(" % "));
+                   sales == 0
+                       ? QStringLiteral("0.00")
+                       : FormatNumber(gp / std::fabs(sales) * 100.0, 2) + QStringLiteral(" % "));
     // The run's shares: the statement's stored query selects them by this parameter.
     report.Formula(5, QStringLiteral("RunId"), m_runId);
 }

@@ -1046,8 +1046,8 @@ private:
     {
         for (size_t i = 0; i < m_running.size(); ++i) {
             const RunningColumn& r = m_running[i];
-            if (m_state.firstRecord ||
-                (r.resetPerGroup && groupChanged && (r.resetLevel < 0 || changedLevel <= r.resetLevel)))
+            if (m_state.firstRecord || (r.resetPerGroup && groupChanged &&
+                                        (r.resetLevel < 0 || changedLevel <= r.resetLevel)))
                 m_state.running[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
         }
         m_state.firstRecord = false;
