@@ -41,9 +41,13 @@ QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
     // purchase credit the book, a purchase, a general purchase and a return sale debit it.
     const QString bookSide = choice.Kind->BookCredited ? QStringLiteral("l.Camt - l.Damt")
                                                        : QStringLiteral("l.Damt - l.Camt");
+    // One pass over the ledger rows of the kind and the period (a bill's rows carry its date),
+    // summed per bill and account, rather than a look-up for every bill line.
     const QString posted =
-        QStringLiteral("(SELECT coalesce(sum(%1), 0) FROM tbl_TrnMan l WHERE l.Type = m.Type "
-                       "AND l.SrNo = m.SrNo AND l.AccCode = m.BookCode) AS BookAmt")
+        QStringLiteral("LEFT JOIN (SELECT l.SrNo AS SrNo, l.AccCode AS AccCode, sum(%1) AS Amt "
+                       "FROM tbl_TrnMan l WHERE l.Type = ? AND l.Date >= ? AND l.Date <= ? "
+                       "GROUP BY l.SrNo, l.AccCode) posted "
+                       "ON posted.SrNo = m.SrNo AND posted.AccCode = m.BookCode ")
             .arg(bookSide);
     QString sql =
         QStringLiteral(
@@ -53,8 +57,9 @@ QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
             "ItemGroupName, tbl_ItemMaster.Name AS ItmName, %2, t.Pieces AS Pieces, "
             "t.Quantity AS Qty, t.Rate AS Rate, t.Amount AS ItemAmount, "
             "tbl_AccountMaster_1.Code AS "
-            "BookCode, tbl_AccountMaster_1.Name AS BookName, m.InvoiceAmt AS InvoiceAmt, %3 "
-            "FROM %4 m "
+            "BookCode, tbl_AccountMaster_1.Name AS BookName, m.InvoiceAmt AS InvoiceAmt, "
+            "coalesce(posted.Amt, 0) AS BookAmt "
+            "FROM %4 m %3"
             "INNER JOIN %5 t ON t.SrNo = m.SrNo AND t.Type = m.Type "
             "INNER JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = m.AccCode "
             "INNER JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = t.ItemCode "
@@ -64,7 +69,8 @@ QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
             "tbl_ItemMaster.ItemGroupCode "
             "WHERE m.Type = ? AND m.Date >= ? AND m.Date <= ?")
             .arg(EffectiveBillNo(QStringLiteral("m")), lineDetails, posted, man, trn);
-    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
+    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To
+           << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
     if (!choice.DefaultBookName.isEmpty()) {
         sql += QStringLiteral(" AND tbl_AccountMaster_1.Name = ?");
         params << choice.DefaultBookName;
@@ -184,8 +190,11 @@ struct Totals
     {
         Pieces += pieces;
         Qty += qty;
-        SaleAmt += Money::FromDouble(saleAmt);
-        PartyAmt += Money::FromDouble(partyAmt);
+        // Only a bill's first line carries its amounts.
+        if (saleAmt != 0)
+            SaleAmt += Money::FromDouble(saleAmt);
+        if (partyAmt != 0)
+            PartyAmt += Money::FromDouble(partyAmt);
     }
 };
 
@@ -327,12 +336,17 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
             print.EndLine();
         }
         book.Add(row.Pieces, row.Qty, row.SaleAmt, row.PartyAmt);
-        grand.Add(row.Pieces, row.Qty, row.SaleAmt, row.PartyAmt);
+        grand.Pieces += row.Pieces;
+        grand.Qty += row.Qty;
         first = false;
         previousBook = bookName;
         more = read.Step();
-        if (!more || read.Value(3).toString() != previousBook)
+        if (!more || read.Value(3).toString() != previousBook) {
             TotalsBlock(print, QStringLiteral("Sub Totals : "), book);
+            // The grand amounts are the sum of the books' (exact money either way).
+            grand.SaleAmt += book.SaleAmt;
+            grand.PartyAmt += book.PartyAmt;
+        }
     }
     TotalsBlock(print, QStringLiteral("Grand Totals : "), grand);
     return true;
