@@ -53,7 +53,6 @@ public:
         choice.From = QDate(2011, 4, 1);
         choice.To = QDate(2012, 3, 31);
         choice.AllBooks = true;
-        choice.CompanyType = QStringLiteral("ACCOUNT");
     }
 
     QString file;

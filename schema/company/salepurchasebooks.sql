@@ -69,7 +69,8 @@ CREATE TABLE tbl_TempSalePurchaseTaxMonthly (
 
 -- One row per sale or return sale bill. EffectiveBillNo is the bill number padded on the left with
 -- zeros to 50 characters, so that bill numbers sort as numbers. A bill to the cash account (code 1)
--- is a retail bill, any other a tax invoice. AgentName is null for a bill without an agent.
+-- is a retail bill, any other a tax invoice. AgentName is null for a bill without an agent. A bill
+-- that keeps no tax form of its own (the ordinary purchase form stores none) is under its party's.
 CREATE VIEW qry_SaleSummaryReport AS
 SELECT m.SrNo AS SrNo, m.Type AS Type, m.Date AS Date, m.BVno AS BillNo,
        substr('00000000000000000000000000000000000000000000000000', 1,
@@ -80,7 +81,9 @@ SELECT m.SrNo AS SrNo, m.Type AS Type, m.Date AS Date, m.BVno AS BillNo,
        m.BasicAmt AS BasicAmt, m.DisAmt AS DisAmt, m.VATPer AS VATPer, m.VATAmt AS VATAmt,
        m.VATADDPer AS VATADDPer, m.VATADDAmt AS VATADDAmt, m.STPer AS STPer, m.STAmt AS STAmt,
        m.ExcAmt AS ExcAmt, m.FreightAmt AS FreightAmt, m.AddLess AS AddLess,
-       m.InvoiceAmt AS InvoiceAmt, m.SalePurchaseTaxTypeCode AS SalePurchaseTaxTypeCode,
+       m.InvoiceAmt AS InvoiceAmt,
+       coalesce(nullif(m.SalePurchaseTaxTypeCode, 0), party.SalePurchaseTaxCode)
+           AS SalePurchaseTaxTypeCode,
        (SELECT coalesce(sum(t.Quantity), 0) FROM tbl_SalTrn t
         WHERE t.Type = m.Type AND t.SrNo = m.SrNo) AS EntryTotQuantity,
        (SELECT coalesce(sum(t.Pieces), 0) FROM tbl_SalTrn t
@@ -163,7 +166,9 @@ SELECT m.SrNo AS SrNo, m.Type AS Type, m.Date AS Date, m.BVno AS BillNo,
        m.BasicAmt AS BasicAmt, m.DisAmt AS DisAmt, m.VATPer AS VATPer, m.VATAmt AS VATAmt,
        m.VATADDPer AS VATADDPer, m.VATADDAmt AS VATADDAmt, m.TDSAmt AS TDSAmt,
        m.STAmt AS STAmt, m.ExcAmt AS ExcAmt, m.FreightAmt AS FreightAmt, m.AddLess AS AddLess,
-       m.InvoiceAmt AS InvoiceAmt, m.SalePurchaseTaxTypeCode AS SalePurchaseTaxTypeCode,
+       m.InvoiceAmt AS InvoiceAmt,
+       coalesce(nullif(m.SalePurchaseTaxTypeCode, 0), party.SalePurchaseTaxCode)
+           AS SalePurchaseTaxTypeCode,
        (SELECT coalesce(sum(t.Quantity), 0) FROM tbl_PurTrn t
         WHERE t.Type = m.Type AND t.SrNo = m.SrNo) AS EntryTotQuantity,
        (SELECT coalesce(sum(t.Pieces), 0) FROM tbl_PurTrn t

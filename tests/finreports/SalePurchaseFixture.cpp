@@ -29,6 +29,8 @@
 //   GPR 1 "G-1" 21-04-10 GAMMA & CO, CST form: GREY 44  5 @ 40 = 200, invoice 200
 //   RPR 1 "R-1" 22-04-10 BETA FABRICS, VAT form: POLY 75  10 @ 10 = 100; VAT 4, invoice 104
 //   PUR 2 "P-8" 03-05-10 ALPHA TRADERS, VAT form: GREY 44  30 @ 10 = 300; VAT 12, invoice 312
+// Each bill is posted as the bill forms post it: the party for the invoice amount, the book for
+// the invoice amount less the taxes (a purchase's TDS back in), the taxes to DUTIES AND TAXES.
 void SalePurchaseFixture::SetUp()
 {
     ReportFormFixture::SetUp();
@@ -41,10 +43,11 @@ void SalePurchaseFixture::SetUp()
     SelectedCount2 = 0;
     dialogs = std::make_unique<DialogScript>();
     Exec(QStringLiteral(
-        "insert into tbl_AccountMaster (Code, Name, GrpCode, LSTNo) values "
-        "(4, 'SALES (EXPORT)', 'SALE', ''), (10, 'ALPHA TRADERS', '6500', 'TIN-A'), "
-        "(11, 'BETA FABRICS', '6500', 'TIN-B'), (12, 'GAMMA & CO', '6500', 'TIN-G'), "
-        "(21, 'AB', '6000', ''), (22, 'ABC', '6000', '')"));
+        "insert into tbl_AccountMaster (Code, Name, GrpCode, LSTNo, SalePurchaseTaxCode) values "
+        "(4, 'SALES (EXPORT)', 'SALE', '', 0), (10, 'ALPHA TRADERS', '6500', 'TIN-A', 1), "
+        "(11, 'BETA FABRICS', '6500', 'TIN-B', 1), (12, 'GAMMA & CO', '6500', 'TIN-G', 2), "
+        "(21, 'AB', '6000', '', 0), (22, 'ABC', '6000', '', 0), "
+        "(30, 'DUTIES AND TAXES', '2100', '', 0)"));
     Exec(QStringLiteral("insert into tbl_SalePurchaseTaxMaster (Code, Name) values (2, 'CST')"));
     Exec(QStringLiteral("insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN'), "
                         "(2, 'GREY')"));
@@ -77,6 +80,25 @@ void SalePurchaseFixture::SetUp()
         "CartonNo) values (1, 'PUR', 1, 1, 100, 8, 800, 'L1', 'C1'), "
         "(1, 'PUR', 2, 2, 10, 20, 200, NULL, NULL), (1, 'GPR', 1, 3, 5, 40, 200, NULL, NULL), "
         "(1, 'RPR', 1, 1, 10, 10, 100, NULL, NULL), (2, 'PUR', 1, 3, 30, 10, 300, NULL, NULL)"));
+    Exec(QStringLiteral(
+        "insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+        "(1, 'SAL', '2010-04-05', 10, 2, 2100, 0), (1, 'SAL', '2010-04-05', 2, 10, 0, 2000), "
+        "(1, 'SAL', '2010-04-05', 30, 10, 0, 100), "
+        "(2, 'SAL', '2010-04-05', 11, 2, 1020, 0), (2, 'SAL', '2010-04-05', 2, 11, 0, 1000), "
+        "(2, 'SAL', '2010-04-05', 30, 11, 0, 20), "
+        "(3, 'SAL', '2010-05-10', 1, 4, 520, 0), (3, 'SAL', '2010-05-10', 4, 1, 0, 500), "
+        "(3, 'SAL', '2010-05-10', 30, 1, 0, 20), "
+        "(4, 'SAL', '2010-05-20', 12, 2, 281, 0), (4, 'SAL', '2010-05-20', 2, 12, 0, 270), "
+        "(4, 'SAL', '2010-05-20', 30, 12, 0, 11), "
+        "(1, 'RSL', '2010-05-15', 10, 2, 0, 104), (1, 'RSL', '2010-05-15', 2, 10, 100, 0), "
+        "(1, 'RSL', '2010-05-15', 30, 10, 4, 0), "
+        "(1, 'PUR', '2010-04-20', 11, 3, 0, 1030), (1, 'PUR', '2010-04-20', 3, 11, 1000, 0), "
+        "(1, 'PUR', '2010-04-20', 30, 11, 40, 10), "
+        "(1, 'GPR', '2010-04-21', 12, 3, 0, 200), (1, 'GPR', '2010-04-21', 3, 12, 200, 0), "
+        "(1, 'RPR', '2010-04-22', 11, 3, 104, 0), (1, 'RPR', '2010-04-22', 3, 11, 0, 100), "
+        "(1, 'RPR', '2010-04-22', 30, 11, 0, 4), "
+        "(2, 'PUR', '2010-05-03', 10, 3, 0, 312), (2, 'PUR', '2010-05-03', 3, 10, 300, 0), "
+        "(2, 'PUR', '2010-05-03', 30, 10, 12, 0)"));
 }
 
 void SalePurchaseFixture::TearDown()

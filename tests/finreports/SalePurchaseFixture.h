@@ -1,8 +1,9 @@
 // A small trading company over April and May 2010 for the sale and purchase reports: two sale
-// books, three parties and a cash sale, agents "AB" and "ABC", tax forms VAT and CST, sale and
-// return sale bills with VAT, additional VAT, sales tax and a discount; purchase, general purchase
-// and return purchase bills with VAT and TDS. The figures the tests
-// expect are worked out by hand in the comments of SalePurchaseFixture.cpp.
+// books, three parties (each with its tax form) and a cash sale, agents "AB" and "ABC", tax forms
+// VAT and CST, sale and return sale bills with VAT, additional VAT, sales tax and a discount;
+// purchase, general purchase and return purchase bills with VAT and TDS, each bill posted to the
+// ledger. The figures the tests expect are worked out by hand in the comments of
+// SalePurchaseFixture.cpp.
 #pragma once
 
 #include "ReportFormFixture.h"

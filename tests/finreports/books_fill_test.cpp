@@ -132,7 +132,7 @@ TEST_F(BooksFill, DetailsAndWeekdaysFollowTheOptions)
         const char* journalRefName;
     };
     const Case cases[] = {
-        {true, true, "SURAT YARN|, Tuesday||PAID ON ACCOUNT|1|004512",
+        {true, true, "SURAT YARN|Tuesday||PAID ON ACCOUNT|1|004512",
          "JOURNAL ENTRY:RENT PAID BY PARTNER"},
         {false, false, "SURAT YARN|||||", ""},
     };

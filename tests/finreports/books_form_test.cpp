@@ -237,6 +237,44 @@ TEST_F(BooksForm, TheCashBookPrintsItsLinesAndBalances)
               1);
 }
 
+// The balance brought forward and the closing balance print with their side, a debit and an
+// overdrawn (credit) cash account alike; a day prints as its name alone.
+TEST_F(BooksForm, TheCashBookPrintsTheSideOfItsBalancesAndTheDayByName)
+{
+    struct Case
+    {
+        double opening;
+        const char* broughtForward;
+        const char* closing;
+    };
+    // Lines of the period: 1000 received, 500 and 1500 paid.
+    for (const Case& c : {Case{5000, "Balance Brought Forward : 5000.00 Dr", "4000.00 Dr"},
+                          Case{-500, "Balance Brought Forward : 500.00 Cr", "1500.00 Cr"}}) {
+        SCOPED_TRACE(c.broughtForward);
+        Exec(QStringLiteral("update tbl_AccountMaster set OpBal = ? where Code = 1"), {c.opening});
+        frmDataEntryReports& form = Open("CashEntry");
+        Click(form, QStringLiteral("optNewPageYes")); // a page a date, with the days
+        ASSERT_TRUE(form.optWeekYes->isChecked());
+        const LaidOutReport* report = Run(form);
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+        QStringList lines;
+        for (int page = 0; page < int(report->pages.size()); ++page)
+            lines << report->PageText(page);
+        const QString text = lines.join(u'\n');
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.broughtForward))) << text.toStdString();
+        const QStringList closing = lines.filter(QStringLiteral("Closing Balance"));
+        ASSERT_EQ(closing.size(), 1);
+        EXPECT_TRUE(closing[0].contains(QString::fromLatin1(c.closing)))
+            << closing[0].toStdString();
+        EXPECT_FALSE(closing[0].contains(QStringLiteral("Cr -")));
+        // 01-06-24 is a Saturday.
+        const QStringList day = lines.filter(QStringLiteral("01-06-24"));
+        ASSERT_FALSE(day.isEmpty());
+        EXPECT_TRUE(day[0].contains(QStringLiteral("|Saturday|"))) << day[0].toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(", Saturday")));
+    }
+}
+
 TEST_F(BooksForm, TheJournalPrintsOnlyItsPeriod)
 {
     Post("JOU", 2, D(2025, 2, 14), {{2, -1, 50, 0}, {101, -1, 0, 50}}, QStringLiteral("DISCOUNT"));

@@ -197,6 +197,19 @@ TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
     EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
 }
 
+// A gross loss prints its percentage of the sales below zero, as the gross profit itself.
+TEST_F(FinalAccounts, AGrossLossPrintsANegativePercentageOfTheSales)
+{
+    Voucher("PUR", 2, "2011-02-01", 3, 102, 40000); // 22000 gross profit becomes an 18000 loss
+    auto& form = ProfitAndLoss();
+    Share(form, "RAMESH CAPITAL", "100");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const QString line = LineWith(*report, "Gross Profit : -18000.00");
+    // 18000 of the sales of 62000.
+    EXPECT_TRUE(line.contains("Gross Profit On Sales : -29.03 %")) << line.toStdString();
+}
+
 TEST_F(FinalAccounts, BalanceSheetLayoutsBalance)
 {
     Exec("insert into tbl_AccountMaster (Code, Name, GrpCode) values (130, 'IDLE DEBTOR', '6500')");

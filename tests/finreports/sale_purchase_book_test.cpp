@@ -155,12 +155,13 @@ TEST_F(SalePurchaseBook, DefaultBookFillsOneRowPerLineWithTheBillOnItsFirstLine)
     frmSalePurchaseBookReport& form = Open("SaleBookReport");
     boxes->Answer(vbNo); // "Purchase Rate Required?"
     Click(form, QStringLiteral("cmdReport"));
-    // Bill "9" before "10" on one day; a bill's lines by item name; the party amount adds VAT
-    // and additional VAT (5%), sales tax (2%), and on bill "12" the VAT on the discounted 270.
+    // Bill "9" before "10" on one day; a bill's lines by item name; the book amount is what the
+    // bill credited to SALES, the party amount the bill's own amount (on bill "12" the VAT on the
+    // discounted 270, rounded to whole rupees).
     EXPECT_EQ(WorkTable(), (QStringList{"1|9|SALES|ALPHA TRADERS|GREY 44|50|2000|2100",
                                         "|9|SALES|ALPHA TRADERS|POLY 75|100||",
                                         "2|10|SALES|BETA FABRICS|COTTON 40|40|1000|1020",
-                                        "4|12|SALES|GAMMA & CO|POLY 75|20|270|280.8"}));
+                                        "4|12|SALES|GAMMA & CO|POLY 75|20|270|281"}));
     EXPECT_EQ(Flag(), "NO");
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown()[0].prompt, "Purchase Rate Required?");
@@ -171,10 +172,10 @@ TEST_F(SalePurchaseBook, DefaultBookFillsOneRowPerLineWithTheBillOnItsFirstLine)
 
     const QStringList footers = LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter));
     ASSERT_EQ(footers.size(), 1);
-    EXPECT_EQ(footers[0], "Sub Totals : |3.00|210.000|3270.00|3400.80");
+    EXPECT_EQ(footers[0], "Sub Totals : |3.00|210.000|3270.00|3401.00");
     const QStringList totals = LinesOf(form.CrystalReport1(), int(ReportLineKind::ReportTotals));
     ASSERT_EQ(totals.size(), 1) << totals.join("\n").toStdString();
-    EXPECT_EQ(totals[0], "Grand Totals : |3.00|210.000|3270.00|3400.80");
+    EXPECT_EQ(totals[0], "Grand Totals : |3.00|210.000|3270.00|3401.00");
     const QStringList page = ReportLines(form.CrystalReport1());
     EXPECT_TRUE(page.contains("SHREE TEXTILES"));
     EXPECT_TRUE(page.contains("Sale Book Reports"));
@@ -191,8 +192,8 @@ TEST_F(SalePurchaseBook, TheNamedProfilePrintsItsOwnSaleBookFile)
     ProfileType.clear();
     ASSERT_NE(form.CrystalReport1().LastReport(), nullptr)
         << boxes->Prompts().join('|').toStdString();
-    EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith(
-        "/accsalepurchasebookprofile.rpt"));
+    EXPECT_TRUE(
+        form.CrystalReport1().LastReport()->fileName.endsWith("/accsalepurchasebookprofile.rpt"));
 }
 
 TEST_F(SalePurchaseBook, PickedBooksAndPartiesSelectExactlyThePickedSet)
@@ -221,7 +222,7 @@ TEST_F(SalePurchaseBook, PickedBooksAndPartiesSelectExactlyThePickedSet)
     Click(form, QStringLiteral("cmdSelectiveParties"));
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(WorkTable(), (QStringList{"2|10|SALES|BETA'S|COTTON 40|40|1000|1020",
-                                        "4|12|SALES|GAMMA & CO|POLY 75|20|270|280.8"}));
+                                        "4|12|SALES|GAMMA & CO|POLY 75|20|270|281"}));
 }
 
 TEST_F(SalePurchaseBook, PurchaseBooksReadThePurchaseBillsWithTheirLotsAndCartons)
@@ -229,8 +230,9 @@ TEST_F(SalePurchaseBook, PurchaseBooksReadThePurchaseBillsWithTheirLotsAndCarton
     frmSalePurchaseBookReport& form = Open("PurchaseBookReport");
     Click(form, QStringLiteral("cmdReport")); // purchase books ask nothing
     EXPECT_TRUE(boxes->Shown().empty());
-    // The party amount adds the VAT rate; returns and general purchases are other books.
-    EXPECT_EQ(WorkTable(), (QStringList{"1|P-7|PURCHASE|BETA FABRICS|COTTON 40|10|1000|1040",
+    // The book amount leaves out the VAT and keeps the TDS; returns and general purchases are
+    // other books.
+    EXPECT_EQ(WorkTable(), (QStringList{"1|P-7|PURCHASE|BETA FABRICS|COTTON 40|10|1000|1030",
                                         "|P-7|PURCHASE|BETA FABRICS|POLY 75|100||",
                                         "2|P-8|PURCHASE|ALPHA TRADERS|GREY 44|30|300|312"}));
     EXPECT_EQ(Value(QStringLiteral("select LotNo || '/' || CartonNo from tbl_TempSalePurBook "
@@ -248,13 +250,13 @@ TEST_F(SalePurchaseBook, PurchaseBooksReadThePurchaseBillsWithTheirLotsAndCarton
     EXPECT_EQ(WorkTable(), QStringList{"1|G-1|PURCHASE|GAMMA & CO|GREY 44|5|200|200"});
 }
 
-TEST_F(SalePurchaseBook, WeavingCompanyShowsTheInvoiceAmountAndAsksForTheFormat)
+TEST_F(SalePurchaseBook, WeavingCompanyShowsThePostedAmountsAndAsksForTheFormat)
 {
     CompanyType = QStringLiteral("LOOMSJOBWORK");
     frmSalePurchaseBookReport& form = Open("ReturnSaleBookReport");
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmdReport"));
-    EXPECT_EQ(WorkTable(), QStringList{"1|R1|SALES|ALPHA TRADERS|POLY 75|10|104|104"});
+    EXPECT_EQ(WorkTable(), QStringList{"1|R1|SALES|ALPHA TRADERS|POLY 75|10|100|104"});
     ASSERT_FALSE(boxes->Shown().empty());
     EXPECT_EQ(boxes->Shown()[0].prompt, "New Format?");
     EXPECT_EQ(boxes->Shown()[0].title, "New / Old Format");
@@ -415,41 +417,6 @@ TEST_F(SalePurchaseBook, TextFileBreaksPagesBeforeABillThatWouldNotFit)
     EXPECT_EQ(pages[1].count("ALPHA TRADERS\r\n"), 3);
     EXPECT_TRUE(pages[1].startsWith("\r\n" + QString(QChar(18)) + "\r\n"));
     EXPECT_TRUE(pages[1].contains("Page No. : 00002"));
-}
-
-TEST(SalePurchaseBookAmounts, DiscountOptionsAndWeavingCompanies)
-{
-    struct Case
-    {
-        const char* type;
-        SalePurBookBill bill;
-        double sale;
-        double party;
-    };
-    // Lines' total 1000, excise 10%, tax 5%, discount 10%, add/less 7.
-    const SalePurBookBill base{1000, 10, 5, 10, 7, 1, 1234};
-    auto with = [base](int option) {
-        SalePurBookBill b = base;
-        b.DisOpt = option;
-        return b;
-    };
-    for (const Case& c : {
-             // 1: taxes on 1000 (1155), discount on 1000: 1155 - 100 + 7.
-             Case{"ACCOUNT", with(1), 907, 1062},
-             // 2: taxes on 900 (1039.5), + 7.
-             Case{"ACCOUNT", with(2), 907, 1046.5},
-             // 3: discount on the taxed 1155 (115.5): party 1039.5 + 7, book 1000 - 115.5 + 7.
-             Case{"ACCOUNT", with(3), 891.5, 1046.5},
-             // An option no form stores: no discount.
-             Case{"ACCOUNT", with(0), 1007, 1162},
-             Case{"LOOMS", with(2), 1234, 1234},
-             Case{"ONLYLOOMS", with(1), 1234, 1234},
-         }) {
-        SCOPED_TRACE(std::string(c.type) + " option " + std::to_string(c.bill.DisOpt));
-        const SalePurBookAmounts amounts = BookBillAmounts(QString::fromLatin1(c.type), c.bill);
-        EXPECT_DOUBLE_EQ(amounts.SaleAmt, c.sale);
-        EXPECT_DOUBLE_EQ(amounts.PartyAmt, c.party);
-    }
 }
 
 } // namespace

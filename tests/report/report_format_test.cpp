@@ -24,3 +24,25 @@ TEST(ReportFormat, FixedDecimalsRoundHalvesAwayFromZero)
                   std::string(c.shown));
     }
 }
+
+// A balance with its side: the size, then the debit word for zero and above, the credit word below.
+TEST(ReportFormat, ABalanceFormatPrintsTheSizeAndTheSide)
+{
+    struct Case
+    {
+        QVariant value;
+        const char* format;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{9382.0, "#0.00 Dr/Cr", "9382.00 Dr"}, Case{-9382.0, "#0.00 Dr/Cr", "9382.00 Cr"},
+          Case{-2.675, "#0.00 Dr/Cr", "2.68 Cr"}, Case{0.0, "#0.00 Dr/Cr", "0.00 Dr"},
+          // A credit that rounds to nothing is no credit.
+          Case{-0.004, "#0.00 Dr/Cr", "0.00 Dr"}, Case{-12.5, "#0 Db/Cr", "13 Cr"},
+          Case{"-50000", "#0.00 Dr/Cr", "50000.00 Cr"}, Case{"ABC", "#0.00 Dr/Cr", "ABC"},
+          Case{QVariant(), "#0.00 Dr/Cr", ""}}) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(FormatReportValue(c.value, QString::fromLatin1(c.format)).toStdString(),
+                  std::string(c.shown));
+    }
+}

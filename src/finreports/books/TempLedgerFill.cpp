@@ -83,7 +83,7 @@ INSERT INTO tbl_TempLedger (TempTableRowNo, Date, Day, MainCode, MainName, RefCo
 SELECT :LinesBefore + row_number() OVER (
            ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid),
        l.Date,
-       CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN ', ' || CASE strftime('%w', l.Date)
+       CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN CASE strftime('%w', l.Date)
            WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' WHEN '2' THEN 'Tuesday'
            WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' WHEN '5' THEN 'Friday'
            ELSE 'Saturday' END ELSE '' END,

@@ -18,6 +18,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/ReportControls.h"
@@ -301,11 +302,12 @@ void frmProfitAndLossReport::SetFormulas(ReportForm& report)
             connection,
             QStringLiteral("SELECT CuBal FROM qry_ProfitAndLossReport WHERE GrpCode = 'SALE'"))
             .toDouble();
-    report.Formula(
-        4, QStringLiteral("GPPercentage"),
-        sales == 0 ? QStringLiteral("0.00")
-                   : QString::number(std::fabs(std::round(gp / sales * 10000.0) / 100.0), 'f', 2) +
-                         QStringLiteral(" % "));
+    // The sales stand on the credit side (a negative balance); the percentage takes the sign of
+    // the gross profit, so that a gross loss prints below zero.
+    report.Formula(4, QStringLiteral("GPPercentage"),
+                   sales == 0
+                       ? QStringLiteral("0.00")
+                       : FormatNumber(gp / std::fabs(sales) * 100.0, 2) + QStringLiteral(" % "));
     // The run's shares: the statement's stored query selects them by this parameter.
     report.Formula(5, QStringLiteral("RunId"), m_runId);
 }

@@ -3,20 +3,20 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/system/RegionalFormats.h"
+#include "shell/helpers/Money.h"
 #include "shell/reporting/DosTextPrint.h"
 
 #include <QVariant>
-#include <cmath>
 #include <vector>
 
 namespace {
 
 const SalePurBookKind kKinds[] = {
-    {"SaleBookReport", "SAL", "Sale Book Reports", 2, false},
-    {"ReturnSaleBookReport", "RSL", "Return Sale Book Reports", 2, false},
-    {"PurchaseBookReport", "PUR", "Purchase Book Reports", 3, true},
-    {"ReturnPurchaseBookReport", "RPR", "Return Purchase Book Reports", 3, true},
-    {"GeneralPurchaseBookReport", "GPR", "General Purchase Book Reports", 0, true},
+    {"SaleBookReport", "SAL", "Sale Book Reports", 2, false, true},
+    {"ReturnSaleBookReport", "RSL", "Return Sale Book Reports", 2, false, false},
+    {"PurchaseBookReport", "PUR", "Purchase Book Reports", 3, true, false},
+    {"ReturnPurchaseBookReport", "RPR", "Return Purchase Book Reports", 3, true, true},
+    {"GeneralPurchaseBookReport", "GPR", "General Purchase Book Reports", 0, true, false},
 };
 
 // The bill number padded on the left with zeros to 50 characters, so that numbers sort as
@@ -33,25 +33,33 @@ QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
     const bool purchase = choice.Kind->Purchase;
     const QString man = purchase ? QStringLiteral("tbl_PurMan") : QStringLiteral("tbl_SalMan");
     const QString trn = purchase ? QStringLiteral("tbl_PurTrn") : QStringLiteral("tbl_SalTrn");
-    // Sale lines keep no lot or carton. The tax rate of the party amount is every rate the bill
-    // charges on its lines' total (VAT, additional VAT and, on a sale, sales tax); a sale keeps
-    // no excise rate.
+    // Sale lines keep no lot or carton.
     const QString lineDetails = purchase
                                     ? QStringLiteral("t.LotNo AS LotNo, t.CartonNo AS CartonNo")
                                     : QStringLiteral("NULL AS LotNo, NULL AS CartonNo");
-    const QString rates =
-        purchase ? QStringLiteral("m.ExcPer AS ExcPer, m.VATPer + m.VATADDPer AS STPer")
-                 : QStringLiteral("0 AS ExcPer, m.VATPer + m.VATADDPer + m.STPer AS STPer");
+    // The book amount is what the bill posted to its book in the ledger: a sale and a return
+    // purchase credit the book, a purchase, a general purchase and a return sale debit it.
+    const QString bookSide = choice.Kind->BookCredited ? QStringLiteral("l.Camt - l.Damt")
+                                                       : QStringLiteral("l.Damt - l.Camt");
+    // One pass over the ledger rows of the kind and the period (a bill's rows carry its date),
+    // summed per bill and account, rather than a look-up for every bill line.
+    const QString posted =
+        QStringLiteral("LEFT JOIN (SELECT l.SrNo AS SrNo, l.AccCode AS AccCode, sum(%1) AS Amt "
+                       "FROM tbl_TrnMan l WHERE l.Type = ? AND l.Date >= ? AND l.Date <= ? "
+                       "GROUP BY l.SrNo, l.AccCode) posted "
+                       "ON posted.SrNo = m.SrNo AND posted.AccCode = m.BookCode ")
+            .arg(bookSide);
     QString sql =
         QStringLiteral(
             "SELECT m.SrNo AS SrNo, m.BVno AS Bill, %1 AS EffectiveBillNo, m.Date AS BillDate, "
             "tbl_AccountMaster.Code AS AccCode, tbl_AccountMaster.Name AS AccName, "
             "tbl_ItemGroupMaster.Code AS ItemGroupCode, tbl_ItemGroupMaster.Name AS "
             "ItemGroupName, tbl_ItemMaster.Name AS ItmName, %2, t.Pieces AS Pieces, "
-            "t.Quantity AS Qty, t.Rate AS Rate, t.Amount AS ItemAmount, m.DisPer AS DisPer, "
-            "m.AddLess AS AddLess, m.DiscountOption AS DisOpt, tbl_AccountMaster_1.Code AS "
-            "BookCode, tbl_AccountMaster_1.Name AS BookName, m.InvoiceAmt AS InvoiceAmt, %3 "
-            "FROM %4 m "
+            "t.Quantity AS Qty, t.Rate AS Rate, t.Amount AS ItemAmount, "
+            "tbl_AccountMaster_1.Code AS "
+            "BookCode, tbl_AccountMaster_1.Name AS BookName, m.InvoiceAmt AS InvoiceAmt, "
+            "coalesce(posted.Amt, 0) AS BookAmt "
+            "FROM %4 m %3"
             "INNER JOIN %5 t ON t.SrNo = m.SrNo AND t.Type = m.Type "
             "INNER JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = m.AccCode "
             "INNER JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = t.ItemCode "
@@ -60,8 +68,9 @@ QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
             "INNER JOIN tbl_ItemGroupMaster ON tbl_ItemGroupMaster.Code = "
             "tbl_ItemMaster.ItemGroupCode "
             "WHERE m.Type = ? AND m.Date >= ? AND m.Date <= ?")
-            .arg(EffectiveBillNo(QStringLiteral("m")), lineDetails, rates, man, trn);
-    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
+            .arg(EffectiveBillNo(QStringLiteral("m")), lineDetails, posted, man, trn);
+    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To
+           << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
     if (!choice.DefaultBookName.isEmpty()) {
         sql += QStringLiteral(" AND tbl_AccountMaster_1.Name = ?");
         params << choice.DefaultBookName;
@@ -88,13 +97,8 @@ struct SourceLine
     QVariant SrNo, Bill, EffectiveBillNo, BillDate, AccCode, AccName, ItemGroupCode, ItemGroupName,
         ItmName, LotNo, CartonNo, BookCode, BookName;
     double Pieces = 0, Qty = 0, Rate = 0, ItemAmount = 0;
-    SalePurBookBill Bill_;
+    double InvoiceAmt = 0, BookAmt = 0;
 };
-
-double Round4(double value)
-{
-    return std::round(value * 10000.0) / 10000.0;
-}
 
 } // namespace
 
@@ -104,39 +108,6 @@ const SalePurBookKind* FindSalePurBookKind(const QString& reportKey)
         if (reportKey == QLatin1String(kind.Key))
             return &kind;
     return nullptr;
-}
-
-SalePurBookAmounts BookBillAmounts(const QString& companyType, const SalePurBookBill& bill)
-{
-    if (companyType == QLatin1String("LOOMS") || companyType == QLatin1String("ONLYLOOMS") ||
-        companyType == QLatin1String("LOOMSJOBWORK"))
-        return {bill.InvoiceAmt, bill.InvoiceAmt};
-    const double t = bill.LinesTotal;
-    const double e = bill.ExcPer;
-    const double s = bill.STPer;
-    const double d = bill.DisPer;
-    const double a = bill.AddLess;
-    const auto taxed = [e, s](double base) {
-        const double x = base + base * e / 100.0;
-        return x + x * s / 100.0;
-    };
-    switch (bill.DisOpt) {
-    case 1:
-        return {t - t * d / 100.0 + a, Round4(taxed(t) - t * d / 100.0 + a)};
-    case 2: {
-        const double b = Round4(t - t * d / 100.0);
-        return {t - t * d / 100.0 + a, Round4(taxed(b) + a)};
-    }
-    case 3: {
-        const double y = taxed(t);
-        const double discounted = Round4(y - y * d / 100.0);
-        return {t - y * d / 100.0 + a, Round4(discounted + a)};
-    }
-    default:
-        // A discount option the bill forms never store: the amounts without a discount, rather
-        // than another bill's figures.
-        return {t + a, Round4(taxed(t) + a)};
-    }
 }
 
 int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
@@ -165,14 +136,10 @@ int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
             line.Qty = read.Double(12);
             line.Rate = read.Double(13);
             line.ItemAmount = read.Double(14);
-            line.Bill_.DisPer = read.Double(15);
-            line.Bill_.AddLess = read.Double(16);
-            line.Bill_.DisOpt = int(read.Int64(17));
-            line.BookCode = read.Value(18);
-            line.BookName = read.Value(19);
-            line.Bill_.InvoiceAmt = read.Double(20);
-            line.Bill_.ExcPer = read.Double(21);
-            line.Bill_.STPer = read.Double(22);
+            line.BookCode = read.Value(15);
+            line.BookName = read.Value(16);
+            line.InvoiceAmt = read.Double(17);
+            line.BookAmt = Money::FromDouble(read.Double(18)).Paise().ToDouble();
             lines.push_back(std::move(line));
         }
     }
@@ -188,10 +155,9 @@ int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
         while (end < lines.size() && lines[end].SrNo == lines[first].SrNo &&
                lines[end].BookCode == lines[first].BookCode)
             ++end;
-        SalePurBookBill bill = lines[first].Bill_;
-        for (size_t i = first; i < end; ++i)
-            bill.LinesTotal += lines[i].ItemAmount;
-        const SalePurBookAmounts amounts = BookBillAmounts(choice.CompanyType, bill);
+        // The bill as it was billed and posted: its stored amount for the party, what its
+        // book account received in the ledger for the book.
+        const SourceLine& bill = lines[first];
         for (size_t i = first; i < end; ++i) {
             const SourceLine& l = lines[i];
             const bool head = i == first;
@@ -200,8 +166,8 @@ int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
                 insert, {head ? l.SrNo : none, l.Bill, l.EffectiveBillNo, l.BillDate,
                          head ? l.BookCode : none, l.BookName, head ? l.AccCode : none, l.AccName,
                          l.ItemGroupCode, l.ItemGroupName, l.ItmName, l.LotNo, l.CartonNo, l.Pieces,
-                         l.Qty, l.Rate, l.ItemAmount, head ? QVariant(amounts.SaleAmt) : none,
-                         head ? QVariant(amounts.PartyAmt) : none});
+                         l.Qty, l.Rate, l.ItemAmount, head ? QVariant(bill.BookAmt) : none,
+                         head ? QVariant(bill.InvoiceAmt) : none});
         }
         ++bills;
         first = end;
@@ -215,15 +181,20 @@ namespace {
 
 constexpr int kWidth = 135;
 
+// Pieces and quantities are summed as numbers, the amounts as money.
 struct Totals
 {
-    double Pieces = 0, Qty = 0, SaleAmt = 0, PartyAmt = 0;
-    void Add(const Totals& row)
+    double Pieces = 0, Qty = 0;
+    Money SaleAmt, PartyAmt;
+    void Add(double pieces, double qty, double saleAmt, double partyAmt)
     {
-        Pieces += row.Pieces;
-        Qty += row.Qty;
-        SaleAmt += row.SaleAmt;
-        PartyAmt += row.PartyAmt;
+        Pieces += pieces;
+        Qty += qty;
+        // Only a bill's first line carries its amounts.
+        if (saleAmt != 0)
+            SaleAmt += Money::FromDouble(saleAmt);
+        if (partyAmt != 0)
+            PartyAmt += Money::FromDouble(partyAmt);
     }
 };
 
@@ -275,9 +246,9 @@ void TotalsBlock(DosTextPrint& print, const QString& caption, const Totals& tota
         .Tab(81)
         .Amount(totals.Qty, 12)
         .Tab(109)
-        .Amount(totals.SaleAmt, 12)
+        .Amount(totals.SaleAmt.ToDouble(), 12)
         .Tab(123)
-        .Amount(totals.PartyAmt, 12);
+        .Amount(totals.PartyAmt.ToDouble(), 12);
     print.EndLine();
     print.PrintRule(kWidth);
 }
@@ -315,7 +286,10 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
         const bool billStart = !read.Value(0).isNull();
         const QString bookName = read.Value(3).toString();
         const QString item = read.Value(5).toString().left(40);
-        const Totals row{read.Double(6), read.Double(7), read.Double(9), read.Double(10)};
+        struct
+        {
+            double Pieces, Qty, SaleAmt, PartyAmt;
+        } const row{read.Double(6), read.Double(7), read.Double(9), read.Double(10)};
         const double rate = read.Double(8);
         if (first || bookName != previousBook) {
             book = {};
@@ -361,13 +335,18 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Amount(row.PartyAmt, 12);
             print.EndLine();
         }
-        book.Add(row);
-        grand.Add(row);
+        book.Add(row.Pieces, row.Qty, row.SaleAmt, row.PartyAmt);
+        grand.Pieces += row.Pieces;
+        grand.Qty += row.Qty;
         first = false;
         previousBook = bookName;
         more = read.Step();
-        if (!more || read.Value(3).toString() != previousBook)
+        if (!more || read.Value(3).toString() != previousBook) {
             TotalsBlock(print, QStringLiteral("Sub Totals : "), book);
+            // The grand amounts are the sum of the books' (exact money either way).
+            grand.SaleAmt += book.SaleAmt;
+            grand.PartyAmt += book.PartyAmt;
+        }
     }
     TotalsBlock(print, QStringLiteral("Grand Totals : "), grand);
     return true;

@@ -1,6 +1,7 @@
 // The sale and purchase books: the five kinds, the fill of the work table tbl_TempSalePurBook (one
-// row per bill line, the bill's header and its two amounts on its first line only) and the
-// 135-column character-printer file written from it.
+// row per bill line, the bill's header and its two amounts on its first line only: what its book
+// account received in the ledger and the bill's stored amount) and the 135-column
+// character-printer file written from it.
 #pragma once
 
 #include "shell/reporting/NamePicks.h"
@@ -18,6 +19,7 @@ struct SalePurBookKind
     const char* Title; // caption, title label, sub-header and text-print title
     int DefaultBook;   // account code of the default book; 0 for none
     bool Purchase;     // read tbl_PurMan/tbl_PurTrn rather than tbl_SalMan/tbl_SalTrn
+    bool BookCredited; // the bills credit their book (sale, return purchase); else debit it
 };
 
 // The kind of a ReportKey; nullptr for a key that names no book.
@@ -37,33 +39,11 @@ struct SalePurBookChoice
     // The party choice: every party, or the picked parties.
     bool AllParties = true;
     NamePicks Parties;
-    QString CompanyType;
 };
 
 // Empties tbl_TempSalePurBook and fills it for the choice, inside the caller's transaction.
 // Returns the number of bills written (0: nothing matched and the table is empty).
 int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice);
-
-// The book (account) amount and the party amount of one bill from the total of its lines. A
-// weaving company's books show the invoice amount as both; the others work them out from the
-// excise and sales-tax rates, the discount rate and the add/less amount by the bill's discount
-// option (1 on the lines' total, 2 on the total taxed after the discount, 3 on the taxed total).
-struct SalePurBookAmounts
-{
-    double SaleAmt = 0;
-    double PartyAmt = 0;
-};
-struct SalePurBookBill
-{
-    double LinesTotal = 0;
-    double ExcPer = 0;
-    double STPer = 0;
-    double DisPer = 0;
-    double AddLess = 0;
-    int DisOpt = 1;
-    double InvoiceAmt = 0;
-};
-SalePurBookAmounts BookBillAmounts(const QString& companyType, const SalePurBookBill& bill);
 
 // The book as a character-printer file: a page header of eight lines, each book under its
 // centred name, each bill under its party's underlined name, sub-totals per book and the grand

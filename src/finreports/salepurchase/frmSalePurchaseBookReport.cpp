@@ -312,7 +312,6 @@ bool frmSalePurchaseBookReport::FillWorkTable(Connection& connection)
     choice.Books = SelectiveBooks;
     choice.AllParties = optAllParites->isChecked();
     choice.Parties = SelectiveParties;
-    choice.CompanyType = CompanyType;
     return FillSalePurBook(connection, choice) > 0;
 }
 

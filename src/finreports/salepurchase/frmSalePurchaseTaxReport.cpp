@@ -80,8 +80,9 @@ bool frmSalePurchaseTaxReport::Filltbl_TempSalePurchaseTaxSummary(Connection& co
 {
     connection.Execute(QStringLiteral("DELETE FROM tbl_TempSalePurchaseTaxSummary"));
     const QString man = Sale() ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan");
-    // Sales and purchases only: a return bill is no sale or purchase of the period and would
-    // otherwise be added to the totals.
+    // A bill that keeps no tax form of its own (the ordinary purchase form stores none) counts
+    // under its party's. Sales and purchases only: a return bill is no sale or purchase of the
+    // period and would otherwise be added to the totals.
     const QString type = Sale() ? QStringLiteral("m.Type = 'SAL' AND ")
                                 : Purchases.TypeTerm(QStringLiteral("m.Type"));
     return connection.Execute(
@@ -91,9 +92,9 @@ bool frmSalePurchaseTaxReport::Filltbl_TempSalePurchaseTaxSummary(Connection& co
                    "SELECT tax.Name, sum(m.BasicAmt), sum(m.STAmt), sum(m.ExcAmt), "
                    "sum(m.DisAmt), sum(m.AddLess), sum(m.InvoiceAmt) "
                    "FROM %1 m "
-                   "INNER JOIN tbl_SalePurchaseTaxMaster tax ON tax.Code = "
-                   "m.SalePurchaseTaxTypeCode "
                    "INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode "
+                   "INNER JOIN tbl_SalePurchaseTaxMaster tax ON tax.Code = "
+                   "coalesce(nullif(m.SalePurchaseTaxTypeCode, 0), party.SalePurchaseTaxCode) "
                    "WHERE %2m.Date >= ? AND m.Date <= ? "
                    "GROUP BY tax.Name ORDER BY tax.Name")
                    .arg(man, type),

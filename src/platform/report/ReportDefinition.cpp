@@ -209,10 +209,14 @@ ReportColumn ReadColumn(const Reader& r, const QJsonObject& c, const QString& wh
         col.running.add = r.Text(ro, "add", at);
         col.running.subtract = r.Text(ro, "subtract", at);
         col.running.start = r.Text(ro, "start", at);
-        const QString reset = r.Text(ro, "reset", at, QStringLiteral("group")).toLower();
-        if (reset != u"group" && reset != u"report")
+        // "group" (the innermost group), "report", or the field of one group, which restarts
+        // it only when that group or one outside it changes.
+        const QString reset = r.Text(ro, "reset", at, QStringLiteral("group"));
+        if (reset.isEmpty())
             r.Fail(at + QStringLiteral(".reset"), QStringLiteral("group or report is expected"));
-        col.running.resetPerGroup = reset == u"group";
+        col.running.resetPerGroup = reset.compare(u"report", Qt::CaseInsensitive) != 0;
+        if (reset.compare(u"group", Qt::CaseInsensitive) != 0 && col.running.resetPerGroup)
+            col.running.resetGroup = reset;
         if (col.running.add.isEmpty() && col.running.subtract.isEmpty())
             r.Fail(at, QStringLiteral("a running total needs \"add\" or \"subtract\""));
     } else if (!running.isUndefined()) {

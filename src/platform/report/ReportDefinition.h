@@ -39,6 +39,7 @@ struct ReportRunningTotal
     QString subtract; // field subtracted on each record (may be empty)
     QString start;    // field whose value (from the first record) starts the total (may be empty)
     bool resetPerGroup = true;
+    QString resetGroup; // the field of the group whose change restarts it; empty: the innermost
 };
 
 struct ReportColumn

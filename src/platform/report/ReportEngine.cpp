@@ -188,6 +188,7 @@ struct RunningColumn
 {
     int add = -1, subtract = -1, start = -1;
     bool resetPerGroup = true;
+    int resetLevel = -1; // the group level whose change (or an outer one's) restarts it; -1: any
 };
 
 // What a page's header, footer and form texts see: the page's first and last record, and the
@@ -350,6 +351,16 @@ public:
                 if (!col.running.start.isEmpty())
                     r.start = fields.Require(col.running.start, where);
                 r.resetPerGroup = col.running.resetPerGroup;
+                if (!col.running.resetGroup.isEmpty()) {
+                    for (std::size_t g = 0; g < def.groups.size(); ++g)
+                        if (def.groups[g].field.compare(col.running.resetGroup,
+                                                        Qt::CaseInsensitive) == 0)
+                            r.resetLevel = int(g);
+                    if (r.resetLevel < 0)
+                        throw ReportError(
+                            QStringLiteral("Report file %1: no group of %2 to reset %3.")
+                                .arg(def.fileName, col.running.resetGroup, where));
+                }
             }
             m_running.push_back(r);
             m_zeroText.push_back(FormatReportValue(0.0, col.format));
@@ -656,7 +667,7 @@ private:
         for (int g = changed; g < levels; ++g)
             OpenGroup(g, index, record, hasPrevious);
         if (!hasPrevious || changed < levels)
-            ResetRunning(record, levels > 0);
+            ResetRunning(record, levels > 0, changed);
         Detail(index, record);
         m_state.previous = index;
         m_previousRow = std::move(record);
@@ -1031,11 +1042,12 @@ private:
         state.lastOfDocument = true;
     }
 
-    void ResetRunning(const QVariantList& record, bool groupChanged)
+    void ResetRunning(const QVariantList& record, bool groupChanged, int changedLevel)
     {
         for (size_t i = 0; i < m_running.size(); ++i) {
             const RunningColumn& r = m_running[i];
-            if (m_state.firstRecord || (r.resetPerGroup && groupChanged))
+            if (m_state.firstRecord || (r.resetPerGroup && groupChanged &&
+                                        (r.resetLevel < 0 || changedLevel <= r.resetLevel)))
                 m_state.running[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
         }
         m_state.firstRecord = false;

@@ -41,6 +41,20 @@ int DecimalsOf(const QString& format)
     return -1;
 }
 
+// A balance with its side, "#0.00 Dr/Cr": the number format, then the word for a debit (zero and
+// above) and the word for a credit (below zero), split by a slash. False for any other format.
+bool SidedFormat(const QString& format, int& decimals, QString& debit, QString& credit)
+{
+    const int blank = int(format.indexOf(u' '));
+    const int slash = int(format.indexOf(u'/'));
+    if (blank < 0 || slash < blank)
+        return false;
+    decimals = DecimalsOf(format.left(blank));
+    debit = format.mid(blank + 1, slash - blank - 1).trimmed();
+    credit = format.mid(slash + 1).trimmed();
+    return decimals >= 0 && !debit.isEmpty() && !credit.isEmpty();
+}
+
 bool IsDatePattern(const QString& format)
 {
     return format.contains(u'd') || format.contains(u'm') || format.contains(u'M') ||
@@ -95,6 +109,19 @@ QString FormatReportValue(const QVariant& value, const QString& format)
         bool ok = IsNumericValue(value);
         double number = ok ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
         return ok ? FormatFixed(number, decimals) : value.toString();
+    }
+    int sidedDecimals = 0;
+    QString debit;
+    QString credit;
+    if (SidedFormat(format, sidedDecimals, debit, credit)) {
+        bool ok = IsNumericValue(value);
+        double number = ok ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return value.toString();
+        // The side of the amount as it prints: a credit that rounds to 0.00 is no credit.
+        const QString size = FormatFixed(std::abs(number), sidedDecimals);
+        const bool below = FormatFixed(number, sidedDecimals).startsWith(u'-');
+        return size + u' ' + (below ? credit : debit);
     }
     if (format == u"date" || (!format.isEmpty() && IsDatePattern(format))) {
         const auto date = ValueAsDate(value);

@@ -1,0 +1,434 @@
+// The sale and purchase registers over a year of bills saved as the bill forms save them: credit
+// and cash bills, returns, freight, discounts on each basis, add/less amounts, VAT and additional
+// VAT, totals rounded up and down to whole rupees. Each register's printed totals must agree with
+// the ledger of its book accounts and with the bills themselves.
+#include "SalePurchaseFixture.h"
+
+#include "bills/purchase/PurchaseBill.h"
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "finreports/salepurchase/BillSummaryReport.h"
+#include "finreports/salepurchase/VATReturnReport.h"
+#include "finreports/salepurchase/frmPurchaseSummaryReport.h"
+#include "finreports/salepurchase/frmSalePurchaseBookReport.h"
+#include "finreports/salepurchase/frmSalePurchaseMonthlyReports.h"
+#include "finreports/salepurchase/frmSalePurchaseTaxReport.h"
+#include "finreports/salepurchase/frmSaleSummaryReport.h"
+#include "finreports/salepurchase/frmVATForm201B.h"
+#include "finreports/salepurchase/frmVATform201A.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRadioButton>
+
+namespace {
+
+constexpr qlonglong kOutputVat = 31;
+constexpr qlonglong kAddVat = 32;
+constexpr qlonglong kTds = 33;
+constexpr qlonglong kInputVat = 34;
+constexpr qlonglong kGeneralBook = 40;
+
+class SalePurchaseYear : public SalePurchaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        SalePurchaseFixture::SetUp();
+        Exec(QStringLiteral(
+            "insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+            "(31, 'OUTPUT VAT 5%', '2100'), (32, 'ADDITIONAL VAT', '2100'), (33, 'TDS PAYABLE', "
+            "'2100'), (34, 'INPUT VAT 5%', '2100'), (40, 'OFFICE EXPENSES', 'PURC')"));
+        GenerateYear();
+    }
+
+    void Save(SaleBill bill)
+    {
+        RecomputeSaleBill(bill, SaleSettings{});
+        QString message;
+        ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << message.toStdString();
+    }
+
+    void Save(PurchaseBill bill)
+    {
+        QString message;
+        ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << message.toStdString();
+    }
+
+    // Twelve months; each has a credit sale on one of two books, a cash sale, a credit and a
+    // cash purchase, a general purchase, and every third month a return of each side. Quantities
+    // and rates carry paise, so totals round to whole rupees both ways.
+    void GenerateYear()
+    {
+        for (int m = 0; m < 12; ++m) {
+            const QDate day = QDate(2010, 4, 1).addMonths(m).addDays(m % 27);
+            const double qty = 10.5 + 3 * m;
+            const double rate = 47.35 + m;
+
+            SaleBill sale;
+            sale.Date = day;
+            sale.BVno = QStringLiteral("Y%1").arg(m + 1);
+            sale.AccCode = 10 + m % 3;
+            sale.BookCode = m % 4 == 3 ? 4 : 2;
+            sale.SalePurchaseTaxTypeCode = 1;
+            SaleLine line;
+            line.ItemCode = 1 + m % 3;
+            line.Pieces = 1 + m % 2;
+            line.Quantity = qty;
+            line.Rate = rate;
+            line.Amount = SaleLineAmount(qty, rate, 0);
+            sale.Lines = {line};
+            if (m % 2 == 0) {
+                line.ItemCode = 3;
+                line.Quantity = 7.25;
+                line.Rate = 33.3;
+                line.Amount = SaleLineAmount(7.25, 33.3, 0);
+                sale.Lines.push_back(line);
+            }
+            sale.DisPer = m % 3 == 0 ? 0 : 2.5;
+            sale.DiscountOption = 1 + m % 3;
+            sale.FreightAmt = m % 2 == 1 ? 250 : 0;
+            sale.AddLess = m % 4 == 1 ? -17.5 : m % 4 == 2 ? 12.25 : 0;
+            sale.VAT = {kOutputVat, 5, 0};
+            if (m % 2 == 0)
+                sale.VATADD = {kAddVat, 1, 0};
+            Save(sale);
+
+            SaleBill cash = sale;
+            cash.BVno = QStringLiteral("C%1").arg(m + 1);
+            cash.AccCode = 1;
+            cash.BookCode = 2;
+            cash.FreightAmt = 0;
+            cash.Lines.resize(1);
+            cash.Lines[0].Quantity = 2.5 + m;
+            cash.Lines[0].Amount = SaleLineAmount(2.5 + m, rate, 0);
+            Save(cash);
+
+            if (m % 3 == 2) {
+                SaleBill back = sale;
+                back.Type = QStringLiteral("RSL");
+                back.BVno = QStringLiteral("R%1").arg(m + 1);
+                back.Date = day.addDays(1);
+                back.Lines.resize(1);
+                back.Lines[0].Quantity = 1.5;
+                back.Lines[0].Amount = SaleLineAmount(1.5, rate, 0);
+                back.FreightAmt = 0;
+                Save(back);
+            }
+
+            PurchaseBill pur;
+            pur.Date = day;
+            pur.BVno = QStringLiteral("VW/%1").arg(50 + m);
+            pur.AccCode = m % 2 == 0 ? 11 : 10;
+            pur.BookCode = 3;
+            pur.SalePurchaseTaxTypeCode = 1;
+            PurchaseLine pl;
+            pl.ItemCode = 1 + m % 3;
+            pl.Quantity = 100 + 7.5 * m;
+            pl.Rate = 38.65 + m;
+            pl.Amount = PurchaseLineAmount(pl.Quantity, pl.Rate);
+            pur.Lines = {pl};
+            pur.BasicAmt = pl.Amount;
+            pur.DisAmt = m % 2 == 0 ? 250 : 0;
+            pur.FreightAmt = m % 3 == 1 ? 175.5 : 0;
+            pur.VAT = {kInputVat, 5, PurchaseTaxAmount(pur.BasicAmt, 5)};
+            if (m % 4 == 0)
+                pur.VATADD = {kAddVat, 1, PurchaseTaxAmount(pur.BasicAmt, 1)};
+            if (m % 3 == 0)
+                pur.TDS = {kTds, 1, PurchaseTaxAmount(pur.BasicAmt, 1)};
+            pur.InvoiceAmt = PurchaseBillTotal(pur);
+            Save(pur);
+
+            PurchaseBill cashPur = pur;
+            cashPur.BVno = QStringLiteral("CP-%1").arg(m + 1);
+            cashPur.AccCode = 1;
+            cashPur.TDS = {};
+            cashPur.InvoiceAmt = PurchaseBillTotal(cashPur);
+            Save(cashPur);
+
+            PurchaseBill general = pur;
+            general.Type = QStringLiteral("GPR");
+            general.BVno = QStringLiteral("G-%1").arg(m + 1);
+            general.BookCode = kGeneralBook;
+            general.VATADD = {};
+            general.InvoiceAmt = PurchaseBillTotal(general);
+            Save(general);
+
+            if (m % 3 == 0) {
+                PurchaseBill back = pur;
+                back.Type = QStringLiteral("RPR");
+                back.BVno = QStringLiteral("DN-%1").arg(m + 1);
+                back.Date = day.addDays(2);
+                back.TDS = {};
+                back.FreightAmt = 0;
+                back.InvoiceAmt = PurchaseBillTotal(back);
+                Save(back);
+            }
+        }
+    }
+
+    frmSalePurchaseBookReport& OpenBook(const QString& key)
+    {
+        ReportKey = key;
+        if (frmSalePurchaseBookReport::IsLoaded())
+            frmSalePurchaseBookReport::Get().Unload();
+        frmSalePurchaseBookReport& form = frmSalePurchaseBookReport::Get();
+        form.Show();
+        return form;
+    }
+
+    // What the bills of a type posted to their books (on the book's own side), and their amount.
+    QString Ledger(const QString& type, bool bookCredited)
+    {
+        return FormatNumber(
+            Value(QStringLiteral("select coalesce(sum(%1), 0) from tbl_TrnMan l where l.Type = ? "
+                                 "and l.AccCode in (2, 3, 4, 40)")
+                      .arg(bookCredited ? "l.Camt - l.Damt" : "l.Damt - l.Camt"),
+                  {type})
+                .toDouble(),
+            2);
+    }
+    QString Billed(const QString& type)
+    {
+        const bool purchase = type == "PUR" || type == "GPR" || type == "RPR";
+        return FormatNumber(
+            Value(QStringLiteral("select coalesce(sum(InvoiceAmt), 0) from %1 where Type = ?")
+                      .arg(purchase ? "tbl_PurMan" : "tbl_SalMan"),
+                  {type})
+                .toDouble(),
+            2);
+    }
+    // The book accounts' own ledger: the bills of a type posted to one book.
+    QString BookLedger(const QString& type, qlonglong book, bool bookCredited)
+    {
+        return FormatNumber(
+            Value(QStringLiteral("select coalesce(sum(%1), 0) from tbl_TrnMan l where l.Type = ? "
+                                 "and l.AccCode = ?")
+                      .arg(bookCredited ? "l.Camt - l.Damt" : "l.Damt - l.Camt"),
+                  {type, book})
+                .toDouble(),
+            2);
+    }
+    QString BookBilled(const QString& type, qlonglong book)
+    {
+        const bool purchase = type == "PUR" || type == "GPR" || type == "RPR";
+        return FormatNumber(
+            Value(QStringLiteral("select coalesce(sum(InvoiceAmt), 0) from %1 where Type = ? and "
+                                 "BookCode = ?")
+                      .arg(purchase ? "tbl_PurMan" : "tbl_SalMan"),
+                  {type, book})
+                .toDouble(),
+            2);
+    }
+};
+
+// The last two cells of a totals line: the book (A/c.) amount and the party amount.
+QString Amounts(const QString& line)
+{
+    return line.section(u'|', -2);
+}
+
+TEST_F(SalePurchaseYear, EachBookTotalsAsItsLedgerAndItsBills)
+{
+    struct Book
+    {
+        const char* key;
+        const char* type;
+        bool credited;
+        std::vector<std::pair<qlonglong, const char*>> books; // by name
+    };
+    for (const Book& b :
+         {Book{"SaleBookReport", "SAL", true, {{2, "SALES"}, {4, "SALES (EXPORT)"}}},
+          Book{"ReturnSaleBookReport", "RSL", false, {{2, "SALES"}, {4, "SALES (EXPORT)"}}},
+          Book{"PurchaseBookReport", "PUR", false, {{3, "PURCHASE"}}},
+          Book{"ReturnPurchaseBookReport", "RPR", true, {{3, "PURCHASE"}}},
+          Book{"GeneralPurchaseBookReport",
+               "GPR",
+               false,
+               {{40, "OFFICE EXPENSES"}, {3, "PURCHASE"}}}}) {
+        SCOPED_TRACE(b.key);
+        const QString type = QString::fromLatin1(b.type);
+        frmSalePurchaseBookReport& form = OpenBook(QString::fromLatin1(b.key));
+        if (type != "GPR")
+            Click(form, QStringLiteral("optAllBook"));
+        if (type == "SAL" || type == "RSL")
+            boxes->Answer(vbNo); // "Purchase Rate Required?"
+        Click(form, QStringLiteral("cmdReport"));
+        const QStringList totals =
+            LinesOf(form.CrystalReport1(), int(ReportLineKind::ReportTotals));
+        ASSERT_EQ(totals.size(), 1) << boxes->Prompts().join(u'|').toStdString();
+        const QString expected = Ledger(type, b.credited) + u'|' + Billed(type);
+        EXPECT_EQ(Amounts(totals[0]), expected);
+
+        // Each book's sub-totals: the ledger of that book account and the bills booked to it.
+        QStringList books;
+        for (const auto& [code, name] : b.books)
+            books << BookLedger(type, code, b.credited) + u'|' + BookBilled(type, code);
+        QStringList footers;
+        for (const QString& line : LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter)))
+            footers << Amounts(line);
+        EXPECT_EQ(footers, books);
+
+        // The character-printer file prints the same grand totals.
+        Click(form, QStringLiteral("optDosPrint"));
+        Click(form, QStringLiteral("cmdReport"));
+        QFile file(HomeFile(QStringLiteral("ABC/1.TXT")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        const auto grand = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.startsWith("Grand Totals : ");
+        });
+        ASSERT_NE(grand, lines.end());
+        EXPECT_EQ(grand->mid(108, 12).trimmed() + u'|' + grand->mid(122, 12).trimmed(), expected);
+    }
+}
+
+// One bill of each fault found: freight left out, a total rounded down and one rounded up, a
+// purchase discount ignored. Each prints as billed and as posted.
+TEST_F(SalePurchaseYear, ABillPrintsItsStoredAmountAndWhatItsBookReceived)
+{
+    frmSalePurchaseBookReport& form = OpenBook(QStringLiteral("SaleBookReport"));
+    Click(form, QStringLiteral("optAllBook"));
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmdReport"));
+    // Y2: freight 250 and a deduction of 17.50; Y1 and Y3 round their totals.
+    for (const char* bill : {"Y1", "Y2", "Y3", "C1"}) {
+        SCOPED_TRACE(bill);
+        const auto sale =
+            FirstRow(Db(),
+                     QStringLiteral("select SrNo, InvoiceAmt, InvoiceAmt - VATAmt - "
+                                    "VATADDAmt as Book from tbl_SalMan where BVno = ?"),
+                     {QString::fromLatin1(bill)});
+        ASSERT_TRUE(sale);
+        EXPECT_EQ(Value(QStringLiteral("select printf('%.2f|%.2f', SaleAmt, PartyAmt) from "
+                                       "tbl_TempSalePurBook where BVno = ? and SrNo is not null"),
+                        {QString::fromLatin1(bill)})
+                      .toString(),
+                  FormatNumber(sale->value("Book").toDouble(), 2) + u'|' +
+                      FormatNumber(sale->value("InvoiceAmt").toDouble(), 2));
+    }
+    EXPECT_EQ(Value(QStringLiteral("select FreightAmt from tbl_SalMan where BVno = 'Y2'")), 250);
+
+    frmSalePurchaseBookReport& purchases = OpenBook(QStringLiteral("PurchaseBookReport"));
+    Click(purchases, QStringLiteral("cmdReport"));
+    // VW/50: a discount of 250 and a TDS deduction; the book holds the TDS, not the VAT.
+    const auto bill = FirstRow(
+        Db(), QStringLiteral("select InvoiceAmt, InvoiceAmt - VATAmt - VATADDAmt + TDSAmt as Book, "
+                             "DisAmt from tbl_PurMan where BVno = 'VW/50' and AccCode = 11"));
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(bill->value("DisAmt").toDouble(), 250);
+    EXPECT_EQ(Value(QStringLiteral("select printf('%.2f|%.2f', SaleAmt, PartyAmt) from "
+                                   "tbl_TempSalePurBook where BVno = 'VW/50' and SrNo is not null"))
+                  .toString(),
+              FormatNumber(bill->value("Book").toDouble(), 2) + u'|' +
+                  FormatNumber(bill->value("InvoiceAmt").toDouble(), 2));
+}
+
+// The summaries and the monthly figures print the bills' stored amounts: their totals are the
+// sums of the bills over the same dates.
+TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
+{
+    frmSaleSummaryReport& sales = frmSaleSummaryReport::Get();
+    sales.Show();
+    Click(sales, QStringLiteral("OptAll"));
+    Click(sales, QStringLiteral("cmdReport"));
+    QStringList totals =
+        LinesOf(sales.Summary->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    ASSERT_EQ(totals.size(), 1);
+    EXPECT_EQ(totals[0].section(u'|', -1), Billed("SAL"));
+
+    PurchaseSummaryKey = QStringLiteral("PUR"); // as the menu item "Purchase Summary" sets it
+    frmPurchaseSummaryReport& purchases = frmPurchaseSummaryReport::Get();
+    purchases.Show();
+    Click(purchases, QStringLiteral("cmdReport"));
+    totals =
+        LinesOf(purchases.Summary->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    ASSERT_EQ(totals.size(), 1);
+    EXPECT_EQ(totals[0].section(u'|', -1), Billed("PUR"));
+
+    // The monthly figures: each book's months add up to its bills of the year (returns left out).
+    ReportKey.clear();
+    frmSalePurchaseMonthlyReports& monthly = frmSalePurchaseMonthlyReports::Get();
+    monthly.Show();
+    Click(monthly, QStringLiteral("cmdReport"));
+    QMap<QString, double> byBook;
+    for (const QString& line : LinesOf(monthly.CrystalReport1(), int(ReportLineKind::GroupFooter)))
+        if (!line.startsWith("Month Totals"))
+            byBook[line.section(u'|', 0, 0).trimmed()] += line.section(u'|', -1).toDouble();
+    EXPECT_EQ(FormatNumber(byBook.value("SALES"), 2), BookBilled("SAL", 2));
+    EXPECT_EQ(FormatNumber(byBook.value("SALES (EXPORT)"), 2), BookBilled("SAL", 4));
+    EXPECT_EQ(FormatNumber(byBook.value("OFFICE EXPENSES"), 2), BookBilled("GPR", kGeneralBook));
+    EXPECT_EQ(FormatNumber(byBook.value("PURCHASE"), 2),
+              FormatNumber(Value(QStringLiteral("select sum(InvoiceAmt) from tbl_PurMan where "
+                                                "Type in ('PUR', 'GPR') and BookCode = 3"))
+                               .toDouble(),
+                           2));
+}
+
+// The tax registers print the bills' stored taxes and amounts: the VAT return's totals are the
+// ledger of the tax accounts and the bills; the tax summaries total the bills of each kind.
+TEST_F(SalePurchaseYear, TaxRegistersTotalTheTaxAccountsAndTheBills)
+{
+    const auto taxLedger = [this](const char* types, const char* side) {
+        return FormatNumber(
+            Value(QStringLiteral("select sum(%1) from tbl_TrnMan where Type in (%2) and AccCode "
+                                 "in (30, 31, 32, 34)")
+                      .arg(QString::fromLatin1(side), QString::fromLatin1(types)))
+                .toDouble(),
+            2);
+    };
+    const auto taxTotal = [](const QString& line, int from, int count) {
+        double sum = 0;
+        for (int i = 0; i < count; ++i)
+            sum += line.section(u'|', from + i, from + i).toDouble();
+        return FormatNumber(sum, 2);
+    };
+
+    frmVATform201A& sales = frmVATform201A::Get();
+    sales.Show();
+    Click(sales, QStringLiteral("cmdReport"));
+    QStringList totals =
+        LinesOf(sales.Return->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    ASSERT_EQ(totals.size(), 1);
+    // "Totals : |taxable|VAT|additional VAT|CST|amount"
+    EXPECT_EQ(taxTotal(totals[0], 2, 3), taxLedger("'SAL'", "Camt - Damt"))
+        << totals[0].toStdString();
+    EXPECT_EQ(totals[0].section(u'|', -1), Billed("SAL"));
+
+    frmVATForm201B& purchases = frmVATForm201B::Get();
+    purchases.Show();
+    Click(purchases, QStringLiteral("cmdReport"));
+    totals = LinesOf(purchases.Return->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
+    ASSERT_EQ(totals.size(), 1);
+    // "Totals : |taxable|VAT|additional VAT|TDS|amount"
+    EXPECT_EQ(taxTotal(totals[0], 2, 2), taxLedger("'PUR', 'GPR'", "Damt"))
+        << totals[0].toStdString();
+    EXPECT_EQ(totals[0].section(u'|', -1),
+              FormatNumber(Billed("PUR").toDouble() + Billed("GPR").toDouble(), 2));
+
+    for (const char* key : {"SaleTaxReport", "PurchaseTaxReport"}) {
+        SCOPED_TRACE(key);
+        ReportKey = QString::fromLatin1(key);
+        if (frmSalePurchaseTaxReport::IsLoaded())
+            frmSalePurchaseTaxReport::Get().Unload();
+        frmSalePurchaseTaxReport& form = frmSalePurchaseTaxReport::Get();
+        form.Show();
+        Click(form, QStringLiteral("cmdReport"));
+        totals = LinesOf(form.CrystalReport1(), int(ReportLineKind::ReportTotals));
+        ASSERT_EQ(totals.size(), 1);
+        EXPECT_EQ(totals[0].section(u'|', -1),
+                  ReportKey == "SaleTaxReport"
+                      ? Billed("SAL")
+                      : FormatNumber(Billed("PUR").toDouble() + Billed("GPR").toDouble(), 2));
+    }
+}
+
+} // namespace
