@@ -238,7 +238,8 @@ WHERE tbl_PurMan.Type IN ('PUR', 'GPR');
 
 -- The invoice: one row per line of a sale bill, with the bill's header, its party, delivery party,
 -- agent and tax accounts by name, and the due date. SerialNo is the bill's SrNo, which runs per
--- Type, so a reader chooses the bills by Type as well.
+-- Type, so a reader chooses the bills by Type as well. RoundOff is what the total's rounding to
+-- whole rupees added: the bill amount less its lines and the charges and taxes that make it up.
 CREATE VIEW qry_Invoice AS
 SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS BVno,
        tbl_SalMan.Date AS Date, party.Name AS Name, party.Add1 AS Add1, party.Add2 AS Add2,
@@ -264,6 +265,12 @@ SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS 
            AS ExciseAmt,
        tbl_SalMan.AddLessNarration AS AddLessNarration, tbl_SalMan.AddLess AS AddLess,
        tbl_SalMan.InvoiceAmt AS InvoiceAmt, tbl_SalMan.AmountInWords AS AmountInWords,
+       round(tbl_SalMan.InvoiceAmt -
+             ((SELECT coalesce(sum(lines.Amount), 0) FROM tbl_SalTrn AS lines
+               WHERE lines.Type = tbl_SalMan.Type AND lines.SrNo = tbl_SalMan.SrNo) +
+              coalesce(tbl_SalMan.VATAmt, 0) + coalesce(tbl_SalMan.VATADDAmt, 0) +
+              coalesce(tbl_SalMan.FreightAmt, 0) - coalesce(tbl_SalMan.DisAmt, 0) +
+              coalesce(tbl_SalMan.AddLess, 0)), 2) AS RoundOff,
        tbl_SalMan.DueDays AS DueDays,
        date(tbl_SalMan.Date, '+' || tbl_SalMan.DueDays || ' days') AS DueDate
 FROM tbl_SalMan

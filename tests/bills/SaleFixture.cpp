@@ -5,6 +5,11 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
 
 namespace {
 const QString Folder = QStringLiteral("SALES");
@@ -121,4 +126,27 @@ double SaleFixture::Completed(const QString& orderNo)
     return Value(QStringLiteral("SELECT CompletQty FROM tbl_OrderBook WHERE OrderNo = ?"),
                  {orderNo})
         .toDouble();
+}
+
+void ExpectNegativeLineNumbersRefused(QWidget& form, const BoxScript& boxes, const QString& title)
+{
+    for (const auto& [box, what] :
+         {std::pair{"txtPieces", "Pieces"}, std::pair{"txtQty", "Quantity"},
+          std::pair{"txtRate", "Rate"}, std::pair{"txtItmAmt", "Amount"}}) {
+        SCOPED_TRACE(box);
+        QLineEdit& edit = Control<QLineEdit>(form, QString::fromLatin1(box));
+        const size_t shown = boxes.Shown().size();
+        Focus(form, QString::fromLatin1(box));
+        TypeKeys(QStringLiteral("-"));
+        ASSERT_EQ(boxes.Shown().size(), shown + 1);
+        EXPECT_EQ(boxes.Shown().back().prompt,
+                  QString::fromLatin1(what) +
+                      QStringLiteral(" Cannot Be Negative...\r\n\nGoods Coming Back Are Entered "
+                                     "As A Return Bill."));
+        EXPECT_EQ(boxes.Shown().back().title, title);
+        EXPECT_EQ(edit.text(), QString());
+        edit.insert(QStringLiteral("-5"));
+        EXPECT_EQ(boxes.Shown().size(), shown + 2);
+        EXPECT_EQ(edit.text(), QString());
+    }
 }

@@ -12,7 +12,9 @@
 #include <tuple>
 #include <vector>
 
+class BoxScript;
 class Connection;
+class QWidget;
 
 // The accounts of the fixture.
 enum SaleAccount : qlonglong
@@ -30,6 +32,10 @@ enum SaleAccount : qlonglong
     kTdsAccount = 154,
     kExpenseAccount = 155,
 };
+
+// A minus typed, then "-5" pasted, into each of a bill form's line boxes (pieces, quantity, rate,
+// amount): each is refused with its message titled `title`, and the box is left empty.
+void ExpectNegativeLineNumbersRefused(QWidget& form, const BoxScript& boxes, const QString& title);
 
 // One ledger row as the tests compare it: account, contra account, debit, credit.
 using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;

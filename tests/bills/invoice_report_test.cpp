@@ -119,6 +119,45 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
     EXPECT_FALSE(frmInvoice::IsLoaded());
 }
 
+// Where the bill amount is the total rounded to whole rupees, the invoice shows the rounding, so
+// that its figures add up: 11082.04 + VAT 554.00 - 0.04 = 11636.00, and 1000.60 + 0.40 = 1001.00.
+// A bill that needed no rounding (sale 2) prints no such line, on either paper.
+TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
+{
+    SaleBill taxed = Bill(QStringLiteral("A-3"), {Line(1, 11082.04)});
+    taxed.VAT = {kVatAccount, 5, 0};
+    const qlonglong taxedNo = Save(taxed);
+    const qlonglong upNo = Save(Bill(QStringLiteral("A-4"), {Line(2, 500.30)}));
+    struct Case
+    {
+        qlonglong srNo;
+        QStringList printed; // the total, the VAT, the round off and the bill amount
+    };
+    const Case cases[] = {
+        {taxedNo, {"11082.04", "VAT PAYABLE @ 5.00 %", "554.00", "Round Off", "-0.04", "11636.00"}},
+        {upNo, {"1000.60", "Round Off", "0.40", "1001.00"}},
+        {2, {"1040.00"}},
+    };
+    for (const char* paper : {"NO", "YES"}) {
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << paper << " bill " << c.srNo);
+            frmInvoice& form = frmInvoice::Get();
+            form.Show();
+            form.txtFrom->setText(QString::number(c.srNo));
+            form.txtTo->setText(QString::number(c.srNo));
+            Click(form, QStringLiteral("cmdReport"));
+            const LaidOutReport* report = form.CrystalReport1->LastReport();
+            ASSERT_NE(report, nullptr);
+            const QStringList page = report->PageText(0);
+            for (const QString& text : c.printed)
+                EXPECT_THAT(page, Contains(text)) << text.toStdString();
+            if (!c.printed.contains(QStringLiteral("Round Off")))
+                EXPECT_THAT(page, Not(Contains(QStringLiteral("Round Off"))));
+        }
+    }
+}
+
 TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
 {
     // Return 1 shares sale 1's serial number: it is neither printed nor counted.

@@ -270,6 +270,14 @@ TEST_F(PurchaseForm, TheLineBoxesFollowTheGridAndTheLineCheck)
     EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("0"));
 }
 
+// A minus typed or pasted into a line's pieces, quantity, rate or amount is refused with a message
+// and leaves the box empty; goods going back are a return purchase.
+TEST_F(PurchaseForm, ANegativeLineNumberIsRefusedWithAMessage)
+{
+    frmPurchaseEntry& form = Open("Pur");
+    ExpectNegativeLineNumbersRefused(form, *boxes, QStringLiteral("Purchase Entry (Items)"));
+}
+
 // Stored bills for the update and delete tests: PUR 1 (with settlements), PUR 2, RPR 1.
 class PurchaseFormWithBills : public PurchaseForm
 {

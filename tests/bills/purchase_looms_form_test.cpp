@@ -760,6 +760,67 @@ TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
     EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
 }
 
+// A bill without VAT keeps no VAT account, so the next bill is proposed the account and rate of
+// the last bill that carried VAT; a carton typed on it charges nothing until the rate box is left.
+TEST_F(LoomsPurchaseForm, TheLastVatIsProposedAndChargedOnlyWhenItsRateIsLeft)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("V-1"), QStringLiteral("3001"));
+    Db().Execute(QStringLiteral("UPDATE tbl_PurMan SET VATCode = ?, VATPer = 4, VATAmt = 180 "
+                                "WHERE BVno = 'V-1'"),
+                 {kVatAccount});
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("V-2"), QStringLiteral("3002"));
+
+    frmPurchaseEntryLooms& form = Open("Pur");
+    form.Record().cmd(0)->click();
+    EXPECT_EQ(form.txtVATCode->text(), QString::number(kVatAccount));
+    EXPECT_EQ(form.txtVATPer->text(), QStringLiteral("4.00"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("V-3"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("3003"), QString(), QStringLiteral("25"), QString()});
+    boxes->Answer(vbNo); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
+    EXPECT_EQ(ValueOfText(form.txtVATAmt->text()), 0);
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4500"));
+    Focus(form, QStringLiteral("txtVATPer"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("180.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4680"));
+}
+
+// A minus typed into a carton's net weight or rate is refused with a message; the cell keeps
+// nothing of it and the box waits for the weight again.
+TEST_F(LoomsPurchaseForm, ANegativeWeightOrRateIsRefusedWithAMessage)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("5001"), QString()});
+    ASSERT_EQ(form.MSHFlexGrid1->Col(), 14);
+    for (const auto& [col, what] : {std::pair{14, "Net Wt."}, std::pair{15, "Rate"}}) {
+        SCOPED_TRACE(what);
+        const size_t shown = boxes->Shown().size();
+        TypeCells({QStringLiteral("-25")});
+        ASSERT_EQ(boxes->Shown().size(), shown + 1);
+        EXPECT_EQ(boxes->Shown().back().prompt,
+                  QString::fromLatin1(what) +
+                      QStringLiteral(" Cannot Be Negative...\r\n\nGoods Coming Back Are Entered "
+                                     "As A Return Bill."));
+        EXPECT_EQ(form.MSHFlexGrid1->Col(), col);
+        EXPECT_EQ(form.txtGridTextBox->text(), QString());
+        EXPECT_GE(LeadingValue(form.MSHFlexGrid1->TextMatrix(1, col)), 0);
+        TypeCells({QStringLiteral("25")});
+    }
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 14), QStringLiteral("25.000"));
+    EXPECT_EQ(LeadingValue(form.MSHFlexGrid1->TextMatrix(1, 16)), 625);
+}
+
 // Enter on the agent list's empty search box goes on to the first carton's item, on its page.
 TEST_F(LoomsPurchaseForm, SkippingTheAgentListOpensTheFirstCartonsItem)
 {

@@ -187,6 +187,92 @@ TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
                                                       {kVatAccount, kParty, 0, 75}}));
 }
 
+// After a bill charged OUTPUT VAT 5 % on account 150, SITA (tax form 0 %) and RAMA (5 %) buy.
+// Each new bill proposes the account and the rate but charges nothing until the user chooses the
+// rate: SITA's bill is saved at 9000 without VAT and stays so when its line changes; RAMA's rate
+// is chosen by leaving its box (450), and from then on the VAT follows the lines.
+TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
+                                "PurchasePer) VALUES (2, 'VAT 0%', 0, 0), (3, 'VAT 5%', 5, 5)"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 2 WHERE "
+                                "Code = ?"),
+                 {kParty2});
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 3 WHERE "
+                                "Code = ?"),
+                 {kParty});
+    SaleBill taxed = Bill(QStringLiteral("1"), {Line(10, 100)});
+    taxed.Date = QDate::currentDate();
+    taxed.VAT = {kVatAccount, 5, 50};
+    taxed.BasicAmt = 1000;
+    taxed.InvoiceAmt = 1050;
+    QString message;
+    ASSERT_TRUE(SaveSaleBill(Db(), taxed, message)) << message.toStdString();
+
+    frmSaleEntry& form = Open("Credit");
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(Text(form, "txtVATCode"), QString::number(kVatAccount));
+    EXPECT_EQ(Text(form, "txtVATPer"), QStringLiteral("5.00"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("2"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
+    EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("VAT 0%"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+             QStringLiteral("900"), false);
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("9000"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("9000.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 2),
+              (Rows{{kParty2, kSaleBook, 9000, 0}, {kSaleBook, kParty2, 0, 9000}}));
+    // Shown again, its line doubled: still no VAT.
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    Type(form, QStringLiteral("txtQty"), QStringLiteral("20"));
+    Focus(form, QStringLiteral("txtRate"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("18000"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("18000.00"));
+
+    // SITA's bill keeps no VAT account; RAMA's is proposed the one of the last bill with VAT, and
+    // the user passes through the rate box to choose it.
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(Text(form, "txtVATCode"), QString::number(kVatAccount));
+    EXPECT_EQ(Text(form, "txtVATName"), QStringLiteral("VAT PAYABLE"));
+    EXPECT_EQ(Text(form, "txtVATPer"), QStringLiteral("5.00"));
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("3"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+             QStringLiteral("900"), false);
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    form.SSTab1->setCurrentIndex(1);
+    Focus(form, QStringLiteral("txtVATPer"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("450.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("9450.00"));
+    form.SSTab1->setCurrentIndex(0);
+    Click(form, QStringLiteral("cmdTrnNew"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+             QStringLiteral("100"), false);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("455.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 3), (Rows{{kParty, kSaleBook, 9555, 0},
+                                                      {kSaleBook, kParty, 0, 9100},
+                                                      {kVatAccount, kParty, 0, 455}}));
+}
+
+// A minus typed or pasted into a line's pieces, quantity, rate or amount is refused with a message
+// and leaves the box empty: a line never sells 5 where -5 was meant. Returns have their own bills.
+TEST_F(SaleForm, ANegativeLineNumberIsRefusedWithAMessage)
+{
+    frmSaleEntry& form = Open("Credit");
+    ExpectNegativeLineNumbersRefused(form, *boxes, QStringLiteral("Sale Entry (Items)"));
+    // The line discount, a percentage, only loses its sign as before.
+    Focus(form, QStringLiteral("txtItmDiscount"));
+    TypeKeys(QStringLiteral("-5"));
+    EXPECT_EQ(Text(form, "txtItmDiscount"), QStringLiteral("5"));
+}
+
 // Every party deals under a tax form with a sale-tax rate. The sales-tax boxes are not shown, so
 // the rate must not reach the bill: each kind of sale saves with the party and book rows alone.
 // The line, 165.5 x 27.31 = 4519.805, ends in half a paisa and goes up to 4519.81 and 4520.
@@ -370,7 +456,7 @@ TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLa
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("2"),
              QStringLiteral("50"), false);
     form.SSTab1->setCurrentIndex(1);
-    // The VAT rate proposed from the last bill is 0; the return carries none.
+    // The VAT rate proposed from the last bill with VAT is not chosen: the return carries none.
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
     EXPECT_EQ(Ledger(QStringLiteral("RSL"), 2),

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -89,6 +90,22 @@ void CleanPositive(QLineEdit* box)
     const double value = ValueOfText(text);
     if (value < 0)
         box->setText(QString::number(-value, 'g', 15));
+}
+
+QString NegativeLineMessage(const QString& what)
+{
+    return what + QStringLiteral(" Cannot Be Negative...\r\n\nGoods Coming Back Are Entered As A "
+                                 "Return Bill.");
+}
+
+void CleanLineNumber(QLineEdit* box, const QString& what, const QString& title)
+{
+    if (box->text().trimmed().startsWith(u'-')) {
+        box->clear();
+        MsgBox(NegativeLineMessage(what), vbExclamation, title);
+        return;
+    }
+    CleanPositive(box);
 }
 
 void ZeroWhenEmpty(QLineEdit* box)

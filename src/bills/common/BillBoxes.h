@@ -56,6 +56,12 @@ void MakeTaxBoxes(QWidget* page, const char* const (&names)[5], QPushButton*& pi
 
 // Text that is no number empties the box; a negative number loses its sign.
 void CleanPositive(QLineEdit* box);
+// The pieces, quantity, rate or amount of a bill line (`what`): as CleanPositive, but a minus sign
+// is refused with a message titled `title` and the box emptied, so that a line never sells 5
+// where -5 was typed. Goods coming back have their own return bills.
+void CleanLineNumber(QLineEdit* box, const QString& what, const QString& title);
+// The message of that refusal.
+QString NegativeLineMessage(const QString& what);
 // An empty box counts as 0 and is shown so once left.
 void ZeroWhenEmpty(QLineEdit* box);
 // ZeroWhenEmpty, then the number in the format "#0", "#0.00", ... (`decimals`).

@@ -13,8 +13,14 @@
 
 void frmPurchaseEntry::WireAmounts()
 {
-    for (QLineEdit* box : {txtPieces, txtQty, txtRate, txtItmAmt, txtTDSPer, txtVATPer})
+    for (QLineEdit* box : {txtTDSPer, txtVATPer})
         On(box).Change([box] { CleanPositive(box); });
+    for (auto [box, what] : {std::pair{txtPieces, "Pieces"}, std::pair{txtQty, "Quantity"},
+                             std::pair{txtRate, "Rate"}, std::pair{txtItmAmt, "Amount"}})
+        On(box).Change([box, what] {
+            CleanLineNumber(box, QString::fromLatin1(what),
+                            QStringLiteral("Purchase Entry (Items)"));
+        });
     On(txtVATADDPer).Change([this] {
         CleanPositive(txtVATADDPer);
         CalcBillTotal();

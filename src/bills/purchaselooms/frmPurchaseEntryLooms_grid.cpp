@@ -3,6 +3,7 @@
 // a new row, and the line checks, which are the purchase store's own.
 #include "bills/purchaselooms/frmPurchaseEntryLooms.h"
 
+#include "bills/common/BillBoxes.h"
 #include "bills/purchase/PurchaseCartons.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
@@ -86,13 +87,20 @@ void frmPurchaseEntryLooms::SetLineAmount(int row)
 }
 
 // Enter on a weight or the rate: the number formatted, the net weight or the amount computed
-// from it, the totals, then the next column.
+// from it, the totals, then the next column. A negative number is refused: goods going back are
+// a return purchase.
 bool frmPurchaseEntryLooms::WeightEntered(int col)
 {
     const QString text = txtGridTextBox->text().trimmed();
     if (!text.isEmpty() && !IsNumericText(text)) {
         MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
         txtGridTextBox->clear();
+        return true;
+    }
+    if (ValueOfText(text) < 0) {
+        txtGridTextBox->clear();
+        MsgBox(NegativeLineMessage(MSHFlexGrid1->TextMatrix(0, col)), vbExclamation,
+               QStringLiteral("Purchase Entry (Items)"));
         return true;
     }
     const int row = MSHFlexGrid1->Row();

@@ -261,13 +261,14 @@ void frmPurchaseEntryLooms::ClearFields()
     showing_ = false;
 }
 
-// The VAT accounts and rates of the last purchase bill are proposed; their amounts wait until a
-// rate box is left.
+// The VAT accounts and rates of the last purchase bill that carried VAT are proposed (a bill
+// without VAT keeps no account or rate); their amounts wait until a rate box is left.
 void frmPurchaseEntryLooms::TakeLastVat()
 {
     const auto last = FirstRow(*CompanyConnection,
                                QStringLiteral("SELECT VATCode, VATPer, VATADDCode, VATADDPer FROM "
-                                              "tbl_PurMan ORDER BY SrNo DESC, rowid DESC LIMIT 1"));
+                                              "tbl_PurMan WHERE VATCode <> 0 OR VATADDCode <> 0 "
+                                              "ORDER BY SrNo DESC, rowid DESC LIMIT 1"));
     if (!last)
         return;
     auto take = [&last](const char* code, const char* per, QLineEdit* codeBox, QLineEdit* nameBox,

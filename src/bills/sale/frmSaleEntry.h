@@ -139,4 +139,9 @@ private:
 
     qlonglong shownTaxType_ = 0; // SalePurchaseTaxTypeCode of the bill shown
     bool recomputing_ = false;
+    // Whether the VAT and additional VAT amounts follow their rates. A rate a new bill proposes
+    // charges nothing until the user leaves or types in its box; a shown bill's rate follows when
+    // the bill was charged by it.
+    bool vatChosen_ = true;
+    bool vatAddChosen_ = true;
 };

@@ -16,9 +16,13 @@
 
 void frmSaleEntry::WireAmounts()
 {
-    for (QLineEdit* box : {txtPieces, txtQty, txtRate, txtItmDiscount, txtItmAmt, txtDisPer,
-                           txtVATPer, txtVATADDPer, txtStPer})
+    for (QLineEdit* box : {txtItmDiscount, txtDisPer, txtVATPer, txtVATADDPer, txtStPer})
         On(box).Change([box] { CleanPositive(box); });
+    for (auto [box, what] : {std::pair{txtPieces, "Pieces"}, std::pair{txtQty, "Quantity"},
+                             std::pair{txtRate, "Rate"}, std::pair{txtItmAmt, "Amount"}})
+        On(box).Change([box, what] {
+            CleanLineNumber(box, QString::fromLatin1(what), QStringLiteral("Sale Entry (Items)"));
+        });
     On(txtStAmt).Change([this] {
         CleanPositive(txtStAmt);
         Recompute();
@@ -92,14 +96,21 @@ void frmSaleEntry::WireAmounts()
         FormatBox(txtStPer, 2);
         txtStAmt->setText(MoneyText(SalesTaxAmount(BillFromBoxes())));
     });
-    auto vatRate = [this](QLineEdit* per, QLineEdit* amount) {
+    // Leaving a VAT rate box, or typing in it, is the user's choice of that rate: from then on
+    // its amount follows the bill.
+    auto vatRate = [this](QLineEdit* per, QLineEdit* amount, bool& chosen) {
+        chosen = true;
         FormatBox(per, 2);
         amount->setText(
             MoneyText(VATAmount(BillFromBoxes(), ValueOfText(per->text()),
                                 ValueOfText(amount->text()), SaleSettings::FromCompany())));
     };
-    On(txtVATPer).LostFocus([this, vatRate] { vatRate(txtVATPer, txtVATAmt); });
-    On(txtVATADDPer).LostFocus([this, vatRate] { vatRate(txtVATADDPer, txtVATADDAmt); });
+    On(txtVATPer).LostFocus([this, vatRate] { vatRate(txtVATPer, txtVATAmt, vatChosen_); });
+    On(txtVATADDPer).LostFocus([this, vatRate] {
+        vatRate(txtVATADDPer, txtVATADDAmt, vatAddChosen_);
+    });
+    connect(txtVATPer, &QLineEdit::textEdited, this, [this] { vatChosen_ = true; });
+    connect(txtVATADDPer, &QLineEdit::textEdited, this, [this] { vatAddChosen_ = true; });
 
     // Amounts are formatted when left; a tax amount of 0 keeps no account.
     for (QLineEdit* box : {txtDisAmt, txtFreightAmt, txtOctroiAmt, txtBillAmtTot})
@@ -123,13 +134,18 @@ void frmSaleEntry::WireAmounts()
 
 // The bill total after any change of its parts; the discount and the taxes bound to a rate follow
 // the new sub-total too, so none is saved from an older one. A box the user is typing in is left
-// as typed.
+// as typed, and so is a VAT amount whose rate the user has not chosen.
 void frmSaleEntry::Recompute()
 {
     if (showing_ || recomputing_)
         return;
     recomputing_ = true;
     SaleBill bill = BillFromBoxes();
+    // A rate only proposed charges nothing: its amount stays as the box shows it.
+    if (!vatChosen_)
+        bill.VAT.Per = 0;
+    if (!vatAddChosen_)
+        bill.VATADD.Per = 0;
     RecomputeSaleBill(bill, SaleSettings::FromCompany());
     QWidget* typing = QApplication::focusWidget();
     auto put = [typing](QLineEdit* box, double value) {

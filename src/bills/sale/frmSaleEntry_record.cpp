@@ -161,6 +161,8 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
 {
     showing_ = true;
     shownTaxType_ = bill.SalePurchaseTaxTypeCode;
+    vatChosen_ = bill.VAT.Amt != 0;
+    vatAddChosen_ = bill.VATADD.Amt != 0;
     ShowBillAccounts(bill);
 
     Lines().BlankGridTextBoxes();
@@ -277,6 +279,8 @@ void frmSaleEntry::ClearFields()
                             txtFreightAmt, txtDisPer, txtDisAmt, txtAddLess, txtBillAmtTot})
         zero->setText(QStringLiteral("0"));
     ProposeTaxes();
+    vatChosen_ = false;
+    vatAddChosen_ = false;
 
     txtChlNo->clear();
     for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})
@@ -295,8 +299,9 @@ void frmSaleEntry::ClearFields()
     showing_ = false;
 }
 
-// A new bill proposes the VAT accounts and rates of the last bill of either kind; amounts start
-// at 0.
+// A new bill proposes the VAT accounts and rates of the last bill of either kind that carried VAT
+// (a bill without VAT keeps no account or rate, so the one after it would otherwise lose them);
+// the amounts stay 0 until the user chooses the rate (Recompute).
 void frmSaleEntry::ProposeTaxes()
 {
     const auto last = FirstRow(
@@ -307,6 +312,7 @@ void frmSaleEntry::ProposeTaxes()
                        "LEFT JOIN tbl_AccountMaster AS a ON tbl_SalMan.VATCode = a.Code "
                        "LEFT JOIN tbl_AccountMaster AS b ON tbl_SalMan.VATADDCode = b.Code "
                        "LEFT JOIN tbl_AccountMaster AS c ON tbl_SalMan.STCode = c.Code "
+                       "WHERE tbl_SalMan.VATCode <> 0 OR tbl_SalMan.VATADDCode <> 0 "
                        "ORDER BY tbl_SalMan.SrNo DESC, tbl_SalMan.rowid DESC LIMIT 1"));
     if (!last)
         return;
