@@ -101,15 +101,15 @@ FROM tbl_LoomsYarnDespChlTrn t;
 -- A line whose carton the balance no longer shows is kept, with empty details.
 CREATE VIEW qry_LoomsYarnDespChlTrnGrid AS
 SELECT t.SrNo AS SrNo, t.RowNo AS RowNo, t.CartonNo AS CartonNo, t.Remarks AS Remarks,
-       c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.LotNo AS LotNo, c.Denier AS Denier,
-       c.SOrZ AS SorZ, c.Cheese AS Cheese, c.GrossWt AS GrossWt, c.TareWt AS TareWt,
-       c.NetWt AS NetWt
+       c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.YarnBase AS YarnBase,
+       c.LotNo AS LotNo, c.Denier AS Denier, c.Grade AS Grade, c.SOrZ AS SorZ,
+       c.Cheese AS Cheese, c.GrossWt AS GrossWt, c.TareWt AS TareWt, c.NetWt AS NetWt
 FROM tbl_LoomsYarnDespChlTrn t LEFT JOIN qry_LoomsYarnCartonWiseBal c ON c.CartonNo = t.CartonNo;
 
 -- The carton details of each yarn despatch line, for the register and the on-screen list.
 CREATE VIEW qry_LoomsYarnDespChlEntryReportPart3 AS
-SELECT SrNo, RowNo, CartonNo, Remarks AS RemarksTrn, ItemCode, ItemName, LotNo, Denier, SorZ,
-       Cheese, GrossWt, TareWt, NetWt
+SELECT SrNo, RowNo, CartonNo, Remarks AS RemarksTrn, ItemCode, ItemName, YarnBase, LotNo, Denier,
+       Grade, SorZ, Cheese, GrossWt, TareWt, NetWt
 FROM qry_LoomsYarnDespChlTrnGrid;
 
 -- Printing: one row per beam line with its challan, party and the beam's yarn, lot and ends.

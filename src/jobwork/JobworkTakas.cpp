@@ -163,10 +163,9 @@ BeamProduction JobworkBeamProduction(Connection& connection, const QString& beam
     return p;
 }
 
-QString SetJobworkBeamCompleted(Connection& connection, const QString& beamNo, bool completed)
+QString JobworkBeamFlagRefusal(Connection& connection, const QString& beamNo, bool completed)
 {
     const QString beam = beamNo.trimmed();
-    Transaction transaction(connection);
     const std::optional<QVariantMap> line = FirstRow(
         connection,
         QStringLiteral("SELECT LoomCode, BeamPosition FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamNo "
@@ -186,6 +185,16 @@ QString SetJobworkBeamCompleted(Connection& connection, const QString& beamNo, b
             return QStringLiteral("This Loom Is ALready Loaded With Beam No. ") + other.toString() +
                    QStringLiteral(" At This Beam Position") + MsgLineBreak;
     }
+    return {};
+}
+
+QString SetJobworkBeamCompleted(Connection& connection, const QString& beamNo, bool completed)
+{
+    const QString beam = beamNo.trimmed();
+    Transaction transaction(connection);
+    const QString refused = JobworkBeamFlagRefusal(connection, beam, completed);
+    if (!refused.isEmpty())
+        return refused;
     connection.Execute(
         QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET BeamCompleted = ? WHERE BeamNo = ?"),
         {completed ? QStringLiteral("YES") : QStringLiteral("NO"), beam});

@@ -81,6 +81,8 @@ BeamProduction JobworkBeamProduction(Connection& connection, const QString& beam
 // running only while no other running beam holds its loom position. Returns "" when written, else
 // why not (ending with MsgLineBreak).
 QString SetJobworkBeamCompleted(Connection& connection, const QString& beamNo, bool completed);
+// Why the beam's flag may not be set so ("" when it may), read without writing anything.
+QString JobworkBeamFlagRefusal(Connection& connection, const QString& beamNo, bool completed);
 
 // True when the jobwork loom carries a beam that is not finished.
 bool LoomHasRunningBeam(Connection& connection, qlonglong loomCode);

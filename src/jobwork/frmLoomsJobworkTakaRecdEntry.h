@@ -73,7 +73,8 @@ public:
     // The beams a saved taka was woven from, else those of its loom.
     void ShowBeamsOfTaka();
     void ShowBeamProduction();
-    // Marks the current beam of the beam grid finished, or running again, then saves the entry.
+    // Marks the current beam of the beam grid finished, or running again, and saves the entry
+    // with it: the flag is stored only with the entry, never without it.
     void ToggleBeamCompleted();
 
     QLineEdit* txtItemCode = nullptr;
@@ -107,4 +108,15 @@ private:
     void AfterSave() override;
     void AfterUpdate() override;
     void ShowStored();
+    // The lines, and the beam flag the beam grid changed, in the entry's own transaction.
+    void WriteWithRecord(Connection& connection, const QVariant& key) override;
+    void RewriteWithRecord(Connection& connection, const QVariant& key) override;
+    void WriteBeamFlag(Connection& connection);
+
+    // The finished flag to store with the entry being saved; no beam when none.
+    struct BeamFlag
+    {
+        QString Beam;
+        bool Completed = false;
+    } m_beamFlag;
 };

@@ -89,6 +89,8 @@ frmCashBankEntry::frmCashBankEntry()
     BuildControls();
     MakeRecord(EntryOptions(book_, onAccount_, OnAccountCode.toLongLong()), txtSrNo);
     Record().Options().Deleted = AfterDelete::NewRecord;
+    // A book another PC emptied while a voucher was shown closes the form.
+    Record().Options().EmptiedMessage = QStringLiteral("Data has been Deleted...");
     Record().Options().NotSavedQuestion =
         QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?");
     Record().cmd(RecordEntryForm::cmdReports)->setText(QStringLiteral("&Print Slip"));

@@ -134,6 +134,26 @@ TEST_F(ConnectionTest, OpeningTellsABusyFileFromADamagedOne)
     Connection::SetBusyTimeout(timeout);
 }
 
+// A query that fails for a fault of the program says the file could not be read; only a write
+// says its entry was not saved.
+TEST_F(ConnectionTest, AFailedReadIsNotToldAsAnEntryNotSaved)
+{
+    const QString read =
+        QStringLiteral("The company file could not be read because of an error in the program. "
+                       "Nothing was changed.");
+    const QString written = QStringLiteral("The company file could not be read or written because "
+                                           "of an error in the program. The entry was not saved.");
+    // statement, what the user is told
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"SELECT NoSuchColumn FROM tbl_Party", read},
+        {"WITH p AS (SELECT NoSuchColumn FROM tbl_Party) SELECT * FROM p", read},
+        {"UPDATE tbl_Party SET NoSuchColumn = 1", written},
+        {"WITH p AS (SELECT 1 AS x) INSERT INTO tbl_Party (NoSuchColumn) SELECT x FROM p", written},
+    };
+    for (const auto& [sql, told] : cases)
+        EXPECT_EQ(Expect([&, sql = sql] { cn->Execute(sql); }), told) << sql.toStdString();
+}
+
 // A large fill (some 13 MB of work-table rows, far more than SQLite's default page cache) keeps to
 // its reserved lock until it commits: another PC opens the file and reads while it runs.
 TEST_F(ConnectionTest, AnotherPcReadsWhileALargeFillRuns)

@@ -485,6 +485,27 @@ TEST_F(CashBankForm, DeleteRemovesOnlyTheVouchersRowsAndNoCancelsQuietly)
     EXPECT_TRUE(Control<QPushButton>(form, QStringLiteral("cmd(1)")).isEnabled());
 }
 
+TEST_F(CashBankForm, ABookEmptiedOnAnotherPcClosesTheFormOnUpdateOrDelete)
+{
+    for (const char* button : {"cmd(2)", "cmd(5)"}) { // Update, Delete
+        const qlonglong srNo = StoredReceipt(100);
+        frmCashBankEntry& form = Open("CashReceipts");
+        ASSERT_EQ(Text(form, "txtSrNo"), QString::number(srNo));
+        // The other PC removes every receipt while the question is open.
+        boxes->Answer(vbYes, [this] {
+            OtherPc()->Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = 'CIR'"));
+        });
+        Click(form, QString::fromLatin1(button));
+        ProcessEvents();
+        ASSERT_FALSE(boxes->Shown().empty());
+        EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Data has been Deleted..."))
+            << button;
+        EXPECT_EQ(boxes->Shown().back().icon, vbInformation) << button;
+        EXPECT_FALSE(frmCashBankEntry::IsLoaded()) << button;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR'"), 0) << button;
+    }
+}
+
 TEST_F(CashBankForm, ChequeBookProposesTheNextChequeAndChecksBothAccounts)
 {
     CashBankVoucher cheque;

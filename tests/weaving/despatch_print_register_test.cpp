@@ -9,9 +9,11 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/mainwindow/FormDirectory.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/despatch/common/ChallanRegister.h"
 #include "weaving/despatch/common/DespatchFlags.h"
@@ -21,6 +23,7 @@
 #include "weaving/despatch/frmLoomsRollsDespatchChallanEntry.h"
 #include "weaving/despatch/frmLoomsRollsDespatchChallanEntryReport.h"
 #include "weaving/despatch/frmLoomsTakaReturnReports.h"
+#include "weaving/despatch/frmLoomsYarnDespatchChallanEntry.h"
 #include "weaving/despatch/frmLoomsYarnDespatchChallanEntryReport.h"
 #include "weaving/reports/frmOnLine.h"
 
@@ -289,6 +292,114 @@ TEST_F(DespatchPrints, TheYarnAndRollsRegistersFollowTheirOwnOptions)
     Click(yarn, QStringLiteral("optYarnWise"));
     Click(yarn, QStringLiteral("cmdReport"));
     EXPECT_EQ(yarn.Register().Report().CrystalReport1().LastReport(), nullptr);
+}
+
+// The yarn register's on-screen list shows each despatched carton with its yarn base and grade,
+// in every order, and a pick opens its challan.
+TEST_F(DespatchPrints, TheYarnRegistersListShowsEveryCartonInEachOrder)
+{
+    AddCarton(QStringLiteral("C-2"), 30, 2, 12);
+    AddCarton(QStringLiteral("C-10"), 40, 3, 10, QStringLiteral("VISCOSE 120"));
+    Exec(QStringLiteral("update tbl_LoomsYarnOpStkCartonWise set YarnBase = 'POLY', Grade = 'AA' "
+                        "where CartonNo = 'C-2'"));
+    Exec(QStringLiteral("insert into tbl_LoomsYarnDespChlMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode, TotalCartons) values (1, '7', ?, ?, 1), (2, '6', ?, ?, 1)"),
+         {Day(40), kOtherParty, Day(41), kParty});
+    Exec(QStringLiteral("insert into tbl_LoomsYarnDespChlTrn (SrNo, RowNo, CartonNo) values "
+                        "(1, 1, 'C-10'), (2, 1, 'C-2')"));
+    auto& yarn = frmLoomsYarnDespatchChallanEntryReport::Get();
+    yarn.Show();
+    // option, the cartons in list order
+    const std::vector<std::pair<const char*, QStringList>> orders = {
+        {"optChallanDateWise", {"C-10", "C-2"}},
+        {"optPartyWise", {"C-2", "C-10"}},
+        {"optYarnWise", {"C-2", "C-10"}},
+        {"optCartonNoWise", {"C-2", "C-10"}},
+    };
+    for (const auto& [option, cartons] : orders) {
+        Click(yarn, QString::fromLatin1(option));
+        Click(yarn, QStringLiteral("cmdOnline"));
+        EXPECT_TRUE(boxes->Shown().empty())
+            << option << ": " << boxes->Prompts().join(u'|').toStdString();
+        ASSERT_TRUE(frmOnLine::IsLoaded()) << option;
+        const FlexGrid& grid = *frmOnLine::Get().MSHFlexGrid1;
+        ASSERT_EQ(grid.Rows(), 3) << option;
+        QStringList listed;
+        for (int r = 1; r < grid.Rows(); ++r)
+            listed << grid.TextMatrix(r, 5);
+        EXPECT_EQ(listed, cartons) << option;
+    }
+    // The POLY carton's line: item, yarn base, denier, lot, grade, net weight.
+    const FlexGrid& grid = *frmOnLine::Get().MSHFlexGrid1;
+    EXPECT_EQ(grid.TextMatrix(1, 6), QStringLiteral("POLY 80/36"));
+    EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("POLY"));
+    EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("AA"));
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("28.000"));
+    DoubleClickCell(*frmOnLine::Get().MSHFlexGrid1, 1, 2);
+    ASSERT_TRUE(frmLoomsYarnDespatchChallanEntry::IsLoaded());
+    EXPECT_EQ(frmLoomsYarnDespatchChallanEntry::Get().Challan().txtChallanNo->text(),
+              QStringLiteral("6"));
+}
+
+// A list that cannot be read says so once, in a list's words: nothing was being saved.
+TEST_F(DespatchPrints, AListThatCannotBeReadSaysSoOnce)
+{
+    // The carton details without two of the columns the list shows.
+    Exec(QStringLiteral("drop view qry_LoomsYarnDespChlEntryReportPart3"));
+    Exec(QStringLiteral("create view qry_LoomsYarnDespChlEntryReportPart3 as select SrNo, RowNo, "
+                        "CartonNo, Remarks AS RemarksTrn, ItemCode, ItemName, LotNo, Denier, "
+                        "SorZ, Cheese, GrossWt, TareWt, NetWt from qry_LoomsYarnDespChlTrnGrid"));
+    auto& yarn = frmLoomsYarnDespatchChallanEntryReport::Get();
+    yarn.Show();
+    Click(yarn, QStringLiteral("cmdOnline"));
+    ASSERT_TRUE(frmOnLine::IsLoaded());
+    Activate(frmOnLine::Get());
+    ProcessEvents();
+    ASSERT_EQ(boxes->Shown().size(), 1u) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(boxes->Shown()[0].prompt,
+              QStringLiteral("The list could not be read because of an error in the program."));
+    EXPECT_EQ(boxes->Shown()[0].icon, vbCritical);
+    EXPECT_EQ(frmOnLine::Get().MSHFlexGrid1->Rows(), 1);
+}
+
+// Each register's editing button keeps to its dates' order before it lists, and neither button
+// holds the period to the open year.
+TEST_F(DespatchPrints, TheRegistersCheckTheOrderOfTheirDatesButNotTheYear)
+{
+    for (const char* name :
+         {"frmLoomsTakaReturnReports", "frmLoomsYarnDespatchChallanEntryReport",
+          "frmLoomsBeamDespatchChallanEntryReport", "frmLoomsRollsDespatchChallanEntryReport"}) {
+        Form& report = FindForm(QString::fromLatin1(name))->get();
+        report.Show();
+        auto* from = report.findChild<DTPicker*>(QStringLiteral("dtFrom"));
+        auto* to = report.findChild<DTPicker*>(QStringLiteral("dtTo"));
+        ASSERT_TRUE(from && to) << name;
+        from->setDate(YearStartDate.addDays(10));
+        to->setDate(YearStartDate.addDays(5));
+        boxes->Answer(vbOK);
+        Click(report, QStringLiteral("cmdOnline"));
+        ASSERT_EQ(boxes->Shown().size(), 1u) << name;
+        EXPECT_EQ(boxes->Shown()[0].prompt,
+                  QStringLiteral("(To Date) cannot be Lesser than (From Date)...") + MsgLineBreak)
+            << name;
+        EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Reports")) << name;
+        EXPECT_FALSE(frmOnLine::IsLoaded()) << name;
+
+        // A period from the last year into the next lists and prints what the file holds.
+        from->setDate(YearStartDate.addYears(-1));
+        to->setDate(YearEndDate.addDays(40));
+        Click(report, QStringLiteral("cmdOnline"));
+        EXPECT_TRUE(frmOnLine::IsLoaded()) << name;
+        if (frmOnLine::IsLoaded())
+            frmOnLine::Get().Unload();
+        Click(report, QStringLiteral("cmdReport"));
+        EXPECT_FALSE(boxes->Prompts().join(u'|').contains(QLatin1String("Out Of Range")))
+            << name << ": " << boxes->Prompts().join(u'|').toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+    }
 }
 
 } // namespace

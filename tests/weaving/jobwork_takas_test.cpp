@@ -372,6 +372,42 @@ TEST_F(JobworkTakas, TheLastTakaOfABeamAsksWhetherItIsFinished)
                              "(Jobwork)...\r\n"));
 }
 
+// Enter on a beam of a shown entry stores the beam's flag and rewrites the entry together,
+// without a question; a save the entry's rules refuse stores neither.
+TEST_F(JobworkTakas, EnterOnABeamStoresItsFlagWithTheEntryOrNotAtAll)
+{
+    Entry& form = Save(QStringLiteral("JC-1"), {{"", "100.00", "9.000"}});
+    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"));
+    const auto flag = [this] {
+        return Value(QStringLiteral("select BeamCompleted from tbl_LoomsJbwkBeamIssueTrn where "
+                                    "BeamNo = 'BM-1'"))
+            .toString();
+    };
+    FlexGrid& beams = *form.MSHBeamDetails;
+    ASSERT_EQ(beams.TextMatrix(1, 0), QStringLiteral("BM-1"));
+    ASSERT_EQ(flag(), QStringLiteral("NO"));
+
+    form.Challan().txtChallanNo->setText(QStringLiteral("JC-1A"));
+    ClickCell(beams, 1, 6);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(flag(), QStringLiteral("YES"));
+    EXPECT_EQ(Value(QStringLiteral("select ChallanNo from tbl_LoomsJbwkTakaRecdMan where SrNo = 1"))
+                  .toString(),
+              QStringLiteral("JC-1A"));
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsJbwkTakaRecdTrn where SrNo = 1"), 1);
+    EXPECT_EQ(beams.TextMatrix(1, 6), QStringLiteral("YES"));
+
+    // The entry's rules refuse the save: the beam stays finished, on screen and stored.
+    form.txtItemName->clear();
+    ClickCell(beams, 1, 6);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_TRUE(boxes->Shown()[0].prompt.contains(QLatin1String("Item Not Entered...")));
+    EXPECT_EQ(flag(), QStringLiteral("YES"));
+    EXPECT_EQ(beams.TextMatrix(1, 6), QStringLiteral("YES"));
+}
+
 TEST_F(JobworkTakas, ADeliveredTakaKeepsItsLineAndItsEntry)
 {
     Entry& form = Save(QStringLiteral("JC-1"), {{"", "100.00", "9.000"}, {"", "98.00", "9.100"}});

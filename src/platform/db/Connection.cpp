@@ -11,6 +11,7 @@
 #include "platform/system/SystemPath.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -155,6 +156,12 @@ QString Connection::NotSavedMessage()
 {
     return QStringLiteral("The entry could not be written to the company file and was not "
                           "saved. Please retry...");
+}
+
+QString Connection::ReadFailedMessage()
+{
+    return QStringLiteral("The company file could not be read because of an error in the "
+                          "program. Nothing was changed.");
 }
 
 QString Connection::BusyMessage()
@@ -335,6 +342,25 @@ void Connection::RequireOpen() const
         throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
+namespace {
+
+// A statement that only reads: a query, with or without common table expressions that feed no
+// write.
+bool IsRead(const QString& sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql[i].isSpace() || sql[i] == u'('))
+        ++i;
+    const QStringView rest = QStringView(sql).mid(i);
+    if (rest.startsWith(u"select", Qt::CaseInsensitive))
+        return true;
+    static const QRegularExpression write(QStringLiteral("\\b(insert|update|delete|replace)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return rest.startsWith(u"with", Qt::CaseInsensitive) && !write.match(rest).hasMatch();
+}
+
+} // namespace
+
 void Connection::ThrowLastError(int rc, const QString& sql)
 {
     const int primary = rc & 0xff;
@@ -380,8 +406,10 @@ void Connection::ThrowLastError(int rc, const QString& sql)
         kind = K::Constraint;
         break;
     default:
-        text = QStringLiteral("The company file could not be read or written because of an "
-                              "error in the program. The entry was not saved.");
+        text = IsRead(sql) ? ReadFailedMessage()
+                           : QStringLiteral("The company file could not be read or written "
+                                            "because of an error in the program. The entry was "
+                                            "not saved.");
         break;
     }
     if (m_transactionLost) {

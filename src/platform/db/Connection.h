@@ -109,6 +109,8 @@ public:
     static QString ReadOnlyMessage();
     // The text shown when a transaction was lost and its entry not saved.
     static QString NotSavedMessage();
+    // The text shown when a query fails for a fault of the program (nothing was being written).
+    static QString ReadFailedMessage();
     // The text shown when another PC holds the file past the busy timeout.
     static QString BusyMessage();
 

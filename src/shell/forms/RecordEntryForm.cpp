@@ -275,8 +275,20 @@ void RecordEntryForm::EndOfTable(bool last) const
 
 // The shown record was deleted from another computer since it was shown: Update and Delete have
 // not acted on another row; say so and show what is there now.
+bool RecordEntryForm::CloseWhenEmptied()
+{
+    if (m_options.EmptiedMessage.isEmpty() || HasRows())
+        return false;
+    MsgBox(m_options.EmptiedMessage, vbInformation);
+    if (auto* form = qobject_cast<Form*>(m_form))
+        form->UnloadWithoutAsking();
+    return true;
+}
+
 void RecordEntryForm::ShowGone()
 {
+    if (CloseWhenEmptied())
+        return;
     MsgBox(RecordGoneMessage(), vbCritical, m_options.Title);
     m_navigation->AllowLan();
     m_navigation->Gone();
@@ -424,21 +436,21 @@ bool RecordEntryForm::SaveRecord()
     return true;
 }
 
-void RecordEntryForm::UpdateRecord()
+bool RecordEntryForm::UpdateRecord(bool askFirst)
 {
     // The record on screen, as it was before anything re-read the table.
     const QVariant key = ShownKey();
     if (!ValidateRecord()) {
         ShowFailedChecks(true);
-        return;
+        return false;
     }
     if (!m_fields.AuthoriseWrite(false, key))
-        return;
-    if (MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
-               m_options.UpdateTitle) != vbYes)
-        return;
+        return false;
+    if (askFirst && MsgBox(m_options.Question, vbYesNo + vbQuestion + vbDefaultButton2,
+                           m_options.UpdateTitle) != vbYes)
+        return false;
     if (!key.isNull() && !m_fields.ConfirmUpdate(key))
-        return;
+        return false;
     bool gone = key.isNull();
     try {
         Transaction transaction(m_table.Db());
@@ -449,7 +461,7 @@ void RecordEntryForm::UpdateRecord()
             transaction.Rollback();
             ValidationMessage = message;
             ShowFailedChecks(true);
-            return;
+            return false;
         }
         gone = gone || !RewriteRecord(m_table, m_fields, key);
         if (gone)
@@ -458,13 +470,14 @@ void RecordEntryForm::UpdateRecord()
             transaction.Commit();
     } catch (const DbError& error) {
         ShowDbError(error);
-        return;
+        return false;
     }
     if (gone) {
         ShowGone();
-        return;
+        return false;
     }
     m_fields.AfterUpdate();
+    return true;
 }
 
 void RecordEntryForm::DeleteRecord()
@@ -492,6 +505,8 @@ void RecordEntryForm::DeleteRecord()
     }
     const bool stillThere = m_navigation->AllowLan();
     if (m_options.Nav == Navigation::WholeTable && !HasRows()) {
+        if (CloseWhenEmptied())
+            return;
         MsgBox(NothingToDelete);
         AddRecord();
         return;

@@ -83,7 +83,9 @@ public:
     void AddRecord();
     // True when the record was stored.
     bool SaveRecord();
-    void UpdateRecord();
+    // `askFirst` false: a rewrite the form itself started (a flag stored with its entry), made
+    // without the question. True when the record was stored.
+    bool UpdateRecord(bool askFirst = true);
     void DeleteRecord();
     void LoadRecord();
     bool ValidateRecord();
@@ -138,6 +140,9 @@ private:
     QGroupBox* Frame(const QString& caption);
     void SetAllButtons(bool enabled);
     void ShowGone();
+    // With EmptiedMessage: the form's rows all gone, the message said and the form closed; true
+    // when it closed.
+    bool CloseWhenEmptied();
     void ShowDbError(const class DbError& error);
     void ReopenKeyBox();
     void ShowRefusal(const QString& text) const;

@@ -99,6 +99,9 @@ struct RecordEntryOptions
     // Buttons of the array the form has no use for (the company list deletes no company and has
     // no list report): shown, always disabled.
     QList<int> UnusedButtons;
+    // When set, a form whose rows another PC has all removed says so (information icon) and
+    // closes, where it would otherwise say its record is gone and stay on a blank record.
+    QString EmptiedMessage;
     // False for a form whose window stays until the user has chosen (the company list): the
     // protocol makes no Exit button.
     bool ExitButton = true;

@@ -1,5 +1,6 @@
 #include "shell/lookup/HelpListRows.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/RecordRows.h"
 #include "platform/db/Recordset.h"
 
@@ -14,12 +15,24 @@ QVariantMap HelpListRows::Record(int index) const
     return record;
 }
 
+QString ListReadFailedMessage()
+{
+    return QStringLiteral("The list could not be read because of an error in the program.");
+}
+
 HelpListRows ReadHelpListRows(Connection& connection, const HelpQuery& query,
                               const QList<int>& dateColumns)
 {
-    Recordset rs;
-    rs.Open(query.Sql, connection, query.Parameters);
-    RecordRows read = ReadRecordRows(rs);
+    RecordRows read;
+    try {
+        Recordset rs;
+        rs.Open(query.Sql, connection, query.Parameters);
+        read = ReadRecordRows(rs);
+    } catch (const DbError& error) {
+        if (error.ErrorKind() != DbError::Kind::General)
+            throw;
+        throw DbError(ListReadFailedMessage(), error.Sql(), error.ErrorKind(), error.Detail());
+    }
     HelpListRows rows{std::move(read.fieldNames), std::move(read.records)};
     if (dateColumns.isEmpty())
         return rows;

@@ -20,7 +20,10 @@ struct HelpListRows
     QVariantMap Record(int index) const;
 };
 
-// Runs the query on the connection. Date columns are read as dates, so the grid shows them in
-// the user's short date format.
+// What a list says when it cannot be read for a fault of the program: nothing was being saved.
+QString ListReadFailedMessage();
+
+// Runs the query on the connection; a fault of the program is reported in a list's words. Date
+// columns are read as dates, so the grid shows them in the user's short date format.
 HelpListRows ReadHelpListRows(Connection& connection, const HelpQuery& query,
                               const QList<int>& dateColumns = {});

@@ -429,7 +429,7 @@ std::vector<std::pair<QString, OnLineList>> MakeLists()
                          m + ".Remarks AS RemarksMan"}
                  .join(QStringLiteral(", ")),
              QStringLiteral("%1 INNER JOIN %2 ON %1.SrNo = %2.SrNo INNER JOIN %3 ON %1.PartyCode "
-                            "= %3.Code INNER JOIN %4 ON %2.CartonNo = %4.CartonNo")
+                            "= %3.Code INNER JOIN %4 ON %2.SrNo = %4.SrNo AND %2.RowNo = %4.RowNo")
                  .arg(m, t, kOnLineAccounts, p),
              {m, t, kOnLineAccounts, p},
              m + ".ChallanDate",

@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/lookup/HelpListRows.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
@@ -136,7 +137,14 @@ void frmOnLine::FillGrid()
                 rs.MoveNext();
             }
         } catch (const DbError& error) {
-            MsgBox(error.Text(), vbCritical, QStringLiteral("On-Line Search..."));
+            // A list that cannot be read for a fault of the program says so once, not again
+            // each time it comes to the front.
+            const bool fault = error.ErrorKind() == DbError::Kind::General;
+            if (fault)
+                m_sql.clear();
+            MsgBox(fault ? ListReadFailedMessage() : error.Text(), vbCritical,
+                   QStringLiteral("On-Line Search..."));
+            names.clear();
             records.clear();
         }
     }
