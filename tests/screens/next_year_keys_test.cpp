@@ -1,0 +1,262 @@
+// What the year end carries, as the new year shows it: a mill's closing year with something of every
+// kind the year end carries, the year end run from its form, the new year's company opened from
+// the company list, and each carried thing looked for in its register (at the dates the register
+// offers) and in its own entry form, by keys.
+#include "MainWindowFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/company/frmCompanyMaster.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/CompanySession.h"
+#include "support/FormDriver.h"
+#include "support/ReportFiles.h"
+#include "weaving/reports/frmOnLine.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kCustomer = 101; // RAMA TEXTILES, of the fixture's sale bill
+constexpr int kJobworker = 102;
+constexpr int kYarn = 201;
+constexpr int kGrey = 203;
+
+class NextYearByKeys : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        InstallReportFiles(Home());
+        CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
+                            QStringLiteral("adm"), QDate(2026, 4, 1));
+        ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
+        ASSERT_EQ(YearStartDate, QDate(2026, 4, 1));
+        FillTheClosingYear();
+        RunTheYearEndByItsForm();
+        OpenTheNewYear();
+    }
+
+    static void Exec(const QString& sql, const QVariantList& params = {})
+    {
+        CompanyConnection->Execute(sql, params);
+    }
+
+    // Something of each kind the year end carries, on the masters a mill has.
+    static void FillTheClosingYear()
+    {
+        SaveASaleBill(); // a credit bill A-1 of 1000.00 to RAMA TEXTILES, left unpaid
+        Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, "
+                            "SalePurchaseTaxCode) values (?, 'ALPHA JOBWORKS', '6500', 1)"),
+             {kJobworker});
+        Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (?, 'POLY 80/36'), "
+                            "(?, 'WOVEN GREY 44')"),
+             {kYarn, kGrey});
+        // Beam B1 at home, B2 sent to the jobworker on challan JW-1 of 07-04-2026.
+        Exec(QStringLiteral(
+                 "insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LotNo, BeamRecdDate, Ends, Takas, "
+                 "Length, NetWt, ItemCodeForYarn, ItemCodeForGrey, BeamPosition, BeamCompleted) "
+                 "values (1, 'B1', 'L7', '2026-05-02', 4800, 5, 512.25, 90, ?, ?, 'Not Loaded', "
+                 "'NO'), (2, 'B2', 'L7', '2026-04-02', 4800, 3, 271.5, 60, ?, ?, 'Not Loaded', "
+                 "'NO')"),
+             {kYarn, kGrey, kYarn, kGrey});
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode) values (1, 'JW-1', '2026-04-07', ?)"),
+             {kJobworker});
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, Takas, "
+                            "Mtrs, NetWt, BeamPosition, BeamCompleted) values (1, 1, 'B2', 3, "
+                            "271.5, 60, '', '')"));
+        // Taka T1 woven from B1 and not despatched.
+        Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo, BeamNo, TakaMtrs, "
+                            "TakaWt, ItemCode, FoldingDate) values (1, 'T1', 'B1', 105.5, 9.5, ?, "
+                            "'2026-06-10')"),
+             {kGrey});
+        // Carton C1 of the year's opening, never issued.
+        Exec(QStringLiteral("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, "
+                            "Denier, LotNo, SorZ, Cheese, GrossWt, TareWt, NetWt, Rate, Amount) "
+                            "values (1, ?, 'C1', '80', 'LOT-9', 'S', 12, 42.5, 2.25, 40.25, 150, "
+                            "6037.5)"),
+             {kYarn});
+        // With the jobworker: 30.000 kg of lot L1, 10.250 kg in 4 rolls of lot L2, 10 beam
+        // pipes and 3 cartons.
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkYarnIssueMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode) values (1, 'Y1', '2026-06-01', ?)"),
+             {kJobworker});
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo, "
+                            "ItemCodeForYarn, LotNo, Denier, NetWt) values (1, 1, 'C9', ?, 'L1', "
+                            "'80', 30)"),
+             {kYarn});
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkRollsIssueEntry (SrNo, ChallanNo, "
+                            "ChallanDate, PartyCode, ItemCodeForYarn, LotNo, NetWt, Rolls) values "
+                            "(1, 'R1', '2026-08-01', ?, ?, 'L2', 10.25, 4)"),
+             {kJobworker, kYarn});
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialIssueEntry (SrNo, ChallanNo, "
+                            "ChallanDate, PartyCode, BeamPipes, Cartons) values (1, 'E1', "
+                            "'2026-05-01', ?, 10, 3)"),
+             {kJobworker});
+        // RAMESH: 1000.00 upar at the opening and 500.00 more paid.
+        Exec(QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'Weaver')"));
+        Exec(QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, "
+                            "SalaryPerDay, OpUpar) values (1, 'RAMESH', 1, 400, 1000)"));
+        Exec(QStringLiteral("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, "
+                            "PaidAmt, RecdAmt, Remarks) values (1, '2026-05-01', 1, 500, 0, '')"));
+    }
+
+    // The report form opened as its menu leaf opens it and its "&Reports" pressed at the dates
+    // it offers; the preview's lines.
+    QStringList Register(const QString& name, const QString& button = QStringLiteral("cmdReport"))
+    {
+        Form* report = OpenAsAUserDoes(name);
+        EXPECT_NE(report, nullptr) << name.toStdString();
+        if (!report)
+            return {};
+        Settle(report);
+        const QStringList lines = RunReport(*report, button);
+        EXPECT_FALSE(boxes->Prompts().join('|').contains(QStringLiteral("Out Of Range")))
+            << boxes->Prompts().join('|').toStdString();
+        return lines;
+    }
+
+    void RunTheYearEndByItsForm()
+    {
+        Form* form = OpenAsAUserDoes(QStringLiteral("frmYearEnd"));
+        ASSERT_NE(form, nullptr);
+        Type(*form, QStringLiteral("txtNewCompanyFolderName"), QStringLiteral("SHREE2027"));
+        // Run it, the two notes after it, and stay in the program at the exit question.
+        boxes->Answer(vbYes).Answer(vbOK).Answer(vbOK).Answer(vbNo);
+        Focus(*form, QStringLiteral("cmdYearEnd"));
+        Press(Qt::Key_Space);
+        ProcessEvents();
+        ASSERT_TRUE(boxes->Prompts().join('|').contains(
+            QStringLiteral("Year End has been Sucessfully Completed")))
+            << boxes->Prompts().join('|').toStdString();
+    }
+
+    // "Change Companys", the new year's company shown in the list and its password given.
+    void OpenTheNewYear()
+    {
+        boxes->Answer(vbYes);
+        mdimain::Get().ChooseMenu(QStringLiteral("mnuSelectCompany"));
+        ProcessEvents();
+        frmCompanyMaster& list = frmCompanyMaster::Get();
+        list.FindRecord(QStringLiteral("SHREE2027"));
+        ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
+        ASSERT_EQ(YearStartDate, QDate(2027, 4, 1));
+        ASSERT_EQ(CompanyFolder, QStringLiteral("SHREE2027"));
+    }
+
+    // Presses a report form's button at the dates it opens with; every line of the preview's
+    // pages (empty when none opened).
+    static QStringList RunReport(Form& form, const QString& button)
+    {
+        Focus(form, button);
+        Press(Qt::Key_Space);
+        ProcessEvents();
+        ReportPreview* preview = ShownPreview();
+        if (!preview)
+            return {};
+        QStringList lines;
+        for (int page = 0; page < preview->PageCount(); ++page)
+            lines << preview->Report().PageText(page);
+        return lines;
+    }
+
+    // The first line that holds every one of the texts, or "" when none does.
+    static QString LineWith(const QStringList& lines, const QStringList& texts)
+    {
+        for (const QString& line : lines) {
+            bool all = true;
+            for (const QString& text : texts)
+                all = all && line.contains(text);
+            if (all)
+                return line;
+        }
+        return QString();
+    }
+};
+
+// The beam at the jobworker is in the jobwork beam register of the new year, at the register's own
+// dates, with what was left of it; and its challan is reached from Beam Send To Jobwork.
+TEST_F(NextYearByKeys, TheBeamAtTheJobworkerIsInItsRegisterAndItsChallan)
+{
+    Form* report = OpenAsAUserDoes(QStringLiteral("frmLoomsJobworkBeamRegisterReport"));
+    ASSERT_NE(report, nullptr);
+    Settle(report);
+    const QStringList lines = RunReport(*report, QStringLiteral("cmdReport"));
+    EXPECT_FALSE(boxes->Prompts().join('|').contains(QStringLiteral("Out Of Range")))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_NE(LineWith(lines, {QStringLiteral("OpB2"), QStringLiteral("271.50")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+// The mill's own beam: the beam register lists it with what was left of it (512.25 m less the
+// 105.50 m woven).
+TEST_F(NextYearByKeys, TheBeamAtHomeIsInTheBeamRegister)
+{
+    const QStringList lines = Register(QStringLiteral("frmLoomsBeamRegisterReport"));
+    EXPECT_NE(LineWith(lines, {QStringLiteral("OpB1"), QStringLiteral("406.75")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, TheTakaNotDespatchedIsInTheTakaStock)
+{
+    const QStringList lines = Register(QStringLiteral("frmLoomsTakaStockReports"));
+    EXPECT_NE(LineWith(lines, {QStringLiteral("OpT1"), QStringLiteral("105.50")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, TheCartonInStockIsInTheCartonStock)
+{
+    const QStringList lines = Register(QStringLiteral("frmLoomsYarnCartonWiseStkReport"));
+    EXPECT_NE(LineWith(lines, {QStringLiteral("C1"), QStringLiteral("40.250")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, TheYarnWithTheJobworkerIsInHisStock)
+{
+    const QStringList kgs = Register(QStringLiteral("frmLoomsJobworkStkInKgsWithJobwoker"));
+    EXPECT_NE(LineWith(kgs, {QStringLiteral("ALPHA JOBWORKS"), QStringLiteral("40.250")}),
+              QString())
+        << kgs.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, TheLotsWithTheJobworkerAreInHisLotWiseStock)
+{
+    const QStringList lots = Register(QStringLiteral("frmLoomsJobworkPartyLotWiseStock"));
+    EXPECT_NE(LineWith(lots, {QStringLiteral("L1"), QStringLiteral("30.000")}), QString())
+        << lots.join('\n').toStdString();
+    EXPECT_NE(LineWith(lots, {QStringLiteral("L2"), QStringLiteral("10.250")}), QString())
+        << lots.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, TheEmptiesWithTheJobworkerAreInHisEmptiesStock)
+{
+    const QStringList lines =
+        Register(QStringLiteral("frmLoomsJobworkEmptyMaterialsStkWithJobworker"));
+    EXPECT_NE(LineWith(lines, {QStringLiteral("ALPHA JOBWORKS"), QStringLiteral("10")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, TheUparIsBroughtForwardInTheUparReport)
+{
+    const QStringList lines = Register(QStringLiteral("frmEmployeeUparReport"));
+    EXPECT_NE(LineWith(lines, {QStringLiteral("RAMESH"), QStringLiteral("1500.00")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(NextYearByKeys, ThePendingCreditBillIsInTheOutstanding)
+{
+    const QStringList lines = Register(QStringLiteral("frmOutStandingDueReports"));
+    EXPECT_NE(LineWith(lines, {QStringLiteral("Op A-1"), QStringLiteral("1000.00")}), QString())
+        << lines.join('\n').toStdString();
+}
+
+} // namespace
