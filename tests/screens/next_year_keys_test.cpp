@@ -1,7 +1,7 @@
-// What the year end carries, as the new year shows it: a mill's closing year with something of every
-// kind the year end carries, the year end run from its form, the new year's company opened from
-// the company list, and each carried thing looked for in its register (at the dates the register
-// offers) and in its own entry form, by keys.
+// What the year end carries, as the new year shows it: a mill's closing year with something of
+// every kind the year end carries, the year end run from its form, the new year's company opened
+// from the company list, and each carried thing looked for in its register (at the dates the
+// register offers) and in its own entry form, by keys.
 #include "MainWindowFixture.h"
 
 #include "platform/db/Connection.h"
@@ -13,6 +13,7 @@
 #include "shell/company/frmCompanyMaster.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/CompanySession.h"
 #include "support/FormDriver.h"
@@ -103,7 +104,8 @@ protected:
                             "'2026-05-01', ?, 10, 3)"),
              {kJobworker});
         // RAMESH: 1000.00 upar at the opening and 500.00 more paid.
-        Exec(QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'Weaver')"));
+        Exec(
+            QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'Weaver')"));
         Exec(QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, "
                             "SalaryPerDay, OpUpar) values (1, 'RAMESH', 1, 400, 1000)"));
         Exec(QStringLiteral("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, "
@@ -169,6 +171,47 @@ protected:
         return lines;
     }
 
+    // The entry form opened as its menu leaf opens it, on its first record: First pressed where
+    // the form opens on a record, Refresh where it opens on a new one (its question answered Yes).
+    Form* FirstRecordOf(const QString& name)
+    {
+        Form* form = OpenAsAUserDoes(name);
+        EXPECT_NE(form, nullptr) << name.toStdString();
+        if (!form)
+            return nullptr;
+        Settle(form);
+        QPushButton* first = Button(*form, QStringLiteral("&First"));
+        if (first && first->isEnabled()) {
+            first->click();
+        } else if (QPushButton* refresh = Button(*form, QStringLiteral("Re&fresh"))) {
+            boxes->Answer(vbYes);
+            refresh->click();
+        }
+        ProcessEvents();
+        return form;
+    }
+
+    static QPushButton* Button(QWidget& form, const QString& caption)
+    {
+        for (QPushButton* button : form.findChildren<QPushButton*>())
+            if (button->text() == caption)
+                return button;
+        return nullptr;
+    }
+
+    // Every text the form shows: its boxes and the cells of its grids.
+    static QStringList Shown(QWidget& form)
+    {
+        QStringList texts;
+        for (const QLineEdit* box : form.findChildren<QLineEdit*>())
+            texts << box->text().trimmed();
+        for (const FlexGrid* grid : form.findChildren<FlexGrid*>())
+            for (int r = 0; r < grid->Rows(); ++r)
+                for (int c = 0; c < grid->Cols(); ++c)
+                    texts << grid->TextMatrix(r, c).trimmed();
+        return texts;
+    }
+
     // The first line that holds every one of the texts, or "" when none does.
     static QString LineWith(const QStringList& lines, const QStringList& texts)
     {
@@ -195,6 +238,30 @@ TEST_F(NextYearByKeys, TheBeamAtTheJobworkerIsInItsRegisterAndItsChallan)
         << boxes->Prompts().join('|').toStdString();
     EXPECT_NE(LineWith(lines, {QStringLiteral("OpB2"), QStringLiteral("271.50")}), QString())
         << lines.join('\n').toStdString();
+    Press(Qt::Key_Escape); // the preview closes
+    ProcessEvents();
+
+    // Beam Send To Jobwork's register lists the challan at its own dates in its "&Editing Entry",
+    // and Enter on it opens it in Beam Send To Jobwork.
+    Form* issues = OpenAsAUserDoes(QStringLiteral("frmLoomsJobworkBeamIssueEntryReport"));
+    ASSERT_NE(issues, nullptr);
+    Focus(*issues, QStringLiteral("cmdOnline"));
+    Press(Qt::Key_Space);
+    ProcessEvents();
+    ASSERT_TRUE(frmOnLine::IsLoaded()) << boxes->Prompts().join('|').toStdString();
+    FlexGrid& list = *frmOnLine::Get().MSHFlexGrid1;
+    ASSERT_GE(list.Rows(), 2) << boxes->Prompts().join('|').toStdString();
+    EXPECT_TRUE(Shown(frmOnLine::Get()).contains(QStringLiteral("JW-1")));
+    list.setFocus();
+    list.SetRow(1);
+    Press(Qt::Key_Return);
+    ProcessEvents();
+    ASSERT_TRUE(FindForm(QStringLiteral("frmLoomsJobworkBeamIssueEntry"))->isLoaded());
+    const QStringList challan =
+        Shown(FindForm(QStringLiteral("frmLoomsJobworkBeamIssueEntry"))->get());
+    EXPECT_TRUE(challan.contains(QStringLiteral("JW-1"))) << challan.join('|').toStdString();
+    EXPECT_TRUE(challan.contains(QStringLiteral("OpB2"))) << challan.join('|').toStdString();
+    EXPECT_TRUE(challan.contains(QStringLiteral("271.50"))) << challan.join('|').toStdString();
 }
 
 // The mill's own beam: the beam register lists it with what was left of it (512.25 m less the
@@ -204,6 +271,11 @@ TEST_F(NextYearByKeys, TheBeamAtHomeIsInTheBeamRegister)
     const QStringList lines = Register(QStringLiteral("frmLoomsBeamRegisterReport"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("OpB1"), QStringLiteral("406.75")}), QString())
         << lines.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmLoomsBeamEntry"));
+    ASSERT_NE(form, nullptr);
+    const QStringList beam = Shown(*form);
+    EXPECT_TRUE(beam.contains(QStringLiteral("OpB1"))) << beam.join('|').toStdString();
+    EXPECT_EQ(Control<DTPicker>(*form, QStringLiteral("DTBeamRecdDate")).date(), YearStartDate);
 }
 
 TEST_F(NextYearByKeys, TheTakaNotDespatchedIsInTheTakaStock)
@@ -211,6 +283,10 @@ TEST_F(NextYearByKeys, TheTakaNotDespatchedIsInTheTakaStock)
     const QStringList lines = Register(QStringLiteral("frmLoomsTakaStockReports"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("OpT1"), QStringLiteral("105.50")}), QString())
         << lines.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmLoomsTakaOpBal"));
+    ASSERT_NE(form, nullptr);
+    const QStringList taka = Shown(*form);
+    EXPECT_TRUE(taka.contains(QStringLiteral("OpT1"))) << taka.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, TheCartonInStockIsInTheCartonStock)
@@ -218,6 +294,10 @@ TEST_F(NextYearByKeys, TheCartonInStockIsInTheCartonStock)
     const QStringList lines = Register(QStringLiteral("frmLoomsYarnCartonWiseStkReport"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("C1"), QStringLiteral("40.250")}), QString())
         << lines.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmLoomsYarnOpStkCartonWiseEntry"));
+    ASSERT_NE(form, nullptr);
+    const QStringList carton = Shown(*form);
+    EXPECT_TRUE(carton.contains(QStringLiteral("C1"))) << carton.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, TheYarnWithTheJobworkerIsInHisStock)
@@ -226,6 +306,12 @@ TEST_F(NextYearByKeys, TheYarnWithTheJobworkerIsInHisStock)
     EXPECT_NE(LineWith(kgs, {QStringLiteral("ALPHA JOBWORKS"), QStringLiteral("40.250")}),
               QString())
         << kgs.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyOpStkInKgs"));
+    ASSERT_NE(form, nullptr);
+    const QStringList opening = Shown(*form);
+    EXPECT_TRUE(opening.contains(QStringLiteral("ALPHA JOBWORKS")))
+        << opening.join('|').toStdString();
+    EXPECT_TRUE(opening.contains(QStringLiteral("40.250"))) << opening.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, TheLotsWithTheJobworkerAreInHisLotWiseStock)
@@ -235,6 +321,11 @@ TEST_F(NextYearByKeys, TheLotsWithTheJobworkerAreInHisLotWiseStock)
         << lots.join('\n').toStdString();
     EXPECT_NE(LineWith(lots, {QStringLiteral("L2"), QStringLiteral("10.250")}), QString())
         << lots.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyLotWiseOpStkMst"));
+    ASSERT_NE(form, nullptr);
+    const QStringList opening = Shown(*form);
+    EXPECT_TRUE(opening.contains(QStringLiteral("L1"))) << opening.join('|').toStdString();
+    EXPECT_TRUE(opening.contains(QStringLiteral("L2"))) << opening.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, TheEmptiesWithTheJobworkerAreInHisEmptiesStock)
@@ -243,6 +334,11 @@ TEST_F(NextYearByKeys, TheEmptiesWithTheJobworkerAreInHisEmptiesStock)
         Register(QStringLiteral("frmLoomsJobworkEmptyMaterialsStkWithJobworker"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("ALPHA JOBWORKS"), QStringLiteral("10")}), QString())
         << lines.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyOpStkInKgs"));
+    ASSERT_NE(form, nullptr);
+    const QStringList opening = Shown(*form);
+    EXPECT_TRUE(opening.contains(QStringLiteral("10"))) << opening.join('|').toStdString();
+    EXPECT_TRUE(opening.contains(QStringLiteral("3"))) << opening.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, TheUparIsBroughtForwardInTheUparReport)
@@ -250,6 +346,11 @@ TEST_F(NextYearByKeys, TheUparIsBroughtForwardInTheUparReport)
     const QStringList lines = Register(QStringLiteral("frmEmployeeUparReport"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("RAMESH"), QStringLiteral("1500.00")}), QString())
         << lines.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmEmployeeMaster"));
+    ASSERT_NE(form, nullptr);
+    const QStringList employee = Shown(*form);
+    EXPECT_TRUE(employee.contains(QStringLiteral("RAMESH"))) << employee.join('|').toStdString();
+    EXPECT_TRUE(employee.contains(QStringLiteral("1500"))) << employee.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, ThePendingCreditBillIsInTheOutstanding)
@@ -257,6 +358,11 @@ TEST_F(NextYearByKeys, ThePendingCreditBillIsInTheOutstanding)
     const QStringList lines = Register(QStringLiteral("frmOutStandingDueReports"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("Op A-1"), QStringLiteral("1000.00")}), QString())
         << lines.join('\n').toStdString();
+    Form* form = FirstRecordOf(QStringLiteral("frmOpSalPurBillWisePendingEntry"));
+    ASSERT_NE(form, nullptr);
+    const QStringList bills = Shown(*form);
+    EXPECT_TRUE(bills.contains(QStringLiteral("RAMA TEXTILES"))) << bills.join('|').toStdString();
+    EXPECT_TRUE(bills.contains(QStringLiteral("Op A-1"))) << bills.join('|').toStdString();
 }
 
 } // namespace
