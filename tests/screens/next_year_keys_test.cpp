@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kCustomer = 101; // RAMA TEXTILES, of the fixture's sale bill
 constexpr int kJobworker = 102;
 constexpr int kYarn = 201;
 constexpr int kGrey = 203;
@@ -33,18 +33,26 @@ constexpr int kGrey = 203;
 class NextYearByKeys : public MainWindowFixture
 {
 protected:
+    QDate closingStart_;
+
     void SetUp() override
     {
         MainWindowFixture::SetUp();
         InstallReportFiles(Home());
+        // The company of the year that holds today, as the form proposes it: the year end is run
+        // before the new year begins, as right after it the new year's forms are first opened.
         CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
-                            QStringLiteral("adm"), QDate(2026, 4, 1));
+                            QStringLiteral("adm"));
         ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
-        ASSERT_EQ(YearStartDate, QDate(2026, 4, 1));
+        closingStart_ = YearStartDate;
+        ASSERT_LE(closingStart_, QDate::currentDate());
         FillTheClosingYear();
         RunTheYearEndByItsForm();
         OpenTheNewYear();
     }
+
+    // A day of the closing year, as stored.
+    static QString Day(int days) { return DbDate(YearStartDate.addDays(days)); }
 
     static void Exec(const QString& sql, const QVariantList& params = {})
     {
@@ -52,7 +60,7 @@ protected:
     }
 
     // Something of each kind the year end carries, on the masters a mill has.
-    static void FillTheClosingYear()
+    void FillTheClosingYear()
     {
         SaveASaleBill(); // a credit bill A-1 of 1000.00 to RAMA TEXTILES, left unpaid
         Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, "
@@ -61,25 +69,24 @@ protected:
         Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (?, 'POLY 80/36'), "
                             "(?, 'WOVEN GREY 44')"),
              {kYarn, kGrey});
-        // Beam B1 at home, B2 sent to the jobworker on challan JW-1 of 07-04-2026.
+        // Beam B1 at home, B2 sent to the jobworker on challan JW-1 of the year's seventh day.
         Exec(QStringLiteral(
                  "insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LotNo, BeamRecdDate, Ends, Takas, "
                  "Length, NetWt, ItemCodeForYarn, ItemCodeForGrey, BeamPosition, BeamCompleted) "
-                 "values (1, 'B1', 'L7', '2026-05-02', 4800, 5, 512.25, 90, ?, ?, 'Not Loaded', "
-                 "'NO'), (2, 'B2', 'L7', '2026-04-02', 4800, 3, 271.5, 60, ?, ?, 'Not Loaded', "
-                 "'NO')"),
-             {kYarn, kGrey, kYarn, kGrey});
+                 "values (1, 'B1', 'L7', ?, 4800, 5, 512.25, 90, ?, ?, 'Not Loaded', 'NO'), "
+                 "(2, 'B2', 'L7', ?, 4800, 3, 271.5, 60, ?, ?, 'Not Loaded', 'NO')"),
+             {Day(31), kYarn, kGrey, Day(1), kYarn, kGrey});
         Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, "
-                            "PartyCode) values (1, 'JW-1', '2026-04-07', ?)"),
-             {kJobworker});
+                            "PartyCode) values (1, 'JW-1', ?, ?)"),
+             {Day(6), kJobworker});
         Exec(QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, Takas, "
                             "Mtrs, NetWt, BeamPosition, BeamCompleted) values (1, 1, 'B2', 3, "
                             "271.5, 60, '', '')"));
         // Taka T1 woven from B1 and not despatched.
-        Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo, BeamNo, TakaMtrs, "
-                            "TakaWt, ItemCode, FoldingDate) values (1, 'T1', 'B1', 105.5, 9.5, ?, "
-                            "'2026-06-10')"),
-             {kGrey});
+        Exec(QStringLiteral(
+                 "insert into tbl_LoomsProductionMan (SrNo, TakaNo, BeamNo, TakaMtrs, "
+                 "TakaWt, ItemCode, FoldingDate) values (1, 'T1', 'B1', 105.5, 9.5, ?, ?)"),
+             {kGrey, Day(70)});
         // Carton C1 of the year's opening, never issued.
         Exec(QStringLiteral("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, "
                             "Denier, LotNo, SorZ, Cheese, GrossWt, TareWt, NetWt, Rate, Amount) "
@@ -89,27 +96,28 @@ protected:
         // With the jobworker: 30.000 kg of lot L1, 10.250 kg in 4 rolls of lot L2, 10 beam
         // pipes and 3 cartons.
         Exec(QStringLiteral("insert into tbl_LoomsJbwkYarnIssueMan (SrNo, ChallanNo, ChallanDate, "
-                            "PartyCode) values (1, 'Y1', '2026-06-01', ?)"),
-             {kJobworker});
+                            "PartyCode) values (1, 'Y1', ?, ?)"),
+             {Day(61), kJobworker});
         Exec(QStringLiteral("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo, "
                             "ItemCodeForYarn, LotNo, Denier, NetWt) values (1, 1, 'C9', ?, 'L1', "
                             "'80', 30)"),
              {kYarn});
         Exec(QStringLiteral("insert into tbl_LoomsJbwkRollsIssueEntry (SrNo, ChallanNo, "
                             "ChallanDate, PartyCode, ItemCodeForYarn, LotNo, NetWt, Rolls) values "
-                            "(1, 'R1', '2026-08-01', ?, ?, 'L2', 10.25, 4)"),
-             {kJobworker, kYarn});
+                            "(1, 'R1', ?, ?, ?, 'L2', 10.25, 4)"),
+             {Day(122), kJobworker, kYarn});
         Exec(QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialIssueEntry (SrNo, ChallanNo, "
-                            "ChallanDate, PartyCode, BeamPipes, Cartons) values (1, 'E1', "
-                            "'2026-05-01', ?, 10, 3)"),
-             {kJobworker});
+                            "ChallanDate, PartyCode, BeamPipes, Cartons) values (1, 'E1', ?, ?, "
+                            "10, 3)"),
+             {Day(30), kJobworker});
         // RAMESH: 1000.00 upar at the opening and 500.00 more paid.
         Exec(
             QStringLiteral("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'Weaver')"));
         Exec(QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, "
                             "SalaryPerDay, OpUpar) values (1, 'RAMESH', 1, 400, 1000)"));
         Exec(QStringLiteral("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, "
-                            "PaidAmt, RecdAmt, Remarks) values (1, '2026-05-01', 1, 500, 0, '')"));
+                            "PaidAmt, RecdAmt, Remarks) values (1, ?, 1, 500, 0, '')"),
+             {Day(30)});
     }
 
     // The report form opened as its menu leaf opens it and its "&Reports" pressed at the dates
@@ -131,7 +139,7 @@ protected:
     {
         Form* form = OpenAsAUserDoes(QStringLiteral("frmYearEnd"));
         ASSERT_NE(form, nullptr);
-        Type(*form, QStringLiteral("txtNewCompanyFolderName"), QStringLiteral("SHREE2027"));
+        Type(*form, QStringLiteral("txtNewCompanyFolderName"), QStringLiteral("SHREE NEXT"));
         // Run it, the two notes after it, and stay in the program at the exit question.
         boxes->Answer(vbYes).Answer(vbOK).Answer(vbOK).Answer(vbNo);
         Focus(*form, QStringLiteral("cmdYearEnd"));
@@ -149,10 +157,10 @@ protected:
         mdimain::Get().ChooseMenu(QStringLiteral("mnuSelectCompany"));
         ProcessEvents();
         frmCompanyMaster& list = frmCompanyMaster::Get();
-        list.FindRecord(QStringLiteral("SHREE2027"));
+        list.FindRecord(QStringLiteral("SHREE NEXT"));
         ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
-        ASSERT_EQ(YearStartDate, QDate(2027, 4, 1));
-        ASSERT_EQ(CompanyFolder, QStringLiteral("SHREE2027"));
+        ASSERT_EQ(YearStartDate, closingStart_.addYears(1));
+        ASSERT_EQ(CompanyFolder, QStringLiteral("SHREE NEXT"));
     }
 
     // Presses a report form's button at the dates it opens with; every line of the preview's
@@ -212,6 +220,15 @@ protected:
         return texts;
     }
 
+    // The last cell of the first line that starts with the name, or "" when none does.
+    static QString ClosingOf(const QStringList& lines, const QString& name)
+    {
+        for (const QString& line : lines)
+            if (line.startsWith(name + u'|'))
+                return line.section(u'|', -1);
+        return QString();
+    }
+
     // The first line that holds every one of the texts, or "" when none does.
     static QString LineWith(const QStringList& lines, const QStringList& texts)
     {
@@ -230,12 +247,7 @@ protected:
 // dates, with what was left of it; and its challan is reached from Beam Send To Jobwork.
 TEST_F(NextYearByKeys, TheBeamAtTheJobworkerIsInItsRegisterAndItsChallan)
 {
-    Form* report = OpenAsAUserDoes(QStringLiteral("frmLoomsJobworkBeamRegisterReport"));
-    ASSERT_NE(report, nullptr);
-    Settle(report);
-    const QStringList lines = RunReport(*report, QStringLiteral("cmdReport"));
-    EXPECT_FALSE(boxes->Prompts().join('|').contains(QStringLiteral("Out Of Range")))
-        << boxes->Prompts().join('|').toStdString();
+    const QStringList lines = Register(QStringLiteral("frmLoomsJobworkBeamRegisterReport"));
     EXPECT_NE(LineWith(lines, {QStringLiteral("OpB2"), QStringLiteral("271.50")}), QString())
         << lines.join('\n').toStdString();
     Press(Qt::Key_Escape); // the preview closes
@@ -257,8 +269,9 @@ TEST_F(NextYearByKeys, TheBeamAtTheJobworkerIsInItsRegisterAndItsChallan)
     Press(Qt::Key_Return);
     ProcessEvents();
     ASSERT_TRUE(FindForm(QStringLiteral("frmLoomsJobworkBeamIssueEntry"))->isLoaded());
-    const QStringList challan =
-        Shown(FindForm(QStringLiteral("frmLoomsJobworkBeamIssueEntry"))->get());
+    Form& entry = FindForm(QStringLiteral("frmLoomsJobworkBeamIssueEntry"))->get();
+    const QStringList challan = Shown(entry);
+    EXPECT_EQ(Control<DTPicker>(entry, QStringLiteral("dtChallanDt")).date(), YearStartDate);
     EXPECT_TRUE(challan.contains(QStringLiteral("JW-1"))) << challan.join('|').toStdString();
     EXPECT_TRUE(challan.contains(QStringLiteral("OpB2"))) << challan.join('|').toStdString();
     EXPECT_TRUE(challan.contains(QStringLiteral("271.50"))) << challan.join('|').toStdString();
@@ -303,8 +316,7 @@ TEST_F(NextYearByKeys, TheCartonInStockIsInTheCartonStock)
 TEST_F(NextYearByKeys, TheYarnWithTheJobworkerIsInHisStock)
 {
     const QStringList kgs = Register(QStringLiteral("frmLoomsJobworkStkInKgsWithJobwoker"));
-    EXPECT_NE(LineWith(kgs, {QStringLiteral("ALPHA JOBWORKS"), QStringLiteral("40.250")}),
-              QString())
+    EXPECT_EQ(ClosingOf(kgs, QStringLiteral("ALPHA JOBWORKS")), QStringLiteral("40.250"))
         << kgs.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyOpStkInKgs"));
     ASSERT_NE(form, nullptr);
@@ -332,7 +344,8 @@ TEST_F(NextYearByKeys, TheEmptiesWithTheJobworkerAreInHisEmptiesStock)
 {
     const QStringList lines =
         Register(QStringLiteral("frmLoomsJobworkEmptyMaterialsStkWithJobworker"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("ALPHA JOBWORKS"), QStringLiteral("10")}), QString())
+    // The opening is the first day's movement in: its closing is the 10 pipes carried.
+    EXPECT_EQ(ClosingOf(lines, QStringLiteral("ALPHA JOBWORKS")), QStringLiteral("10"))
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyOpStkInKgs"));
     ASSERT_NE(form, nullptr);
