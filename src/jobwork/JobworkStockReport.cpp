@@ -274,9 +274,12 @@ void JobworkStockReport::Form_Load()
 {
     m_report->Form_Load();
     dtFrom->setDate(YearStartDate);
-    // Today; a year that has ended closes at its last day (a date outside the year is refused).
+    // Today; a year that has ended closes at its last day and one not begun yet (the next year's
+    // company, made at the year end) at its first (a date outside the year is refused).
     const QDate today = QDate::currentDate();
-    dtTo->setDate(today > YearEndDate ? YearEndDate : today);
+    dtTo->setDate(today > YearEndDate     ? YearEndDate
+                  : today < YearStartDate ? YearStartDate
+                                          : today);
     optSummary->setChecked(true);
     if (!KindOptions.empty())
         KindOptions.front()->setChecked(true);

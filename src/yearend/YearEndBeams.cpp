@@ -5,6 +5,7 @@
 #include "yearend/YearEnd.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "shell/helpers/NumberFormat.h"
@@ -73,6 +74,11 @@ void YearEnd::CarryOpenBeams(Connection& next)
             values << beams.Value(4 + i);
         next.Execute(insert, values);
     }
+    // A carried beam is an opening of the new year: received on its first day, as the beam
+    // register and the beam form of that year select and check the date.
+    next.Execute(QStringLiteral("UPDATE tbl_LoomsBeamEntry SET BeamRecdDate = ? WHERE "
+                                "coalesce(BeamRecdDate, '') < ?"),
+                 {DbDate(NextYear(m_source.YearStart)), DbDate(NextYear(m_source.YearStart))});
 }
 
 void YearEnd::CarryJobworkBeams(Connection& next)
@@ -83,14 +89,19 @@ void YearEnd::CarryJobworkBeams(Connection& next)
     // mill's production never marks it finished), then its line, then the challans left without a
     // line.
     if (next.TableExists(QStringLiteral("tbl_LoomsBeamEntry")))
-        next.Execute(QStringLiteral(
-            "DELETE FROM tbl_LoomsBeamEntry WHERE BeamNo IN (SELECT BeamNo FROM "
-            "tbl_LoomsJbwkBeamIssueTrn WHERE BeamCompleted = 'YES')"));
+        next.Execute(
+            QStringLiteral("DELETE FROM tbl_LoomsBeamEntry WHERE BeamNo IN (SELECT BeamNo FROM "
+                           "tbl_LoomsJbwkBeamIssueTrn WHERE BeamCompleted = 'YES')"));
     next.Execute(
         QStringLiteral("DELETE FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamCompleted = 'YES'"));
     next.Execute(QStringLiteral("DELETE FROM tbl_LoomsJbwkBeamIssueMan WHERE NOT EXISTS (SELECT 1 "
                                 "FROM tbl_LoomsJbwkBeamIssueTrn t WHERE t.SrNo = "
                                 "tbl_LoomsJbwkBeamIssueMan.SrNo)"));
+    // The challans left hold the beams still out: openings of the new year, dated its first day,
+    // so that its registers list them and their form reaches them.
+    next.Execute(QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueMan SET ChallanDate = ? WHERE "
+                                "coalesce(ChallanDate, '') < ?"),
+                 {DbDate(NextYear(m_source.YearStart)), DbDate(NextYear(m_source.YearStart))});
 
     // A beam still at a jobworker goes on at what the register leaves of it: its metres and takas
     // less those of the takas received woven from it, on its line and on its own entry alike.
