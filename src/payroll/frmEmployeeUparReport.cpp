@@ -8,6 +8,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/data/TempTableInUseGuard.h"
@@ -61,6 +62,8 @@ frmEmployeeUparReport::frmEmployeeUparReport()
     options.ValidateBeforeOnline = true;
     Report = new ReportForm(*this, options, *this);
     layout->addWidget(Report->ButtonPanel());
+    // "E" is also the option "&Emloyee Wise Report": the letter opens the list for editing.
+    TakesItsLetterFirst(*Report->cmdOnline());
 
     On(dbcCombo1).LostFocus([this] {
         if (!dbcCombo1->Text().isEmpty() && !dbcCombo1->MatchedWithList()) {

@@ -119,6 +119,50 @@ TEST_F(GroupMaster, NewGroupsKeepTheLastCategoryAndPrintAfterTheOthers)
     EXPECT_EQ(Value(QStringLiteral("select Sequence from tbl_GroupMaster where Code = '7200'")), 2);
 }
 
+// The category by the keys alone: Enter from the name reaches the options on "Trading Account"
+// while "Balance Sheet" (the last selection) is selected; Down moves to "Profit & Loss Account"
+// and selects it, Up back to "Trading Account", and the group saved is of the option the keys
+// reached.
+TEST_F(GroupMaster, TheArrowsSelectTheCategoryTheyMoveTo)
+{
+    Exec(QStringLiteral("delete from tbl_GroupMaster"));
+    frmGroupMaster& form = Open();
+    EnterGroup(form, QStringLiteral("7000"), QStringLiteral("LOANS"), 2);
+    const struct
+    {
+        const char* code;
+        std::vector<Qt::Key> arrows;
+        int selected;
+        const char* category;
+    } cases[] = {
+        {"7100", {Qt::Key_Down}, 1, "1002"},
+        {"7200", {Qt::Key_Down, Qt::Key_Up}, 0, "1001"},
+        {"7300", {Qt::Key_Down, Qt::Key_Down}, 2, "1003"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Click(form, QStringLiteral("cmd(0)"));
+        form.optCategory[2]->setChecked(true);
+        TypeKeys(QString::fromLatin1(c.code));
+        Press(Qt::Key_Return);
+        TypeKeys(QStringLiteral("GROUP ") + QString::fromLatin1(c.code));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("optCategory(0)"));
+        for (const Qt::Key arrow : c.arrows)
+            Press(arrow);
+        EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(%1)").arg(c.selected));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form.optCategory[i]->isChecked(), i == c.selected) << i;
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Value(QStringLiteral("select Category from tbl_GroupMaster where Code = ?"),
+                        {QString::fromLatin1(c.code)})
+                      .toString(),
+                  QString::fromLatin1(c.category));
+    }
+}
+
 TEST_F(GroupMaster, UsedCodesAndNamesSendTheUserBack)
 {
     frmGroupMaster& form = Open();

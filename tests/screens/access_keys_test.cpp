@@ -379,9 +379,10 @@ TEST_F(AccessKeys, AltCClosesCompanySettingFromEveryPage)
 }
 
 // The challan's three "&Clear" buttons (broker, firm, transfer path) each draw their letter
-// underlined, as a twin captioned without the letter does not; Alt+C is the broker's, which the
-// challan names first, and leaves the firm and the path as they are.
-TEST_F(AccessKeys, TheChallansClearButtonsShowTheirLetterAndAltCClearsTheBroker)
+// underlined, as a twin captioned without the letter does not. "C" is theirs and "&Chl Print"'s,
+// which the challan names for it: Alt+C prints the challan (it asks the format first) and clears
+// neither the broker, the firm nor the path.
+TEST_F(AccessKeys, TheChallansClearButtonsShowTheirLetterAndAltCPrintsTheChallan)
 {
     frmLoomsChallanEntry* form = OpenSavedChallan();
     ASSERT_NE(form, nullptr);
@@ -399,11 +400,19 @@ TEST_F(AccessKeys, TheChallansClearButtonsShowTheirLetterAndAltCClearsTheBroker)
     form->txtFirmName->setText(QStringLiteral("SHREE FIRM"));
     form->txtTransferToAnotherCmpPath->setText(QStringLiteral("OTHER"));
     Focus(*form, QStringLiteral("txtRemarks"));
+    boxes->Answer(vbNo); // the normal format
     Press(Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(form->txtBrokerName->text(), QString());
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(boxes->Prompts(), QStringList{"Small Format?"});
+    EXPECT_NE(ShownPreview(), nullptr);
+    EXPECT_EQ(form->txtBrokerName->text(), QStringLiteral("GOPAL BROKER"));
     EXPECT_EQ(form->txtFirmName->text(), QStringLiteral("SHREE FIRM"));
     EXPECT_EQ(form->txtTransferToAnotherCmpPath->text(), QStringLiteral("OTHER"));
     EXPECT_EQ(ActiveMenu(), QString());
+    for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
+        if (qobject_cast<ReportPreview*>(sub->widget()))
+            sub->close();
 }
 
 // The cash receipt's remarks box holds several lines, but Tab moves on from it as from every

@@ -1,8 +1,10 @@
 // A form's life: loaded once on first use, raised when shown again, unloaded unless it refuses.
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/FormMnemonics.h"
 #include "support/FormDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -246,9 +248,12 @@ public:
     }
 };
 
-// Alt+P presses "&Print", not the tick box of the same letter; Alt+S opens the tab with the focus
-// in its first box; there Alt+C presses the form's "&Close", not the frame's "&Change Password".
-TEST_F(FormLife, ALetterSharedInAFormGoesToItsNearestButton)
+// A shared letter presses none of its controls: Alt+P moves the focus to the tick box and then to
+// "&Print", round to the tick box again, and neither prints nor unticks. Named for the letter, a
+// tick box is passed over and "&Print" prints. Alt+S, the tab's alone, opens it with the focus in
+// its first box; there Alt+C moves to "&Change Password" and presses it not, until the form names
+// its "&Close", which then closes.
+TEST_F(FormLife, ASharedLetterMovesTheFocusUnlessTheFormNamesItsButton)
 {
     QMainWindow mdimain;
     mdimain.menuBar()->addMenu(QStringLiteral("&Companys"))->addAction(QStringLiteral("Open"));
@@ -262,6 +267,19 @@ TEST_F(FormLife, ALetterSharedInAFormGoesToItsNearestButton)
     frmSharedLetters& form = frmSharedLetters::Get();
     form.Show();
     Focus(form, QStringLiteral("txtName"));
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        Press(Qt::Key_P, Qt::AltModifier);
+        reached << QApplication::focusWidget()->metaObject()->className();
+    }
+    EXPECT_EQ(reached, (QStringList{"QCheckBox", "QPushButton", "QCheckBox"}));
+    EXPECT_EQ(form.prints, 0);
+    EXPECT_TRUE(form.chkPrnName->isChecked());
+    TakesItsLetterFirst(*form.chkPrnName);
+    Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(form.prints, 0);
+    EXPECT_TRUE(form.chkPrnName->isChecked());
+    TakesItsLetterFirst(*form.cmdInvoice);
     Press(Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(form.prints, 1);
     EXPECT_TRUE(form.chkPrnName->isChecked());
@@ -270,6 +288,10 @@ TEST_F(FormLife, ALetterSharedInAFormGoesToItsNearestButton)
     Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(form.SSTab1->currentIndex(), 1);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtPassword"));
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.cmdChange);
+    EXPECT_EQ(form.closes + form.changes, 0);
+    TakesItsLetterFirst(*form.Command1);
     Press(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(form.closes, 1);
     EXPECT_EQ(form.changes, 0);

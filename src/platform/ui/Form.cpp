@@ -4,6 +4,7 @@
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/FormMnemonics.h"
+#include "platform/ui/OptionArrows.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ void Form::Load()
     loaded_ = true;
     ClickFocusedButtonOnEnter();
     FormMnemonicsBeforeMenus();
+    ArrowsSelectOptions();
     // A form placed by hand and sized before it loads keeps that size as its designed one.
     if (!layout() && testAttribute(Qt::WA_Resized))
         designed_ = size();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -38,29 +41,23 @@ QWidget* EnclosingChildWindow(QWidget* widget)
     return nullptr;
 }
 
-int DepthBelow(const QWidget* w, const QWidget* root)
-{
-    int depth = 0;
-    for (const QWidget* p = w; p && p != root; p = p->parentWidget())
-        ++depth;
-    return depth;
-}
-
 bool MarksKey(const QString& caption, int key)
 {
     return QKeySequence::mnemonic(caption) ==
            QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
 }
 
-// What a key can reach in the window: the control, how it ranks, and what the key does to it.
+// A control of the window that owns a key: where the key's focus lands, and what pressing it does.
 struct Target
 {
-    int first = 1; // 0 for a control named to take its letter first
-    int depth = 0;
-    int kind = 0; // 0 a push button or a tab, 1 a tick box or an option, 2 a label's buddy
-    int order = 0;
+    bool named = false;        // named by the window to take its letter
+    bool changesField = false; // a tick box or an option: pressing it changes a field
     bool enabled = true;
-    std::function<void()> act;
+    QWidget* anchor = nullptr; // its place in the tab order
+    int tab = -1;              // the tab's index, for a tab of a tab bar
+    int order = 0;
+    std::function<void()> press;
+    std::function<void()> focus;
 };
 
 // The first control of the page that takes the focus by Tab.
@@ -82,7 +79,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
     int order = 0;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         ++order;
-        // A control named to take its letter first keeps it while it is disabled.
+        // A control named to take its letter keeps it while it is disabled.
         const bool named = w->property(kLetterFirst).toBool();
         if (!w->isVisible() || (!w->isEnabled() && !named))
             continue;
@@ -90,53 +87,86 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             if (!MarksKey(button->text(), key))
                 continue;
             const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
-            targets.push_back(
-                {named ? 0 : 1, DepthBelow(w, root), tick ? 1 : 0, order, w->isEnabled(), [button] {
-                     QPointer<QAbstractButton> pressed = button;
-                     button->setFocus(Qt::ShortcutFocusReason);
-                     if (pressed)
-                         pressed->click();
-                 }});
+            QPointer<QAbstractButton> guarded = button;
+            targets.push_back({named, tick, w->isEnabled(), w, -1, order,
+                               [guarded] {
+                                   if (guarded)
+                                       guarded->setFocus(Qt::ShortcutFocusReason);
+                                   if (guarded)
+                                       guarded->click();
+                               },
+                               [button] { button->setFocus(Qt::ShortcutFocusReason); }});
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
             for (int i = 0; i < bar->count(); ++i) {
                 if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) ||
                     !MarksKey(bar->tabText(i), key))
                     continue;
-                targets.push_back({1, DepthBelow(w, root), 0, order, true, [bar, tabs, i] {
-                                       bar->setCurrentIndex(i);
-                                       if (tabs && tabs->widget(i))
-                                           FocusFirstControlOf(tabs->widget(i));
-                                   }});
+                auto select = [bar, tabs, i] {
+                    bar->setCurrentIndex(i);
+                    if (tabs && tabs->widget(i))
+                        FocusFirstControlOf(tabs->widget(i));
+                };
+                targets.push_back({false, false, true, bar, i, order, select, select});
             }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             QWidget* buddy = label->buddy();
             if (!buddy || !buddy->isVisible() || !buddy->isEnabled() ||
                 !MarksKey(label->text(), key))
                 continue;
-            targets.push_back({1, DepthBelow(w, root), 2, order, true,
-                               [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); }});
+            auto focus = [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); };
+            targets.push_back({false, false, true, buddy, -1, order, focus, focus});
         }
     }
     return targets;
 }
 
-// The window's control for the key, ranked as the header says; none when it has no such control.
-// A disabled control named for its letter keeps it: the key then does nothing, rather than reach
-// a control ranked after it or the menu bar.
-std::function<void()> WindowTarget(QWidget* root, int key)
+// Of several controls that own a key, the next after the focus in the tab order (round from the
+// last to the first); tabs of one tab bar from the one after the tab shown.
+const Target& NextAfter(const std::vector<Target>& targets, QWidget* focus)
+{
+    QHash<const QWidget*, int> place;
+    int step = 0;
+    for (QWidget* w = focus->nextInFocusChain(); w && !place.contains(w);
+         w = w->nextInFocusChain()) {
+        place.insert(w, ++step);
+        if (w == focus)
+            break;
+    }
+    auto rank = [&place](const Target& target) {
+        const int at = place.value(target.anchor, std::numeric_limits<int>::max());
+        int tab = 0;
+        if (auto* bar = qobject_cast<QTabBar*>(target.anchor))
+            tab = (target.tab - bar->currentIndex() - 1 + bar->count()) % bar->count();
+        return std::tuple(at, tab, target.order);
+    };
+    return *std::min_element(
+        targets.begin(), targets.end(),
+        [&rank](const Target& a, const Target& b) { return rank(a) < rank(b); });
+}
+
+// What the key does in the window, or nothing when the window has no control of it. A letter
+// that one control owns presses it. A letter several controls own goes to the control the window
+// names for it, unless that is a tick box or an option; else the focus moves to the next of them
+// and none is pressed, so that a shared letter never clears, ticks or selects what the user did
+// not mean. A disabled control named for its letter keeps it: the key then does nothing, rather
+// than reach a control ranked after it or the menu bar.
+std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
 {
     std::vector<Target> targets = TargetsOf(root, key);
     if (targets.empty())
         return {};
-    const auto first =
-        std::min_element(targets.begin(), targets.end(), [](const Target& a, const Target& b) {
-            return std::tie(a.first, a.depth, a.kind, a.order) <
-                   std::tie(b.first, b.depth, b.kind, b.order);
-        });
-    if (!first->enabled)
+    const auto named = std::find_if(targets.begin(), targets.end(), [](const Target& target) {
+        return target.named && !target.changesField;
+    });
+    if (named != targets.end())
+        return named->enabled ? named->press : [] {};
+    std::erase_if(targets, [](const Target& target) { return !target.enabled; });
+    if (targets.empty())
         return [] {};
-    return first->act;
+    if (targets.size() == 1)
+        return targets.front().press;
+    return NextAfter(targets, focus).focus;
 }
 
 // The main window's first visible, enabled menu of the key, in the menu bar's order.
@@ -186,7 +216,7 @@ protected:
             return false;
         std::function<void()> act;
         if (QWidget* window = EnclosingChildWindow(focus))
-            act = WindowTarget(window, key->key());
+            act = WindowTarget(window, key->key(), focus);
         if (!act)
             act = MenuTarget(focus, key->key());
         // A letter that nothing owns does nothing: a text box would take it as typed text. Its

@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FocusReturn.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/company/CompanyList.h"
@@ -241,6 +242,8 @@ void frmcompanysetting::BuildControls()
     Command1 = Named<QPushButton>(this, QStringLiteral("Command1"));
     Command1->setText(QStringLiteral("&Close"));
     Command1->setAutoDefault(false);
+    // "C" is also each password frame's "&Change Password": the letter closes the window.
+    TakesItsLetterFirst(*Command1);
     buttons->addStretch();
     buttons->addWidget(Command1);
     layout->addLayout(buttons);

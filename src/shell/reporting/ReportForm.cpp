@@ -7,6 +7,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -94,6 +95,10 @@ ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& r
                             QStringLiteral("&Reports"));
     m_exit = FramedButton(m_panel, QStringLiteral("Exit"), QStringLiteral("cmdExit"),
                           QStringLiteral("E&xit"));
+    // A report form's options share letters with these ("&Rank Wise Report"): the letter runs the
+    // report or closes the window, and selects no option.
+    TakesItsLetterFirst(*m_report);
+    TakesItsLetterFirst(*m_exit);
     form.On(m_online).Click([this] { cmdOnline_Click(); });
     form.On(m_report).Click([this] { cmdReport_Click(); });
     form.On(m_exit).Click([this] { m_form.Unload(); });

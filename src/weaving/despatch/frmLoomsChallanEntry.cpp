@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -132,6 +133,8 @@ void frmLoomsChallanEntry::BuildLayout()
     chkPrnWt->setText(QStringLiteral("&Taka Wt."));
     cmdChallanPrint =
         HeaderButton(this, QStringLiteral("cmdChallanPrint"), QStringLiteral("&Chl Print"));
+    // "C" is also the "&Clear" of the broker, the firm and the transfer path: the letter prints.
+    TakesItsLetterFirst(*cmdChallanPrint);
     cmdMakeBill = HeaderButton(this, QStringLiteral("cmdMakeBill"), QStringLiteral("&Make Bill"));
 
     auto* header = new QGridLayout;

@@ -1,0 +1,321 @@
+// Two walks over every form of the directory, opened as a user opens it, on every page of its tab
+// controls. Letters: Alt and a letter that several enabled controls own never presses a "Clear" or
+// a "Delete" button, nor ticks a box or selects an option. Options: in every group of options, Down
+// and Up, pressed on an option that is not the selected one, move the focus to another option of
+// the group and select it.
+#include "MainWindowFixture.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "support/FormDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+QString Shown(const QString& caption)
+{
+    return QString(caption).remove(QLatin1Char('&'));
+}
+
+bool Marks(const QString& caption, int key)
+{
+    return QKeySequence::mnemonic(caption) == QKeySequence(Qt::ALT | Qt::Key(key));
+}
+
+// A control whose press changes what the record holds: a tick box, an option, or a button that
+// clears or deletes.
+bool ChangesAField(const QAbstractButton* button)
+{
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+        return true;
+    const QString caption = Shown(button->text());
+    return caption.contains(QLatin1String("Clear"), Qt::CaseInsensitive) ||
+           caption.contains(QLatin1String("Delete"), Qt::CaseInsensitive);
+}
+
+// The captions of the form's visible, enabled controls that own the key: buttons, tabs and
+// labels with a buddy.
+QStringList Owners(QWidget& form, int key, std::vector<QPointer<QAbstractButton>>* buttons)
+{
+    QStringList owners;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (Marks(button->text(), key)) {
+                owners << Shown(button->text());
+                buttons->push_back(button);
+            }
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i) && bar->isTabEnabled(i) && Marks(bar->tabText(i), key))
+                    owners << Shown(bar->tabText(i));
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->buddy() && label->buddy()->isVisible() && label->buddy()->isEnabled() &&
+                Marks(label->text(), key))
+                owners << Shown(label->text());
+        }
+    }
+    return owners;
+}
+
+// The keys a caption can mark: letters and digits.
+std::vector<int> Letters()
+{
+    std::vector<int> keys;
+    for (int key = Qt::Key_0; key <= Qt::Key_9; ++key)
+        keys.push_back(key);
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
+        keys.push_back(key);
+    return keys;
+}
+
+class LettersAndOptionsWalk : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        LogIn();
+        // Whatever a key starts (a question, a refusal, a dialog) is answered and closed: the walk
+        // looks only at what the key pressed.
+        strictBoxes_ = SetBoxHandler([](const ShownBox& box) {
+            if (box.isInput)
+                return BoxAnswer{vbCancel, {}, true};
+            const auto [first, second] = BoxResults(box.buttons);
+            return BoxAnswer{second ? second : first, {}, false};
+        });
+        strictModals_ = SetModalHandler([](QDialog& dialog) { dialog.reject(); });
+    }
+    void TearDown() override
+    {
+        SetBoxHandler(strictBoxes_);
+        SetModalHandler(strictModals_);
+        MainWindowFixture::TearDown();
+    }
+
+    // Every form, and every page of its tab controls, shown in turn to `visit`, which may close
+    // the form (it is opened again for the next page).
+    static void EachFormAndPage(const std::function<void(const QString&, Form&)>& visit)
+    {
+        for (const QString& name : FormsToWalk()) {
+            SCOPED_TRACE(name.toStdString());
+            QPointer<Form> form = Open(name);
+            if (!form)
+                continue;
+            const int pages = PageCount(*form);
+            for (int page = 0; page < std::max(pages, 1); ++page) {
+                if (!form || !FindForm(name)->isLoaded())
+                    form = Open(name);
+                if (!form)
+                    break;
+                if (pages > 0)
+                    ShowPage(*form, page);
+                visit(QStringLiteral("%1 page %2").arg(name).arg(page), *form);
+                CloseOthers(form);
+            }
+            if (form && name != QLatin1String("Form1") && FindForm(name)->isLoaded())
+                form->UnloadWithoutAsking();
+            ProcessEvents();
+        }
+    }
+
+    // The windows a key opened over the form (a preview, a list) are closed again.
+    static void CloseOthers(Form* form)
+    {
+        for (int i = 0; i < 3; ++i)
+            ProcessEvents();
+        for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList()) {
+            if (form && sub == form->SubWindow())
+                continue;
+            auto* other = qobject_cast<Form*>(sub->widget());
+            if (other && other->objectName() == QLatin1String("Form1"))
+                continue;
+            if (other)
+                other->UnloadWithoutAsking();
+            else
+                sub->close();
+        }
+        ProcessEvents();
+    }
+
+private:
+    static Form* Open(const QString& name)
+    {
+        Form* form = OpenAsAUserDoes(name);
+        if (!form)
+            return nullptr;
+        const QPointer<Form> open = form;
+        Settle(form);
+        return open ? form : nullptr;
+    }
+    static std::vector<QTabWidget*> Tabs(Form& form)
+    {
+        std::vector<QTabWidget*> tabs;
+        for (QTabWidget* t : form.findChildren<QTabWidget*>())
+            if (t->isVisible())
+                tabs.push_back(t);
+        return tabs;
+    }
+    static int PageCount(Form& form)
+    {
+        int pages = 0;
+        for (QTabWidget* t : Tabs(form))
+            pages = std::max(pages, static_cast<int>(t->count()));
+        return pages;
+    }
+    static void ShowPage(Form& form, int page)
+    {
+        for (QTabWidget* t : Tabs(form))
+            if (page < t->count() && t->isTabEnabled(page))
+                t->setCurrentIndex(page);
+        ProcessEvents();
+    }
+
+    BoxHandler strictBoxes_;
+    ModalHandler strictModals_;
+};
+
+TEST_F(LettersAndOptionsWalk, NoSharedLetterPressesAClearADeleteAnOptionOrATick)
+{
+    QStringList faults;
+    int shared = 0;
+    EachFormAndPage([&faults, &shared](const QString& where, Form& form) {
+        const QPointer<Form> guarded = &form;
+        for (const int key : Letters()) {
+            if (!guarded || !guarded->isVisible())
+                return;
+            std::vector<QPointer<QAbstractButton>> buttons;
+            const QStringList owners = Owners(form, key, &buttons);
+            if (owners.size() < 2)
+                continue;
+            ++shared;
+            if (std::getenv("RUVO_LIST_SHARED_LETTERS"))
+                printf("%s Alt+%c: %s\n", qPrintable(where), char(key),
+                       qPrintable(owners.join(QLatin1String(" | "))));
+            std::map<QAbstractButton*, bool> checked;
+            std::set<QAbstractButton*> pressed;
+            std::vector<QMetaObject::Connection> spies;
+            for (QAbstractButton* button : buttons) {
+                checked[button] = button->isChecked();
+                spies.push_back(QObject::connect(button, &QAbstractButton::clicked, button,
+                                                 [&pressed, button] { pressed.insert(button); }));
+            }
+            Activate(form);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !form.isAncestorOf(focus))
+                form.setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                            Qt::Key(key), Qt::AltModifier);
+            for (const auto& spy : spies)
+                QObject::disconnect(spy);
+            for (const QPointer<QAbstractButton>& button : buttons) {
+                if (!button)
+                    continue;
+                const bool changed = checked[button.data()] != button->isChecked();
+                if ((pressed.count(button.data()) && ChangesAField(button)) || changed)
+                    faults << QStringLiteral("%1: Alt+%2 pressed \"%3\" of %4")
+                                  .arg(where, QChar(key), Shown(button->text()),
+                                       owners.join(QLatin1String(", ")));
+            }
+            LettersAndOptionsWalk::CloseOthers(guarded);
+        }
+    });
+    EXPECT_GT(shared, 0);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// The groups of options of the form that can take the focus: the members of an exclusive button
+// group, or options with one parent that exclude by themselves.
+std::vector<std::vector<QRadioButton*>> OptionGroups(Form& form)
+{
+    QMap<QObject*, std::vector<QRadioButton*>> groups;
+    for (QRadioButton* option : form.findChildren<QRadioButton*>()) {
+        if (!option->isVisible() || !option->isEnabled())
+            continue;
+        if (QButtonGroup* group = option->group()) {
+            if (group->exclusive())
+                groups[group].push_back(option);
+        } else if (option->autoExclusive()) {
+            groups[option->parentWidget()].push_back(option);
+        }
+    }
+    std::vector<std::vector<QRadioButton*>> found;
+    for (const auto& members : groups)
+        if (members.size() >= 2)
+            found.push_back(members);
+    return found;
+}
+
+TEST_F(LettersAndOptionsWalk, UpAndDownSelectTheOptionTheyMoveTo)
+{
+    QStringList faults;
+    int walked = 0;
+    EachFormAndPage([&faults, &walked](const QString& where, Form& form) {
+        const QPointer<Form> guarded = &form;
+        const auto groups = OptionGroups(form);
+        for (size_t g = 0; g < groups.size(); ++g) {
+            for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
+                if (!guarded || !guarded->isVisible())
+                    return;
+                // Groups are found again: a click may have changed which options are usable.
+                const auto now = OptionGroups(form);
+                if (g >= now.size())
+                    break;
+                const std::vector<QRadioButton*>& members = now[g];
+                QRadioButton* from = nullptr;
+                for (QRadioButton* option : members)
+                    if (!option->isChecked()) {
+                        from = option;
+                        break;
+                    }
+                if (!from)
+                    break;
+                ++walked;
+                const QString start = Shown(from->text());
+                Activate(form);
+                from->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(from, arrow);
+                auto* to = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+                const bool inGroup =
+                    to && std::find(members.begin(), members.end(), to) != members.end();
+                if (!inGroup || to == from)
+                    faults << QStringLiteral("%1: %2 from \"%3\" left the group's options")
+                                  .arg(where, arrow == Qt::Key_Down ? "Down" : "Up", start);
+                else if (!to->isChecked())
+                    faults << QStringLiteral("%1: %2 from \"%3\" to \"%4\" left it unselected")
+                                  .arg(where, arrow == Qt::Key_Down ? "Down" : "Up", start,
+                                       Shown(to->text()));
+                LettersAndOptionsWalk::CloseOthers(guarded);
+            }
+        }
+    });
+    EXPECT_GT(walked, 0);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+} // namespace
