@@ -4,6 +4,7 @@
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/FormMnemonics.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ void Form::Load()
 {
     loaded_ = true;
     ClickFocusedButtonOnEnter();
+    SelectTextOnKeyboardEntry();
     FormMnemonicsBeforeMenus();
     // A form placed by hand and sized before it loads keeps that size as its designed one.
     if (!layout() && testAttribute(Qt::WA_Resized))
