@@ -846,6 +846,7 @@ void FlexGrid::WidenToCell(int col, const QString& text)
         return;
     setColumnWidth(col, width + needed - room);
     UpdateTitles();
+    updateGeometry();
 }
 
 void FlexGrid::WidenToCells(int col)
@@ -868,6 +869,7 @@ void FlexGrid::WidenToCells(int col)
         return;
     setColumnWidth(col, columnWidth(col) + needed - room);
     UpdateTitles();
+    updateGeometry();
 }
 
 QSize FlexGrid::sizeHint() const
@@ -894,6 +896,7 @@ void FlexGrid::SetColWidth(int col, int twips)
     WidenToTitles(col);
     WidenToCells(col);
     UpdateTitles();
+    updateGeometry(); // the grid asks for the width of its columns
 }
 
 int FlexGrid::ColAlignment(int col) const

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -193,6 +194,14 @@ QSize Form::sizeHint() const
 void Form::FitWindow()
 {
     sized_ = true;
+    // What the load changed (a grid's columns) counts: the layouts' remembered sizes are dropped.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->updateGeometry();
+        if (child->layout())
+            child->layout()->invalidate();
+    }
+    if (layout())
+        layout()->invalidate();
     if (!subWindow_) {
         resize(sizeHint().expandedTo(minimumSizeHint()));
         return;
