@@ -30,6 +30,8 @@ frmGroupSequenceMaster::frmGroupSequenceMaster()
     auto* inFrame = new QVBoxLayout(frame);
     MSHFlexGrid1 = new FlexGrid(frame);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    // The group chosen is the whole row, wherever it was clicked or moved to.
+    MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     inFrame->addWidget(MSHFlexGrid1);
     outer->addWidget(frame, 1);
 

@@ -924,6 +924,72 @@ TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
     EXPECT_EQ(Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn")).toDouble(), 120);
 }
 
+// Three cartons typed, the tax page reached by No, the carton page again: the grid takes the
+// focus with the box over its current cell; Up, Page Up and Ctrl+Home stop on the first carton
+// with the box along; Home then Delete removes the carton the user sees and the next one takes
+// its place, the box over it; the last carton removed leaves the one above current; the amounts
+// read "#0.00" before the bill is saved.
+TEST_F(LoomsPurchaseForm, TheCartonBoxFollowsTheCurrentCellAndARemovedCartonLeavesALine)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    QLineEdit& box = *form.txtGridTextBox;
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("W-5"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("1041"), QString(), QStringLiteral("32.083"), QStringLiteral("180")});
+    EXPECT_EQ(grid.TextMatrix(1, 16), QStringLiteral("5774.94"));
+    for (const char* weight : {"36.455", "25"}) {
+        boxes->Answer(vbYes);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // the carton number proposed
+        TypeCells({QString(), QString::fromLatin1(weight), QString()});
+    }
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(grid.Rows(), 4);
+    ASSERT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(grid.TextMatrix(3, 16), QStringLiteral("4500.00"));
+
+    form.SSTab1->setCurrentIndex(0);
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_EQ(box.geometry(), grid.CellRectInParent());
+    for (const int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_PageUp}) {
+        Press(key);
+        EXPECT_GE(grid.Row(), 1);
+        EXPECT_EQ(box.geometry(), grid.CellRectInParent());
+        EXPECT_EQ(box.text(), grid.Text());
+    }
+    EXPECT_EQ(grid.Row(), 1);
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.text(), grid.Text());
+    Press(Qt::Key_Escape);
+
+    Press(Qt::Key_Home);
+    ASSERT_EQ(grid.Col(), 1);
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("1042"));
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.geometry(), grid.CellRectInParent());
+    // A second Delete waits for the line's number to be chosen again.
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(grid.Rows(), 3);
+
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("1042"));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("6561.90"));
+}
+
 // Delete on the line's number of a carton that has been issued keeps the line and says why; on
 // any other column it does nothing.
 TEST_F(LoomsPurchaseForm, AnIssuedCartonsLineIsNotRemovedByTheDeleteKey)

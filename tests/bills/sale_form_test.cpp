@@ -387,6 +387,63 @@ TEST_F(SaleFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("SAL"), 1));
 }
 
+// The line grid by keys: the title row is never made current, Tab and Shift+Tab leave the grid,
+// Update writes the line the boxes show, a removed line leaves the one that took its place current
+// and shown, and a line button with no line chosen says so.
+TEST_F(SaleFormWithBills, TheLineGridKeepsALineCurrentAndTabLeavesIt)
+{
+    frmSaleEntry& form = Open("Credit");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("5"),
+             QStringLiteral("100"), false);
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(ValueOfText(Text(form, "txtQtyTot")), 15);
+    const qsizetype asked = boxes->Shown().size(); // "Add Another Item?"
+
+    ClickCell(grid, 2, 2);
+    for (const int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up})
+        Press(key);
+    EXPECT_EQ(grid.Row(), 1);
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(Text(form, "txtQty"), QStringLiteral("10.000"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+    EXPECT_EQ(grid.Row(), 1);
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    Press(Qt::Key_Tab);
+    EXPECT_NE(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+
+    // Line 1's quantity corrected through the boxes.
+    Type(form, QStringLiteral("txtQty"), QStringLiteral("20"));
+    Focus(form, QStringLiteral("txtRate"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    EXPECT_EQ(boxes->Shown().size(), asked) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(ValueOfText(Text(form, "txtQtyTot")), 25);
+
+    // Line 1 removed: the line that took its place is current, not yet chosen; Update and Delete
+    // say so and change nothing until it is.
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.TextMatrix(1, 0), QString());
+    EXPECT_EQ(ValueOfText(Text(form, "txtQtyTot")), 5);
+    for (const char* button : {"cmdTrnUpdate", "cmdTrnDelete"}) {
+        boxes->Answer(vbOK);
+        Click(form, QString::fromLatin1(button));
+        ASSERT_GT(boxes->Shown().size(), asked) << button;
+        EXPECT_EQ(boxes->Shown().back().prompt,
+                  QStringLiteral("Please Choose A Line In The Grid First..."));
+        EXPECT_EQ(grid.Rows(), 2);
+        EXPECT_EQ(ValueOfText(Text(form, "txtQtyTot")), 5);
+    }
+    ClickCell(grid, 1, 2);
+    EXPECT_EQ(Text(form, "txtQty"), QStringLiteral("5.000"));
+    Click(form, QStringLiteral("cmdTrnDelete"));
+    EXPECT_TRUE(grid.TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(ValueOfText(Text(form, "txtQtyTot")), 0);
+}
+
 // A bill marked as cleared, updated unchanged through the form and then through the store, is
 // stored alike both times, the mark kept: the form and the store write a bill by one path.
 TEST_F(SaleFormWithBills, AClearedBillUpdatedThroughTheFormOrTheStoreIsStoredAlike)

@@ -4,6 +4,8 @@
 #include "masters/frmGroupSequenceMaster.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QHeaderView>
+
 namespace {
 
 class GroupSequence : public MastersFixture
@@ -58,6 +60,30 @@ TEST_F(GroupSequence, MovesRenumberEveryGroupInTheOrderShown)
     EXPECT_EQ(boxes->Prompts().last(), QStringLiteral("You Are Already On The Last Row..."));
     EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Group Sequence Master"));
     EXPECT_EQ(StoredOrder(), (QStringList{"C=1", "A=2", "B=3"}));
+}
+
+// The window shows every column whole, a name longer than its column widens the column, and the
+// group a move leaves chosen is the whole row.
+TEST_F(GroupSequence, TheColumnsShowWholeAndTheChosenGroupIsItsRow)
+{
+    const QString longName = QStringLiteral("SUNDRY CREDITORS FOR YARN AND BEAMS OUTSIDE");
+    Exec(QStringLiteral("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
+                        "('A', 'ASSETS', '1003', 1), ('B', ?, '1003', 2)"),
+         {longName});
+    frmGroupSequenceMaster& form = Open();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    int columns = 0;
+    for (int c = 0; c < grid.Cols(); ++c)
+        columns += grid.ColWidth(c) > 0 ? grid.columnWidth(c) : 0;
+    EXPECT_GE(grid.viewport()->width(), columns) << "the window is " << form.width() << " wide";
+    EXPECT_GE(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(longName));
+
+    ClickCell(grid, 1, 2);
+    Click(form, QStringLiteral("cmdDown"));
+    ASSERT_EQ(grid.Row(), 2);
+    for (int c = 1; c < grid.Cols(); ++c)
+        EXPECT_TRUE(grid.selectionModel()->isSelected(grid.model()->index(2, c))) << c;
+    EXPECT_FALSE(grid.selectionModel()->isSelected(grid.model()->index(1, 2)));
 }
 
 TEST_F(GroupSequence, WithoutGroupsTheMovesChangeNothing)

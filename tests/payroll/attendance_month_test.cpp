@@ -313,4 +313,20 @@ TEST_F(AttendanceMonthTest, TheMenuFillsTheWholeBlockFromInsideItAndFromTheKeybo
     EXPECT_EQ(form.txtDaysTot->text(), "12.00");
 }
 
+// The year typed and Enter: the month box is entered with its month selected, so that the month
+// typed replaces it.
+TEST_F(AttendanceMonthTest, TheMonthTypedAfterTheYearReplacesTheShownMonth)
+{
+    frmAttenEntryNew& form = frmAttenEntryNew::Get();
+    form.Show();
+    Activate(form);
+    form.txtYear->clear();
+    Type(form, "txtYear", "2026");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(form.cboMonth->hasFocus());
+    ASSERT_FALSE(form.cboMonth->currentText().isEmpty());
+    TypeKeys("04");
+    EXPECT_EQ(form.cboMonth->currentText(), "04");
+}
+
 } // namespace

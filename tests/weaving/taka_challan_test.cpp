@@ -310,7 +310,7 @@ TEST_F(TakaChallan, TypedTakasAreRefusedWhereverTheyStand)
         boxes.reset();
         boxes = std::make_unique<BoxScript>();
         EXPECT_TRUE(grid.TextMatrix(2, Entry::colTakaNo).isEmpty()) << c.typed;
-        EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("40.5")) << c.typed;
+        EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("40.50")) << c.typed;
     }
 
     // Without the tick: a taka out of stock is taken, on a later line with the item above.
@@ -402,7 +402,7 @@ TEST_F(TakaChallan, RemovingTheOnlyLineLeavesZeroTotals)
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, Entry::colTakaNo), QString());
     EXPECT_EQ((QStringList{form.txtTakasTot->text(), form.txtMtrsTot->text(), form.txtWtTot->text(),
                            form.txtAmtTot->text()}),
-              (QStringList{"1", "0", "0", "0"}));
+              (QStringList{"1", "0.00", "0.000", "0"}));
 }
 
 // One taka put on two challans by two PCs: the second save is refused inside its transaction and

@@ -9,10 +9,11 @@
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
-#include "platform/ui/MsgBox.h"
 #include "shell/globals/Company.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/reporting/MillReportFrame.h"
 #include "support/ReportFiles.h"
 #include "weaving/production/ProductionRules.h"
@@ -124,8 +125,8 @@ TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
     EXPECT_EQ(form.txtWorkerAmtTot->text(), "114.60");
     Click(form, "cmd(1)");
     EXPECT_EQ(ReadRows(Db(), "select WorkerAmt from tbl_LoomsProductionTrn order by RowNo"),
-              (QList<QVariantMap>{{{"WorkerAmt", 38.205}}, {{"WorkerAmt", 38.205}},
-                                  {{"WorkerAmt", 38.19}}}));
+              (QList<QVariantMap>{
+                  {{"WorkerAmt", 38.205}}, {{"WorkerAmt", 38.205}}, {{"WorkerAmt", 38.19}}}));
 
     InstallReportFiles(Home());
     ReportConnect =
@@ -331,6 +332,27 @@ TEST_F(TakaEntry, UpdateRewritesTheLinesUnderTheSameNumberAndDeleteRemovesThem)
     EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 1);
     EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 2"), 0);
     EXPECT_EQ(form.txtSrNo->text(), "1") << "the taka before the deleted one";
+}
+
+// Correcting a saved taka from its number: the box opens on the first weaver's metres showing
+// them (Enter keeps them) and moves on to the next weaver's.
+TEST_F(TakaEntry, ASavedTakasMetresShowInTheBoxWhenItIsCorrected)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 78.25, {{"48.25", "30"}});
+    Click(form, "cmd(1)");
+    Click(form, "cmd(7)");
+    ASSERT_EQ(form.txtSrNo->text(), "1");
+    Focus(form, "txtTakaNo");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(form.txtGridTextBox->hasFocus()) << FocusedName().toStdString();
+    EXPECT_EQ(ValueOfText(form.txtGridTextBox->text()), 48.25);
+    EXPECT_EQ(form.txtGridTextBox->selectedText(), form.txtGridTextBox->text());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(ValueOfText(form.MSHFlexGrid1->TextMatrix(1, 2)), 48.25);
+    EXPECT_EQ(ValueOfText(form.txtGridTextBox->text()), 30);
+    EXPECT_EQ(ValueOfText(form.txtWorkerMtrsTot->text()), 78.25);
 }
 
 TEST_F(TakaEntry, AFailedWriteLeavesNothingBehind)

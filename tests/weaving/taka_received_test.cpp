@@ -256,12 +256,16 @@ TEST_F(TakaReceived, TheLineButtonsDoTheirWholeWork)
     EXPECT_EQ(states(), QStringLiteral("10110"));
     EXPECT_TRUE(form.txtItemName->text().isEmpty());
 
-    // One Delete removes the chosen line; a second, with no line chosen, removes nothing.
+    // One Delete removes the chosen line and leaves the one that took its place current; a
+    // second, with no line chosen, says so and removes nothing.
     ClickCell(grid, 1, 4);
     Click(form, QStringLiteral("cmdTrnDelete"));
     ASSERT_EQ(form.Lines().LineCount(), 1);
     EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("R2"));
+    EXPECT_EQ(grid.Row(), 1);
+    boxes->Answer(vbOK);
     Click(form, QStringLiteral("cmdTrnDelete"));
+    EXPECT_EQ(boxes->Prompts().last(), QStringLiteral("Please Choose A Line In The Grid First..."));
     EXPECT_EQ(form.Lines().LineCount(), 1);
 
     // Put back and saved: the corrected metres are what enter stock.

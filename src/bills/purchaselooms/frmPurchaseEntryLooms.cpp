@@ -154,7 +154,7 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
                        number("T.Wt.", 0, 3),
                        number("Net Wt.", 1100, 3),
                        number("Rate", 1000, 2),
-                       number("Amount", 1200, -1)};
+                       number("Amount", 1200, 2)};
     options.KeyColumn = 1;
     options.DeleteKeyColumn = 1;
     options.NumberColumn = 0;

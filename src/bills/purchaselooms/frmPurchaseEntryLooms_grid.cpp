@@ -82,8 +82,8 @@ void frmPurchaseEntryLooms::SetLineAmount(int row)
 {
     MSHFlexGrid1->SetTextMatrix(
         row, 16,
-        QString::number(PurchaseLineAmount(LeadingValue(MSHFlexGrid1->TextMatrix(row, 14)),
-                                           LeadingValue(MSHFlexGrid1->TextMatrix(row, 15)))));
+        MoneyText(PurchaseLineAmount(LeadingValue(MSHFlexGrid1->TextMatrix(row, 14)),
+                                     LeadingValue(MSHFlexGrid1->TextMatrix(row, 15)))));
 }
 
 // Enter on a weight or the rate: the number formatted, the net weight or the amount computed

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +164,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    setTabKeyNavigation(false);
     cells_ = model();
     FillCells();
 
@@ -433,6 +435,37 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+int FlexGrid::FirstShownLine() const
+{
+    for (int r = fixedRows_; r < Rows(); ++r)
+        if (!isRowHidden(r))
+            return r;
+    return -1;
+}
+
+int FlexGrid::ShownCellColumn(int col) const
+{
+    if (col >= fixedCols_ && col < Cols() && !isColumnHidden(col))
+        return col;
+    for (int c = fixedCols_; c < Cols(); ++c)
+        if (!isColumnHidden(c))
+            return c;
+    return -1;
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (!next.isValid() || next.row() >= fixedRows_)
+        return next;
+    // Onto the titles: the first line instead, in the column the move was for.
+    const int line = FirstShownLine();
+    const int col = ShownCellColumn(currentIndex().isValid() ? next.column() : col_);
+    if (line < 0 || col < 0)
+        return {};
+    return model()->index(line, col);
 }
 
 void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
@@ -726,6 +759,8 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
         StyleCell(*cell, row, col);
     if (row < fixedRows_)
         WidenToTitles(col);
+    else
+        WidenToCell(col, text);
 }
 
 bool FlexGrid::TitleFits(const QString& title, int width, int height) const
@@ -778,6 +813,76 @@ void FlexGrid::WidenToTitles(int col)
     }
 }
 
+namespace {
+
+// Columns narrower than this are a form's way of keeping a value out of sight: they are not
+// widened to their cells.
+constexpr int kNarrowestWidened = 8;
+// The rows looked at when a whole column is widened.
+constexpr int kRowsWidenedTo = 2000;
+// The widest a grid asks to be, in pixels.
+constexpr int kWidestHint = 720;
+
+} // namespace
+
+int FlexGrid::CellTextRoom(int width) const
+{
+    // As TitleFits: the item view's text margin on both sides, the grid line and a rounding pixel.
+    const int line = showGrid() ? 1 : 0;
+    return width - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) -
+           line - 1;
+}
+
+void FlexGrid::WidenToCell(int col, const QString& text)
+{
+    if (text.isEmpty() || wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col))
+        return;
+    const int width = columnWidth(col);
+    if (width < kNarrowestWidened)
+        return;
+    const int needed = fontMetrics().horizontalAdvance(text);
+    const int room = CellTextRoom(width);
+    if (needed <= room)
+        return;
+    setColumnWidth(col, width + needed - room);
+    UpdateTitles();
+    updateGeometry();
+}
+
+void FlexGrid::WidenToCells(int col)
+{
+    if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col) ||
+        columnWidth(col) < kNarrowestWidened)
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    int needed = 0;
+    const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
+    for (int r = fixedRows_; r < rows; ++r) {
+        if (isRowHidden(r))
+            continue;
+        const QString text = TextMatrix(r, col);
+        if (!text.isEmpty())
+            needed = std::max(needed, metrics.horizontalAdvance(text));
+    }
+    const int room = CellTextRoom(columnWidth(col));
+    if (needed <= room)
+        return;
+    setColumnWidth(col, columnWidth(col) + needed - room);
+    UpdateTitles();
+    updateGeometry();
+}
+
+QSize FlexGrid::sizeHint() const
+{
+    QSize hint = QTableWidget::sizeHint();
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Cols(); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    hint.setWidth(std::clamp(width, hint.width(), std::max(hint.width(), kWidestHint)));
+    return hint;
+}
+
 int FlexGrid::ColWidth(int col) const
 {
     return isColumnHidden(col) ? 0 : ToTwips(columnWidth(col));
@@ -789,7 +894,9 @@ void FlexGrid::SetColWidth(int col, int twips)
     if (twips > 0)
         setColumnWidth(col, ToPixels(twips));
     WidenToTitles(col);
+    WidenToCells(col);
     UpdateTitles();
+    updateGeometry(); // the grid asks for the width of its columns
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -908,6 +1015,8 @@ void FlexGrid::AddItem(const QString& text, int index)
         if (c < parts.size())
             cell->setText(parts[c]);
         StyleCell(*cell, at, c);
+        if (c < parts.size() && at >= fixedRows_)
+            WidenToCell(c, parts[c]);
     }
     if (rowHeightMin_ > 0)
         setRowHeight(at, ToPixels(rowHeightMin_));
@@ -962,6 +1071,8 @@ void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariant
     if (!Bound())
         ShowModel(bound_);
     UpdateTitles();
+    for (int c = 0; c < Cols(); ++c)
+        WidenToCells(c);
     row_ = -1;
     MoveCurrent(Rows() > 1 ? 1 : 0, fixedCols_ < Cols() ? fixedCols_ : 0);
     setUpdatesEnabled(redraw);

@@ -13,6 +13,13 @@
 // The fixed rows and columns stay in place while the cells scroll beneath them. A right-click
 // inside the selection keeps it; the Menu key and Shift+F10 act as a right-click on the current
 // cell (the form's MouseUp with Button 2), so a grid's pop-up menu opens from the keyboard too.
+//
+// A column is at least as wide as its titles and its longest cell (a column a form made narrower
+// than a few pixels stays as it is); where the columns are wider than the grid, it scrolls across.
+//
+// The keyboard never makes a title row current: Up, Page Up and Ctrl+Home stop on the first line,
+// and any move while no line is current goes to the first line. Tab and Shift+Tab leave the grid
+// for the next or previous control.
 #pragma once
 #include <QColor>
 #include <QTableWidget>
@@ -112,6 +119,10 @@ public:
     // Stops (false) and resumes (true) repainting during a long fill.
     void SetRedraw(bool redraw) { setUpdatesEnabled(redraw); }
 
+    // As wide as the shown columns, within what a window of a 1024 x 768 screen has room for;
+    // wider columns scroll.
+    QSize sizeHint() const override;
+
     // The table's own members that look at items, made safe on bound rows, which have none.
     QTableWidgetItem* item(int row, int col) const;
     int rowCount() const { return Rows(); }
@@ -127,6 +138,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -145,6 +157,11 @@ private:
     // A right-click on the current cell, as the keyboard's Menu key or Shift+F10 asks.
     void RightClickCurrentCell();
     void WidenToTitles(int col);
+    // A column is widened to show a cell's text whole (never narrowed): `WidenToCell` for one
+    // text written, `WidenToCells` for the rows of a column (the first few thousand).
+    void WidenToCell(int col, const QString& text);
+    void WidenToCells(int col);
+    int CellTextRoom(int width) const;
     // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
     // at its own line breaks, no word is wider than the cell's room for text (the item view's
     // margins and the grid line taken off) and the lines, each a font line high, fit its height.
@@ -161,6 +178,11 @@ private:
     void MoveCurrent(int row, int col);
     void CurrentChangedByUser(int row, int col);
     QRect CellRect() const;
+    // The first row after the fixed rows that is shown; -1 when there is none.
+    int FirstShownLine() const;
+    // The column a line made current by the keyboard takes: `col` when it is a shown cell column,
+    // else the first shown column after the fixed ones.
+    int ShownCellColumn(int col) const;
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;

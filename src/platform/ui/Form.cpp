@@ -5,10 +5,12 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/OptionArrows.h"
+#include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -19,6 +21,7 @@ void Form::Load()
 {
     loaded_ = true;
     ClickFocusedButtonOnEnter();
+    SelectTextOnKeyboardEntry();
     FormMnemonicsBeforeMenus();
     ArrowsSelectOptions();
     // A form placed by hand and sized before it loads keeps that size as its designed one.
@@ -193,6 +196,14 @@ QSize Form::sizeHint() const
 void Form::FitWindow()
 {
     sized_ = true;
+    // What the load changed (a grid's columns) counts: the layouts' remembered sizes are dropped.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->updateGeometry();
+        if (child->layout())
+            child->layout()->invalidate();
+    }
+    if (layout())
+        layout()->invalidate();
     if (!subWindow_) {
         resize(sizeHint().expandedTo(minimumSizeHint()));
         return;

@@ -1,6 +1,7 @@
 #include "platform/ui/Modal.h"
 
 #include "platform/ui/EnterOnButton.h"
+#include "platform/ui/SelectOnEntry.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -37,6 +38,7 @@ PopupHandler SetPopupHandler(PopupHandler handler)
 int ShowModal(QDialog& dialog)
 {
     ClickFocusedButtonOnEnter();
+    SelectTextOnKeyboardEntry();
     // Enter belongs to the dialog's key handlers; only a button marked default takes it, not
     // whichever button Qt would pick by itself.
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {

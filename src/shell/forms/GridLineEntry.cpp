@@ -5,6 +5,7 @@
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 GridLineEntry::GridLineEntry(Form& form, FlexGrid& grid, GridLineOptions options,
@@ -39,6 +40,7 @@ void GridLineEntry::GridDimAndTitle()
 
 void GridLineEntry::ClearGrid()
 {
+    m_shownRow = -1;
     m_grid.SetRows(2);
     m_grid.Clear();
     GridDimAndTitle();
@@ -91,12 +93,15 @@ void GridLineEntry::DeleteLine(int row)
 {
     if (row < 1 || row >= m_grid.Rows())
         return;
+    m_shownRow = -1; // the rows below move up
     if (DataRows() <= 1) {
         ClearGrid();
     } else {
         m_grid.RemoveItem(row);
-        // No line is chosen now: a second removal waits for the user to choose one.
-        m_grid.SetRow(0);
+        // The line that took its place (or the last) is current, on the first column typed: a
+        // Delete pressed again on a line's hidden number waits for the user to choose the line.
+        m_grid.SetRow(std::min(row, m_grid.Rows() - 1));
+        m_grid.SetCol(m_options.FirstColumn);
     }
     FillTheRowNo();
     GridTotals();

@@ -262,6 +262,12 @@ private:
     // Home (or Left from the first shown column after it) makes the hidden DeleteKeyColumn
     // current, as a click on the line's number does; true when it did.
     bool ToLineNumber(bool home);
+    // The box laid over the current cell with its text, shown but not given the focus; nothing
+    // on the title row or a hidden column.
+    void ShowBoxOverCurrentCell();
+    // LineBoxes: whether the current row is a line the boxes show, for Update or Delete to act
+    // on; says so when it is not.
+    bool LineChosen();
     void WriteBoxesInto(int row);
     void Mark(int row);
     int DataRows() const { return m_grid.Rows() - 1; }
@@ -274,5 +280,6 @@ private:
     QWidget* m_buttonPanel = nullptr;
     std::array<QPushButton*, 5> m_buttons{};
     bool m_skipFocusLoad = false;
+    int m_shownRow = -1; // LineBoxes: the line the boxes show (chosen by a click or a move)
     bool m_sendingBack = false;
 };

@@ -40,7 +40,11 @@ void GridLineEntry::HookFloatingBox()
         .KeyDown([this](int& KeyCode, int) {
             if (KeyCode == vbKeyEscape && m_box->isVisible() && m_box->isEnabled()) {
                 KeyCode = 0;
-                m_box->setFocus(Qt::OtherFocusReason);
+                // The box takes what the current cell holds when it is not over that cell.
+                if (m_grid.Row() >= 1 && m_box->geometry() != m_grid.CellRectInParent())
+                    MoveGridTextBox();
+                else
+                    m_box->setFocus(Qt::OtherFocusReason);
             } else if (KeyCode == vbKeyDelete) {
                 KeyCode = 0;
                 if (m_options.DeleteKeyColumn < 0)
@@ -54,32 +58,45 @@ void GridLineEntry::HookFloatingBox()
         })
         .RowColChange([this] {
             // The user moving through the grid takes the box along; a hidden column (the line's
-            // number chosen) hides it.
-            if (!m_grid.hasFocus() || m_grid.Row() < 1 || SendBoxBack())
+            // number chosen) or no line current hides it.
+            if (!m_grid.hasFocus())
                 return;
-            if (m_grid.ColWidth(m_grid.Col()) <= 0) {
+            if (m_grid.Row() < 1) {
                 m_box->hide();
-            } else if (m_box->isVisible()) {
-                m_box->setGeometry(m_grid.CellRectInParent());
-                m_box->setText(m_grid.Text());
-                m_box->selectAll();
+                return;
             }
+            if (SendBoxBack())
+                return;
+            if (m_grid.ColWidth(m_grid.Col()) <= 0)
+                m_box->hide();
+            else if (m_box->isVisible() || m_options.ShowBoxOnGridFocus)
+                ShowBoxOverCurrentCell();
         });
     if (m_options.ShowBoxOnGridFocus)
         m_form.On(&m_grid).GotFocus([this] {
-            const int col = m_grid.Col();
-            if (m_box->isVisible() || m_grid.Row() < 1 || col < 0 || m_grid.ColWidth(col) <= 0)
-                return;
-            m_box->setGeometry(m_grid.CellRectInParent());
-            m_box->setText(m_grid.Text());
-            m_box->show();
-            m_box->raise();
+            // The grid reached with no line current starts on its first line.
+            if (m_grid.Row() < 1 && DataRows() >= 1)
+                m_grid.SetRow(1);
+            if (!m_box->isVisible())
+                ShowBoxOverCurrentCell();
         });
     if (m_options.SendBackOnGridFocus && m_options.SendBackColour.isValid())
         m_form.On(&m_grid).GotFocus([this] {
             if (m_grid.Row() >= 1)
                 SendBoxBack();
         });
+}
+
+void GridLineEntry::ShowBoxOverCurrentCell()
+{
+    const int col = m_grid.Col();
+    if (m_grid.Row() < 1 || col < 0 || m_grid.ColWidth(col) <= 0)
+        return;
+    m_box->setGeometry(m_grid.CellRectInParent());
+    m_box->setText(m_grid.Text());
+    m_box->selectAll();
+    m_box->show();
+    m_box->raise();
 }
 
 bool GridLineEntry::ToLineNumber(bool home)
@@ -282,6 +299,7 @@ void GridLineEntry::BlankGridTextBoxes()
         if (column.LineText)
             column.LineText->clear();
     }
+    m_shownRow = -1;
     m_rules.LineBoxesShown(-1);
 }
 
@@ -302,6 +320,7 @@ void GridLineEntry::LoadLineBoxes(int row)
             text->setPlainText(m_grid.TextMatrix(row, c));
     }
     Mark(row);
+    m_shownRow = row;
     SetLineButtons(false);
     m_rules.LineBoxesShown(row);
 }
@@ -375,10 +394,22 @@ int GridLineEntry::AppendBoxesLine()
     return row;
 }
 
-bool GridLineEntry::UpdateLine()
+bool GridLineEntry::LineChosen()
 {
     const int row = m_grid.Row();
-    if (row < 1 || IsEmptyLine(row) || !m_rules.VerifyGridTable(row) || !CheckGrid())
+    if (row >= 1 && row == m_shownRow && row < m_grid.Rows() && !IsEmptyLine(row))
+        return true;
+    MsgBox(QStringLiteral("Please Choose A Line In The Grid First..."), vbInformation,
+           m_options.Title);
+    return false;
+}
+
+bool GridLineEntry::UpdateLine()
+{
+    if (!LineChosen())
+        return false;
+    const int row = m_grid.Row();
+    if (!m_rules.VerifyGridTable(row) || !CheckGrid())
         return false;
     WriteBoxesInto(row);
     GridTotals();
@@ -388,11 +419,16 @@ bool GridLineEntry::UpdateLine()
 
 void GridLineEntry::DeleteShownLine()
 {
+    if (!LineChosen())
+        return;
     const int row = m_grid.Row();
-    if (row < 1 || LineCount() == 0 || !m_rules.VerifyGridTable(row))
+    if (!m_rules.VerifyGridTable(row))
         return;
     DeleteLine(row);
+    // The line that took its place is current but not chosen: a second Delete asks the user to
+    // choose the line first (a click, or a move onto it from the keyboard).
     BlankGridTextBoxes();
+    Mark(-1);
     SetLineButtons(LineCount() == 0);
 }
 

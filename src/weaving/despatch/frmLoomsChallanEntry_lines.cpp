@@ -466,8 +466,8 @@ void frmLoomsChallanEntry::AfterTotals()
 {
     const FlexGrid& grid = *MSHFlexGrid1;
     txtTakasTot->setText(QString::number(grid.Rows() - 1));
-    txtMtrsTot->setText(QString::number(LinesSum(grid, colMtrs, 2), 'g', 15));
-    txtWtTot->setText(QString::number(LinesSum(grid, colWt, 3), 'g', 15));
+    txtMtrsTot->setText(FormatNumber(LinesSum(grid, colMtrs, 2), 2));
+    txtWtTot->setText(FormatNumber(LinesSum(grid, colWt, 3), 3));
     txtAmtTot->setText(QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
 }
 

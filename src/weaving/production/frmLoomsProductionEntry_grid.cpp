@@ -87,7 +87,10 @@ void frmLoomsProductionEntry::FocusFirstCell()
         return;
     }
     workers_->ShowBoxAt(1, workers_->FirstWorkerCol());
-    txtGridTextBox->clear();
+    // A saved taka's metres show, selected: Enter keeps them and typing replaces them. A day
+    // with none starts empty.
+    if (ValueOfText(txtGridTextBox->text()) == 0)
+        txtGridTextBox->clear();
 }
 
 // Leaving a date picker rebuilds the day rows when its date changed, and always on a new taka;

@@ -1,0 +1,45 @@
+#include "platform/ui/SelectOnEntry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+class SelectOnEntry : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        // Enter moves on through the form's own handlers, which give the focus without a reason
+        // of their own.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::OtherFocusReason)
+            return false;
+        QLineEdit* box = qobject_cast<QLineEdit*>(watched);
+        if (auto* combo = qobject_cast<QComboBox*>(watched))
+            box = combo->lineEdit();
+        if (box && !box->text().isEmpty())
+            box->selectAll();
+        return false;
+    }
+};
+
+} // namespace
+
+void SelectTextOnKeyboardEntry()
+{
+    static QPointer<SelectOnEntry> installed;
+    if (installed || !qApp)
+        return;
+    installed = new SelectOnEntry(qApp);
+    qApp->installEventFilter(installed);
+}
