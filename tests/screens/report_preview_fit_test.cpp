@@ -2,13 +2,18 @@
 // over a new weaving company with one sale bill (a report of no rows still shows its headings;
 // those that refuse a company without entries show the bill): the preview's window stays inside
 // the main window, its page scrolls inside it, and no heading or cell of the first page is cut to
-// an ellipsis.
+// an ellipsis. Then every layout each form offers, over a company with a mill's weeks of entries:
+// nothing the report file places is hidden by the layout on any page.
 #include "MainWindowFixture.h"
+#include "ReportLayoutCheck.h"
 
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/ui/FormHost.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "support/MillYear.h"
 #include "support/ReportFiles.h"
 
 #include <QMdiArea>
@@ -77,5 +82,57 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
             << refusesAnEmptyCompany;
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
 }
+
+// The walk of every layout, in parts that run side by side: the report forms are dealt out to
+// the parts in turn.
+constexpr int kParts = 4;
+
+class ReportLayoutWalk : public MainWindowFixture, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        InstallReportFiles(Home());
+        LogIn();
+        // Six weeks of a mill's entries up to today (from the year's first day when the year is
+        // younger), and a sale bill and a receipt for the books.
+        const QDate start = std::max(YearStartDate, QDate::currentDate().addDays(-41));
+        GenerateMillYear(*CompanyConnection, {2, 42, start, 1});
+        // The beams warped by the first weaver and drawn by the second.
+        CompanyConnection->Execute(QStringLiteral(
+            "update tbl_LoomsBeamEntry set EmployeeCodeForWarper = 900, WarperDate = "
+            "BeamRecdDate, WarperRate = 2.5, EmployeeCodeForDrawer = 901, DrawerDate = "
+            "BeamRecdDate, DrawerRate = 40"));
+        SaveASaleBill();
+        SaveACashReceipt();
+    }
+
+    static QStringList PartOfTheForms(int part)
+    {
+        QStringList forms;
+        const QStringList all = FormsToWalk();
+        for (qsizetype i = part; i < all.size(); i += kParts)
+            forms << all[i];
+        return forms;
+    }
+};
+
+TEST_P(ReportLayoutWalk, NothingAReportFilePlacesIsHiddenInAnyLayout)
+{
+    QStringList faults;
+    const int previews =
+        RunEveryLayout(PartOfTheForms(GetParam()), [&](const QString& name, const QString& options,
+                                                       ReportPreview& preview) {
+            const QString where =
+                name + (options.isEmpty() ? QString() : u' ' + options) + QStringLiteral(": ");
+            for (const QString& fault : HiddenByLayout(preview.Report()))
+                faults << where + fault;
+        });
+    EXPECT_GT(previews, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ReportLayoutWalk, ::testing::Range(0, kParts));
 
 } // namespace
