@@ -16,9 +16,11 @@
 #include "support/MillYear.h"
 #include "support/ReportFiles.h"
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -57,9 +59,16 @@ QStringList PreviewFaults(ReportPreview& preview)
         faults << QStringLiteral("the preview is %1 px wide in %2")
                       .arg(preview.width())
                       .arg(inner.width());
-    if (auto* scroll = preview.findChild<QScrollArea*>();
-        scroll && scroll->width() > preview.width())
+    auto* scroll = preview.findChild<QScrollArea*>();
+    if (scroll && scroll->width() > preview.width())
         faults << QStringLiteral("its page area is wider than the preview");
+    // The page's right-hand columns in sight without scrolling.
+    if (const auto* page = preview.findChild<QWidget*>(QStringLiteral("ReportPage"));
+        scroll && page && page->width() > scroll->viewport()->width())
+        faults << QStringLiteral("its page is %1 px wide in %2 at %3 %")
+                      .arg(page->width())
+                      .arg(scroll->viewport()->width())
+                      .arg(preview.Zoom());
     const double pixelsPerMm = preview.logicalDpiX() / 25.4 * preview.Zoom() / 100.0;
     const LaidOutReport& report = preview.Report();
     if (!report.pages.empty())
@@ -81,6 +90,43 @@ TEST_F(ReportPreviewFit, EveryReportFormsPreviewShowsWithinTheWindowWithNothingC
         EXPECT_TRUE(previewed.contains(QLatin1String(refusesAnEmptyCompany)))
             << refusesAnEmptyCompany;
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
+}
+
+// A landscape page (the yarn carton stock, wider at 100 % than the main window) opens at the zoom
+// that fits its width, its last column in sight; the zoom box still offers 100 %, and a zoom
+// chosen there stays when the window is resized.
+TEST_F(ReportPreviewFit, AWidePageOpensAtTheZoomThatFitsItsWidth)
+{
+    Form* form = OpenAsAUserDoes(QStringLiteral("frmLoomsYarnCartonWiseStkReport"));
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    Focus(*form, QStringLiteral("cmdReport"));
+    Press(Qt::Key_Space);
+    Settle(nullptr);
+    ReportPreview* preview = ShownPreview();
+    ASSERT_NE(preview, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    ASSERT_GT(preview->Report().pageWidth, preview->Report().pageHeight);
+    auto* scroll = preview->findChild<QScrollArea*>();
+    auto* page = preview->findChild<QWidget*>(QStringLiteral("ReportPage"));
+    ASSERT_TRUE(scroll && page);
+    EXPECT_LT(preview->Zoom(), 100);
+    EXPECT_GT(preview->Zoom(), 50);
+    EXPECT_LE(page->width(), scroll->viewport()->width());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+
+    auto* zoom = preview->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("%1%").arg(preview->Zoom()));
+    const int full = zoom->findText(QStringLiteral("100%"));
+    ASSERT_GE(full, 0);
+    zoom->setFocus();
+    for (int i = zoom->currentIndex(); i < full; ++i)
+        Press(Qt::Key_Down);
+    EXPECT_EQ(preview->Zoom(), 100);
+    EXPECT_GT(page->width(), scroll->viewport()->width());
+    preview->parentWidget()->showNormal();
+    Settle(nullptr);
+    EXPECT_EQ(preview->Zoom(), 100);
 }
 
 // The walk of every layout, in parts that run side by side: the report forms are dealt out to
