@@ -158,7 +158,8 @@ TEST(ReportTotals, TextsAddWhatReadsAsANumber)
     const LaidOutReport r = Lay(R"({"source": "qry_T", "columns": [
         {"field": "Value", "format": "#0.00", "total": true}]})",
                                 {}, QString(), {}, t);
-    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total|114.25"));
+    // The one column starts at the margin: the caption has a line of its own above the sum.
+    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total/114.25"));
 }
 
 TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
