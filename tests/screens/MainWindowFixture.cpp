@@ -74,12 +74,15 @@ void MainWindowFixture::LogIn()
 
 void MainWindowFixture::Settle(Form* form)
 {
+    // A form may close itself meanwhile (one that prints what its opener hands it and goes).
+    const QPointer<Form> watched = form;
     QRect last;
     QElapsedTimer clock;
     clock.start();
     do {
         QTest::qWait(40);
-        const QRect now = form && form->SubWindow() ? form->SubWindow()->geometry() : QRect();
+        const QRect now =
+            watched && watched->SubWindow() ? watched->SubWindow()->geometry() : QRect();
         if (now == last)
             break;
         last = now;
