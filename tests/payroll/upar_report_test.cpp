@@ -7,6 +7,7 @@
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportRenderer.h"
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -108,12 +109,41 @@ TEST_F(UparReport, EachEmployeesLedgerForThePeriod)
     report = Run(form);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
     EXPECT_TRUE(report->fileName.endsWith("110.rpt"));
-    EXPECT_TRUE(
-        report->PageText(0).contains("RAMU    B/F : 1000.00    Balance : 1400.00|600.00|200.00"));
+    EXPECT_TRUE(report->PageText(0).contains("RAMU|1000.00|600.00|200.00|1400.00"))
+        << report->PageText(0).join('\n').toStdString();
     EXPECT_EQ(Ledger(),
               (QStringList{"RAMU 1000 2026-04-05 1 500 0 1500", "RAMU  2026-04-10 2 0 200 1300",
                            "RAMU  2026-04-20 3 100 0 1400"}));
     EXPECT_TRUE(IsUparTempTableFree(Db()));
+}
+
+// "&Summary" prints one line per employee under its captions: his name, the balance brought
+// forward, what he was paid and returned in the period and his balance at its end; every figure
+// in a column wide enough to show it whole.
+TEST_F(UparReport, TheSummaryShowsEachEmployeesBalanceBroughtForwardMovementAndBalance)
+{
+    frmEmployeeUparReport& form = Open(QDate(2026, 4, 8), QDate(2026, 4, 15));
+    Click(form, "optSummary");
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    ASSERT_TRUE(report->fileName.endsWith("110.rpt"));
+    const QStringList printed = report->PageText(0);
+    const QStringList expected = {
+        "Employee|B/F|Paid|Returned|Balance",
+        "GOPAL|70.00|0.00|0.00|70.00",      // all before the period
+        "HARI|50.00|0.00|0.00|50.00",       // all after it
+        "KANU|100.50|10.25|5.00|105.75",    // two vouchers of one day
+        "RAMU|1500.00|0.00|200.00|1300.00", // the worked example
+        "SHYAM|300.00|0.00|0.00|300.00",    // no voucher at all
+        "Total|10.25|205.00",
+    };
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        at = printed.indexOf(line, at);
+        EXPECT_GE(at, 0) << line.toStdString() << " in\n" << printed.join('\n').toStdString();
+        at = std::max<qsizetype>(at, 0);
+    }
+    EXPECT_EQ(CutCells(*report, report->pages.front(), 96 / 25.4), QStringList());
 }
 
 TEST_F(UparReport, RefusedRunsChangeNothing)

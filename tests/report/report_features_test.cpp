@@ -158,7 +158,8 @@ TEST(ReportTotals, TextsAddWhatReadsAsANumber)
     const LaidOutReport r = Lay(R"({"source": "qry_T", "columns": [
         {"field": "Value", "format": "#0.00", "total": true}]})",
                                 {}, QString(), {}, t);
-    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total|114.25"));
+    // The one column starts at the margin: the caption has a line of its own above the sum.
+    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total/114.25"));
 }
 
 TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
@@ -280,6 +281,41 @@ TEST(ReportGroups, SummaryOnlyOrderedByTotalWithClosingBalance)
       "groups": [{"field": "Type", "order": "descending", "sumCaption": "{Type} {Count}"}],
       "columns": [{"field": "Damt"}]})");
     EXPECT_EQ(Body(byName), (QStringList{"SAL 3", "RSL 1", "PUR 1"}));
+}
+
+// A summary of figures alone: its sums start at the margin, leaving their captions no room at
+// their left. Each caption gets a line of its own, across the page, above its sums; a caption
+// with room keeps its place beside them.
+TEST(ReportGroups, ACaptionWithoutRoomLeftOfItsSumsPrintsOnALineOfItsOwn)
+{
+    const LaidOutReport r = Lay(R"({
+      "source": "qry_Fixture",
+      "summary": true,
+      "groups": [{"field": "Type", "sums": ["Damt", "Camt"], "sumCaption": "Total {Type}"}],
+      "columns": [
+        {"field": "Damt", "width": 25, "format": "#0.00", "total": true},
+        {"field": "Camt", "width": 25, "format": "#0.00", "total": true}
+      ],
+      "totals": {"caption": "Grand Total"}
+    })");
+    EXPECT_EQ(Body(r), (QStringList{"Total PUR", "0.00|50.50", "Total RSL", "0.00|75.00",
+                                    "Total SAL", "360.00|0.00", "Grand Total", "360.00|125.50"}));
+    const double printable = r.pageWidth - r.marginLeft - r.marginRight;
+    for (const LaidOutLine& line : r.pages.front().lines) {
+        for (const LaidOutCell& cell : line.cells) {
+            if (cell.text.startsWith(QLatin1String("Total")) ||
+                cell.text.startsWith(QLatin1String("Grand")))
+                EXPECT_DOUBLE_EQ(cell.width, printable) << cell.text.toStdString();
+        }
+    }
+
+    const LaidOutReport beside = Lay(R"({
+      "source": "qry_Fixture",
+      "summary": true,
+      "groups": [{"field": "Type", "sums": ["Damt"], "sumCaption": "Total {Type}"}],
+      "columns": [{"field": "Type", "width": 20}, {"field": "Damt", "width": 25, "format": "#0.00"}]
+    })");
+    EXPECT_EQ(Body(beside), (QStringList{"Total PUR|0.00", "Total RSL|0.00", "Total SAL|360.00"}));
 }
 
 TEST(ReportWrap, LongTextsWrapInsideTheirColumn)

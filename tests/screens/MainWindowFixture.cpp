@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,12 +74,15 @@ void MainWindowFixture::LogIn()
 
 void MainWindowFixture::Settle(Form* form)
 {
+    // A form may close itself meanwhile (one that prints what its opener hands it and goes).
+    const QPointer<Form> watched = form;
     QRect last;
     QElapsedTimer clock;
     clock.start();
     do {
         QTest::qWait(40);
-        const QRect now = form && form->SubWindow() ? form->SubWindow()->geometry() : QRect();
+        const QRect now =
+            watched && watched->SubWindow() ? watched->SubWindow()->geometry() : QRect();
         if (now == last)
             break;
         last = now;
@@ -166,47 +171,190 @@ void MainWindowFixture::ShareTheProfitWithTheParty(Form& form)
     Click(form, QStringLiteral("cmdAcceptShare"));
 }
 
-QStringList MainWindowFixture::RunEveryReport(
-    const std::function<void(const QString& name, ReportPreview& preview)>& shown)
+namespace {
+
+// Questions before a report take their first button, input boxes what they offer.
+BoxHandler AnswerEveryBoxAsOffered()
 {
-    const BoxHandler strict = SetBoxHandler([](const ShownBox& box) {
+    return SetBoxHandler([](const ShownBox& box) {
         if (box.isInput)
             return BoxAnswer{vbOK, box.defaultText, false};
         return BoxAnswer{BoxResults(box.buttons).first, {}, false};
     });
+}
+
+// "&Reports" of the form pressed by the space bar.
+void PressReports(Form& form)
+{
+    Focus(form, QStringLiteral("cmdReport"));
+    Press(Qt::Key_Space);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+}
+
+// Closes the previews as their Close button does; they go as the main window's event loop takes
+// them away before the next key.
+void ClosePreviews()
+{
+    for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
+        if (qobject_cast<ReportPreview*>(sub->widget()))
+            sub->close();
+    ProcessEvents();
+}
+
+// The form's report button, when a user can press it.
+bool CanRunReport(const Form& form)
+{
+    auto* run = form.findChild<QPushButton*>(QStringLiteral("cmdReport"));
+    return run && run->isVisible() && run->isEnabled();
+}
+
+void CloseForm(Form* form, const QString& name)
+{
+    if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
+        form->UnloadWithoutAsking();
+    ProcessEvents();
+}
+
+// The form's groups of option buttons (the buttons of one frame), in the order they were made,
+// each with the button checked as the form opened (null when none is).
+struct OptionGroup
+{
+    std::vector<QRadioButton*> buttons;
+    QRadioButton* opened = nullptr;
+};
+
+std::vector<OptionGroup> OptionGroups(Form& form)
+{
+    std::vector<OptionGroup> groups;
+    std::vector<QObject*> frames; // each group's frame
+    for (QRadioButton* button : form.findChildren<QRadioButton*>()) {
+        if (!button->isVisible())
+            continue;
+        auto frame = std::find(frames.begin(), frames.end(), button->parent());
+        if (frame == frames.end()) {
+            frames.push_back(button->parent());
+            groups.emplace_back();
+            frame = frames.end() - 1;
+        }
+        OptionGroup& group = groups[std::size_t(frame - frames.begin())];
+        group.buttons.push_back(button);
+        if (button->isChecked())
+            group.opened = button;
+    }
+    return groups;
+}
+
+// The group that chooses the report's type: detailed, summary, simple.
+bool ChoosesTheType(const OptionGroup& group)
+{
+    static const QRegularExpression type(QStringLiteral("summary|detail|simple"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return std::any_of(group.buttons.begin(), group.buttons.end(), [](const QRadioButton* b) {
+        return type.match(b->objectName()).hasMatch();
+    });
+}
+
+// The option chosen as a user clicks it; false when it cannot be (hidden or disabled now).
+bool Choose(Form& form, QRadioButton* button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    if (!button->isChecked())
+        Click(form, button->objectName());
+    return button->isChecked();
+}
+
+} // namespace
+
+QStringList MainWindowFixture::RunEveryReport(
+    const std::function<void(const QString& name, ReportPreview& preview)>& shown)
+{
+    const BoxHandler strict = AnswerEveryBoxAsOffered();
     QStringList previewed;
     for (const QString& name : FormsToWalk()) {
-        Form* form = OpenAsAUserDoes(name);
+        Form* form = OpenAndSettle(name);
         if (!form)
             continue;
-        // A form that closes itself once shown (the text invoice prints what its opener hands
-        // it and goes) has no "&Reports" left to press.
-        const QPointer<Form> open = form;
-        Settle(form);
-        if (!open)
-            continue;
-        auto* run = form->findChild<QPushButton*>(QStringLiteral("cmdReport"));
-        if (run && run->isVisible() && run->isEnabled()) {
+        if (CanRunReport(*form)) {
             if (name == QLatin1String("frmProfitAndLossReport"))
                 ShareTheProfitWithTheParty(*form);
-            Focus(*form, QStringLiteral("cmdReport"));
-            Press(Qt::Key_Space);
-            for (int i = 0; i < 3; ++i)
-                ProcessEvents();
+            PressReports(*form);
             if (ReportPreview* preview = ShownPreview()) {
                 previewed << name;
                 shown(name, *preview);
             }
-            for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
-                if (qobject_cast<ReportPreview*>(sub->widget()))
-                    sub->close();
+            ClosePreviews();
         }
-        if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
-            form->UnloadWithoutAsking();
-        ProcessEvents();
+        CloseForm(form, name);
     }
     SetBoxHandler(strict);
     return previewed;
+}
+
+Form* MainWindowFixture::OpenAndSettle(const QString& name)
+{
+    Form* form = OpenAsAUserDoes(name);
+    if (!form)
+        return nullptr;
+    const QPointer<Form> open = form;
+    Settle(form);
+    return open;
+}
+
+int MainWindowFixture::RunEveryLayout(const QStringList& forms, const LayoutShown& shown)
+{
+    const BoxHandler strict = AnswerEveryBoxAsOffered();
+    int previews = 0;
+    for (const QString& name : forms) {
+        Form* form = OpenAndSettle(name);
+        if (!form)
+            continue;
+        if (!CanRunReport(*form)) {
+            CloseForm(form, name);
+            continue;
+        }
+        if (name == QLatin1String("frmProfitAndLossReport"))
+            ShareTheProfitWithTheParty(*form);
+        std::vector<OptionGroup> groups = OptionGroups(*form);
+        const auto typeGroup = std::find_if(groups.begin(), groups.end(), ChoosesTheType);
+        std::vector<QRadioButton*> types{nullptr};
+        if (typeGroup != groups.end())
+            types = typeGroup->buttons;
+        auto run = [&](const QStringList& chosen) {
+            if (!CanRunReport(*form))
+                return;
+            PressReports(*form);
+            if (ReportPreview* preview = ShownPreview()) {
+                ++previews;
+                shown(name, chosen.join(QLatin1Char(' ')), *preview);
+            }
+            ClosePreviews();
+        };
+        for (QRadioButton* type : types) {
+            if (type && !Choose(*form, type))
+                continue;
+            QStringList chosen;
+            if (type && type != typeGroup->opened)
+                chosen << type->objectName();
+            run(chosen);
+            for (auto g = groups.begin(); g != groups.end(); ++g) {
+                if (g == typeGroup)
+                    continue;
+                for (QRadioButton* option : g->buttons) {
+                    if (option == g->opened || !Choose(*form, option))
+                        continue;
+                    run(chosen + QStringList{option->objectName()});
+                    Choose(*form, g->opened);
+                }
+            }
+        }
+        if (typeGroup != groups.end())
+            Choose(*form, typeGroup->opened);
+        CloseForm(form, name);
+    }
+    SetBoxHandler(strict);
+    return previews;
 }
 
 QStringList MainWindowFixture::WindowsOver(const Form* form)

@@ -53,6 +53,21 @@ protected:
     static QStringList
     RunEveryReport(const std::function<void(const QString& name, ReportPreview& preview)>& shown);
 
+    // Every layout the report forms offer, each form opened as a user opens it: "&Reports" is
+    // pressed as the form opens, then once for each other option of each group of option buttons
+    // (the other groups as the form opened them), and all of that again under each option of
+    // the form's report type ("&Detailed", "&Summary"). Questions and input boxes are answered as
+    // RunEveryReport answers them. `shown` gets each preview that opens with the options chosen
+    // ("optSummary optPartyWise"; empty as the form opened); the preview is closed after it.
+    // The number of previews that opened.
+    using LayoutShown =
+        std::function<void(const QString& name, const QString& options, ReportPreview& preview)>;
+    static int RunEveryLayout(const QStringList& forms, const LayoutShown& shown);
+
+    // The form opened as a user opens it and settled; null when it did not open or closed itself
+    // once shown (the text invoice prints what its opener hands it and goes).
+    static Form* OpenAndSettle(const QString& name);
+
     // The child windows shown over the form's window where they overlap it, top first.
     static QStringList WindowsOver(const Form* form);
 

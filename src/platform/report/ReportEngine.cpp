@@ -25,6 +25,8 @@ namespace {
 
 constexpr double kRuleHeight = 1.6;  // mm
 constexpr double kCellPadding = 0.8; // mm each side, as the renderer draws a cell
+// Less room than this left of a sums line's first sum column holds no letter of its caption.
+constexpr double kCaptionRoom = 2 * kCellPadding + 2;
 
 double LineHeight(double points)
 {
@@ -1004,23 +1006,20 @@ private:
         const TemplateContext c = GroupContext(g);
         if (!Holds(lines.suppressFooter, c.record)) {
             if (!lines.sumColumns.empty() || !lines.sumCaption.IsEmpty()) {
-                LaidOutLine line = Line(ReportLineKind::GroupFooter, m_lineHeight);
-                line.bold = true;
-                if (!m_counting) {
-                    double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
-                    for (int col : lines.sumColumns)
-                        captionEnd = std::min(captionEnd, m_columnX[col]);
-                    line.cells.push_back({lines.sumCaption.Render(c), m_def.marginLeft,
-                                          captionEnd - m_def.marginLeft, ReportAlign::Left});
-                    for (int col : lines.sumColumns) {
-                        const ReportColumn& column = m_def.columns[col];
-                        line.cells.push_back({m_columnHidden[col]
-                                                  ? QString()
-                                                  : FormatReportValue(s.sums[col], column.format),
-                                              m_columnX[col], column.width, column.align});
-                    }
-                }
-                Add(std::move(line));
+                double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
+                for (int col : lines.sumColumns)
+                    captionEnd = std::min(captionEnd, m_columnX[col]);
+                SumsLine(ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd,
+                         [&](std::vector<LaidOutCell>& cells) {
+                             for (int col : lines.sumColumns) {
+                                 const ReportColumn& column = m_def.columns[col];
+                                 cells.push_back(
+                                     {m_columnHidden[col]
+                                          ? QString()
+                                          : FormatReportValue(s.sums[col], column.format),
+                                      m_columnX[col], column.width, column.align});
+                             }
+                         });
             }
             AddLines(ReportLineKind::GroupFooter, lines.footer, c);
         }
@@ -1132,24 +1131,50 @@ private:
         LaidOutLine rule = Line(ReportLineKind::ReportTotals, kRuleHeight);
         rule.rule = true;
         Add(std::move(rule));
-        LaidOutLine line = Line(ReportLineKind::ReportTotals, m_lineHeight);
+        double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
+        for (size_t i = 0; i < m_def.columns.size(); ++i) {
+            if (m_def.columns[i].total)
+                captionEnd = std::min(captionEnd, m_columnX[i]);
+        }
+        SumsLine(ReportLineKind::ReportTotals, m_totalsCaption, ReportContext(last), captionEnd,
+                 [&](std::vector<LaidOutCell>& cells) {
+                     for (size_t i = 0; i < m_def.columns.size(); ++i) {
+                         const ReportColumn& col = m_def.columns[i];
+                         if (col.total)
+                             cells.push_back(
+                                 {m_columnHidden[i]
+                                      ? QString()
+                                      : FormatReportValue(m_state.reportSums[i], col.format),
+                                  m_columnX[i], col.width, col.align});
+                     }
+                 });
+    }
+
+    // A line of sums, its caption left of the first sum column (at `captionEnd`). A caption that
+    // the first sum column leaves no room (sums from the margin, as on a summary of figures
+    // alone) is given a line of its own above the sums, kept on the same page.
+    template <typename SumCells>
+    void SumsLine(ReportLineKind kind, const ReportTemplate& caption, const TemplateContext& c,
+                  double captionEnd, SumCells sumCells)
+    {
+        const double room = captionEnd - m_def.marginLeft;
+        const bool ownLine = !caption.IsEmpty() && room < kCaptionRoom;
+        if (ownLine) {
+            Reserve(2 * m_lineHeight);
+            LaidOutLine above = Line(kind, m_lineHeight);
+            above.bold = true;
+            if (!m_counting)
+                above.cells.push_back({caption.Render(c), m_def.marginLeft, m_def.PrintableWidth(),
+                                       ReportAlign::Left});
+            Add(std::move(above));
+        }
+        LaidOutLine line = Line(kind, m_lineHeight);
         line.bold = true;
         if (!m_counting) {
-            double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
-            for (size_t i = 0; i < m_def.columns.size(); ++i) {
-                if (m_def.columns[i].total)
-                    captionEnd = std::min(captionEnd, m_columnX[i]);
-            }
-            line.cells.push_back({m_totalsCaption.Render(ReportContext(last)), m_def.marginLeft,
-                                  captionEnd - m_def.marginLeft, ReportAlign::Left});
-            for (size_t i = 0; i < m_def.columns.size(); ++i) {
-                const ReportColumn& col = m_def.columns[i];
-                if (col.total)
-                    line.cells.push_back(
-                        {m_columnHidden[i] ? QString()
-                                           : FormatReportValue(m_state.reportSums[i], col.format),
-                         m_columnX[i], col.width, col.align});
-            }
+            if (!ownLine)
+                line.cells.push_back(
+                    {caption.Render(c), m_def.marginLeft, room, ReportAlign::Left});
+            sumCells(line.cells);
         }
         Add(std::move(line));
     }

@@ -16,10 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -214,7 +216,38 @@ void ReportPreview::CountProgress()
 
 void ReportPreview::SetZoom(int percent)
 {
+    m_zoomChosen = true;
     m_zoom = std::clamp(percent, 10, 400);
+    UpdateControls();
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_zoomChosen)
+        FitPageWidth();
+}
+
+void ReportPreview::FitPageWidth()
+{
+    // The page's width at 100 %, and the room beside the scroll bar of a page longer than the
+    // window.
+    const double full = m_report->Frame().pageWidth * logicalDpiX() / 25.4;
+    const int room =
+        m_scroll->maximumViewportSize().width() - m_scroll->verticalScrollBar()->sizeHint().width();
+    int zoom = 100;
+    if (room > 0 && full > room)
+        zoom = std::max(10, int(std::floor(room * 100.0 / full)));
+    if (zoom == m_zoom)
+        return;
+    if (m_zoomBox->findData(zoom) < 0) {
+        int at = 0;
+        while (at < m_zoomBox->count() && m_zoomBox->itemData(at).toInt() < zoom)
+            ++at;
+        const QSignalBlocker block(m_zoomBox);
+        m_zoomBox->insertItem(at, QStringLiteral("%1%").arg(zoom), zoom);
+    }
+    m_zoom = zoom;
     UpdateControls();
 }
 

@@ -37,6 +37,7 @@ public:
     // Shows the page; a page not counted yet is waited for.
     void ShowPage(int page);
     int Zoom() const { return m_zoom; } // percent
+    // The zoom chosen: the preview keeps it from then on.
     void SetZoom(int percent);
 
     // Writes the PDF; on failure shows the reason through ShowReportError and returns false.
@@ -44,7 +45,13 @@ public:
     // The system print dialog, then the chosen pages.
     void Print();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Until a zoom is chosen, a page wider at 100 % than the window shows at the zoom that fits
+    // its width (offered in the zoom box beside the others), and at 100 % where that fits.
+    void FitPageWidth();
     void ExportPdfAsked();
     void ShowLastPage();
     // Polls the count while it runs in the background.
@@ -58,6 +65,7 @@ private:
     std::shared_ptr<const ReportPages> m_report;
     int m_page = 0;
     int m_zoom = 100;
+    bool m_zoomChosen = false;
     QSpinBox* m_pageBox = nullptr;
     QLabel* m_pageCount = nullptr;
     QTimer* m_countTimer = nullptr;
