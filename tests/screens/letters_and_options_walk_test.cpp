@@ -251,7 +251,7 @@ TEST_F(LettersAndOptionsWalk, NoSharedLetterPressesAClearADeleteAnOptionOrATick)
 
 // The groups of options of the form that can take the focus: the members of an exclusive button
 // group, or options with one parent that exclude by themselves.
-std::vector<std::vector<QRadioButton*>> OptionGroups(Form& form)
+std::vector<std::vector<QRadioButton*>> FocusableOptionGroups(Form& form)
 {
     QMap<QObject*, std::vector<QRadioButton*>> groups;
     for (QRadioButton* option : form.findChildren<QRadioButton*>()) {
@@ -277,13 +277,13 @@ TEST_F(LettersAndOptionsWalk, UpAndDownSelectTheOptionTheyMoveTo)
     int walked = 0;
     EachFormAndPage([&faults, &walked](const QString& where, Form& form) {
         const QPointer<Form> guarded = &form;
-        const auto groups = OptionGroups(form);
+        const auto groups = FocusableOptionGroups(form);
         for (size_t g = 0; g < groups.size(); ++g) {
             for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
                 if (!guarded || !guarded->isVisible())
                     return;
                 // Groups are found again: a click may have changed which options are usable.
-                const auto now = OptionGroups(form);
+                const auto now = FocusableOptionGroups(form);
                 if (g >= now.size())
                     break;
                 const std::vector<QRadioButton*>& members = now[g];
