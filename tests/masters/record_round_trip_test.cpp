@@ -165,6 +165,18 @@ protected:
         }
     }
 
+    void ExpectEveryRoundTrip(const std::vector<Case>& cases)
+    {
+        QStringList faults;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.form);
+            faults << RoundTrip(c);
+            FormHost::DestroyAll();
+            ProcessEvents();
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
     // The faults of one form's round trip.
     QStringList RoundTrip(const Case& c)
     {
@@ -293,14 +305,7 @@ TEST_F(RecordRoundTrip, EveryBoxOfEveryMasterIsStoredAndShownAgain)
         {"frmEmployeeTypeMaster", "tbl_EmployeeTypeMaster", {}, {}},
         {"frmEmployeeMaster", "tbl_LoomsEmployeeMaster", {{"cmdGetEmployeeTypeName", "WEAV"}}, {}},
     };
-    QStringList faults;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.form);
-        faults << RoundTrip(c);
-        FormHost::DestroyAll();
-        ProcessEvents();
-    }
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    ExpectEveryRoundTrip(cases);
 }
 
 TEST_F(RecordRoundTrip, EveryBoxOfTheOneRowEntriesIsStoredAndShownAgain)
@@ -348,14 +353,7 @@ TEST_F(RecordRoundTrip, EveryBoxOfTheOneRowEntriesIsStoredAndShownAgain)
          {{"cmdGetItemName", "POLY"}},
          {}},
     };
-    QStringList faults;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.form);
-        faults << RoundTrip(c);
-        FormHost::DestroyAll();
-        ProcessEvents();
-    }
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    ExpectEveryRoundTrip(cases);
 }
 
 } // namespace
