@@ -178,7 +178,8 @@ std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
     return NextAfter(targets, focus).focus;
 }
 
-// The main window's first visible, enabled menu of the key, in the menu bar's order.
+// The main window's first visible, enabled menu of the key, in the menu bar's order: a hidden or
+// disabled one takes no letter.
 std::function<void()> MenuTarget(QWidget* focus, int key)
 {
     auto* main = qobject_cast<QMainWindow*>(focus->window());
@@ -191,6 +192,11 @@ std::function<void()> MenuTarget(QWidget* focus, int key)
         if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
             MarksKey(action->text(), key))
             return [bar, action] {
+                // An item of the bar itself ("&About") is chosen, as choosing it does.
+                if (!action->menu()) {
+                    action->trigger();
+                    return;
+                }
                 // Opened from the keyboard: its first item is the current one, as Alt+letter
                 // opens a menu elsewhere, so that Enter or the arrows act at once. The item is
                 // made current as the Down arrow makes it, which leaves a submenu shut (making
