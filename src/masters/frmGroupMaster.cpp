@@ -5,7 +5,6 @@
 #include "masters/MasterLayout.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -67,10 +66,6 @@ frmGroupMaster::frmGroupMaster()
 
     RecordEntryForm& record = MakeRecord(GroupOptions(), txtCode);
     layout.AddButtons(&record);
-    // "P" and "T" are also the options "&Profit && Loss Account" and "&Trading Account": the
-    // letters move to the previous and the next group and never change the shown group's category.
-    TakesItsLetterFirst(*record.cmd(RecordEntryForm::cmdPrevious));
-    TakesItsLetterFirst(*record.cmd(RecordEntryForm::cmdNext));
     // A shown group's code cannot be edited: every record button closes the code box, and only
     // New (or a save refused for a missing code) opens it again.
     record.HighlightOnFocus({txtCode, txtName, optCategory[0], optCategory[1], optCategory[2]});

@@ -15,6 +15,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "shell/mainwindow/frmAbout.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
@@ -138,6 +139,27 @@ TEST_F(AccessKeys, AltAOpensAnalysisTheFirstMenuOfTheLetter)
     Focus(*form, QStringLiteral("txtName"));
     Press(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(ActiveMenu(), QStringLiteral("&Analysis"));
+}
+
+// The main window as start-up leaves it: the company list, no company open.
+class AccessKeysAtStartUp : public MainWindowFixture
+{
+};
+
+// Before a company is opened "&About" is the one usable menu of its letter ("&Analysis" is hidden):
+// Alt+A from the company list opens the About box, as choosing it does, and leaves no menu of the
+// bar highlighted.
+TEST_F(AccessKeysAtStartUp, AltAOpensAboutBeforeACompanyIsOpened)
+{
+    ASSERT_FALSE(mdimain::Get().Menu(QStringLiteral("mnuAnalysis"))->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    Press(Qt::Key_A, Qt::AltModifier);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_TRUE(frmAbout::IsLoaded() && frmAbout::Get().isVisible());
+    EXPECT_EQ(mdimain::Get().menuBar()->activeAction(), nullptr)
+        << mdimain::Get().menuBar()->activeAction()->text().toStdString();
 }
 
 // A menu opened by its letter whose first item is a submenu keeps that submenu shut: the arrows

@@ -1,14 +1,17 @@
-// Two walks over every form of the directory, opened as a user opens it, on every page of its tab
+// Walks over every form of the directory, opened as a user opens it, on every page of its tab
 // controls. Letters: Alt and a letter that several enabled controls own never presses a "Clear" or
-// a "Delete" button, nor ticks a box or selects an option. Options: in every group of options, Down
-// and Up, pressed on an option that is not the selected one, move the focus to another option of
-// the group and select it.
+// a "Delete" button, nor ticks a box or selects an option; on a record form each move's letter
+// moves to the record it names. Options: in every group of options, Down and Up, pressed on an
+// option that is not the selected one, move the focus to another option of the group and select
+// it.
 #include "MainWindowFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 
@@ -23,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -315,6 +319,183 @@ TEST_F(LettersAndOptionsWalk, UpAndDownSelectTheOptionTheyMoveTo)
         }
     });
     EXPECT_GT(walked, 0);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// Columns that the forms over a table ask of its rows: a voucher stands in the moves by its first
+// row.
+const std::map<QString, ColumnValues>& FilteredColumns()
+{
+    static const std::map<QString, ColumnValues> columns = {
+        {QStringLiteral("tbl_TrnMan"), {{QStringLiteral("TrnSrno"), 1}}},
+    };
+    return columns;
+}
+
+bool HoldsColumn(const ColumnValues& columns, const QString& column)
+{
+    return std::any_of(columns.begin(), columns.end(), [&column](const auto& value) {
+        return value.first.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Three records of the form's own, so that every move lands on another one: the keys its key rule
+// gives (9001 on where the user types them), its scope, the columns its filter asks for, and a
+// value of the column's kind in each other column that must hold one.
+void SeedThreeRecords(const RecordEntryForm& record)
+{
+    const RecordEntryOptions& options = record.Options();
+    const QStringList required =
+        record.Table()
+            .Db()
+            .Scalar(QStringLiteral("select group_concat(name || ' ' || type, ',') from "
+                                   "pragma_table_info(?) where \"notnull\" = 1 and "
+                                   "dflt_value is null and pk = 0"),
+                    {options.Table})
+            .toString()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto filtered = FilteredColumns().find(options.Table);
+    for (int i = 1; i <= 3; ++i) {
+        const QVariant key =
+            options.Key != KeyRule::Typed
+                ? record.Table().NextKey()
+                : (options.TextKey ? QVariant(QStringLiteral("Z90%1").arg(i)) : QVariant(9000 + i));
+        ColumnValues columns =
+            filtered == FilteredColumns().end() ? ColumnValues() : filtered->second;
+        for (const QString& column : required) {
+            const QString name = column.section(QLatin1Char(' '), 0, 0);
+            if (name.compare(options.KeyColumn, Qt::CaseInsensitive) == 0 ||
+                HoldsColumn(options.Scope, name) || HoldsColumn(columns, name))
+                continue;
+            const bool text = column.contains(QLatin1String("CHAR"), Qt::CaseInsensitive) ||
+                              column.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
+            columns.append({name, text ? QVariant(QString()) : QVariant(0)});
+        }
+        record.Table().Insert(key, columns);
+    }
+}
+
+// The record form's moves, each with the key it should land on from the record shown, in an order
+// that makes every one of them move: Last from the first record, Previous, First, Next.
+struct Move
+{
+    int command;
+    std::function<QVariant(const RecordEntryTable&)> lands;
+};
+
+const std::vector<Move>& Moves()
+{
+    static const std::vector<Move> moves = {
+        {RecordEntryForm::cmdLast, [](const RecordEntryTable& t) { return t.EndKey(true); }},
+        {RecordEntryForm::cmdPrevious,
+         [](const RecordEntryTable& t) { return t.NeighbourKey(t.EndKey(true), -1); }},
+        {RecordEntryForm::cmdFirst, [](const RecordEntryTable& t) { return t.EndKey(false); }},
+        {RecordEntryForm::cmdNext,
+         [](const RecordEntryTable& t) { return t.NeighbourKey(t.EndKey(false), 1); }},
+    };
+    return moves;
+}
+
+// Moves whose letter the form gives to a button of its own that prints the record shown.
+struct LetterKept
+{
+    const char* form;
+    int move;
+    const char* button;
+};
+const LetterKept kLettersKept[] = {
+    {"frmSaleEntry", RecordEntryForm::cmdPrevious, "cmdInvoice"}, // "&Print"
+    {"frmCashBankEntry", RecordEntryForm::cmdPrevious, "cmd(9)"}, // "&Print Slip"
+};
+
+QAbstractButton* KeptBy(const QString& form, int move, Form& window)
+{
+    for (const LetterKept& kept : kLettersKept)
+        if (form == QLatin1String(kept.form) && move == kept.move)
+            return window.findChild<QAbstractButton*>(QLatin1String(kept.button));
+    return nullptr;
+}
+
+// On every record form over three records, on every page, each move's letter shows the record that
+// move shows, whatever tab page, line button, option or label shares the letter.
+TEST_F(LettersAndOptionsWalk, EveryMoveOfARecordFormTakesItsLetter)
+{
+    int records = 0;
+    for (const QString& name : FormsToWalk()) {
+        Form* form = OpenAsAUserDoes(name);
+        auto* record = form ? form->findChild<RecordEntryForm*>() : nullptr;
+        if (record) {
+            SeedThreeRecords(*record);
+            ++records;
+        }
+        if (form && name != QLatin1String("Form1") && FindForm(name)->isLoaded())
+            form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+    ASSERT_GT(records, 0);
+
+    // A record form that opens on a new record is brought to its first by "Re&fresh", leaving the
+    // new record; the ends of the table say so and are taken.
+    const BoxHandler walkBoxes = SetBoxHandler([](const ShownBox& box) {
+        if (box.isInput)
+            return BoxAnswer{vbCancel, {}, true};
+        return BoxAnswer{BoxResults(box.buttons).first, {}, false};
+    });
+    QStringList faults;
+    EachFormAndPage([&faults](const QString& where, Form& form) {
+        auto* record = form.findChild<RecordEntryForm*>();
+        if (!record)
+            return;
+        const QPointer<Form> guarded = &form;
+        if (record->IsNewRecordState())
+            record->cmd(RecordEntryForm::cmdRefresh)->click();
+        for (const Move& move : Moves()) {
+            if (!guarded || !guarded->isVisible())
+                return;
+            QPushButton* button = record->cmd(move.command);
+            if (!button->isVisible()) // a master that lists its records and does not move
+                continue;
+            if (!button->isEnabled()) {
+                faults << QStringLiteral("%1: \"%2\" cannot be pressed over three records")
+                              .arg(where, Shown(button->text()));
+                continue;
+            }
+            const QVariant before = record->ShownKey();
+            QAbstractButton* kept =
+                KeptBy(where.section(QLatin1Char(' '), 0, 0), move.command, form);
+            const QVariant expected = kept ? before : move.lands(record->Table());
+            bool keptPressed = false;
+            const QMetaObject::Connection spy =
+                kept ? QObject::connect(kept, &QAbstractButton::clicked, kept,
+                                        [&keptPressed] { keptPressed = true; })
+                     : QMetaObject::Connection();
+            Activate(form);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !form.isAncestorOf(focus))
+                form.setFocus(Qt::OtherFocusReason);
+            const int key = QKeySequence::mnemonic(button->text())[0].key();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                            Qt::Key(key), Qt::AltModifier);
+            ProcessEvents();
+            QObject::disconnect(spy);
+            if (!guarded)
+                return;
+            if (kept && !keptPressed)
+                faults << QStringLiteral("%1: Alt+%2 did not press \"%3\"")
+                              .arg(where, QChar(key), Shown(kept->text()));
+            if (record->ShownKey().toString() != expected.toString()) {
+                std::vector<QPointer<QAbstractButton>> buttons;
+                faults << QStringLiteral("%1: Alt+%2 from record %3 shows %4, not %5 (\"%6\"); "
+                                         "the letter's owners: %7")
+                              .arg(where, QChar(key), before.toString(),
+                                   record->ShownKey().toString(), expected.toString(),
+                                   Shown(button->text()),
+                                   Owners(form, key, &buttons).join(QLatin1String(", ")));
+            }
+            LettersAndOptionsWalk::CloseOthers(guarded);
+        }
+    });
+    SetBoxHandler(walkBoxes);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 

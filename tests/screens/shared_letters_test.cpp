@@ -3,8 +3,12 @@
 // then never clears or changes a field.
 #include "MainWindowFixture.h"
 
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
+#include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/FormDriver.h"
 #include "weaving/reports/frmOnLine.h"
@@ -12,6 +16,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -31,6 +36,43 @@ protected:
             if (Control<QRadioButton>(form, name).isChecked())
                 checked << name;
         return checked.join(QLatin1Char(' '));
+    }
+
+    // Bills "A-1" and "A-2" of the sale form, each with a line (the party saved with the first).
+    static void SaveTwoSaleBills()
+    {
+        SaveASaleBill();
+        SaleBill bill;
+        bill.Date = YearStartDate;
+        bill.BVno = QStringLiteral("A-2");
+        bill.AccCode = 101;
+        bill.BookCode = 2;
+        bill.Lines = {{.ItemCode = 1, .Quantity = 5, .Rate = 100, .Amount = 500}};
+        RecomputeSaleBill(bill, SaleSettings::FromCompany());
+        QString message;
+        EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+    }
+
+    // Bills "P-1" and "P-2" of the purchase form as the weaving company opens it (its general
+    // purchases), each with a line.
+    static void SaveTwoPurchaseBills()
+    {
+        CompanyConnection->Execute(
+            QStringLiteral("insert or ignore into tbl_AccountMaster (Code, Name, GrpCode) values "
+                           "(101, 'RAMA TEXTILES', 6500)"));
+        for (const char* no : {"P-1", "P-2"}) {
+            PurchaseBill bill;
+            bill.Type = PurchaseTypeOfKind(QStringLiteral("GenPur"));
+            bill.Date = YearStartDate;
+            bill.BVno = QString::fromLatin1(no);
+            bill.AccCode = 101;
+            bill.BookCode = 3;
+            bill.Lines = {{.ItemCode = 1, .Quantity = 1, .Rate = 1000, .Amount = 1000}};
+            bill.BasicAmt = bill.InvoiceAmt = 1000;
+            QString message;
+            EXPECT_TRUE(SavePurchaseBill(*CompanyConnection, bill, message))
+                << message.toStdString();
+        }
     }
 };
 
@@ -114,6 +156,51 @@ TEST_F(SharedLetters, AltNOnBeamEntryShowsTheNextBeam)
     Press(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(beamNo.text(), QStringLiteral("B-2"));
     EXPECT_EQ(srNo.text(), QStringLiteral("2"));
+}
+
+struct MoveBeforeDelete
+{
+    const char* form;
+    std::function<void()> saveTwoBills;
+    const char* headers; // the bills' header table
+    Qt::Key move;        // the letter of the move that goes from the first bill to the second
+    const char* clash;   // what else owns it
+};
+
+// A move's letter shows the other bill, also where a tab page or a line button shares it, so that
+// the Alt+D after it deletes the bill the user sees: the purchase's "Nex&t" over the tab "&Tax
+// Details", the sale's "&Last" over its line button "De&lete Item Details" (over a bill with
+// lines).
+TEST_F(SharedLetters, AMoveTakesItsLetterSoThatDeleteRemovesTheBillShown)
+{
+    const MoveBeforeDelete cases[] = {
+        {"frmSaleEntry", SaveTwoSaleBills, "tbl_SalMan", Qt::Key_L, "De&lete Item Details"},
+        {"frmPurchaseEntry", SaveTwoPurchaseBills, "tbl_PurMan", Qt::Key_T, "&Tax Details"},
+    };
+    for (const MoveBeforeDelete& c : cases) {
+        SCOPED_TRACE(c.form);
+        c.saveTwoBills();
+        Form* form = OpenAsAUserDoes(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        auto& billNo = Control<QLineEdit>(*form, QStringLiteral("txtBillNo"));
+        const QString first = billNo.text();
+        ASSERT_EQ(first.right(1), QStringLiteral("1"));
+        Focus(*form, QStringLiteral("txtBillNo"));
+        Press(c.move, Qt::AltModifier);
+        const QString second = billNo.text();
+        EXPECT_EQ(second.right(1), QStringLiteral("2"))
+            << "Alt+" << char(c.move) << " went to " << c.clash << " instead";
+        boxes->Answer(vbYes);
+        Press(Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(CompanyConnection
+                      ->Scalar(QStringLiteral("select group_concat(BVno) from %1")
+                                   .arg(QLatin1String(c.headers)))
+                      .toString(),
+                  first);
+        form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
 }
 
 } // namespace

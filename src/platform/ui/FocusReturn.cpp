@@ -15,6 +15,8 @@ namespace {
 
 using Openers = std::vector<QPointer<QWidget>>;
 
+const char* const kGivesWay = "ruvoGivesWayToOtherWindows";
+
 struct Noted
 {
     QPointer<QWidget> window;
@@ -73,9 +75,58 @@ void Activate(QWidget* control)
     }
 }
 
-void GiveTo(const Openers& openers)
+// Whether control is in a window that gives way to the other child windows (a shortcut pad).
+bool GivesWay(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (w->property(kGivesWay).toBool())
+            return true;
+        if (qobject_cast<const QMdiSubWindow*>(w) || w->isWindow())
+            return false;
+    }
+    return false;
+}
+
+// The main window's area of the closing window when that is a child window that does not itself
+// give way: the area whose windows come before the pads. Null for any other window.
+QMdiArea* AreaOfClosingChild(const QWidget* closing)
+{
+    auto* sub = qobject_cast<const QMdiSubWindow*>(closing);
+    if (!sub || GivesWay(sub) || (sub->widget() && GivesWay(sub->widget())))
+        return nullptr;
+    return sub->mdiArea();
+}
+
+// The child window on top, other than those that give way, made the active one with the control
+// it last had focused (its first control when that one is no longer usable); false when no such
+// window is open.
+bool ActivateTopChildWindow(QMdiArea* area)
+{
+    if (!area)
+        return false;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        QMdiSubWindow* sub = *it;
+        if (!sub->isVisible() || !sub->widget() || GivesWay(sub) || GivesWay(sub->widget()))
+            continue;
+        Activate(sub);
+        QWidget* last = sub->widget()->focusWidget();
+        if (Usable(last) && Inside(last, sub->widget()))
+            last->setFocus(Qt::OtherFocusReason);
+        else if (!Inside(QApplication::focusWidget(), sub->widget()))
+            FocusFirstControl(sub->widget());
+        return true;
+    }
+    return false;
+}
+
+// `area`: the closing window is a child window of that area, before which the windows that give
+// way take the focus only when no other child window is open.
+void GiveTo(const Openers& openers, QMdiArea* area)
 {
     for (const QPointer<QWidget>& opener : openers) {
+        if (opener && GivesWay(opener) && ActivateTopChildWindow(area))
+            return;
         if (Usable(opener)) {
             // Where the opener's form put its focus meanwhile (a hand-back moved it to the next
             // box while the form's window was not the active one), else the opener itself.
@@ -99,6 +150,8 @@ void GiveTo(const Openers& openers)
             return;
         }
     }
+    // No opener is left: the child window below.
+    ActivateTopChildWindow(area);
 }
 
 // The control that has the focus as a window opens. With none (no window of the program is the
@@ -145,13 +198,16 @@ protected:
             // A child window being maximized is hidden and shown again at once (the preview is
             // shown maximized): only a window still hidden when the events have run gives the
             // focus back, else the opener would be activated over the window just opened.
-            if (heldAtClose_ || HoldsFocus(window))
-                if (const Noted* noted = Find(window))
-                    QTimer::singleShot(
-                        0, qApp, [openers = noted->openers, hidden = QPointer<QWidget>(window)] {
-                            if (!hidden || !hidden->isVisible())
-                                GiveTo(openers);
-                        });
+            if (heldAtClose_ || HoldsFocus(window)) {
+                const Noted* noted = Find(window);
+                QTimer::singleShot(0, qApp,
+                                   [openers = noted ? noted->openers : Openers(),
+                                    area = QPointer<QMdiArea>(AreaOfClosingChild(window)),
+                                    hidden = QPointer<QWidget>(window)] {
+                                       if (!hidden || !hidden->isVisible())
+                                           GiveTo(openers, area);
+                                   });
+            }
             heldAtClose_ = false;
             break;
         default:
@@ -194,8 +250,13 @@ bool HoldsFocus(const QWidget* window)
 
 void GiveFocusBack(const QWidget* window)
 {
-    if (const Noted* noted = Find(window))
-        GiveTo(Openers(noted->openers));
+    const Noted* noted = Find(window);
+    GiveTo(noted ? Openers(noted->openers) : Openers(), AreaOfClosingChild(window));
+}
+
+void GivesWayToOtherWindows(QWidget* window)
+{
+    window->setProperty(kGivesWay, true);
 }
 
 void ReturnFocusOnClose(QWidget* window)

@@ -3,7 +3,10 @@
 // opened from a pick list's New outlives the list), the focus goes to the opener of the window that
 // held it, and so on up the chain. The opener's child window becomes the active one again, at the
 // size it had. Nothing moves when the closing window had already given the focus away (a pick's
-// hand-back moved it to the next box).
+// hand-back moved it to the next box). A window that gives way to the others (the shortcut pads)
+// gets the focus back from a closing child window only when no other child window is open: else
+// the child window on top, the one below the closing one, becomes the active one with the control
+// it last had focused; so does it when the closing window's openers have all gone.
 #pragma once
 
 class QWidget;
@@ -19,6 +22,9 @@ bool HoldsFocus(const QWidget* window);
 // Gives the focus to the first of window's openers still on screen and usable. Call it once
 // window is hidden.
 void GiveFocusBack(const QWidget* window);
+
+// Marks window (a form's child window) as one that gives way to the other child windows.
+void GivesWayToOtherWindows(QWidget* window);
 
 // For a window that is not a form (the report preview): notes its opener now, and gives the focus
 // back when the window is hidden or closed while holding it.

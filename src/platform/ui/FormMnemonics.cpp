@@ -27,6 +27,7 @@
 namespace {
 
 const char* const kLetterFirst = "ruvoTakesItsLetterFirst";
+const char* const kLetterWhileEnabled = "ruvoTakesItsLetterWhileEnabled";
 
 // The window inside the main window that holds the widget (the widget of its sub-window), or
 // none: a dialog or a window of its own has no menu bar to clash with.
@@ -51,6 +52,7 @@ bool MarksKey(const QString& caption, int key)
 struct Target
 {
     bool named = false;        // named by the window to take its letter
+    bool kitNamed = false;     // named by a kit to take its letter while it is enabled
     bool changesField = false; // a tick box or an option: pressing it changes a field
     bool enabled = true;
     QWidget* anchor = nullptr; // its place in the tab order
@@ -88,7 +90,8 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                 continue;
             const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
             QPointer<QAbstractButton> guarded = button;
-            targets.push_back({named, tick, w->isEnabled(), w, -1, order,
+            targets.push_back({named, w->property(kLetterWhileEnabled).toBool(), tick,
+                               w->isEnabled(), w, -1, order,
                                [guarded] {
                                    if (guarded)
                                        guarded->setFocus(Qt::ShortcutFocusReason);
@@ -107,7 +110,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                     if (tabs && tabs->widget(i))
                         FocusFirstControlOf(tabs->widget(i));
                 };
-                targets.push_back({false, false, true, bar, i, order, select, select});
+                targets.push_back({false, false, false, true, bar, i, order, select, select});
             }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             QWidget* buddy = label->buddy();
@@ -115,7 +118,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                 !MarksKey(label->text(), key))
                 continue;
             auto focus = [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); };
-            targets.push_back({false, false, true, buddy, -1, order, focus, focus});
+            targets.push_back({false, false, false, true, buddy, -1, order, focus, focus});
         }
     }
     return targets;
@@ -147,10 +150,11 @@ const Target& NextAfter(const std::vector<Target>& targets, QWidget* focus)
 
 // What the key does in the window, or nothing when the window has no control of it. A letter
 // that one control owns presses it. A letter several controls own goes to the control the window
-// names for it, unless that is a tick box or an option; else the focus moves to the next of them
-// and none is pressed, so that a shared letter never clears, ticks or selects what the user did
-// not mean. A disabled control named for its letter keeps it: the key then does nothing, rather
-// than reach a control ranked after it or the menu bar.
+// names for it, unless that is a tick box or an option; else to an enabled control a kit names for
+// it; else the focus moves to the next of them and none is pressed, so that a shared letter never
+// clears, ticks or selects what the user did not mean. A disabled control the window names for
+// its letter keeps it: the key then does nothing, rather than reach a control ranked after it or
+// the menu bar.
 std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
 {
     std::vector<Target> targets = TargetsOf(root, key);
@@ -164,12 +168,18 @@ std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
     std::erase_if(targets, [](const Target& target) { return !target.enabled; });
     if (targets.empty())
         return [] {};
+    const auto kitNamed = std::find_if(targets.begin(), targets.end(), [](const Target& target) {
+        return target.kitNamed && !target.changesField;
+    });
+    if (kitNamed != targets.end())
+        return kitNamed->press;
     if (targets.size() == 1)
         return targets.front().press;
     return NextAfter(targets, focus).focus;
 }
 
-// The main window's first visible, enabled menu of the key, in the menu bar's order.
+// The main window's first visible, enabled menu of the key, in the menu bar's order: a hidden or
+// disabled one takes no letter.
 std::function<void()> MenuTarget(QWidget* focus, int key)
 {
     auto* main = qobject_cast<QMainWindow*>(focus->window());
@@ -182,6 +192,11 @@ std::function<void()> MenuTarget(QWidget* focus, int key)
         if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
             MarksKey(action->text(), key))
             return [bar, action] {
+                // An item of the bar itself ("&About") is chosen, as choosing it does.
+                if (!action->menu()) {
+                    action->trigger();
+                    return;
+                }
                 // Opened from the keyboard: its first item is the current one, as Alt+letter
                 // opens a menu elsewhere, so that Enter or the arrows act at once. The item is
                 // made current as the Down arrow makes it, which leaves a submenu shut (making
@@ -236,6 +251,11 @@ protected:
 void TakesItsLetterFirst(QWidget& control)
 {
     control.setProperty(kLetterFirst, true);
+}
+
+void TakesItsLetterWhileEnabled(QWidget& control)
+{
+    control.setProperty(kLetterWhileEnabled, true);
 }
 
 void FormMnemonicsBeforeMenus()

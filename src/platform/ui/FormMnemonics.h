@@ -8,9 +8,10 @@
 // them in the tab order, and the key again to the one after, so that a shared letter never clears a
 // field, ticks a box or selects an option the user did not mean. A window may name one control to
 // take a shared letter (TakesItsLetterFirst): a control that prints, moves or closes, never one
-// that clears, deletes or changes a field; a tick box or an option named is passed over. Keys the
-// window has no enabled control for open the main window's first visible, enabled menu of that
-// letter, in the menu bar's order.
+// that clears, deletes or changes a field; a tick box or an option named is passed over. A shared
+// kit names its own such controls for every window built on it (TakesItsLetterWhileEnabled), below
+// the window's own choice. Keys the window has no enabled control for open the main window's first
+// visible, enabled menu of that letter, in the menu bar's order.
 #pragma once
 
 class QWidget;
@@ -23,3 +24,10 @@ void FormMnemonicsBeforeMenus();
 // disables, over its "&Party Name" tick; the cash voucher's "&Print Slip" over its record frame's
 // "&Previous"; the challan's "&Chl Print" over the "&Clear" buttons of its broker and firm.
 void TakesItsLetterFirst(QWidget& control);
+
+// A kit names a control of its own that takes its letter from the window's other controls while it
+// is enabled: the record frame's moves, so that "Nex&t" shows the next bill rather than the tab
+// "&Tax Details" beside it, and "&Last" the last bill rather than the line button "De&lete Item
+// Details". A control the window names for the letter (TakesItsLetterFirst) still comes first. A
+// disabled one gives its letter back: a new record's Alt+T opens "&Tax Details".
+void TakesItsLetterWhileEnabled(QWidget& control);

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordEntryWrites.h"
 #include "shell/forms/RecordNavigation.h"
@@ -65,6 +66,12 @@ RecordEntryForm::RecordEntryForm(QWidget* form, RecordEntryOptions options,
     for (const ButtonDesign& design : Designs)
         AddButton(design.index, QString::fromLatin1(design.caption),
                   QString::fromLatin1(design.frame));
+    // A move takes its letter while it can move, also where a tab page, a line button, an option
+    // or a label of the form has it: Alt+T shows the next record, so that the Alt+D after it
+    // deletes the record the user sees. A form that names another control for the letter (a
+    // print) keeps it; a new record, which cannot move, gives the letter back to the form.
+    for (const int move : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        TakesItsLetterWhileEnabled(*cmd(move));
 
     for (const int unused : m_options.UnusedButtons) {
         m_alwaysDisabled[unused] = true;

@@ -1,5 +1,6 @@
 #include "shell/mainwindow/PadStyle.h"
 
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/Form.h"
 
 #include <QFontMetrics>
@@ -17,6 +18,9 @@ void MakePadWindow(Form& pad)
         sub->setWindowFlags(Qt::FramelessWindowHint);
         sub->setMinimumSize(0, 0);
     }
+    // A child window closing gives the focus to the one below it; a pad gets it back only when no
+    // other window is open.
+    GivesWayToOtherWindows(&pad);
 }
 
 void StylePadButton(QPushButton& button)

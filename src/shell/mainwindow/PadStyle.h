@@ -1,5 +1,6 @@
 // The look the three shortcut pads share: borderless child windows on the main window's
-// background colour, with flat raised buttons.
+// background colour, with flat raised buttons, which give way to the other child windows when one
+// of those closes.
 #pragma once
 
 class Form;

@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/ui/DTPicker.h"
-#include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
@@ -132,10 +131,10 @@ frmLoomsBeamEntry::frmLoomsBeamEntry()
     BuildFields();
     RecordEntryForm& record = MakeRecord(BeamEntryOptions(), txtSrNo);
     record.BeforeCommand = [this](int index) { BeforeCommand(index); };
-    // The beam entry captions its Next "&Next", whose letter is also "&New": the letter moves on to
-    // the next beam and never starts a new one.
+    // The beam entry captions its Next "&Next", whose letter is also "&New": as every move, it
+    // takes its letter while it can move, so the letter shows the next beam and never starts a new
+    // one.
     record.cmd(RecordEntryForm::cmdNext)->setText(QStringLiteral("&Next"));
-    TakesItsLetterFirst(*record.cmd(RecordEntryForm::cmdNext));
     layout()->addWidget(record.ButtonPanel());
     record.HighlightOnFocus(
         {txtBeamNo, txtLotNo, txtBeamChallanNo, txtDesignNo, txtRemarks, DTBeamRecdDate,
