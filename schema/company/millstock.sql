@@ -288,7 +288,8 @@ SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c
 FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
       FROM qry_LoomsYarnCartonWiseBal b) c;
 
--- Each taka row of the taka stock with the dates it came in and left (Null while in stock).
+-- Each taka row of the taka stock with the dates it came in and left (Null while in stock); an
+-- opening taka came in before the year, whatever date it prints.
 CREATE VIEW qry_LoomsMillTakasInKgs AS
 SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
        s.ComingFrom AS ComingFrom, s.Mtrs AS Mtrs, s.Wt AS Wt, s.InDate AS InDate,
@@ -297,8 +298,8 @@ SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
             ELSE s.InDate END AS OutDate,
        s.DespatchedSrNo AS OutSrNo, s.DespatchedChallanNo AS OutChallanNo,
        s.DespatchedPartyName AS OutPartyName
-FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL THEN t.TakaDate ELSE '1980-01-01'
-                  END AS InDate
+FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL AND t.ComingFrom <> 'Opening'
+                       THEN t.TakaDate ELSE '1980-01-01' END AS InDate
       FROM qry_LoomsTakaStockReport t) s;
 
 -- The packed cartons for the total stock.

@@ -67,7 +67,8 @@ CREATE TABLE tbl_LoomsTakaOpBal (
     FirmCode  INTEGER,
     GradeCode INTEGER,
     DesignNo  TEXT,
-    ShadeCode INTEGER NOT NULL DEFAULT 0
+    ShadeCode INTEGER NOT NULL DEFAULT 0,
+    TakaDate  TEXT -- the new year's first day on a taka the year end carried; none when typed
 );
 CREATE INDEX idx_LoomsTakaOpBal_SrNo ON tbl_LoomsTakaOpBal (SrNo);
 CREATE INDEX idx_LoomsTakaOpBal_TakaNo ON tbl_LoomsTakaOpBal (TakaNo);
@@ -243,7 +244,7 @@ FROM tbl_LoomsProductionMan p
      LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = p.GradeCode
      LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = p.ShadeCode
 UNION ALL
-SELECT o.TakaNo, '', o.ItemCode, i.Name, i.SaleRate, o.Mtrs, o.Wt, o.FirmCode, f.Name, NULL, NULL,
+SELECT o.TakaNo, COALESCE(o.TakaDate, ''), o.ItemCode, i.Name, i.SaleRate, o.Mtrs, o.Wt, o.FirmCode, f.Name, NULL, NULL,
        o.GradeCode, g.Name, o.DesignNo, o.ShadeCode, s.ShadeGroupName, s.ShadeName, 'Opening',
        o.SrNo
 FROM tbl_LoomsTakaOpBal o

@@ -255,7 +255,6 @@ void frmAttendanceEntry::WireKeys()
                 cboShift->setFocus();
             }
         });
-    On(txtRemarks).KeyPress([](int& KeyAscii) { KeyAscii = UpperAscii(KeyAscii); });
 }
 
 void frmAttendanceEntry::WireLines()

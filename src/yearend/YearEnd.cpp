@@ -308,15 +308,16 @@ void YearEnd::CarryTakaStock(Connection& next)
     for (; !takas.Eof(); takas.MoveNext())
         next.Execute(
             QStringLiteral("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, "
-                           "FirmCode, GradeCode, DesignNo, ShadeCode) values (?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?)"),
+                           "FirmCode, GradeCode, DesignNo, ShadeCode, TakaDate) values (?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?)"),
             {++srNo, QStringLiteral("Op") + takas.Fields(QStringLiteral("TakaNo")).toString(),
              takas.Fields(QStringLiteral("ItemCode")), takas.Fields(QStringLiteral("Mtrs")),
              takas.Fields(QStringLiteral("Wt")), takas.Fields(QStringLiteral("FirmCode")),
              takas.Fields(QStringLiteral("GradeCode")), takas.Fields(QStringLiteral("DesignNo")),
              takas.Fields(QStringLiteral("ShadeCode")).isNull()
                  ? QVariant(0)
-                 : takas.Fields(QStringLiteral("ShadeCode"))});
+                 : takas.Fields(QStringLiteral("ShadeCode")),
+             DbDate(NextYear(m_source.YearStart))});
 }
 
 void YearEnd::AddCompanyRow(Connection& list)

@@ -119,7 +119,7 @@ TEST_F(AttendanceVoucher, AClerkEntersTwoShiftsOfOneEmployeeAndAnother)
     form.txtAmt->selectAll();
     TypeKeys("450");
     Focus(form, "txtRemarks");
-    TypeKeys("late");
+    TypeKeys("Late by 1 hr"); // kept as typed, capitals and all
     boxes->Answer(vbNo);
     Click(form, "cmdTrnSave");
     Activate(form);
@@ -128,7 +128,7 @@ TEST_F(AttendanceVoucher, AClerkEntersTwoShiftsOfOneEmployeeAndAnother)
     EXPECT_EQ(form.txtSrNo->text(), "1");
     EXPECT_EQ(Value("select AttenDt from tbl_AttendanceMan where SrNo = 1"), "2026-02-14");
     EXPECT_EQ(Lines(), (QStringList{"1/1 1 1 1 400 400 ", "1/2 1 0.5 2 400 200 ",
-                                    "1/3 2 1.5 1 333.33 450 LATE"}));
+                                    "1/3 2 1.5 1 333.33 450 Late by 1 hr"}));
 
     // The next voucher proposes the day after.
     Click(form, "cmd(0)");

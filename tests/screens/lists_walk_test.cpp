@@ -2,7 +2,8 @@
 // that holds at least one record of each kind: each register's on-screen list ("&Editing Entry")
 // in each of its orders and for a value of each of its particulars, its first row picked into its
 // entry form, and each pick list of the pick-list dialog, by every key that shows it, narrowed by
-// the first letter of its first row. No list may fail to read, show a message or come up empty.
+// the first letter of its first row. No list may fail to read, show a message, come up empty or
+// show a row it does not hold.
 #include "MainWindowFixture.h"
 
 #include "platform/db/Connection.h"
@@ -22,6 +23,7 @@
 #include "weaving/reports/OnLineLists.h"
 #include "weaving/reports/frmOnLine.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +142,19 @@ protected:
             return -1;
         FlexGrid& grid = *frmOnLine::Get().MSHFlexGrid1;
         const int rows = grid.Rows() - 1;
+        // Every row shown is an entry's line: the list shows no row it does not hold, and no
+        // row that shows nothing.
+        if (grid.verticalHeader()->count() != grid.Rows())
+            blankRows << where + QStringLiteral(": %1 rows shown for %2")
+                                     .arg(grid.verticalHeader()->count() - 1)
+                                     .arg(rows);
+        for (int r = 1; r <= rows; ++r) {
+            bool blank = true;
+            for (int c = 1; c < grid.Cols() && blank; ++c)
+                blank = grid.TextMatrix(r, c).trimmed().isEmpty();
+            if (blank)
+                blankRows << where + QStringLiteral(": row %1 of %2 is empty").arg(r).arg(rows);
+        }
         if (pick && rows > 0) {
             grid.setFocus(Qt::OtherFocusReason);
             grid.SetRow(1);
@@ -156,6 +171,7 @@ protected:
 
     QString where;
     QStringList shown;
+    QStringList blankRows;
     BoxHandler previous;
 };
 
@@ -207,7 +223,7 @@ TEST_F(ListsWalk, EveryRegistersOnScreenListOpensWithItsEntriesInEachOrder)
     }
     FormHost::DestroyAll();
     ProcessEvents();
-    faults << shown;
+    faults << shown << blankRows;
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
 }
 

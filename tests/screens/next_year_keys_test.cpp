@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -293,8 +294,10 @@ TEST_F(NextYearByKeys, TheBeamAtHomeIsInTheBeamRegister)
 
 TEST_F(NextYearByKeys, TheTakaNotDespatchedIsInTheTakaStock)
 {
+    // Dated on the new year's first day, as the carried beams are.
     const QStringList lines = Register(QStringLiteral("frmLoomsTakaStockReports"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("OpT1"), QStringLiteral("105.50")}), QString())
+    EXPECT_TRUE(LineWith(lines, {QStringLiteral("OpT1"), QStringLiteral("105.50")})
+                    .startsWith(FormatDate(YearStartDate) + u'|'))
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsTakaOpBal"));
     ASSERT_NE(form, nullptr);

@@ -5,6 +5,7 @@
 #include "platform/ui/FormHost.h"
 #include "support/FormDriver.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -235,6 +236,25 @@ TEST_F(Grid, BoundRowsBehaveAsCellsAndBecomeCellsWhenWritten)
     EXPECT_EQ(grid.TextMatrix(1, 2), "PARTY 1");
     grid.Clear();
     EXPECT_EQ(grid.TextMatrix(1, 2), "");
+}
+
+// Rows bound, then turned into cells (a minimum row height does that), then bound again: the grid
+// shows exactly its rows, no empty ones under them.
+TEST_F(Grid, AGridShowsItsRowsAndNoEmptyOnesWhicheverWayItHoldsThem)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const QList<QVariantList> records{{1, QStringLiteral("C-101")}, {1, QStringLiteral("C-102")}};
+    auto shown = [&grid] { return grid.verticalHeader()->count(); };
+    for (int fill = 1; fill <= 2; ++fill) {
+        grid.SetDataSource({"SrNo", "CartonNo"}, records);
+        EXPECT_EQ(shown(), 3) << "bound, fill " << fill;
+        grid.SetRowHeightMin(grid.RowHeight(1) * 2);
+        ASSERT_EQ(grid.Rows(), 3);
+        EXPECT_EQ(shown(), 3) << "as cells, fill " << fill;
+        EXPECT_EQ(grid.TextMatrix(2, 2), "C-102");
+    }
 }
 
 } // namespace

@@ -507,7 +507,10 @@ TEST_F(TakaChallan, MakeBillOpensAPreFilledCreditSaleBill)
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("WOVEN GREY 44"));
     EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(grid.TextMatrix(1, 5).toDouble(), 92.5);
-    EXPECT_DOUBLE_EQ(grid.TextMatrix(1, 7).toDouble(), 1873.125);
+    // 92.5 m x 20.25 = 1873.125: the line and the sub-total show money, as a typed line does.
+    EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("1873.13"));
+    EXPECT_EQ(sale.txtAmtTot->text(), QStringLiteral("1873.13"));
+    EXPECT_EQ(sale.txtBillAmtSub->text(), QStringLiteral("1873.13"));
 }
 
 // "&Search": the challan of the number asked for; an unknown number keeps the challan shown.

@@ -239,6 +239,12 @@ void FlexGrid::ShowModel(QAbstractItemModel* shown)
     titles_->setModel(shown);
     fixedColumns_->setModel(shown);
     corner_->setModel(shown);
+    // Each view's headers take their sections from the model shown now, not at a later layout
+    // pass: rows added before that pass would be counted twice and show as empty rows.
+    for (QTableView* view : {static_cast<QTableView*>(this), titles_, fixedColumns_, corner_}) {
+        view->verticalHeader()->doItemsLayout();
+        view->horizontalHeader()->doItemsLayout();
+    }
     disconnect(followCurrent_);
     followCurrent_ = connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
                              [this](const QModelIndex& current) {

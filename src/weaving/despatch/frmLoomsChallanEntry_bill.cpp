@@ -41,7 +41,7 @@ void frmLoomsChallanEntry::FillGridInSaleEntry()
     grid.SetTextMatrix(1, 4, QString::number(takas.Rows() - 1));
     grid.SetTextMatrix(1, 5, FormatNumber(ValueOfText(txtMtrsTot->text()), 3));
     grid.SetTextMatrix(1, 6, txtGrayRate->text().trimmed());
-    grid.SetTextMatrix(1, 7, QString::number(BillAmount().ToDouble(), 'g', 15));
+    grid.SetTextMatrix(1, 7, BillAmount().ToText(2)); // money, as a line typed on the bill
     grid.SetTextMatrix(1, 8, QStringLiteral("1"));
 }
 
