@@ -255,8 +255,7 @@ JobworkStockReport::JobworkStockReport(Form& form, JobworkStockReportOptions opt
     report.Title = QStringLiteral("Reports");
     report.WorkTableFlag = m_options.WorkTableFlag;
     report.OnlineCaption = QStringLiteral("&Online Editing");
-    report.From = dtFrom;
-    report.To = dtTo;
+    report.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::OrderOnly);
     report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     m_report = new ReportForm(form, report, *this);
     layout->addWidget(m_report->ButtonPanel());

@@ -187,13 +187,13 @@ void DisableAndClear(QRadioButton* option)
     ClearOption(option);
 }
 
-ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, const QString& workTableFlag)
+ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, PeriodCheck check,
+                                      const QString& workTableFlag)
 {
     ReportFormOptions options;
     options.WorkTableFlag = workTableFlag;
     options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = from;
-    options.To = to;
+    options.Period = ReportPeriod(from, to, check);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     return options;
 }

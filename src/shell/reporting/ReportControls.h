@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 struct ReportFormOptions;
+enum class PeriodCheck;
 class DTPicker;
 class Form;
 class QDate;
@@ -93,9 +94,11 @@ void SelectButton(Form& form, QRadioButton* all, QPushButton* select);
 void ClearOption(QRadioButton* option);
 void DisableAndClear(QRadioButton* option);
 
-// The report-form options of a report over a period of the year (dtFrom to dtTo), as the analysis
-// reports word a To date before the From date; `workTableFlag` "" for a report without one.
-ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, const QString& workTableFlag);
+// The report-form options of a report over a period (dtFrom to dtTo, checked as `check` says),
+// as the analysis reports word a To date before the From date; `workTableFlag` "" for a report
+// without one.
+ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, PeriodCheck check,
+                                      const QString& workTableFlag);
 
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.
