@@ -193,7 +193,7 @@ void ReportForm::cmdReport_Click()
             return;
         }
         if (filled == FillResult::Empty) {
-            MsgBox(QStringLiteral("No Records Found..."));
+            MsgBox(QStringLiteral("No Records Found..."), vbInformation, QStringLiteral("Reports"));
             return;
         }
         if (rest) {
