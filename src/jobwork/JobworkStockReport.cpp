@@ -273,12 +273,7 @@ void JobworkStockReport::Form_Load()
 {
     m_report->Form_Load();
     dtFrom->setDate(YearStartDate);
-    // Today; a year that has ended closes at its last day and one not begun yet (the next year's
-    // company, made at the year end) at its first (a date outside the year is refused).
-    const QDate today = QDate::currentDate();
-    dtTo->setDate(today > YearEndDate     ? YearEndDate
-                  : today < YearStartDate ? YearStartDate
-                                          : today);
+    dtTo->setDate(TodayNotBeforeTheYear());
     optSummary->setChecked(true);
     if (!KindOptions.empty())
         KindOptions.front()->setChecked(true);

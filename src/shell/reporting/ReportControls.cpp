@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -196,6 +197,11 @@ ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, PeriodCheck 
     options.Period = ReportPeriod(from, to, check);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     return options;
+}
+
+QDate TodayNotBeforeTheYear()
+{
+    return std::max(QDate::currentDate(), YearStartDate);
 }
 
 void CheckDatesInYear(QString& message, const QDate& from, const QDate& to)

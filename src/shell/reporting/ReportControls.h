@@ -100,6 +100,11 @@ void DisableAndClear(QRadioButton* option);
 ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, PeriodCheck check,
                                       const QString& workTableFlag);
 
+// Today, as a report whose period runs from the year's first day to today opens its To date:
+// the year's first day while the year has not begun (the next year's company, made at the year
+// end), so that the period never opens ending before it begins.
+QDate TodayNotBeforeTheYear();
+
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.
 void CheckDatesInYear(QString& message, const QDate& from, const QDate& to);
