@@ -57,8 +57,7 @@ JobworkBeamCardReport::JobworkBeamCardReport(Form& form, JobworkBeamCardLayout l
     vbox->addLayout(row);
 
     ReportFormOptions options;
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::OrderOnly);
     options.WorkTableFlag = QString::fromLatin1(JobworkBeamCardFlag);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     report_ = new ReportForm(form, options, *this);

@@ -255,8 +255,7 @@ JobworkStockReport::JobworkStockReport(Form& form, JobworkStockReportOptions opt
     report.Title = QStringLiteral("Reports");
     report.WorkTableFlag = m_options.WorkTableFlag;
     report.OnlineCaption = QStringLiteral("&Online Editing");
-    report.From = dtFrom;
-    report.To = dtTo;
+    report.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::OrderOnly);
     report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     m_report = new ReportForm(form, report, *this);
     layout->addWidget(m_report->ButtonPanel());
@@ -274,12 +273,7 @@ void JobworkStockReport::Form_Load()
 {
     m_report->Form_Load();
     dtFrom->setDate(YearStartDate);
-    // Today; a year that has ended closes at its last day and one not begun yet (the next year's
-    // company, made at the year end) at its first (a date outside the year is refused).
-    const QDate today = QDate::currentDate();
-    dtTo->setDate(today > YearEndDate     ? YearEndDate
-                  : today < YearStartDate ? YearStartDate
-                                          : today);
+    dtTo->setDate(TodayNotBeforeTheYear());
     optSummary->setChecked(true);
     if (!KindOptions.empty())
         KindOptions.front()->setChecked(true);

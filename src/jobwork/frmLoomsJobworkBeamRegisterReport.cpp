@@ -94,8 +94,7 @@ frmLoomsJobworkBeamRegisterReport::frmLoomsJobworkBeamRegisterReport()
     layout->addLayout(lower);
 
     ReportFormOptions options;
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::OrderOnly);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     report_ = new ReportForm(*this, options, *this);
     report_->cmdOnline()->setText(QStringLiteral("&Online Editing"));

@@ -11,6 +11,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/MillReportFrame.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -56,7 +57,7 @@ frmAttendanceSalaryReport::frmAttendanceSalaryReport()
 void frmAttendanceSalaryReport::Form_Load()
 {
     Frame->Form_Load();
-    Frame->dtTo->setDate(QDate::currentDate());
+    Frame->dtTo->setDate(TodayNotBeforeTheYear());
     optSummary->setChecked(true);
     Upar->Form_Load();
 }

@@ -54,11 +54,10 @@ frmEmployeeUparReport::frmEmployeeUparReport()
         this, layout, QStringLiteral("Reports Type"),
         {{&optDetailed, "optDetailed", "&Detailed"}, {&optSummary, "optSummary", "&Summary"}});
 
-    ReportFormOptions options =
-        PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempEmployeeUparDetailed"));
+    ReportFormOptions options = PeriodReportOptions(dtFrom, dtTo, PeriodCheck::OrderOnly,
+                                                    QStringLiteral("TempEmployeeUparDetailed"));
     options.OnlineEditKey = QStringLiteral("EmployeeUparReport");
     options.OnlineCaption = QStringLiteral("&Editing Entry");
-    options.DatesInYear = false;
     options.ValidateBeforeOnline = true;
     Report = new ReportForm(*this, options, *this);
     layout->addWidget(Report->ButtonPanel());

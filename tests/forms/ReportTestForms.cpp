@@ -30,8 +30,7 @@ frmRegisterTestForm::frmRegisterTestForm()
     options.Title = QStringLiteral("Test Register");
     options.WorkTableFlag = QStringLiteral("TempLedgerInUse");
     options.OnlineEditKey = QStringLiteral("RegisterTestEntryReport");
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     Report = new ReportForm(*this, options, *this);
     layout->addWidget(Report->ButtonPanel());
 }

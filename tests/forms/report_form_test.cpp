@@ -148,6 +148,9 @@ TEST_F(ReportFormTest, TheFlagIsHeldOnlyForTheRun)
     EXPECT_EQ(boxes->Shown().at(0).icon, vbInformation);
     EXPECT_EQ(boxes->Shown().at(1).title, QStringLiteral("Report"));
     EXPECT_EQ(boxes->Shown().at(1).buttons, vbRetryCancel);
+    // A run that finds nothing says so as every report form does, whatever the form's own title.
+    EXPECT_EQ(boxes->Shown().at(3).title, QStringLiteral("Reports"));
+    EXPECT_EQ(boxes->Shown().at(3).icon, vbInformation);
 }
 
 TEST_F(ReportFormTest, TheTextPrintWritesTheFilledRowsIntoTheCompanyFolder)

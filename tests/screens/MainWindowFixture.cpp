@@ -65,10 +65,10 @@ void MainWindowFixture::TearDown()
     ProgramFolderFixture::TearDown();
 }
 
-void MainWindowFixture::LogIn()
+void MainWindowFixture::LogIn(const QDate& from)
 {
     CreateCompanyByForm(QStringLiteral("SHREE WEAVERS"), QStringLiteral("SHREE"),
-                        QStringLiteral("adm"));
+                        QStringLiteral("adm"), from);
     ASSERT_TRUE(LoginByForm(QStringLiteral("adm")));
 }
 
@@ -173,10 +173,13 @@ void MainWindowFixture::ShareTheProfitWithTheParty(Form& form)
 
 namespace {
 
-// Questions before a report take their first button, input boxes what they offer.
-BoxHandler AnswerEveryBoxAsOffered()
+// Questions before a report take their first button, input boxes what they offer; `seen` gets
+// each box first.
+BoxHandler AnswerEveryBoxAsOffered(std::function<void(const ShownBox&)> seen = {})
 {
-    return SetBoxHandler([](const ShownBox& box) {
+    return SetBoxHandler([seen = std::move(seen)](const ShownBox& box) {
+        if (seen)
+            seen(box);
         if (box.isInput)
             return BoxAnswer{vbOK, box.defaultText, false};
         return BoxAnswer{BoxResults(box.buttons).first, {}, false};
@@ -270,21 +273,44 @@ bool Choose(Form& form, QRadioButton* button)
 QStringList MainWindowFixture::RunEveryReport(
     const std::function<void(const QString& name, ReportPreview& preview)>& shown)
 {
-    const BoxHandler strict = AnswerEveryBoxAsOffered();
+    return RunEveryReport(ReportPresses{{}, {}, shown});
+}
+
+QStringList MainWindowFixture::RunEveryReport(const ReportPresses& walk)
+{
+    QString current; // the form being walked
+    int press = 0;
+    const BoxHandler strict = AnswerEveryBoxAsOffered([&](const ShownBox& box) {
+        if (walk.box)
+            walk.box(current, press, box);
+    });
+    // One press as the form opened when the walk names none.
+    using Press = std::function<void(const QString&, Form&)>;
+    const std::vector<Press> presses =
+        walk.presses.empty() ? std::vector<Press>{[](const QString&, Form&) {}} : walk.presses;
     QStringList previewed;
     for (const QString& name : FormsToWalk()) {
+        current = name;
+        press = -1; // boxes of the opening
         Form* form = OpenAndSettle(name);
         if (!form)
             continue;
         if (CanRunReport(*form)) {
             if (name == QLatin1String("frmProfitAndLossReport"))
                 ShareTheProfitWithTheParty(*form);
-            PressReports(*form);
-            if (ReportPreview* preview = ShownPreview()) {
-                previewed << name;
-                shown(name, *preview);
+            // A press may close the form (one that prints what it was handed and goes).
+            const QPointer<Form> open = form;
+            for (press = 0; press < int(presses.size()) && open && CanRunReport(*open); ++press) {
+                presses[std::size_t(press)](name, *form);
+                PressReports(*form);
+                if (ReportPreview* preview = ShownPreview()) {
+                    if (!previewed.contains(name))
+                        previewed << name;
+                    if (walk.shown)
+                        walk.shown(name, *preview);
+                }
+                ClosePreviews();
             }
-            ClosePreviews();
         }
         CloseForm(form, name);
     }

@@ -6,11 +6,13 @@
 #include "support/BoxScript.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Form;
 class ReportPreview;
@@ -21,7 +23,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void LogIn();
+    // The company's year begins on `from`; the year that holds today when it is not given.
+    void LogIn(const QDate& from = {});
 
     // Lets the window settle: layouts run, and a sliding pad stops moving.
     static void Settle(Form* form);
@@ -52,6 +55,17 @@ protected:
     // opens, which is closed after it if still open. The names of the forms whose preview opened.
     static QStringList
     RunEveryReport(const std::function<void(const QString& name, ReportPreview& preview)>& shown);
+
+    // The same walk with more than one press of "&Reports" on each form: each entry of `presses`
+    // acts on the form (a date typed, an option chosen) and "&Reports" is pressed after it;
+    // `box` gets each box a press shows, with the index of its press.
+    struct ReportPresses
+    {
+        std::vector<std::function<void(const QString& name, Form& form)>> presses;
+        std::function<void(const QString& name, int press, const ShownBox& box)> box;
+        std::function<void(const QString& name, ReportPreview& preview)> shown;
+    };
+    static QStringList RunEveryReport(const ReportPresses& walk);
 
     // Every layout the report forms offer, each form opened as a user opens it: "&Reports" is
     // pressed as the form opens, then once for each other option of each group of option buttons

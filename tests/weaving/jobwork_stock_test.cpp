@@ -336,7 +336,7 @@ TEST_F(JobworkStock, TheReportRunsUnderItsFlagAndPrintsTheWorkTable)
     auto& form = Open<frmLoomsJobworkStkInKgsWithJobwoker>();
     JobworkStockReport& s = form.Stock();
     EXPECT_EQ(s.dtFrom->date(), YearStartDate);
-    EXPECT_EQ(s.dtTo->date(), YearEndDate); // the fixture's year has ended
+    EXPECT_EQ(s.dtTo->date(), QDate::currentDate()); // today, though the fixture's year has ended
     EXPECT_EQ(s.dbcCombo1->count(), 1);
     EXPECT_TRUE(s.optSummary->isChecked());
     s.optDetailed->setChecked(true);

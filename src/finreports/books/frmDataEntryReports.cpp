@@ -75,8 +75,7 @@ void frmDataEntryReports::BuildControls()
     options.Title = QStringLiteral("Reports");
     options.WorkTableFlag = QStringLiteral("TempLedgerInUse");
     options.FillInSlices = true; // a year's ledger of every party: other PCs save meanwhile
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());

@@ -31,8 +31,7 @@ frmItemDateWiseBalanceReport::frmItemDateWiseBalanceReport()
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");
     options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 

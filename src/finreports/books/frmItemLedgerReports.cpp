@@ -79,8 +79,7 @@ frmItemLedgerReports::frmItemLedgerReports()
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempItemLedgerInUse");
     options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 

@@ -67,7 +67,8 @@ frmAmountSelectionRangeReport::frmAmountSelectionRangeReport()
     OptionsFrame(this, layout, QStringLiteral("Details"),
                  {{&optDetailsYes, "optDetailsYes", "Yes"}, {&optDetailsNo, "optDetailsNo", "No"}});
 
-    Report = new ReportForm(*this, PeriodReportOptions(dtFrom, dtTo, QString()), *this);
+    Report = new ReportForm(
+        *this, PeriodReportOptions(dtFrom, dtTo, PeriodCheck::WithinYear, QString()), *this);
     layout->addWidget(Report->ButtonPanel());
 
     AmountBox(*this, txtAmountSelectionFrom, 2);

@@ -48,8 +48,7 @@ frmBalanceSheetReport::frmBalanceSheetReport()
     ReportFormOptions options;
     options.Title = QStringLiteral("Balance Sheet Report");
     options.WorkTableFlag = TrialBalanceUptoFlag();
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     Report = new ReportForm(*this, options, *this);
     Report->cmdOnline()->parentWidget()->hide();
     layout->addWidget(Report->ButtonPanel());

@@ -67,8 +67,10 @@ frmDateWiseBalanceReport::frmDateWiseBalanceReport()
                          {&optAllParty, "optAllParty", "All Parties", &cmdSelectiveParty,
                           "cmdSelectiveParty", "&Selective Parties"});
 
-    Report = new ReportForm(
-        *this, PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempLedgerInUse")), *this);
+    Report = new ReportForm(*this,
+                            PeriodReportOptions(dtFrom, dtTo, PeriodCheck::WithinYear,
+                                                QStringLiteral("TempLedgerInUse")),
+                            *this);
     layout->addWidget(Report->ButtonPanel());
 
     SelectButton(*this, optAllParty, cmdSelectiveParty);

@@ -41,8 +41,10 @@ frmInterestCalculationReports::frmInterestCalculationReports()
                          {&optAllParty, "optAllParty", "All Parties Wise", &cmdSelectiveParty,
                           "cmdSelectiveParty", "&Selective Parties"});
 
-    Report = new ReportForm(
-        *this, PeriodReportOptions(dtFrom, dtTo, QStringLiteral("TempInterestCalculation")), *this);
+    Report = new ReportForm(*this,
+                            PeriodReportOptions(dtFrom, dtTo, PeriodCheck::WithinYear,
+                                                QStringLiteral("TempInterestCalculation")),
+                            *this);
     layout->addWidget(Report->ButtonPanel());
 
     SelectButton(*this, optAllParty, cmdSelectiveParty);

@@ -36,8 +36,7 @@ frmMultiTrialBalanceReport::frmMultiTrialBalanceReport()
     options.Title = QStringLiteral("Trial Balance Report");
     options.WorkTableFlag = QStringLiteral("TempMultiTrialBalanceUpto");
     options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     Report = new ReportForm(*this, options, *this);
     layout->addWidget(Report->ButtonPanel());
 }

@@ -37,8 +37,7 @@ frmTrialBalanceReport::frmTrialBalanceReport()
     ReportFormOptions options;
     options.Title = title;
     options.WorkTableFlag = TrialBalanceUptoFlag();
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 }

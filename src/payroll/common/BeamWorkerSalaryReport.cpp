@@ -5,6 +5,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/Form.h"
+#include "shell/reporting/ReportControls.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -57,7 +58,7 @@ BeamWorkerSalaryReport::BeamWorkerSalaryReport(Form& form, const BeamWorkerKind&
 void BeamWorkerSalaryReport::Form_Load()
 {
     Frame->Form_Load();
-    Frame->dtTo->setDate(QDate::currentDate());
+    Frame->dtTo->setDate(TodayNotBeforeTheYear());
     Upar->Form_Load();
 }
 

@@ -93,7 +93,7 @@ ProductionStaffSalaryReport::ProductionStaffSalaryReport(Form& form,
 void ProductionStaffSalaryReport::Form_Load()
 {
     Frame->Form_Load();
-    Frame->dtTo->setDate(QDate::currentDate());
+    Frame->dtTo->setDate(TodayNotBeforeTheYear());
     optProductionDate->setChecked(true);
     DespatchChosen(false);
     optSummary->setChecked(true);

@@ -210,7 +210,8 @@ MillReportFrame::MillReportFrame(Form& form, ReportFormRules& rules, MillReportS
     lblTitle->setAlignment(Qt::AlignCenter);
     DateBox = DateFrame(&form, m_layout, m_setup.DateCaption, &dtFrom, &dtTo);
 
-    // The dates are the frame's: the kit would hold them to the open year.
+    // The dates are the frame's, checked by it for their order alone: its message ends in a line
+    // break only before the form's further rules.
     ReportFormOptions options;
     options.Title = QStringLiteral("Reports");
     options.WorkTableFlag = m_setup.WorkTableFlag;

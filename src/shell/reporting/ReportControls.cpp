@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -187,15 +188,20 @@ void DisableAndClear(QRadioButton* option)
     ClearOption(option);
 }
 
-ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, const QString& workTableFlag)
+ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, PeriodCheck check,
+                                      const QString& workTableFlag)
 {
     ReportFormOptions options;
     options.WorkTableFlag = workTableFlag;
     options.OnlineCaption = QStringLiteral("&Online Editing");
-    options.From = from;
-    options.To = to;
+    options.Period = ReportPeriod(from, to, check);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     return options;
+}
+
+QDate TodayNotBeforeTheYear()
+{
+    return std::max(QDate::currentDate(), YearStartDate);
 }
 
 void CheckDatesInYear(QString& message, const QDate& from, const QDate& to)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 struct ReportFormOptions;
+enum class PeriodCheck;
 class DTPicker;
 class Form;
 class QDate;
@@ -93,9 +94,16 @@ void SelectButton(Form& form, QRadioButton* all, QPushButton* select);
 void ClearOption(QRadioButton* option);
 void DisableAndClear(QRadioButton* option);
 
-// The report-form options of a report over a period of the year (dtFrom to dtTo), as the analysis
-// reports word a To date before the From date; `workTableFlag` "" for a report without one.
-ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, const QString& workTableFlag);
+// The report-form options of a report over a period (dtFrom to dtTo, checked as `check` says),
+// as the analysis reports word a To date before the From date; `workTableFlag` "" for a report
+// without one.
+ReportFormOptions PeriodReportOptions(DTPicker* from, DTPicker* to, PeriodCheck check,
+                                      const QString& workTableFlag);
+
+// Today, as a report whose period runs from the year's first day to today opens its To date:
+// the year's first day while the year has not begun (the next year's company, made at the year
+// end), so that the period never opens ending before it begins.
+QDate TodayNotBeforeTheYear();
 
 // "Date (From) Out Of Range..." and "Date (To) Out Of Range...", each followed by MsgLineBreak,
 // for dates outside the open year.

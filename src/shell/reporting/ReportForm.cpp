@@ -17,6 +17,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/DosPrintViewer.h"
+#include "shell/reporting/ReportControls.h"
 #include "shell/reporting/ReportRunSequence.h"
 
 #include <QApplication>
@@ -119,10 +120,10 @@ std::function<void()>& ReportForm::ShowOnLineList()
 
 void ReportForm::Form_Load()
 {
-    if (m_options.From)
-        m_options.From->setDate(YearStartDate);
-    if (m_options.To)
-        m_options.To->setDate(YearEndDate);
+    if (m_options.Period) {
+        m_options.Period->From->setDate(YearStartDate);
+        m_options.Period->To->setDate(YearEndDate);
+    }
     m_online->setEnabled(HasOnline());
 }
 
@@ -134,15 +135,14 @@ bool ReportForm::HasOnline() const
 bool ReportForm::ValidateReport()
 {
     ValidationMessage.clear();
-    auto outside = [](const DTPicker* picker) {
-        return picker->date() < YearStartDate || picker->date() > YearEndDate;
-    };
-    if (m_options.DatesInYear && m_options.From && outside(m_options.From))
-        ValidationMessage += QStringLiteral("Date (From) Out Of Range...") + MsgLineBreak;
-    if (m_options.DatesInYear && m_options.To && outside(m_options.To))
-        ValidationMessage += QStringLiteral("Date (To) Out Of Range...") + MsgLineBreak;
-    if (m_options.From && m_options.To && m_options.To->date() < m_options.From->date())
-        ValidationMessage += m_options.ToBeforeFrom + MsgLineBreak;
+    if (const std::optional<ReportPeriod>& period = m_options.Period) {
+        const QDate from = period->From->date();
+        const QDate to = period->To->date();
+        if (period->Check == PeriodCheck::WithinYear)
+            CheckDatesInYear(ValidationMessage, from, to);
+        if (to < from)
+            ValidationMessage += m_options.ToBeforeFrom + MsgLineBreak;
+    }
     m_rules.ValidateReport(ValidationMessage);
     return ValidationMessage.isEmpty();
 }
@@ -193,7 +193,7 @@ void ReportForm::cmdReport_Click()
             return;
         }
         if (filled == FillResult::Empty) {
-            MsgBox(QStringLiteral("No Records Found..."));
+            MsgBox(QStringLiteral("No Records Found..."), vbInformation, QStringLiteral("Reports"));
             return;
         }
         if (rest) {

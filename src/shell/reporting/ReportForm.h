@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Connection;
 class DTPicker;
@@ -24,6 +25,26 @@ class QWidget;
 class ReportControl;
 class ReportRunSequence;
 class TempTableInUseGuard;
+
+// What a report form's From and To dates are held to, besides To not being before From.
+enum class PeriodCheck
+{
+    OrderOnly,  // any period of any year: one reaching outside the company's year is taken
+    WithinYear, // a date outside the company's year is refused: "Date (From) Out Of Range..."
+};
+
+// A report form's date pickers and their check, given together: a form with dates says which
+// check is its own, none is taken by default. The pickers are set to the year when the form
+// loads.
+struct ReportPeriod
+{
+    ReportPeriod(DTPicker* from, DTPicker* to, PeriodCheck check) : From(from), To(to), Check(check)
+    {
+    }
+    DTPicker* From;
+    DTPicker* To;
+    PeriodCheck Check;
+};
 
 struct ReportFormOptions
 {
@@ -37,12 +58,8 @@ struct ReportFormOptions
     // entries are picked from the pick-list dialog and opened in their master.
     QString OnlineHelpKey;
     QString OnlineCaption = QStringLiteral("&Editing Entry");
-    // The form's date pickers (nullptr for a form without dates): set to the year when the form
-    // loads and, unless DatesInYear is false, checked against it.
-    DTPicker* From = nullptr;
-    DTPicker* To = nullptr;
-    // False for a form whose one date check is the To date before the From date: any dates pass.
-    bool DatesInYear = true;
+    // The form's dates; none for a form without dates.
+    std::optional<ReportPeriod> Period;
     // The rule of dashes that ends a character-printer page: 79 or 135 columns; 0 for the form
     // feed alone.
     int TextPrintWidth = 79;

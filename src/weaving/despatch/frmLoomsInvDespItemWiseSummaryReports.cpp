@@ -20,8 +20,7 @@ frmLoomsInvDespItemWiseSummaryReports::frmLoomsInvDespItemWiseSummaryReports()
     DateFrame(this, outer, QStringLiteral("Select Date"), &dtFrom, &dtTo);
     ReportFormOptions options;
     options.Title = QStringLiteral("Reports");
-    options.From = dtFrom;
-    options.To = dtTo;
+    options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::OrderOnly);
     options.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     options.OnlineCaption = QStringLiteral("&Online Editing");
     Report = new ReportForm(*this, options, *this);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 #include "weaving/reports/RunningStock.h"
 
 #include <QPushButton>
@@ -31,7 +32,7 @@ frmLoomsRunningStockInKgs::frmLoomsRunningStockInKgs()
 void frmLoomsRunningStockInKgs::Form_Load()
 {
     Frame->Form_Load();
-    Frame->dtTo->setDate(QDate::currentDate());
+    Frame->dtTo->setDate(TodayNotBeforeTheYear());
     ConsiderJobwork[1]->setChecked(true);
     ReportType[2]->setChecked(true);
     Frame->Report().cmdOnline()->setEnabled(false);

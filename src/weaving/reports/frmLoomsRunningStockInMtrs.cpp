@@ -2,6 +2,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/reporting/ReportControls.h"
 #include "weaving/reports/RunningStock.h"
 
 #include <QPushButton>
@@ -35,7 +36,7 @@ frmLoomsRunningStockInMtrs::frmLoomsRunningStockInMtrs()
 void frmLoomsRunningStockInMtrs::Form_Load()
 {
     Frame->Form_Load();
-    Frame->dtTo->setDate(QDate::currentDate());
+    Frame->dtTo->setDate(TodayNotBeforeTheYear());
     ReportType[1]->setChecked(true);
     Frame->Report().cmdOnline()->setEnabled(false);
 }

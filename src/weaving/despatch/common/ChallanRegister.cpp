@@ -89,12 +89,11 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     report.Title = QStringLiteral("Reports");
     report.OnlineEditKey = m_options.OnlineEditKey;
     report.OnlineCaption = m_options.OnlineCaption;
-    report.From = m_options.Dated ? dtFrom : nullptr;
-    report.To = m_options.Dated ? dtTo : nullptr;
-    report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     // A register's one date rule is the order of its dates: a period reaching into another year
     // lists what this file holds of it. The editing button keeps to the same rule.
-    report.DatesInYear = false;
+    if (m_options.Dated)
+        report.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::OrderOnly);
+    report.ToBeforeFrom = QStringLiteral("(To Date) cannot be Lesser than (From Date)...");
     report.ValidateBeforeOnline = true;
     m_report = new ReportForm(form, report, *this);
     layout->addWidget(m_report->ButtonPanel());
