@@ -187,10 +187,11 @@ TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
                                                       {kVatAccount, kParty, 0, 75}}));
 }
 
-// After a bill charged OUTPUT VAT 5 % on account 150, SITA (tax form 0 %) and RAMA (5 %) buy.
-// Each new bill proposes the account and the rate but charges nothing until the user chooses the
-// rate: SITA's bill is saved at 9000 without VAT and stays so when its line changes; RAMA's rate
-// is chosen by leaving its box (450), and from then on the VAT follows the lines.
+// After a bill charged OUTPUT VAT 5 % on account 150 and additional VAT 1 % on 151, SITA (tax form
+// 0 %) and RAMA (5 %) buy. Each new bill proposes both accounts and rates but charges neither until
+// the user chooses its rate: SITA's bill is saved at 9000 without VAT and stays so when its line
+// changes; RAMA's VAT rate is chosen by leaving its box (450), and from then on the VAT follows
+// the lines, while the additional VAT, never chosen, stays off the bill.
 TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
 {
     Db().Execute(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
@@ -204,8 +205,9 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     SaleBill taxed = Bill(QStringLiteral("1"), {Line(10, 100)});
     taxed.Date = QDate::currentDate();
     taxed.VAT = {kVatAccount, 5, 50};
+    taxed.VATADD = {kAVatAccount, 1, 10};
     taxed.BasicAmt = 1000;
-    taxed.InvoiceAmt = 1050;
+    taxed.InvoiceAmt = 1060;
     QString message;
     ASSERT_TRUE(SaveSaleBill(Db(), taxed, message)) << message.toStdString();
 
@@ -214,6 +216,9 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     EXPECT_EQ(Text(form, "txtVATCode"), QString::number(kVatAccount));
     EXPECT_EQ(Text(form, "txtVATPer"), QStringLiteral("5.00"));
     EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    EXPECT_EQ(Text(form, "txtVATADDCode"), QString::number(kAVatAccount));
+    EXPECT_EQ(Text(form, "txtVATADDPer"), QStringLiteral("1.00"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     Type(form, QStringLiteral("txtBillNo"), QStringLiteral("2"));
     Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
     EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("VAT 0%"));
@@ -232,6 +237,7 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     Click(form, QStringLiteral("cmdTrnUpdate"));
     EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("18000"));
     EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("18000.00"));
 
     // SITA's bill keeps no VAT account; RAMA's is proposed the one of the last bill with VAT, and
@@ -255,6 +261,7 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
              QStringLiteral("100"), false);
     EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("455.00"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Ledger(QStringLiteral("SAL"), 3), (Rows{{kParty, kSaleBook, 9555, 0},
                                                       {kSaleBook, kParty, 0, 9100},
