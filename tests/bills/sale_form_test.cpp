@@ -268,6 +268,146 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
                                                       {kVatAccount, kParty, 0, 455}}));
 }
 
+// What the user types over an amount worked out from its rate stands, on each kind of sale bill:
+// 10 x 100 with a 2 % discount (20.00) typed over as 25 is a bill of 975.00; VAT 5 % typed over as
+// 0 takes its account off the bill. A second line, freight and add/less move the additional VAT,
+// which follows its rate, and the total, never the typed discount; leaving the discount rate box
+// makes the discount follow its rate again (27.00) until it is typed over once more. The bill
+// shown again after its save keeps the typed discount through a changed line and an update.
+TEST_F(SaleForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
+{
+    struct Kind
+    {
+        const char* kind;
+        const char* type;
+        qlonglong party;
+        bool isReturn;
+    };
+    for (const Kind& k : {Kind{"Credit", "SAL", kParty, false}, Kind{"Cash", "SAL", kCash, false},
+                          Kind{"ReturnSales", "RSL", kParty, true}}) {
+        SCOPED_TRACE(k.kind);
+        frmSaleEntry& form = Open(k.kind);
+        if (!Text(form, "txtSrNo").isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        Type(form, QStringLiteral("txtBillNo"), QString::fromLatin1(k.kind).left(2));
+        if (k.party != kCash)
+            Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+                 QStringLiteral("100"), false);
+
+        form.SSTab1->setCurrentIndex(1);
+        Focus(form, QStringLiteral("txtDisPer"));
+        TypeKeys(QStringLiteral("2"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtDisAmt"));
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("20.00"));
+        TypeKeys(QStringLiteral("25"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("975.00"));
+
+        // VAT 5 % of 975 is 48.75, 49.00; typed over as 0 it leaves no VAT account.
+        Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+        TypeKeys(QStringLiteral("5"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
+        EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("49.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1024.00"));
+        TypeKeys(QStringLiteral("0"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("0.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATCode")), 0);
+        EXPECT_EQ(Text(form, "txtVATName"), QString());
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("975.00"));
+        // Additional VAT 1 % of 975 is 9.75, 10.00, and follows its rate.
+        Pick(form, QStringLiteral("cmdGetAExcName"), QStringLiteral("ADDL"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+        TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("10.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("985.00"));
+
+        // A line of 300, freight 40 and add/less 100: the discount stands (its rate would give
+        // 26.80, 27.00), the additional VAT follows: 1 % of 1300 - 25 + 100 is 13.75, 14.00.
+        form.SSTab1->setCurrentIndex(0);
+        Click(form, QStringLiteral("cmdTrnNew"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+                 QStringLiteral("300"), false);
+        form.SSTab1->setCurrentIndex(1);
+        Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("40"));
+        Type(form, QStringLiteral("txtAddLess"), QStringLiteral("100"));
+        Focus(form, QStringLiteral("txtVATADDPer"));
+        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1300"));
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("14.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1429.00"));
+
+        // Leaving the discount rate again: the discount is its rate's, until typed over again.
+        Focus(form, QStringLiteral("txtDisPer"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("27.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1427.00"));
+        TypeKeys(QStringLiteral("25"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1429.00"));
+
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        const QString type = QString::fromLatin1(k.type);
+        auto stored = [&] {
+            return FirstRow(Db(),
+                            QStringLiteral("SELECT DisPer, DisAmt, VATCode, VATAmt, VATADDCode, "
+                                           "VATADDAmt, FreightAmt, AddLess, BasicAmt, InvoiceAmt "
+                                           "FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"),
+                            {type, srNo})
+                .value_or(QVariantMap());
+        };
+        auto ledger = [&](double total, double avat) {
+            const double book = total - avat;
+            return k.isReturn ? Rows{{k.party, kSaleBook, 0, total},
+                                     {kSaleBook, k.party, book, 0},
+                                     {kAVatAccount, k.party, avat, 0}}
+                              : Rows{{k.party, kSaleBook, total, 0},
+                                     {kSaleBook, k.party, 0, book},
+                                     {kAVatAccount, k.party, 0, avat}};
+        };
+        EXPECT_EQ(stored(), (QVariantMap{{"DisPer", 2.0},
+                                         {"DisAmt", 25.0},
+                                         {"VATCode", 0},
+                                         {"VATAmt", 0.0},
+                                         {"VATADDCode", kAVatAccount},
+                                         {"VATADDAmt", 14.0},
+                                         {"FreightAmt", 40.0},
+                                         {"AddLess", 100.0},
+                                         {"BasicAmt", 1300.0},
+                                         {"InvoiceAmt", 1429.0}}));
+        EXPECT_EQ(Ledger(type, srNo), ledger(1429, 14));
+
+        // Shown again: the second line becomes 2 x 300. The typed discount stands; the additional
+        // VAT follows: 1 % of 1600 - 25 + 100 is 16.75, 17.00.
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
+        ClickCell(*form.MSHFlexGrid1, 2, 2);
+        Type(form, QStringLiteral("txtQty"), QStringLiteral("2"));
+        Focus(form, QStringLiteral("txtRate"));
+        Click(form, QStringLiteral("cmdTrnUpdate"));
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("17.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1732.00"));
+        boxes->Answer(vbYes);
+        Click(form, QStringLiteral("cmd(2)"));
+        QVariantMap updated = stored();
+        EXPECT_EQ(updated.value(QStringLiteral("DisAmt")).toDouble(), 25);
+        EXPECT_EQ(updated.value(QStringLiteral("VATADDAmt")).toDouble(), 17);
+        EXPECT_EQ(updated.value(QStringLiteral("InvoiceAmt")).toDouble(), 1732);
+        EXPECT_EQ(Ledger(type, srNo), ledger(1732, 17));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 // A minus typed or pasted into a line's pieces, quantity, rate or amount is refused with a message
 // and leaves the box empty: a line never sells 5 where -5 was meant. Returns have their own bills.
 TEST_F(SaleForm, ANegativeLineNumberIsRefusedWithAMessage)
