@@ -9,9 +9,11 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmHelp.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
@@ -205,6 +207,143 @@ TEST_F(PurchaseForm, AGeneralPurchaseBooksAnExpenseWithTds)
     EXPECT_EQ(Ledger(QStringLiteral("GPR"), 1), (Rows{{kParty2, kExpenseAccount, 0, 1000},
                                                       {kExpenseAccount, kParty2, 1020, 0},
                                                       {kTdsAccount, kParty2, 0, 20}}));
+}
+
+// What the user types over an amount worked out from its rate stands, on each kind of purchase
+// bill: 10 x 100 with TDS 2 % (20.00) typed over as 15 and VAT 4 % (40.00) typed over as 0, which
+// takes the VAT account off the bill. A second line and a new freight move the additional VAT,
+// which follows its rate on the sub-total, and the total, never the typed TDS; so does a line
+// changed when the bill is opened again and updated.
+TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
+{
+    struct Kind
+    {
+        const char* kind;
+        const char* payMode;
+        const char* type;
+        qlonglong party, book;
+        bool isReturn;
+    };
+    for (const Kind& k : {Kind{"Pur", "Credit", "PUR", kParty, kPurchaseBook, false},
+                          Kind{"Pur", "Cash", "PUR", kCash, kPurchaseBook, false},
+                          Kind{"GenPur", "", "GPR", kParty, kExpenseAccount, false},
+                          Kind{"ReturnPurchase", "", "RPR", kParty, kPurchaseBook, true}}) {
+        SCOPED_TRACE(std::string(k.kind) + " " + k.payMode);
+        frmPurchaseEntry& form = Open(k.kind, k.payMode);
+        if (!Text(form, "txtSrNo").isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        Type(form, QStringLiteral("txtBillNo"), QString::fromLatin1(k.type) + k.payMode);
+        if (k.party != kCash)
+            Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+        if (k.book == kExpenseAccount)
+            Pick(form, QStringLiteral("cmdGetBookName"), QStringLiteral("REPAIRS"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+                 QStringLiteral("100"), false);
+
+        form.SSTab1->setCurrentIndex(1);
+        Pick(form, QStringLiteral("cmdTDSName"), QStringLiteral("TDS"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtTDSPer"));
+        TypeKeys(QStringLiteral("2"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtTDSAmt"));
+        EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("20.00"));
+        TypeKeys(QStringLiteral("15"));
+        Press(Qt::Key_Return); // freight
+        TypeKeys(QStringLiteral("40"));
+        Press(Qt::Key_Return); // discount
+        TypeKeys(QStringLiteral("30"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("995"));
+        Pick(form, QStringLiteral("cmdGetVATName"), QStringLiteral("VAT"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+        TypeKeys(QStringLiteral("4"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
+        EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("40.00"));
+        TypeKeys(QStringLiteral("0"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATCode")), 0);
+        EXPECT_EQ(Text(form, "txtVATName"), QString());
+        Pick(form, QStringLiteral("cmdGetVATADDName"), QStringLiteral("ADDL"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+        TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("10.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1005"));
+
+        // A line of 500 and freight 60: TDS stands (its rate would give 30.00), the additional
+        // VAT follows: 15.00; the total is 1500 - 15 + 15 + 60 - 30.
+        form.SSTab1->setCurrentIndex(0);
+        Click(form, QStringLiteral("cmdTrnNew"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+                 QStringLiteral("500"), false);
+        form.SSTab1->setCurrentIndex(1);
+        Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("60"));
+        Focus(form, QStringLiteral("txtDisAmt"));
+        EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1530"));
+
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        const QString type = QString::fromLatin1(k.type);
+        auto stored = [&] {
+            return FirstRow(
+                       Db(),
+                       QStringLiteral("SELECT TDSCode, TDSPer, TDSAmt, VATCode, VATAmt, "
+                                      "VATADDCode, VATADDAmt, FreightAmt, DisAmt, BasicAmt, "
+                                      "InvoiceAmt FROM tbl_PurMan WHERE Type = ? AND SrNo = ?"),
+                       {type, srNo})
+                .value_or(QVariantMap());
+        };
+        // The book takes the total less the taxes charged, plus the TDS held back.
+        auto ledger = [&](double total, double avat) {
+            const double in = k.isReturn ? 0 : 1;
+            const double book = total - avat + 15;
+            return Rows{{k.party, k.book, total * (1 - in), total * in},
+                        {k.book, k.party, book * in, book * (1 - in)},
+                        {kTdsAccount, k.party, 15 * (1 - in), 15 * in},
+                        {kAVatAccount, k.party, avat * in, avat * (1 - in)}};
+        };
+        EXPECT_EQ(stored(), (QVariantMap{{"TDSCode", kTdsAccount},
+                                         {"TDSPer", 2.0},
+                                         {"TDSAmt", 15.0},
+                                         {"VATCode", 0},
+                                         {"VATAmt", 0.0},
+                                         {"VATADDCode", kAVatAccount},
+                                         {"VATADDAmt", 15.0},
+                                         {"FreightAmt", 60.0},
+                                         {"DisAmt", 30.0},
+                                         {"BasicAmt", 1500.0},
+                                         {"InvoiceAmt", 1530.0}}));
+        EXPECT_EQ(Ledger(type, srNo), ledger(1530, 15));
+
+        // Opened again, its second line 2 x 500: TDS stands, the additional VAT follows (20.00).
+        FormHost::DestroyAll();
+        ProcessEvents();
+        frmPurchaseEntry& again = Open(k.kind, k.payMode);
+        Click(again, QStringLiteral("cmd(8)"));
+        ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+        ClickCell(*again.MSHFlexGrid1, 2, 2);
+        Type(again, QStringLiteral("txtQty"), QStringLiteral("2"));
+        Focus(again, QStringLiteral("txtRate"));
+        Click(again, QStringLiteral("cmdTrnUpdate"));
+        EXPECT_EQ(Text(again, "txtTDSAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(Text(again, "txtVATADDAmt"), QStringLiteral("20.00"));
+        EXPECT_EQ(Text(again, "txtBillAmtTot"), QStringLiteral("2035"));
+        boxes->Answer(vbYes);
+        Click(again, QStringLiteral("cmd(2)"));
+        const QVariantMap updated = stored();
+        EXPECT_EQ(updated.value(QStringLiteral("TDSAmt")).toDouble(), 15);
+        EXPECT_EQ(updated.value(QStringLiteral("VATADDAmt")).toDouble(), 20);
+        EXPECT_EQ(updated.value(QStringLiteral("InvoiceAmt")).toDouble(), 2035);
+        EXPECT_EQ(Ledger(type, srNo), ledger(2035, 20));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 // The challan and order pickers are hidden and start on today; a bill dated inside a year that
