@@ -12,9 +12,11 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
@@ -255,19 +257,24 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
               QStringList({"800.00", "16.00", "100.00", "226.00"}));
     EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
 
-    // AED 2 % of BED 812.50 is 16.25: 16.00; with SED 25.00 beside it, 16.75: 17.00.
-    form.txtExcAmt->setText(QStringLiteral("812.50"));
-    Focus(form, QStringLiteral("txtExciseAEDPer"));
-    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    // BED and SED typed over: AED follows its rate on them. 2 % of BED 812.50 is 16.25: 16.00;
+    // with SED 25.00 beside it, 16.75: 17.00.
+    const auto retype = [&form](const char* box, const char* value) {
+        Focus(form, QString::fromLatin1(box));
+        Press(Qt::Key_End);
+        for (qsizetype i = Control<QLineEdit>(form, QString::fromLatin1(box)).text().size(); i > 0;
+             --i)
+            Press(Qt::Key_Backspace);
+        TypeKeys(QString::fromLatin1(value));
+        Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    };
+    retype("txtExcAmt", "812.50");
     EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("16.00"));
-    form.txtExciseSEDAmt->setText(QStringLiteral("25.00"));
-    Focus(form, QStringLiteral("txtExciseAEDPer"));
-    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    retype("txtExciseSEDAmt", "25");
     EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("17.00"));
-    form.txtExcAmt->setText(QStringLiteral("800.00"));
-    form.txtExciseSEDAmt->setText(QStringLiteral("0.00"));
-    Focus(form, QStringLiteral("txtExciseAEDPer"));
-    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    retype("txtExcAmt", "800");
+    retype("txtExciseSEDAmt", "0");
+    EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("16.00"));
     ASSERT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
 
     // The total typed over, in whole rupees; Enter goes on to the despatch page.
@@ -290,6 +297,111 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
                                                          {kPurchaseBook, kParty, 10451, 0},
                                                          {kExciseAccount, kParty, 800, 0},
                                                          {kVatAccount, kParty, 400, 0}}));
+}
+
+// What the user types over an amount worked out from its rate stands. On a carton of 50 kg at 200,
+// VAT 4 % (400.00) typed over as 0 takes its account off the bill; chosen again and typed over as
+// 350 it stands through a new freight and a changed carton rate, while the additional VAT follows
+// its rate on the sub-total and freight (the company counts freight). So it does when the bill is
+// opened again, its rate changed and the bill updated.
+TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
+{
+    VatCountWithFreight = QStringLiteral("YES");
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 200 WHERE Code = 2"));
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("T-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("8001"), QString(), QStringLiteral("50"), QString()});
+    boxes->Answer(vbNo); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10000.00"));
+
+    Pick(form, "VATName", kVatAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+    TypeKeys(QStringLiteral("4"));
+    Focus(form, QStringLiteral("txtVATAmt"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("400.00"));
+    TypeKeys(QStringLiteral("0"));
+    Pick(form, "VATADDName", kAVatAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+    EXPECT_EQ(ValueOfText(form.txtVATCode->text()), 0);
+    EXPECT_EQ(form.txtVATName->text(), QString());
+    TypeKeys(QStringLiteral("1"));
+    Focus(form, QStringLiteral("txtFreightAmt"));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("100.00"));
+    TypeKeys(QStringLiteral("100"));
+    Focus(form, QStringLiteral("txtDisAmt"));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("101.00"));
+    // VAT chosen again: leaving its rate works it out (4 % of 10100), then it is typed over.
+    Pick(form, "VATName", kVatAccount);
+    Focus(form, QStringLiteral("txtVATAmt"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("404.00"));
+    TypeKeys(QStringLiteral("350"));
+    Focus(form, QStringLiteral("txtDisAmt"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("10551"));
+
+    // The carton's rate becomes 210: 10500.00; VAT stands, additional VAT is 1 % of 10600.
+    const auto carton = [](frmPurchaseEntryLooms& shown, const char* rate) {
+        shown.SSTab1->setCurrentIndex(0);
+        Focus(shown, QStringLiteral("MSHFlexGrid1"));
+        shown.MSHFlexGrid1->SetCol(15);
+        Press(Qt::Key_Escape);
+        ASSERT_TRUE(shown.txtGridTextBox->hasFocus());
+        shown.txtGridTextBox->selectAll();
+        TypeKeys(QString::fromLatin1(rate));
+        Press(Qt::Key_Return);
+    };
+    carton(form, "210");
+    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10500.00"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("350.00"));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("106.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11056"));
+
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    const qlonglong srNo = form.txtSrNo->text().toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join('|').toStdString();
+    auto stored = [&] {
+        return FirstRow(Db(),
+                        QStringLiteral("SELECT VATCode, VATPer, VATAmt, VATADDCode, VATADDAmt, "
+                                       "FreightAmt, BasicAmt, InvoiceAmt FROM tbl_PurMan WHERE "
+                                       "Type = 'PUR' AND SrNo = ?"),
+                        {srNo})
+            .value_or(QVariantMap());
+    };
+    EXPECT_EQ(stored(), (QVariantMap{{"VATCode", kVatAccount},
+                                     {"VATPer", 4.0},
+                                     {"VATAmt", 350.0},
+                                     {"VATADDCode", kAVatAccount},
+                                     {"VATADDAmt", 106.0},
+                                     {"FreightAmt", 100.0},
+                                     {"BasicAmt", 10500.0},
+                                     {"InvoiceAmt", 11056.0}}));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 11056},
+                                                         {kPurchaseBook, kParty, 10600, 0},
+                                                         {kVatAccount, kParty, 350, 0},
+                                                         {kAVatAccount, kParty, 106, 0}}));
+
+    // Opened again, the rate becomes 220: VAT stands, additional VAT is 1 % of 11100.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntryLooms& again = Open("Pur");
+    ASSERT_EQ(again.txtSrNo->text(), QString::number(srNo));
+    carton(again, "220");
+    EXPECT_EQ(again.txtVATAmt->text(), QStringLiteral("350.00"));
+    EXPECT_EQ(again.txtVATADDAmt->text(), QStringLiteral("111.00"));
+    EXPECT_EQ(again.txtBillAmtTot->text(), QStringLiteral("11561"));
+    boxes->Answer(vbYes);
+    again.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(stored().value(QStringLiteral("InvoiceAmt")).toDouble(), 11561);
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 11561},
+                                                         {kPurchaseBook, kParty, 11100, 0},
+                                                         {kVatAccount, kParty, 350, 0},
+                                                         {kAVatAccount, kParty, 111, 0}}));
 }
 
 // A cash bill's party is the cash account, which brings its own tax form as a picked party does;
