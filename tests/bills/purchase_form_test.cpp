@@ -6,6 +6,7 @@
 #include "bills/purchase/PurchaseBillStore.h"
 #include "bills/purchase/frmPurchaseEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
@@ -344,6 +345,124 @@ TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         FormHost::DestroyAll();
         ProcessEvents();
     }
+}
+
+// A bill typed from the keyboard with a value of its own in every date and amount box it shows (a
+// line amount typed over quantity x rate among them) is stored with each, shows each when the form
+// is opened on it again, and an update without a change rewrites the very same header, lines and
+// ledger rows.
+TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
+{
+    const QDate billDate = QDate::currentDate().addDays(-12);
+    frmPurchaseEntry& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("RT-5"));
+    const std::vector<BillDate> dates = ChooseBillDates(form, billDate);
+    form.SSTab1->setCurrentIndex(0);
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    Pick(form, QStringLiteral("cmdGetAgentName"), QStringLiteral("GOPAL"));
+    // 12.5 x 80.25 is 1003.125: 1003.13; then 2.5 x 310, typed over as 770.
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("12.5"),
+             QStringLiteral("80.25"), true);
+    Press(Qt::Key_Return); // "Ne&w Item Details"
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("YARN"));
+    for (const char* typed : {"1", "2.5", "310"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("775.00"));
+    TypeKeys(QStringLiteral("770"));
+    Press(Qt::Key_Return); // remarks
+    boxes->Answer(vbNo);   // "Enter A New Line?"
+    Press(Qt::Key_Return);
+    boxes->Answer(vbNo); // "Add Another Item?"
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1773.13"));
+
+    // TDS 1 % (17.73: 18.00) typed over as 17.50; freight 22.75; discount 12.40; VAT 5 % (88.66:
+    // 89.00) typed over as 88.50; additional VAT 1 %: 18.00. The total 1872.48 is 1872.
+    form.SSTab1->setCurrentIndex(1);
+    const std::pair<const char*, const char*> taxes[] = {
+        {"txtTDSPer", "1"},    {"txtTDSAmt", "17.5"}, {"txtFreightAmt", "22.75"},
+        {"txtDisAmt", "12.4"}, {"txtVATPer", "5"},    {"txtVATAmt", "88.5"},
+        {"txtVATADDPer", "1"}, {"txtVATADDAmt", ""}};
+    Pick(form, QStringLiteral("cmdTDSName"), QStringLiteral("TDS"));
+    Pick(form, QStringLiteral("cmdGetVATName"), QStringLiteral("VAT"));
+    Pick(form, QStringLiteral("cmdGetVATADDName"), QStringLiteral("ADDL"));
+    for (const auto& [box, value] : taxes)
+        Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
+    EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("18.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1872"));
+
+    form.SSTab1->setCurrentIndex(2);
+    Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-5"));
+    Type(form, QStringLiteral("txtDueDays"), QStringLiteral("30"));
+    Click(form, QStringLiteral("cmd(1)"));
+    const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+
+    const QList<QVariantMap> saved =
+        StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo);
+    // The header, two lines, and the party, book, TDS, VAT and additional VAT rows.
+    ASSERT_EQ(saved.size(), 8);
+    for (const BillDate& date : dates)
+        EXPECT_EQ(saved[0].value(date.Column).toString(), date.Date.toString(Qt::ISODate))
+            << date.Column.toStdString();
+    QVariantMap header;
+    for (const char* column : {"DueDays", "TDSPer", "TDSAmt", "FreightAmt", "DisAmt", "VATPer",
+                               "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"})
+        header[QString::fromLatin1(column)] = saved[0].value(QString::fromLatin1(column));
+    EXPECT_EQ(header, (QVariantMap{{"DueDays", 30},
+                                   {"TDSPer", 1.0},
+                                   {"TDSAmt", 17.5},
+                                   {"FreightAmt", 22.75},
+                                   {"DisAmt", 12.4},
+                                   {"VATPer", 5.0},
+                                   {"VATAmt", 88.5},
+                                   {"VATADDPer", 1.0},
+                                   {"VATADDAmt", 18.0},
+                                   {"BasicAmt", 1773.13},
+                                   {"InvoiceAmt", 1872.0}}));
+    auto line = [](const QVariantMap& row) {
+        return QVariantList{row.value("Pieces"), row.value("Quantity"), row.value("Rate"),
+                            row.value("Amount")};
+    };
+    EXPECT_EQ(line(saved[1]), (QVariantList{2, 12.5, 80.25, 1003.13}));
+    EXPECT_EQ(line(saved[2]), (QVariantList{1, 2.5, 310, 770}));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 1872},
+                                                         {kPurchaseBook, kParty, 1783, 0},
+                                                         {kTdsAccount, kParty, 0, 17.5},
+                                                         {kVatAccount, kParty, 88.5, 0},
+                                                         {kAVatAccount, kParty, 18, 0}}));
+
+    // Opened again on the bill, every box shows what was typed.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntry& again = Open("Pur");
+    ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+    for (const BillDate& date : dates)
+        EXPECT_EQ(Control<DTPicker>(again, date.Picker).date(), date.Date)
+            << date.Picker.toStdString();
+    EXPECT_EQ(Text(again, "txtDueDate"), FormatDate(billDate.addDays(30)));
+    QStringList shown;
+    for (const char* box :
+         {"txtDueDays", "txtTDSPer", "txtTDSAmt", "txtFreightAmt", "txtDisAmt", "txtVATPer",
+          "txtVATAmt", "txtVATADDPer", "txtVATADDAmt", "txtBillAmtTot"})
+        shown << Text(again, box);
+    EXPECT_EQ(shown, (QStringList{"30", "1.00", "17.50", "22.75", "12.40", "5.00", "88.50", "1.00",
+                                  "18.00", "1872"}));
+    QStringList cells;
+    for (int row : {1, 2})
+        for (int col : {4, 5, 6, 7})
+            cells << again.MSHFlexGrid1->TextMatrix(row, col);
+    EXPECT_EQ(cells,
+              (QStringList{"2", "12.500", "80.25", "1003.13", "1", "2.500", "310.00", "770.00"}));
+
+    // Updated as it stands: the same rows.
+    boxes->Answer(vbYes);
+    Click(again, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo),
+              saved);
 }
 
 // The challan and order pickers are hidden and start on today; a bill dated inside a year that

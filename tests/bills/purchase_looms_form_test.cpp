@@ -10,6 +10,7 @@
 #include "masters/frmInvoiceDocumentTypeMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/forms/RecordQueries.h"
@@ -402,6 +403,112 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
                                                          {kPurchaseBook, kParty, 11100, 0},
                                                          {kVatAccount, kParty, 350, 0},
                                                          {kAVatAccount, kParty, 111, 0}}));
+}
+
+// A bill typed from the keyboard with a value of its own in every date and amount box it shows, its
+// cartons' weights and rates among them, is stored with each, shows each when the form is opened
+// on it again, and an update without a change rewrites the very same header, lines and ledger rows.
+TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
+{
+    const QDate billDate = QDate::currentDate().addDays(-5);
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("RT-3"));
+    const std::vector<BillDate> dates = ChooseBillDates(form, billDate);
+    form.SSTab1->setCurrentIndex(0);
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    // 25.25 kg at 181.50 is 4582.875: 4582.88; the next carton 24.5 kg at the same rate, 4446.75.
+    TypeCells({QStringLiteral("fresh"), QStringLiteral("3"), QStringLiteral("80/72"),
+               QStringLiteral("L-9"), QStringLiteral("AA"), QStringLiteral("S"),
+               QStringLiteral("9101"), QStringLiteral("12"), QStringLiteral("25.25"),
+               QStringLiteral("181.5")});
+    boxes->Answer(vbYes); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // the carton number proposed, 9102
+    TypeCells({QStringLiteral("11"), QStringLiteral("24.5"), QString()});
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("9029.63"));
+
+    // Freight 55.50; discount 20.25; VAT 4 % of 9009.38 (360.38: 360.00) typed over as 359.50;
+    // additional VAT 1 %: 90.00. The total 9514.38 is 9514.
+    form.SSTab1->setCurrentIndex(1);
+    Pick(form, "VATName", kVatAccount);
+    Pick(form, "VATADDName", kAVatAccount);
+    const std::pair<const char*, const char*> charges[] = {
+        {"txtFreightAmt", "55.5"}, {"txtDisAmt", "20.25"}, {"txtVATPer", "4"},
+        {"txtVATAmt", "359.5"},    {"txtVATADDPer", "1"},  {"txtVATADDAmt", ""}};
+    for (const auto& [box, value] : charges)
+        Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("90.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9514"));
+    form.SSTab1->setCurrentIndex(2);
+    Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-3"));
+    Type(form, QStringLiteral("txtDueDays"), QStringLiteral("45"));
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    const qlonglong srNo = form.txtSrNo->text().toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join('|').toStdString();
+
+    const QList<QVariantMap> saved =
+        StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo);
+    // The header, two cartons, and the party, book, VAT and additional VAT rows.
+    ASSERT_EQ(saved.size(), 7);
+    for (const BillDate& date : dates)
+        EXPECT_EQ(saved[0].value(date.Column).toString(), date.Date.toString(Qt::ISODate))
+            << date.Column.toStdString();
+    QVariantMap header;
+    for (const char* column : {"DueDays", "FreightAmt", "DisAmt", "VATPer", "VATAmt", "VATADDPer",
+                               "VATADDAmt", "BasicAmt", "InvoiceAmt"})
+        header[QString::fromLatin1(column)] = saved[0].value(QString::fromLatin1(column));
+    EXPECT_EQ(header, (QVariantMap{{"DueDays", 45},
+                                   {"FreightAmt", 55.5},
+                                   {"DisAmt", 20.25},
+                                   {"VATPer", 4.0},
+                                   {"VATAmt", 359.5},
+                                   {"VATADDPer", 1.0},
+                                   {"VATADDAmt", 90.0},
+                                   {"BasicAmt", 9029.63},
+                                   {"InvoiceAmt", 9514.0}}));
+    auto carton = [](const QVariantMap& row) {
+        return QVariantList{row.value("CartonNo"), row.value("Pieces"), row.value("Cheese"),
+                            row.value("Quantity"), row.value("Rate"),   row.value("Amount")};
+    };
+    EXPECT_EQ(carton(saved[1]), (QVariantList{"9101", 3, 12, 25.25, 181.5, 4582.88}));
+    EXPECT_EQ(carton(saved[2]), (QVariantList{"9102", 3, 11, 24.5, 181.5, 4446.75}));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 9514},
+                                                         {kPurchaseBook, kParty, 9064.5, 0},
+                                                         {kVatAccount, kParty, 359.5, 0},
+                                                         {kAVatAccount, kParty, 90, 0}}));
+
+    // Opened again on the bill, every box shows what was typed.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntryLooms& again = Open("Pur");
+    ASSERT_EQ(again.txtSrNo->text(), QString::number(srNo));
+    for (const BillDate& date : dates)
+        EXPECT_EQ(Control<DTPicker>(again, date.Picker).date(), date.Date)
+            << date.Picker.toStdString();
+    EXPECT_EQ(again.txtDueDate->text(), FormatDate(billDate.addDays(45)));
+    QStringList shown;
+    for (const QLineEdit* box :
+         {again.txtDueDays, again.txtFreightAmt, again.txtDisAmt, again.txtVATPer, again.txtVATAmt,
+          again.txtVATADDPer, again.txtVATADDAmt, again.txtBillAmtTot})
+        shown << box->text();
+    EXPECT_EQ(shown,
+              (QStringList{"45", "55.50", "20.25", "4.00", "359.50", "1.00", "90.00", "9514.00"}));
+    QStringList cells;
+    for (int col : {4, 11, 14, 15, 16})
+        cells << again.MSHFlexGrid1->TextMatrix(1, col);
+    EXPECT_EQ(cells, (QStringList{"3", "12", "25.250", "181.50", "4582.88"}));
+
+    // Updated as it stands: the same rows.
+    boxes->Answer(vbYes);
+    again.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo),
+              saved);
 }
 
 // A cash bill's party is the cash account, which brings its own tax form as a picked party does;

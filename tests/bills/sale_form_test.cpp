@@ -5,6 +5,8 @@
 #include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/forms/RecordQueries.h"
@@ -406,6 +408,126 @@ TEST_F(SaleForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         FormHost::DestroyAll();
         ProcessEvents();
     }
+}
+
+// A bill typed from the keyboard with a value of its own in every date and amount box is stored
+// with each, shows each when the form is opened on it again, and an update without a change
+// rewrites the very same header, lines and ledger rows.
+TEST_F(SaleForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
+{
+    const QDate billDate = QDate::currentDate().addDays(-9);
+    frmSaleEntry& form = Open("Credit");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("RT-9"));
+    const std::vector<BillDate> dates = ChooseBillDates(form, billDate);
+    form.SSTab1->setCurrentIndex(0);
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    Pick(form, QStringLiteral("cmdGetAgentName"), QStringLiteral("GOPAL"));
+    // 12.5 x 80.25 less 2 % is 983.0625: 983.06; then 7 x 45.
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
+    for (const char* typed : {"4", "12.5", "80.25", "2"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("983.06"));
+    Press(Qt::Key_Return); // remarks
+    Press(Qt::Key_Return); // "Sa&ve Item Details"
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // "Ne&w Item Details"
+    TypeLine(form, QStringLiteral("YARN"), QStringLiteral("3"), QStringLiteral("7"),
+             QStringLiteral("45"), false);
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1298.06"));
+
+    // Freight 35.50; discount 1.5 % (20.00) typed over as 18.75; add/less -3.25; VAT 5 % (64.00)
+    // typed over as 63.50; additional VAT 1 %: 12.76, 13.00.
+    form.SSTab1->setCurrentIndex(1);
+    const std::pair<const char*, const char*> charges[] = {{"txtFreightAmt", "35.5"},
+                                                           {"txtDisPer", "1.5"},
+                                                           {"txtDisAmt", "18.75"},
+                                                           {"txtAddLess", "3.25"}};
+    for (const auto& [box, value] : charges)
+        Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
+    Press(Qt::Key_Home); // a lone minus is no number: the sign goes before the amount typed
+    TypeKeys(QStringLiteral("-"));
+    Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+    TypeKeys(QStringLiteral("5"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("64.00"));
+    TypeKeys(QStringLiteral("63.5"));
+    Press(Qt::Key_Return);
+    Pick(form, QStringLiteral("cmdGetAExcName"), QStringLiteral("ADDL"));
+    TypeKeys(QStringLiteral("1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("13.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1388.00"));
+
+    form.SSTab1->setCurrentIndex(2);
+    Type(form, QStringLiteral("txtOrdNo"), QStringLiteral("PO-9"));
+    Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-4"));
+    Type(form, QStringLiteral("txtDueDays"), QStringLiteral("21"));
+    Click(form, QStringLiteral("cmd(1)"));
+    const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+
+    const QList<QVariantMap> saved =
+        StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), "SAL", srNo);
+    // The header, two lines, and the party, book, VAT and additional VAT rows.
+    ASSERT_EQ(saved.size(), 7);
+    for (const BillDate& date : dates)
+        EXPECT_EQ(saved[0].value(date.Column).toString(), date.Date.toString(Qt::ISODate))
+            << date.Column.toStdString();
+    QVariantMap header;
+    for (const char* column : {"DueDays", "FreightAmt", "DisPer", "DisAmt", "AddLess", "VATPer",
+                               "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"})
+        header[QString::fromLatin1(column)] = saved[0].value(QString::fromLatin1(column));
+    EXPECT_EQ(header, (QVariantMap{{"DueDays", 21},
+                                   {"FreightAmt", 35.5},
+                                   {"DisPer", 1.5},
+                                   {"DisAmt", 18.75},
+                                   {"AddLess", -3.25},
+                                   {"VATPer", 5.0},
+                                   {"VATAmt", 63.5},
+                                   {"VATADDPer", 1.0},
+                                   {"VATADDAmt", 13.0},
+                                   {"BasicAmt", 1298.06},
+                                   {"InvoiceAmt", 1388.0}}));
+    auto line = [](const QVariantMap& row) {
+        return QVariantList{row.value("Pieces"), row.value("Quantity"), row.value("Rate"),
+                            row.value("ItemDiscount"), row.value("Amount")};
+    };
+    EXPECT_EQ(line(saved[1]), (QVariantList{4, 12.5, 80.25, 2, 983.06}));
+    EXPECT_EQ(line(saved[2]), (QVariantList{3, 7, 45, 0, 315}));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), srNo), (Rows{{kParty, kSaleBook, 1388, 0},
+                                                         {kSaleBook, kParty, 0, 1311.5},
+                                                         {kVatAccount, kParty, 0, 63.5},
+                                                         {kAVatAccount, kParty, 0, 13}}));
+
+    // Opened again on the bill, every box shows what was typed.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmSaleEntry& again = Open("Credit");
+    ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+    for (const BillDate& date : dates)
+        EXPECT_EQ(Control<DTPicker>(again, date.Picker).date(), date.Date)
+            << date.Picker.toStdString();
+    EXPECT_EQ(Text(again, "txtDueDate"), FormatDate(billDate.addDays(21)));
+    QStringList shown;
+    for (const char* box :
+         {"txtDueDays", "txtFreightAmt", "txtDisPer", "txtDisAmt", "txtAddLess", "txtVATPer",
+          "txtVATAmt", "txtVATADDPer", "txtVATADDAmt", "txtBillAmtTot"})
+        shown << Text(again, box);
+    EXPECT_EQ(shown, (QStringList{"21", "35.50", "1.50", "18.75", "-3.25", "5.00", "63.50", "1.00",
+                                  "13.00", "1388.00"}));
+    QStringList cells;
+    for (int col : {4, 5, 6, 9, 7})
+        cells << again.MSHFlexGrid1->TextMatrix(1, col);
+    EXPECT_EQ(cells, (QStringList{"4", "12.500", "80.250", "2.00", "983.06"}));
+
+    // Updated as it stands: the same rows.
+    boxes->Answer(vbYes);
+    Click(again, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), "SAL", srNo),
+              saved);
 }
 
 // A minus typed or pasted into a line's pieces, quantity, rate or amount is refused with a message

@@ -1,5 +1,6 @@
 // Readable failure messages for Qt values in test assertions.
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -16,6 +17,11 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
     for (qsizetype i = 0; i < list.size(); ++i)
         *out << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
     *out << '}';
+}
+
+inline void PrintTo(const QDate& date, std::ostream* out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
 }
 
 // A stored row: each column with its value, in the order of the names.
