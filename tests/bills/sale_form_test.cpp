@@ -275,7 +275,7 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
 // 0 takes its account off the bill. A second line, freight and add/less move the additional VAT,
 // which follows its rate, and the total, never the typed discount; leaving the discount rate box
 // makes the discount follow its rate again (27.00) until it is typed over once more. The bill
-// shown again after its save keeps the typed discount through a changed line and an update.
+// opened again keeps the typed discount through a changed line and an update.
 TEST_F(SaleForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
 {
     struct Kind
@@ -388,18 +388,23 @@ TEST_F(SaleForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
                                          {"InvoiceAmt", 1429.0}}));
         EXPECT_EQ(Ledger(type, srNo), ledger(1429, 14));
 
-        // Shown again: the second line becomes 2 x 300. The typed discount stands; the additional
-        // VAT follows: 1 % of 1600 - 25 + 100 is 16.75, 17.00.
-        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
-        ClickCell(*form.MSHFlexGrid1, 2, 2);
-        Type(form, QStringLiteral("txtQty"), QStringLiteral("2"));
-        Focus(form, QStringLiteral("txtRate"));
-        Click(form, QStringLiteral("cmdTrnUpdate"));
-        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
-        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("17.00"));
-        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1732.00"));
+        // Opened again, its second line 2 x 300: the typed discount stands; the additional VAT
+        // follows: 1 % of 1600 - 25 + 100 is 16.75, 17.00.
+        FormHost::DestroyAll();
+        ProcessEvents();
+        frmSaleEntry& again = Open(k.kind);
+        Click(again, QStringLiteral("cmd(8)"));
+        ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+        EXPECT_EQ(Text(again, "txtDisAmt"), QStringLiteral("25.00"));
+        ClickCell(*again.MSHFlexGrid1, 2, 2);
+        Type(again, QStringLiteral("txtQty"), QStringLiteral("2"));
+        Focus(again, QStringLiteral("txtRate"));
+        Click(again, QStringLiteral("cmdTrnUpdate"));
+        EXPECT_EQ(Text(again, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(Text(again, "txtVATADDAmt"), QStringLiteral("17.00"));
+        EXPECT_EQ(Text(again, "txtBillAmtTot"), QStringLiteral("1732.00"));
         boxes->Answer(vbYes);
-        Click(form, QStringLiteral("cmd(2)"));
+        Click(again, QStringLiteral("cmd(2)"));
         QVariantMap updated = stored();
         EXPECT_EQ(updated.value(QStringLiteral("DisAmt")).toDouble(), 25);
         EXPECT_EQ(updated.value(QStringLiteral("VATADDAmt")).toDouble(), 17);

@@ -90,14 +90,6 @@ void RateAmounts::FollowAsShown()
                                                 RoundToPaise(entry.rate.AmountOfRate());
 }
 
-bool RateAmounts::Follows(const QLineEdit* amt) const
-{
-    for (const Entry& entry : entries_)
-        if (entry.rate.Amt == amt)
-            return entry.follows;
-    return false;
-}
-
 RateAmounts::Entry* RateAmounts::EntryOf(const QLineEdit* amt)
 {
     for (Entry& entry : entries_)

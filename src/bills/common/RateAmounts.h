@@ -59,7 +59,6 @@ public:
     // A shown bill: an amount follows its rate where it is what the rate gives; one typed over
     // stands.
     void FollowAsShown();
-    bool Follows(const QLineEdit* amt) const;
 
 private:
     struct Entry
