@@ -194,3 +194,25 @@ std::vector<BillDate> ChooseBillDates(QWidget& form, const QDate& billDate)
     }
     return stored;
 }
+
+void ExpectDatesStored(const QVariantMap& header, const std::vector<BillDate>& dates)
+{
+    for (const BillDate& date : dates)
+        EXPECT_EQ(header.value(date.Column).toString(), date.Date.toString(Qt::ISODate))
+            << date.Column.toStdString();
+}
+
+void ExpectDatesShown(QWidget& form, const std::vector<BillDate>& dates)
+{
+    for (const BillDate& date : dates)
+        EXPECT_EQ(Control<DTPicker>(form, date.Picker).date(), date.Date)
+            << date.Picker.toStdString();
+}
+
+QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> names)
+{
+    QVariantMap columns;
+    for (const char* name : names)
+        columns[QString::fromLatin1(name)] = row.value(QString::fromLatin1(name));
+    return columns;
+}

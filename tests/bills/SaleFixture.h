@@ -11,6 +11,7 @@
 #include <QList>
 #include <QVariant>
 #include <QVariantMap>
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -55,6 +56,12 @@ struct BillDate
 // shown first. The dates the bill must store (Date, ChlDt, OrdDt, LRDt): a picker the form keeps
 // hidden stores the bill date.
 std::vector<BillDate> ChooseBillDates(QWidget& form, const QDate& billDate);
+// Each date in the stored header row under its column.
+void ExpectDatesStored(const QVariantMap& header, const std::vector<BillDate>& dates);
+// Each date shown by its picker on the form.
+void ExpectDatesShown(QWidget& form, const std::vector<BillDate>& dates);
+// The named columns of a stored row.
+QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> names);
 
 // One ledger row as the tests compare it: account, contra account, debit, credit.
 using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;

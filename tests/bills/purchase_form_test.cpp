@@ -405,24 +405,20 @@ TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
         StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo);
     // The header, two lines, and the party, book, TDS, VAT and additional VAT rows.
     ASSERT_EQ(saved.size(), 8);
-    for (const BillDate& date : dates)
-        EXPECT_EQ(saved[0].value(date.Column).toString(), date.Date.toString(Qt::ISODate))
-            << date.Column.toStdString();
-    QVariantMap header;
-    for (const char* column : {"DueDays", "TDSPer", "TDSAmt", "FreightAmt", "DisAmt", "VATPer",
-                               "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"})
-        header[QString::fromLatin1(column)] = saved[0].value(QString::fromLatin1(column));
-    EXPECT_EQ(header, (QVariantMap{{"DueDays", 30},
-                                   {"TDSPer", 1.0},
-                                   {"TDSAmt", 17.5},
-                                   {"FreightAmt", 22.75},
-                                   {"DisAmt", 12.4},
-                                   {"VATPer", 5.0},
-                                   {"VATAmt", 88.5},
-                                   {"VATADDPer", 1.0},
-                                   {"VATADDAmt", 18.0},
-                                   {"BasicAmt", 1773.13},
-                                   {"InvoiceAmt", 1872.0}}));
+    ExpectDatesStored(saved[0], dates);
+    EXPECT_EQ(Columns(saved[0], {"DueDays", "TDSPer", "TDSAmt", "FreightAmt", "DisAmt", "VATPer",
+                                 "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"}),
+              (QVariantMap{{"DueDays", 30},
+                           {"TDSPer", 1.0},
+                           {"TDSAmt", 17.5},
+                           {"FreightAmt", 22.75},
+                           {"DisAmt", 12.4},
+                           {"VATPer", 5.0},
+                           {"VATAmt", 88.5},
+                           {"VATADDPer", 1.0},
+                           {"VATADDAmt", 18.0},
+                           {"BasicAmt", 1773.13},
+                           {"InvoiceAmt", 1872.0}}));
     auto line = [](const QVariantMap& row) {
         return QVariantList{row.value("Pieces"), row.value("Quantity"), row.value("Rate"),
                             row.value("Amount")};
@@ -440,9 +436,7 @@ TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
     ProcessEvents();
     frmPurchaseEntry& again = Open("Pur");
     ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
-    for (const BillDate& date : dates)
-        EXPECT_EQ(Control<DTPicker>(again, date.Picker).date(), date.Date)
-            << date.Picker.toStdString();
+    ExpectDatesShown(again, dates);
     EXPECT_EQ(Text(again, "txtDueDate"), FormatDate(billDate.addDays(30)));
     QStringList shown;
     for (const char* box :

@@ -115,6 +115,21 @@ protected:
         form.FindRecord(QString::number(code));
     }
 
+    // A new bill `billNo` from kParty through kAgent, typed on the grid: one carton `carton` of
+    // `kg` of item 2 at its purchase rate, and no other.
+    void TypeOneCartonBill(frmPurchaseEntryLooms& form, const QString& billNo,
+                           const QString& carton, const QString& kg)
+    {
+        Type(form, QStringLiteral("txtBillNo"), billNo);
+        Pick(form, "PartyName", kParty);
+        Pick(form, "AgentName", kAgent);
+        form.FindRecordCartonItem(QStringLiteral("2"));
+        TypeCells({QString(), QString(), QString(), QString(), QString(), QString(), carton,
+                   QString(), kg, QString()});
+        boxes->Answer(vbNo); // "Add Another Carton...?"
+        Press(Qt::Key_Return);
+    }
+
     // Types the rest of a carton from the box on column `from` on: each value then Enter.
     void TypeCells(const QStringList& values)
     {
@@ -221,16 +236,9 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
 TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
 {
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("D-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
     Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 200 WHERE Code = 2"));
-    form.FindRecordCartonItem(QStringLiteral("2"));
     // One carton of 50 kg at 200: the sub-total 10000.00.
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("5001"), QString(), QStringLiteral("50"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("D-1"), QStringLiteral("5001"), QStringLiteral("50"));
     ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10000.00"));
     Pick(form, "VATName", kVatAccount);
     ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
@@ -310,14 +318,7 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
     VatCountWithFreight = QStringLiteral("YES");
     Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 200 WHERE Code = 2"));
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("T-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("8001"), QString(), QStringLiteral("50"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("T-1"), QStringLiteral("8001"), QStringLiteral("50"));
     ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10000.00"));
 
     Pick(form, "VATName", kVatAccount);
@@ -455,22 +456,18 @@ TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
         StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo);
     // The header, two cartons, and the party, book, VAT and additional VAT rows.
     ASSERT_EQ(saved.size(), 7);
-    for (const BillDate& date : dates)
-        EXPECT_EQ(saved[0].value(date.Column).toString(), date.Date.toString(Qt::ISODate))
-            << date.Column.toStdString();
-    QVariantMap header;
-    for (const char* column : {"DueDays", "FreightAmt", "DisAmt", "VATPer", "VATAmt", "VATADDPer",
-                               "VATADDAmt", "BasicAmt", "InvoiceAmt"})
-        header[QString::fromLatin1(column)] = saved[0].value(QString::fromLatin1(column));
-    EXPECT_EQ(header, (QVariantMap{{"DueDays", 45},
-                                   {"FreightAmt", 55.5},
-                                   {"DisAmt", 20.25},
-                                   {"VATPer", 4.0},
-                                   {"VATAmt", 359.5},
-                                   {"VATADDPer", 1.0},
-                                   {"VATADDAmt", 90.0},
-                                   {"BasicAmt", 9029.63},
-                                   {"InvoiceAmt", 9514.0}}));
+    ExpectDatesStored(saved[0], dates);
+    EXPECT_EQ(Columns(saved[0], {"DueDays", "FreightAmt", "DisAmt", "VATPer", "VATAmt", "VATADDPer",
+                                 "VATADDAmt", "BasicAmt", "InvoiceAmt"}),
+              (QVariantMap{{"DueDays", 45},
+                           {"FreightAmt", 55.5},
+                           {"DisAmt", 20.25},
+                           {"VATPer", 4.0},
+                           {"VATAmt", 359.5},
+                           {"VATADDPer", 1.0},
+                           {"VATADDAmt", 90.0},
+                           {"BasicAmt", 9029.63},
+                           {"InvoiceAmt", 9514.0}}));
     auto carton = [](const QVariantMap& row) {
         return QVariantList{row.value("CartonNo"), row.value("Pieces"), row.value("Cheese"),
                             row.value("Quantity"), row.value("Rate"),   row.value("Amount")};
@@ -487,9 +484,7 @@ TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
     ProcessEvents();
     frmPurchaseEntryLooms& again = Open("Pur");
     ASSERT_EQ(again.txtSrNo->text(), QString::number(srNo));
-    for (const BillDate& date : dates)
-        EXPECT_EQ(Control<DTPicker>(again, date.Picker).date(), date.Date)
-            << date.Picker.toStdString();
+    ExpectDatesShown(again, dates);
     EXPECT_EQ(again.txtDueDate->text(), FormatDate(billDate.addDays(45)));
     QStringList shown;
     for (const QLineEdit* box :
@@ -751,14 +746,7 @@ TEST_F(LoomsPurchaseForm, TheOrderFollowsTheBillAndAnIssuedCartonHoldsIt)
                                 "'YO-7', '2024-05-01', ?, 2, 1000, 100, 180, 'NO')"),
                  {kParty});
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("O-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("7001"), QString(), QStringLiteral("30"), QString()});
-    boxes->Answer(vbNo);
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("O-1"), QStringLiteral("7001"), QStringLiteral("30"));
     form.txtOrdNo->setText(QStringLiteral("YO-7"));
     form.Record().cmd(1)->click();
     ProcessEvents();
@@ -937,14 +925,7 @@ TEST_F(LoomsPurchaseForm, ARefusedSaveTakesTheFocusToTheBoxOfItsFirstFinding)
 TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
 {
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("E-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("4001"), QString(), QStringLiteral("25"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("E-1"), QStringLiteral("4001"), QStringLiteral("25"));
     ASSERT_EQ(FocusedName(), QStringLiteral("txtFreightAmt"));
     Press(Qt::Key_Return);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtDisAmt"));
@@ -993,14 +974,7 @@ TEST_F(LoomsPurchaseForm, TheLastVatIsProposedAndChargedOnlyWhenItsRateIsLeft)
     form.Record().cmd(0)->click();
     EXPECT_EQ(form.txtVATCode->text(), QString::number(kVatAccount));
     EXPECT_EQ(form.txtVATPer->text(), QStringLiteral("4.00"));
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("V-3"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("3003"), QString(), QStringLiteral("25"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("V-3"), QStringLiteral("3003"), QStringLiteral("25"));
     EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
     EXPECT_EQ(ValueOfText(form.txtVATAmt->text()), 0);
     EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4500"));

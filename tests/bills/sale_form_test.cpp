@@ -478,24 +478,20 @@ TEST_F(SaleForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
         StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), "SAL", srNo);
     // The header, two lines, and the party, book, VAT and additional VAT rows.
     ASSERT_EQ(saved.size(), 7);
-    for (const BillDate& date : dates)
-        EXPECT_EQ(saved[0].value(date.Column).toString(), date.Date.toString(Qt::ISODate))
-            << date.Column.toStdString();
-    QVariantMap header;
-    for (const char* column : {"DueDays", "FreightAmt", "DisPer", "DisAmt", "AddLess", "VATPer",
-                               "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"})
-        header[QString::fromLatin1(column)] = saved[0].value(QString::fromLatin1(column));
-    EXPECT_EQ(header, (QVariantMap{{"DueDays", 21},
-                                   {"FreightAmt", 35.5},
-                                   {"DisPer", 1.5},
-                                   {"DisAmt", 18.75},
-                                   {"AddLess", -3.25},
-                                   {"VATPer", 5.0},
-                                   {"VATAmt", 63.5},
-                                   {"VATADDPer", 1.0},
-                                   {"VATADDAmt", 13.0},
-                                   {"BasicAmt", 1298.06},
-                                   {"InvoiceAmt", 1388.0}}));
+    ExpectDatesStored(saved[0], dates);
+    EXPECT_EQ(Columns(saved[0], {"DueDays", "FreightAmt", "DisPer", "DisAmt", "AddLess", "VATPer",
+                                 "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"}),
+              (QVariantMap{{"DueDays", 21},
+                           {"FreightAmt", 35.5},
+                           {"DisPer", 1.5},
+                           {"DisAmt", 18.75},
+                           {"AddLess", -3.25},
+                           {"VATPer", 5.0},
+                           {"VATAmt", 63.5},
+                           {"VATADDPer", 1.0},
+                           {"VATADDAmt", 13.0},
+                           {"BasicAmt", 1298.06},
+                           {"InvoiceAmt", 1388.0}}));
     auto line = [](const QVariantMap& row) {
         return QVariantList{row.value("Pieces"), row.value("Quantity"), row.value("Rate"),
                             row.value("ItemDiscount"), row.value("Amount")};
@@ -512,9 +508,7 @@ TEST_F(SaleForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
     ProcessEvents();
     frmSaleEntry& again = Open("Credit");
     ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
-    for (const BillDate& date : dates)
-        EXPECT_EQ(Control<DTPicker>(again, date.Picker).date(), date.Date)
-            << date.Picker.toStdString();
+    ExpectDatesShown(again, dates);
     EXPECT_EQ(Text(again, "txtDueDate"), FormatDate(billDate.addDays(21)));
     QStringList shown;
     for (const char* box :
