@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -9,6 +10,7 @@
 #include "support/FormDriver.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +123,18 @@ std::vector<LedgerRow> SaleFixture::Ledger(const QString& type, qlonglong srNo)
     return rows;
 }
 
+QList<QVariantMap> SaleFixture::StoredRows(const QString& header, const QString& lines,
+                                           const QString& type, qlonglong srNo)
+{
+    QList<QVariantMap> rows;
+    for (const QString& sql :
+         {QStringLiteral("SELECT * FROM %1 WHERE Type = ? AND SrNo = ?").arg(header),
+          QStringLiteral("SELECT * FROM %1 WHERE Type = ? AND SrNo = ? ORDER BY RowNo").arg(lines),
+          QStringLiteral("SELECT * FROM tbl_TrnMan WHERE Type = ? AND SrNo = ? ORDER BY rowid")})
+        rows << ReadRows(Db(), sql, {type, srNo});
+    return rows;
+}
+
 double SaleFixture::Completed(const QString& orderNo)
 {
     return Value(QStringLiteral("SELECT CompletQty FROM tbl_OrderBook WHERE OrderNo = ?"),
@@ -149,4 +163,56 @@ void ExpectNegativeLineNumbersRefused(QWidget& form, const BoxScript& boxes, con
         EXPECT_EQ(boxes.Shown().size(), shown + 2);
         EXPECT_EQ(edit.text(), QString());
     }
+}
+
+void ChooseDate(QWidget& form, const QString& picker, const QDate& date)
+{
+    Focus(form, picker);
+    Control<DTPicker>(form, picker).setDate(date);
+}
+
+std::vector<BillDate> ChooseBillDates(QWidget& form, const QDate& billDate)
+{
+    QTabWidget& tabs = Control<QTabWidget>(form, QStringLiteral("SSTab1"));
+    tabs.setCurrentIndex(0);
+    ChooseDate(form, QStringLiteral("dtBillDt"), billDate);
+    Focus(form, QStringLiteral("txtBillNo"));
+    std::vector<BillDate> stored{{QStringLiteral("Date"), QStringLiteral("dtBillDt"), billDate}};
+    int weeks = 0;
+    for (const char* column : {"ChlDt", "OrdDt", "LRDt"}) {
+        const QString picker = QStringLiteral("dt") + QString::fromLatin1(column);
+        const DTPicker& shown = Control<DTPicker>(form, picker);
+        for (int page = 0; page < tabs.count(); ++page)
+            if (tabs.widget(page)->isAncestorOf(&shown))
+                tabs.setCurrentIndex(page);
+        QDate date = billDate;
+        if (shown.isVisibleTo(&form)) {
+            date = billDate.addDays(-7 * ++weeks);
+            ChooseDate(form, picker, date);
+        }
+        stored.push_back({QString::fromLatin1(column), picker, date});
+    }
+    return stored;
+}
+
+void ExpectDatesStored(const QVariantMap& header, const std::vector<BillDate>& dates)
+{
+    for (const BillDate& date : dates)
+        EXPECT_EQ(header.value(date.Column).toString(), date.Date.toString(Qt::ISODate))
+            << date.Column.toStdString();
+}
+
+void ExpectDatesShown(QWidget& form, const std::vector<BillDate>& dates)
+{
+    for (const BillDate& date : dates)
+        EXPECT_EQ(Control<DTPicker>(form, date.Picker).date(), date.Date)
+            << date.Picker.toStdString();
+}
+
+QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> names)
+{
+    QVariantMap columns;
+    for (const char* name : names)
+        columns[QString::fromLatin1(name)] = row.value(QString::fromLatin1(name));
+    return columns;
 }

@@ -7,7 +7,11 @@
 
 #include "bills/sale/SaleBill.h"
 
+#include <QDate>
+#include <QList>
 #include <QVariant>
+#include <QVariantMap>
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -37,6 +41,28 @@ enum SaleAccount : qlonglong
 // amount): each is refused with its message titled `title`, and the box is left empty.
 void ExpectNegativeLineNumbersRefused(QWidget& form, const BoxScript& boxes, const QString& title);
 
+// Chooses the date in the date picker as its calendar does, the focus left in the picker.
+void ChooseDate(QWidget& form, const QString& picker, const QDate& date);
+
+// One date of a bill: its stored column, the picker that shows it, the date.
+struct BillDate
+{
+    QString Column;
+    QString Picker;
+    QDate Date;
+};
+// The dates of a bill form, each its own: `billDate` in dtBillDt, left (the others follow it), then
+// a date a week apart in each of dtChlDt, dtOrdDt and dtLRDt that the form shows, its tab page
+// shown first. The dates the bill must store (Date, ChlDt, OrdDt, LRDt): a picker the form keeps
+// hidden stores the bill date.
+std::vector<BillDate> ChooseBillDates(QWidget& form, const QDate& billDate);
+// Each date in the stored header row under its column.
+void ExpectDatesStored(const QVariantMap& header, const std::vector<BillDate>& dates);
+// Each date shown by its picker on the form.
+void ExpectDatesShown(QWidget& form, const std::vector<BillDate>& dates);
+// The named columns of a stored row.
+QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> names);
+
 // One ledger row as the tests compare it: account, contra account, debit, credit.
 using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;
 
@@ -59,5 +85,9 @@ protected:
 
     // The bill's ledger rows in the order they were written.
     std::vector<LedgerRow> Ledger(const QString& type, qlonglong srNo);
+    // Every stored row of a bill, column by column: its header (in `header`), its lines in order
+    // (in `lines`) and its ledger rows.
+    QList<QVariantMap> StoredRows(const QString& header, const QString& lines, const QString& type,
+                                  qlonglong srNo);
     double Completed(const QString& orderNo);
 };

@@ -6,12 +6,15 @@
 #include "bills/purchase/PurchaseBillStore.h"
 #include "bills/purchase/frmPurchaseEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmHelp.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
@@ -205,6 +208,255 @@ TEST_F(PurchaseForm, AGeneralPurchaseBooksAnExpenseWithTds)
     EXPECT_EQ(Ledger(QStringLiteral("GPR"), 1), (Rows{{kParty2, kExpenseAccount, 0, 1000},
                                                       {kExpenseAccount, kParty2, 1020, 0},
                                                       {kTdsAccount, kParty2, 0, 20}}));
+}
+
+// What the user types over an amount worked out from its rate stands, on each kind of purchase
+// bill: 10 x 100 with TDS 2 % (20.00) typed over as 15 and VAT 4 % (40.00) typed over as 0, which
+// takes the VAT account off the bill. A second line and a new freight move the additional VAT,
+// which follows its rate on the sub-total, and the total, never the typed TDS; so does a line
+// changed when the bill is opened again and updated.
+TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
+{
+    struct Kind
+    {
+        const char* kind;
+        const char* payMode;
+        const char* type;
+        qlonglong party, book;
+        bool isReturn;
+    };
+    for (const Kind& k : {Kind{"Pur", "Credit", "PUR", kParty, kPurchaseBook, false},
+                          Kind{"Pur", "Cash", "PUR", kCash, kPurchaseBook, false},
+                          Kind{"GenPur", "", "GPR", kParty, kExpenseAccount, false},
+                          Kind{"ReturnPurchase", "", "RPR", kParty, kPurchaseBook, true}}) {
+        SCOPED_TRACE(std::string(k.kind) + " " + k.payMode);
+        frmPurchaseEntry& form = Open(k.kind, k.payMode);
+        if (!Text(form, "txtSrNo").isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        Type(form, QStringLiteral("txtBillNo"), QString::fromLatin1(k.type) + k.payMode);
+        if (k.party != kCash)
+            Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+        if (k.book == kExpenseAccount)
+            Pick(form, QStringLiteral("cmdGetBookName"), QStringLiteral("REPAIRS"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+                 QStringLiteral("100"), false);
+
+        form.SSTab1->setCurrentIndex(1);
+        Pick(form, QStringLiteral("cmdTDSName"), QStringLiteral("TDS"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtTDSPer"));
+        TypeKeys(QStringLiteral("2"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtTDSAmt"));
+        EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("20.00"));
+        TypeKeys(QStringLiteral("15"));
+        Press(Qt::Key_Return); // freight
+        TypeKeys(QStringLiteral("40"));
+        Press(Qt::Key_Return); // discount
+        TypeKeys(QStringLiteral("30"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("995"));
+        Pick(form, QStringLiteral("cmdGetVATName"), QStringLiteral("VAT"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+        TypeKeys(QStringLiteral("4"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
+        EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("40.00"));
+        TypeKeys(QStringLiteral("0"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATCode")), 0);
+        EXPECT_EQ(Text(form, "txtVATName"), QString());
+        Pick(form, QStringLiteral("cmdGetVATADDName"), QStringLiteral("ADDL"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+        TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("10.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1005"));
+
+        // A line of 500 and freight 60: TDS stands (its rate would give 30.00), the additional
+        // VAT follows: 15.00; the total is 1500 - 15 + 15 + 60 - 30.
+        form.SSTab1->setCurrentIndex(0);
+        Click(form, QStringLiteral("cmdTrnNew"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+                 QStringLiteral("500"), false);
+        form.SSTab1->setCurrentIndex(1);
+        Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("60"));
+        Focus(form, QStringLiteral("txtDisAmt"));
+        EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1530"));
+
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        const QString type = QString::fromLatin1(k.type);
+        auto stored = [&] {
+            return FirstRow(
+                       Db(),
+                       QStringLiteral("SELECT TDSCode, TDSPer, TDSAmt, VATCode, VATAmt, "
+                                      "VATADDCode, VATADDAmt, FreightAmt, DisAmt, BasicAmt, "
+                                      "InvoiceAmt FROM tbl_PurMan WHERE Type = ? AND SrNo = ?"),
+                       {type, srNo})
+                .value_or(QVariantMap());
+        };
+        // The book takes the total less the taxes charged, plus the TDS held back.
+        auto ledger = [&](double total, double avat) {
+            const double in = k.isReturn ? 0 : 1;
+            const double book = total - avat + 15;
+            return Rows{{k.party, k.book, total * (1 - in), total * in},
+                        {k.book, k.party, book * in, book * (1 - in)},
+                        {kTdsAccount, k.party, 15 * (1 - in), 15 * in},
+                        {kAVatAccount, k.party, avat * in, avat * (1 - in)}};
+        };
+        EXPECT_EQ(stored(), (QVariantMap{{"TDSCode", kTdsAccount},
+                                         {"TDSPer", 2.0},
+                                         {"TDSAmt", 15.0},
+                                         {"VATCode", 0},
+                                         {"VATAmt", 0.0},
+                                         {"VATADDCode", kAVatAccount},
+                                         {"VATADDAmt", 15.0},
+                                         {"FreightAmt", 60.0},
+                                         {"DisAmt", 30.0},
+                                         {"BasicAmt", 1500.0},
+                                         {"InvoiceAmt", 1530.0}}));
+        EXPECT_EQ(Ledger(type, srNo), ledger(1530, 15));
+
+        // Opened again, its second line 2 x 500: TDS stands, the additional VAT follows (20.00).
+        FormHost::DestroyAll();
+        ProcessEvents();
+        frmPurchaseEntry& again = Open(k.kind, k.payMode);
+        Click(again, QStringLiteral("cmd(8)"));
+        ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+        ClickCell(*again.MSHFlexGrid1, 2, 2);
+        Type(again, QStringLiteral("txtQty"), QStringLiteral("2"));
+        Focus(again, QStringLiteral("txtRate"));
+        Click(again, QStringLiteral("cmdTrnUpdate"));
+        EXPECT_EQ(Text(again, "txtTDSAmt"), QStringLiteral("15.00"));
+        EXPECT_EQ(Text(again, "txtVATADDAmt"), QStringLiteral("20.00"));
+        EXPECT_EQ(Text(again, "txtBillAmtTot"), QStringLiteral("2035"));
+        boxes->Answer(vbYes);
+        Click(again, QStringLiteral("cmd(2)"));
+        const QVariantMap updated = stored();
+        EXPECT_EQ(updated.value(QStringLiteral("TDSAmt")).toDouble(), 15);
+        EXPECT_EQ(updated.value(QStringLiteral("VATADDAmt")).toDouble(), 20);
+        EXPECT_EQ(updated.value(QStringLiteral("InvoiceAmt")).toDouble(), 2035);
+        EXPECT_EQ(Ledger(type, srNo), ledger(2035, 20));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// A bill typed from the keyboard with a value of its own in every date and amount box it shows (a
+// line amount typed over quantity x rate among them) is stored with each, shows each when the form
+// is opened on it again, and an update without a change rewrites the very same header, lines and
+// ledger rows.
+TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
+{
+    const QDate billDate = QDate::currentDate().addDays(-12);
+    frmPurchaseEntry& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("RT-5"));
+    const std::vector<BillDate> dates = ChooseBillDates(form, billDate);
+    form.SSTab1->setCurrentIndex(0);
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    Pick(form, QStringLiteral("cmdGetAgentName"), QStringLiteral("GOPAL"));
+    // 12.5 x 80.25 is 1003.125: 1003.13; then 2.5 x 310, typed over as 770.
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("12.5"),
+             QStringLiteral("80.25"), true);
+    Press(Qt::Key_Return); // "Ne&w Item Details"
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("YARN"));
+    for (const char* typed : {"1", "2.5", "310"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("775.00"));
+    TypeKeys(QStringLiteral("770"));
+    Press(Qt::Key_Return); // remarks
+    boxes->Answer(vbNo);   // "Enter A New Line?"
+    Press(Qt::Key_Return);
+    boxes->Answer(vbNo); // "Add Another Item?"
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1773.13"));
+
+    // TDS 1 % (17.73: 18.00) typed over as 17.50; freight 22.75; discount 12.40; VAT 5 % (88.66:
+    // 89.00) typed over as 88.50; additional VAT 1 %: 18.00. The total 1872.48 is 1872.
+    form.SSTab1->setCurrentIndex(1);
+    const std::pair<const char*, const char*> taxes[] = {
+        {"txtTDSPer", "1"},    {"txtTDSAmt", "17.5"}, {"txtFreightAmt", "22.75"},
+        {"txtDisAmt", "12.4"}, {"txtVATPer", "5"},    {"txtVATAmt", "88.5"},
+        {"txtVATADDPer", "1"}, {"txtVATADDAmt", ""}};
+    Pick(form, QStringLiteral("cmdTDSName"), QStringLiteral("TDS"));
+    Pick(form, QStringLiteral("cmdGetVATName"), QStringLiteral("VAT"));
+    Pick(form, QStringLiteral("cmdGetVATADDName"), QStringLiteral("ADDL"));
+    for (const auto& [box, value] : taxes)
+        Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
+    EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("18.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1872"));
+
+    form.SSTab1->setCurrentIndex(2);
+    Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-5"));
+    Type(form, QStringLiteral("txtDueDays"), QStringLiteral("30"));
+    Click(form, QStringLiteral("cmd(1)"));
+    const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+
+    const QList<QVariantMap> saved =
+        StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo);
+    // The header, two lines, and the party, book, TDS, VAT and additional VAT rows.
+    ASSERT_EQ(saved.size(), 8);
+    ExpectDatesStored(saved[0], dates);
+    EXPECT_EQ(Columns(saved[0], {"DueDays", "TDSPer", "TDSAmt", "FreightAmt", "DisAmt", "VATPer",
+                                 "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"}),
+              (QVariantMap{{"DueDays", 30},
+                           {"TDSPer", 1.0},
+                           {"TDSAmt", 17.5},
+                           {"FreightAmt", 22.75},
+                           {"DisAmt", 12.4},
+                           {"VATPer", 5.0},
+                           {"VATAmt", 88.5},
+                           {"VATADDPer", 1.0},
+                           {"VATADDAmt", 18.0},
+                           {"BasicAmt", 1773.13},
+                           {"InvoiceAmt", 1872.0}}));
+    auto line = [](const QVariantMap& row) {
+        return QVariantList{row.value("Pieces"), row.value("Quantity"), row.value("Rate"),
+                            row.value("Amount")};
+    };
+    EXPECT_EQ(line(saved[1]), (QVariantList{2, 12.5, 80.25, 1003.13}));
+    EXPECT_EQ(line(saved[2]), (QVariantList{1, 2.5, 310, 770}));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 1872},
+                                                         {kPurchaseBook, kParty, 1783, 0},
+                                                         {kTdsAccount, kParty, 0, 17.5},
+                                                         {kVatAccount, kParty, 88.5, 0},
+                                                         {kAVatAccount, kParty, 18, 0}}));
+
+    // Opened again on the bill, every box shows what was typed.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntry& again = Open("Pur");
+    ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+    ExpectDatesShown(again, dates);
+    EXPECT_EQ(Text(again, "txtDueDate"), FormatDate(billDate.addDays(30)));
+    QStringList shown;
+    for (const char* box :
+         {"txtDueDays", "txtTDSPer", "txtTDSAmt", "txtFreightAmt", "txtDisAmt", "txtVATPer",
+          "txtVATAmt", "txtVATADDPer", "txtVATADDAmt", "txtBillAmtTot"})
+        shown << Text(again, box);
+    EXPECT_EQ(shown, (QStringList{"30", "1.00", "17.50", "22.75", "12.40", "5.00", "88.50", "1.00",
+                                  "18.00", "1872"}));
+    QStringList cells;
+    for (int row : {1, 2})
+        for (int col : {4, 5, 6, 7})
+            cells << again.MSHFlexGrid1->TextMatrix(row, col);
+    EXPECT_EQ(cells,
+              (QStringList{"2", "12.500", "80.25", "1003.13", "1", "2.500", "310.00", "770.00"}));
+
+    // Updated as it stands: the same rows.
+    boxes->Answer(vbYes);
+    Click(again, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo),
+              saved);
 }
 
 // The challan and order pickers are hidden and start on today; a bill dated inside a year that

@@ -10,11 +10,14 @@
 #include "masters/frmInvoiceDocumentTypeMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
@@ -110,6 +113,21 @@ protected:
     {
         form.HelpForField = QString::fromLatin1(field);
         form.FindRecord(QString::number(code));
+    }
+
+    // A new bill `billNo` from kParty through kAgent, typed on the grid: one carton `carton` of
+    // `kg` of item 2 at its purchase rate, and no other.
+    void TypeOneCartonBill(frmPurchaseEntryLooms& form, const QString& billNo,
+                           const QString& carton, const QString& kg)
+    {
+        Type(form, QStringLiteral("txtBillNo"), billNo);
+        Pick(form, "PartyName", kParty);
+        Pick(form, "AgentName", kAgent);
+        form.FindRecordCartonItem(QStringLiteral("2"));
+        TypeCells({QString(), QString(), QString(), QString(), QString(), QString(), carton,
+                   QString(), kg, QString()});
+        boxes->Answer(vbNo); // "Add Another Carton...?"
+        Press(Qt::Key_Return);
     }
 
     // Types the rest of a carton from the box on column `from` on: each value then Enter.
@@ -218,16 +236,9 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
 TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
 {
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("D-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
     Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 200 WHERE Code = 2"));
-    form.FindRecordCartonItem(QStringLiteral("2"));
     // One carton of 50 kg at 200: the sub-total 10000.00.
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("5001"), QString(), QStringLiteral("50"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("D-1"), QStringLiteral("5001"), QStringLiteral("50"));
     ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10000.00"));
     Pick(form, "VATName", kVatAccount);
     ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
@@ -255,19 +266,24 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
               QStringList({"800.00", "16.00", "100.00", "226.00"}));
     EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
 
-    // AED 2 % of BED 812.50 is 16.25: 16.00; with SED 25.00 beside it, 16.75: 17.00.
-    form.txtExcAmt->setText(QStringLiteral("812.50"));
-    Focus(form, QStringLiteral("txtExciseAEDPer"));
-    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    // BED and SED typed over: AED follows its rate on them. 2 % of BED 812.50 is 16.25: 16.00;
+    // with SED 25.00 beside it, 16.75: 17.00.
+    const auto retype = [&form](const char* box, const char* value) {
+        Focus(form, QString::fromLatin1(box));
+        Press(Qt::Key_End);
+        for (qsizetype i = Control<QLineEdit>(form, QString::fromLatin1(box)).text().size(); i > 0;
+             --i)
+            Press(Qt::Key_Backspace);
+        TypeKeys(QString::fromLatin1(value));
+        Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    };
+    retype("txtExcAmt", "812.50");
     EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("16.00"));
-    form.txtExciseSEDAmt->setText(QStringLiteral("25.00"));
-    Focus(form, QStringLiteral("txtExciseAEDPer"));
-    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    retype("txtExciseSEDAmt", "25");
     EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("17.00"));
-    form.txtExcAmt->setText(QStringLiteral("800.00"));
-    form.txtExciseSEDAmt->setText(QStringLiteral("0.00"));
-    Focus(form, QStringLiteral("txtExciseAEDPer"));
-    Focus(form, QStringLiteral("txtExciseNCCDPer"));
+    retype("txtExcAmt", "800");
+    retype("txtExciseSEDAmt", "0");
+    EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("16.00"));
     ASSERT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
 
     // The total typed over, in whole rupees; Enter goes on to the despatch page.
@@ -290,6 +306,204 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
                                                          {kPurchaseBook, kParty, 10451, 0},
                                                          {kExciseAccount, kParty, 800, 0},
                                                          {kVatAccount, kParty, 400, 0}}));
+}
+
+// What the user types over an amount worked out from its rate stands. On a carton of 50 kg at 200,
+// VAT 4 % (400.00) typed over as 0 takes its account off the bill; chosen again and typed over as
+// 350 it stands through a new freight and a changed carton rate, while the additional VAT follows
+// its rate on the sub-total and freight (the company counts freight). So it does when the bill is
+// opened again, its rate changed and the bill updated.
+TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
+{
+    VatCountWithFreight = QStringLiteral("YES");
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 200 WHERE Code = 2"));
+    frmPurchaseEntryLooms& form = Open("Pur");
+    TypeOneCartonBill(form, QStringLiteral("T-1"), QStringLiteral("8001"), QStringLiteral("50"));
+    ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10000.00"));
+
+    Pick(form, "VATName", kVatAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+    TypeKeys(QStringLiteral("4"));
+    Focus(form, QStringLiteral("txtVATAmt"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("400.00"));
+    TypeKeys(QStringLiteral("0"));
+    Pick(form, "VATADDName", kAVatAccount);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+    EXPECT_EQ(ValueOfText(form.txtVATCode->text()), 0);
+    EXPECT_EQ(form.txtVATName->text(), QString());
+    TypeKeys(QStringLiteral("1"));
+    Focus(form, QStringLiteral("txtFreightAmt"));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("100.00"));
+    TypeKeys(QStringLiteral("100"));
+    Focus(form, QStringLiteral("txtDisAmt"));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("101.00"));
+    // VAT chosen again: leaving its rate works it out (4 % of 10100), then it is typed over.
+    Pick(form, "VATName", kVatAccount);
+    Focus(form, QStringLiteral("txtVATAmt"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("404.00"));
+    TypeKeys(QStringLiteral("350"));
+    Focus(form, QStringLiteral("txtDisAmt"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("10551"));
+
+    // The carton's rate becomes 210: 10500.00; VAT stands, additional VAT is 1 % of 10600.
+    const auto carton = [](frmPurchaseEntryLooms& shown, const char* rate) {
+        shown.SSTab1->setCurrentIndex(0);
+        Focus(shown, QStringLiteral("MSHFlexGrid1"));
+        shown.MSHFlexGrid1->SetCol(15);
+        Press(Qt::Key_Escape);
+        ASSERT_TRUE(shown.txtGridTextBox->hasFocus());
+        shown.txtGridTextBox->selectAll();
+        TypeKeys(QString::fromLatin1(rate));
+        Press(Qt::Key_Return);
+    };
+    carton(form, "210");
+    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10500.00"));
+    EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("350.00"));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("106.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11056"));
+
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    const qlonglong srNo = form.txtSrNo->text().toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join('|').toStdString();
+    auto stored = [&] {
+        return FirstRow(Db(),
+                        QStringLiteral("SELECT VATCode, VATPer, VATAmt, VATADDCode, VATADDAmt, "
+                                       "FreightAmt, BasicAmt, InvoiceAmt FROM tbl_PurMan WHERE "
+                                       "Type = 'PUR' AND SrNo = ?"),
+                        {srNo})
+            .value_or(QVariantMap());
+    };
+    EXPECT_EQ(stored(), (QVariantMap{{"VATCode", kVatAccount},
+                                     {"VATPer", 4.0},
+                                     {"VATAmt", 350.0},
+                                     {"VATADDCode", kAVatAccount},
+                                     {"VATADDAmt", 106.0},
+                                     {"FreightAmt", 100.0},
+                                     {"BasicAmt", 10500.0},
+                                     {"InvoiceAmt", 11056.0}}));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 11056},
+                                                         {kPurchaseBook, kParty, 10600, 0},
+                                                         {kVatAccount, kParty, 350, 0},
+                                                         {kAVatAccount, kParty, 106, 0}}));
+
+    // Opened again, the rate becomes 220: VAT stands, additional VAT is 1 % of 11100.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntryLooms& again = Open("Pur");
+    ASSERT_EQ(again.txtSrNo->text(), QString::number(srNo));
+    carton(again, "220");
+    EXPECT_EQ(again.txtVATAmt->text(), QStringLiteral("350.00"));
+    EXPECT_EQ(again.txtVATADDAmt->text(), QStringLiteral("111.00"));
+    EXPECT_EQ(again.txtBillAmtTot->text(), QStringLiteral("11561"));
+    boxes->Answer(vbYes);
+    again.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(stored().value(QStringLiteral("InvoiceAmt")).toDouble(), 11561);
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 11561},
+                                                         {kPurchaseBook, kParty, 11100, 0},
+                                                         {kVatAccount, kParty, 350, 0},
+                                                         {kAVatAccount, kParty, 111, 0}}));
+}
+
+// A bill typed from the keyboard with a value of its own in every date and amount box it shows, its
+// cartons' weights and rates among them, is stored with each, shows each when the form is opened
+// on it again, and an update without a change rewrites the very same header, lines and ledger rows.
+TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
+{
+    const QDate billDate = QDate::currentDate().addDays(-5);
+    frmPurchaseEntryLooms& form = Open("Pur");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("RT-3"));
+    const std::vector<BillDate> dates = ChooseBillDates(form, billDate);
+    form.SSTab1->setCurrentIndex(0);
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    // 25.25 kg at 181.50 is 4582.875: 4582.88; the next carton 24.5 kg at the same rate, 4446.75.
+    TypeCells({QStringLiteral("fresh"), QStringLiteral("3"), QStringLiteral("80/72"),
+               QStringLiteral("L-9"), QStringLiteral("AA"), QStringLiteral("S"),
+               QStringLiteral("9101"), QStringLiteral("12"), QStringLiteral("25.25"),
+               QStringLiteral("181.5")});
+    boxes->Answer(vbYes); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // the carton number proposed, 9102
+    TypeCells({QStringLiteral("11"), QStringLiteral("24.5"), QString()});
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("9029.63"));
+
+    // Freight 55.50; discount 20.25; VAT 4 % of 9009.38 (360.38: 360.00) typed over as 359.50;
+    // additional VAT 1 %: 90.00. The total 9514.38 is 9514.
+    form.SSTab1->setCurrentIndex(1);
+    Pick(form, "VATName", kVatAccount);
+    Pick(form, "VATADDName", kAVatAccount);
+    const std::pair<const char*, const char*> charges[] = {
+        {"txtFreightAmt", "55.5"}, {"txtDisAmt", "20.25"}, {"txtVATPer", "4"},
+        {"txtVATAmt", "359.5"},    {"txtVATADDPer", "1"},  {"txtVATADDAmt", ""}};
+    for (const auto& [box, value] : charges)
+        Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
+    EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("90.00"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9514"));
+    form.SSTab1->setCurrentIndex(2);
+    Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-3"));
+    Type(form, QStringLiteral("txtDueDays"), QStringLiteral("45"));
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    const qlonglong srNo = form.txtSrNo->text().toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join('|').toStdString();
+
+    const QList<QVariantMap> saved =
+        StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo);
+    // The header, two cartons, and the party, book, VAT and additional VAT rows.
+    ASSERT_EQ(saved.size(), 7);
+    ExpectDatesStored(saved[0], dates);
+    EXPECT_EQ(Columns(saved[0], {"DueDays", "FreightAmt", "DisAmt", "VATPer", "VATAmt", "VATADDPer",
+                                 "VATADDAmt", "BasicAmt", "InvoiceAmt"}),
+              (QVariantMap{{"DueDays", 45},
+                           {"FreightAmt", 55.5},
+                           {"DisAmt", 20.25},
+                           {"VATPer", 4.0},
+                           {"VATAmt", 359.5},
+                           {"VATADDPer", 1.0},
+                           {"VATADDAmt", 90.0},
+                           {"BasicAmt", 9029.63},
+                           {"InvoiceAmt", 9514.0}}));
+    auto carton = [](const QVariantMap& row) {
+        return QVariantList{row.value("CartonNo"), row.value("Pieces"), row.value("Cheese"),
+                            row.value("Quantity"), row.value("Rate"),   row.value("Amount")};
+    };
+    EXPECT_EQ(carton(saved[1]), (QVariantList{"9101", 3, 12, 25.25, 181.5, 4582.88}));
+    EXPECT_EQ(carton(saved[2]), (QVariantList{"9102", 3, 11, 24.5, 181.5, 4446.75}));
+    EXPECT_EQ(Ledger(QStringLiteral("PUR"), srNo), (Rows{{kParty, kPurchaseBook, 0, 9514},
+                                                         {kPurchaseBook, kParty, 9064.5, 0},
+                                                         {kVatAccount, kParty, 359.5, 0},
+                                                         {kAVatAccount, kParty, 90, 0}}));
+
+    // Opened again on the bill, every box shows what was typed.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmPurchaseEntryLooms& again = Open("Pur");
+    ASSERT_EQ(again.txtSrNo->text(), QString::number(srNo));
+    ExpectDatesShown(again, dates);
+    EXPECT_EQ(again.txtDueDate->text(), FormatDate(billDate.addDays(45)));
+    QStringList shown;
+    for (const QLineEdit* box :
+         {again.txtDueDays, again.txtFreightAmt, again.txtDisAmt, again.txtVATPer, again.txtVATAmt,
+          again.txtVATADDPer, again.txtVATADDAmt, again.txtBillAmtTot})
+        shown << box->text();
+    EXPECT_EQ(shown,
+              (QStringList{"45", "55.50", "20.25", "4.00", "359.50", "1.00", "90.00", "9514.00"}));
+    QStringList cells;
+    for (int col : {4, 11, 14, 15, 16})
+        cells << again.MSHFlexGrid1->TextMatrix(1, col);
+    EXPECT_EQ(cells, (QStringList{"3", "12", "25.250", "181.50", "4582.88"}));
+
+    // Updated as it stands: the same rows.
+    boxes->Answer(vbYes);
+    again.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo),
+              saved);
 }
 
 // A cash bill's party is the cash account, which brings its own tax form as a picked party does;
@@ -532,14 +746,7 @@ TEST_F(LoomsPurchaseForm, TheOrderFollowsTheBillAndAnIssuedCartonHoldsIt)
                                 "'YO-7', '2024-05-01', ?, 2, 1000, 100, 180, 'NO')"),
                  {kParty});
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("O-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("7001"), QString(), QStringLiteral("30"), QString()});
-    boxes->Answer(vbNo);
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("O-1"), QStringLiteral("7001"), QStringLiteral("30"));
     form.txtOrdNo->setText(QStringLiteral("YO-7"));
     form.Record().cmd(1)->click();
     ProcessEvents();
@@ -718,14 +925,7 @@ TEST_F(LoomsPurchaseForm, ARefusedSaveTakesTheFocusToTheBoxOfItsFirstFinding)
 TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
 {
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("E-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("4001"), QString(), QStringLiteral("25"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("E-1"), QStringLiteral("4001"), QStringLiteral("25"));
     ASSERT_EQ(FocusedName(), QStringLiteral("txtFreightAmt"));
     Press(Qt::Key_Return);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtDisAmt"));
@@ -774,14 +974,7 @@ TEST_F(LoomsPurchaseForm, TheLastVatIsProposedAndChargedOnlyWhenItsRateIsLeft)
     form.Record().cmd(0)->click();
     EXPECT_EQ(form.txtVATCode->text(), QString::number(kVatAccount));
     EXPECT_EQ(form.txtVATPer->text(), QStringLiteral("4.00"));
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("V-3"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("3003"), QString(), QStringLiteral("25"), QString()});
-    boxes->Answer(vbNo); // "Add Another Carton...?"
-    Press(Qt::Key_Return);
+    TypeOneCartonBill(form, QStringLiteral("V-3"), QStringLiteral("3003"), QStringLiteral("25"));
     EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
     EXPECT_EQ(ValueOfText(form.txtVATAmt->text()), 0);
     EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4500"));

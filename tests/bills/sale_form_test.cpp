@@ -5,6 +5,8 @@
 #include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/forms/RecordQueries.h"
@@ -187,10 +189,11 @@ TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
                                                       {kVatAccount, kParty, 0, 75}}));
 }
 
-// After a bill charged OUTPUT VAT 5 % on account 150, SITA (tax form 0 %) and RAMA (5 %) buy.
-// Each new bill proposes the account and the rate but charges nothing until the user chooses the
-// rate: SITA's bill is saved at 9000 without VAT and stays so when its line changes; RAMA's rate
-// is chosen by leaving its box (450), and from then on the VAT follows the lines.
+// After a bill charged OUTPUT VAT 5 % on account 150 and additional VAT 1 % on 151, SITA (tax form
+// 0 %) and RAMA (5 %) buy. Each new bill proposes both accounts and rates but charges neither until
+// the user chooses its rate: SITA's bill is saved at 9000 without VAT and stays so when its line
+// changes; RAMA's VAT rate is chosen by leaving its box (450), and from then on the VAT follows
+// the lines, while the additional VAT, never chosen, stays off the bill.
 TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
 {
     Db().Execute(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
@@ -204,8 +207,9 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     SaleBill taxed = Bill(QStringLiteral("1"), {Line(10, 100)});
     taxed.Date = QDate::currentDate();
     taxed.VAT = {kVatAccount, 5, 50};
+    taxed.VATADD = {kAVatAccount, 1, 10};
     taxed.BasicAmt = 1000;
-    taxed.InvoiceAmt = 1050;
+    taxed.InvoiceAmt = 1060;
     QString message;
     ASSERT_TRUE(SaveSaleBill(Db(), taxed, message)) << message.toStdString();
 
@@ -214,6 +218,9 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     EXPECT_EQ(Text(form, "txtVATCode"), QString::number(kVatAccount));
     EXPECT_EQ(Text(form, "txtVATPer"), QStringLiteral("5.00"));
     EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    EXPECT_EQ(Text(form, "txtVATADDCode"), QString::number(kAVatAccount));
+    EXPECT_EQ(Text(form, "txtVATADDPer"), QStringLiteral("1.00"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     Type(form, QStringLiteral("txtBillNo"), QStringLiteral("2"));
     Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
     EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("VAT 0%"));
@@ -232,6 +239,7 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     Click(form, QStringLiteral("cmdTrnUpdate"));
     EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("18000"));
     EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("18000.00"));
 
     // SITA's bill keeps no VAT account; RAMA's is proposed the one of the last bill with VAT, and
@@ -255,10 +263,270 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
              QStringLiteral("100"), false);
     EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("455.00"));
+    EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Ledger(QStringLiteral("SAL"), 3), (Rows{{kParty, kSaleBook, 9555, 0},
                                                       {kSaleBook, kParty, 0, 9100},
                                                       {kVatAccount, kParty, 0, 455}}));
+}
+
+// What the user types over an amount worked out from its rate stands, on each kind of sale bill:
+// 10 x 100 with a 2 % discount (20.00) typed over as 25 is a bill of 975.00; VAT 5 % typed over as
+// 0 takes its account off the bill. A second line, freight and add/less move the additional VAT,
+// which follows its rate, and the total, never the typed discount; leaving the discount rate box
+// makes the discount follow its rate again (27.00) until it is typed over once more. The bill
+// opened again keeps the typed discount through a changed line and an update.
+TEST_F(SaleForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
+{
+    struct Kind
+    {
+        const char* kind;
+        const char* type;
+        qlonglong party;
+        bool isReturn;
+    };
+    for (const Kind& k : {Kind{"Credit", "SAL", kParty, false}, Kind{"Cash", "SAL", kCash, false},
+                          Kind{"ReturnSales", "RSL", kParty, true}}) {
+        SCOPED_TRACE(k.kind);
+        frmSaleEntry& form = Open(k.kind);
+        if (!Text(form, "txtSrNo").isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        Type(form, QStringLiteral("txtBillNo"), QString::fromLatin1(k.kind).left(2));
+        if (k.party != kCash)
+            Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+                 QStringLiteral("100"), false);
+
+        form.SSTab1->setCurrentIndex(1);
+        Focus(form, QStringLiteral("txtDisPer"));
+        TypeKeys(QStringLiteral("2"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtDisAmt"));
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("20.00"));
+        TypeKeys(QStringLiteral("25"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("975.00"));
+
+        // VAT 5 % of 975 is 48.75, 49.00; typed over as 0 it leaves no VAT account.
+        Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+        TypeKeys(QStringLiteral("5"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
+        EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("49.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1024.00"));
+        TypeKeys(QStringLiteral("0"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("0.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATCode")), 0);
+        EXPECT_EQ(Text(form, "txtVATName"), QString());
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("975.00"));
+        // Additional VAT 1 % of 975 is 9.75, 10.00, and follows its rate.
+        Pick(form, QStringLiteral("cmdGetAExcName"), QStringLiteral("ADDL"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+        TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("10.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("985.00"));
+
+        // A line of 300, freight 40 and add/less 100: the discount stands (its rate would give
+        // 26.80, 27.00), the additional VAT follows: 1 % of 1300 - 25 + 100 is 13.75, 14.00.
+        form.SSTab1->setCurrentIndex(0);
+        Click(form, QStringLiteral("cmdTrnNew"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("1"),
+                 QStringLiteral("300"), false);
+        form.SSTab1->setCurrentIndex(1);
+        Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("40"));
+        Type(form, QStringLiteral("txtAddLess"), QStringLiteral("100"));
+        Focus(form, QStringLiteral("txtVATADDPer"));
+        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1300"));
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
+        EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("14.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1429.00"));
+
+        // Leaving the discount rate again: the discount is its rate's, until typed over again.
+        Focus(form, QStringLiteral("txtDisPer"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("27.00"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1427.00"));
+        TypeKeys(QStringLiteral("25"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1429.00"));
+
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        const QString type = QString::fromLatin1(k.type);
+        auto stored = [&] {
+            return FirstRow(Db(),
+                            QStringLiteral("SELECT DisPer, DisAmt, VATCode, VATAmt, VATADDCode, "
+                                           "VATADDAmt, FreightAmt, AddLess, BasicAmt, InvoiceAmt "
+                                           "FROM tbl_SalMan WHERE Type = ? AND SrNo = ?"),
+                            {type, srNo})
+                .value_or(QVariantMap());
+        };
+        auto ledger = [&](double total, double avat) {
+            const double book = total - avat;
+            return k.isReturn ? Rows{{k.party, kSaleBook, 0, total},
+                                     {kSaleBook, k.party, book, 0},
+                                     {kAVatAccount, k.party, avat, 0}}
+                              : Rows{{k.party, kSaleBook, total, 0},
+                                     {kSaleBook, k.party, 0, book},
+                                     {kAVatAccount, k.party, 0, avat}};
+        };
+        EXPECT_EQ(stored(), (QVariantMap{{"DisPer", 2.0},
+                                         {"DisAmt", 25.0},
+                                         {"VATCode", 0},
+                                         {"VATAmt", 0.0},
+                                         {"VATADDCode", kAVatAccount},
+                                         {"VATADDAmt", 14.0},
+                                         {"FreightAmt", 40.0},
+                                         {"AddLess", 100.0},
+                                         {"BasicAmt", 1300.0},
+                                         {"InvoiceAmt", 1429.0}}));
+        EXPECT_EQ(Ledger(type, srNo), ledger(1429, 14));
+
+        // Opened again, its second line 2 x 300: the typed discount stands; the additional VAT
+        // follows: 1 % of 1600 - 25 + 100 is 16.75, 17.00.
+        FormHost::DestroyAll();
+        ProcessEvents();
+        frmSaleEntry& again = Open(k.kind);
+        Click(again, QStringLiteral("cmd(8)"));
+        ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+        EXPECT_EQ(Text(again, "txtDisAmt"), QStringLiteral("25.00"));
+        ClickCell(*again.MSHFlexGrid1, 2, 2);
+        Type(again, QStringLiteral("txtQty"), QStringLiteral("2"));
+        Focus(again, QStringLiteral("txtRate"));
+        Click(again, QStringLiteral("cmdTrnUpdate"));
+        EXPECT_EQ(Text(again, "txtDisAmt"), QStringLiteral("25.00"));
+        EXPECT_EQ(Text(again, "txtVATADDAmt"), QStringLiteral("17.00"));
+        EXPECT_EQ(Text(again, "txtBillAmtTot"), QStringLiteral("1732.00"));
+        boxes->Answer(vbYes);
+        Click(again, QStringLiteral("cmd(2)"));
+        QVariantMap updated = stored();
+        EXPECT_EQ(updated.value(QStringLiteral("DisAmt")).toDouble(), 25);
+        EXPECT_EQ(updated.value(QStringLiteral("VATADDAmt")).toDouble(), 17);
+        EXPECT_EQ(updated.value(QStringLiteral("InvoiceAmt")).toDouble(), 1732);
+        EXPECT_EQ(Ledger(type, srNo), ledger(1732, 17));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// A bill typed from the keyboard with a value of its own in every date and amount box is stored
+// with each, shows each when the form is opened on it again, and an update without a change
+// rewrites the very same header, lines and ledger rows.
+TEST_F(SaleForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
+{
+    const QDate billDate = QDate::currentDate().addDays(-9);
+    frmSaleEntry& form = Open("Credit");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("RT-9"));
+    const std::vector<BillDate> dates = ChooseBillDates(form, billDate);
+    form.SSTab1->setCurrentIndex(0);
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    Pick(form, QStringLiteral("cmdGetAgentName"), QStringLiteral("GOPAL"));
+    // 12.5 x 80.25 less 2 % is 983.0625: 983.06; then 7 x 45.
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
+    for (const char* typed : {"4", "12.5", "80.25", "2"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("983.06"));
+    Press(Qt::Key_Return); // remarks
+    Press(Qt::Key_Return); // "Sa&ve Item Details"
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // "Ne&w Item Details"
+    TypeLine(form, QStringLiteral("YARN"), QStringLiteral("3"), QStringLiteral("7"),
+             QStringLiteral("45"), false);
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1298.06"));
+
+    // Freight 35.50; discount 1.5 % (20.00) typed over as 18.75; add/less -3.25; VAT 5 % (64.00)
+    // typed over as 63.50; additional VAT 1 %: 12.76, 13.00.
+    form.SSTab1->setCurrentIndex(1);
+    const std::pair<const char*, const char*> charges[] = {{"txtFreightAmt", "35.5"},
+                                                           {"txtDisPer", "1.5"},
+                                                           {"txtDisAmt", "18.75"},
+                                                           {"txtAddLess", "3.25"}};
+    for (const auto& [box, value] : charges)
+        Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
+    Press(Qt::Key_Home); // a lone minus is no number: the sign goes before the amount typed
+    TypeKeys(QStringLiteral("-"));
+    Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+    TypeKeys(QStringLiteral("5"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("64.00"));
+    TypeKeys(QStringLiteral("63.5"));
+    Press(Qt::Key_Return);
+    Pick(form, QStringLiteral("cmdGetAExcName"), QStringLiteral("ADDL"));
+    TypeKeys(QStringLiteral("1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("13.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1388.00"));
+
+    form.SSTab1->setCurrentIndex(2);
+    Type(form, QStringLiteral("txtOrdNo"), QStringLiteral("PO-9"));
+    Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-4"));
+    Type(form, QStringLiteral("txtDueDays"), QStringLiteral("21"));
+    Click(form, QStringLiteral("cmd(1)"));
+    const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+    ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+
+    const QList<QVariantMap> saved =
+        StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), "SAL", srNo);
+    // The header, two lines, and the party, book, VAT and additional VAT rows.
+    ASSERT_EQ(saved.size(), 7);
+    ExpectDatesStored(saved[0], dates);
+    EXPECT_EQ(Columns(saved[0], {"DueDays", "FreightAmt", "DisPer", "DisAmt", "AddLess", "VATPer",
+                                 "VATAmt", "VATADDPer", "VATADDAmt", "BasicAmt", "InvoiceAmt"}),
+              (QVariantMap{{"DueDays", 21},
+                           {"FreightAmt", 35.5},
+                           {"DisPer", 1.5},
+                           {"DisAmt", 18.75},
+                           {"AddLess", -3.25},
+                           {"VATPer", 5.0},
+                           {"VATAmt", 63.5},
+                           {"VATADDPer", 1.0},
+                           {"VATADDAmt", 13.0},
+                           {"BasicAmt", 1298.06},
+                           {"InvoiceAmt", 1388.0}}));
+    auto line = [](const QVariantMap& row) {
+        return QVariantList{row.value("Pieces"), row.value("Quantity"), row.value("Rate"),
+                            row.value("ItemDiscount"), row.value("Amount")};
+    };
+    EXPECT_EQ(line(saved[1]), (QVariantList{4, 12.5, 80.25, 2, 983.06}));
+    EXPECT_EQ(line(saved[2]), (QVariantList{3, 7, 45, 0, 315}));
+    EXPECT_EQ(Ledger(QStringLiteral("SAL"), srNo), (Rows{{kParty, kSaleBook, 1388, 0},
+                                                         {kSaleBook, kParty, 0, 1311.5},
+                                                         {kVatAccount, kParty, 0, 63.5},
+                                                         {kAVatAccount, kParty, 0, 13}}));
+
+    // Opened again on the bill, every box shows what was typed.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmSaleEntry& again = Open("Credit");
+    ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+    ExpectDatesShown(again, dates);
+    EXPECT_EQ(Text(again, "txtDueDate"), FormatDate(billDate.addDays(21)));
+    QStringList shown;
+    for (const char* box :
+         {"txtDueDays", "txtFreightAmt", "txtDisPer", "txtDisAmt", "txtAddLess", "txtVATPer",
+          "txtVATAmt", "txtVATADDPer", "txtVATADDAmt", "txtBillAmtTot"})
+        shown << Text(again, box);
+    EXPECT_EQ(shown, (QStringList{"21", "35.50", "1.50", "18.75", "-3.25", "5.00", "63.50", "1.00",
+                                  "13.00", "1388.00"}));
+    QStringList cells;
+    for (int col : {4, 5, 6, 9, 7})
+        cells << again.MSHFlexGrid1->TextMatrix(1, col);
+    EXPECT_EQ(cells, (QStringList{"4", "12.500", "80.250", "2.00", "983.06"}));
+
+    // Updated as it stands: the same rows.
+    boxes->Answer(vbYes);
+    Click(again, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), "SAL", srNo),
+              saved);
 }
 
 // A minus typed or pasted into a line's pieces, quantity, rate or amount is refused with a message

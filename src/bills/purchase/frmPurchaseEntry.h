@@ -15,10 +15,12 @@
 #pragma once
 
 #include "bills/common/BillFormOf.h"
+#include "bills/common/RateAmounts.h"
 #include "bills/purchase/PurchaseBill.h"
 #include "bills/purchase/PurchaseBillStore.h"
 
 #include <QString>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,7 @@ public:
     void JumpToNextField();
     void DisplayName() override;
     QWidget* BoxNamedBy(const QString& finding) override;
+    // The bill total from its parts as the boxes hold them.
     void CalcBillTotal();
 
     // The bill as the boxes hold it, and the boxes from a bill.
@@ -82,8 +85,7 @@ private:
     void AfterSave() override;
     void BeforeCommand(int index);
     void ItemNameChanged();
-    // A tax's amount from its rate on the sub-total, when its rate box is left.
-    void TaxRateLeft(QLineEdit* per, QLineEdit* amt);
-    // A tax amount left at 0 loses its account.
-    void TaxAmountLeft(QLineEdit* amt, QLineEdit* code, QLineEdit* name);
+
+    // The TDS, VAT and additional VAT worked out from their rates or typed over them.
+    std::unique_ptr<RateAmounts> amounts_;
 };

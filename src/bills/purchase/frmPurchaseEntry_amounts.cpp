@@ -1,15 +1,17 @@
 // The purchase form's number boxes: cleaned as they are typed, formatted when left, the line
-// amount from quantity and rate, each tax from its rate when that rate is left, and the bill total
+// amount from quantity and rate, each tax from its rate (or as typed over it), and the bill total
 // whenever one of its parts changes.
 #include "bills/purchase/frmPurchaseEntry.h"
 
 #include "bills/common/BillBoxes.h"
+#include "bills/common/RateAmounts.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <tuple>
 
 void frmPurchaseEntry::WireAmounts()
 {
@@ -29,9 +31,6 @@ void frmPurchaseEntry::WireAmounts()
         CleanPositive(txtDueDays);
         UpdateDueDate();
     });
-    for (QLineEdit* box :
-         {txtBillAmtSub, txtTDSAmt, txtVATAmt, txtVATADDAmt, txtFreightAmt, txtDisAmt})
-        On(box).Change([this] { CalcBillTotal(); });
 
     // The line amount follows quantity and rate when one of them is left; an amount typed over it
     // stands until then.
@@ -59,36 +58,27 @@ void frmPurchaseEntry::WireAmounts()
         }
     });
 
-    On(txtTDSPer).LostFocus([this] { TaxRateLeft(txtTDSPer, txtTDSAmt); });
-    On(txtVATPer).LostFocus([this] { TaxRateLeft(txtVATPer, txtVATAmt); });
-    On(txtVATADDPer).LostFocus([this] { TaxRateLeft(txtVATADDPer, txtVATADDAmt); });
-    On(txtTDSAmt).LostFocus([this] { TaxAmountLeft(txtTDSAmt, txtTDSCode, txtTDSName); });
-    On(txtVATAmt).LostFocus([this] { TaxAmountLeft(txtVATAmt, txtVATCode, txtVATName); });
-    On(txtVATADDAmt).LostFocus([this] {
-        TaxAmountLeft(txtVATADDAmt, txtVATADDCode, txtVATADDName);
-    });
+    // TDS, VAT and additional VAT, each on the sub-total alone (freight and discount are not in
+    // its base), follow their rates or stand as typed; the total follows every part.
+    amounts_ = std::make_unique<RateAmounts>(*this, showing_, [this] { CalcBillTotal(); });
+    const std::tuple<QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*> taxes[] = {
+        {txtTDSPer, txtTDSAmt, txtTDSCode, txtTDSName},
+        {txtVATPer, txtVATAmt, txtVATCode, txtVATName},
+        {txtVATADDPer, txtVATADDAmt, txtVATADDCode, txtVATADDName}};
+    for (const auto& [per, amt, code, name] : taxes) {
+        QLineEdit* rate = per;
+        amounts_->Add({rate, amt,
+                       [this, rate] {
+                           return PurchaseTaxAmount(ValueOfText(txtBillAmtSub->text()),
+                                                    ValueOfText(rate->text()));
+                       },
+                       code, name});
+    }
+    amounts_->RecomputeOnChange({txtBillAmtSub, txtFreightAmt, txtDisAmt});
     On(txtFreightAmt).LostFocus([this] { FormatBox(txtFreightAmt, 2); });
     On(txtDisAmt).LostFocus([this] { FormatBox(txtDisAmt, 2); });
     On(txtBillAmtTot).LostFocus([this] { FormatBox(txtBillAmtTot, 0); });
     On(txtDueDays).LostFocus([this] { FormatBox(txtDueDays, 0); });
-}
-
-// The base is the sub-total alone; a later change of the sub-total leaves the amount as it is.
-void frmPurchaseEntry::TaxRateLeft(QLineEdit* per, QLineEdit* amt)
-{
-    FormatBox(per, 2);
-    amt->setText(FormatNumber(
-        PurchaseTaxAmount(ValueOfText(txtBillAmtSub->text()), ValueOfText(per->text())), 2));
-    CalcBillTotal();
-}
-
-void frmPurchaseEntry::TaxAmountLeft(QLineEdit* amt, QLineEdit* code, QLineEdit* name)
-{
-    FormatBox(amt, 2);
-    if (ValueOfText(amt->text()) == 0) {
-        code->clear();
-        name->clear();
-    }
 }
 
 void frmPurchaseEntry::CalcBillTotal()

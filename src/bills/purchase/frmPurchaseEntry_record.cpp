@@ -113,6 +113,7 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
     Lines().LoadLines(rows);
     // The stored total is shown, even where the lines would add up to another.
     txtBillAmtTot->setText(FormatNumber(bill.InvoiceAmt, 0));
+    amounts_->FollowAsShown();
     showing_ = false;
 }
 
@@ -154,6 +155,7 @@ void frmPurchaseEntry::ClearFields()
     for (QLineEdit* zero : {txtTDSPer, txtTDSAmt, txtVATPer, txtVATAmt, txtVATADDPer, txtVATADDAmt,
                             txtFreightAmt, txtDisAmt, txtBillAmtTot, txtDueDays})
         zero->setText(QStringLiteral("0"));
+    amounts_->NoneFollow();
     for (QLineEdit* box : {txtChlNo, txtOrdNo, txtLRNo, txtTpt})
         box->clear();
     for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})

@@ -45,6 +45,7 @@ frmPurchaseEntryLooms::frmPurchaseEntryLooms()
     Record().Options().Question = QStringLiteral("Are you sure..?");
     BuildLayout();
     WireKeys();
+    WireAmounts();
     WireLookups();
 }
 

@@ -6,10 +6,12 @@
 // purchase form does.
 //
 // Split by concern: frmPurchaseEntryLooms.cpp (controls and load), _record (the bill and the
-// boxes, new, look-ups and hand-backs), _grid (the carton grid's Enter rules and checks).
+// boxes, new, look-ups and hand-backs), _grid (the carton grid's Enter rules and checks), _amounts
+// (the duties, taxes and total).
 #pragma once
 
 #include "bills/common/BillFormOf.h"
+#include "bills/common/RateAmounts.h"
 #include "bills/purchase/PurchaseBill.h"
 #include "bills/purchase/PurchaseBillStore.h"
 #include "shell/forms/GridLineEntry.h"
@@ -43,7 +45,7 @@ public:
     void DisplayName() override;
     // The carton cell or the tax pick a finding of the checks names.
     QWidget* BoxNamedBy(const QString& finding) override;
-    // The duties, VAT, octroi and total from the sub-total and the rates.
+    // The duties, VAT and octroi that follow their rates, worked out again, and the total.
     void CalcBillTotal();
     // The floating box laid over the current cell (after a pick).
     void MoveGridTextBox();
@@ -100,6 +102,7 @@ private:
     void BuildLayout();
     void MakeCartonGrid();
     void WireKeys();
+    void WireAmounts();
     void WireLookups();
     // Record part.
     void ClearFields() override;
@@ -108,8 +111,6 @@ private:
     void AfterUpdate() override;
     void BeforeCommand(int index);
     void TakeLastVat();
-    // The amount of a duty or tax from its rate on its base, when the rate box is left.
-    void TaxRateLeft(QLineEdit* per, QLineEdit* amt, double (*base)(const PurchaseBill&));
     // A new bill's party brings its own tax form; a party without one leaves the boxes as they
     // were.
     void TakePartyTaxForm();
@@ -126,4 +127,6 @@ private:
 
     GridLineEntry* cartons_ = nullptr;
     QString CartonBeforeEdit;
+    // The duties, VAT, additional VAT and octroi worked out from their rates or typed over them.
+    std::unique_ptr<RateAmounts> amounts_;
 };

@@ -1,5 +1,5 @@
 // The weaving purchase form as a record-entry form: the bill read from and shown in its boxes, a
-// new bill and what it proposes, the amounts, the look-ups and their hand-backs, the Enter order.
+// new bill and what it proposes, the look-ups and their hand-backs, the Enter order.
 #include "bills/purchaselooms/frmPurchaseEntryLooms.h"
 
 #include "bills/common/BillBoxes.h"
@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <tuple>
 
 namespace {
 
@@ -202,6 +201,7 @@ void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
     SSTab1->setCurrentIndex(0);
     // The stored total is shown, even where the parts would add up to another.
     txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
+    amounts_->FollowAsShown();
     showing_ = false;
 }
 
@@ -246,6 +246,7 @@ void frmPurchaseEntryLooms::ClearFields()
         zero->setText(QStringLiteral("0"));
     optBasicAmt->setChecked(true);
     TakeLastVat();
+    amounts_->NoneFollow();
     for (QLineEdit* box : {txtChlNo, txtOrdNo, txtLRNo, txtTpt})
         box->clear();
     for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})
@@ -309,24 +310,6 @@ void frmPurchaseEntryLooms::BeforeCommand(int index)
     else if (index == RecordEntryForm::cmdSearch)
         SearchBillNumber(Record(), QStringLiteral("tbl_PurMan"), billType_,
                          QStringLiteral("This Bill Number Does Not Exists..."));
-}
-
-// ---- Amounts ------------------------------------------------------------------------------------
-
-void frmPurchaseEntryLooms::TaxRateLeft(QLineEdit* per, QLineEdit* amt,
-                                        double (*base)(const PurchaseBill&))
-{
-    FormatBox(per, 2);
-    amt->setText(MoneyText(PurchaseTaxAmount(base(BillFromBoxes()), ValueOf(per))));
-    CalcBillTotal();
-}
-
-// The total in whole rupees; a total typed over it stands until one of its parts changes.
-void frmPurchaseEntryLooms::CalcBillTotal()
-{
-    if (showing_)
-        return;
-    txtBillAmtTot->setText(FormatNumber(PurchaseBillTotal(BillFromBoxes()), 0));
 }
 
 // ---- Look-ups -----------------------------------------------------------------------------------
@@ -532,42 +515,8 @@ void frmPurchaseEntryLooms::WireKeys()
             CartonBeforeEdit = MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), 10);
     });
 
-    // Each duty and tax from its rate when the rate box is left; the total follows every part.
-    // BED, SED and NCCD are worked on the sub-total, AED on BED and SED, octroi on the sub-total
-    // with the duties and VAT, VAT and additional VAT on their own base.
-    const auto onSubTotal = [](const PurchaseBill& bill) { return bill.BasicAmt; };
-    const auto onVatBase = [](const PurchaseBill& bill) {
-        return PurchaseVatBase(bill, VatCountWithFreight == QLatin1String("YES"));
-    };
-    const std::tuple<QLineEdit*, QLineEdit*, double (*)(const PurchaseBill&)> duties[] = {
-        {txtExcPer, txtExcAmt, onSubTotal},
-        {txtExciseSEDPer, txtExciseSEDAmt, onSubTotal},
-        {txtExciseAEDPer, txtExciseAEDAmt, &PurchaseAedBase},
-        {txtExciseNCCDPer, txtExciseNCCDAmt, onSubTotal},
-        {txtOctroiPer, txtOctroiAmt, &PurchaseOctroiBase},
-        {txtVATPer, txtVATAmt, onVatBase},
-        {txtVATADDPer, txtVATADDAmt, onVatBase}};
-    for (const auto& [per, amt, base] : duties)
-        On(per).LostFocus([this, per, amt, base] { TaxRateLeft(per, amt, base); });
-    // A VAT amount typed over the computed one: cleaned as it is typed, the total follows, and
-    // it is formatted when left (empty is 0).
-    for (QLineEdit* amt : {txtVATAmt, txtVATADDAmt}) {
-        On(amt).Change([this, amt] {
-            CleanPositive(amt);
-            CalcBillTotal();
-        });
-        On(amt).LostFocus([amt] { FormatBox(amt, 2); });
-    }
-    // The discount is the amount typed; its rate is kept with the bill and only formatted.
-    On(txtDisPer).LostFocus([this] { FormatBox(txtDisPer, 2); });
-    // A total typed over the computed one is kept in whole rupees.
+    // The duties, octroi, freight, discount and total take the keys of a number only.
     NumericKeysOnly(*this, {txtExcAmt, txtExciseSEDPer, txtExciseSEDAmt, txtExciseAEDPer,
                             txtExciseAEDAmt, txtExciseNCCDPer, txtExciseNCCDAmt, txtOctroiPer,
                             txtOctroiAmt, txtFreightAmt, txtDisAmt, txtBillAmtTot});
-    On(txtBillAmtTot).LostFocus([this] { FormatBox(txtBillAmtTot, 0); });
-    for (QLineEdit* box : {txtOctroiAmt, txtFreightAmt, txtDisAmt})
-        On(box).LostFocus([this, box] {
-            FormatBox(box, 2);
-            CalcBillTotal();
-        });
 }

@@ -1,6 +1,6 @@
 // The arithmetic of a sale bill: line amounts, discount, taxes and the rounded total. The form
-// recomputes the whole bill on every change of a line, the discount, the freight or the add/less
-// amount, so a tax worked out from an older sub-total is never saved.
+// works each amount out from its rate on every change of its base (bills/common/RateAmounts), so
+// a tax worked out from an older sub-total is never saved, and keeps an amount the user typed.
 #pragma once
 
 #include "bills/sale/SaleBill.h"
@@ -33,6 +33,6 @@ double OctroiAmount(const SaleBill& bill);
 // sales tax, octroi and duties are not part of it.
 double SaleBillTotal(const SaleBill& bill);
 
-// The sub-total from the lines, the amounts that follow a rate (a rate of 0 leaves a typed amount
-// alone), then the total.
+// The bill as the form works it out when every amount with a rate follows it: the sub-total from
+// the lines, those amounts (a rate of 0 leaves a typed amount alone), then the total.
 void RecomputeSaleBill(SaleBill& bill, const SaleSettings& settings);

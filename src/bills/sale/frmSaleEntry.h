@@ -13,10 +13,12 @@
 #pragma once
 
 #include "bills/common/BillFormOf.h"
+#include "bills/common/RateAmounts.h"
 #include "bills/sale/SaleBill.h"
 #include "bills/sale/SaleBillStore.h"
 
 #include <QString>
+#include <memory>
 
 class DTPicker;
 class QCheckBox;
@@ -134,14 +136,8 @@ private:
     void PartyCodeChanged();
     void ItemNameChanged();
     void BillNoLeft();
-    // Recomputes the whole bill from the boxes after any change of its parts.
-    void Recompute();
 
     qlonglong shownTaxType_ = 0; // SalePurchaseTaxTypeCode of the bill shown
-    bool recomputing_ = false;
-    // Whether the VAT and additional VAT amounts follow their rates. A rate a new bill proposes
-    // charges nothing until the user leaves or types in its box; a shown bill's rate follows when
-    // the bill was charged by it.
-    bool vatChosen_ = true;
-    bool vatAddChosen_ = true;
+    // The discount, octroi and taxes worked out from their rates or typed over them.
+    std::unique_ptr<RateAmounts> amounts_;
 };

@@ -1,15 +1,16 @@
-// The sale form's number boxes: cleaned as they are typed, formatted when left, and the bill's
-// taxes and total recomputed from the boxes on every change of a part of the total.
+// The sale form's number boxes: cleaned as they are typed, formatted when left, and the amounts
+// that follow their rates and the bill's total recomputed from the boxes on every change of a part
+// of the total.
 #include "bills/sale/frmSaleEntry.h"
 
 #include "bills/common/BillBoxes.h"
+#include "bills/common/RateAmounts.h"
 #include "bills/sale/SaleAmounts.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -23,10 +24,7 @@ void frmSaleEntry::WireAmounts()
         On(box).Change([box, what] {
             CleanLineNumber(box, QString::fromLatin1(what), QStringLiteral("Sale Entry (Items)"));
         });
-    On(txtStAmt).Change([this] {
-        CleanPositive(txtStAmt);
-        Recompute();
-    });
+    On(txtStAmt).Change([this] { CleanPositive(txtStAmt); });
     On(txtDueDays).Change([this] {
         CleanPositive(txtDueDays);
         UpdateDueDate();
@@ -34,11 +32,7 @@ void frmSaleEntry::WireAmounts()
     On(txtAddLess).Change([this] {
         if (!IsNumericText(txtAddLess->text()) && !txtAddLess->text().isEmpty())
             txtAddLess->clear();
-        Recompute();
     });
-    for (QLineEdit* box :
-         {txtBillAmtSub, txtVATAmt, txtVATADDAmt, txtFreightAmt, txtDisAmt, txtOctroiAmt})
-        On(box).Change([this] { Recompute(); });
     On(txtAmtTot).Change([this] { txtBillAmtSub->setText(txtAmtTot->text()); });
 
     // The line amount follows quantity, rate and line discount when one of them is left.
@@ -83,87 +77,36 @@ void frmSaleEntry::WireAmounts()
         txtRate->setText(FormatNumber(rate, 3));
     });
 
-    // Rates give their amounts when left.
-    On(txtDisPer).LostFocus([this] {
-        FormatBox(txtDisPer, 2);
-        txtDisAmt->setText(MoneyText(DiscountAmount(BillFromBoxes())));
+    // The amounts worked out from a rate, each after the amounts its base holds: octroi on the
+    // sub-total, the discount on the sub-total with octroi and freight, VAT and additional VAT on
+    // the sub-total less the discount (with the freight where the company says so) plus add/less,
+    // sales tax on the sub-total with VAT and the duties. The total follows every part.
+    amounts_ = std::make_unique<RateAmounts>(*this, showing_, [this] {
+        txtBillAmtTot->setText(MoneyText(SaleBillTotal(BillFromBoxes())));
     });
-    On(txtOctroiPer).LostFocus([this] {
-        txtOctroiPer->setText(FormatTwoDecimals(txtOctroiPer->text()));
-        txtOctroiAmt->setText(MoneyText(OctroiAmount(BillFromBoxes())));
-    });
-    On(txtStPer).LostFocus([this] {
-        FormatBox(txtStPer, 2);
-        txtStAmt->setText(MoneyText(SalesTaxAmount(BillFromBoxes())));
-    });
-    // Leaving a VAT rate box, or typing in it, is the user's choice of that rate: from then on
-    // its amount follows the bill.
-    auto vatRate = [this](QLineEdit* per, QLineEdit* amount, bool& chosen) {
-        chosen = true;
-        FormatBox(per, 2);
-        amount->setText(
-            MoneyText(VATAmount(BillFromBoxes(), ValueOfText(per->text()),
-                                ValueOfText(amount->text()), SaleSettings::FromCompany())));
+    auto vat = [this](SaleTax SaleBill::*tax) {
+        return [this, tax] {
+            const SaleBill bill = BillFromBoxes();
+            return VATAmount(bill, (bill.*tax).Per, (bill.*tax).Amt, SaleSettings::FromCompany());
+        };
     };
-    On(txtVATPer).LostFocus([this, vatRate] { vatRate(txtVATPer, txtVATAmt, vatChosen_); });
-    On(txtVATADDPer).LostFocus([this, vatRate] {
-        vatRate(txtVATADDPer, txtVATADDAmt, vatAddChosen_);
-    });
-    connect(txtVATPer, &QLineEdit::textEdited, this, [this] { vatChosen_ = true; });
-    connect(txtVATADDPer, &QLineEdit::textEdited, this, [this] { vatAddChosen_ = true; });
+    amounts_->Add({txtOctroiPer, txtOctroiAmt, [this] { return OctroiAmount(BillFromBoxes()); }});
+    amounts_->Add({txtDisPer, txtDisAmt, [this] { return DiscountAmount(BillFromBoxes()); }});
+    amounts_->Add({txtVATPer, txtVATAmt, vat(&SaleBill::VAT), txtVATCode, txtVATName});
+    amounts_->Add(
+        {txtVATADDPer, txtVATADDAmt, vat(&SaleBill::VATADD), txtVATADDCode, txtVATADDName});
+    amounts_->Add({txtStPer, txtStAmt, [this] { return SalesTaxAmount(BillFromBoxes()); }});
+    amounts_->RecomputeOnChange({txtBillAmtSub, txtFreightAmt, txtAddLess});
 
-    // Amounts are formatted when left; a tax amount of 0 keeps no account.
-    for (QLineEdit* box : {txtDisAmt, txtFreightAmt, txtOctroiAmt, txtBillAmtTot})
+    for (QLineEdit* box : {txtFreightAmt, txtBillAmtTot})
         On(box).LostFocus([box] { box->setText(FormatTwoDecimals(box->text())); });
-    On(txtStAmt).LostFocus([this] { FormatBox(txtStAmt, 2); });
     On(txtAddLess).LostFocus([this] { FormatBox(txtAddLess, 2); });
-    auto taxAmountLeft = [](QLineEdit* amount, QLineEdit* code, QLineEdit* name) {
-        amount->setText(FormatTwoDecimals(amount->text()));
-        if (ValueOfText(amount->text()) == 0) {
-            code->setText(QStringLiteral("0"));
-            name->clear();
-        }
-    };
-    On(txtVATAmt).LostFocus(
-        [this, taxAmountLeft] { taxAmountLeft(txtVATAmt, txtVATCode, txtVATName); });
-    On(txtVATADDAmt).LostFocus([this, taxAmountLeft] {
-        taxAmountLeft(txtVATADDAmt, txtVATADDCode, txtVATADDName);
-    });
     On(txtDueDays).LostFocus([this] { FormatBox(txtDueDays, 0); });
-}
-
-// The bill total after any change of its parts; the discount and the taxes bound to a rate follow
-// the new sub-total too, so none is saved from an older one. A box the user is typing in is left
-// as typed, and so is a VAT amount whose rate the user has not chosen.
-void frmSaleEntry::Recompute()
-{
-    if (showing_ || recomputing_)
-        return;
-    recomputing_ = true;
-    SaleBill bill = BillFromBoxes();
-    // A rate only proposed charges nothing: its amount stays as the box shows it.
-    if (!vatChosen_)
-        bill.VAT.Per = 0;
-    if (!vatAddChosen_)
-        bill.VATADD.Per = 0;
-    RecomputeSaleBill(bill, SaleSettings::FromCompany());
-    QWidget* typing = QApplication::focusWidget();
-    auto put = [typing](QLineEdit* box, double value) {
-        if (box != typing && ValueOfText(box->text()) != value)
-            box->setText(MoneyText(value));
-    };
-    put(txtOctroiAmt, bill.OctroiAmt);
-    put(txtDisAmt, bill.DisAmt);
-    put(txtVATAmt, bill.VAT.Amt);
-    put(txtVATADDAmt, bill.VATADD.Amt);
-    put(txtStAmt, bill.SalesTax.Amt);
-    txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
-    recomputing_ = false;
 }
 
 void frmSaleEntry::ShowBillAmtTot()
 {
-    Recompute();
+    amounts_->Recompute();
 }
 
 // Recomputes by the discount basis; no event of the form calls it.

@@ -88,6 +88,7 @@ void frmSaleEntry::Form_Load()
             amount->setEnabled(true);
             SetBackColor(*amount, QApplication::palette().color(QPalette::Base));
         }
+        amounts_->AlwaysTyped({txtVATAmt, txtStAmt, txtDisAmt});
     }
     chkPrnName->setChecked(true);
     chkPrnAdd->setChecked(true);
@@ -161,8 +162,6 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
 {
     showing_ = true;
     shownTaxType_ = bill.SalePurchaseTaxTypeCode;
-    vatChosen_ = bill.VAT.Amt != 0;
-    vatAddChosen_ = bill.VATADD.Amt != 0;
     ShowBillAccounts(bill);
 
     Lines().BlankGridTextBoxes();
@@ -234,6 +233,7 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
     Lines().LoadLines(rows);
     // The stored total is shown, even where a recomputation would differ.
     txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
+    amounts_->FollowAsShown();
     showing_ = false;
 }
 
@@ -279,8 +279,7 @@ void frmSaleEntry::ClearFields()
                             txtFreightAmt, txtDisPer, txtDisAmt, txtAddLess, txtBillAmtTot})
         zero->setText(QStringLiteral("0"));
     ProposeTaxes();
-    vatChosen_ = false;
-    vatAddChosen_ = false;
+    amounts_->NoneFollow();
 
     txtChlNo->clear();
     for (DTPicker* date : {dtChlDt, dtOrdDt, dtLRDt})
@@ -301,7 +300,7 @@ void frmSaleEntry::ClearFields()
 
 // A new bill proposes the VAT accounts and rates of the last bill of either kind that carried VAT
 // (a bill without VAT keeps no account or rate, so the one after it would otherwise lose them);
-// the amounts stay 0 until the user chooses the rate (Recompute).
+// the amounts stay 0 until the user chooses the rate by leaving its box (RateAmounts).
 void frmSaleEntry::ProposeTaxes()
 {
     const auto last = FirstRow(
