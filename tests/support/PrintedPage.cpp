@@ -125,7 +125,8 @@ QStringList PrintedPage::Rows(const QStringList& columns,
             for (int c : at)
                 row << (c >= 0 ? line.cells[c] : QString());
         }
-        rows << row.join(u'|');
+        // A text wrapped in its column reads as it was before it was broken at its blanks.
+        rows << row.join(u'|').replace(u'\n', u' ');
     }
     return rows;
 }

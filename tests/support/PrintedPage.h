@@ -21,7 +21,8 @@ public:
     {
         int page = 0;
         ReportLineKind kind = ReportLineKind::Detail;
-        QStringList cells;  // the text in each column of the report file, "" where none prints
+        QStringList cells;  // the text in each column of the report file, "" where none prints;
+                            // a text wrapped in its column holds its lines split by "\n"
         QStringList spread; // texts set over the line rather than in one column (a group's name,
                             // "Balance Brought Forward : ...", a sums caption), in print order
         bool InColumns() const; // prints something in a column's own cell
@@ -41,7 +42,8 @@ public:
     QString Cell(const Line& line, const QString& column) const;
 
     // The body lines in print order (only those of `kinds` when given), each as a row: its spread
-    // texts, then the texts of the named columns when it prints in any column, joined by "|".
+    // texts, then the texts of the named columns when it prints in any column, joined by "|"; a
+    // wrapped text as one, its lines joined by a blank.
     // A detail line of a ledger over {"Date", "Debit", "Credit", "Balance"} reads
     // "10-04-24|1180.00||3180.00"; its group's name line reads "RAMESH TRADERS".
     QStringList Rows(const QStringList& columns,
