@@ -163,6 +163,25 @@ std::vector<const PrintedPage::Line*> PrintedPage::LinesWith(const QString& text
     return failure;
 }
 
+QString PrintedRow(const QStringList& columns, const QString& spread,
+                   const std::map<QString, QString>& cells)
+{
+    for (const auto& [column, text] : cells) {
+        if (!text.isEmpty() && !columns.contains(column))
+            ADD_FAILURE() << "no column " << column.toStdString() << " among the printed rows'";
+    }
+    QStringList row;
+    if (!spread.isEmpty())
+        row << spread;
+    bool inColumns = false;
+    for (const QString& column : columns) {
+        const auto found = cells.find(column);
+        row << (found != cells.end() ? found->second : QString());
+        inColumns = inColumns || !row.back().isEmpty();
+    }
+    return inColumns ? row.join(u'|') : spread;
+}
+
 QString PrintedFigure(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 class PrintedPage
@@ -61,6 +62,13 @@ private:
 // Printed rows against the rows a test worked out: on a difference, every row of both, the
 // first that differs marked, so the failure reads like the page.
 ::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected);
+
+// A row as PrintedPage::Rows gives it over `columns`, made from a test's own figures: the spread
+// text (none for a detail line), then every column's text from `cells` (blank where not given);
+// the spread text alone when no column has a text. A text for a column not among `columns` fails
+// the test.
+QString PrintedRow(const QStringList& columns, const QString& spread,
+                   const std::map<QString, QString>& cells);
 
 // Figures as the report files print them, worked out apart from the report engine: "#0.00" with
 // its minus ("1180.00", "-12.50"; never "-0.00").
