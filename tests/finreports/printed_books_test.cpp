@@ -348,16 +348,6 @@ void ExpectPagesApart(const PrintedPage& page, bool byDate)
 class PrintedLedgers : public PrintedBooks
 {
 protected:
-    frmDataEntryReports& Open(const char* key)
-    {
-        if (frmDataEntryReports::IsLoaded())
-            frmDataEntryReports::Get().Unload();
-        ReportKey = QString::fromLatin1(key);
-        frmDataEntryReports& form = frmDataEntryReports::Get();
-        form.Show();
-        return form;
-    }
-
     // Every layout the book form offers: details or not; one account after another, a page an
     // account, or a page a date with or without the days.
     struct Layout
@@ -411,7 +401,7 @@ TEST_F(PrintedLedgers, TheLedgerOfEveryAccountPrintsItsLinesBalancesAndSidesInEa
     std::vector<qlonglong> every;
     for (const auto& [code, account] : model.accounts)
         every.push_back(code);
-    frmDataEntryReports& form = Open("LedgerReport");
+    frmDataEntryReports& form = OpenBook("LedgerReport");
     for (const Layout& layout : kLayouts) {
         for (const auto& [from, to] : Periods()) {
             SCOPED_TRACE(QStringLiteral("%1 details %2 days %3 from %4 to %5")
@@ -443,7 +433,7 @@ TEST_F(PrintedLedgers, TheCashAndBankBooksPrintTheirAccountsLinesInEachLayout)
     };
     for (const Book& book : {Book{"CashEntry", nullptr, 1, "CASH IN HAND From "},
                              Book{"BankEntry", "STATE BANK", 103, "From "}}) {
-        frmDataEntryReports& form = Open(book.key);
+        frmDataEntryReports& form = OpenBook(book.key);
         for (const Layout& layout : kLayouts) {
             for (const auto& [from, to] : Periods()) {
                 SCOPED_TRACE(
@@ -522,7 +512,7 @@ QStringList JournalRows(const BooksModel& model, const QDate& from, const QDate&
 
 TEST_F(PrintedLedgers, TheJournalPrintsEachVouchersLinesInEachLayout)
 {
-    frmDataEntryReports& form = Open("JournalReport");
+    frmDataEntryReports& form = OpenBook("JournalReport");
     struct JournalLayout
     {
         bool details, byDate;

@@ -298,17 +298,6 @@ protected:
              "0), (3, 'BCB', '2011-03-31', 201, 103, 700, 0), (5, 'SAL', '2011-03-31', 102, 2, "
              "900, 0), (7, 'CIR', '2011-03-31', 102, 1, 0, 1500)");
     }
-
-    frmOutStandingDueReports& Open(bool purchase)
-    {
-        if (frmOutStandingDueReports::IsLoaded())
-            frmOutStandingDueReports::Get().Unload();
-        SaleOrPurchase = purchase ? QStringLiteral("Purchase") : QStringLiteral("Sales");
-        ReportKey = QStringLiteral("OutStandingDueAll");
-        frmOutStandingDueReports& form = frmOutStandingDueReports::Get();
-        form.Show();
-        return form;
-    }
 };
 
 TEST_F(PrintedOutstanding, EachBillPrintsWhatWasSettledOnItUpToTheAsOnDayAndItsBalance)
@@ -331,7 +320,9 @@ TEST_F(PrintedOutstanding, EachBillPrintsWhatWasSettledOnItUpToTheAsOnDayAndItsB
                              .toStdString());
             OutstandingModel model;
             model.Read(Db(), purchase);
-            frmOutStandingDueReports& form = Open(purchase);
+            if (frmOutStandingDueReports::IsLoaded())
+                frmOutStandingDueReports::Get().Unload();
+            frmOutStandingDueReports& form = OpenOutStanding(purchase ? "Purchase" : "Sales");
             Click(form, QString::fromLatin1(run.choice));
             Click(form, run.ledger ? QStringLiteral("optLedgerBalYes")
                                    : QStringLiteral("optLedgerBalNo"));

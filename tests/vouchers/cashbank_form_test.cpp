@@ -665,15 +665,6 @@ TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUp
         colBalance = 8,
         colAdjusted = 9,
     };
-    // What the user types over a box's text.
-    const auto retype = [](frmCashBankEntry& form, const char* box, const QString& text) {
-        auto& line = Control<QLineEdit>(form, QString::fromLatin1(box));
-        Focus(form, QString::fromLatin1(box));
-        Press(Qt::Key_End);
-        for (qsizetype n = line.text().size(); n > 0; --n)
-            Press(Qt::Key_Backspace);
-        TypeKeys(text);
-    };
     struct Typed
     {
         QDate date;
@@ -760,9 +751,9 @@ TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUp
         form.DTPicker1->SetValue(first.date);
         for (const auto& [button, name] : book.picks)
             Pick(form, QString::fromLatin1(button), QString::fromLatin1(name));
-        retype(form, "txtAmount", first.amount);
+        Retype(form, QStringLiteral("txtAmount"), first.amount);
         if (bank)
-            retype(form, "txtChqDdNo", first.cheque);
+            Retype(form, QStringLiteral("txtChqDdNo"), first.cheque);
         Click(form, QStringLiteral("cmdInvoiceWise"));
         ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
         EXPECT_EQ(form.txtGridTextBox->text(), first.settled); // the voucher's amount proposed
@@ -770,7 +761,7 @@ TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUp
         Press(Qt::Key_Return);
         // Add/less line 1 after the bills: the grid's totals propose it anew.
         Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("DISC"));
-        retype(form, "txtExtraAmount1", first.addLess);
+        Retype(form, QStringLiteral("txtExtraAmount1"), first.addLess);
         Click(form, QStringLiteral("cmd(1)"));
         const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
         ASSERT_GT(srNo, earlier.SrNo) << boxes->Prompts().join(u'|').toStdString();
@@ -784,14 +775,14 @@ TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUp
                            QStringLiteral("004712"), QStringLiteral("15.40"),
                            QStringLiteral("340.75")};
         shown.DTPicker1->SetValue(second.date);
-        retype(shown, "txtAmount", second.amount);
+        Retype(shown, QStringLiteral("txtAmount"), second.amount);
         if (bank)
-            retype(shown, "txtChqDdNo", second.cheque);
+            Retype(shown, QStringLiteral("txtChqDdNo"), second.cheque);
         ClickCell(*shown.MSHFlexGrid1, 1, colAdjusted);
-        retype(shown, "txtGridTextBox", second.settled);
+        Retype(shown, QStringLiteral("txtGridTextBox"), second.settled);
         boxes->Answer(vbNo);
         Press(Qt::Key_Return);
-        retype(shown, "txtExtraAmount1", second.addLess);
+        Retype(shown, QStringLiteral("txtExtraAmount1"), second.addLess);
         boxes->Answer(vbYes);
         Click(shown, QStringLiteral("cmd(2)"));
         {

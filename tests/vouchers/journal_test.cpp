@@ -338,15 +338,6 @@ TEST_F(Journal, EveryDateAndAmountSurvivesSaveReopenAndUpdate)
         qlonglong code;
         QString debit, credit;
     };
-    // What the user types over a box's text.
-    const auto retype = [](frmJournalEntry& form, const char* box, const QString& text) {
-        auto& line = Control<QLineEdit>(form, QString::fromLatin1(box));
-        Focus(form, QString::fromLatin1(box));
-        Press(Qt::Key_End);
-        for (qsizetype n = line.text().size(); n > 0; --n)
-            Press(Qt::Key_Backspace);
-        TypeKeys(text);
-    };
     const auto expectKept = [&](const QDate& date, const std::vector<Line>& lines) {
         std::vector<LedgerRow> rows;
         for (const Line& l : lines)
@@ -414,10 +405,10 @@ TEST_F(Journal, EveryDateAndAmountSurvivesSaveReopenAndUpdate)
     lines[0].debit = QStringLiteral("1300.10");
     lines[2].credit = QStringLiteral("299.60");
     ClickCell(*shown.MSHFlexGrid1, 1, 2);
-    retype(shown, "txtDbAmt", lines[0].debit);
+    Retype(shown, QStringLiteral("txtDbAmt"), lines[0].debit);
     Click(shown, QStringLiteral("cmdTrnUpdate"));
     ClickCell(*shown.MSHFlexGrid1, 3, 2);
-    retype(shown, "txtCrAmt", lines[2].credit);
+    Retype(shown, QStringLiteral("txtCrAmt"), lines[2].credit);
     Click(shown, QStringLiteral("cmdTrnUpdate"));
     boxes->Answer(vbYes);
     Click(shown, QStringLiteral("cmd(2)"));
