@@ -1,7 +1,9 @@
 #include "BooksFixture.h"
 
+#include "finreports/books/frmDataEntryReports.h"
 #include "platform/db/Connection.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Selectors.h"
 
 void BooksFixture::SetUp()
 {
@@ -61,6 +63,16 @@ void BooksFixture::Post(const char* type, int srNo, const QDate& date,
               side.damt, side.camt, chqNo.isEmpty() ? QVariant() : QVariant(chqNo),
               narration.isEmpty() ? QVariant() : QVariant(narration), bvNo, invoiceNo});
     }
+}
+
+frmDataEntryReports& BooksFixture::OpenBook(const char* key)
+{
+    if (frmDataEntryReports::IsLoaded())
+        frmDataEntryReports::Get().Unload();
+    ReportKey = QString::fromLatin1(key);
+    frmDataEntryReports& form = frmDataEntryReports::Get();
+    form.Show();
+    return form;
 }
 
 QString BooksFixture::PlaceholderRows()

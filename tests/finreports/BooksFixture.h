@@ -29,6 +29,8 @@
 
 #include <QDate>
 
+class frmDataEntryReports;
+
 class BooksFixture : public ReportFormFixture
 {
 protected:
@@ -45,6 +47,10 @@ protected:
     // Posts a voucher's rows (all of one Type, SrNo and date).
     void Post(const char* type, int srNo, const QDate& date, std::initializer_list<Side> sides,
               const QString& narration = {}, const QString& billNo = {}, const QString& chqNo = {});
+
+    // The books form opened afresh for a book: "CashEntry", "BankEntry", "LedgerReport" or
+    // "JournalReport".
+    frmDataEntryReports& OpenBook(const char* key);
 
     // The placeholder rows as they stand, to compare before and after a report.
     QString PlaceholderRows();

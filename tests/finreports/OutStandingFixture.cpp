@@ -1,8 +1,11 @@
 #include "OutStandingFixture.h"
 
+#include "finreports/outstanding/frmOutStandingDueReports.h"
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "shell/globals/Company.h"
+#include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
 
 void OutStandingFixture::SetUp()
 {
@@ -83,4 +86,13 @@ void OutStandingFixture::AddCashAndCreditBills(Connection& db)
         "insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, RecPayDate, "
         "RecPayAmount, RecPaySrNo, RecPayType) values (13, 'SAL', 'S-3', 1, '2010-07-20', 50, 9, "
         "'BSB')"));
+}
+
+frmOutStandingDueReports& OutStandingFixture::OpenOutStanding(const char* side)
+{
+    SaleOrPurchase = QString::fromLatin1(side);
+    ReportKey = QStringLiteral("OutStandingDueAll");
+    frmOutStandingDueReports& form = frmOutStandingDueReports::Get();
+    form.Show();
+    return form;
 }

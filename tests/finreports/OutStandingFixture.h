@@ -16,6 +16,8 @@
 
 #include "ReportFormFixture.h"
 
+class frmOutStandingDueReports;
+
 class OutStandingFixture : public ReportFormFixture
 {
 protected:
@@ -30,4 +32,7 @@ protected:
     // the cash account's opening purchase bill "Op C-12" of 3255.00, as a year end carried cash
     // bills before they were told apart, and a receipt once settled against cash sale S-3.
     static void AddCashAndCreditBills(Connection& connection);
+    // The bill-wise outstanding report form of a side ("Sales" or "Purchase"), as the menu opens
+    // it.
+    frmOutStandingDueReports& OpenOutStanding(const char* side);
 };

@@ -66,16 +66,6 @@ protected:
         SelectedCount = 0;
     }
 
-    frmDataEntryReports& Open(const char* key)
-    {
-        if (frmDataEntryReports::IsLoaded())
-            frmDataEntryReports::Get().Unload();
-        ReportKey = QString::fromLatin1(key);
-        frmDataEntryReports& form = frmDataEntryReports::Get();
-        form.Show();
-        return form;
-    }
-
     void Pick(std::initializer_list<const char*> names, const char* mode = "Selected")
     {
         SelectedNames.assign(SelectedNamesSize, QString());
@@ -108,7 +98,7 @@ TEST_F(BooksForm, EachBookOpensWithItsTitleAndOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        frmDataEntryReports& form = Open(c.key);
+        frmDataEntryReports& form = OpenBook(c.key);
         EXPECT_EQ(form.windowTitle(), QString::fromLatin1(c.title));
         EXPECT_EQ(form.lblTitle->text(), QString::fromLatin1(c.title));
         EXPECT_EQ(form.FrameSorting->isEnabled(), c.sorting);
@@ -124,12 +114,12 @@ TEST_F(BooksForm, EachBookOpensWithItsTitleAndOptions)
         EXPECT_EQ(form.dtFrom->date(), YearStartDate);
         EXPECT_EQ(form.dtTo->date(), YearEndDate);
     }
-    EXPECT_EQ(Open("BankEntry").cmdSelectiveParty->text(), QStringLiteral("&Selective Banks"));
+    EXPECT_EQ(OpenBook("BankEntry").cmdSelectiveParty->text(), QStringLiteral("&Selective Banks"));
 }
 
 TEST_F(BooksForm, ChecksAreShownTogetherAndNothingIsFilledOrWritten)
 {
-    frmDataEntryReports& form = Open("BankEntry");
+    frmDataEntryReports& form = OpenBook("BankEntry");
     Exec(
         QStringLiteral("insert into tbl_TempLedger (TempTableRowNo, MainName) values (1, 'LAST')"));
     const QString placeholders = PlaceholderRows();
@@ -152,7 +142,7 @@ TEST_F(BooksForm, ChecksAreShownTogetherAndNothingIsFilledOrWritten)
 
 TEST_F(BooksForm, ALedgerWithoutAllPartiesNeedsAPickAndAPickIsUsedOnce)
 {
-    frmDataEntryReports& form = Open("LedgerReport");
+    frmDataEntryReports& form = OpenBook("LedgerReport");
     Click(form, QStringLiteral("optDetailYes"));
     Focus(form, QStringLiteral("cmdSelectiveParty")); // focusing the pick clears All Parties
     EXPECT_FALSE(form.optAllParty->isChecked());
@@ -170,7 +160,7 @@ TEST_F(BooksForm, ALedgerWithoutAllPartiesNeedsAPickAndAPickIsUsedOnce)
 
 TEST_F(BooksForm, ABusyWorkTableIsRefusedAndKeepsTheOtherUsersLines)
 {
-    frmDataEntryReports& form = Open("CashEntry");
+    frmDataEntryReports& form = OpenBook("CashEntry");
     Exec(QStringLiteral("insert into tbl_TempLedger (TempTableRowNo, MainName) values (1, "
                         "'THEIRS')"));
     auto otherPc = OtherPc();
@@ -204,7 +194,7 @@ TEST_F(BooksForm, EachChoicePrintsItsReportFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.file);
-        frmDataEntryReports& form = Open(c.key);
+        frmDataEntryReports& form = OpenBook(c.key);
         (c.byDate ? form.optNewPageYes : form.optNewPageNo)->setChecked(true);
         if (form.optNewAccNewPageYes->isEnabled())
             (c.pageWise ? form.optNewAccNewPageYes : form.optNewAccNewPageNo)->setChecked(true);
@@ -217,7 +207,7 @@ TEST_F(BooksForm, EachChoicePrintsItsReportFile)
 
 TEST_F(BooksForm, TheCashBookPrintsItsLinesAndBalances)
 {
-    frmDataEntryReports& form = Open("CashEntry");
+    frmDataEntryReports& form = OpenBook("CashEntry");
     form.dtFrom->setDate(D(2024, 6, 1));
     const LaidOutReport* report = Run(form);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
@@ -252,7 +242,7 @@ TEST_F(BooksForm, TheCashBookPrintsTheSideOfItsBalancesAndTheDayByName)
                           Case{-500, "Balance Brought Forward : 500.00 Cr", "1500.00 Cr"}}) {
         SCOPED_TRACE(c.broughtForward);
         Exec(QStringLiteral("update tbl_AccountMaster set OpBal = ? where Code = 1"), {c.opening});
-        frmDataEntryReports& form = Open("CashEntry");
+        frmDataEntryReports& form = OpenBook("CashEntry");
         Click(form, QStringLiteral("optNewPageYes")); // a page a date, with the days
         ASSERT_TRUE(form.optWeekYes->isChecked());
         const LaidOutReport* report = Run(form);
@@ -278,7 +268,7 @@ TEST_F(BooksForm, TheCashBookPrintsTheSideOfItsBalancesAndTheDayByName)
 TEST_F(BooksForm, TheJournalPrintsOnlyItsPeriod)
 {
     Post("JOU", 2, D(2025, 2, 14), {{2, -1, 50, 0}, {101, -1, 0, 50}}, QStringLiteral("DISCOUNT"));
-    frmDataEntryReports& form = Open("JournalReport");
+    frmDataEntryReports& form = OpenBook("JournalReport");
     form.dtFrom->setDate(D(2025, 1, 1));
     const LaidOutReport* report = Run(form);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
@@ -295,7 +285,7 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
 {
     const int slicing = SetTempLedgerSliceLines(3);
     Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (1, 'GREY POPLIN')"));
-    frmDataEntryReports& form = Open("LedgerReport");
+    frmDataEntryReports& form = OpenBook("LedgerReport");
     ASSERT_TRUE(form.optAllParty->isChecked());
     auto otherPc = OtherPc();
     QString flagThen;
@@ -360,7 +350,7 @@ TEST_F(BooksForm, AnotherProgramSavesABillWhileTheLedgerOfEveryPartyFills)
 {
     const int slicing = SetTempLedgerSliceLines(3);
     Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name) values (1, 'GREY POPLIN')"));
-    frmDataEntryReports& form = Open("LedgerReport");
+    frmDataEntryReports& form = OpenBook("LedgerReport");
     ASSERT_TRUE(form.optAllParty->isChecked());
 
     QProcess otherPc;
@@ -414,7 +404,7 @@ TEST_F(BooksForm, TheLedgerOfEveryPartyShowsItsFirstPagesWhileTheRestIsWritten)
         Post("CIR", 10 + i, D(2024, 4, 2).addDays(i * 2),
              {{1, 101, amount, 0}, {101, 1, 0, amount}}, QStringLiteral("RECEIPT %1").arg(i));
     }
-    frmDataEntryReports& form = Open("LedgerReport");
+    frmDataEntryReports& form = OpenBook("LedgerReport");
     ASSERT_TRUE(form.optAllParty->isChecked());
     ReportControl& control = form.Report->CrystalReport1();
     const QString flag = QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse");
@@ -501,7 +491,7 @@ TEST_F(BooksForm, AReportReadsThroughTheCompanysConnection)
         EXPECT_EQ(finder(ReportConnect), nullptr);
     }
     // The cash book printed through it.
-    frmDataEntryReports& form = Open("CashEntry");
+    frmDataEntryReports& form = OpenBook("CashEntry");
     const LaidOutReport* report = Run(form);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
     EXPECT_TRUE(report->PageText(0).join(u'\n').contains(QStringLiteral("RAMESH TRADERS")));

@@ -26,15 +26,6 @@ namespace {
 class OutStanding : public OutStandingFixture
 {
 protected:
-    frmOutStandingDueReports& Open(const char* side)
-    {
-        SaleOrPurchase = QString::fromLatin1(side);
-        ReportKey = QStringLiteral("OutStandingDueAll");
-        frmOutStandingDueReports& form = frmOutStandingDueReports::Get();
-        form.Show();
-        return form;
-    }
-
     // The work table as "bill: amount/total/balance receipt-date receipt" lines, in fill order.
     QStringList Rows()
     {
@@ -64,7 +55,7 @@ protected:
 
 TEST_F(OutStanding, OutstandingListsOpenBillsWithEveryReceipt)
 {
-    frmOutStandingDueReports& form = Open("Sales");
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
     EXPECT_EQ(form.Caption(), "Out-Standing Sales Reports");
     EXPECT_FALSE(form.dtDueAsOn->isEnabled());
     Click(form, QStringLiteral("cmdReport"));
@@ -109,7 +100,7 @@ TEST_F(OutStanding, ChoicesAndDatesChooseTheBills)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
-        frmOutStandingDueReports& form = Open("Sales");
+        frmOutStandingDueReports& form = OpenOutStanding("Sales");
         Click(form, QString::fromLatin1(c.choice));
         form.dtAsOn->setDate(c.asOn);
         if (c.dueAsOn.isValid())
@@ -165,7 +156,7 @@ TEST_F(OutStanding, ASettlementOnTheAsOnDayCountsInEveryLayout)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.side) + " " + c.layout);
-        frmOutStandingDueReports& form = Open(c.side);
+        frmOutStandingDueReports& form = OpenOutStanding(c.side);
         Click(form, QString::fromLatin1(c.layout));
         form.dtAsOn->setDate(c.asOn);
         form.dtDueAsOn->setDate({2010, 6, 30});
@@ -207,7 +198,7 @@ TEST_F(OutStanding, ABillPaidToThePaisaIsNotOutstanding)
          "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values "
          "(6, 'SAL', '130', 101, '2010-09-05', 1000.02, 7, 'CIR'), "
          "(6, 'SAL', '130', 101, '2010-09-06', 0.3, 8, 'CIR')");
-    frmOutStandingDueReports& form = Open("Sales");
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
     Click(form, QStringLiteral("optOutStanding"));
     form.dtAsOn->setDate({2011, 3, 31});
     Click(form, QStringLiteral("cmdReport"));
@@ -217,7 +208,7 @@ TEST_F(OutStanding, ABillPaidToThePaisaIsNotOutstanding)
 
 TEST_F(OutStanding, PurchaseSideKeepsItsOwnBillsAndCreditBalance)
 {
-    frmOutStandingDueReports& form = Open("Purchase");
+    frmOutStandingDueReports& form = OpenOutStanding("Purchase");
     EXPECT_EQ(form.lblAsOn->text(), "Paid As On :");
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(Rows(), (QStringList{"AMIT SILK 77: 1500/0/1500  -",
@@ -229,7 +220,7 @@ TEST_F(OutStanding, PurchaseSideKeepsItsOwnBillsAndCreditBalance)
 
 TEST_F(OutStanding, PartyAndAgeSelectionsLimitThePrint)
 {
-    frmOutStandingDueReports& form = Open("Sales");
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
     // Bills of an age in days: only bill 126.
     const int age = int(QDate(2010, 6, 1).daysTo(QDate::currentDate()));
     Click(form, QStringLiteral("OptSelectDays"));
@@ -263,7 +254,7 @@ TEST_F(OutStanding, PartyAndAgeSelectionsLimitThePrint)
 
 TEST_F(OutStanding, DayBoxesTakeWholeDaysOnly)
 {
-    frmOutStandingDueReports& form = Open("Sales");
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
     Click(form, QStringLiteral("OptSelectDays"));
     form.txtFromDays->setText(QStringLiteral("a"));
     EXPECT_EQ(form.txtFromDays->text(), "0");
@@ -277,7 +268,7 @@ TEST_F(OutStanding, AnotherPcHoldingTheTableLeavesItAlone)
     auto other = OtherPc();
     TempTableInUseGuard held(*other, QStringLiteral("TempOutStandingSalPur"));
     ASSERT_TRUE(held.Taken());
-    frmOutStandingDueReports& form = Open("Sales");
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
     boxes->Answer(vbCancel).Answer(vbRetry);
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(boxes->Prompts().back(), "Report In Use. Please Retry...");
@@ -304,7 +295,7 @@ TEST_F(OutStanding, MultiCompanyListsEveryCompanyOfTheYear)
             QStringLiteral("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
                            "FolderExists) values (?, ?, '2010-04-01', '2011-03-31', 'YES')"),
             {QString::fromLatin1(folder), QString::fromLatin1(name)});
-    frmOutStandingDueReports& form = Open("Sales");
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
     Click(form, QStringLiteral("optMultiYes"));
     Click(form, QStringLiteral("cmdReport"));
     const QList<QVariantMap> rows = ReadRows(
@@ -325,7 +316,7 @@ TEST_F(OutStanding, HeadingsAndCellsShowWholeOnThePreview)
     const double pixelsPerMm = QWidget().logicalDpiX() / 25.4;
     for (const char* side : {"Sales", "Purchase"}) {
         SCOPED_TRACE(side);
-        frmOutStandingDueReports& form = Open(side);
+        frmOutStandingDueReports& form = OpenOutStanding(side);
         Click(form, QStringLiteral("optAll"));
         Click(form, QStringLiteral("cmdReport"));
         const LaidOutReport* report = form.Report->CrystalReport1().LastReport();

@@ -141,6 +141,38 @@ TEST(ReportLayout, NewPagePerGroupAndBarChartByMonth)
     EXPECT_GT(chart.items[1].bar.height(), chart.items[0].bar.height());
 }
 
+// A page a date within each account: an account's name prints above its first date's lines on
+// the page that date starts, never at the foot of the page before.
+TEST(ReportLayout, AnInnerGroupsNewPageTakesTheOuterGroupsHeaderAlong)
+{
+    QByteArray json = LedgerReportJson();
+    json.replace("\"sumCaption\": \"Total {AccName} ({Count})\"}",
+                 "\"sumCaption\": \"Total {AccName} ({Count})\"}, {\"field\": \"Date\", "
+                 "\"newPage\": true}");
+    const ReportDefinition def = ParseFixtureReport(json);
+    ASSERT_EQ(def.groups.size(), 2u);
+    ReportFormulaValues formulas(def);
+    const LaidOutReport r =
+        LayOutReport(def, formulas, FixtureRecords(), "", {}, QDate(2011, 1, 1));
+    // A date a page; the two dates of ALPHA TEXTILES (its name in either case) on two pages.
+    const std::vector<QStringList> pages = {{"Account : ALPHA TEXTILES", "detail"},
+                                            {"detail"},
+                                            {"Account : BETA MILLS", "detail"},
+                                            {"Account : GAMMA", "detail"},
+                                            {"Account : O'NEIL & SONS", "detail"}};
+    ASSERT_EQ(r.pages.size(), pages.size());
+    for (size_t p = 0; p < r.pages.size(); ++p) {
+        QStringList body;
+        for (const auto& line : r.pages[p].lines) {
+            if (line.kind == ReportLineKind::GroupHeader)
+                body << line.Text();
+            else if (line.kind == ReportLineKind::Detail)
+                body << QStringLiteral("detail");
+        }
+        EXPECT_EQ(body, pages[p]) << "page " << p + 1;
+    }
+}
+
 struct LayoutError
 {
     QStringList formulas;

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -54,6 +55,16 @@ void Focus(QWidget& form, const QString& name)
 void Type(QWidget& form, const QString& name, const QString& text)
 {
     Focus(form, name);
+    TypeKeys(text);
+}
+
+void Retype(QWidget& form, const QString& name, const QString& text)
+{
+    auto& box = Control<QLineEdit>(form, name);
+    Focus(form, name);
+    Press(Qt::Key_End);
+    for (qsizetype n = box.text().size(); n > 0; --n)
+        Press(Qt::Key_Backspace);
     TypeKeys(text);
 }
 

@@ -626,6 +626,173 @@ TEST_F(CashBankForm, ClosingAnUnsavedVoucherAsksFirst)
     EXPECT_TRUE(form.Unload());
 }
 
+// Every date and amount of a voucher that settles a bill, in each book, survives its save, the
+// form opened again and an update: the voucher's date, amount, cheque number and add/less line and
+// the amount set against a bill part settled by an earlier voucher, as stored and as the form
+// shows them again (the bill's amount, what was settled on it before this voucher, its balance
+// then). The voucher is first dated on the year's last day, the day its bill list is read up to.
+TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUpdate)
+{
+    struct Book
+    {
+        const char* book;
+        const char* type;
+        bool purchase;
+        qlonglong party, cashBank;
+        std::vector<std::pair<const char*, const char*>> picks; // button, name
+    };
+    const Book books[] = {
+        {"CashReceipts", "CIR", false, kParty, kCash, {{"cmdGetRecName", "RAMA"}}},
+        {"CashPayments", "CEP", true, kParty, kCash, {{"cmdGetPaidName", "RAMA"}}},
+        {"SlipBook",
+         "BSB",
+         false,
+         kParty2,
+         kBank,
+         {{"cmdGetRecName", "SITA"}, {"cmdGetPaidName", "STATE"}}},
+        {"ChequeBook",
+         "BCB",
+         true,
+         kParty2,
+         kBank,
+         {{"cmdGetRecName", "STATE"}, {"cmdGetPaidName", "SITA"}}},
+    };
+    enum
+    {
+        colBillNo = 3,
+        colAmount = 6,
+        colSettled = 7,
+        colBalance = 8,
+        colAdjusted = 9,
+    };
+    struct Typed
+    {
+        QDate date;
+        QString amount, cheque, addLess, settled;
+    };
+    for (size_t b = 0; b < std::size(books); ++b) {
+        const Book& book = books[b];
+        SCOPED_TRACE(book.book);
+        const bool bank = book.cashBank == kBank;
+        const qlonglong billSrNo = qlonglong(b) + 1;
+        const QString billNo = QStringLiteral("B-%1").arg(book.type);
+        if (book.purchase)
+            AddPurchaseBill(billSrNo, billNo, YearEndDate.addDays(-40), 1000, book.party);
+        else
+            AddSaleBill(billSrNo, billNo, YearEndDate.addDays(-40), 1000, book.party);
+        // An earlier voucher of the book settled 100 of the bill.
+        CashBankVoucher earlier;
+        earlier.Type = QString::fromLatin1(book.type);
+        earlier.Date = YearEndDate.addDays(-20);
+        earlier.PartyCode = book.party;
+        earlier.CashBankCode = book.cashBank;
+        earlier.Amount = 100;
+        Voucher ledger = CashBankLedger(earlier);
+        SaveVoucher(Db(), ledger);
+        earlier.SrNo = ledger.SrNo;
+        WriteSettlements(Db(), earlier,
+                         {{billSrNo, book.purchase ? QStringLiteral("PUR") : QStringLiteral("SAL"),
+                           billNo, 100, false}});
+
+        // Stored and shown again as typed.
+        const auto expectKept = [&](const Typed& typed, qlonglong srNo) {
+            const QString type = QString::fromLatin1(book.type);
+            const auto rows = ReadRows(Db(),
+                                       QStringLiteral("SELECT * FROM tbl_TrnMan WHERE Type = ? AND "
+                                                      "SrNo = ? ORDER BY TrnSrno"),
+                                       {type, srNo});
+            ASSERT_EQ(rows.size(), 4);
+            double debits = 0, credits = 0;
+            for (const QVariantMap& row : rows) {
+                EXPECT_EQ(row.value("Date").toDate(), typed.date);
+                EXPECT_EQ(row.value("ChqDdNo").toString(), bank ? typed.cheque : QString());
+                debits += row.value("Damt").toDouble();
+                credits += row.value("Camt").toDouble();
+                const double amount = row.value("Damt").toDouble() + row.value("Camt").toDouble();
+                const qlonglong acc = row.value("AccCode").toLongLong();
+                const qlonglong ref = row.value("RefAccCode").toLongLong();
+                if (acc == kDiscount || ref == kDiscount)
+                    EXPECT_DOUBLE_EQ(amount, typed.addLess.toDouble());
+                else
+                    EXPECT_DOUBLE_EQ(amount, typed.amount.toDouble());
+            }
+            EXPECT_DOUBLE_EQ(debits, credits);
+            const auto settled = ReadRows(Db(),
+                                          QStringLiteral("SELECT * FROM tbl_OutStandingRecPay "
+                                                         "WHERE RecPayType = ? AND RecPaySrNo = ?"),
+                                          {type, srNo});
+            ASSERT_EQ(settled.size(), 1);
+            EXPECT_EQ(settled[0].value("RecPayDate").toDate(), typed.date);
+            EXPECT_DOUBLE_EQ(settled[0].value("RecPayAmount").toDouble(), typed.settled.toDouble());
+            EXPECT_EQ(settled[0].value("BillNo").toString(), billNo);
+
+            frmCashBankEntry::Get().Unload();
+            frmCashBankEntry& again = Open(book.book);
+            Click(again, QStringLiteral("cmd(8)")); // the last voucher of the book
+            ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+            EXPECT_EQ(again.DTPicker1->Value().toDate(), typed.date);
+            EXPECT_EQ(Text(again, "txtAmount").toDouble(), typed.amount.toDouble());
+            if (bank)
+                EXPECT_EQ(Text(again, "txtChqDdNo"), typed.cheque);
+            EXPECT_EQ(Text(again, "txtAddLessName1"), QStringLiteral("DISCOUNT"));
+            EXPECT_EQ(Text(again, "txtExtraAmount1").toDouble(), typed.addLess.toDouble());
+            const FlexGrid& grid = *again.MSHFlexGrid1;
+            EXPECT_EQ(grid.TextMatrix(1, colBillNo), billNo);
+            EXPECT_EQ(grid.TextMatrix(1, colAmount), QStringLiteral("1000.00"));
+            EXPECT_EQ(grid.TextMatrix(1, colSettled), QStringLiteral("100.00"));
+            EXPECT_EQ(grid.TextMatrix(1, colBalance), QStringLiteral("900.00"));
+            EXPECT_EQ(grid.TextMatrix(1, colAdjusted).toDouble(), typed.settled.toDouble());
+        };
+
+        frmCashBankEntry& form = Open(book.book);
+        Click(form, QStringLiteral("cmd(0)"));
+        const Typed first{YearEndDate, QStringLiteral("300.50"), QStringLiteral("004711"),
+                          QStringLiteral("12.25"), QStringLiteral("300.50")};
+        form.DTPicker1->SetValue(first.date);
+        for (const auto& [button, name] : book.picks)
+            Pick(form, QString::fromLatin1(button), QString::fromLatin1(name));
+        Retype(form, QStringLiteral("txtAmount"), first.amount);
+        if (bank)
+            Retype(form, QStringLiteral("txtChqDdNo"), first.cheque);
+        Click(form, QStringLiteral("cmdInvoiceWise"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        EXPECT_EQ(form.txtGridTextBox->text(), first.settled); // the voucher's amount proposed
+        boxes->Answer(vbNo);                                   // not marked cleared
+        Press(Qt::Key_Return);
+        // Add/less line 1 after the bills: the grid's totals propose it anew.
+        Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("DISC"));
+        Retype(form, QStringLiteral("txtExtraAmount1"), first.addLess);
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_GT(srNo, earlier.SrNo) << boxes->Prompts().join(u'|').toStdString();
+        {
+            SCOPED_TRACE("saved");
+            expectKept(first, srNo);
+        }
+
+        frmCashBankEntry& shown = frmCashBankEntry::Get();
+        const Typed second{YearEndDate.addDays(-2), QStringLiteral("350.75"),
+                           QStringLiteral("004712"), QStringLiteral("15.40"),
+                           QStringLiteral("340.75")};
+        shown.DTPicker1->SetValue(second.date);
+        Retype(shown, QStringLiteral("txtAmount"), second.amount);
+        if (bank)
+            Retype(shown, QStringLiteral("txtChqDdNo"), second.cheque);
+        ClickCell(*shown.MSHFlexGrid1, 1, colAdjusted);
+        Retype(shown, QStringLiteral("txtGridTextBox"), second.settled);
+        boxes->Answer(vbNo);
+        Press(Qt::Key_Return);
+        Retype(shown, QStringLiteral("txtExtraAmount1"), second.addLess);
+        boxes->Answer(vbYes);
+        Click(shown, QStringLiteral("cmd(2)"));
+        {
+            SCOPED_TRACE("updated");
+            expectKept(second, srNo);
+        }
+        frmCashBankEntry::Get().Unload();
+    }
+}
+
 struct SlipCase
 {
     const char* book;

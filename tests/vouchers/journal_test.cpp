@@ -327,6 +327,97 @@ TEST_F(Journal, AnUpdateKeepsTheClearingMarksOfTheRowsItWritesAgainUnchanged)
     EXPECT_TRUE(marks[2].value("ReconciledDate").isNull());
 }
 
+// Every date and amount of a journal survives its save, the form opened again and an update: the
+// lines typed at the keyboard (an account from its list, Enter from box to box), the voucher dated
+// on the year's last day, then a line's amount and the date changed; stored and shown again.
+TEST_F(Journal, EveryDateAndAmountSurvivesSaveReopenAndUpdate)
+{
+    struct Line
+    {
+        const char* name;
+        qlonglong code;
+        QString debit, credit;
+    };
+    const auto expectKept = [&](const QDate& date, const std::vector<Line>& lines) {
+        std::vector<LedgerRow> rows;
+        for (const Line& l : lines)
+            rows.emplace_back(l.code, -1, l.debit.toDouble(), l.credit.toDouble());
+        EXPECT_EQ(Ledger(1), rows);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU' and "
+                                       "Date = ?"),
+                        {date}),
+                  qlonglong(lines.size()));
+        frmJournalEntry::Get().Unload();
+        auto& again = Open();
+        Click(again, QStringLiteral("cmd(8)")); // the last voucher
+        ASSERT_EQ(again.txtSrNo->text(), QStringLiteral("1"));
+        EXPECT_EQ(again.DTPicker1->date(), date);
+        ASSERT_EQ(again.MSHFlexGrid1->Rows(), int(lines.size()) + 1);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(lines[i].name);
+            const int row = int(i) + 1;
+            EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(row, 2), QString::fromLatin1(lines[i].name));
+            EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(row, 5).toDouble(), lines[i].debit.toDouble());
+            EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(row, 6).toDouble(),
+                      lines[i].credit.toDouble());
+        }
+    };
+
+    std::vector<Line> lines = {{"STATE BANK", kBank, QStringLiteral("1250.75"), {}},
+                               {"ALPHA TRADERS", kAlpha, {}, QStringLiteral("1000.50")},
+                               {"BETA MILLS", kBeta, {}, QStringLiteral("250.25")}};
+    auto& form = Open();
+    form.DTPicker1->setDate(YearEndDate);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Focus(form, QStringLiteral("cmdGetPartyName"));
+        Press(Qt::Key_Return);
+        PickFromHelp(QString::fromLatin1(lines[i].name).left(4));
+        Activate(form);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVBNo"));
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtDbAmt"));
+        TypeKeys(lines[i].debit);
+        Press(Qt::Key_Return);
+        TypeKeys(lines[i].credit);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("cmdTrnSave"));
+        const bool more = i + 1 < lines.size();
+        boxes->Answer(more ? vbYes : vbNo); // Add Another Transaction?
+        Press(Qt::Key_Return);
+        if (more) {
+            ASSERT_EQ(FocusedName(), QStringLiteral("cmdTrnNew"));
+            Press(Qt::Key_Return);
+        }
+    }
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join(u'|').toStdString();
+    {
+        SCOPED_TRACE("saved");
+        expectKept(YearEndDate, lines);
+    }
+
+    // Another date; the first and the last line's amounts typed over.
+    auto& shown = frmJournalEntry::Get();
+    const QDate moved = YearEndDate.addDays(-45);
+    shown.DTPicker1->setDate(moved);
+    lines[0].debit = QStringLiteral("1300.10");
+    lines[2].credit = QStringLiteral("299.60");
+    ClickCell(*shown.MSHFlexGrid1, 1, 2);
+    Retype(shown, QStringLiteral("txtDbAmt"), lines[0].debit);
+    Click(shown, QStringLiteral("cmdTrnUpdate"));
+    ClickCell(*shown.MSHFlexGrid1, 3, 2);
+    Retype(shown, QStringLiteral("txtCrAmt"), lines[2].credit);
+    Click(shown, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes);
+    Click(shown, QStringLiteral("cmd(2)"));
+    {
+        SCOPED_TRACE("updated");
+        expectKept(moved, lines);
+    }
+}
+
 TEST_F(Journal, NoToTheDeleteQuestionLeavesTheVoucherAndTheFormAsTheyWere)
 {
     Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, RefAccCode, "

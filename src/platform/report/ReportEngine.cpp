@@ -662,9 +662,17 @@ private:
                 }
             }
         }
+        // A group that starts a new page takes the headers of the outer groups opening with it
+        // onto that page: a ledger's account name and balance brought forward print above its
+        // first date's lines, not at the foot of the page before.
+        bool newPage = false;
         if (hasPrevious) {
             for (int g = levels - 1; g >= changed; --g)
                 CloseGroup(g);
+            for (int g = changed; g < levels; ++g)
+                newPage = newPage || m_groups[g].newPage;
+            if (newPage && m_state.pageHasBody)
+                NewPage();
         }
         for (int g = changed; g < levels; ++g)
             OpenGroup(g, index, record, hasPrevious);
@@ -964,12 +972,11 @@ private:
         }
     }
 
+    // A group that starts a new page has it started by the step that opens it (Step).
     void OpenGroup(int g, int index, const QVariantList& record, bool notFirst)
     {
         const GroupLines& lines = m_groups[g];
         GroupRun& s = m_state.groups[g];
-        if (lines.newPage && notFirst && m_state.pageHasBody)
-            NewPage();
         if (lines.restartPageNumbers && notFirst && m_counting)
             m_states.back().startsNumbering = true;
         s.first = index;
