@@ -18,6 +18,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/forms/RecordEntryForm.h"
