@@ -1,0 +1,186 @@
+#include "support/PrintedPage.h"
+
+#include "platform/report/ReportDefinition.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// Cells of one column share its left edge and its width to within this.
+constexpr double kSameMm = 0.01;
+
+bool PrintedBody(ReportLineKind kind)
+{
+    return kind != ReportLineKind::PageHeader && kind != ReportLineKind::PageFooter &&
+           kind != ReportLineKind::ColumnCaptions;
+}
+
+} // namespace
+
+bool PrintedPage::Line::InColumns() const
+{
+    for (const QString& cell : cells) {
+        if (!cell.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+PrintedPage::PrintedPage(const LaidOutReport& report)
+    : m_file(QFileInfo(report.fileName).fileName())
+{
+    ReportDefinition def;
+    try {
+        def = LoadReportDefinition(report.fileName);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << m_file.toStdString() << ": " << e.what();
+        return;
+    }
+    std::vector<double> columnX;
+    double x = def.marginLeft;
+    for (const ReportColumn& col : def.columns) {
+        columnX.push_back(x);
+        x += col.width;
+        m_names << col.name;
+        m_fields << col.field;
+        m_captions << col.caption;
+    }
+    const auto columnOf = [&](const LaidOutCell& cell) {
+        for (size_t c = 0; c < def.columns.size(); ++c) {
+            if (std::abs(cell.x - columnX[c]) < kSameMm &&
+                std::abs(cell.width - def.columns[c].width) < kSameMm)
+                return int(c);
+        }
+        return -1;
+    };
+    for (int p = 0; p < int(report.pages.size()); ++p) {
+        QStringList header;
+        for (const LaidOutLine& laid : report.pages[size_t(p)].lines) {
+            if (laid.rule)
+                continue;
+            if (laid.kind == ReportLineKind::PageHeader) {
+                for (const LaidOutCell& cell : laid.cells) {
+                    if (!cell.text.isEmpty())
+                        header << cell.text;
+                }
+                continue;
+            }
+            if (!PrintedBody(laid.kind))
+                continue;
+            Line line;
+            line.page = p;
+            line.kind = laid.kind;
+            for (int c = 0; c < int(def.columns.size()); ++c)
+                line.cells << QString();
+            for (const LaidOutCell& cell : laid.cells) {
+                const int c = columnOf(cell);
+                if (c >= 0)
+                    line.cells[c] = cell.text;
+                else if (!cell.text.isEmpty())
+                    line.spread << cell.text;
+            }
+            m_lines.push_back(std::move(line));
+        }
+        m_headers.push_back(header);
+    }
+}
+
+QStringList PrintedPage::Header(int page) const
+{
+    return page >= 0 && page < int(m_headers.size()) ? m_headers[size_t(page)] : QStringList();
+}
+
+int PrintedPage::Column(const QString& column) const
+{
+    for (const QStringList* names : {&m_names, &m_fields, &m_captions}) {
+        const int at = int(names->indexOf(column));
+        if (at >= 0)
+            return at;
+    }
+    ADD_FAILURE() << m_file.toStdString() << " has no column " << column.toStdString();
+    return -1;
+}
+
+QString PrintedPage::Cell(const Line& line, const QString& column) const
+{
+    const int c = Column(column);
+    return c >= 0 && c < int(line.cells.size()) ? line.cells[c] : QString();
+}
+
+QStringList PrintedPage::Rows(const QStringList& columns,
+                              std::initializer_list<ReportLineKind> kinds) const
+{
+    std::vector<int> at;
+    for (const QString& column : columns)
+        at.push_back(Column(column));
+    QStringList rows;
+    for (const Line& line : m_lines) {
+        if (kinds.size() > 0 && std::find(kinds.begin(), kinds.end(), line.kind) == kinds.end())
+            continue;
+        QStringList row = line.spread;
+        if (line.InColumns()) {
+            for (int c : at)
+                row << (c >= 0 ? line.cells[c] : QString());
+        }
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+std::vector<const PrintedPage::Line*> PrintedPage::LinesWith(const QString& text) const
+{
+    std::vector<const Line*> found;
+    for (const Line& line : m_lines) {
+        bool holds = false;
+        for (const QStringList* texts : {&line.spread, &line.cells}) {
+            for (const QString& t : *texts)
+                holds = holds || t.contains(text);
+        }
+        if (holds)
+            found.push_back(&line);
+    }
+    return found;
+}
+
+::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected)
+{
+    if (printed == expected)
+        return ::testing::AssertionSuccess();
+    qsizetype first = 0;
+    while (first < printed.size() && first < expected.size() && printed[first] == expected[first])
+        ++first;
+    auto failure = ::testing::AssertionFailure();
+    failure << "the printed rows differ from row " << first + 1 << "\nprinted:\n";
+    for (qsizetype i = 0; i < printed.size(); ++i)
+        failure << (i == first ? "> " : "  ") << printed[i].toStdString() << '\n';
+    failure << "expected:\n";
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        failure << (i == first ? "> " : "  ") << expected[i].toStdString() << '\n';
+    return failure;
+}
+
+QString PrintedFigure(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // Half-way rounds away from zero, as the amount was typed (2.675 is held as 2.67499...).
+    const double units = std::round(value * scale + (value >= 0 ? 1e-6 : -1e-6));
+    if (units == 0)
+        return QString::number(0.0, 'f', decimals);
+    return QString::number(units / scale, 'f', decimals);
+}
+
+QString PrintedFigureOrBlank(double value, int decimals)
+{
+    const QString figure = PrintedFigure(value, decimals);
+    return figure == PrintedFigure(0, decimals) ? QString() : figure;
+}
+
+QString PrintedSided(double value, const QString& debit, const QString& credit, int decimals)
+{
+    const QString figure = PrintedFigure(value, decimals);
+    const bool below = figure.startsWith(u'-');
+    return (below ? figure.mid(1) : figure) + u' ' + (below ? credit : debit);
+}

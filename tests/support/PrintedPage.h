@@ -1,0 +1,70 @@
+// A report's printed page as a user reads it, read back from the engine's laid-out pages: every
+// line of the body in print order (report header, group headers, details, sums, totals, report
+// footer and the texts of a form-style page; not the page header and footer or the column
+// captions), each text placed under the column of the report file it prints in. A test compares
+// what prints under "Credit" or "Balance" with figures it worked out itself from the entries,
+// never with the work table the report read.
+#pragma once
+
+#include "platform/report/ReportLayout.h"
+#include "support/QtPrinters.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <vector>
+
+class PrintedPage
+{
+public:
+    struct Line
+    {
+        int page = 0;
+        ReportLineKind kind = ReportLineKind::Detail;
+        QStringList cells;  // the text in each column of the report file, "" where none prints
+        QStringList spread; // texts set over the line rather than in one column (a group's name,
+                            // "Balance Brought Forward : ...", a sums caption), in print order
+        bool InColumns() const; // prints something in a column's own cell
+    };
+
+    // Reads the report file the report was laid out from for its columns; a file that cannot be
+    // read fails the test.
+    explicit PrintedPage(const LaidOutReport& report);
+
+    const std::vector<Line>& Lines() const { return m_lines; }
+    QString File() const { return m_file; } // "48.rpt"
+    // The page header's texts of a page (title, period, "Page 1 of 2"), blank ones left out.
+    QStringList Header(int page = 0) const;
+
+    // A column by its name, its field or its caption; -1 (failing the test) when none.
+    int Column(const QString& column) const;
+    QString Cell(const Line& line, const QString& column) const;
+
+    // The body lines in print order (only those of `kinds` when given), each as a row: its spread
+    // texts, then the texts of the named columns when it prints in any column, joined by "|".
+    // A detail line of a ledger over {"Date", "Debit", "Credit", "Balance"} reads
+    // "10-04-24|1180.00||3180.00"; its group's name line reads "RAMESH TRADERS".
+    QStringList Rows(const QStringList& columns,
+                     std::initializer_list<ReportLineKind> kinds = {}) const;
+    // The body lines whose spread texts or cells hold `text` (as a part of a text).
+    std::vector<const Line*> LinesWith(const QString& text) const;
+
+private:
+    QString m_file;
+    QStringList m_names, m_fields, m_captions;
+    std::vector<Line> m_lines;
+    std::vector<QStringList> m_headers;
+};
+
+// Printed rows against the rows a test worked out: on a difference, every row of both, the
+// first that differs marked, so the failure reads like the page.
+::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected);
+
+// Figures as the report files print them, worked out apart from the report engine: "#0.00" with
+// its minus ("1180.00", "-12.50"; never "-0.00").
+QString PrintedFigure(double value, int decimals = 2);
+// The same, blank for a figure that prints as zero (a column that leaves out its zeros).
+QString PrintedFigureOrBlank(double value, int decimals = 2);
+// A balance with its side as "#0.00 Dr/Cr" prints it: "3180.00 Dr", "500.00 Cr", "0.00 Dr".
+QString PrintedSided(double value, const QString& debit = QStringLiteral("Dr"),
+                     const QString& credit = QStringLiteral("Cr"), int decimals = 2);
