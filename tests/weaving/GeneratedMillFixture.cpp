@@ -30,6 +30,36 @@ void GeneratedMillFixture::SetUp()
          "(1, 'BD1', '2024-06-16', 950)");
     Exec("insert into tbl_LoomsBeamDespChlTrn (SrNo, RowNo, BeamNo, Takas, Mtrs) values "
          "(1, 1, 'GS3', 10, 990.25)");
+
+    // The mill's staff: a warper and a drawer for every beam woven here, a master, a mendor and a
+    // folder paid on the metres of the grey, two day-wage helpers; some with upar.
+    Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (950, 'GEN STAFF'), "
+         "(951, 'GEN HELPER')");
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, OpUpar, "
+         "SalaryPerDay) values (950, 'GEN WARPER', 950, 250, 0), (951, 'GEN DRAWER', 950, 0, 0), "
+         "(952, 'GEN MASTER', 950, 1200.5, 0), (953, 'GEN MENDOR', 950, 0, 0), "
+         "(954, 'GEN FOLDER', 950, 75.25, 0), (955, 'GEN HELPER A', 951, 100, 350), "
+         "(956, 'GEN HELPER B', 951, 0, 412.5)");
+    Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt, "
+         "Remarks) values (9001, '2024-05-02', 950, 500, 0, ''), (9002, '2024-06-10', 950, 0, "
+         "120.5, ''), (9003, '2024-04-20', 952, 1000.25, 0, ''), (9004, '2024-05-15', 955, 300, 0, "
+         "''), (9005, '2024-06-16', 956, 150.75, 0, '')");
+    Exec("update tbl_LoomsBeamEntry set EmployeeCodeForWarper = 950, WarperDate = BeamRecdDate, "
+         "WarperRate = 2.25, EmployeeCodeForDrawer = 951, DrawerDate = date(BeamRecdDate, "
+         "'+1 day'), DrawerRate = 45.5 where BeamNo like 'GB%'");
+    Exec("update tbl_ItemMaster set MasterLabourCost = 0.35, MendorLabourCost = 0.125, "
+         "FolderLabourCost = 0.075 where Code = 900");
+    // The weavers are paid a week after a taka is folded.
+    Exec("update tbl_LoomsProductionMan set SalaryDate = date(FoldingDate, '+7 days')");
+    // The helpers' attendance: A on two days of three, B every day, half a day on every fourth.
+    Exec("with recursive d(n) as (select 0 union all select n + 1 from d where n < 89) insert "
+         "into tbl_AttendanceMan (SrNo, AttenDt) select n + 1, date('2024-04-01', '+' || n || ' "
+         "days') from d");
+    Exec("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, Rate, Amt) "
+         "select SrNo, 1, 955, 1, 1, 350, 350 from tbl_AttendanceMan where (SrNo - 1) % 3 <> 2 "
+         "union all select SrNo, 2, 956, case when (SrNo - 1) % 4 = 0 then 0.5 else 1 end, 1, "
+         "412.5, case when (SrNo - 1) % 4 = 0 then 206.25 else 412.5 end from "
+         "tbl_AttendanceMan");
 }
 
 const LaidOutReport* GeneratedMillFixture::RunReport(QWidget& form, ReportControl& control)
