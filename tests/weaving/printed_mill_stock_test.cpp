@@ -563,6 +563,7 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
         {Despatched, 0, [](const RegisterBeam& b) { return b.Sold; }, byNo, "243.rpt", "", from,
          to},
         {All, 2, [](const RegisterBeam&) { return true; }, byLoom, "244.rpt", "Loom", from, to},
+        {All, 0, [](const RegisterBeam&) { return true; }, byNo, "243.rpt", "", from, to},
     };
     const QStringList columns{"Beam No.",   "Recd. Dt.", "Loom No.", "Quality",     "Yarn",
                               "Ends",       "Length",    "Takas",    "Woven Takas", "Woven Mtrs",
