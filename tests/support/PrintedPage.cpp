@@ -125,7 +125,8 @@ QStringList PrintedPage::Rows(const QStringList& columns,
             for (int c : at)
                 row << (c >= 0 ? line.cells[c] : QString());
         }
-        rows << row.join(u'|');
+        // A text wrapped in its column reads as it was before it was broken at its blanks.
+        rows << row.join(u'|').replace(u'\n', u' ');
     }
     return rows;
 }
@@ -160,6 +161,25 @@ std::vector<const PrintedPage::Line*> PrintedPage::LinesWith(const QString& text
     for (qsizetype i = 0; i < expected.size(); ++i)
         failure << (i == first ? "> " : "  ") << expected[i].toStdString() << '\n';
     return failure;
+}
+
+QString PrintedRow(const QStringList& columns, const QString& spread,
+                   const std::map<QString, QString>& cells)
+{
+    for (const auto& [column, text] : cells) {
+        if (!text.isEmpty() && !columns.contains(column))
+            ADD_FAILURE() << "no column " << column.toStdString() << " among the printed rows'";
+    }
+    QStringList row;
+    if (!spread.isEmpty())
+        row << spread;
+    bool inColumns = false;
+    for (const QString& column : columns) {
+        const auto found = cells.find(column);
+        row << (found != cells.end() ? found->second : QString());
+        inColumns = inColumns || !row.back().isEmpty();
+    }
+    return inColumns ? row.join(u'|') : spread;
 }
 
 QString PrintedFigure(double value, int decimals)

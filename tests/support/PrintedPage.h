@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 class PrintedPage
@@ -21,7 +22,8 @@ public:
     {
         int page = 0;
         ReportLineKind kind = ReportLineKind::Detail;
-        QStringList cells;  // the text in each column of the report file, "" where none prints
+        QStringList cells;  // the text in each column of the report file, "" where none prints;
+                            // a text wrapped in its column holds its lines split by "\n"
         QStringList spread; // texts set over the line rather than in one column (a group's name,
                             // "Balance Brought Forward : ...", a sums caption), in print order
         bool InColumns() const; // prints something in a column's own cell
@@ -41,7 +43,8 @@ public:
     QString Cell(const Line& line, const QString& column) const;
 
     // The body lines in print order (only those of `kinds` when given), each as a row: its spread
-    // texts, then the texts of the named columns when it prints in any column, joined by "|".
+    // texts, then the texts of the named columns when it prints in any column, joined by "|"; a
+    // wrapped text as one, its lines joined by a blank.
     // A detail line of a ledger over {"Date", "Debit", "Credit", "Balance"} reads
     // "10-04-24|1180.00||3180.00"; its group's name line reads "RAMESH TRADERS".
     QStringList Rows(const QStringList& columns,
@@ -59,6 +62,13 @@ private:
 // Printed rows against the rows a test worked out: on a difference, every row of both, the
 // first that differs marked, so the failure reads like the page.
 ::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected);
+
+// A row as PrintedPage::Rows gives it over `columns`, made from a test's own figures: the spread
+// text (none for a detail line), then every column's text from `cells` (blank where not given);
+// the spread text alone when no column has a text. A text for a column not among `columns` fails
+// the test.
+QString PrintedRow(const QStringList& columns, const QString& spread,
+                   const std::map<QString, QString>& cells);
 
 // Figures as the report files print them, worked out apart from the report engine: "#0.00" with
 // its minus ("1180.00", "-12.50"; never "-0.00").

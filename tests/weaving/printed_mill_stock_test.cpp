@@ -37,16 +37,6 @@ QString PrintedDate(const QString& stored)
     return date.isValid() ? date.toString(QStringLiteral("dd-MMM-yy")) : QString();
 }
 
-// A totals or sums line as PrintedPage reads it: its caption, then its figures under their columns
-// (the others blank).
-QString SumsRow(const QString& caption, int columns, const std::map<int, QString>& figures)
-{
-    QStringList cells(columns);
-    for (const auto& [at, figure] : figures)
-        cells[at] = figure;
-    return caption + u'|' + cells.join(u'|');
-}
-
 // ---- Taka stock --------------------------------------------------------------------------------
 
 // A taka as its entries tell it: where it came from and when, and the challan it left on.
@@ -213,13 +203,14 @@ TEST_F(PrintedTakaStock, EveryLayoutPrintsTheTakasInStockAtThePeriodsEnd)
                                         PrintedFigure(t.Rate),
                                         PrintedFigure(t.Amount())}
                                 .join(u'|');
-            expected << SumsRow(
-                QStringLiteral("Grand Total : "), 12,
-                {{7, PrintedFigure(mtrs)}, {8, PrintedFigure(wt, 3)}, {11, PrintedFigure(amount)}});
-            EXPECT_TRUE(
-                SameRows(page.Rows({"Date", "Taka No.", "Quality", "Loom No.", "Beam No.", "Firm",
-                                    "From", "Mtrs", "Wt (Kg)", "Wt / Mtr", "Rate", "Amount"}),
-                         expected));
+            const QStringList columns{"Date",     "Taka No.", "Quality", "Loom No.",
+                                      "Beam No.", "Firm",     "From",    "Mtrs",
+                                      "Wt (Kg)",  "Wt / Mtr", "Rate",    "Amount"};
+            expected << PrintedRow(columns, QStringLiteral("Grand Total : "),
+                                   {{"Mtrs", PrintedFigure(mtrs)},
+                                    {"Wt (Kg)", PrintedFigure(wt, 3)},
+                                    {"Amount", PrintedFigure(amount)}});
+            EXPECT_TRUE(SameRows(page.Rows(columns), expected));
         } else if (c.type == Form::Summary) {
             std::map<QString, std::vector<double>> qualities;
             for (const StockTaka& t : takas) {
@@ -251,15 +242,15 @@ TEST_F(PrintedTakaStock, EveryLayoutPrintsTheTakasInStockAtThePeriodsEnd)
                                         t.Despatched ? PrintedFigure(t.ChallanWt, 3) : QString(),
                                         PrintedFigure(t.Amount())}
                                 .join(u'|');
-            expected << SumsRow(QStringLiteral("Grand Total : "), 12,
-                                {{3, PrintedFigure(mtrs)},
-                                 {4, PrintedFigure(wt, 3)},
-                                 {9, PrintedFigure(despatched)},
-                                 {11, PrintedFigure(amount)}});
-            EXPECT_TRUE(SameRows(
-                page.Rows({"Date", "Taka No.", "Quality", "Mtrs", "Wt (Kg)", "Wt / Mtr",
-                           "Chl. Date", "Chl. No.", "Party", "Desp. Mtrs", "Chl. Wt", "Amount"}),
-                expected));
+            const QStringList columns{"Date",    "Taka No.",   "Quality",   "Mtrs",
+                                      "Wt (Kg)", "Wt / Mtr",   "Chl. Date", "Chl. No.",
+                                      "Party",   "Desp. Mtrs", "Chl. Wt",   "Amount"};
+            expected << PrintedRow(columns, QStringLiteral("Grand Total : "),
+                                   {{"Mtrs", PrintedFigure(mtrs)},
+                                    {"Wt (Kg)", PrintedFigure(wt, 3)},
+                                    {"Desp. Mtrs", PrintedFigure(despatched)},
+                                    {"Amount", PrintedFigure(amount)}});
+            EXPECT_TRUE(SameRows(page.Rows(columns), expected));
         }
     }
 }
@@ -345,11 +336,11 @@ TEST_F(PrintedYarnStock, EveryLayoutPrintsTheCartonsInStockOnTheDay)
                              PrintedFigure(c.Amount)}
                      .join(u'|');
     }
-    const std::map<int, QString> sums{{7, PrintedFigure(cheese, 0)},
-                                      {8, PrintedFigure(gross, 3)},
-                                      {9, PrintedFigure(tare, 3)},
-                                      {10, PrintedFigure(net, 3)},
-                                      {12, PrintedFigure(amount)}};
+    const std::map<QString, QString> sums{{"Cheese", PrintedFigure(cheese, 0)},
+                                          {"Gross Wt.", PrintedFigure(gross, 3)},
+                                          {"Tare Wt.", PrintedFigure(tare, 3)},
+                                          {"Net Wt.", PrintedFigure(net, 3)},
+                                          {"Amount", PrintedFigure(amount)}};
     const QStringList columns{"Carton No.", "Recd. Date", "Item",   "Lot No.",   "Denier",
                               "Grade",      "S/Z",        "Cheese", "Gross Wt.", "Tare Wt.",
                               "Net Wt.",    "Rate",       "Amount"};
@@ -369,11 +360,11 @@ TEST_F(PrintedYarnStock, EveryLayoutPrintsTheCartonsInStockOnTheDay)
     } cases[] = {
         // One yarn in stock: by carton number, the carton lines are the item-wise ones.
         {Form::Detailed, Form::CartonWise, "230.rpt", columns,
-         lines + QStringList{SumsRow(QStringLiteral("Grand Total : "), 13, sums)}},
+         lines + QStringList{PrintedRow(columns, QStringLiteral("Grand Total : "), sums)}},
         {Form::Detailed, Form::ItemWise, "231.rpt", columns,
          QStringList{yarn} + lines +
-             QStringList{SumsRow(QStringLiteral("Item Total : "), 13, sums),
-                         SumsRow(QStringLiteral("Grand Total : "), 13, sums)}},
+             QStringList{PrintedRow(columns, QStringLiteral("Item Total : "), sums),
+                         PrintedRow(columns, QStringLiteral("Grand Total : "), sums)}},
         {Form::Summary,
          Form::ItemWise,
          "232.rpt",
@@ -482,7 +473,7 @@ protected:
     }
     // The sums of the beams under the columns: all of them on the totals line, the length and
     // the metres left on a group's.
-    static std::map<int, QString> Sums(const std::vector<RegisterBeam>& beams, bool all)
+    static std::map<QString, QString> Sums(const std::vector<RegisterBeam>& beams, bool all)
     {
         double length = 0, takas = 0, wovenTakas = 0, wovenMtrs = 0, balTakas = 0, balMtrs = 0;
         for (const RegisterBeam& b : beams) {
@@ -494,10 +485,13 @@ protected:
             balMtrs += b.BalMtrs();
         }
         if (!all)
-            return {{6, PrintedFigure(length)}, {11, PrintedFigure(balMtrs)}};
-        return {{6, PrintedFigure(length)},        {7, PrintedFigure(takas, 0)},
-                {8, PrintedFigure(wovenTakas, 0)}, {9, PrintedFigure(wovenMtrs)},
-                {10, PrintedFigure(balTakas, 0)},  {11, PrintedFigure(balMtrs)}};
+            return {{"Length", PrintedFigure(length)}, {"Bal. Mtrs", PrintedFigure(balMtrs)}};
+        return {{"Length", PrintedFigure(length)},
+                {"Takas", PrintedFigure(takas, 0)},
+                {"Woven Takas", PrintedFigure(wovenTakas, 0)},
+                {"Woven Mtrs", PrintedFigure(wovenMtrs)},
+                {"Bal. Takas", PrintedFigure(balTakas, 0)},
+                {"Bal. Mtrs", PrintedFigure(balMtrs)}};
     }
 };
 
@@ -612,14 +606,15 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
                              [&](const RegisterBeam& m) {
                                  return (group == QLatin1String("Loom") ? m.Loom : m.Grey) == name;
                              });
-                expected << SumsRow(group == QLatin1String("Loom")
-                                        ? QStringLiteral("Total Loom %1 : ").arg(name)
-                                        : QStringLiteral("Total %1 : ").arg(name),
-                                    13, Sums(members, false));
+                expected << PrintedRow(columns,
+                                       group == QLatin1String("Loom")
+                                           ? QStringLiteral("Total Loom %1 : ").arg(name)
+                                           : QStringLiteral("Total %1 : ").arg(name),
+                                       Sums(members, false));
             }
         }
-        expected << SumsRow(QStringLiteral("Total (%1 Beams)").arg(kept.size()), 13,
-                            Sums(kept, true));
+        expected << PrintedRow(columns, QStringLiteral("Total (%1 Beams)").arg(kept.size()),
+                               Sums(kept, true));
         EXPECT_TRUE(SameRows(page.Rows(columns), expected));
     }
 }
@@ -824,9 +819,9 @@ TEST_F(PrintedRunningStock, EveryLayoutCarriesTheBalanceThroughThePeriodsMovemen
                 expected << QStringLiteral("Total : ")
                          << PrintedFigure(in, 3) + u'|' + PrintedFigure(out, 3);
             } else {
-                expected << SumsRow(QStringLiteral("Total : "), int(columns.size()),
-                                    {{int(columns.indexOf("In")), PrintedFigure(in, 3)},
-                                     {int(columns.indexOf("Out")), PrintedFigure(out, 3)}});
+                expected << PrintedRow(
+                    columns, QStringLiteral("Total : "),
+                    {{"In", PrintedFigure(in, 3)}, {"Out", PrintedFigure(out, 3)}});
             }
             const QStringList printed = page.Rows(columns);
             if (type != 0) {
@@ -943,7 +938,7 @@ protected:
     // balance it brings into the period and its movements up to the period's end, in date order
     // (the larger first on one day); a holder with none in the period shows its balance alone.
     static QStringList Layout(std::vector<JobworkMove> moves, const QDate& from, const QDate& to,
-                              bool byLot, bool detailed, int decimals)
+                              bool byLot, bool detailed, int decimals, const QStringList& columns)
     {
         const QString first = from.toString(Qt::ISODate), last = to.toString(Qt::ISODate);
         const QString yearStart = QStringLiteral("2024-04-01");
@@ -1025,15 +1020,13 @@ protected:
                              .join(u'|');
             i = end;
         }
-        const int columns = detailed ? (byLot ? 9 : 7) : (byLot ? 6 : 5);
         if (detailed)
-            lines << SumsRow(QStringLiteral("Total"), columns,
-                             {{columns - 3, figure(in)}, {columns - 2, figure(out)}});
+            lines << PrintedRow(columns, QStringLiteral("Total"),
+                                {{"In", figure(in)}, {"Out", figure(out)}});
         else
-            lines << SumsRow(QStringLiteral("Grand Total : "), columns,
-                             {{columns - 3, figure(in)},
-                              {columns - 2, figure(out)},
-                              {columns - 1, figure(closing)}});
+            lines << PrintedRow(
+                columns, QStringLiteral("Grand Total : "),
+                {{"In", figure(in)}, {"Out", figure(out)}, {"Closing", figure(closing)}});
         return lines;
     }
 };
@@ -1106,8 +1099,8 @@ TEST_F(PrintedJobworkStock, EveryLayoutCarriesEachJobworkersHoldingThroughThePer
         const bool empties = *c.kind != 0;
         const std::vector<JobworkMove> moves =
             empties ? Empties(QString::fromLatin1(c.kind)) : Yarn(c.byLot);
-        EXPECT_TRUE(SameRows(page.Rows(c.columns),
-                             Layout(moves, from, to, c.byLot, c.detailed, empties ? 0 : 3)));
+        EXPECT_TRUE(SameRows(page.Rows(c.columns), Layout(moves, from, to, c.byLot, c.detailed,
+                                                          empties ? 0 : 3, c.columns)));
     }
 }
 

@@ -240,7 +240,6 @@ TEST_F(PrintedWeaverWages, EveryLayoutPrintsEachWeaversMetresAndWages)
         else
             columns = QStringList{"Date", "Taka No.", "Loom No.", "Grey Name",
                                   "Sh",   "Meters",   "Rate",     "Amount"};
-        const int metres = int(columns.indexOf("Meters")), amount = int(columns.indexOf("Amount"));
         QStringList expected;
         double totalMtrs = 0, totalAmount = 0, totalUpar = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -270,29 +269,27 @@ TEST_F(PrintedWeaverWages, EveryLayoutPrintsEachWeaversMetresAndWages)
                     groupMtrs += m.Mtrs;
                     groupAmount += m.Amount;
                 }
-            const std::map<int, QString> sums{{metres, PrintedFigure(groupMtrs)},
-                                              {amount, PrintedFigure(groupAmount)}};
             if (detailed) {
-                QStringList cells(columns.size());
-                cells[metres] = sums.at(metres);
-                cells[amount] = sums.at(amount);
-                expected << QStringLiteral("Total of %1 : |").arg(groupOf(l)) + cells.join(u'|');
+                expected << PrintedRow(
+                    columns, QStringLiteral("Total of %1 : ").arg(groupOf(l)),
+                    {{"Meters", PrintedFigure(groupMtrs)}, {"Amount", PrintedFigure(groupAmount)}});
             } else {
                 QString caption = groupOf(l);
                 if (c.sort == ByWorker)
                     caption += QStringLiteral("    Upar : ") + PrintedFigure(upar.Of(l.WorkerCode));
                 if (QString::fromLatin1(c.type) == QLatin1String("OptSalaryReg"))
                     caption += QStringLiteral("    Signature : ________");
-                expected << caption + u'|' + sums.at(metres) + u'|' + sums.at(amount);
+                expected << caption + u'|' + PrintedFigure(groupMtrs) + u'|' +
+                                PrintedFigure(groupAmount);
             }
         }
-        QStringList totals(columns.size());
-        totals[metres] = PrintedFigure(totalMtrs);
-        totals[amount] = PrintedFigure(totalAmount);
         if (detailed)
-            expected << QStringLiteral("Grand Totals : |") + totals.join(u'|');
-        else
-            expected << QStringLiteral("Grand Totals : ") + totals.join(u'|');
+            expected << PrintedRow(
+                columns, QStringLiteral("Grand Totals : "),
+                {{"Meters", PrintedFigure(totalMtrs)}, {"Amount", PrintedFigure(totalAmount)}});
+        else // the caption stands in the first column
+            expected << QStringLiteral("Grand Totals : |") + PrintedFigure(totalMtrs) + u'|' +
+                            PrintedFigure(totalAmount);
         if (!detailed && c.sort == ByWorker)
             expected << QStringLiteral("Grand Total Of Upar : ") + PrintedFigure(totalUpar);
         EXPECT_TRUE(SameRows(page.Rows(columns), expected));
@@ -419,10 +416,10 @@ TEST_F(PrintedBeamWages, TheWarpersAndDrawersWagesPerBeamWithTheirUpar)
             columns = QStringList{"Date",      "Beam No.", "Loom No.",
                                   "Grey Name", "Takas",    c.warper ? "Rate / Taka" : "Rate / Beam",
                                   "Amount"};
-            expected << QStringLiteral("Total of %1 : |||||%2||%3")
-                            .arg(name, PrintedFigure(takas), PrintedFigure(amount))
-                     << QStringLiteral("Grand Totals : |||||%1||%2")
-                            .arg(PrintedFigure(takas), PrintedFigure(amount));
+            const std::map<QString, QString> sums{{"Takas", PrintedFigure(takas)},
+                                                  {"Amount", PrintedFigure(amount)}};
+            expected << PrintedRow(columns, QStringLiteral("Total of %1 : ").arg(name), sums)
+                     << PrintedRow(columns, QStringLiteral("Grand Totals : "), sums);
         } else {
             columns = QStringList{c.warper ? "Warper" : "Drawer", "Takas", "Amount"};
             expected << name + uparText + u'|' + PrintedFigure(takas) + u'|' + PrintedFigure(amount)
@@ -579,8 +576,10 @@ TEST_F(PrintedStaffWages, TheMastersMendorsAndFoldersWagesOnTheMetresOfTheGrey)
                 "Meters",   "Rate",
                 "Amount"};
             columns.swapItemsAt(1, 2);
-            expected << QStringLiteral("Total of %1 : |||||").arg(firm) + sums
-                     << QStringLiteral("Grand Totals : |||||") + sums;
+            const std::map<QString, QString> figures{{"Meters", PrintedFigure(metres)},
+                                                     {"Amount", PrintedFigure(amount)}};
+            expected << PrintedRow(columns, QStringLiteral("Total of %1 : ").arg(firm), figures)
+                     << PrintedRow(columns, QStringLiteral("Grand Totals : "), figures);
         } else {
             columns = QStringList{"Grey Name", "Meters", "Rate", "Amount"};
             expected << grey + u'|' + sums << QStringLiteral("Total of %1 : |").arg(firm) + sums
@@ -664,6 +663,12 @@ TEST_F(PrintedAttendanceWages, EveryPrintOfTheDayWagesWithEachEmployeesUpar)
         all.Upar += balance;
     }
     ASSERT_EQ(byName.size(), 2u);
+    // The sums under their columns on a line whose caption is set over the line.
+    const auto sumCells = [](const Sums& s) {
+        return std::map<QString, QString>{{"Days", PrintedFigure(s.Days)},
+                                          {"Amount", PrintedFigure(s.Amount)},
+                                          {"Upar", PrintedFigure(s.Upar)}};
+    };
     const auto figures = [](const Sums& s, bool withUpar) {
         return PrintedFigure(s.Days) + u'|' + PrintedFigure(s.Amount) +
                (withUpar ? u'|' + PrintedFigure(s.Upar) : QString());
@@ -716,16 +721,12 @@ TEST_F(PrintedAttendanceWages, EveryPrintOfTheDayWagesWithEachEmployeesUpar)
                                         PrintedFigure(d.Amount),
                                         firstOfName ? PrintedFigureOrBlank(name.Upar) : QString()}
                                 .join(u'|');
-                // Days, rate, amount and upar: the rate has no sum.
-                const auto sums = [](const Sums& s) {
-                    return PrintedFigure(s.Days) + QStringLiteral("||") + PrintedFigure(s.Amount) +
-                           u'|' + PrintedFigure(s.Upar);
-                };
                 if (lastOfName)
-                    expected << QStringLiteral("Total of %1 : |||").arg(d.Name) + sums(name);
+                    expected << PrintedRow(c.columns, QStringLiteral("Total of %1 : ").arg(d.Name),
+                                           sumCells(name));
                 if (lastOfType)
-                    expected << QStringLiteral("Total of %1 : |||").arg(d.Type) +
-                                    sums(byType[d.Type]);
+                    expected << PrintedRow(c.columns, QStringLiteral("Total of %1 : ").arg(d.Type),
+                                           sumCells(byType[d.Type]));
             } else if (print == QLatin1String("Summary")) {
                 if (firstOfType)
                     expected << d.Type;
@@ -744,16 +745,15 @@ TEST_F(PrintedAttendanceWages, EveryPrintOfTheDayWagesWithEachEmployeesUpar)
                                         PrintedFigure(d.Rate), PrintedFigure(d.Amount)}
                                 .join(u'|');
                 if (lastOfName)
-                    expected << QStringLiteral("Total : |||") + PrintedFigure(name.Days) +
-                                    QStringLiteral("||") + PrintedFigure(name.Amount)
+                    expected << PrintedRow(c.columns, QStringLiteral("Total : "),
+                                           {{"Days", PrintedFigure(name.Days)},
+                                            {"Amount", PrintedFigure(name.Amount)}})
                              << QStringLiteral("Upar Balance : ") + PrintedFigure(name.Upar)
                              << QString() << QStringLiteral("Prepared By|Receiver's Signature");
             }
         }
         if (print == QLatin1String("Detailed"))
-            expected << QStringLiteral("Grand Totals : |||") + PrintedFigure(all.Days) +
-                            QStringLiteral("||") + PrintedFigure(all.Amount) + u'|' +
-                            PrintedFigure(all.Upar);
+            expected << PrintedRow(c.columns, QStringLiteral("Grand Totals : "), sumCells(all));
         else if (print != QLatin1String("Voucher"))
             expected << QStringLiteral("Grand Totals : |") + figures(all, true);
         EXPECT_TRUE(SameRows(page.Rows(c.columns), expected));
@@ -794,6 +794,7 @@ TEST_F(PrintedWages, TheUparReportCarriesEachEmployeesBalanceThroughHisVouchers)
             vouchers.push_back({dated, v["Remarks"].toString(), v["SrNo"].toLongLong(),
                                 v["PaidAmt"].toDouble(), v["RecdAmt"].toDouble()});
     }
+    const QStringList ledgerColumns{"Date", "Sr. No.", "Remarks", "Paid", "Returned", "Balance"};
     QStringList detailed, summary;
     double totalPaid = 0, totalReturned = 0, totalBroughtForward = 0, totalBalance = 0;
     for (const auto& [name, account] : ledger) {
@@ -814,8 +815,9 @@ TEST_F(PrintedWages, TheUparReportCarriesEachEmployeesBalanceThroughHisVouchers)
                                     PrintedFigure(balance)}
                             .join(u'|');
         }
-        detailed << QStringLiteral("Total of %1 : ||||").arg(name) + PrintedFigure(paid) + u'|' +
-                        PrintedFigure(returned) + u'|';
+        detailed << PrintedRow(
+            ledgerColumns, QStringLiteral("Total of %1 : ").arg(name),
+            {{"Paid", PrintedFigure(paid)}, {"Returned", PrintedFigure(returned)}});
         summary << QStringList{name, PrintedFigure(broughtForward), PrintedFigure(paid),
                                PrintedFigure(returned), PrintedFigure(balance)}
                        .join(u'|');
@@ -824,8 +826,9 @@ TEST_F(PrintedWages, TheUparReportCarriesEachEmployeesBalanceThroughHisVouchers)
         totalBroughtForward += broughtForward;
         totalBalance += balance;
     }
-    detailed << QStringLiteral("Total||||") + PrintedFigure(totalPaid) + u'|' +
-                    PrintedFigure(totalReturned) + u'|';
+    detailed << PrintedRow(
+        ledgerColumns, QStringLiteral("Total"),
+        {{"Paid", PrintedFigure(totalPaid)}, {"Returned", PrintedFigure(totalReturned)}});
     summary << QStringList{QStringLiteral("Total"), PrintedFigure(totalBroughtForward),
                            PrintedFigure(totalPaid), PrintedFigure(totalReturned),
                            PrintedFigure(totalBalance)}
@@ -846,9 +849,7 @@ TEST_F(PrintedWages, TheUparReportCarriesEachEmployeesBalanceThroughHisVouchers)
             EXPECT_TRUE(
                 SameRows(page.Rows({"Employee", "B/F", "Paid", "Returned", "Balance"}), summary));
         else
-            EXPECT_TRUE(
-                SameRows(page.Rows({"Date", "Sr. No.", "Remarks", "Paid", "Returned", "Balance"}),
-                         detailed));
+            EXPECT_TRUE(SameRows(page.Rows(ledgerColumns), detailed));
     }
 }
 
