@@ -73,3 +73,14 @@ QList<QVariantMap> GeneratedMillFixture::Entries(const QString& sql, const QVari
 {
     return ReadRows(Db(), sql, params);
 }
+
+bool GeneratedMillFixture::TextBefore(const QString& a, const QString& b)
+{
+    return a.toCaseFolded() < b.toCaseFolded();
+}
+
+QString GeneratedMillFixture::PrintedDate(const QString& stored)
+{
+    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
+    return date.isValid() ? date.toString(QStringLiteral("dd-MMM-yy")) : QString();
+}

@@ -15,6 +15,12 @@ class ReportControl;
 
 class GeneratedMillFixture : public MillReportsFixture
 {
+public:
+    // Texts in the order a report sorts them: letter case aside.
+    static bool TextBefore(const QString& a, const QString& b);
+    // A stored date as the reports print it ("01-May-24"), blank for none.
+    static QString PrintedDate(const QString& stored);
+
 protected:
     void SetUp() override;
 

@@ -24,19 +24,6 @@
 
 namespace {
 
-// Texts in the order a report sorts them: letter case aside.
-bool TextBefore(const QString& a, const QString& b)
-{
-    return a.toCaseFolded() < b.toCaseFolded();
-}
-
-// A date as the reports print it, blank for none.
-QString PrintedDate(const QString& stored)
-{
-    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(QStringLiteral("dd-MMM-yy")) : QString();
-}
-
 // ---- Taka stock --------------------------------------------------------------------------------
 
 // A taka as its entries tell it: where it came from and when, and the challan it left on.
@@ -51,6 +38,32 @@ struct StockTaka
     double Amount() const { return Mtrs * Rate; }
     // Weight per metre, 0 for a taka without metres.
     double WtPerMtr() const { return Mtrs == 0 ? 0 : Wt / Mtrs; }
+    // The taka's line under the layout's columns (by caption).
+    QString Line(const QStringList& columns) const
+    {
+        const std::map<QString, QString> cells{
+            {"Date", GeneratedMillFixture::PrintedDate(Date)},
+            {"Taka No.", No},
+            {"Quality", Quality},
+            {"Loom No.", Loom},
+            {"Beam No.", Beam},
+            {"Firm", Firm},
+            {"From", From},
+            {"Mtrs", PrintedFigure(Mtrs)},
+            {"Wt (Kg)", PrintedFigure(Wt, 3)},
+            {"Wt / Mtr", PrintedFigure(WtPerMtr(), 4)},
+            {"Rate", PrintedFigure(Rate)},
+            {"Amount", PrintedFigure(Amount())},
+            {"Chl. Date", GeneratedMillFixture::PrintedDate(ChallanDate)},
+            {"Chl. No.", ChallanNo},
+            {"Party", Party},
+            {"Desp. Mtrs", Despatched ? PrintedFigure(DespMtrs) : QString()},
+            {"Chl. Wt", Despatched ? PrintedFigure(ChallanWt, 3) : QString()}};
+        QStringList line;
+        for (const QString& column : columns)
+            line << cells.at(column);
+        return line.join(u'|');
+    }
 };
 
 class PrintedTakaStock : public GeneratedMillFixture
@@ -188,30 +201,27 @@ TEST_F(PrintedTakaStock, EveryLayoutPrintsTheTakasInStockAtThePeriodsEnd)
             despatched += t.DespMtrs;
         }
         QStringList expected;
-        if (c.type == Form::Detailed) {
+        const std::map<QString, QString> totals{{"Mtrs", PrintedFigure(mtrs)},
+                                                {"Wt (Kg)", PrintedFigure(wt, 3)},
+                                                {"Desp. Mtrs", PrintedFigure(despatched)},
+                                                {"Amount", PrintedFigure(amount)}};
+        if (c.type != Form::Summary) {
+            const QStringList columns =
+                c.type == Form::Detailed
+                    ? QStringList{"Date", "Taka No.", "Quality", "Loom No.", "Beam No.", "Firm",
+                                  "From", "Mtrs",     "Wt (Kg)", "Wt / Mtr", "Rate",     "Amount"}
+                    : QStringList{"Date",    "Taka No.",   "Quality",   "Mtrs",
+                                  "Wt (Kg)", "Wt / Mtr",   "Chl. Date", "Chl. No.",
+                                  "Party",   "Desp. Mtrs", "Chl. Wt",   "Amount"};
             for (const StockTaka& t : takas)
-                expected << QStringList{PrintedDate(t.Date),
-                                        t.No,
-                                        t.Quality,
-                                        t.Loom,
-                                        t.Beam,
-                                        t.Firm,
-                                        t.From,
-                                        PrintedFigure(t.Mtrs),
-                                        PrintedFigure(t.Wt, 3),
-                                        PrintedFigure(t.WtPerMtr(), 4),
-                                        PrintedFigure(t.Rate),
-                                        PrintedFigure(t.Amount())}
-                                .join(u'|');
-            const QStringList columns{"Date",     "Taka No.", "Quality", "Loom No.",
-                                      "Beam No.", "Firm",     "From",    "Mtrs",
-                                      "Wt (Kg)",  "Wt / Mtr", "Rate",    "Amount"};
-            expected << PrintedRow(columns, QStringLiteral("Grand Total : "),
-                                   {{"Mtrs", PrintedFigure(mtrs)},
-                                    {"Wt (Kg)", PrintedFigure(wt, 3)},
-                                    {"Amount", PrintedFigure(amount)}});
+                expected << t.Line(columns);
+            std::map<QString, QString> sums;
+            for (const auto& [column, figure] : totals)
+                if (columns.contains(column))
+                    sums[column] = figure;
+            expected << PrintedRow(columns, QStringLiteral("Grand Total : "), sums);
             EXPECT_TRUE(SameRows(page.Rows(columns), expected));
-        } else if (c.type == Form::Summary) {
+        } else {
             std::map<QString, std::vector<double>> qualities;
             for (const StockTaka& t : takas) {
                 auto& sums = qualities[t.Quality];
@@ -227,30 +237,6 @@ TEST_F(PrintedTakaStock, EveryLayoutPrintsTheTakasInStockAtThePeriodsEnd)
             expected << QStringLiteral("Grand Total : |") + PrintedFigure(mtrs) + u'|' +
                             PrintedFigure(wt, 3) + u'|' + PrintedFigure(amount);
             EXPECT_TRUE(SameRows(page.Rows({"Quality", "Mtrs", "Wt (Kg)", "Amount"}), expected));
-        } else {
-            for (const StockTaka& t : takas)
-                expected << QStringList{PrintedDate(t.Date),
-                                        t.No,
-                                        t.Quality,
-                                        PrintedFigure(t.Mtrs),
-                                        PrintedFigure(t.Wt, 3),
-                                        PrintedFigure(t.WtPerMtr(), 4),
-                                        PrintedDate(t.ChallanDate),
-                                        t.ChallanNo,
-                                        t.Party,
-                                        t.Despatched ? PrintedFigure(t.DespMtrs) : QString(),
-                                        t.Despatched ? PrintedFigure(t.ChallanWt, 3) : QString(),
-                                        PrintedFigure(t.Amount())}
-                                .join(u'|');
-            const QStringList columns{"Date",    "Taka No.",   "Quality",   "Mtrs",
-                                      "Wt (Kg)", "Wt / Mtr",   "Chl. Date", "Chl. No.",
-                                      "Party",   "Desp. Mtrs", "Chl. Wt",   "Amount"};
-            expected << PrintedRow(columns, QStringLiteral("Grand Total : "),
-                                   {{"Mtrs", PrintedFigure(mtrs)},
-                                    {"Wt (Kg)", PrintedFigure(wt, 3)},
-                                    {"Desp. Mtrs", PrintedFigure(despatched)},
-                                    {"Amount", PrintedFigure(amount)}});
-            EXPECT_TRUE(SameRows(page.Rows(columns), expected));
         }
     }
 }
@@ -521,43 +507,38 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
             return TextBefore(a.Grey, b.Grey);
         return TextBefore(a.No, b.No) || (a.No == b.No && a.Received < b.Received);
     };
-    enum
-    {
-        AtStock,
-        NotLoaded,
-        UnderProduction,
-        Bhiran,
-        SentToJobwork,
-        Despatched,
-        All
-    };
     const struct
     {
-        int status, sort;
+        const char* status; // the state's and the order's options
+        const char* sort;
         std::function<bool(const RegisterBeam&)> keep;
         std::function<bool(const RegisterBeam&, const RegisterBeam&)> order;
         const char* file;
         const char* group; // the group's caption, "" for none
         QDate from, to;
     } cases[] = {
-        {AtStock, 0, [](const RegisterBeam& b) { return b.Loom.isEmpty() && !b.Sent && !b.Sold; },
-         byNo, "243.rpt", "", from, to},
-        {NotLoaded, 2, [](const RegisterBeam& b) { return b.Loom.isEmpty(); }, byLoom, "244.rpt",
-         "Loom", from, to},
-        {UnderProduction, 0,
+        {"optBeamStatusBeamStock", "optBeamNoWise",
+         [](const RegisterBeam& b) { return b.Loom.isEmpty() && !b.Sent && !b.Sold; }, byNo,
+         "243.rpt", "", from, to},
+        {"optBeamStatusBeamNotLoaded", "optLoomNoWise",
+         [](const RegisterBeam& b) { return b.Loom.isEmpty(); }, byLoom, "244.rpt", "Loom", from,
+         to},
+        {"optBeamStatusBeamUnderProduction", "optBeamNoWise",
          [](const RegisterBeam& b) {
              return !b.Loom.isEmpty() && b.BalTakas() >= 0 && b.BalTakas() <= 10 &&
                     b.Bhiran == QLatin1String("NO");
          },
          byNo, "250.rpt", "", Start(), quarterEnd},
-        {Bhiran, 1, [](const RegisterBeam& b) { return b.Bhirani(); }, byDate, "245.rpt", "", from,
-         to},
-        {SentToJobwork, 3, [](const RegisterBeam& b) { return b.Sent; }, byGrey, "115.rpt", "Grey",
-         from, to},
-        {Despatched, 0, [](const RegisterBeam& b) { return b.Sold; }, byNo, "243.rpt", "", from,
-         to},
-        {All, 2, [](const RegisterBeam&) { return true; }, byLoom, "244.rpt", "Loom", from, to},
-        {All, 0, [](const RegisterBeam&) { return true; }, byNo, "243.rpt", "", from, to},
+        {"optBeamStatusBeamCompleted", "optBeamDateWise",
+         [](const RegisterBeam& b) { return b.Bhirani(); }, byDate, "245.rpt", "", from, to},
+        {"optBeamStatusSentToJobwork", "optItemWise", [](const RegisterBeam& b) { return b.Sent; },
+         byGrey, "115.rpt", "Grey", from, to},
+        {"optBeamStatusDespatched", "optBeamNoWise", [](const RegisterBeam& b) { return b.Sold; },
+         byNo, "243.rpt", "", from, to},
+        {"optBeamStatusAll", "optLoomNoWise", [](const RegisterBeam&) { return true; }, byLoom,
+         "244.rpt", "Loom", from, to},
+        {"optBeamStatusAll", "optBeamNoWise", [](const RegisterBeam&) { return true; }, byNo,
+         "243.rpt", "", from, to},
     };
     const QStringList columns{"Beam No.",   "Recd. Dt.", "Loom No.", "Quality",     "Yarn",
                               "Ends",       "Length",    "Takas",    "Woven Takas", "Woven Mtrs",
@@ -565,12 +546,12 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
     frmLoomsBeamRegisterReport& form = frmLoomsBeamRegisterReport::Get();
     form.Show();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file + (" status " + std::to_string(c.status)));
+        SCOPED_TRACE(std::string(c.file) + " " + c.status);
         form.Frame->dtFrom->setDate(c.from);
         form.Frame->dtTo->setDate(c.to);
-        Click(form, form.Status[std::size_t(c.status)]->objectName());
-        Click(form, form.Sorting[std::size_t(c.sort)]->objectName());
-        if (c.status == UnderProduction) {
+        Click(form, c.status);
+        Click(form, c.sort);
+        if (QString::fromLatin1(c.status) == QLatin1String("optBeamStatusBeamUnderProduction")) {
             Click(form, "OptTakas");
             form.txtTo->clear();
             Type(form, "txtTo", "10");

@@ -30,17 +30,6 @@
 
 namespace {
 
-bool NameBefore(const QString& a, const QString& b)
-{
-    return a.toCaseFolded() < b.toCaseFolded();
-}
-
-QString WageDate(const QString& stored)
-{
-    const QDate date = QDate::fromString(stored.left(10), Qt::ISODate);
-    return date.isValid() ? date.toString(QStringLiteral("dd-MMM-yy")) : QString();
-}
-
 // Each employee's upar: his opening and every voucher up to `asOn`, or with `since` only the
 // vouchers from `since` to `asOn`.
 class UparBook
@@ -210,7 +199,7 @@ TEST_F(PrintedWeaverWages, EveryLayoutPrintsEachWeaversMetresAndWages)
         const bool detailed = QString::fromLatin1(c.type) == QLatin1String("optDetailed");
         std::stable_sort(lines.begin(), lines.end(), [&](const WeaverLine& a, const WeaverLine& b) {
             if (groupOf(a) != groupOf(b))
-                return NameBefore(groupOf(a), groupOf(b));
+                return TextBefore(groupOf(a), groupOf(b));
             if (!detailed)
                 return false;
             const auto key = [&](const WeaverLine& l) {
@@ -221,7 +210,7 @@ TEST_F(PrintedWeaverWages, EveryLayoutPrintsEachWeaversMetresAndWages)
             const QStringList x = key(a), y = key(b);
             for (qsizetype k = 0; k < x.size(); ++k)
                 if (x[k] != y[k])
-                    return NameBefore(x[k], y[k]);
+                    return TextBefore(x[k], y[k]);
             return false;
         });
         const UparBook upar = c.uparBetween ? Upar(to, from) : Upar(to);
@@ -250,7 +239,7 @@ TEST_F(PrintedWeaverWages, EveryLayoutPrintsEachWeaversMetresAndWages)
             if (firstOfGroup && !detailed)
                 totalUpar += upar.Of(l.WorkerCode);
             if (detailed) {
-                QStringList cells{WageDate(l.Produced), l.TakaNo, l.Loom};
+                QStringList cells{PrintedDate(l.Produced), l.TakaNo, l.Loom};
                 if (c.sort != ByGrey)
                     cells << l.Grey;
                 if (c.sort != ByWorker)
@@ -402,7 +391,7 @@ TEST_F(PrintedBeamWages, TheWarpersAndDrawersWagesPerBeamWithTheirUpar)
             takas += b.Takas;
             amount += wage;
             if (c.detailed)
-                expected << QStringList{WageDate(c.warper ? b.Warped : b.Drawn),
+                expected << QStringList{PrintedDate(c.warper ? b.Warped : b.Drawn),
                                         b.BeamNo,
                                         b.Loom,
                                         b.Grey,
@@ -561,7 +550,7 @@ TEST_F(PrintedStaffWages, TheMastersMendorsAndFoldersWagesOnTheMetresOfTheGrey)
             metres += m.Mtrs;
             amount += wage;
             if (c.detailed)
-                expected << QStringList{WageDate(m.Dated),     m.TakaNo,
+                expected << QStringList{PrintedDate(m.Dated),  m.TakaNo,
                                         m.LoomOrChallan,       m.Grey,
                                         PrintedFigure(m.Mtrs), PrintedFigure(rateOf(m)),
                                         PrintedFigure(wage)}
@@ -625,9 +614,9 @@ protected:
                             r["Amt"].toDouble()});
         std::stable_sort(days.begin(), days.end(), [](const WorkedDay& a, const WorkedDay& b) {
             if (a.Type != b.Type)
-                return NameBefore(a.Type, b.Type);
+                return TextBefore(a.Type, b.Type);
             if (a.Name != b.Name)
-                return NameBefore(a.Name, b.Name);
+                return TextBefore(a.Name, b.Name);
             return a.Dated != b.Dated ? a.Dated < b.Dated : a.SrNo < b.SrNo;
         });
         return days;
@@ -714,7 +703,7 @@ TEST_F(PrintedAttendanceWages, EveryPrintOfTheDayWagesWithEachEmployeesUpar)
                     expected << d.Type;
                 if (firstOfName)
                     expected << d.Name;
-                expected << QStringList{WageDate(d.Dated),
+                expected << QStringList{PrintedDate(d.Dated),
                                         d.Shift,
                                         PrintedFigure(d.Days),
                                         PrintedFigure(d.Rate),
@@ -741,7 +730,7 @@ TEST_F(PrintedAttendanceWages, EveryPrintOfTheDayWagesWithEachEmployeesUpar)
             } else {
                 if (firstOfName)
                     expected << QStringLiteral("Paid to : ") + d.Name;
-                expected << QStringList{WageDate(d.Dated), d.Shift, PrintedFigure(d.Days),
+                expected << QStringList{PrintedDate(d.Dated), d.Shift, PrintedFigure(d.Days),
                                         PrintedFigure(d.Rate), PrintedFigure(d.Amount)}
                                 .join(u'|');
                 if (lastOfName)
@@ -807,7 +796,7 @@ TEST_F(PrintedWages, TheUparReportCarriesEachEmployeesBalanceThroughHisVouchers)
             balance += v.Paid - v.Returned;
             paid += v.Paid;
             returned += v.Returned;
-            detailed << QStringList{WageDate(v.Dated),
+            detailed << QStringList{PrintedDate(v.Dated),
                                     QString::number(v.SrNo),
                                     v.Remarks,
                                     PrintedFigureOrBlank(v.Paid),
