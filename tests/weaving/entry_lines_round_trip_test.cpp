@@ -12,7 +12,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Selectors.h"
 #include "weaving/despatch/common/ChallanVoucher.h"
@@ -54,17 +53,6 @@ protected:
                                  .arg(it.key(), it.value().toString(),
                                       after[r].value(it.key()).toString());
         return found;
-    }
-
-    // The form closed and shown again from the menu.
-    template <class F> F& Reopen()
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        F& form = F::Get();
-        form.Show();
-        Activate(form);
-        return form;
     }
 
     // The form on its first stored entry: "&First", or on a form that opens on a new entry,
@@ -140,9 +128,7 @@ protected:
 TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
 {
     MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
-    frmLoomsProductionEntry& form = frmLoomsProductionEntry::Get();
-    form.Show();
-    Activate(form);
+    frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
     Type(form, "txtLoomName", "L-1");
     Press(Qt::Key_Return);
     form.DTStartingDt->SetValue(QDate(2010, 5, 1));
@@ -187,7 +173,7 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
                                   "2010-05-02 2 30 1.5 45", "2010-05-03 1 34.5 1.5 51.75"}));
 
     // Opened again on the taka: every box and cell as typed.
-    frmLoomsProductionEntry& again = Reopen<frmLoomsProductionEntry>();
+    frmLoomsProductionEntry& again = Open<frmLoomsProductionEntry>();
     ShowFirst(again);
     ASSERT_EQ(again.txtSrNo->text(), "1");
     EXPECT_EQ(Shown(again),
@@ -210,7 +196,7 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
     expected[1]["WorkerMtrs"] = 20.5;
     expected[1]["WorkerAmt"] = 30.75;
     EXPECT_EQ(Differences(expected, Stored(tables)), QStringList());
-    frmLoomsProductionEntry& third = Reopen<frmLoomsProductionEntry>();
+    frmLoomsProductionEntry& third = Open<frmLoomsProductionEntry>();
     ShowFirst(third);
     EXPECT_EQ(Shown(third),
               (QStringList{"2010-05-01", "2010-05-03", "2010-05-10", "100.50", "10.125", "45.50",
@@ -271,9 +257,7 @@ protected:
 // Two takas from stock, each with its metres and weight corrected as typed, a removal time.
 TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate)
 {
-    Entry& form = frmLoomsChallanEntry::Get();
-    form.Show();
-    Activate(form);
+    Entry& form = Open<Entry>();
     Type(form, "txtChallanNo", "21");
     Press(Qt::Key_Return);
     ASSERT_EQ(FocusedName(), "dtChallanDt");
@@ -313,7 +297,7 @@ TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate
     EXPECT_EQ(lines, (QStringList{"T1 40.75 6.25 45.5 1854.13", "T2 51.5 7.45 45.5 2343.25"}));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
 
-    Entry& again = Reopen<Entry>();
+    Entry& again = Open<Entry>();
     ShowFirst(again);
     ASSERT_EQ(again.txtSrNo->text(), "1");
     EXPECT_EQ(Shown(again),
@@ -337,7 +321,7 @@ TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate
     expected[0]["ChallanWt"] = 13.75;
     expected[2]["Wt"] = 7.5;
     EXPECT_EQ(Differences(expected, Stored(tables)), QStringList());
-    Entry& third = Reopen<Entry>();
+    Entry& third = Open<Entry>();
     ShowFirst(third);
     EXPECT_EQ(Shown(third),
               (QStringList{"2010-05-07", today, "14:30", "T1|40.75|6.250|45.50|1854.13",
@@ -409,9 +393,7 @@ protected:
 // Two takas received on 6 May, each with its metres and weight typed.
 TEST_F(JobworkTakasRoundTrip, EveryDateAndAmountOfATakaReceiptSurvivesSaveReopenAndUpdate)
 {
-    Entry& form = Entry::Get();
-    form.Show();
-    Activate(form);
+    Entry& form = Open<Entry>();
     if (form.cmd(0)->isEnabled())
         Click(form, "cmd(0)");
     Type(form, "txtChallanNo", "JC-7");
@@ -460,7 +442,7 @@ TEST_F(JobworkTakasRoundTrip, EveryDateAndAmountOfATakaReceiptSurvivesSaveReopen
                      .join(u' ');
     EXPECT_EQ(lines, (QStringList{"K 100.5 9.8 BM-1", "K1 99.75 9.525 BM-1"}));
 
-    Entry& again = Reopen<Entry>();
+    Entry& again = Open<Entry>();
     ShowFirst(again);
     ASSERT_EQ(again.Challan().txtSrNo->text(), "1");
     EXPECT_EQ(Shown(again), (QStringList{"2010-05-06", "K|100.50|9.800|9.751",
@@ -478,7 +460,7 @@ TEST_F(JobworkTakasRoundTrip, EveryDateAndAmountOfATakaReceiptSurvivesSaveReopen
     expected[0]["TotalMtrs"] = 200.0;
     expected[2]["Mtrs"] = 99.5;
     EXPECT_EQ(Differences(expected, Stored(tables)), QStringList());
-    Entry& third = Reopen<Entry>();
+    Entry& third = Open<Entry>();
     ShowFirst(third);
     EXPECT_EQ(Shown(third), (QStringList{"2010-05-07", "K|100.50|9.800|9.751",
                                          "K1|99.50|9.525|9.573", "200.00", "19.325"}));
