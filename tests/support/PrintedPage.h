@@ -4,6 +4,10 @@
 // captions), each text placed under the column of the report file it prints in. A test compares
 // what prints under "Credit" or "Balance" with figures it worked out itself from the entries,
 // never with the work table the report read.
+//
+// A text reads as a column's when it stands exactly in that column's place and width; a sums
+// caption as wide as the columns left of the first sum therefore reads as the first column's text
+// where that column alone stands left of the sums (a summary of a name and a value).
 #pragma once
 
 #include "platform/report/ReportLayout.h"
