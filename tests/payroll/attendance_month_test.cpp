@@ -218,6 +218,67 @@ TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
                   Line(3, "2026-02-03", 1, 1, 400, 400), Line(3, "2026-02-03", 4, 1, 520, 520)}));
 }
 
+// A month filled and updated, the form closed and the month opened again: every day's value, each
+// employee's rate, days and amount show as stored; "&Update" pressed unchanged stores the same
+// rows, and a changed day and rate are stored in their place.
+TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeepsThem)
+{
+    frmAttenEntryNew& form = OpenMonth("2026", "02");
+    FillBlock(form, 1, 3, 1, 1, "Value = 1"); // the month's first day
+    boxes->Type("0.5");
+    FillBlock(form, 2, 3, 28, 28, "Value = (Any Value)"); // and its last
+    boxes->Type("433.33");
+    FillBlock(form, 2, 2, 1, 1, "Change Employee Rate");
+    boxes->Answer(vbYes);
+    Click(form, "cmdUpdate");
+    const QList<QVariantMap> saved = Stored();
+    EXPECT_EQ(saved, (QList<QVariantMap>{Line(1, "2026-02-01", 1, 1, 433.33, 433.33),
+                                         Line(1, "2026-02-01", 2, 1, 300, 300),
+                                         Line(1, "2026-02-01", 4, 1, 500, 500),
+                                         Line(2, "2026-02-28", 1, 0.5, 433.33, 216.67),
+                                         Line(2, "2026-02-28", 4, 0.5, 500, 250)}));
+    // Each row: name, total days, rate, amount, the first and the last day.
+    const auto shown = [](frmAttenEntryNew& f) {
+        const FlexGrid& grid = *f.MSHFlexGrid1;
+        QStringList rows;
+        for (int r = 1; r < grid.Rows(); ++r)
+            rows << QStringList{grid.TextMatrix(r, 2),
+                                grid.TextMatrix(r, 4),
+                                grid.TextMatrix(r, 5),
+                                grid.TextMatrix(r, 6),
+                                grid.TextMatrix(r, AttendanceMonthGrid::colFirstDay),
+                                grid.TextMatrix(r, AttendanceMonthGrid::colFirstDay + 27)}
+                        .join(u'|');
+        return rows << f.txtDaysTot->text() << f.txtAmtTot->text();
+    };
+
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmAttenEntryNew& again = OpenMonth("2026", "02");
+    EXPECT_EQ(shown(again),
+              (QStringList{"BHOLA|1.00|300.00|300.00|1.00|", "AMIT|1.50|433.33|650.00|1.00|0.50",
+                           "DINESH|1.50|500.00|750.00|1.00|0.50", "4.00", "1700.00"}));
+    boxes->Answer(vbYes);
+    Click(again, "cmdUpdate");
+    EXPECT_EQ(Stored(), saved);
+
+    // DINESH off on the last day, BHOLA at a new rate.
+    FillBlock(again, 3, 3, 28, 28, "Value = (Blank)");
+    boxes->Type("310");
+    FillBlock(again, 1, 1, 1, 1, "Change Employee Rate");
+    boxes->Answer(vbYes);
+    Click(again, "cmdUpdate");
+    EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-01", 1, 1, 433.33, 433.33),
+                                            Line(1, "2026-02-01", 2, 1, 310, 310),
+                                            Line(1, "2026-02-01", 4, 1, 500, 500),
+                                            Line(2, "2026-02-28", 1, 0.5, 433.33, 216.67)}));
+    FormHost::DestroyAll();
+    ProcessEvents();
+    EXPECT_EQ(shown(OpenMonth("2026", "02")),
+              (QStringList{"BHOLA|1.00|310.00|310.00|1.00|", "AMIT|1.50|433.33|650.00|1.00|0.50",
+                           "DINESH|1.00|500.00|500.00|1.00|", "3.50", "1460.00"}));
+}
+
 TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAReadLogin)
 {
     frmAttenEntryNew& form = OpenMonth("2030", "01");

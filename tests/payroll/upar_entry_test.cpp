@@ -102,6 +102,55 @@ TEST_F(UparEntry, AClerkEntersAPaymentAndARepaymentAndSeesTheBalance)
               "FESTIVAL ADVANCE");
 }
 
+// Closed and opened again, each voucher shows its own date and amounts; "&Update" pressed on it
+// unchanged stores it as saved, and a changed date and amount are stored in its place.
+TEST_F(UparEntry, AVoucherOpenedAgainShowsItsDateAndAmountsAndAnUpdateKeepsThem)
+{
+    frmEmployeeUparEntry& form = Open();
+    Enter(form, QDate(2026, 4, 7), "250.25", "");
+    Enter(form, QDate(2026, 5, 19), "", "120.5");
+    const QList<QVariantMap> saved =
+        ReadRows(Db(), "select * from tbl_EmployeeUparEntry order by SrNo");
+    ASSERT_EQ(saved.size(), 2) << boxes->Prompts().join('|').toStdString();
+    const auto shown = [](frmEmployeeUparEntry& f) {
+        return QStringList{f.txtSrNo->text(), f.dtUparDt->date().toString(Qt::ISODate),
+                           f.txtPaidAmt->text(), f.txtRecdAmt->text(), f.txtBalanceUpar->text()};
+    };
+
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmEmployeeUparEntry& again = Open();
+    boxes->Answer(vbYes); // Want To Continue Without Saving...?
+    Click(again, "cmd(6)");
+    EXPECT_EQ(shown(again), (QStringList{"1", "2026-04-07", "250.25", "0", "429.75"}));
+    boxes->Answer(vbYes);
+    Click(again, "cmd(2)");
+    Click(again, "cmd(4)");
+    EXPECT_EQ(shown(again), (QStringList{"2", "2026-05-19", "0", "120.5", "429.75"}));
+    boxes->Answer(vbYes);
+    Click(again, "cmd(2)");
+    EXPECT_EQ(ReadRows(Db(), "select * from tbl_EmployeeUparEntry order by SrNo"), saved);
+
+    // The second voucher a day later and for less.
+    again.dtUparDt->setDate(QDate(2026, 5, 20));
+    Focus(again, "txtRecdAmt");
+    again.txtRecdAmt->selectAll();
+    TypeKeys("100.75");
+    boxes->Answer(vbYes);
+    Click(again, "cmd(2)");
+    QList<QVariantMap> expected = saved;
+    expected[1]["UparDt"] = "2026-05-20";
+    expected[1]["RecdAmt"] = 100.75;
+    EXPECT_EQ(ReadRows(Db(), "select * from tbl_EmployeeUparEntry order by SrNo"), expected);
+    FormHost::DestroyAll();
+    ProcessEvents();
+    frmEmployeeUparEntry& third = Open();
+    boxes->Answer(vbYes);
+    Click(third, "cmd(6)");
+    Click(third, "cmd(8)");
+    EXPECT_EQ(shown(third), (QStringList{"2", "2026-05-20", "0", "100.75", "449.50"}));
+}
+
 TEST_F(UparEntry, RefusalsComeTogetherAndWriteNothing)
 {
     frmEmployeeUparEntry& form = Open();

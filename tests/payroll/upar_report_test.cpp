@@ -119,7 +119,8 @@ TEST_F(UparReport, EachEmployeesLedgerForThePeriod)
 
 // "&Summary" prints one line per employee under its captions: his name, the balance brought
 // forward, what he was paid and returned in the period and his balance at its end; every figure
-// in a column wide enough to show it whole.
+// in a column wide enough to show it whole. The total line sums every column: the balances brought
+// forward, the movement and the balances at the end.
 TEST_F(UparReport, TheSummaryShowsEachEmployeesBalanceBroughtForwardMovementAndBalance)
 {
     frmEmployeeUparReport& form = Open(QDate(2026, 4, 8), QDate(2026, 4, 15));
@@ -135,7 +136,7 @@ TEST_F(UparReport, TheSummaryShowsEachEmployeesBalanceBroughtForwardMovementAndB
         "KANU|100.50|10.25|5.00|105.75",    // two vouchers of one day
         "RAMU|1500.00|0.00|200.00|1300.00", // the worked example
         "SHYAM|300.00|0.00|0.00|300.00",    // no voucher at all
-        "Total|10.25|205.00",
+        "Total|2020.50|10.25|205.00|1825.75",
     };
     qsizetype at = 0;
     for (const QString& line : expected) {

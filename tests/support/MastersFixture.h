@@ -33,5 +33,16 @@ protected:
     // The enabled record buttons of a record-entry form, as their indexes.
     static QList<int> EnabledButtons(QWidget& form);
 
+    // The form shown as the menu leaves it: every open form closed first, then shown and active.
+    template <class F> F& Open()
+    {
+        FormHost::DestroyAll();
+        ProcessEvents();
+        auto& form = F::Get();
+        form.Show();
+        Activate(form);
+        return form;
+    }
+
     std::unique_ptr<BoxScript> boxes;
 };

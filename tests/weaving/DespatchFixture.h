@@ -36,17 +36,6 @@ protected:
     void AddCarton(const QString& cartonNo, double gross, double tare, int cheese = 12,
                    const QString& item = QStringLiteral("POLY 80/36"));
 
-    // The form shown as the menu leaves it.
-    template <class F> F& Open()
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        auto& form = F::Get();
-        form.Show();
-        Activate(form);
-        return form;
-    }
-
     QList<QVariantMap> Rows(const QString& sql, const QVariantList& params = {});
     // The year end of the company (folder ABC, in the company list for the fixture's year) into
     // the folder ABC2025: the new year's file, open.
