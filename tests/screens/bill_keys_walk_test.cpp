@@ -335,4 +335,46 @@ TEST_F(BillKeysWalk, EnterAndTabReachEveryBoxAndTabFollowsEnter)
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
+// A carton added by a mistaken Yes is taken off by keys alone: Shift+Tab from the box leaves it
+// for the carton grid on the line just added, Home chooses the line's number and Delete removes
+// it; the carton typed before stays.
+TEST_F(BillKeysWalk, AMistakenCartonIsTakenOffFromTheGridReachedByShiftTab)
+{
+    Form* form = OpenByLeaf(QStringLiteral("mnuCreditPurchaseEntry"));
+    ASSERT_NE(form, nullptr);
+    FlexGrid& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+    TypeKeys(QStringLiteral("W-1"));
+    Press(Qt::Key_Return); // the date
+    Press(Qt::Key_Return); // the party's look-up
+    Press(Qt::Key_Return);
+    AnswerPickList(*form);
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmdGetAgentName"));
+    Press(Qt::Key_Return);
+    AnswerPickList(*form);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    ASSERT_EQ(grid.Col(), 2);
+    Press(Qt::Key_Return); // the item list
+    AnswerPickList(*form);
+    const QHash<int, QString> typed = {{4, "2"}, {6, "80"},    {7, "L1"},  {8, "A"},
+                                       {9, "S"}, {10, "5001"}, {11, "10"}, {14, "25"}};
+    for (int step = 0; step < 20 && grid.Col() != 16; ++step) {
+        TypeKeys(typed.value(grid.Col()));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(grid.Col(), 16);
+    boxes->Answer(vbYes); // "Add Another Carton...?", by mistake
+    Press(Qt::Key_Return);
+    ASSERT_EQ(grid.Rows(), 3);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+    EXPECT_EQ(grid.Row(), 2);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("5001"));
+}
+
 } // namespace
