@@ -1,9 +1,9 @@
 // A typist's walk over every bill form, each opened as its menu leaf opens it on a new bill: Enter
 // from the opening focus through a whole bill (the first row of each pick list taken, "1" typed
 // into each empty box, No to the questions) and Enter from the tab strip of each page; Tab round
-// the form from the opening focus with each page shown. Every box a user types into is reached by
-// Enter and by Tab, and Tab from a control reaches the control Enter goes to before any other
-// control Enter visits.
+// the form from the opening focus with each page shown. The form opens in a box the user types
+// into (or at a button); every box a user types into is reached by Enter and by Tab, and Tab from
+// a control reaches the control Enter goes to before any other control Enter visits.
 #include "MainWindowFixture.h"
 
 #include "platform/db/Connection.h"
@@ -198,6 +198,9 @@ protected:
         if (!opening || !form.isAncestorOf(opening))
             return {label + QStringLiteral(": no focus when the form opened")};
         const QString openingName = opening->objectName();
+        // The form opens where the user types or presses, never in a box that is only shown.
+        if (!TypedInto(opening) && !qobject_cast<QPushButton*>(opening))
+            faults << QStringLiteral("%1: opens in %2").arg(label, openingName);
 
         // The page a control stands on; -1 for the header (and the tab strip's corner).
         auto pageOf = [tabs](const QWidget* control) {
