@@ -380,4 +380,41 @@ TEST_F(BillKeysWalk, AMistakenCartonIsTakenOffFromTheGridReachedByShiftTab)
     EXPECT_EQ(grid.TextMatrix(1, 10), QStringLiteral("5001"));
 }
 
+// The purchase tax page with no TDS account chosen (its list left by Enter on the empty search):
+// Enter and Tab alike go from the TDS on to the freight and the discount, then to the VAT.
+TEST_F(BillKeysWalk, ThePurchaseTaxPageGoesTdsFreightDiscountVatWithoutATdsAccount)
+{
+    const QString companyType = CompanyType;
+    CompanyType = QStringLiteral("ACCOUNT");
+    Form* form = OpenByLeaf(QStringLiteral("mnuCreditPurchaseEntry"));
+    CompanyType = companyType;
+    ASSERT_NE(form, nullptr);
+    Control<QTabWidget>(*form, QStringLiteral("SSTab1")).setCurrentIndex(1);
+    const QStringList path = {"txtTDSPer", "txtTDSAmt", "txtFreightAmt", "txtDisAmt",
+                              "cmdGetVATName"};
+
+    Focus(*form, QStringLiteral("cmdTDSName"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    Focus(frmHelp::Get(), QStringLiteral("txt1"));
+    Press(Qt::Key_Return); // no TDS account
+    ProcessEvents();
+    Activate(*form);
+    QStringList entered = {FocusedName()};
+    for (int i = 1; i < path.size(); ++i) {
+        Press(Qt::Key_Return);
+        entered << FocusedName();
+    }
+    EXPECT_EQ(entered, path);
+    EXPECT_EQ(Control<QLineEdit>(*form, QStringLiteral("txtTDSCode")).text().toInt(), 0);
+
+    Focus(*form, QStringLiteral("cmdTDSName"));
+    QStringList tabbed;
+    for (int i = 0; i < path.size(); ++i) {
+        Press(Qt::Key_Tab);
+        tabbed << FocusedName();
+    }
+    EXPECT_EQ(tabbed, path);
+}
+
 } // namespace
