@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +34,12 @@ protected:
         Press(Qt::Key_Return);
         TypeKeys(name);
         Press(Qt::Key_Return);
-        EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(0)"));
+        // The category group takes the focus on the category the form proposes.
+        int proposed = -1;
+        for (int i = 0; i < 3; ++i)
+            if (form.optCategory[i]->isChecked())
+                proposed = i;
+        EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(%1)").arg(std::max(proposed, 0)));
         Click(form, QStringLiteral("optCategory(%1)").arg(category));
         Press(Qt::Key_Return);
         EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
@@ -135,9 +141,9 @@ TEST_F(GroupMaster, TheArrowsSelectTheCategoryTheyMoveTo)
         int selected;
         const char* category;
     } cases[] = {
-        {"7100", {Qt::Key_Down}, 1, "1002"},
-        {"7200", {Qt::Key_Down, Qt::Key_Up}, 0, "1001"},
-        {"7300", {Qt::Key_Down, Qt::Key_Down}, 2, "1003"},
+        {"7100", {Qt::Key_Down}, 0, "1001"},
+        {"7200", {Qt::Key_Down, Qt::Key_Up}, 2, "1003"},
+        {"7300", {Qt::Key_Down, Qt::Key_Down}, 1, "1002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -147,7 +153,8 @@ TEST_F(GroupMaster, TheArrowsSelectTheCategoryTheyMoveTo)
         Press(Qt::Key_Return);
         TypeKeys(QStringLiteral("GROUP ") + QString::fromLatin1(c.code));
         Press(Qt::Key_Return);
-        ASSERT_EQ(FocusedName(), QStringLiteral("optCategory(0)"));
+        // Enter reaches the group at its selected category; the arrows go round from there.
+        ASSERT_EQ(FocusedName(), QStringLiteral("optCategory(2)"));
         for (const Qt::Key arrow : c.arrows)
             Press(arrow);
         EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(%1)").arg(c.selected));

@@ -60,8 +60,10 @@ TEST_F(OpeningBalance, UpdateStoresTheSignedAmountAndNothingElse)
         frmOpenBalMaster& form = OpenOn(3);
         Focus(form, QStringLiteral("txtOpAmt"));
         TypeKeys(QString::fromLatin1(c.typed));
+        const int shown = form.optCategory[1]->isChecked() ? 1 : 0;
         Press(Qt::Key_Return);
-        EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(0)"));
+        // The side group takes the focus on the side the account shows.
+        EXPECT_EQ(FocusedName(), QStringLiteral("optCategory(%1)").arg(shown));
         Click(form, QStringLiteral("optCategory(%1)").arg(c.side));
         Press(Qt::Key_Return);
         EXPECT_EQ(FocusedName(), QStringLiteral("cmd(2)"));

@@ -17,10 +17,13 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
 
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <algorithm>
+#include <vector>
 
 void MakeAccountBoxes(QWidget* parent, const QString& role, QLineEdit*& code, QLineEdit*& name,
                       QLineEdit*& balance, QLabel*& status, QPushButton*& pick)
@@ -112,6 +115,41 @@ void EnterMoves(Form& form, std::initializer_list<std::pair<QWidget*, QWidget*>>
 {
     for (const auto& [from, target] : moves)
         OnEnter(form, from, [target] { RecordEntryForm::FocusIfUsable(target); });
+}
+
+bool FocusFirstUsable(std::initializer_list<QWidget*> path)
+{
+    for (QWidget* control : path)
+        if (RecordEntryForm::FocusIfUsable(control))
+            return true;
+    return false;
+}
+
+void BillTabOrder(QWidget& form, QTabWidget& tabs, std::initializer_list<QWidget*> header,
+                  std::initializer_list<std::initializer_list<QWidget*>> pages,
+                  QWidget& recordButtons)
+{
+    std::vector<QWidget*> chain(header);
+    // The tab control stands for its strip, which takes the focus in its place.
+    chain.push_back(&tabs);
+    for (const auto& page : pages)
+        chain.insert(chain.end(), page);
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (recordButtons.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            chain.push_back(w);
+    QWidget* previous = nullptr;
+    for (QWidget* control : chain) {
+        if (!control)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        // A date picker's own text is its picker's, read-only while the picker is unticked.
+        if (box->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+            box->setFocusPolicy(Qt::ClickFocus);
+    }
 }
 
 void ShowBookReport(const QString& reportKey)

@@ -14,6 +14,7 @@ class Form;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 class RecordEntryForm;
 
@@ -51,6 +52,16 @@ void OnEnter(Form& form, QWidget* from, std::function<void()> move);
 void AskNewLineOnEnter(Form& form, QWidget* remarks, std::function<void()> no);
 // Enter in each first control moves the focus to the second when it is visible and enabled.
 void EnterMoves(Form& form, std::initializer_list<std::pair<QWidget*, QWidget*>> moves);
+// The first control of an Enter path that is visible and enabled takes the focus (the boxes a page
+// keeps without showing them are passed by); false when none can.
+bool FocusFirstUsable(std::initializer_list<QWidget*> path);
+// Tab walks a bill form in the order Enter does: the header's controls, the tab strip, the
+// controls of each page (Tab reaches those of the page shown), then the record buttons in their
+// own order. The controls Enter passes by stand where they are on the page. A box that is only
+// shown (read-only: a name, a balance, a total) is passed by Tab; a click still reaches it.
+void BillTabOrder(QWidget& form, QTabWidget& tabs, std::initializer_list<QWidget*> header,
+                  std::initializer_list<std::initializer_list<QWidget*>> pages,
+                  QWidget& recordButtons);
 
 // The book report form shown afresh with the report key (a loaded one that refuses to close keeps
 // its key).

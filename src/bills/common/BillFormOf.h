@@ -49,6 +49,16 @@ protected:
         this->Record().cmdExit()->setAutoDefault(true);
     }
 
+    // The form opens at New while it has bills to move through, else at the bill number: an
+    // opener that names no control of its own (the return bills' menu leaves) leaves it there.
+    void TakeOpeningFocus()
+    {
+        QWidget* first = this->Record().cmd(RecordEntryForm::cmdNew);
+        if (!first->isEnabled())
+            first = txtBillNo;
+        first->setFocus(Qt::OtherFocusReason);
+    }
+
     // The bill as the boxes hold it, ready to be written under `key` (amounts in paise, zero
     // taxes cleared).
     Bill BillToWrite(const QVariant& key) const

@@ -326,6 +326,7 @@ void frmPurchaseEntry::Form_Load()
     // Opened on a row of the on-screen ledger or the account tree: that bill.
     if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
         Record().FindRecord(serial);
+    TakeOpeningFocus();
 }
 
 void frmPurchaseEntry::Form_Unload()

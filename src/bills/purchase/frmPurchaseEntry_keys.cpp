@@ -105,9 +105,20 @@ void frmPurchaseEntry::WireKeys()
     });
     OnEnter(*this, txtBillAmtTot, [this] { Record().FocusSaveElseUpdate(); });
     OnEnter(*this, txtDueDays, [this] { Record().FocusSaveElseUpdate(); });
+    // Enter on the tab strip starts the page's Enter path at its first shown control: the
+    // despatch page keeps its challan and order without showing them.
     OnEnter(*this, SSTab1, [this] {
-        QWidget* targets[] = {cmdGetItemName, cmdGetVATName, txtChlNo};
-        RecordEntryForm::FocusIfUsable(targets[qBound(0, SSTab1->currentIndex(), 2)]);
+        switch (SSTab1->currentIndex()) {
+        case 0:
+            RecordEntryForm::FocusIfUsable(cmdGetItemName);
+            break;
+        case 1:
+            RecordEntryForm::FocusIfUsable(cmdGetVATName);
+            break;
+        default:
+            FocusFirstUsable({txtChlNo, dtChlDt, txtOrdNo, dtOrdDt, txtLRNo});
+            break;
+        }
     });
     // Enter in the remarks asks whether a line break is meant; No moves on to the line's Save.
     AskNewLineOnEnter(*this, txtDescription, [this] {
@@ -115,4 +126,19 @@ void frmPurchaseEntry::WireKeys()
     });
 
     On(dtBillDt).LostFocus([this] { BillDateLeft(); });
+
+    // Tab follows Enter: on the tax page the TDS goes on to the freight and the discount before
+    // the VAT.
+    BillTabOrder(*this, *SSTab1,
+                 {txtBillNo, cmdNarrationBillNo, cmdGetInvDocTypeName, dtBillDt, cmdGetPartyName,
+                  cmdGetAgentName, cmdClearAgent, cmdGetBookName},
+                 {{cmdGetItemName, txtPieces, txtQty, txtRate, txtItmAmt, txtDescription,
+                   cmdNarrationDescription, MSHFlexGrid1, cmdTrnNew, cmdTrnSave, cmdTrnUpdate,
+                   cmdTrnDelete, cmdTrnRefresh},
+                  {cmdTDSName, txtTDSPer, txtTDSAmt, txtFreightAmt, txtDisAmt, optBasicAmt,
+                   optBasicAmtDiscounted, optFullAmt, cmdGetVATName, txtVATPer, txtVATAmt,
+                   cmdGetVATADDName, txtVATADDPer, txtVATADDAmt, txtBillAmtTot},
+                  {txtChlNo, cmdNarrationChNo, dtChlDt, txtOrdNo, cmdNarrationOrderNo, dtOrdDt,
+                   txtLRNo, cmdNarrationLRNo, dtLRDt, txtTpt, cmdNarrationTransporter, txtDueDays}},
+                 *Record().ButtonPanel());
 }

@@ -371,6 +371,7 @@ void frmPurchaseEntryLooms::Form_Load()
     Record().Form_Load();
     if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
         Record().FindRecord(serial);
+    TakeOpeningFocus();
 }
 
 void frmPurchaseEntryLooms::Form_Unload()

@@ -503,10 +503,31 @@ void frmPurchaseEntryLooms::WireKeys()
         RecordEntryForm::FocusIfUsable(txtOrdNo);
     });
     OnEnter(*this, txtDueDays, [this] { Record().FocusSaveElseUpdate(); });
+    // Enter on the tab strip starts the page's Enter path at its first shown control (the duties,
+    // octroi and the challan are kept without being shown); on the carton page it does nothing.
     OnEnter(*this, SSTab1, [this] {
-        QWidget* targets[] = {nullptr, cmdGetExcName, txtChlNo};
-        RecordEntryForm::FocusIfUsable(targets[qBound(0, SSTab1->currentIndex(), 2)]);
+        if (SSTab1->currentIndex() == 1)
+            FocusFirstUsable({cmdGetExcName, txtExcPer, txtExcAmt, cmdGetExciseSED, txtExciseSEDPer,
+                              txtExciseSEDAmt, txtExciseAEDPer, txtExciseAEDAmt, txtExciseNCCDPer,
+                              txtExciseNCCDAmt, txtOctroiPer, txtOctroiAmt, txtFreightAmt});
+        else if (SSTab1->currentIndex() == 2)
+            FocusFirstUsable({txtChlNo, dtChlDt, txtOrdNo});
     });
+    // Tab follows Enter; on the carton page it reaches the grid, then the box over its cell.
+    BillTabOrder(*this, *SSTab1,
+                 {txtBillNo, cmdNarrationBillNo, cmdGetInvDocTypeName, dtBillDt, cmdGetPartyName,
+                  cmdGetAgentName, cmdClearAgent, cmdGetBookName},
+                 {{MSHFlexGrid1, txtGridTextBox},
+                  {cmdGetExcName,     txtExcPer,        txtExcAmt,       cmdGetExciseSED,
+                   txtExciseSEDPer,   txtExciseSEDAmt,  txtExciseAEDPer, txtExciseAEDAmt,
+                   txtExciseNCCDPer,  txtExciseNCCDAmt, txtOctroiPer,    txtOctroiAmt,
+                   txtFreightAmt,     txtDisAmt,        optBasicAmt,     optBasicAmtDiscounted,
+                   optFullAmt,        txtDisPer,        cmdGetVATName,   txtVATPer,
+                   txtVATAmt,         cmdGetVATADDName, txtVATADDPer,    txtVATADDAmt,
+                   cmdSalePurTaxType, txtBillAmtTot},
+                  {txtChlNo, cmdNarrationChNo, dtChlDt, txtOrdNo, cmdNarrationOrderNo, dtOrdDt,
+                   txtLRNo, cmdNarrationLRNo, dtLRDt, txtTpt, cmdNarrationTransporter, txtDueDays}},
+                 *Record().ButtonPanel());
     On(dtBillDt).LostFocus([this] { BillDateLeft(); });
     // The box reached from the grid (Escape) on a carton number remembers the stored number, as
     // when Enter brings it there: a carton that has left the stock keeps its number.

@@ -190,4 +190,27 @@ void frmSaleEntry::WireKeys()
             RecordEntryForm::FocusIfUsable(txtDeliveryPartyName);
         }
     });
+
+    // Tab follows Enter: the line's amount after its rate and discount, the charges before the
+    // taxes, the vehicle first on the transport page.
+    BillTabOrder(*this, *SSTab1,
+                 {optGreySale, optYarnSale, txtBillNo, cmdNarrationBillNo, dtBillDt,
+                  cmdGetPartyName, cmdGetBookName, cmdGetAgentName, cmdClearAgent, chkPrnName,
+                  chkPrnAdd, cmdInvoice},
+                 {{cmdGetItemName, txtExpectedFinalRate, txtTakasWt, txtPieces, txtQty, txtRate,
+                   txtItmDiscount, txtItmAmt, txtDescription, cmdNarrationDescription, MSHFlexGrid1,
+                   cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete, cmdTrnRefresh},
+                  {cmdGetSTName,        txtStPer,          txtStAmt,         txtOctroiPer,
+                   txtOctroiAmt,        txtFreightAmt,     optBasicAmt,      optBasicAmtDiscounted,
+                   optFullAmt,          txtDisPer,         txtDisAmt,        txtAddLessNarration,
+                   cmdNarrationAddLess, txtAddLess,        cmdGetExcName,    txtVATPer,
+                   txtVATAmt,           cmdGetAExcName,    txtVATADDPer,     txtVATADDAmt,
+                   cmdGetExciseSED,     txtExciseSEDPer,   txtExciseSEDAmt,  cmdGetExciseAED,
+                   txtExciseAEDPer,     txtExciseAEDAmt,   cmdGetExciseNCCD, txtExciseNCCDPer,
+                   txtExciseNCCDAmt,    cmdSalePurTaxType, txtBillAmtTot},
+                  {txtChlNo, cmdNarrationChNo, dtChlDt, dtRemovalTm, txtVehicleNo, txtOrdNo,
+                   cmdNarrationOrderNo, dtOrdDt, txtLRNo, cmdNarrationLRNo, dtLRDt, txtTpt,
+                   cmdNarrationTransporter, txtDueDays, txtDeliveryPartyName, cmdDeliveryPartyName,
+                   txtDeliveryPartyAdd1, txtDeliveryPartyAdd2, txtDeliveryPartyAdd3}},
+                 *Record().ButtonPanel());
 }

@@ -93,6 +93,7 @@ void frmSaleEntry::Form_Load()
     chkPrnName->setChecked(true);
     chkPrnAdd->setChecked(true);
     MsgLineBreak = QStringLiteral("\r\n\n");
+    TakeOpeningFocus();
 }
 
 void frmSaleEntry::Form_QueryUnload(int& Cancel)

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
@@ -430,6 +431,29 @@ void FlexGrid::RightClickCurrentCell()
     QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at),
                         Qt::RightButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport(), &release);
+}
+
+bool FlexGrid::event(QEvent* event)
+{
+    const bool done = QTableWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    return done;
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    update();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    update();
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)

@@ -19,7 +19,8 @@
 //
 // The keyboard never makes a title row current: Up, Page Up and Ctrl+Home stop on the first line,
 // and any move while no line is current goes to the first line. Tab and Shift+Tab leave the grid
-// for the next or previous control.
+// for the next or previous control. While the grid has the focus its frame is drawn in the
+// highlight colour, so that the focus shows also where a box laid over the current cell hides it.
 #pragma once
 #include <QColor>
 #include <QTableWidget>
@@ -132,6 +133,9 @@ signals:
     void RowColChanged();
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -53,6 +54,15 @@ QRadioButton* MovedTo(QRadioButton* from, bool forward)
     return nullptr;
 }
 
+// The selected option of the group, when it can take the focus; none when none is selected.
+QRadioButton* SelectedOf(QRadioButton* option)
+{
+    for (QRadioButton* member : GroupOf(option))
+        if (member->isChecked())
+            return member->isVisible() && member->isEnabled() ? member : nullptr;
+    return nullptr;
+}
+
 class OptionArrowKeys : public QObject
 {
 public:
@@ -61,6 +71,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn)
+            return EnteredByKeys(watched, static_cast<QFocusEvent*>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -84,11 +96,38 @@ protected:
         QPointer<QRadioButton> next = MovedTo(option, forward);
         if (!next)
             return false;
+        // The option moved to takes the focus before it is selected: it is not yet the selected
+        // one when the focus arrives.
+        moving_ = true;
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        moving_ = false;
         if (next && next->isEnabled() && !next->isChecked())
             next->click();
         return true;
     }
+
+private:
+    // An option that is not the selected one, reached by Tab, Shift+Tab or a form's own move,
+    // hands the focus on to the group's selected option; true when it did (the event is spent).
+    bool EnteredByKeys(QObject* watched, const QFocusEvent* focus)
+    {
+        if (moving_)
+            return false;
+        const Qt::FocusReason reason = focus->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::OtherFocusReason)
+            return false;
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        if (!option || option->isChecked() || option != QApplication::focusWidget())
+            return false;
+        QRadioButton* selected = SelectedOf(option);
+        if (!selected || selected == option)
+            return false;
+        selected->setFocus(reason);
+        return true;
+    }
+
+    bool moving_ = false;
 };
 
 } // namespace

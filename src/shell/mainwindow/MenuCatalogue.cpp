@@ -169,7 +169,8 @@ std::vector<MenuEntry> Build()
                  .Types(kGeneralPurchaseFormTypes)
                  .Or(kLoomsPurchaseFormTypes, "frmPurchaseEntryLooms")
                  .Set(PurchaseKind, "ReturnPurchase")
-                 .Set(PurchasePayMode, "")));
+                 .Set(PurchasePayMode, "")
+                 .Focus("txtBillNo")));
     add(Item("mnuGeneralPurchaseEntry", "mnuPurchaseEntryMain", "&General Purchase Entry",
              Opens("frmPurchaseEntry")
                  .Types({"ACCOUNT", "LOOMSJOBWORK"})
