@@ -3,13 +3,14 @@
 // separator ("-", "/", ".", a blank, or one of the format's own) ends the part being typed and goes
 // on to the next part of the same date; one typed right after a part that filled itself up (two
 // digits of the day, "Apr") closes that part and moves nothing. The month is typed as its number or
-// as the start of its short name, the year as one or two digits (YearOfTwoDigits) or as four.
+// as the start of its name ("Apr", "April"), the year as one or two digits (YearOfTwoDigits) or as
+// four.
 //
 // A key after which no date can come of the parts typed is refused, and with it the entry once
 // begun: the keys after it are refused too, and the entry makes no date, so that nothing typed
-// after a refused key lands in another part than the one meant. A part whose date is still open (day 31
-// while February is shown and the month not typed yet) is shown as typed until the next parts
-// make it a date; an entry left so makes no date either.
+// after a refused key lands in another part than the one meant. A part whose date is still open
+// (day 31 while February is shown and the month not typed yet) is shown as typed until the next
+// parts make it a date; an entry left so makes no date either.
 #pragma once
 #include <QDate>
 #include <QString>
@@ -33,8 +34,6 @@ public:
 
     // One typed character; false when it is refused (nothing changed).
     bool Type(QChar c);
-    // Whether a key of this entry was refused.
-    bool Refused() const { return refused_; }
 
     // The index of the part being typed.
     int Part() const { return state_.part; }
