@@ -101,6 +101,42 @@ TEST_F(BillSummary, NotSelectedPartiesAndTheOrders)
               4);
 }
 
+// The From and To dates typed as people type dates choose the bills, and the heading names them.
+TEST_F(BillSummary, TheDatesTypedChooseTheBills)
+{
+    struct TypedPeriod
+    {
+        const char* from;
+        const char* to;
+        QStringList bills;
+        const char* period;
+    };
+    const TypedPeriod cases[] = {
+        {"5/4/10", "5.4.2010", {"9 ALPHA TRADERS", "10 BETA FABRICS"}, "05-Apr-10 to 05-Apr-10"},
+        {"06-Apr-10", "20 May 10", {"11 CASH", "12 GAMMA & CO"}, "06-Apr-10 to 20-May-10"},
+        {"10-05-10", "19-May-2010", {"11 CASH"}, "10-May-10 to 19-May-10"},
+    };
+    BillSummaryReport& summary = Open<frmSaleSummaryReport>();
+    frmSaleSummaryReport& form = frmSaleSummaryReport::Get();
+    for (const TypedPeriod& c : cases) {
+        SCOPED_TRACE(c.from);
+        Focus(form, QStringLiteral("dtTo"));
+        Press(Qt::Key_Backtab);
+        ASSERT_EQ(FocusedName(), "dtFrom");
+        TypeKeys(QString::fromLatin1(c.from));
+        EXPECT_EQ(FocusedName(), "dtFrom");
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(FocusedName(), "dtTo");
+        TypeKeys(QString::fromLatin1(c.to));
+        EXPECT_EQ(FocusedName(), "dtTo");
+        Click(form, QStringLiteral("cmdReport"));
+        EXPECT_EQ(Bills(summary), c.bills);
+        EXPECT_EQ(SubHeader(summary),
+                  QStringLiteral("All Parties   (All-Invoice Date Wise)   (From ") + c.period +
+                      ")");
+    }
+}
+
 TEST_F(BillSummary, ValidationMessages)
 {
     BillSummaryReport& summary = Open<frmSaleSummaryReport>();

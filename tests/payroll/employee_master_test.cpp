@@ -90,4 +90,59 @@ TEST_F(EmployeeMaster, AmountsTakeNumberKeysOnlyAndLeaveWithTwoDecimals)
     EXPECT_TRUE(Value("select LeavingDate from tbl_LoomsEmployeeMaster").isNull());
 }
 
+// The joining date (a plain picker) and the leaving date (one with a tick box) typed as people
+// type dates are the dates saved: the "-" of "01-Apr-26" once moved the focus on after the day and
+// left the month and year as the picker showed them.
+TEST_F(EmployeeMaster, DatesTypedWithTheirSeparatorsAreTheDatesSaved)
+{
+    struct TypedDates
+    {
+        const char* name;
+        const char* joining;
+        const char* leaving; // "" leaves the tick box empty
+        const char* saved;   // joining / leaving
+    };
+    const TypedDates cases[] = {
+        {"RAMU", "01-Apr-26", "", "2026-04-01/"},
+        {"SHAMU", "01/04/26", "30.4.2026", "2026-04-01/2026-04-30"},
+        {"GOPAL", "1/4/26", "31 Mar 27", "2026-04-01/2027-03-31"},
+        {"MOHAN", "01-Apr-2026", "1-5-26", "2026-04-01/2026-05-01"},
+        {"KESHAV", "1.4.26", "15-05-26", "2026-04-01/2026-05-15"},
+        {"HARI", "01 Apr 26", "01Jun26", "2026-04-01/2026-06-01"},
+    };
+    frmEmployeeMaster& form = frmEmployeeMaster::Get();
+    form.Show();
+    for (const TypedDates& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (form.cmd(0)->isEnabled())
+            Click(form, "cmd(0)");
+        form.txtEmployeeTypeCode->setText("1");
+        form.txtEmployeeTypeName->setText("WEAVER");
+        Type(form, "txtName", c.name);
+        form.dtJoiningDt->SetValue(QDate(2026, 12, 15)); // what the picker showed
+        Focus(form, "txtOpUpar");
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), "dtJoiningDt");
+        TypeKeys(c.joining);
+        EXPECT_EQ(FocusedName(), "dtJoiningDt");
+        if (*c.leaving) {
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(FocusedName(), "dtLeavingDt");
+            Press(Qt::Key_Space);
+            TypeKeys(c.leaving);
+            EXPECT_EQ(FocusedName(), "dtLeavingDt");
+            Press(Qt::Key_Backtab);
+        }
+        Press(Qt::Key_Return);
+        EXPECT_EQ(FocusedName(), "cmd(1)");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(boxes->Prompts(), QStringList());
+        EXPECT_EQ(Value("select JoiningDate || '/' || coalesce(LeavingDate, '') from "
+                        "tbl_LoomsEmployeeMaster where Name = ?",
+                        {QString::fromLatin1(c.name)})
+                      .toString(),
+                  c.saved);
+    }
+}
+
 } // namespace

@@ -250,7 +250,12 @@ QDate ParseDate(const QString& text)
         return {};
     // Qt reads a two-digit year as 19yy; the regional window puts 00-29 in this century.
     const bool twoDigitYear = !format.contains(QStringLiteral("yyyy"));
-    if (twoDigitYear && date.year() < 1930)
-        date = date.addYears(100);
+    if (twoDigitYear)
+        date = date.addYears(YearOfTwoDigits(date.year() % 100) - date.year());
     return date;
+}
+
+int YearOfTwoDigits(int twoDigits)
+{
+    return twoDigits < 30 ? 2000 + twoDigits : 1900 + twoDigits;
 }

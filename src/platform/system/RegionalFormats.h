@@ -24,6 +24,9 @@ QString FormatTime(const QTime& time);
 // invalid date when the text is not one.
 QDate ParseDate(const QString& text);
 
+// The year a two-digit year (0-99) is typed for: 00-29 are 2000-2029, 30-99 are 1930-1999.
+int YearOfTwoDigits(int twoDigits);
+
 // Qt display formats of the regional formats, for date and time editors.
 QString QtShortDateFormat();
 QString QtTimeFormat();

@@ -1,6 +1,10 @@
 // The date picker: a date editor in the user's short date format (or the time format), with a
 // calendar drop-down. With CheckBox on it carries a tick box; an unticked picker's Value is Null.
+// A date is typed as people type dates (DateTyping): "01-04-26", "1/4/26", "01 Apr 2026". A
+// separator goes on to the next part of the same date or time and never out of the picker.
 #pragma once
+#include "platform/ui/DateTyping.h"
+
 #include <QDateTimeEdit>
 #include <QVariant>
 
@@ -46,13 +50,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void stepBy(int steps) override;
 
 private:
     void ApplyFormat();
     void ShowChecked(bool checked);
+    void TypeDate(QChar c);
+    void EndTyping();
+    void ShowText(const QString& text);
+    bool TypeTimeSeparator(QChar c);
 
     int format_ = dtpShortDate;
     QCheckBox* checkBox_ = nullptr;
+    DateTyping typing_;
+    bool showingTyped_ = false;   // the date being set is the one typed
+    bool timePartFilled_ = false; // the last key filled a part of the time and moved on
 };
