@@ -5,6 +5,7 @@
 #include "bills/sale/frmSaleEntry.h"
 #include "shell/lookup/LedgerVoucher.h"
 
+#include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
