@@ -59,7 +59,7 @@ RecordEntryOptions DailyAttenOptions()
 }
 
 // A date typed as day, month and year ("05-06-11", "5/6/2011"), or in the short date format;
-// two-digit years 00-29 are this century's.
+// a two-digit year in the regional window (00-29 this century).
 QDate DailyAttenSearchDate(const QString& text)
 {
     const QString t = text.trimmed();
@@ -67,8 +67,8 @@ QDate DailyAttenSearchDate(const QString& text)
         QDate date = QLocale::c().toDate(t, QString::fromLatin1(format));
         if (!date.isValid())
             continue;
-        if (!QString::fromLatin1(format).endsWith(QLatin1String("yyyy")) && date.year() < 1930)
-            date = date.addYears(100);
+        if (!QString::fromLatin1(format).endsWith(QLatin1String("yyyy")))
+            date = date.addYears(YearOfTwoDigits(date.year() % 100) - date.year());
         return date;
     }
     return ParseDate(t);
