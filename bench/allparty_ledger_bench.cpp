@@ -23,11 +23,11 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "support/BenchCompany.h"
+#include "support/OtherPc.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <malloc.h>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <thread>
@@ -67,57 +67,6 @@ TempLedgerRequest AllParties()
     request.to = QDate(2012, 3, 31);
     return request;
 }
-
-// Another PC saving small entries one after another until stopped.
-class OtherPc
-{
-public:
-    explicit OtherPc(const QString& file)
-    {
-        m_thread = std::thread([this, file] {
-            Connection cn;
-            cn.OpenFile(file);
-            while (!m_stop) {
-                QElapsedTimer timer;
-                timer.start();
-                try {
-                    Transaction save(cn);
-                    cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, "
-                                              "RefAccCode, Damt, Camt) VALUES (1, 'BNC', "
-                                              "'2011-09-01', 101, 102, 1, 0)"));
-                    cn.Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = 'BNC'"));
-                    save.Commit();
-                    ++m_saves;
-                } catch (const DbError&) {
-                    ++m_failed;
-                }
-                m_maxMs = std::max(m_maxMs.load(), double(timer.nsecsElapsed()) / 1e6);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-    }
-    ~OtherPc() { Stop(); }
-    void Stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    void Report(benchmark::State& state)
-    {
-        Stop();
-        state.counters["otherMaxMs"] = m_maxMs.load();
-        state.counters["otherSaves"] = m_saves.load();
-        state.counters["otherFailed"] = m_failed.load();
-    }
-
-private:
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_maxMs{0};
-    std::atomic<int> m_saves{0};
-    std::atomic<int> m_failed{0};
-};
 
 // The plain run: the statement that makes every party's lines of the year, as the fill made them
 // in one piece, stepped on a bare handle.

@@ -9,6 +9,7 @@
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
 #include "finreports/salepurchase/BillSummaryReport.h"
+#include "finreports/salepurchase/SalePurchaseBook.h"
 #include "finreports/salepurchase/VATReturnReport.h"
 #include "finreports/salepurchase/frmPurchaseSummaryReport.h"
 #include "finreports/salepurchase/frmSalePurchaseBookReport.h"
@@ -24,6 +25,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "support/CompanyFixture.h"
 
 #include <QFile>
 #include <QMap>
@@ -330,6 +332,67 @@ TEST_F(SalePurchaseYear, ABillPrintsItsStoredAmountAndWhatItsBookReceived)
                   .toString(),
               FormatNumber(bill->value("Book").toDouble(), 2) + u'|' +
                   FormatNumber(bill->value("InvoiceAmt").toDouble(), 2));
+}
+
+// Each book written a bill at a time, its first page shown from the first bill while the rest is
+// written, prints what the book written whole prints, and leaves the same work table: the last
+// run's lines stay until the new ones are in, and neither the page nor the table shows them.
+TEST_F(SalePurchaseYear, EachBookWrittenABillAtATimePrintsAsWrittenWhole)
+{
+    for (const char* key : {"SaleBookReport", "ReturnSaleBookReport", "PurchaseBookReport",
+                            "ReturnPurchaseBookReport", "GeneralPurchaseBookReport"}) {
+        SCOPED_TRACE(key);
+        frmSalePurchaseBookReport& form = OpenBook(QString::fromLatin1(key));
+        const bool generalPurchase = QLatin1String(key) == "GeneralPurchaseBookReport";
+        if (!generalPurchase)
+            Click(form, QStringLiteral("optAllBook"));
+        const auto run = [&] {
+            if (!form.optDosPrint->isChecked() && !generalPurchase &&
+                (QLatin1String(key) == "SaleBookReport" ||
+                 QLatin1String(key) == "ReturnSaleBookReport"))
+                boxes->Answer(vbNo); // "Purchase Rate Required?"
+            Click(form, QStringLiteral("cmdReport"));
+            return ReportLines(form.CrystalReport1());
+        };
+        const QStringList whole = run();
+        const QList<QVariantMap> table =
+            ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid"));
+        ASSERT_FALSE(table.isEmpty());
+
+        const int slicing = SetSalePurBookSliceLines(1);
+        const QStringList sliced = run();
+        SetSalePurBookSliceLines(slicing);
+        EXPECT_EQ(sliced, whole);
+        EXPECT_EQ(
+            ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid")),
+            table);
+        EXPECT_EQ(Value(QStringLiteral("select TempSalePurBookInUse from tbl_TempTablesInUse")),
+                  QStringLiteral("NO"));
+    }
+}
+
+// The general purchase book without expense head prints each party's bills under the party: the
+// bills are written in the order of their books and dates, so the book is written whole before it
+// is shown, and every party stands once with the total of its bills.
+TEST_F(SalePurchaseYear, AGeneralPurchaseBookByPartyWrittenABillAtATimeGroupsEachPartyOnce)
+{
+    frmSalePurchaseBookReport& form = OpenBook(QStringLiteral("GeneralPurchaseBookReport"));
+    Click(form, QStringLiteral("optAllBook")); // expense head "No"
+    const int slicing = SetSalePurBookSliceLines(1);
+    Click(form, QStringLiteral("cmdReport"));
+    SetSalePurBookSliceLines(slicing);
+    ASSERT_NE(form.CrystalReport1().LastReport(), nullptr);
+    EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith("12.rpt"));
+    QStringList parties;
+    for (const QVariantMap& party : ReadRows(
+             Db(), QStringLiteral("select a.Name, sum(m.InvoiceAmt) as Amt from tbl_PurMan m join "
+                                  "tbl_AccountMaster a on a.Code = m.AccCode where m.Type = 'GPR' "
+                                  "group by a.Name order by a.Name")))
+        parties << FormatNumber(party.value("Amt").toDouble(), 2);
+    QStringList footers;
+    for (const QString& line : LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter)))
+        footers << line.section(u'|', -1);
+    EXPECT_EQ(footers, parties);
 }
 
 // The summaries and the monthly figures print the bills' stored amounts: their totals are the
