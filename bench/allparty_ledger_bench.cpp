@@ -23,6 +23,7 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "support/BenchCompany.h"
+#include "support/FirstPageAsWritten.h"
 #include "support/OtherPc.h"
 
 #include <QElapsedTimer>
@@ -190,26 +191,10 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         click.start();
         TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
         TempLedgerFiller fill(*year.cn, AllParties());
-        bool more = true;
-        while (!fill.Found() && (more = fill.Step()))
-            ;
         ReportFormulaValues f(book);
         f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
         f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
-        const QStringList sort;
-        auto rows = std::make_shared<PackedReportSource>(year.connect, book, f, QString(), &sort);
-        if (fill.LinesAfter() >= 0)
-            rows->SkipRowsUpTo(fill.LinesAfter());
-        rows->ReadOn();
-        ReportRowFeed feed;
-        feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };
-        feed.read = [rows] { rows->ReadOn(); };
-        const auto pages =
-            PageReportAsWritten(book, f, rows->Table(), std::move(feed), QString(), sort);
-        const LaidOutPage first = pages->PageSoFar(0);
-        benchmark::DoNotOptimize(first.lines.data());
-        state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
-        state.counters["firstPageMB"] = StatusMb("VmHWM");
+        const auto pages = FirstPageAsWritten(state, click, fill, year.connect, book, f);
         state.counters["linesThen"] =
             year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
         while (pages->Feed())

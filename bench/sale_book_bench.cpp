@@ -20,6 +20,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/reporting/DosTextPrint.h"
 #include "support/BenchCompany.h"
+#include "support/FirstPageAsWritten.h"
 #include "support/OtherPc.h"
 
 #include <QElapsedTimer>
@@ -138,27 +139,11 @@ void BM_SaleBookFirstPage(benchmark::State& state)
         click.start();
         TempTableInUseGuard flag(*book.connection, QStringLiteral("TempSalePurBookInUse"));
         SalePurBookFiller fill(*book.connection, book.choice, true);
-        bool more = true;
-        while (!fill.Found() && (more = fill.Step()))
-            ;
         ReportFormulaValues f(layout);
         f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
         f.Apply(QStringLiteral("SubHeaderMain='Sale Book Reports'"));
         f.Apply(QStringLiteral("SubHeader='From 01-Apr-11 to 31-Mar-12'"));
-        const QStringList sort;
-        auto rows = std::make_shared<PackedReportSource>(book.connect, layout, f, QString(), &sort);
-        if (fill.LinesAfter() >= 0)
-            rows->SkipRowsUpTo(fill.LinesAfter());
-        rows->ReadOn();
-        ReportRowFeed feed;
-        feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };
-        feed.read = [rows] { rows->ReadOn(); };
-        const auto pages =
-            PageReportAsWritten(layout, f, rows->Table(), std::move(feed), QString(), sort);
-        const LaidOutPage first = pages->PageSoFar(0);
-        benchmark::DoNotOptimize(first.lines.data());
-        state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
-        state.counters["firstPageMB"] = StatusMb("VmHWM");
+        const auto pages = FirstPageAsWritten(state, click, fill, book.connect, layout, f);
         while (pages->Feed())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         state.counters["pages"] = pages->PageCount();

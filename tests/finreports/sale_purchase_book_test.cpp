@@ -186,21 +186,26 @@ TEST_F(SalePurchaseBook, DefaultBookFillsOneRowPerLineWithTheBillOnItsFirstLine)
 // the bill and its amounts; a bill left with no line is not listed.
 TEST_F(SalePurchaseBook, ALineWhoseItemIsGoneLeavesTheBillOnItsNextLine)
 {
-    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
-                        "(8, 'AAA NO GROUP', 99)"));
+    frmSalePurchaseBookReport& form = Open("SaleBookReport");
+    Click(form, QStringLiteral("optAllBook"));
+    const auto run = [&] {
+        boxes->Answer(vbNo); // "Purchase Rate Required?"
+        Click(form, QStringLiteral("cmdReport"));
+        return WorkTable();
+    };
+    QStringList book = run();
     // Bill "12" gets a line sorting first whose item's group is gone, bill "10" one whose item is
     // gone; bill "11" keeps only such a line.
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(8, 'AAA NO GROUP', 99)"));
     Exec(QStringLiteral("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity, Amount) "
                         "values (4, 'SAL', 2, 8, 5, 0), (2, 'SAL', 2, 77, 5, 0)"));
     Exec(QStringLiteral("update tbl_SalTrn set ItemCode = 8 where SrNo = 3 and Type = 'SAL'"));
-    frmSalePurchaseBookReport& form = Open("SaleBookReport");
-    Click(form, QStringLiteral("optAllBook"));
-    boxes->Answer(vbNo); // "Purchase Rate Required?"
-    Click(form, QStringLiteral("cmdReport"));
-    EXPECT_EQ(WorkTable(), (QStringList{"1|9|SALES|ALPHA TRADERS|GREY 44|50|2000|2100",
-                                        "|9|SALES|ALPHA TRADERS|POLY 75|100||",
-                                        "2|10|SALES|BETA FABRICS|COTTON 40|40|1000|1020",
-                                        "4|12|SALES|GAMMA & CO|POLY 75|20|270|281"}));
+    const qsizetype gone =
+        book.indexOf(QStringLiteral("3|11|SALES (EXPORT)|CASH|GREY 44|10|500|520"));
+    ASSERT_GE(gone, 0) << book.join(u'\n').toStdString();
+    book.removeAt(gone);
+    EXPECT_EQ(run(), book);
 }
 
 // The named profile prints the sale book through its own file when no purchase rate is asked for.
