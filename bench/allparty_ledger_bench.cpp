@@ -23,11 +23,12 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "support/BenchCompany.h"
+#include "support/FirstPageAsWritten.h"
+#include "support/OtherPc.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <malloc.h>
-#include <atomic>
 #include <map>
 #include <optional>
 #include <thread>
@@ -67,57 +68,6 @@ TempLedgerRequest AllParties()
     request.to = QDate(2012, 3, 31);
     return request;
 }
-
-// Another PC saving small entries one after another until stopped.
-class OtherPc
-{
-public:
-    explicit OtherPc(const QString& file)
-    {
-        m_thread = std::thread([this, file] {
-            Connection cn;
-            cn.OpenFile(file);
-            while (!m_stop) {
-                QElapsedTimer timer;
-                timer.start();
-                try {
-                    Transaction save(cn);
-                    cn.Execute(QStringLiteral("INSERT INTO tbl_TrnMan (SrNo, Type, Date, AccCode, "
-                                              "RefAccCode, Damt, Camt) VALUES (1, 'BNC', "
-                                              "'2011-09-01', 101, 102, 1, 0)"));
-                    cn.Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = 'BNC'"));
-                    save.Commit();
-                    ++m_saves;
-                } catch (const DbError&) {
-                    ++m_failed;
-                }
-                m_maxMs = std::max(m_maxMs.load(), double(timer.nsecsElapsed()) / 1e6);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-    }
-    ~OtherPc() { Stop(); }
-    void Stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    void Report(benchmark::State& state)
-    {
-        Stop();
-        state.counters["otherMaxMs"] = m_maxMs.load();
-        state.counters["otherSaves"] = m_saves.load();
-        state.counters["otherFailed"] = m_failed.load();
-    }
-
-private:
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_maxMs{0};
-    std::atomic<int> m_saves{0};
-    std::atomic<int> m_failed{0};
-};
 
 // The plain run: the statement that makes every party's lines of the year, as the fill made them
 // in one piece, stepped on a bare handle.
@@ -241,26 +191,10 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
         click.start();
         TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
         TempLedgerFiller fill(*year.cn, AllParties());
-        bool more = true;
-        while (!fill.Found() && (more = fill.Step()))
-            ;
         ReportFormulaValues f(book);
         f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
         f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
-        const QStringList sort;
-        auto rows = std::make_shared<PackedReportSource>(year.connect, book, f, QString(), &sort);
-        if (fill.LinesAfter() >= 0)
-            rows->SkipRowsUpTo(fill.LinesAfter());
-        rows->ReadOn();
-        ReportRowFeed feed;
-        feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };
-        feed.read = [rows] { rows->ReadOn(); };
-        const auto pages =
-            PageReportAsWritten(book, f, rows->Table(), std::move(feed), QString(), sort);
-        const LaidOutPage first = pages->PageSoFar(0);
-        benchmark::DoNotOptimize(first.lines.data());
-        state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
-        state.counters["firstPageMB"] = StatusMb("VmHWM");
+        const auto pages = FirstPageAsWritten(state, click, fill, year.connect, book, f);
         state.counters["linesThen"] =
             year.cn->Scalar(QStringLiteral("SELECT count(*) FROM tbl_TempLedger")).toDouble();
         while (pages->Feed())

@@ -60,7 +60,10 @@ CREATE TABLE tbl_SalMan (
     DeliveryPartyAdd3       TEXT,
     GreyYarnSale            TEXT,
     CompanyFolder           TEXT,
-    MarkOutStandingCleared  TEXT
+    MarkOutStandingCleared  TEXT,
+    -- The base the bill's VAT and additional VAT were charged on, as the bill reckoned it (with
+    -- the freight only where VAT was reckoned on it then): the taxable amount of the VAT return.
+    VATBaseAmt              REAL
 );
 -- One number per type: a second PC that drew the same SrNo fails instead of doubling a bill.
 CREATE UNIQUE INDEX idx_SalMan_TypeSrNo ON tbl_SalMan (Type, SrNo);
@@ -139,12 +142,38 @@ CREATE TABLE tbl_PurMan (
     MarkOutStandingCleared  TEXT,
     DisPer                  REAL NOT NULL DEFAULT 0,
     AddLess                 REAL NOT NULL DEFAULT 0,
-    STAmt                   REAL NOT NULL DEFAULT 0
+    STAmt                   REAL NOT NULL DEFAULT 0,
+    -- The base the bill's VAT and additional VAT were charged on, as for a sale bill.
+    VATBaseAmt              REAL
 );
 CREATE UNIQUE INDEX idx_PurMan_TypeSrNo ON tbl_PurMan (Type, SrNo);
 CREATE INDEX idx_PurMan_BVno ON tbl_PurMan (AccCode, BVno);
 -- The last purchase bill of any kind, as for the sale bills.
 CREATE INDEX idx_PurMan_SrNo ON tbl_PurMan (SrNo);
+
+-- A bill saved before its VAT base was kept gets the base from its stored amounts: a sale bill's
+-- sub-total less the discount with the add/less amount, a weaving purchase's (one with cartons)
+-- sub-total less the discount, the general purchase form's sub-total alone; with the freight where
+-- the VAT at the bill's rate on the base with it comes nearer the bill's VAT than without.
+UPDATE tbl_SalMan
+SET VATBaseAmt = round(BasicAmt - DisAmt + AddLess +
+                       CASE WHEN FreightAmt <> 0
+                                 AND abs((BasicAmt - DisAmt + AddLess + FreightAmt) * VATPer / 100
+                                         - VATAmt)
+                                   < abs((BasicAmt - DisAmt + AddLess) * VATPer / 100 - VATAmt)
+                            THEN FreightAmt ELSE 0 END, 2)
+WHERE VATBaseAmt IS NULL;
+UPDATE tbl_PurMan
+SET VATBaseAmt = CASE
+        WHEN NOT EXISTS (SELECT 1 FROM tbl_PurTrn t
+                         WHERE t.Type = tbl_PurMan.Type AND t.SrNo = tbl_PurMan.SrNo
+                           AND coalesce(t.CartonNo, '') <> '') THEN BasicAmt
+        ELSE round(BasicAmt - DisAmt +
+                   CASE WHEN FreightAmt <> 0
+                             AND abs((BasicAmt - DisAmt + FreightAmt) * VATPer / 100 - VATAmt)
+                               < abs((BasicAmt - DisAmt) * VATPer / 100 - VATAmt)
+                        THEN FreightAmt ELSE 0 END, 2) END
+WHERE VATBaseAmt IS NULL;
 
 -- Purchase bill lines, RowNo 1 first. The item master adds one "ZZZ" row per item (quantity 0).
 -- The yarn-carton columns are filled only by the weaving purchase form: Quantity is then the net

@@ -126,16 +126,21 @@ WHERE s.Type = 'SAL';
 CREATE VIEW qry_SaleTaxDetailedReportWithQty AS
 SELECT * FROM qry_SaleTaxDetailedReport;
 
--- The sale register of the VAT return: taxable amount, VAT, additional VAT and central sales tax
--- of each sale bill, with the buyer's local tax number.
+-- The sale register of the VAT return: every sale bill with the base its VAT was charged on (the
+-- taxable amount), its VAT, additional VAT, central sales tax and amount, and the buyer's local
+-- tax number; a return sale as a credit note, its amounts negative, so that the register's taxes
+-- total what the bills of its dates left in the tax accounts.
 CREATE VIEW qry_VATSaleBook AS
-SELECT s.Date AS BillDate, s.BillNo AS BillNo, s.EffectiveBillNo AS EffectiveBillNo,
-       s.AccName AS AccName, party.LSTNo AS PartyTIN, s.BasicAmt AS BasicAmt,
-       s.VATPer AS VATPer, s.VATAmt AS VATAmt, s.VATADDPer AS VATADDPer,
-       s.VATADDAmt AS VATADDAmt, s.STAmt AS CSTAmt, s.InvoiceAmt AS InvoiceAmt
-FROM qry_SaleSummaryReport s
-INNER JOIN tbl_AccountMaster party ON party.Code = s.AccCode
-WHERE s.Type = 'SAL';
+SELECT m.Date AS BillDate, m.BVno AS BillNo,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.BVno))) || m.BVno AS EffectiveBillNo,
+       m.Type AS Type, party.Name AS AccName, party.LSTNo AS PartyTIN,
+       m.Sign * m.VATBaseAmt AS TaxableAmt, m.VATPer AS VATPer, m.Sign * m.VATAmt AS VATAmt,
+       m.VATADDPer AS VATADDPer, m.Sign * m.VATADDAmt AS VATADDAmt, m.Sign * m.STAmt AS CSTAmt,
+       m.Sign * m.InvoiceAmt AS InvoiceAmt
+FROM (SELECT *, CASE WHEN Type = 'RSL' THEN -1 ELSE 1 END AS Sign FROM tbl_SalMan
+      WHERE Type IN ('SAL', 'RSL')) m
+INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode;
 
 -- The monthly figures' rows with the month each falls in ("Apr-2010"), for grouping.
 CREATE VIEW qry_SalePurchaseMonthlyReports AS
@@ -204,12 +209,14 @@ WHERE s.Type IN ('PUR', 'GPR');
 CREATE VIEW qry_PurchaseTaxDetailedReportWithQty AS
 SELECT * FROM qry_PurchaseTaxDetailedReport;
 
--- The purchase register of the VAT return: purchase and general purchase bills with the
--- seller's local tax number.
+-- The purchase register of the VAT return: purchase and general purchase bills with the base
+-- their VAT was charged on and the seller's local tax number, a return purchase with its amounts
+-- negative, as the sale register.
 CREATE VIEW qry_VATPurchaseBook AS
-SELECT m.Date AS BillDate, m.BVno AS BillNo, party.Name AS AccName, party.LSTNo AS PartyTIN,
-       m.BasicAmt AS BasicAmt, m.VATPer AS VATPer, m.VATAmt AS VATAmt, m.VATADDPer AS VATADDPer,
-       m.VATADDAmt AS VATADDAmt, m.TDSAmt AS TDSAmt, m.InvoiceAmt AS InvoiceAmt
-FROM tbl_PurMan m
-INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode
-WHERE m.Type IN ('PUR', 'GPR');
+SELECT m.Date AS BillDate, m.BVno AS BillNo, m.Type AS Type, party.Name AS AccName,
+       party.LSTNo AS PartyTIN, m.Sign * m.VATBaseAmt AS TaxableAmt, m.VATPer AS VATPer,
+       m.Sign * m.VATAmt AS VATAmt, m.VATADDPer AS VATADDPer, m.Sign * m.VATADDAmt AS VATADDAmt,
+       m.Sign * m.TDSAmt AS TDSAmt, m.Sign * m.InvoiceAmt AS InvoiceAmt
+FROM (SELECT *, CASE WHEN Type = 'RPR' THEN -1 ELSE 1 END AS Sign FROM tbl_PurMan
+      WHERE Type IN ('PUR', 'GPR', 'RPR')) m
+INNER JOIN tbl_AccountMaster party ON party.Code = m.AccCode;

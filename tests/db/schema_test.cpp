@@ -329,4 +329,57 @@ TEST_F(SchemaTest, AnOlderCompanyFileGetsItsAccountBalancesFilledWhenOpened)
     EXPECT_EQ(AccountCurrentBalance(*company, 101), 600.0);
 }
 
+// A company file of the schema before the bills kept the base of their VAT: opening it gives each
+// bill the base from its stored amounts, with the freight where the bill's VAT was charged on it,
+// and the VAT registers print it.
+TEST_F(SchemaTest, AnOlderCompanyFileGetsTheVATBaseOfItsBillsWhenOpened)
+{
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    {
+        Connection cn;
+        cn.OpenFile(file);
+        cn.Execute(QStringLiteral("DROP VIEW qry_VATSaleBook"));
+        cn.Execute(QStringLiteral("DROP VIEW qry_VATPurchaseBook"));
+        cn.Execute(QStringLiteral("ALTER TABLE tbl_SalMan DROP COLUMN VATBaseAmt"));
+        cn.Execute(QStringLiteral("ALTER TABLE tbl_PurMan DROP COLUMN VATBaseAmt"));
+        // Sale: a discount and a deduction; freight in the VAT (1,250 at 5% = 62, to the even
+        // rupee); freight left out of it; a return. Purchase: the general form's sub-total alone;
+        // a weaving bill (a carton line) with and without the freight in its VAT.
+        cn.Execute(QStringLiteral(
+            "INSERT INTO tbl_SalMan (SrNo, Type, Date, BVno, AccCode, BookCode, BasicAmt, DisAmt, "
+            "AddLess, FreightAmt, VATPer, VATAmt, InvoiceAmt) VALUES "
+            "(1, 'SAL', '2024-05-01', '1', 1, 2, 1000, 25, -17.5, 0, 5, 48, 1005), "
+            "(2, 'SAL', '2024-05-02', '2', 1, 2, 1000, 0, 0, 250, 5, 62, 1312), "
+            "(3, 'SAL', '2024-05-03', '3', 1, 2, 1000, 0, 0, 250, 5, 50, 1300), "
+            "(1, 'RSL', '2024-05-04', 'R1', 1, 2, 100, 0, 0, 0, 5, 5, 105)"));
+        cn.Execute(QStringLiteral(
+            "INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, BookCode, BasicAmt, DisAmt, "
+            "FreightAmt, VATPer, VATAmt, InvoiceAmt) VALUES "
+            "(1, 'PUR', '2024-05-01', 'P1', 1, 3, 2000, 250, 175.5, 5, 100, 2026), "
+            "(2, 'PUR', '2024-05-02', 'W1', 1, 3, 2000, 100, 100, 5, 100, 2100), "
+            "(3, 'PUR', '2024-05-03', 'W2', 1, 3, 2000, 100, 100, 5, 95, 2095), "
+            "(1, 'RPR', '2024-05-04', 'D1', 1, 3, 100, 0, 0, 5, 5, 105)"));
+        cn.Execute(QStringLiteral("INSERT INTO tbl_PurTrn (SrNo, Type, RowNo, ItemCode, CartonNo) "
+                                  "VALUES (1, 'PUR', 1, 1, ''), (2, 'PUR', 1, 1, 'C1'), "
+                                  "(3, 'PUR', 1, 1, 'C2'), (1, 'RPR', 1, 1, NULL)"));
+        cn.Execute(QStringLiteral("UPDATE sys_Schema SET Hash = 'older'"));
+        cn.Execute(QStringLiteral("PRAGMA user_version = 9"));
+    }
+    auto company = OpenCompanyFile(QStringLiteral("ABC"));
+    EXPECT_EQ(SchemaVersionOf(*company), kSchemaVersion);
+    QStringList sales;
+    for (const QVariantMap& row :
+         ReadRows(*company, QStringLiteral("SELECT BillNo || ' ' || printf('%.2f', "
+                                           "TaxableAmt) AS Bill FROM qry_VATSaleBook "
+                                           "ORDER BY BillDate")))
+        sales << row.value(QStringLiteral("Bill")).toString();
+    EXPECT_EQ(sales, (QStringList{"1 957.50", "2 1250.00", "3 1000.00", "R1 -100.00"}));
+    QStringList purchases;
+    for (const QVariantMap& row :
+         ReadRows(*company, QStringLiteral("SELECT BillNo || ' ' || printf('%.2f', TaxableAmt) AS "
+                                           "Bill FROM qry_VATPurchaseBook ORDER BY BillDate")))
+        purchases << row.value(QStringLiteral("Bill")).toString();
+    EXPECT_EQ(purchases, (QStringList{"P1 2000.00", "W1 2000.00", "W2 1900.00", "D1 -100.00"}));
+}
+
 } // namespace

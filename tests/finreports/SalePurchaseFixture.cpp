@@ -55,13 +55,16 @@ void SalePurchaseFixture::SetUp()
                         "(1, 'POLY 75', 1), (2, 'COTTON 40', 1), (3, 'GREY 44', 2)"));
     Exec(QStringLiteral(
         "insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, BookCode, VATPer, "
-        "VATAmt, VATADDPer, VATADDAmt, STPer, STAmt, DisPer, DisAmt, BasicAmt, InvoiceAmt, "
-        "SalePurchaseTaxTypeCode, DiscountOption) values "
-        "(1, 'SAL', '2010-04-05', '9', 10, 21, 2, 4, 80, 1, 20, 0, 0, 0, 0, 2000, 2100, 1, 1), "
-        "(2, 'SAL', '2010-04-05', '10', 11, 22, 2, 0, 0, 0, 0, 2, 20, 0, 0, 1000, 1020, 2, 1), "
-        "(3, 'SAL', '2010-05-10', '11', 1, 0, 4, 4, 20, 0, 0, 0, 0, 0, 0, 500, 520, 1, 1), "
-        "(4, 'SAL', '2010-05-20', '12', 12, 21, 2, 4, 11, 0, 0, 0, 0, 10, 30, 300, 281, 1, 2), "
-        "(1, 'RSL', '2010-05-15', 'R1', 10, 0, 2, 4, 4, 0, 0, 0, 0, 0, 0, 100, 104, 1, 1)"));
+        "VATAmt, VATADDPer, VATADDAmt, STPer, STAmt, DisPer, DisAmt, BasicAmt, VATBaseAmt, "
+        "InvoiceAmt, SalePurchaseTaxTypeCode, DiscountOption) values "
+        "(1, 'SAL', '2010-04-05', '9', 10, 21, 2, 4, 80, 1, 20, 0, 0, 0, 0, 2000, 2000, 2100, 1, "
+        "1), "
+        "(2, 'SAL', '2010-04-05', '10', 11, 22, 2, 0, 0, 0, 0, 2, 20, 0, 0, 1000, 1000, 1020, 2, "
+        "1), "
+        "(3, 'SAL', '2010-05-10', '11', 1, 0, 4, 4, 20, 0, 0, 0, 0, 0, 0, 500, 500, 520, 1, 1), "
+        "(4, 'SAL', '2010-05-20', '12', 12, 21, 2, 4, 11, 0, 0, 0, 0, 10, 30, 300, 270, 281, 1, "
+        "2), "
+        "(1, 'RSL', '2010-05-15', 'R1', 10, 0, 2, 4, 4, 0, 0, 0, 0, 0, 0, 100, 100, 104, 1, 1)"));
     Exec(QStringLiteral(
         "insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Pieces, Quantity, Rate, Amount) "
         "values (1, 'SAL', 1, 1, 2, 100, 10, 1000), (1, 'SAL', 2, 3, 1, 50, 20, 1000), "
@@ -69,12 +72,12 @@ void SalePurchaseFixture::SetUp()
         "(4, 'SAL', 1, 1, 0, 20, 15, 300), (1, 'RSL', 1, 1, 0, 10, 10, 100), "
         "(0, 'ZZZ', 0, 1, 0, 0, 0, 0)"));
     Exec(QStringLiteral(
-        "insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, BookCode, BasicAmt, VATPer, "
-        "VATAmt, TDSPer, TDSAmt, InvoiceAmt, SalePurchaseTaxTypeCode) values "
-        "(1, 'PUR', '2010-04-20', 'P-7', 11, 3, 1000, 4, 40, 1, 10, 1030, 1), "
-        "(1, 'GPR', '2010-04-21', 'G-1', 12, 3, 200, 0, 0, 0, 0, 200, 2), "
-        "(1, 'RPR', '2010-04-22', 'R-1', 11, 3, 100, 4, 4, 0, 0, 104, 1), "
-        "(2, 'PUR', '2010-05-03', 'P-8', 10, 3, 300, 4, 12, 0, 0, 312, 1)"));
+        "insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, BookCode, BasicAmt, VATBaseAmt, "
+        "VATPer, VATAmt, TDSPer, TDSAmt, InvoiceAmt, SalePurchaseTaxTypeCode) values "
+        "(1, 'PUR', '2010-04-20', 'P-7', 11, 3, 1000, 1000, 4, 40, 1, 10, 1030, 1), "
+        "(1, 'GPR', '2010-04-21', 'G-1', 12, 3, 200, 200, 0, 0, 0, 0, 200, 2), "
+        "(1, 'RPR', '2010-04-22', 'R-1', 11, 3, 100, 100, 4, 4, 0, 0, 104, 1), "
+        "(2, 'PUR', '2010-05-03', 'P-8', 10, 3, 300, 300, 4, 12, 0, 0, 312, 1)"));
     Exec(QStringLiteral(
         "insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity, Rate, Amount, LotNo, "
         "CartonNo) values (1, 'PUR', 1, 1, 100, 8, 800, 'L1', 'C1'), "

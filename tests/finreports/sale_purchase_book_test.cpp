@@ -182,6 +182,32 @@ TEST_F(SalePurchaseBook, DefaultBookFillsOneRowPerLineWithTheBillOnItsFirstLine)
     EXPECT_TRUE(page.contains("From 01-Apr-10 to 31-Mar-11|Page 1 of 1"));
 }
 
+// A line whose item or item group is gone drops out of the book, and the bill's next line carries
+// the bill and its amounts; a bill left with no line is not listed.
+TEST_F(SalePurchaseBook, ALineWhoseItemIsGoneLeavesTheBillOnItsNextLine)
+{
+    frmSalePurchaseBookReport& form = Open("SaleBookReport");
+    Click(form, QStringLiteral("optAllBook"));
+    const auto run = [&] {
+        boxes->Answer(vbNo); // "Purchase Rate Required?"
+        Click(form, QStringLiteral("cmdReport"));
+        return WorkTable();
+    };
+    QStringList book = run();
+    // Bill "12" gets a line sorting first whose item's group is gone, bill "10" one whose item is
+    // gone; bill "11" keeps only such a line.
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode) values "
+                        "(8, 'AAA NO GROUP', 99)"));
+    Exec(QStringLiteral("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity, Amount) "
+                        "values (4, 'SAL', 2, 8, 5, 0), (2, 'SAL', 2, 77, 5, 0)"));
+    Exec(QStringLiteral("update tbl_SalTrn set ItemCode = 8 where SrNo = 3 and Type = 'SAL'"));
+    const qsizetype gone =
+        book.indexOf(QStringLiteral("3|11|SALES (EXPORT)|CASH|GREY 44|10|500|520"));
+    ASSERT_GE(gone, 0) << book.join(u'\n').toStdString();
+    book.removeAt(gone);
+    EXPECT_EQ(run(), book);
+}
+
 // The named profile prints the sale book through its own file when no purchase rate is asked for.
 TEST_F(SalePurchaseBook, TheNamedProfilePrintsItsOwnSaleBookFile)
 {

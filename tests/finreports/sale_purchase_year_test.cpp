@@ -9,6 +9,7 @@
 #include "bills/sale/SaleAmounts.h"
 #include "bills/sale/SaleBillStore.h"
 #include "finreports/salepurchase/BillSummaryReport.h"
+#include "finreports/salepurchase/SalePurchaseBook.h"
 #include "finreports/salepurchase/VATReturnReport.h"
 #include "finreports/salepurchase/frmPurchaseSummaryReport.h"
 #include "finreports/salepurchase/frmSalePurchaseBookReport.h"
@@ -24,6 +25,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "support/CompanyFixture.h"
 
 #include <QFile>
 #include <QMap>
@@ -52,7 +54,7 @@ protected:
 
     void Save(SaleBill bill)
     {
-        RecomputeSaleBill(bill, SaleSettings{});
+        RecomputeSaleBill(bill, SaleSettings::FromCompany());
         QString message;
         ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << message.toStdString();
     }
@@ -65,10 +67,13 @@ protected:
 
     // Twelve months; each has a credit sale on one of two books, a cash sale, a credit and a
     // cash purchase, a general purchase, and every third month a return of each side. Quantities
-    // and rates carry paise, so totals round to whole rupees both ways.
+    // and rates carry paise, so totals round to whole rupees both ways. From October the company
+    // reckons VAT on the freight too.
     void GenerateYear()
     {
+        const QString freightInVat = VatCountWithFreight;
         for (int m = 0; m < 12; ++m) {
+            VatCountWithFreight = m < 6 ? QStringLiteral("NO") : QStringLiteral("YES");
             const QDate day = QDate(2010, 4, 1).addMonths(m).addDays(m % 27);
             const double qty = 10.5 + 3 * m;
             const double rate = 47.35 + m;
@@ -173,6 +178,7 @@ protected:
                 Save(back);
             }
         }
+        VatCountWithFreight = freightInVat;
     }
 
     frmSalePurchaseBookReport& OpenBook(const QString& key)
@@ -229,6 +235,35 @@ protected:
             2);
     }
 };
+
+// A laid-out register's printed cells by column caption: the detail lines' in print order, and
+// the totals line's.
+struct PrintedColumns
+{
+    QMap<QString, QStringList> details;
+    QMap<QString, QString> totals;
+};
+
+PrintedColumns ColumnsOf(const ReportControl& control)
+{
+    PrintedColumns columns;
+    QMap<double, QString> captionAt; // a column's x -> its caption
+    for (const LaidOutPage& page : control.LastReport()->pages)
+        for (const LaidOutLine& line : page.lines) {
+            if (line.rule)
+                continue;
+            if (line.kind == ReportLineKind::ColumnCaptions && captionAt.isEmpty())
+                for (const LaidOutCell& cell : line.cells)
+                    captionAt.insert(cell.x, cell.text);
+            for (const LaidOutCell& cell : line.cells) {
+                if (line.kind == ReportLineKind::Detail)
+                    columns.details[captionAt.value(cell.x)] << cell.text;
+                else if (line.kind == ReportLineKind::ReportTotals && captionAt.contains(cell.x))
+                    columns.totals.insert(captionAt.value(cell.x), cell.text);
+            }
+        }
+    return columns;
+}
 
 // The last two cells of a totals line: the book (A/c.) amount and the party amount.
 QString Amounts(const QString& line)
@@ -332,6 +367,67 @@ TEST_F(SalePurchaseYear, ABillPrintsItsStoredAmountAndWhatItsBookReceived)
                   FormatNumber(bill->value("InvoiceAmt").toDouble(), 2));
 }
 
+// Each book written a bill at a time, its first page shown from the first bill while the rest is
+// written, prints what the book written whole prints, and leaves the same work table: the last
+// run's lines stay until the new ones are in, and neither the page nor the table shows them.
+TEST_F(SalePurchaseYear, EachBookWrittenABillAtATimePrintsAsWrittenWhole)
+{
+    for (const char* key : {"SaleBookReport", "ReturnSaleBookReport", "PurchaseBookReport",
+                            "ReturnPurchaseBookReport", "GeneralPurchaseBookReport"}) {
+        SCOPED_TRACE(key);
+        frmSalePurchaseBookReport& form = OpenBook(QString::fromLatin1(key));
+        const bool generalPurchase = QLatin1String(key) == "GeneralPurchaseBookReport";
+        if (!generalPurchase)
+            Click(form, QStringLiteral("optAllBook"));
+        const auto run = [&] {
+            if (!form.optDosPrint->isChecked() && !generalPurchase &&
+                (QLatin1String(key) == "SaleBookReport" ||
+                 QLatin1String(key) == "ReturnSaleBookReport"))
+                boxes->Answer(vbNo); // "Purchase Rate Required?"
+            Click(form, QStringLiteral("cmdReport"));
+            return ReportLines(form.CrystalReport1());
+        };
+        const QStringList whole = run();
+        const QList<QVariantMap> table =
+            ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid"));
+        ASSERT_FALSE(table.isEmpty());
+
+        const int slicing = SetSalePurBookSliceLines(1);
+        const QStringList sliced = run();
+        SetSalePurBookSliceLines(slicing);
+        EXPECT_EQ(sliced, whole);
+        EXPECT_EQ(
+            ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid")),
+            table);
+        EXPECT_EQ(Value(QStringLiteral("select TempSalePurBookInUse from tbl_TempTablesInUse")),
+                  QStringLiteral("NO"));
+    }
+}
+
+// The general purchase book without expense head prints each party's bills under the party: the
+// bills are written in the order of their books and dates, so the book is written whole before it
+// is shown, and every party stands once with the total of its bills.
+TEST_F(SalePurchaseYear, AGeneralPurchaseBookByPartyWrittenABillAtATimeGroupsEachPartyOnce)
+{
+    frmSalePurchaseBookReport& form = OpenBook(QStringLiteral("GeneralPurchaseBookReport"));
+    Click(form, QStringLiteral("optAllBook")); // expense head "No"
+    const int slicing = SetSalePurBookSliceLines(1);
+    Click(form, QStringLiteral("cmdReport"));
+    SetSalePurBookSliceLines(slicing);
+    ASSERT_NE(form.CrystalReport1().LastReport(), nullptr);
+    EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith("12.rpt"));
+    QStringList parties;
+    for (const QVariantMap& party : ReadRows(
+             Db(), QStringLiteral("select a.Name, sum(m.InvoiceAmt) as Amt from tbl_PurMan m join "
+                                  "tbl_AccountMaster a on a.Code = m.AccCode where m.Type = 'GPR' "
+                                  "group by a.Name order by a.Name")))
+        parties << FormatNumber(party.value("Amt").toDouble(), 2);
+    QStringList footers;
+    for (const QString& line : LinesOf(form.CrystalReport1(), int(ReportLineKind::GroupFooter)))
+        footers << line.section(u'|', -1);
+    EXPECT_EQ(footers, parties);
+}
+
 // The summaries and the monthly figures print the bills' stored amounts: their totals are the
 // sums of the bills over the same dates.
 TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
@@ -373,47 +469,129 @@ TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
                            2));
 }
 
-// The tax registers print the bills' stored taxes and amounts: the VAT return's totals are the
-// ledger of the tax accounts and the bills; the tax summaries total the bills of each kind.
+// The VAT registers over the year and over two quarters, each holding returns of both sides, bills
+// with a discount, with freight (from October in the VAT's base) and with add/less amounts. Each
+// printed bill's taxable amount is the base its VAT was charged on (its VAT is that base's tax at
+// its rate), a return with its amounts negative, and each register's tax totals are what the bills
+// of its dates left in the tax accounts.
+TEST_F(SalePurchaseYear, TheVATRegistersFootToTheirTaxAccountsOverTheirDates)
+{
+    struct Register
+    {
+        const char* form;
+        const char* types;   // of the bills on it
+        qlonglong vat;       // its VAT account
+        const char* taxSide; // the VAT account's side of these bills
+        // The base each bill's VAT was reckoned on, by the bill's own amounts.
+        const char* base;
+        const char* header;
+        const char* returnType;
+    };
+    const Register registers[] = {
+        {"frmVATform201A", "'SAL', 'RSL'", kOutputVat, "Camt - Damt",
+         "BasicAmt - DisAmt + AddLess + CASE WHEN Date >= '2010-10-01' THEN FreightAmt ELSE 0 END",
+         "tbl_SalMan", "RSL"},
+        {"frmVATForm201B", "'PUR', 'GPR', 'RPR'", kInputVat, "Damt - Camt", "BasicAmt",
+         "tbl_PurMan", "RPR"}};
+    const std::pair<QDate, QDate> periods[] = {{QDate(2010, 4, 1), QDate(2011, 3, 31)},
+                                               {QDate(2010, 4, 1), QDate(2010, 6, 30)},
+                                               {QDate(2010, 6, 1), QDate(2011, 3, 31)},
+                                               {QDate(2010, 10, 1), QDate(2010, 12, 31)}};
+    for (const Register& r : registers) {
+        const bool sales = QLatin1String(r.form) == "frmVATform201A";
+        Form& window = sales ? static_cast<Form&>(frmVATform201A::Get())
+                             : static_cast<Form&>(frmVATForm201B::Get());
+        window.Show();
+        VATReturnReport* form = sales ? frmVATform201A::Get().Return : frmVATForm201B::Get().Return;
+        for (const auto& [from, to] : periods) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 to %3")
+                             .arg(QString::fromLatin1(r.form), from.toString(Qt::ISODate),
+                                  to.toString(Qt::ISODate))
+                             .toStdString());
+            form->dtFrom->setDate(from);
+            form->dtTo->setDate(to);
+            Click(window, QStringLiteral("cmdReport"));
+            const ReportControl& control = form->Report->CrystalReport1();
+            ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+            const PrintedColumns columns = ColumnsOf(control);
+            const QStringList taxable = columns.details.value("Taxable Amt.");
+            const QStringList rates = columns.details.value("Rate %");
+            const QStringList vat = columns.details.value("VAT");
+            const QStringList bills = columns.details.value("Invoice No.");
+            ASSERT_EQ(taxable.size(), bills.size());
+            ASSERT_FALSE(bills.isEmpty());
+
+            // Each bill's VAT is its taxable amount's at its rate, and the taxable amount the
+            // base the bill reckoned, a return's negative.
+            QStringList printed;
+            for (qsizetype i = 0; i < bills.size(); ++i) {
+                const double base = taxable[i].toDouble();
+                const double tax = PurchaseTaxAmount(std::abs(base), rates[i].toDouble());
+                EXPECT_EQ(vat[i].isEmpty() ? 0.0 : vat[i].toDouble(), base < 0 ? -tax : tax)
+                    << bills[i].toStdString();
+                printed << bills[i] + u'|' + taxable[i];
+            }
+            QStringList expected;
+            for (const QVariantMap& bill : ReadRows(
+                     Db(),
+                     QStringLiteral("select BVno, printf('%.2f', (CASE WHEN Type = ? THEN -1 ELSE "
+                                    "1 END) * (%1)) as Base from %2 where Type in (%3) and Date "
+                                    ">= ? and Date <= ?")
+                         .arg(QString::fromLatin1(r.base), QString::fromLatin1(r.header),
+                              QString::fromLatin1(r.types)),
+                     {QString::fromLatin1(r.returnType), from, to}))
+                expected << bill.value("BVno").toString() + u'|' + bill.value("Base").toString();
+            printed.sort();
+            expected.sort();
+            EXPECT_EQ(printed, expected);
+
+            // The taxes: what the register's bills left in the tax accounts over the same dates
+            // (the small company's bills of April and May post them to DUTIES AND TAXES), and
+            // after May the VAT account's ledger alone, of every kind of entry, and the
+            // additional VAT's (an account both sides share) of these bills.
+            const auto ledger = [&](const QString& accounts, const char* types) {
+                return Value(QStringLiteral("select coalesce(sum(%1), 0) from tbl_TrnMan where "
+                                            "AccCode in (%2) and Type in (%3) and Date >= ? and "
+                                            "Date <= ?")
+                                 .arg(QString::fromLatin1(r.taxSide), accounts,
+                                      QString::fromLatin1(types)),
+                             {from, to})
+                    .toDouble();
+            };
+            const auto total = [&](const char* caption) {
+                return columns.totals.value(QString::fromLatin1(caption)).toDouble();
+            };
+            EXPECT_EQ(
+                FormatNumber(total("VAT") + total("Add. VAT") + total("C.S.T.") - total("T.D.S."),
+                             2),
+                FormatNumber(ledger(QStringLiteral("30, 32, %1, %2").arg(r.vat).arg(kTds), r.types),
+                             2));
+            if (from >= QDate(2010, 6, 1)) {
+                EXPECT_EQ(columns.totals.value("VAT"),
+                          FormatNumber(ledger(QString::number(r.vat),
+                                              "'SAL', 'RSL', 'PUR', 'GPR', 'RPR', 'CIR', "
+                                              "'CEP', 'BSB', 'BCB', 'JOU'"),
+                                       2));
+                EXPECT_EQ(columns.totals.value("Add. VAT"),
+                          FormatNumber(ledger(QString::number(kAddVat), r.types), 2));
+            }
+            EXPECT_EQ(columns.totals.value("Total"),
+                      FormatNumber(Value(QStringLiteral("select sum(CASE WHEN Type = ? THEN -1 "
+                                                        "ELSE 1 END * InvoiceAmt) from %1 where "
+                                                        "Type in (%2) and Date >= ? and Date <= ?")
+                                             .arg(QString::fromLatin1(r.header),
+                                                  QString::fromLatin1(r.types)),
+                                         {QString::fromLatin1(r.returnType), from, to})
+                                       .toDouble(),
+                                   2));
+        }
+    }
+}
+
+// The tax summaries total the bills of each kind.
 TEST_F(SalePurchaseYear, TaxRegistersTotalTheTaxAccountsAndTheBills)
 {
-    const auto taxLedger = [this](const char* types, const char* side) {
-        return FormatNumber(
-            Value(QStringLiteral("select sum(%1) from tbl_TrnMan where Type in (%2) and AccCode "
-                                 "in (30, 31, 32, 34)")
-                      .arg(QString::fromLatin1(side), QString::fromLatin1(types)))
-                .toDouble(),
-            2);
-    };
-    const auto taxTotal = [](const QString& line, int from, int count) {
-        double sum = 0;
-        for (int i = 0; i < count; ++i)
-            sum += line.section(u'|', from + i, from + i).toDouble();
-        return FormatNumber(sum, 2);
-    };
-
-    frmVATform201A& sales = frmVATform201A::Get();
-    sales.Show();
-    Click(sales, QStringLiteral("cmdReport"));
-    QStringList totals =
-        LinesOf(sales.Return->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
-    ASSERT_EQ(totals.size(), 1);
-    // "Totals : |taxable|VAT|additional VAT|CST|amount"
-    EXPECT_EQ(taxTotal(totals[0], 2, 3), taxLedger("'SAL'", "Camt - Damt"))
-        << totals[0].toStdString();
-    EXPECT_EQ(totals[0].section(u'|', -1), Billed("SAL"));
-
-    frmVATForm201B& purchases = frmVATForm201B::Get();
-    purchases.Show();
-    Click(purchases, QStringLiteral("cmdReport"));
-    totals = LinesOf(purchases.Return->Report->CrystalReport1(), int(ReportLineKind::ReportTotals));
-    ASSERT_EQ(totals.size(), 1);
-    // "Totals : |taxable|VAT|additional VAT|TDS|amount"
-    EXPECT_EQ(taxTotal(totals[0], 2, 2), taxLedger("'PUR', 'GPR'", "Damt"))
-        << totals[0].toStdString();
-    EXPECT_EQ(totals[0].section(u'|', -1),
-              FormatNumber(Billed("PUR").toDouble() + Billed("GPR").toDouble(), 2));
-
+    QStringList totals;
     for (const char* key : {"SaleTaxReport", "PurchaseTaxReport"}) {
         SCOPED_TRACE(key);
         ReportKey = QString::fromLatin1(key);

@@ -56,6 +56,17 @@ TEST_F(VATReturns, Form201AListsTheSaleBillsOfTheTaxPeriod)
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
               QStringList{"Totals : |3000.00|80.00|20.00|20.00|3120.00"});
 
+    // May: bill "12" taxed on its discounted 270, the return as a credit note.
+    vat.dtFrom->setDate(QDate(2010, 5, 1));
+    vat.dtTo->setDate(QDate(2010, 5, 31));
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
+              (QStringList{"10-05-10|11|CASH|500.00|4.00|20.00|520.00",
+                           "15-05-10|R1|ALPHA TRADERS|TIN-A|-100.00|4.00|-4.00|-104.00",
+                           "20-05-10|12|GAMMA & CO|TIN-G|270.00|4.00|11.00|281.00"}));
+    EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
+              QStringList{"Totals : |670.00|27.00|0.00|0.00|697.00"});
+
     vat.dtTo->setDate(QDate(2010, 3, 31));
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(boxes->Prompts(), QStringList{"(To Date) cannot be Lesser than (From Date)..."});
@@ -87,11 +98,14 @@ TEST_F(VATReturns, Form201BListsThePurchaseBills)
     const ReportControl& control = form.Return->Report->CrystalReport1();
     ASSERT_NE(control.LastReport(), nullptr);
     EXPECT_TRUE(control.LastReport()->fileName.endsWith("/vatform201b.rpt"));
-    // The return purchase is no purchase of the period.
+    // The return purchase stands with its amounts negative.
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
               (QStringList{"20-04-10|P-7|BETA FABRICS|TIN-B|1000.00|4.00|40.00|10.00|1030.00",
                            "21-04-10|G-1|GAMMA & CO|TIN-G|200.00|0.00|200.00",
+                           "22-04-10|R-1|BETA FABRICS|TIN-B|-100.00|4.00|-4.00|-104.00",
                            "03-05-10|P-8|ALPHA TRADERS|TIN-A|300.00|4.00|12.00|312.00"}));
+    EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
+              QStringList{"Totals : |1400.00|48.00|0.00|10.00|1438.00"});
 }
 
 class AgentWise : public SalePurchaseFixture

@@ -63,6 +63,11 @@ double PurchaseVatBase(const PurchaseBill& bill, bool withFreight)
     return base.ToDouble();
 }
 
+double PurchaseBillVatBase(const PurchaseBill& bill, bool withFreight)
+{
+    return bill.Cartons ? PurchaseVatBase(bill, withFreight) : bill.BasicAmt;
+}
+
 double PurchaseAedBase(const PurchaseBill& bill)
 {
     return (M(bill.Excise.Amt) + M(bill.ExciseSED.Amt)).ToDouble();

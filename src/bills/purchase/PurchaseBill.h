@@ -75,6 +75,9 @@ double PurchaseBillTotal(const PurchaseBill& bill);
 // The base of a weaving bill's VAT and additional VAT: sub-total - discount, + freight when
 // `withFreight` (VatCountWithFreight "YES").
 double PurchaseVatBase(const PurchaseBill& bill, bool withFreight);
+// The base the bill's VAT and additional VAT are charged on: a weaving bill's PurchaseVatBase, the
+// general form's sub-total alone.
+double PurchaseBillVatBase(const PurchaseBill& bill, bool withFreight);
 // The base of a weaving bill's additional duty (AED): BED + SED.
 double PurchaseAedBase(const PurchaseBill& bill);
 // The base of a weaving bill's octroi: sub-total + BED + SED + AED + NCCD + VAT (additional VAT,

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 
 namespace {
@@ -67,6 +68,8 @@ ColumnValues PurchaseBillColumns(const PurchaseBill& bill)
     c << qMakePair(QStringLiteral("FreightAmt"), QVariant(bill.FreightAmt))
       << qMakePair(QStringLiteral("DisAmt"), QVariant(bill.DisAmt))
       << qMakePair(QStringLiteral("BasicAmt"), QVariant(bill.BasicAmt))
+      << qMakePair(QStringLiteral("VATBaseAmt"),
+                   QVariant(PurchaseBillVatBase(bill, VatCountWithFreight == QLatin1String("YES"))))
       << qMakePair(QStringLiteral("InvoiceAmt"), QVariant(bill.InvoiceAmt))
       // The general form has no discount basis of its own: the discount is typed as an amount.
       << qMakePair(QStringLiteral("DiscountOption"),

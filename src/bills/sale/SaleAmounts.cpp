@@ -32,14 +32,20 @@ double DiscountAmount(const SaleBill& bill)
     return base.Percent(M(bill.DisPer)).Paise().RoundedToEven(0).ToDouble();
 }
 
-double VATAmount(const SaleBill& bill, double per, double currentAmt, const SaleSettings& settings)
+double SaleVatBase(const SaleBill& bill, const SaleSettings& settings)
 {
-    Money base = M(bill.BasicAmt) - M(bill.DisAmt);
+    Money base = M(bill.BasicAmt) - M(bill.DisAmt) + M(bill.AddLess);
     if (settings.VatCountWithFreight == QLatin1String("YES"))
         base += M(bill.FreightAmt);
-    else if (settings.VatCountWithFreight != QLatin1String("NO"))
+    return base.ToDouble();
+}
+
+double VATAmount(const SaleBill& bill, double per, double currentAmt, const SaleSettings& settings)
+{
+    if (settings.VatCountWithFreight != QLatin1String("YES") &&
+        settings.VatCountWithFreight != QLatin1String("NO"))
         return M(currentAmt).RoundedToEven(0).ToDouble();
-    return (base + M(bill.AddLess)).Percent(M(per)).Paise().RoundedToEven(0).ToDouble();
+    return M(SaleVatBase(bill, settings)).Percent(M(per)).Paise().RoundedToEven(0).ToDouble();
 }
 
 double SalesTaxAmount(const SaleBill& bill)

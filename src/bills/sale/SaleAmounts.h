@@ -24,6 +24,10 @@ struct SaleSettings
 // Quantity x rate less the line discount per cent, in paise.
 double SaleLineAmount(double quantity, double rate, double discountPer);
 
+// The base the bill's VAT and additional VAT are charged on: the sub-total less the discount, with
+// the add/less amount, and with the freight where VAT is reckoned on it ("YES").
+double SaleVatBase(const SaleBill& bill, const SaleSettings& settings);
+
 // What a rate gives on its base: in paise, then to whole rupees.
 double DiscountAmount(const SaleBill& bill);
 double VATAmount(const SaleBill& bill, double per, double currentAmt, const SaleSettings& settings);

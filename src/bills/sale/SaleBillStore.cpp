@@ -85,6 +85,8 @@ ColumnValues SaleBillColumns(const SaleBill& bill)
       << qMakePair(QStringLiteral("AddLessNarration"), QVariant(bill.AddLessNarration.trimmed()))
       << qMakePair(QStringLiteral("AddLess"), QVariant(bill.AddLess))
       << qMakePair(QStringLiteral("BasicAmt"), QVariant(bill.BasicAmt))
+      << qMakePair(QStringLiteral("VATBaseAmt"),
+                   QVariant(SaleVatBase(bill, SaleSettings::FromCompany())))
       << qMakePair(QStringLiteral("InvoiceAmt"), QVariant(bill.InvoiceAmt))
       << qMakePair(QStringLiteral("SalePurchaseTaxTypeCode"),
                    QVariant(bill.SalePurchaseTaxTypeCode))

@@ -5,8 +5,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/report/FieldValue.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <QVariantMap>
 #include <algorithm>
 #include <utility>
@@ -18,8 +16,6 @@ namespace {
 int g_sliceLines = 10000;
 // Accounts a slice names at most (the statement binds that many codes, unused ones null).
 constexpr int kSliceAccounts = 256;
-// The pause between two committed slices, in which another PC takes the file.
-constexpr int kSliceGapMs = 10;
 
 // The accounts of the book as a condition on tbl_AccountMaster a; picked names are bound as
 // parameters :Name1, :Name2, ...
@@ -171,19 +167,6 @@ void BindSlice(const Slice& slice, QVariantMap& params)
     params.insert(QStringLiteral("SliceUntil"), slice.until);
 }
 
-// After a slice has committed (outside a transaction of the caller's), the file is free: the
-// window repaints, the run's timers (the work-table flag's renewal) run, and a PC waiting to save
-// finds the file free before the next slice takes it (a waiter looks again every millisecond or
-// few).
-void BetweenSlices(Connection& connection)
-{
-    if (connection.TransLevel() > 0)
-        return;
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(kSliceGapMs);
-}
-
 // Writes one slice in a transaction of its own (a savepoint inside the caller's); returns the
 // lines written.
 int WriteSlice(Connection& connection, const QString& sql, const Slice& slice, QVariantMap& params,
@@ -225,10 +208,7 @@ TempLedgerFiller::TempLedgerFiller(Connection& connection, const TempLedgerReque
 {
     // The last run's lines stay until this run's are written (after them, by rowid), so that the
     // first slice comes at once; they go a slice at a time at the end.
-    const QVariant last =
-        connection.Scalar(QStringLiteral("SELECT max(rowid) FROM tbl_TempLedger"));
-    if (!last.isNull())
-        m_lastOld = last.toLongLong();
+    m_lastOld = LastWorkTableLine(connection, QStringLiteral("tbl_TempLedger"));
     const bool picked = request.accounts == TempLedgerRequest::Accounts::Selected ||
                         request.accounts == TempLedgerRequest::Accounts::AllBut;
     if (picked && request.names.isEmpty())
@@ -306,23 +286,14 @@ bool TempLedgerFiller::Step()
 
 bool TempLedgerFiller::RemoveOldLines()
 {
-    if (m_lastOld < 0)
-        return false;
-    Transaction remove(m_connection);
-    const int removed = m_connection.Execute(
-        QStringLiteral("DELETE FROM tbl_TempLedger WHERE rowid IN (SELECT rowid FROM "
-                       "tbl_TempLedger WHERE rowid <= ? ORDER BY rowid LIMIT ?)"),
-        {m_lastOld, g_sliceLines});
-    remove.Commit();
-    if (removed < g_sliceLines)
-        m_lastOld = -1;
-    return true;
+    return RemoveEarlierLines(m_connection, QStringLiteral("tbl_TempLedger"), m_lastOld,
+                              g_sliceLines);
 }
 
 void TempLedgerFiller::Finish()
 {
     while (Step())
-        BetweenSlices(m_connection);
+        PauseBetweenFillSlices(m_connection);
 }
 
 bool FillTempLedger(Connection& connection, const TempLedgerRequest& request)

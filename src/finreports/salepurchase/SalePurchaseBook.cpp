@@ -2,12 +2,16 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/FieldValue.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/helpers/Money.h"
 #include "shell/reporting/DosTextPrint.h"
 
 #include <QVariant>
-#include <vector>
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -28,49 +32,22 @@ QString EffectiveBillNo(const QString& header)
         .arg(header);
 }
 
-QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
+// The book's bills for the choice: header m, party tbl_AccountMaster and book
+// tbl_AccountMaster_1, after `driving` and before `lines` (joined in), "FROM ... WHERE ...", the
+// parameters of its conditions appended to params.
+QString BillsOf(const SalePurBookChoice& choice, const QString& driving, const QString& lines,
+                QVariantList& params)
 {
-    const bool purchase = choice.Kind->Purchase;
-    const QString man = purchase ? QStringLiteral("tbl_PurMan") : QStringLiteral("tbl_SalMan");
-    const QString trn = purchase ? QStringLiteral("tbl_PurTrn") : QStringLiteral("tbl_SalTrn");
-    // Sale lines keep no lot or carton.
-    const QString lineDetails = purchase
-                                    ? QStringLiteral("t.LotNo AS LotNo, t.CartonNo AS CartonNo")
-                                    : QStringLiteral("NULL AS LotNo, NULL AS CartonNo");
-    // The book amount is what the bill posted to its book in the ledger: a sale and a return
-    // purchase credit the book, a purchase, a general purchase and a return sale debit it.
-    const QString bookSide = choice.Kind->BookCredited ? QStringLiteral("l.Camt - l.Damt")
-                                                       : QStringLiteral("l.Damt - l.Camt");
-    // One pass over the ledger rows of the kind and the period (a bill's rows carry its date),
-    // summed per bill and account, rather than a look-up for every bill line.
-    const QString posted =
-        QStringLiteral("LEFT JOIN (SELECT l.SrNo AS SrNo, l.AccCode AS AccCode, sum(%1) AS Amt "
-                       "FROM tbl_TrnMan l WHERE l.Type = ? AND l.Date >= ? AND l.Date <= ? "
-                       "GROUP BY l.SrNo, l.AccCode) posted "
-                       "ON posted.SrNo = m.SrNo AND posted.AccCode = m.BookCode ")
-            .arg(bookSide);
+    const QString man =
+        choice.Kind->Purchase ? QStringLiteral("tbl_PurMan") : QStringLiteral("tbl_SalMan");
     QString sql =
-        QStringLiteral(
-            "SELECT m.SrNo AS SrNo, m.BVno AS Bill, %1 AS EffectiveBillNo, m.Date AS BillDate, "
-            "tbl_AccountMaster.Code AS AccCode, tbl_AccountMaster.Name AS AccName, "
-            "tbl_ItemGroupMaster.Code AS ItemGroupCode, tbl_ItemGroupMaster.Name AS "
-            "ItemGroupName, tbl_ItemMaster.Name AS ItmName, %2, t.Pieces AS Pieces, "
-            "t.Quantity AS Qty, t.Rate AS Rate, t.Amount AS ItemAmount, "
-            "tbl_AccountMaster_1.Code AS "
-            "BookCode, tbl_AccountMaster_1.Name AS BookName, m.InvoiceAmt AS InvoiceAmt, "
-            "coalesce(posted.Amt, 0) AS BookAmt "
-            "FROM %4 m %3"
-            "INNER JOIN %5 t ON t.SrNo = m.SrNo AND t.Type = m.Type "
-            "INNER JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = m.AccCode "
-            "INNER JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = t.ItemCode "
-            "INNER JOIN tbl_AccountMaster AS tbl_AccountMaster_1 "
-            "ON tbl_AccountMaster_1.Code = m.BookCode "
-            "INNER JOIN tbl_ItemGroupMaster ON tbl_ItemGroupMaster.Code = "
-            "tbl_ItemMaster.ItemGroupCode "
-            "WHERE m.Type = ? AND m.Date >= ? AND m.Date <= ?")
-            .arg(EffectiveBillNo(QStringLiteral("m")), lineDetails, posted, man, trn);
-    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To
-           << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
+        QStringLiteral("FROM %1%2 m "
+                       "INNER JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = m.AccCode "
+                       "INNER JOIN tbl_AccountMaster AS tbl_AccountMaster_1 "
+                       "ON tbl_AccountMaster_1.Code = m.BookCode %3"
+                       "WHERE m.Type = ? AND m.Date >= ? AND m.Date <= ?")
+            .arg(driving, man, lines);
+    params << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
     if (!choice.DefaultBookName.isEmpty()) {
         sql += QStringLiteral(" AND tbl_AccountMaster_1.Name = ?");
         params << choice.DefaultBookName;
@@ -85,20 +62,109 @@ QString BookQuery(const SalePurBookChoice& choice, QVariantList& params)
             choice.Parties.SqlTerm(QStringLiteral("tbl_AccountMaster.Name"), params);
         sql += parties.isEmpty() ? QStringLiteral(" AND 0") : QStringLiteral(" AND ") + parties;
     }
-    // SrNo after the bill number keeps the lines of two purchase bills of one book, date and
-    // number (numbers are unique only per supplier) apart, each bill's lines together.
-    sql += QStringLiteral(" ORDER BY tbl_AccountMaster_1.Name, m.Date, EffectiveBillNo, m.SrNo, "
-                          "tbl_ItemMaster.Name, t.RowNo");
     return sql;
 }
 
-struct SourceLine
+QString LinesTable(const SalePurBookKind& kind)
 {
-    QVariant SrNo, Bill, EffectiveBillNo, BillDate, AccCode, AccName, ItemGroupCode, ItemGroupName,
-        ItmName, LotNo, CartonNo, BookCode, BookName;
-    double Pieces = 0, Qty = 0, Rate = 0, ItemAmount = 0;
-    double InvoiceAmt = 0, BookAmt = 0;
-};
+    return kind.Purchase ? QStringLiteral("tbl_PurTrn") : QStringLiteral("tbl_SalTrn");
+}
+
+// The bills in the book's order: book name, date, bill number as a number, then SrNo, which keeps
+// two purchase bills of one book, date and number apart (numbers are unique only per supplier);
+// each with its book's name and the number of its lines.
+QString PlanSql(const SalePurBookChoice& choice, QVariantList& params)
+{
+    return QStringLiteral("SELECT m.SrNo, tbl_AccountMaster_1.Name, (SELECT count(*) FROM %1 t "
+                          "WHERE t.Type = m.Type AND t.SrNo = m.SrNo) ")
+               .arg(LinesTable(*choice.Kind)) +
+           BillsOf(choice, QString(), QString(), params) +
+           QStringLiteral(" ORDER BY tbl_AccountMaster_1.Name, m.Date, %1, m.SrNo")
+               .arg(EffectiveBillNo(QStringLiteral("m")));
+}
+
+const QString kWorkTable = QStringLiteral("tbl_TempSalePurBook");
+
+// Bills one slice names at most: its statements bind that many, unused ones null.
+constexpr int kSliceBills = 2000;
+// Lines a slice writes at most, but for one bill, which is never cut.
+int g_sliceLines = 10000;
+
+// A line drops out of the book when its item or the item's group is gone.
+QString JoinItems()
+{
+    return QStringLiteral("INNER JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = t.ItemCode "
+                          "INNER JOIN tbl_ItemGroupMaster ON tbl_ItemGroupMaster.Code = "
+                          "tbl_ItemMaster.ItemGroupCode ");
+}
+
+// The lines of the bills named by :Type and kSliceBills serial numbers, each bill's first (by item
+// name, then line number) first: the line of each bill that carries the bill in the book.
+QString HeadLinesSql(const SalePurBookKind& kind)
+{
+    QStringList bills;
+    for (int i = 0; i < kSliceBills; ++i)
+        bills << QStringLiteral("?");
+    return QStringLiteral("SELECT t.SrNo, t.RowNo FROM %1 t %2WHERE t.Type = ? AND t.SrNo IN (%3) "
+                          "ORDER BY t.SrNo, tbl_ItemMaster.Name, t.RowNo")
+        .arg(LinesTable(kind), JoinItems(), bills.join(QStringLiteral(", ")));
+}
+
+// One slice: the lines of the bills bound as (position, SrNo, first line's RowNo) rows, then the
+// conditions' parameters, then `after`: in the order of the bills' positions (the book's order),
+// each bill's lines by item name. A bill's first line carries the bill (SrNo, book, party) and its
+// two amounts: what its book account received in the ledger (a sale and a return purchase credit
+// the book, a purchase, a general purchase and a return sale debit it), in paise as the money type
+// rounds, and its stored amount. A bill whose party or book is gone drops out. The bills drive the
+// statement (CROSS JOIN keeps them outermost, so each is found by its serial number), and a bill's
+// ledger rows are found by its serial number too ("+AccCode": never by the book's own rows, which
+// are the whole year's).
+QString SliceSql(const SalePurBookChoice& choice, QVariantList& conditions, QVariantList& after)
+{
+    const bool purchase = choice.Kind->Purchase;
+    // Sale lines keep no lot or carton.
+    const QString lineDetails = purchase
+                                    ? QStringLiteral("t.LotNo AS LotNo, t.CartonNo AS CartonNo")
+                                    : QStringLiteral("NULL AS LotNo, NULL AS CartonNo");
+    const QString bookSide = choice.Kind->BookCredited ? QStringLiteral("l.Camt - l.Damt")
+                                                       : QStringLiteral("l.Damt - l.Camt");
+    QStringList bills;
+    for (int i = 0; i < kSliceBills; ++i)
+        bills << QStringLiteral("(?, ?, ?)");
+    const QString lines =
+        QStringLiteral(
+            "SELECT bills.Pos AS Pos, t.RowNo = bills.FirstRowNo AS First, m.SrNo AS SrNo, "
+            "m.BVno AS Bill, %1 AS EffectiveBillNo, m.Date AS BillDate, "
+            "tbl_AccountMaster.Code AS AccCode, tbl_AccountMaster.Name AS AccName, "
+            "tbl_ItemGroupMaster.Code AS ItemGroupCode, tbl_ItemGroupMaster.Name AS "
+            "ItemGroupName, tbl_ItemMaster.Name AS ItmName, %2, t.Pieces AS Pieces, "
+            "t.Quantity AS Qty, t.Rate AS Rate, t.Amount AS ItemAmount, t.RowNo AS RowNo, "
+            "tbl_AccountMaster_1.Code AS BookCode, tbl_AccountMaster_1.Name AS BookName, "
+            "m.InvoiceAmt AS InvoiceAmt ")
+            .arg(EffectiveBillNo(QStringLiteral("m")), lineDetails) +
+        BillsOf(choice, QStringLiteral("bills CROSS JOIN "),
+                QStringLiteral("CROSS JOIN %1 t ON t.SrNo = m.SrNo AND t.Type = m.Type ")
+                        .arg(LinesTable(*choice.Kind)) +
+                    JoinItems(),
+                conditions) +
+        QStringLiteral(" AND m.SrNo = bills.SrNo");
+    after << QString::fromLatin1(choice.Kind->Type) << choice.From << choice.To;
+    return QStringLiteral(
+               "WITH bills (Pos, SrNo, FirstRowNo) AS (VALUES %1), lines AS (%2) "
+               "INSERT INTO tbl_TempSalePurBook (SrNo, BVno, EffectiveBillNo, Date, BookCode, "
+               "BookName, AccCode, AccName, ItemGroupCode, ItemGroupName, Item, LotNo, CartonNo, "
+               "Pieces, Qty, Rate, ItemAmount, SaleAmt, PartyAmt) "
+               "SELECT CASE WHEN First THEN SrNo END, Bill, EffectiveBillNo, BillDate, "
+               "CASE WHEN First THEN BookCode END, BookName, "
+               "CASE WHEN First THEN AccCode END, AccName, ItemGroupCode, ItemGroupName, "
+               "ItmName, LotNo, CartonNo, Pieces, Qty, Rate, ItemAmount, "
+               "CASE WHEN First THEN MoneyProduct(coalesce((SELECT sum(%3) FROM tbl_TrnMan "
+               "l WHERE l.Type = ? AND l.SrNo = lines.SrNo AND +l.AccCode = lines.BookCode AND "
+               "l.Date >= ? AND l.Date <= ?), 0), 1, 2) END, "
+               "CASE WHEN First THEN InvoiceAmt END "
+               "FROM lines ORDER BY Pos, ItmName, RowNo")
+        .arg(bills.join(QStringLiteral(", ")), lines, bookSide);
+}
 
 } // namespace
 
@@ -110,69 +176,90 @@ const SalePurBookKind* FindSalePurBookKind(const QString& reportKey)
     return nullptr;
 }
 
+int SetSalePurBookSliceLines(int lines)
+{
+    return std::exchange(g_sliceLines, std::max(1, lines));
+}
+
+SalePurBookFiller::SalePurBookFiller(Connection& connection, const SalePurBookChoice& choice,
+                                     bool printedByBook)
+    : m_connection(connection), m_type(QString::fromLatin1(choice.Kind->Type)),
+      m_headSql(HeadLinesSql(*choice.Kind)), m_lastOld(LastWorkTableLine(connection, kWorkTable))
+{
+    m_sql = SliceSql(choice, m_conditions, m_after);
+    // The bills and the size of each, read at once (the headers and the lines' index alone).
+    QVariantList params;
+    Statement plan = connection.Prepare(PlanSql(choice, params));
+    plan.Bind(params);
+    QVariant previous;
+    while (plan.Step()) {
+        m_bills.emplace_back(plan.Value(0).toLongLong(), plan.Value(2).toInt());
+        // A report grouped by the book prints the books in its own order of their names.
+        const QVariant name = plan.Value(1);
+        if (printedByBook && m_bills.size() > 1 && CompareForSort(previous, name) > 0)
+            m_inReportOrder = false;
+        previous = name;
+    }
+    m_inReportOrder = m_inReportOrder && printedByBook;
+}
+
+SalePurBookFiller::~SalePurBookFiller() = default;
+
+bool SalePurBookFiller::Step()
+{
+    if (m_next >= m_bills.size())
+        return RemoveEarlierLines(m_connection, kWorkTable, m_lastOld, g_sliceLines);
+    // Whole bills up to the slice's size; a bill longer than a slice alone.
+    std::vector<qlonglong> bills;
+    int lines = 0;
+    while (m_next < m_bills.size() && int(bills.size()) < kSliceBills) {
+        const auto& [srNo, count] = m_bills[m_next];
+        if (!bills.empty() && lines + count > g_sliceLines)
+            break;
+        bills.push_back(srNo);
+        lines += count;
+        ++m_next;
+    }
+    Transaction write(m_connection);
+    // Each bill's first line, then the lines.
+    QVariantList named{m_type};
+    for (int i = 0; i < kSliceBills; ++i)
+        named << (i < int(bills.size()) ? QVariant(bills[std::size_t(i)]) : QVariant());
+    std::unordered_map<qlonglong, qlonglong> firstRowNo;
+    {
+        Statement heads = m_connection.Prepare(m_headSql);
+        heads.Bind(named);
+        while (heads.Step())
+            firstRowNo.try_emplace(heads.Value(0).toLongLong(), heads.Value(1).toLongLong());
+    }
+    QVariantList params;
+    params.reserve(3 * kSliceBills + m_conditions.size() + m_after.size());
+    for (int i = 0; i < kSliceBills; ++i) {
+        if (i < int(bills.size())) {
+            const auto first = firstRowNo.find(bills[std::size_t(i)]);
+            params << i << bills[std::size_t(i)]
+                   << (first == firstRowNo.end() ? QVariant() : QVariant(first->second));
+        } else {
+            params << QVariant() << QVariant() << QVariant();
+        }
+    }
+    params << m_conditions << m_after;
+    m_written += m_connection.Execute(m_sql, params);
+    write.Commit();
+    return true;
+}
+
+void SalePurBookFiller::Finish()
+{
+    while (Step())
+        PauseBetweenFillSlices(m_connection);
+}
+
 int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
 {
-    connection.Execute(QStringLiteral("DELETE FROM tbl_TempSalePurBook"));
-    QVariantList params;
-    const QString sql = BookQuery(choice, params);
-    std::vector<SourceLine> lines;
-    {
-        Statement read = connection.Prepare(sql);
-        read.Bind(params);
-        while (read.Step()) {
-            SourceLine line;
-            line.SrNo = read.Value(0);
-            line.Bill = read.Value(1);
-            line.EffectiveBillNo = read.Value(2);
-            line.BillDate = read.Value(3);
-            line.AccCode = read.Value(4);
-            line.AccName = read.Value(5);
-            line.ItemGroupCode = read.Value(6);
-            line.ItemGroupName = read.Value(7);
-            line.ItmName = read.Value(8);
-            line.LotNo = read.Value(9);
-            line.CartonNo = read.Value(10);
-            line.Pieces = read.Double(11);
-            line.Qty = read.Double(12);
-            line.Rate = read.Double(13);
-            line.ItemAmount = read.Double(14);
-            line.BookCode = read.Value(15);
-            line.BookName = read.Value(16);
-            line.InvoiceAmt = read.Double(17);
-            line.BookAmt = Money::FromDouble(read.Double(18)).Paise().ToDouble();
-            lines.push_back(std::move(line));
-        }
-    }
-    const QString insert = QStringLiteral(
-        "INSERT INTO tbl_TempSalePurBook (SrNo, BVno, EffectiveBillNo, Date, BookCode, BookName, "
-        "AccCode, AccName, ItemGroupCode, ItemGroupName, Item, LotNo, CartonNo, Pieces, Qty, "
-        "Rate, ItemAmount, SaleAmt, PartyAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?)");
-    int bills = 0;
-    for (size_t first = 0; first < lines.size();) {
-        // The bill's lines run while the serial number stays the same.
-        size_t end = first + 1;
-        while (end < lines.size() && lines[end].SrNo == lines[first].SrNo &&
-               lines[end].BookCode == lines[first].BookCode)
-            ++end;
-        // The bill as it was billed and posted: its stored amount for the party, what its
-        // book account received in the ledger for the book.
-        const SourceLine& bill = lines[first];
-        for (size_t i = first; i < end; ++i) {
-            const SourceLine& l = lines[i];
-            const bool head = i == first;
-            const QVariant none;
-            connection.Execute(
-                insert, {head ? l.SrNo : none, l.Bill, l.EffectiveBillNo, l.BillDate,
-                         head ? l.BookCode : none, l.BookName, head ? l.AccCode : none, l.AccName,
-                         l.ItemGroupCode, l.ItemGroupName, l.ItmName, l.LotNo, l.CartonNo, l.Pieces,
-                         l.Qty, l.Rate, l.ItemAmount, head ? QVariant(bill.BookAmt) : none,
-                         head ? QVariant(bill.InvoiceAmt) : none});
-        }
-        ++bills;
-        first = end;
-    }
-    return bills;
+    SalePurBookFiller fill(connection, choice, true);
+    fill.Finish();
+    return fill.Written();
 }
 
 // ---- The character-printer file ----------------------------------------------------------------

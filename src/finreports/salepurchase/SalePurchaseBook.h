@@ -5,9 +5,13 @@
 #pragma once
 
 #include "shell/reporting/NamePicks.h"
+#include "shell/reporting/WorkTableFill.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <utility>
+#include <vector>
 
 class Connection;
 class DosTextPrint;
@@ -41,9 +45,49 @@ struct SalePurBookChoice
     NamePicks Parties;
 };
 
-// Empties tbl_TempSalePurBook and fills it for the choice, inside the caller's transaction.
-// Returns the number of bills written (0: nothing matched and the table is empty).
+// The fill of tbl_TempSalePurBook for a choice, a slice at a time, for a report form that shows
+// its first pages while the rest is written. Made once the work table's flag is held: it reads
+// the bills in the book's order (book name, date, bill number as a number) with the number of
+// lines of each; each Step writes the lines of the next bills, whole bills up to a slice's size,
+// by one statement in a transaction of its own (a savepoint inside the caller's), so that the
+// company file is held a slice at a time and other PCs save between slices. The last run's lines
+// stay before this run's (by rowid) until every new line is written; the last steps remove them,
+// a slice at a time. A report grouped by the book (printedByBook) prints the lines in the order
+// they are written unless two book names compare otherwise without regard to case
+// (InReportOrder).
+class SalePurBookFiller : public WorkTableFill
+{
+public:
+    SalePurBookFiller(Connection& connection, const SalePurBookChoice& choice, bool printedByBook);
+    ~SalePurBookFiller() override;
+
+    bool Step() override;
+    void Finish() override;
+    bool Found() const override { return m_written > 0; }
+    bool InReportOrder() const override { return m_inReportOrder; }
+    qint64 LinesAfter() const override { return m_lastOld; }
+    int Written() const { return m_written; }
+
+private:
+    Connection& m_connection;
+    QString m_type;                                 // the bills' Type
+    QString m_headSql;                              // each bill's first line
+    QString m_sql;                                  // the lines of a slice's bills
+    QVariantList m_conditions, m_after;             // the slice's parameters after its bills
+    std::vector<std::pair<qlonglong, int>> m_bills; // SrNo, lines, in the book's order
+    std::size_t m_next = 0;                         // the next bill to write
+    int m_written = 0;
+    bool m_inReportOrder = true;
+    qint64 m_lastOld; // the last run's last line (rowid) while its lines remain
+};
+
+// Empties tbl_TempSalePurBook and fills it for the choice (inside the caller's transaction when
+// one is open, else a slice at a time with pauses between). Returns the number of lines written
+// (0: nothing matched and the table is empty).
 int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice);
+
+// The most lines one slice writes (but for one bill); returns the last setting. For tests.
+int SetSalePurBookSliceLines(int lines);
 
 // The book as a character-printer file: a page header of eight lines, each book under its
 // centred name, each bill under its party's underlined name, sub-totals per book and the grand

@@ -135,6 +135,8 @@ void frmSalePurchaseBookReport::BuildControls()
     ReportFormOptions options;
     options.WorkTableFlag = QStringLiteral("TempSalePurBookInUse");
     options.TextPrintWidth = 135;
+    // A busy year's book is written a slice at a time, its first page shown from the first.
+    options.FillInSlices = true;
     Report = new ReportForm(*this, options, *this);
     // The books have no on-screen list of their own.
     Report->cmdOnline()->parentWidget()->setVisible(false);
@@ -298,10 +300,17 @@ void frmSalePurchaseBookReport::ValidateReport(QString& message)
         message += QStringLiteral("No Parties Selected...");
 }
 
+// A form opened with a key that names no book finds nothing.
 bool frmSalePurchaseBookReport::FillWorkTable(Connection& connection)
 {
+    Q_UNUSED(connection);
+    return false;
+}
+
+std::unique_ptr<WorkTableFill> frmSalePurchaseBookReport::StartFill(Connection& connection)
+{
     if (!kind_)
-        return false;
+        return nullptr;
     SalePurBookChoice choice;
     choice.Kind = kind_;
     choice.From = dtFrom->date();
@@ -312,7 +321,10 @@ bool frmSalePurchaseBookReport::FillWorkTable(Connection& connection)
     choice.Books = SelectiveBooks;
     choice.AllParties = optAllParites->isChecked();
     choice.Parties = SelectiveParties;
-    return FillSalePurBook(connection, choice) > 0;
+    // Every layout groups the lines by book but the general purchase book's without expense head,
+    // which groups them by party.
+    const bool printedByBook = !GeneralPurchase() || optDefaultBook->isChecked();
+    return std::make_unique<SalePurBookFiller>(connection, choice, printedByBook);
 }
 
 void frmSalePurchaseBookReport::SetFormulas(ReportForm& report)
