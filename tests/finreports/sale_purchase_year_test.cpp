@@ -20,6 +20,7 @@
 #include "finreports/salepurchase/frmVATform201A.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"

@@ -4,6 +4,7 @@
 #include "support/PickList.h"
 
 #include "payroll/frmEmployeeUparEntry.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
 #include "shell/lookup/frmHelp.h"

@@ -7,12 +7,15 @@
 #include "MainWindowFixture.h"
 #include "ReportLayoutCheck.h"
 
+#include "platform/db/Connection.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/ReportRenderer.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "support/FormDriver.h"
 #include "support/MillYear.h"
 #include "support/ReportFiles.h"
 

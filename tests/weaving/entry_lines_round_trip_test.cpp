@@ -20,6 +20,7 @@
 #include "weaving/production/frmLoomsProductionEntry.h"
 
 #include <QDate>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -15,6 +15,7 @@
 #include "shell/globals/Results.h"
 #include "shell/lookup/LookupCallback.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
