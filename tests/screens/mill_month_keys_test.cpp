@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"

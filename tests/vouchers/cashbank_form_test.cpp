@@ -11,6 +11,7 @@
 #include "shell/data/AccountBalance.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/mdimain.h"
