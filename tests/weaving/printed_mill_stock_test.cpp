@@ -14,6 +14,7 @@
 #include "platform/ui/DTPicker.h"
 #include "weaving/reports/frmLoomsBeamRegisterReport.h"
 #include "weaving/reports/frmLoomsRunningStockInKgs.h"
+#include "weaving/reports/frmLoomsRunningStockInMtrs.h"
 #include "weaving/reports/frmLoomsTakaStockReports.h"
 #include "weaving/reports/frmLoomsYarnCartonWiseStkReport.h"
 
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -798,7 +800,8 @@ TEST_F(PrintedRunningStock, EveryLayoutCarriesTheBalanceThroughThePeriodsMovemen
             if (type == 3) {
                 // Figures alone from the margin: the caption has a line of its own above them.
                 expected << QStringLiteral("Total : ")
-                         << PrintedFigure(in, 3) + u'|' + PrintedFigure(out, 3);
+                         << PrintedFigure(in, 3) + u'|' + PrintedFigure(out, 3)
+                         << QStringLiteral("Closing Balance : ") + PrintedFigure(balance, 3);
             } else {
                 expected << PrintedRow(
                     columns, QStringLiteral("Total : "),
@@ -830,6 +833,82 @@ TEST_F(PrintedRunningStock, EveryLayoutCarriesTheBalanceThroughThePeriodsMovemen
             EXPECT_TRUE(SameRows(split(printed, false), split(expected, false)));
             EXPECT_TRUE(SameRows(split(printed, true), split(expected, true)));
         }
+    }
+}
+
+// The summaries in kilograms and in metres end on the stock left at the period's end (the period
+// of movements in kilograms is checked with the other layouts above): after a period of movements
+// the balance brought forward with what came in less what went out; over a day without movements,
+// the balance brought forward itself.
+TEST_F(PrintedRunningStock, TheSummariesCloseOnTheStockLeftAtThePeriodsEnd)
+{
+    const QString first = QStringLiteral("2024-05-05"), last = QStringLiteral("2024-06-16");
+    std::vector<KgsMove> moves = Moves(false);
+    std::set<QString> moved;
+    for (const KgsMove& m : moves)
+        moved.insert(m.Dated);
+    // A day after the period on which neither kilograms nor metres move.
+    QDate still = QDate::fromString(last, Qt::ISODate).addDays(1);
+    while (moved.count(still.toString(Qt::ISODate)) != 0 ||
+           Count(QStringLiteral("select count(*) from qry_LoomsRunningStkInMtrs where TakaDate = "
+                                "'%1'")
+                     .arg(still.toString(Qt::ISODate))) != 0)
+        still = still.addDays(1);
+    double beforeStill = 0;
+    for (const KgsMove& m : moves)
+        if (m.Dated < still.toString(Qt::ISODate))
+            beforeStill += m.Kgs;
+
+    // Runs a summary and reads its lines: brought forward, the totals' figures, closing.
+    const auto printed = [&](QWidget& form, MillReportFrame& frame, QRadioButton* type,
+                             const QDate& from, const QDate& to, const char* file) {
+        frame.dtFrom->setDate(from);
+        frame.dtTo->setDate(to);
+        Click(form, type->objectName());
+        const LaidOutReport* report = RunReport(form, frame.Report().CrystalReport1());
+        EXPECT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        if (report == nullptr)
+            return QStringList();
+        const PrintedPage page(*report);
+        EXPECT_EQ(page.File(), file);
+        return page.Rows({"In", "Out"});
+    };
+    const QDate from = QDate::fromString(first, Qt::ISODate);
+    const QDate to = QDate::fromString(last, Qt::ISODate);
+    {
+        SCOPED_TRACE("184.rpt");
+        frmLoomsRunningStockInKgs& form = frmLoomsRunningStockInKgs::Get();
+        form.Show();
+        Click(form, form.ConsiderJobwork[0]->objectName());
+        const QStringList day =
+            printed(form, *form.Frame, form.ReportType[3], still, still, "184.rpt");
+        const QString held = PrintedFigure(beforeStill, 3);
+        EXPECT_TRUE(SameRows(day, {QStringLiteral("Balance Brought Forward : ") + held,
+                                   QStringLiteral("Total : "), QStringLiteral("0.000|0.000"),
+                                   QStringLiteral("Closing Balance : ") + held}));
+    }
+    {
+        SCOPED_TRACE("187.rpt");
+        frmLoomsRunningStockInMtrs& form = frmLoomsRunningStockInMtrs::Get();
+        form.Show();
+        const QStringList period =
+            printed(form, *form.Frame, form.ReportType[2], from, to, "187.rpt");
+        ASSERT_EQ(period.size(), 4) << period.join('\n').toStdString();
+        const QString bfText = QStringLiteral("Balance Brought Forward : ");
+        ASSERT_TRUE(period[0].startsWith(bfText));
+        const QStringList totals = period[2].split(u'|');
+        ASSERT_EQ(totals.size(), 2);
+        const double bf = period[0].mid(bfText.size()).toDouble();
+        EXPECT_GT(totals[0].toDouble(), 0);
+        EXPECT_GT(totals[1].toDouble(), 0);
+        EXPECT_EQ(period[3],
+                  QStringLiteral("Closing Balance : ") +
+                      PrintedFigure(bf + totals[0].toDouble() - totals[1].toDouble(), 3));
+        const QStringList day =
+            printed(form, *form.Frame, form.ReportType[2], still, still, "187.rpt");
+        ASSERT_EQ(day.size(), 4) << day.join('\n').toStdString();
+        EXPECT_EQ(day[2], QStringLiteral("0.000|0.000"));
+        EXPECT_EQ(day[3], QStringLiteral("Closing Balance : ") + day[0].mid(bfText.size()));
     }
 }
 
