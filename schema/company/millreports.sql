@@ -26,7 +26,9 @@ CREATE TABLE tbl_TempLoomsTwistingDoffReport (
     NetWt          REAL NOT NULL DEFAULT 0
 );
 
--- The beam card: each own beam with the takas woven from it (one row for a beam without takas).
+-- The beam card: each own beam with the takas woven from it, at the mill or at a jobworker (one
+-- row for a beam without takas); a taka's date is the day it was folded, or the day the
+-- jobworker's challan brought it.
 CREATE VIEW qry_LoomsBeamCard AS
 SELECT r.SrNo AS BeamSrNo, r.BeamNo AS BeamNo, r.BeamRecdDate AS BeamRecdDate, r.LotNo AS LotNo,
        r.PartyName AS PartyName, r.LoomNo AS LoomName, r.BeamLoadedDate AS BeamLoadedDate,
@@ -34,10 +36,12 @@ SELECT r.SrNo AS BeamSrNo, r.BeamNo AS BeamNo, r.BeamRecdDate AS BeamRecdDate, r
        r.YarnName AS YarnName, r.NetWt AS NetWt, r.GreyName AS BeamGreyName,
        r.DesignNo AS DesignNo, r.BeamCompleted AS BeamCompleted, r.WarperName AS WarperName,
        r.DrawerName AS DrawerName, t.SrNo AS TakaSrNo, t.TakaNo AS TakaNo,
-       t.TakaMtrs AS TakaMtrs, t.TakaWt AS TakaWt, pm.FoldingDate AS FoldingDate
+       t.TakaMtrs AS TakaMtrs, t.TakaWt AS TakaWt, t.WovenAt AS WovenAt,
+       CASE t.WovenAt WHEN 'Mill' THEN pm.FoldingDate ELSE jm.ChallanDate END AS FoldingDate
 FROM qry_LoomBeamEntryReport r
-     LEFT JOIN qry_LoomsBeamNosInTaka t ON t.BeamNo = r.BeamNo
-     LEFT JOIN tbl_LoomsProductionMan pm ON pm.SrNo = t.SrNo;
+     LEFT JOIN qry_LoomsBeamWovenTakas t ON t.BeamNo = r.BeamNo
+     LEFT JOIN tbl_LoomsProductionMan pm ON t.WovenAt = 'Mill' AND pm.SrNo = t.SrNo
+     LEFT JOIN tbl_LoomsJbwkTakaRecdMan jm ON t.WovenAt = 'Jobwork' AND jm.SrNo = t.SrNo;
 -- ---- Patia, worker taka-wise totals, daily production summary and worker card ----------------
 -- The work tables these reports compute in code, and the views their report files print.
 

@@ -137,6 +137,17 @@ UNION ALL
 SELECT BeamNoOfPosition9, '9. Ninth Beam', TakaNo, SrNo, TakaMtrs, TakaWt
 FROM tbl_LoomsProductionMan WHERE BeamNoOfPosition9 IS NOT NULL AND BeamNoOfPosition9 <> '';
 
+-- Every taka woven from an own beam, wherever it was woven: on the mill's looms, or at a jobworker
+-- and received back naming the beams it was woven from. One row per taka and beam however many of
+-- the taka's positions name the beam, so that a taka counts once against each beam it took from.
+-- WovenAt tells where ('Mill', 'Jobwork'), and with it which entry SrNo numbers.
+CREATE VIEW qry_LoomsBeamWovenTakas AS
+SELECT BeamNo AS BeamNo, TakaNo AS TakaNo, SrNo AS SrNo, 'Mill' AS WovenAt, TakaMtrs AS TakaMtrs,
+       TakaWt AS TakaWt
+FROM qry_LoomsBeamNosInTaka
+UNION
+SELECT BeamNo, TakaNo, SrNo, 'Jobwork', Mtrs, Wt FROM qry_LoomsJbwkBeamNosInTaka;
+
 -- Each beam with its party, loom, yarn, grey (with the grey's sale rate), warper and drawer: the
 -- beam reports and the taka entry's grey, rate and design of a beam.
 CREATE VIEW qry_LoomBeamEntryReport AS
@@ -160,8 +171,9 @@ FROM tbl_LoomsBeamEntry b
      LEFT JOIN tbl_LoomsEmployeeMaster w ON w.Code = b.EmployeeCodeForWarper
      LEFT JOIN tbl_LoomsEmployeeMaster d ON d.Code = b.EmployeeCodeForDrawer;
 
--- The beam register: every own beam with what its takas have woven off it so far and the party of
--- the beam despatch challan or jobwork beam issue it stands on (each Null while on none).
+-- The beam register: every own beam with what its takas have woven off it so far, at the mill and
+-- at jobworkers alike, and the party of the beam despatch challan or jobwork beam issue it stands
+-- on (each Null while on none). The woven takas are summed once for all beams, not per beam.
 CREATE VIEW qry_LoomsBeamRegister AS
 SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.BeamRecdDate AS BeamRecdDate,
        r.BeamChallanNo AS BeamChallanNo, r.PartyCode AS PartyCode, r.PartyName AS PartyName,
@@ -186,7 +198,7 @@ SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.BeamRecdDate AS B
 FROM qry_LoomBeamEntryReport r
      LEFT JOIN (SELECT BeamNo, sum(TakaMtrs) AS TotBeamProdMtrs, count(*) AS TotBeamProdTakas,
                        sum(TakaWt) AS TotBeamProdWt
-                FROM qry_LoomsBeamNosInTaka GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo
+                FROM qry_LoomsBeamWovenTakas GROUP BY BeamNo) p ON p.BeamNo = r.BeamNo
      LEFT JOIN qry_LoomsBeamDespatched d ON d.BeamNo = r.BeamNo
      LEFT JOIN qry_LoomsBeamWithJobworker j ON j.BeamNo = r.BeamNo;
 

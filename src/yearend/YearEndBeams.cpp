@@ -1,7 +1,8 @@
 // Year end for the mill's own beams: every beam not finished goes into the new year with what is
-// left of it (its length less the metres woven, its takas less the takas woven), and the carried
-// beams, at home or with a jobworker, take "Op" before their numbers. A beam with a jobworker is
-// carried at what its register leaves of it, and not at all once the jobworker has finished it.
+// left of it (its length less the metres woven, its takas less the takas woven, at the mill or at
+// a jobworker), and the carried beams, at home or with a jobworker, take "Op" before their
+// numbers. A beam with a jobworker is not carried once the jobworker has finished it; its issue
+// line goes on at what the jobwork register leaves of it.
 #include "yearend/YearEnd.h"
 
 #include "platform/db/Connection.h"
@@ -103,8 +104,9 @@ void YearEnd::CarryJobworkBeams(Connection& next)
                                 "coalesce(ChallanDate, '') < ?"),
                  {DbDate(NextYear(m_source.YearStart)), DbDate(NextYear(m_source.YearStart))});
 
-    // A beam still at a jobworker goes on at what the register leaves of it: its metres and takas
-    // less those of the takas received woven from it, on its line and on its own entry alike.
+    // A beam still at a jobworker goes on at what the jobwork register leaves of it: its metres and
+    // takas less those of the takas received woven from it. Its own entry has been carried at what
+    // the beam register leaves of it, which counts those takas as well as any woven at the mill.
     Connection& closing = *m_source.Closing;
     if (!closing.TableExists(QStringLiteral("qry_LoomsJbwkBeamRegister")))
         return;
@@ -113,19 +115,12 @@ void YearEnd::CarryJobworkBeams(Connection& next)
                              "qry_LoomsJbwkBeamRegister WHERE coalesce(BeamCompleted, '') <> 'YES' "
                              "ORDER BY BeamNo"),
               closing);
-    const bool ownBeams = next.TableExists(QStringLiteral("tbl_LoomsBeamEntry"));
-    for (; !open.Eof(); open.MoveNext()) {
-        const QVariantList values{RoundAsFormatted(open.Fields(1).Value().toDouble(), 2),
-                                  RoundAsFormatted(open.Fields(2).Value().toDouble(), 0),
-                                  open.Fields(0).Value()};
+    for (; !open.Eof(); open.MoveNext())
         next.Execute(QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET Mtrs = ?, Takas = ? "
                                     "WHERE BeamNo = ?"),
-                     values);
-        if (ownBeams)
-            next.Execute(QStringLiteral("UPDATE tbl_LoomsBeamEntry SET Length = ?, Takas = ? "
-                                        "WHERE BeamNo = ?"),
-                         values);
-    }
+                     {RoundAsFormatted(open.Fields(1).Value().toDouble(), 2),
+                      RoundAsFormatted(open.Fields(2).Value().toDouble(), 0),
+                      open.Fields(0).Value()});
 }
 
 void YearEnd::LoomsChangeBeamNo(Connection& next)

@@ -1,17 +1,26 @@
 #include "DespatchFixture.h"
 #include "support/ReportFiles.h"
 
+#include "jobwork/JobworkTakas.h"
+#include "jobwork/frmLoomsJobworkBeamIssueEntry.h"
+#include "jobwork/frmLoomsJobworkTakaRecdEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/system/AppSettings.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
 #include "yearend/YearEnd.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 void DespatchFixture::SetUp()
 {
@@ -67,6 +76,75 @@ void DespatchFixture::AddCarton(const QString& cartonNo, double gross, double ta
                         "'80', 'LOT-9', 'S', ?, ?, ?, ?)"),
          {item == QLatin1String("POLY 80/36") ? kYarn : kOtherYarn, cartonNo, cheese, gross, tare,
           gross - tare});
+}
+
+bool DespatchFixture::SendToJobworker(const QString& challanNo, const QDate& date,
+                                      const std::vector<QStringList>& lines)
+{
+    using Issue = frmLoomsJobworkBeamIssueEntry;
+    auto& form = Open<Issue>();
+    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    ChallanVoucher& c = form.Challan();
+    c.txtChallanNo->setText(challanNo);
+    c.dtChallanDt->setDate(date);
+    c.txtPartyCode->setText(QString::number(kParty));
+    c.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+    FlexGrid& grid = *c.MSHFlexGrid1;
+    form.Lines().ClearGrid();
+    for (const QStringList& line : lines) {
+        const int row = form.Lines().AddLine();
+        grid.SetTextMatrix(row, 2, line.value(0));
+        for (int i = 1; i < line.size(); ++i)
+            grid.SetTextMatrix(row, 5 + i, line.value(i));
+    }
+    form.Lines().GridTotals();
+    Click(form, QStringLiteral("cmd(1)"));
+    const bool saved = !c.txtSrNo->text().isEmpty();
+    FormHost::DestroyAll();
+    ProcessEvents();
+    return saved;
+}
+
+bool DespatchFixture::ReceiveFromJobworker(const QString& challanNo, const QDate& date,
+                                           qlonglong loom, const QString& loomName,
+                                           const std::vector<std::pair<QString, QString>>& takas)
+{
+    using Entry = frmLoomsJobworkTakaRecdEntry;
+    auto& form = Open<Entry>();
+    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    ChallanVoucher& c = form.Challan();
+    c.txtChallanNo->setText(challanNo);
+    c.dtChallanDt->setDate(date);
+    form.JobworkerPicked(QString::number(kParty), QStringLiteral("ALPHA TRADERS"));
+    form.QualityPicked(QString::number(kGrey), QStringLiteral("WOVEN GREY 44"));
+    form.txtTakaNoPrefix->setText(QStringLiteral("K"));
+    FlexGrid& grid = *c.MSHFlexGrid1;
+    form.Lines().ClearGrid();
+    for (const auto& [mtrs, wt] : takas) {
+        const int row = form.Lines().AddLine();
+        grid.SetRow(row);
+        if (row == 1) {
+            form.NextJobworkTakaNo();
+            grid.SetTextMatrix(row, Entry::colTakaNo, form.NextTakaNo);
+        } else {
+            grid.SetTextMatrix(
+                row, Entry::colTakaNo,
+                TakaNoAfter(QStringLiteral("K"), grid.TextMatrix(row - 1, Entry::colTakaNo)));
+        }
+        form.LoomPicked(QString::number(loom), loomName);
+        grid.SetTextMatrix(row, Entry::colMtrs, mtrs);
+        grid.SetTextMatrix(row, Entry::colWt, wt);
+        grid.SetTextMatrix(row, Entry::colGradeCode, QStringLiteral("1"));
+        grid.SetTextMatrix(row, Entry::colGrade, QStringLiteral("A"));
+    }
+    form.Lines().GridTotals();
+    Click(form, QStringLiteral("cmd(1)"));
+    const bool saved = !c.txtSrNo->text().isEmpty();
+    FormHost::DestroyAll();
+    ProcessEvents();
+    return saved;
 }
 
 QList<QVariantMap> DespatchFixture::Rows(const QString& sql, const QVariantList& params)

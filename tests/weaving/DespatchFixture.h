@@ -5,9 +5,12 @@
 
 #include "support/MastersFixture.h"
 
+#include <QDate>
 #include <QStringList>
-#include <memory>
 #include <QVariantMap>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class Connection;
 class FlexGrid;
@@ -35,6 +38,18 @@ protected:
     // An opening carton of lot LOT-9, denier 80, S twist.
     void AddCarton(const QString& cartonNo, double gross, double tare, int cheese = 12,
                    const QString& item = QStringLiteral("POLY 80/36"));
+
+    // A challan of beams to ALPHA TRADERS typed into the beam issue form and saved: a line per
+    // beam of its number, takas, metres, gross, tare and net weights and poothas. False when the
+    // form did not save it.
+    bool SendToJobworker(const QString& challanNo, const QDate& date,
+                         const std::vector<QStringList>& lines);
+    // A challan of takas from ALPHA TRADERS typed into the taka received form and saved: the
+    // takas (metres, weight) of the quality WOVEN GREY 44, numbered from the prefix K, woven on
+    // the jobwork loom (its code and name) with grade code 1. False when the form did not save it.
+    bool ReceiveFromJobworker(const QString& challanNo, const QDate& date, qlonglong loom,
+                              const QString& loomName,
+                              const std::vector<std::pair<QString, QString>>& takas);
 
     QList<QVariantMap> Rows(const QString& sql, const QVariantList& params = {});
     // The year end of the company (folder ABC, in the company list for the fixture's year) into

@@ -216,21 +216,31 @@ QMap<QString, QString> UparAsOn(Connection& db, const QDate& day)
 
 TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
 {
-    const MillYearCounts made = GenerateMillYear(Db(), {6, 120, YearStartDate, 3});
+    // 125 days: every loom and every jobworker ends the year on a part-woven beam.
+    const MillYearCounts made = GenerateMillYear(Db(), {6, 125, YearStartDate, 3});
     ASSERT_GT(made.Takas, 300);
     ASSERT_GT(made.Challans, 10);
 
     // The old year's closing figures.
+    // Every own beam not finished, at home or at a jobworker (one the jobworker finished is done
+    // with), and each beam out as the jobwork register and the beam register leave it.
     const QString ownBeams = QStringLiteral(
         "select BeamNo as Id, BalBeamMtrs, BalBeamTakas, LoomCode, BeamPosition from "
-        "qry_LoomsBeamRegister where coalesce(BeamCompleted, '') <> 'YES' and "
-        "JbwkBeamIssuePartyCode is null");
+        "qry_LoomsBeamRegister where coalesce(BeamCompleted, '') <> 'YES' and BeamNo not in "
+        "(select BeamNo from tbl_LoomsJbwkBeamIssueTrn where BeamCompleted = 'YES')");
     const QString jobworkBeams =
         QStringLiteral("select BeamNo as Id, PartyCode, BalBeamMtrs, BalBeamTakas from "
                        "qry_LoomsJbwkBeamRegister where coalesce(BeamCompleted, '') <> 'YES'");
+    const QString beamsOut = QStringLiteral(
+        "select BeamNo as Id, BalBeamMtrs, BalBeamTakas from %1 where BeamNo in (select BeamNo "
+        "from qry_LoomsJbwkBeamRegister where coalesce(BeamCompleted, '') <> 'YES')");
+    const auto registersAgree = [&](Connection& db) {
+        EXPECT_EQ(Figures(db, beamsOut.arg(QStringLiteral("qry_LoomsBeamRegister"))),
+                  Figures(db, beamsOut.arg(QStringLiteral("qry_LoomsJbwkBeamRegister"))));
+    };
     const QString takas = QStringLiteral("select TakaNo as Id, ItemCode, Mtrs from "
                                          "qry_LoomsTakaStockReport where DespatchedSrNo is null");
-    const auto beamsAtHome = Figures(Db(), ownBeams);
+    const auto ownBeamsOpen = Figures(Db(), ownBeams);
     const auto beamsAtJobworkers = Figures(Db(), jobworkBeams);
     const auto takasInStock = Figures(Db(), takas);
     const auto cartons = CartonsInStock(Db());
@@ -243,8 +253,9 @@ TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
     for (const EmptyMaterialKind& kind : EmptyMaterialKinds())
         empties[kind.Column] =
             ClosingStock(Db(), EmptyMaterialStockSource(), kind.Column, YearStartDate, YearEndDate);
-    ASSERT_EQ(beamsAtHome.size(), 6) << "one part-woven beam on every loom";
+    ASSERT_EQ(ownBeamsOpen.size(), 9) << "one part-woven beam on every loom and at every jobworker";
     ASSERT_EQ(beamsAtJobworkers.size(), 3);
+    registersAgree(Db());
     ASSERT_GT(takasInStock.size(), 20);
     ASSERT_GT(cartons.size(), 10);
     ASSERT_EQ(kgs.size(), 3);
@@ -252,8 +263,9 @@ TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
 
     auto next = RunYearEnd();
     const QDate start = YearEnd::NextYear(YearStartDate);
-    EXPECT_EQ(Figures(*next, ownBeams, QStringLiteral("Op")), beamsAtHome);
+    EXPECT_EQ(Figures(*next, ownBeams, QStringLiteral("Op")), ownBeamsOpen);
     EXPECT_EQ(Figures(*next, jobworkBeams, QStringLiteral("Op")), beamsAtJobworkers);
+    registersAgree(*next);
     EXPECT_EQ(Figures(*next, takas, QStringLiteral("Op")), takasInStock);
     EXPECT_EQ(CartonsInStock(*next), cartons);
     EXPECT_EQ(UparAsOn(*next, start), upar);

@@ -378,7 +378,8 @@ TEST_F(PrintedYarnStock, EveryLayoutPrintsTheCartonsInStockOnTheDay)
 // ---- Beam register ------------------------------------------------------------------------------
 
 // A beam as its entries tell it: received, loaded on a loom or not, sent to a jobworker or sold,
-// and what the takas woven from it (in any of its positions) took of it.
+// and what the takas woven from it (in any of its positions, at the mill or at a jobworker) took
+// of it.
 struct RegisterBeam
 {
     QString No, Received, Loom, Grey, Yarn, Bhiran;
@@ -397,20 +398,25 @@ class PrintedBeamRegister : public GeneratedMillFixture
 protected:
     std::vector<RegisterBeam> Beams(const QDate& from, const QDate& to)
     {
+        // Each taka once against each beam it names, woven here or received from a jobworker.
         std::map<QString, std::pair<int, double>> woven;
-        for (const QVariantMap& r : Entries("select * from tbl_LoomsProductionMan"))
-            for (const QString& column :
-                 {QStringLiteral("BeamNo"), QStringLiteral("BeamNoOfPosition2"),
-                  QStringLiteral("BeamNoOfPosition3"), QStringLiteral("BeamNoOfPosition4"),
-                  QStringLiteral("BeamNoOfPosition5"), QStringLiteral("BeamNoOfPosition6"),
-                  QStringLiteral("BeamNoOfPosition7"), QStringLiteral("BeamNoOfPosition8"),
-                  QStringLiteral("BeamNoOfPosition9")}) {
-                const QString beam = r[column].toString();
-                if (beam.isEmpty())
-                    continue;
-                woven[beam].first += 1;
-                woven[beam].second += r["TakaMtrs"].toDouble();
+        const auto weave = [&](const QString& sql, const QString& mtrs, int positions) {
+            for (const QVariantMap& r : Entries(sql)) {
+                std::set<QString> beams;
+                for (int p = 1; p <= positions; ++p)
+                    beams.insert(r[p == 1 ? QStringLiteral("BeamNo")
+                                          : QStringLiteral("BeamNoOfPosition%1").arg(p)]
+                                     .toString());
+                beams.erase(QString());
+                for (const QString& beam : beams) {
+                    woven[beam].first += 1;
+                    woven[beam].second += r[mtrs].toDouble();
+                }
             }
+        };
+        weave(QStringLiteral("select * from tbl_LoomsProductionMan"), QStringLiteral("TakaMtrs"),
+              9);
+        weave(QStringLiteral("select * from tbl_LoomsJbwkTakaRecdTrn"), QStringLiteral("Mtrs"), 3);
         std::vector<RegisterBeam> beams;
         for (const QVariantMap& r : Entries(
                  "select b.BeamNo, b.BeamRecdDate, l.Name as Loom, g.Name as Grey, y.Name as Yarn, "
