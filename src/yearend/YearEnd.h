@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <stdexcept>
 
@@ -63,6 +64,8 @@ private:
     void CarryUparBalances(Connection& next);
     void CarryOpenBeams(Connection& next);
     void CarryJobworkBeams(Connection& next);
+    void CutJobworkBeamLine(Connection& next, const QVariant& beamNo, double mtrsLeft,
+                            double takasLeft);
     void CarryJobworkerHoldings(Connection& next);
     void CarryJobworkerLots(Connection& next);
     void CarryYarnCartons(Connection& next);

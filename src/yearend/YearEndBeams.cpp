@@ -2,7 +2,8 @@
 // left of it (its length less the metres woven, its takas less the takas woven, at the mill or at
 // a jobworker), and the carried beams, at home or with a jobworker, take "Op" before their
 // numbers. A beam with a jobworker is not carried once the jobworker has finished it; its issue
-// line goes on at what the jobwork register leaves of it.
+// line goes on at what the jobwork register leaves of it, and its challan with the totals of the
+// lines it keeps.
 #include "yearend/YearEnd.h"
 
 #include "platform/db/Connection.h"
@@ -12,6 +13,7 @@
 #include "shell/helpers/NumberFormat.h"
 
 #include <QStringList>
+#include <algorithm>
 
 void YearEnd::CarryOpenBeams(Connection& next)
 {
@@ -108,19 +110,66 @@ void YearEnd::CarryJobworkBeams(Connection& next)
     // takas less those of the takas received woven from it. Its own entry has been carried at what
     // the beam register leaves of it, which counts those takas as well as any woven at the mill.
     Connection& closing = *m_source.Closing;
-    if (!closing.TableExists(QStringLiteral("qry_LoomsJbwkBeamRegister")))
-        return;
-    Recordset open;
-    open.Open(QStringLiteral("SELECT BeamNo, BalBeamMtrs, BalBeamTakas FROM "
-                             "qry_LoomsJbwkBeamRegister WHERE coalesce(BeamCompleted, '') <> 'YES' "
-                             "ORDER BY BeamNo"),
-              closing);
-    for (; !open.Eof(); open.MoveNext())
-        next.Execute(QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET Mtrs = ?, Takas = ? "
-                                    "WHERE BeamNo = ?"),
-                     {RoundAsFormatted(open.Fields(1).Value().toDouble(), 2),
-                      RoundAsFormatted(open.Fields(2).Value().toDouble(), 0),
-                      open.Fields(0).Value()});
+    if (closing.TableExists(QStringLiteral("qry_LoomsJbwkBeamRegister"))) {
+        Recordset open;
+        open.Open(QStringLiteral("SELECT BeamNo, BalBeamMtrs, BalBeamTakas FROM "
+                                 "qry_LoomsJbwkBeamRegister WHERE coalesce(BeamCompleted, '') <> "
+                                 "'YES' ORDER BY BeamNo"),
+                  closing);
+        for (; !open.Eof(); open.MoveNext())
+            CutJobworkBeamLine(next, open.Fields(0).Value(),
+                               RoundAsFormatted(open.Fields(1).Value().toDouble(), 2),
+                               RoundAsFormatted(open.Fields(2).Value().toDouble(), 0));
+    }
+
+    // Each challan carried holds the totals of the lines it keeps.
+    static const char* const totals[][3] = {
+        {"TotalTakas", "sum(Takas)", ""},  {"TotalMtrs", "sum(Mtrs)", "2"},
+        {"TotalGWt", "sum(GWt)", "3"},     {"TotalTWt", "sum(TWt)", "3"},
+        {"TotalNetWt", "sum(NetWt)", "3"}, {"TotalPoothas", "sum(Poothas)", ""},
+        {"TotalBeamPipes", "count(*)", ""}};
+    QStringList sets;
+    for (const auto& [column, sum, decimals] : totals) {
+        const QString of = *decimals
+                               ? QStringLiteral("round(coalesce(%1, 0), %2)")
+                                     .arg(QString::fromLatin1(sum), QString::fromLatin1(decimals))
+                               : QStringLiteral("coalesce(%1, 0)").arg(QString::fromLatin1(sum));
+        sets << QStringLiteral("%1 = (SELECT %2 FROM tbl_LoomsJbwkBeamIssueTrn t WHERE t.SrNo = "
+                               "tbl_LoomsJbwkBeamIssueMan.SrNo)")
+                    .arg(QString::fromLatin1(column), of);
+    }
+    next.Execute(QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueMan SET ") +
+                 sets.join(QStringLiteral(", ")));
+}
+
+// The beam's line cut to what is left of the beam. The weight of the yarn goes with the metres: the
+// net weight left is the part of the line's net weight that the metres left bear (none once the
+// beam is woven past its length), and the gross weight loses what the net weight lost; the tare
+// (the beam itself) and the poothas stay.
+void YearEnd::CutJobworkBeamLine(Connection& next, const QVariant& beamNo, double mtrsLeft,
+                                 double takasLeft)
+{
+    double mtrs = 0, gross = 0, net = 0;
+    {
+        Recordset line;
+        line.Open(QStringLiteral("SELECT Mtrs, GWt, NetWt FROM tbl_LoomsJbwkBeamIssueTrn WHERE "
+                                 "BeamNo = ?"),
+                  next, {beamNo});
+        if (line.Eof())
+            return;
+        mtrs = line.Fields(0).Value().toDouble();
+        gross = line.Fields(1).Value().toDouble();
+        net = line.Fields(2).Value().toDouble();
+    }
+    if (mtrs != 0 && mtrsLeft != mtrs) {
+        const double netLeft = RoundAsFormatted(net * std::max(mtrsLeft, 0.0) / mtrs, 3);
+        if (gross != 0)
+            gross = RoundAsFormatted(gross - (net - netLeft), 3);
+        net = netLeft;
+    }
+    next.Execute(QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET Mtrs = ?, Takas = ?, GWt = "
+                                "?, NetWt = ? WHERE BeamNo = ?"),
+                 {mtrsLeft, takasLeft, gross, net, beamNo});
 }
 
 void YearEnd::LoomsChangeBeamNo(Connection& next)

@@ -5,14 +5,22 @@
 // and upar balance of the new year equals the old year's closing figure.
 #include "DespatchFixture.h"
 
+#include "jobwork/JobworkBeams.h"
 #include "jobwork/JobworkStockReport.h"
+#include "jobwork/frmLoomsJobworkBeamIssueEntryReport.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/AppSettings.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
 #include "support/MillYear.h"
+#include "weaving/reports/frmOnLine.h"
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEnd.h"
 
@@ -84,6 +92,127 @@ TEST_F(JobworkYearEnd, ABeamAtAJobworkerOpensAtWhatItsRegisterLeaves)
                                    {"LotNo", "L7"},
                                    {"BalBeamMtrs", 225.0},
                                    {"BalBeamTakas", 2.0}}}));
+}
+
+// A challan the year end carries holds the totals of the lines it keeps: a beam finished at the
+// jobworker leaves it, a beam still there goes on at what is left of it (its net weight the part
+// of the beam's that its metres left bear, its gross weight less the weight woven off, its tare and
+// poothas as they were), a beam not yet woven as it was sent. The beams' own entries go on at what
+// the beam register leaves of them. The new year's on-screen list of the challans shows each line
+// beside its challan's totals.
+TEST_F(JobworkYearEnd, ACarriedChallanHoldsTheTotalsOfTheLinesItKeeps)
+{
+    Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'A')"));
+    Exec(QStringLiteral("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, "
+                        "TakaNoPrefix) values (1, 'JA-1', ?1, 'K'), (2, 'JA-2', ?1, 'K')"),
+         {qlonglong(kParty)});
+    AddBeam(QStringLiteral("BM-5"), 491.25, 31.42, 5);
+    AddBeam(QStringLiteral("BM-9"), 400, 28, 4);
+    // BM-10's challan says 300 m where its entry says 310 m: each register goes on at its own.
+    AddBeam(QStringLiteral("BM-10"), 310, 20.5, 3);
+    // J-1: BM-5, of which two takas come back, and BM-9, woven out; J-2: BM-10, not yet loaded.
+    ASSERT_TRUE(SendToJobworker(QStringLiteral("J-1"), QDate(2024, 4, 3),
+                                {{"BM-5", "5", "491.25", "33.420", "2.000", "31.420", "2"},
+                                 {"BM-9", "4", "400.00", "30.000", "2.000", "28.000", "1"}}))
+        << boxes->Prompts().join('|').toStdString();
+    ASSERT_TRUE(SendToJobworker(QStringLiteral("J-2"), QDate(2025, 3, 31),
+                                {{"BM-10", "3", "300.00", "22.500", "2.000", "20.500", "1"}}));
+    const auto load = [this](const char* beam, qlonglong loom) {
+        return LoadJobworkBeam(
+            Db(), {.BeamNo = QString::fromLatin1(beam),
+                   .LoomCode = loom,
+                   .LoomName = loom == 1 ? QStringLiteral("JA-1") : QStringLiteral("JA-2"),
+                   .LoadedDate = QDate(2024, 4, 5),
+                   .Position = QStringLiteral("Lower Beam"),
+                   .Completed = false});
+    };
+    ASSERT_EQ(load("BM-5", 1), QString());
+    ASSERT_EQ(load("BM-9", 2), QString());
+    ASSERT_TRUE(ReceiveFromJobworker(QStringLiteral("R-1"), QDate(2024, 4, 20), 1,
+                                     QStringLiteral("JA-1"),
+                                     {{"97.60", "9.650"}, {"99.20", "9.800"}}))
+        << boxes->Prompts().join('|').toStdString();
+    // Its last taka in, BM-9 is marked finished when the form asks.
+    boxes->Answer(vbYes);
+    ASSERT_TRUE(ReceiveFromJobworker(
+        QStringLiteral("R-2"), QDate(2024, 5, 2), 2, QStringLiteral("JA-2"),
+        {{"100.00", "9.500"}, {"100.00", "9.500"}, {"99.00", "9.400"}, {"101.00", "9.600"}}));
+    ASSERT_EQ(Value(QStringLiteral("select BeamCompleted from tbl_LoomsJbwkBeamIssueTrn where "
+                                   "BeamNo = 'BM-9'")),
+              QStringLiteral("YES"));
+
+    auto next = RunYearEnd();
+    const QString challans = QStringLiteral(
+        "select m.ChallanNo, m.TotalTakas, m.TotalMtrs, m.TotalGWt, m.TotalTWt, m.TotalNetWt, "
+        "m.TotalPoothas, m.TotalBeamPipes, t.BeamNo, t.Takas, t.Mtrs, t.GWt, t.TWt, t.NetWt, "
+        "t.Poothas from tbl_LoomsJbwkBeamIssueMan m join tbl_LoomsJbwkBeamIssueTrn t on t.SrNo = "
+        "m.SrNo order by m.ChallanNo, t.RowNo");
+    const auto row = [](const char* challan, double takas, double mtrs, double gross, double tare,
+                        double net, double poothas, const char* beam) {
+        return QVariantMap{{"ChallanNo", challan},
+                           {"TotalTakas", takas},
+                           {"TotalMtrs", mtrs},
+                           {"TotalGWt", gross},
+                           {"TotalTWt", tare},
+                           {"TotalNetWt", net},
+                           {"TotalPoothas", poothas},
+                           {"TotalBeamPipes", 1},
+                           {"BeamNo", beam},
+                           {"Takas", takas},
+                           {"Mtrs", mtrs},
+                           {"GWt", gross},
+                           {"TWt", tare},
+                           {"NetWt", net},
+                           {"Poothas", poothas}};
+    };
+    // BM-5: 294.45 of its 491.25 m left bear 31.420 x 294.45 / 491.25 = 18.833 kg of its net
+    // weight; 12.587 kg woven off its gross weight of 33.420 leaves 20.833.
+    EXPECT_EQ(ReadRows(*next, challans),
+              (QList<QVariantMap>{row("J-1", 3, 294.45, 20.833, 2, 18.833, 2, "OpBM-5"),
+                                  row("J-2", 3, 300, 22.5, 2, 20.5, 1, "OpBM-10")}));
+
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, Length, Takas, NetWt from tbl_LoomsBeamEntry order "
+                              "by BeamNo"),
+              (QList<QVariantMap>{
+                  {{"BeamNo", "OpBM-10"}, {"Length", 310.0}, {"Takas", 3.0}, {"NetWt", 20.5}},
+                  {{"BeamNo", "OpBM-5"}, {"Length", 294.45}, {"Takas", 3.0}, {"NetWt", 31.42}}}))
+        << "the beam finished at the jobworker is not carried";
+
+    // The new year's list of the challans sent, as "&Editing Entry" of its register shows it.
+    FormHost::DestroyAll();
+    ProcessEvents();
+    CompanyConnection = next;
+    YearStartDate = QDate(2025, 4, 1);
+    YearEndDate = QDate(2026, 3, 31);
+    ReportConnect =
+        OdbcConnectString(QStringLiteral("ABC2025"), next->DataFile(), AppSettings::DbPassword());
+    auto& report = frmLoomsJobworkBeamIssueEntryReport::Get();
+    report.Show();
+    Click(report, QStringLiteral("cmdOnline"));
+    ASSERT_TRUE(frmOnLine::IsLoaded());
+    const FlexGrid& grid = *frmOnLine::Get().MSHFlexGrid1;
+    QStringList heads;
+    for (int c = 0; c < grid.Cols(); ++c)
+        heads << grid.TextMatrix(0, c);
+    const QStringList fields{"ChallanNo", "BeamNo",       "Takas",         "TotalTakas",
+                             "Mtrs",      "TotalMtrs",    "GWt",           "TotalGWt",
+                             "TWt",       "TotalTWt",     "NetWt",         "TotalNetWt",
+                             "Poothas",   "TotalPoothas", "TotalBeamPipes"};
+    QStringList shown;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (const QString& field : fields) {
+            const int c = int(heads.indexOf(field));
+            EXPECT_GE(c, 0) << field.toStdString();
+            cells << grid.TextMatrix(r, c);
+        }
+        shown << cells.join(u'|');
+    }
+    shown.sort();
+    EXPECT_EQ(shown,
+              (QStringList{
+                  "J-1|OpBM-5|3|3|294.45|294.45|20.833|20.833|2.000|2.000|18.833|18.833|2|2|1",
+                  "J-2|OpBM-10|3|3|300.00|300.00|22.500|22.500|2.000|2.000|20.500|20.500|1|1|1"}));
 }
 
 TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClosed)
