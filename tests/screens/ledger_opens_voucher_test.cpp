@@ -13,9 +13,9 @@
 #include "finreports/onscreen/frmOnLineEdit.h"
 #include "finreports/onscreen/frmOnlineReport.h"
 #include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/lookup/LedgerVoucher.h"
@@ -35,8 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QPointer>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ void PrintTo(const VoucherCase& c, std::ostream* out)
 }
 
 // Every figure the form shows, by control: each text box, date, remarks box, list box, tick and
-// option, each label, and every cell of each grid.
+// option, each label, every cell of each grid, and whether each control and button can be used.
 QStringList Figures(QWidget& form)
 {
     QStringList figures;
@@ -125,16 +125,20 @@ QStringList Figures(QWidget& form)
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
+        const QString usable = w->isEnabled() ? QString() : QStringLiteral(" (disabled)");
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
-            figures << name + u'=' + box->text();
+            figures << name + u'=' + box->text() + usable;
         } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
-            figures << name + u'=' + date->text();
+            figures << name + u'=' + date->text() + usable;
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-            figures << name + u'=' + text->toPlainText();
+            figures << name + u'=' + text->toPlainText() + usable;
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
-            figures << name + u'=' + list->currentText();
-        } else if (auto* tick = qobject_cast<QAbstractButton*>(w); tick && tick->isCheckable()) {
-            figures << name + (tick->isChecked() ? QStringLiteral("=ticked") : QStringLiteral("="));
+            figures << name + u'=' + list->currentText() + usable;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            figures << name +
+                           (button->isCheckable() && button->isChecked() ? QStringLiteral("=ticked")
+                                                                         : QStringLiteral("=")) +
+                           usable;
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             figures << name + u'=' + label->text();
         } else if (auto* grid = qobject_cast<FlexGrid*>(w)) {
@@ -467,12 +471,13 @@ protected:
         return form;
     }
 
-    // The row of the voucher in an on-screen ledger grid; 0 when there is none.
-    static int RowOf(FlexGrid& grid, const VoucherCase& c)
+    // The row of the voucher in an on-screen ledger grid, its `nth` row after the first; 0 when
+    // there is none.
+    static int RowOf(FlexGrid& grid, const VoucherCase& c, int nth = 0)
     {
         for (int r = 1; r < grid.Rows(); ++r)
             if (grid.TextMatrix(r, 1) == QLatin1String(c.type) &&
-                grid.TextMatrix(r, 2) == QString::number(c.srNo))
+                grid.TextMatrix(r, 2) == QString::number(c.srNo) && nth-- == 0)
                 return r;
         return 0;
     }
@@ -489,8 +494,9 @@ protected:
     }
 
     // Reports > Editing Entry > Ledger, the account picked with "...", "&Editing Entry" by its
-    // letter, the voucher's row chosen: the form it opened. `row` gets the row.
-    Form* OpenFromLedger(const VoucherCase& c, int& row)
+    // letter, the voucher's row chosen (its `nth` row after the first): the form it opened. `row`
+    // gets the row.
+    Form* OpenFromLedger(const VoucherCase& c, int& row, int nth = 0)
     {
         mdimain::Get().ChooseMenu(QStringLiteral("mnuOnLineLedger"));
         frmOnLineEdit& dialog = frmOnLineEdit::Get();
@@ -506,7 +512,7 @@ protected:
         frmOnlineReport& ledger = frmOnlineReport::Get();
         Settle(&ledger);
         Focus(ledger, QStringLiteral("MSHFlexGrid1"));
-        row = RowOf(*ledger.MSHFlexGrid1, c);
+        row = RowOf(*ledger.MSHFlexGrid1, c, nth);
         if (row == 0)
             return nullptr;
         ChooseRow(*ledger.MSHFlexGrid1, row);
@@ -516,24 +522,40 @@ protected:
         return form;
     }
 
-    // The tree-view account form from its menu, the account clicked, the voucher's row chosen:
-    // the form it opened.
-    Form* OpenFromTree(const VoucherCase& c, int& row)
+    // The tree-view account form from its menu.
+    static frmAccountTreeView* OpenTree()
     {
         mdimain::Get().ChooseMenu(QStringLiteral("mnuAnalysisArray(300)"));
         if (!frmAccountTreeView::IsLoaded())
             return nullptr;
-        frmAccountTreeView& tree = frmAccountTreeView::Get();
-        Settle(&tree);
-        const QList<QTreeWidgetItem*> found = tree.TreeView1->findItems(
-            QString::fromLatin1(c.account), Qt::MatchExactly | Qt::MatchRecursive);
+        Settle(&frmAccountTreeView::Get());
+        return &frmAccountTreeView::Get();
+    }
+
+    // The account's node clicked, its group and category opened first; false when there is no
+    // such node.
+    static bool ClickAccount(frmAccountTreeView& tree, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> found =
+            tree.TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         if (found.size() != 1)
-            return nullptr;
+            return false;
         for (QTreeWidgetItem* up = found[0]->parent(); up; up = up->parent())
             up->setExpanded(true);
         tree.TreeView1->scrollToItem(found[0]);
         QTest::mouseClick(tree.TreeView1->viewport(), Qt::LeftButton, {},
                           tree.TreeView1->visualItemRect(found[0]).center());
+        return true;
+    }
+
+    // The tree-view account form from its menu, the account clicked, the voucher's row chosen:
+    // the form it opened.
+    Form* OpenFromTree(const VoucherCase& c, int& row)
+    {
+        frmAccountTreeView* opened = OpenTree();
+        if (!opened || !ClickAccount(*opened, QString::fromLatin1(c.account)))
+            return nullptr;
+        frmAccountTreeView& tree = *opened;
         Focus(tree, QStringLiteral("MSHFlexGrid1"));
         row = RowOf(*tree.MSHFlexGrid1, c);
         if (row == 0)
@@ -623,8 +645,7 @@ TEST_P(LedgerOpensEachVoucher, AsItsOwnMovesShowIt)
     UseCompanyType(c.companyType);
     Form* own = ReachOnItsOwn(c);
     ASSERT_TRUE(own);
-    ASSERT_EQ(Control<QLineEdit>(*own, QStringLiteral("txtSrNo")).text(),
-              QString::number(c.srNo));
+    ASSERT_EQ(Control<QLineEdit>(*own, QStringLiteral("txtSrNo")).text(), QString::number(c.srNo));
     const QStringList ownFigures = Figures(*own);
     const std::string ownWalk = SettlementWalk(*own);
     CloseAll();
@@ -682,6 +703,50 @@ TEST_F(LedgerOpensVoucher, ASettlingVoucherShowsWhatItPaidOnTheBills)
     EXPECT_EQ(text(*cheque, "txtSrNo"), QStringLiteral("1"));
     EXPECT_EQ(text(*cheque, "txtSelectedBillsAmount"), QStringLiteral("22144.00"));
     EXPECT_EQ(text(*cheque, "txtPayAmount"), QStringLiteral("19800.00"));
+}
+
+// A receipt opened from its discount's row of the party's ledger and redated to the year's last
+// voucher: once it closes, the ledger read afresh lists its two rows (the amount and the discount)
+// on the new date at the end, and the focus stands on the discount's row.
+TEST_F(LedgerOpensVoucher, TheLedgerFollowsARedatedVoucherToItsNewRow)
+{
+    UseCompanyType("ACCOUNT");
+    int row = 0;
+    Form* receipt = OpenFromLedger(kCases[0], row, 1);
+    ASSERT_TRUE(receipt);
+    FlexGrid& grid = *frmOnlineReport::Get().MSHFlexGrid1;
+    const int last = grid.Rows() - 1;
+    ASSERT_LT(row, last - 1);
+    ASSERT_EQ(grid.TextMatrix(row, 7), QStringLiteral("DISCOUNT"));
+    Focus(*receipt, QStringLiteral("DTPicker1"));
+    TypeKeys(QStringLiteral("15-01-25"));
+    Press(Qt::Key_Tab);
+    boxes->Answer(vbYes); // "Are You Sure..?"
+    Press(Qt::Key_U, Qt::AltModifier);
+    CloseAndExpectFocusOn(*receipt, frmOnlineReport::Get(), last);
+    for (const int r : {last - 1, last}) {
+        EXPECT_EQ(grid.TextMatrix(r, 1), QStringLiteral("CIR"));
+        EXPECT_EQ(grid.TextMatrix(r, 3), QDate(2025, 1, 15).toString(QtShortDateFormat()));
+    }
+}
+
+// Another account clicked in the tree shows its ledger from its first row, also where it holds
+// the voucher the grid stood on.
+TEST_F(LedgerOpensVoucher, AnotherAccountOfTheTreeStartsAtItsFirstRow)
+{
+    UseCompanyType("ACCOUNT");
+    frmAccountTreeView* tree = OpenTree();
+    ASSERT_TRUE(tree);
+    FlexGrid& grid = *tree->MSHFlexGrid1;
+    ASSERT_TRUE(ClickAccount(*tree, QStringLiteral("RAMA TEXTILES")));
+    Focus(*tree, QStringLiteral("MSHFlexGrid1"));
+    const int slip = RowOf(grid, kCases[2]);
+    ASSERT_GT(slip, 1);
+    while (grid.Row() < slip)
+        Press(Qt::Key_Down);
+    ASSERT_TRUE(ClickAccount(*tree, QStringLiteral("STATE BANK")));
+    ASSERT_GT(RowOf(grid, kCases[2]), 1);
+    EXPECT_EQ(grid.Row(), 1);
 }
 
 // The cash and bank form already open: on the row's book it moves to the row's voucher where it

@@ -390,4 +390,5 @@ void frmSaleEntry::BuildLayout()
 }
 
 static const FormRegistration registration{"frmSaleEntry", HooksOf<frmSaleEntry>()};
-static const LedgerVoucherRegistration ledgerVoucher{"frmSaleEntry", LedgerVoucherOf<frmSaleEntry>()};
+static const LedgerVoucherRegistration ledgerVoucher{"frmSaleEntry",
+                                                     LedgerVoucherOf<frmSaleEntry>()};

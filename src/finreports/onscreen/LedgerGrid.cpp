@@ -34,7 +34,8 @@ void SetWidths(FlexGrid& grid, const LedgerGridWidths& widths)
         grid.SetColWidth(c, widths[c]);
 }
 
-// The row the grid stands on, to stand on again once the same account is read afresh.
+// The row the grid stands on, to stand on again once the same account is read afresh: the same
+// row of the same voucher (a voucher has a row for its payment and one for each add/less line).
 struct StoodOn
 {
     int row = 0;
@@ -42,6 +43,7 @@ struct StoodOn
     QString type;
     QString srNo;
     QString account;
+    int nth = 0; // the voucher's rows above it
 
     explicit StoodOn(const FlexGrid& grid) : row(grid.Row()), col(grid.Col())
     {
@@ -50,17 +52,24 @@ struct StoodOn
         type = grid.TextMatrix(row, 1);
         srNo = grid.TextMatrix(row, 2);
         account = grid.TextMatrix(row, 4);
+        for (int r = 1; r < row; ++r)
+            nth += IsVoucher(grid, r) ? 1 : 0;
+    }
+
+    bool IsVoucher(const FlexGrid& grid, int r) const
+    {
+        return grid.TextMatrix(r, 1) == type && grid.TextMatrix(r, 2) == srNo;
     }
 
     void Restore(FlexGrid& grid, qlonglong shown) const
     {
         if (type.isEmpty() || account != QString::number(shown) || grid.Rows() < 2)
             return;
-        int back = std::min(row, grid.Rows() - 1);
-        for (int r = 1; r < grid.Rows(); ++r)
-            if (grid.TextMatrix(r, 1) == type && grid.TextMatrix(r, 2) == srNo) {
+        int back = std::min(row, grid.Rows() - 1); // the voucher is gone: the row at its place
+        for (int r = 1, seen = 0; r < grid.Rows() && seen <= nth; ++r)
+            if (IsVoucher(grid, r)) {
                 back = r;
-                break;
+                ++seen;
             }
         grid.SetRow(back);
         grid.SetCol(col);

@@ -140,8 +140,8 @@ bool OpenLedgerVoucher(LedgerOpener opener, const QString& type, const QString& 
     // kind, the cash and bank form on another book or on a voucher being typed) is closed first,
     // and loaded again for the row's book or kind.
     if (hooks->isLoaded()) {
-        const bool stays = voucher && voucher->showsWhereItStands &&
-                           voucher->showsWhereItStands(route.selection);
+        const bool stays =
+            voucher && voucher->showsWhereItStands && voucher->showsWhereItStands(route.selection);
         if (!stays && !hooks->get().Unload())
             return false;
     }
