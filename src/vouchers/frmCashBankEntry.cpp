@@ -331,19 +331,14 @@ void frmCashBankEntry::SetUpBook()
     }
 }
 
+// The load opens on the book's first voucher, or on a new one in an empty book; what it shows
+// (the "&Outstanding" button, the totals of the bills a voucher settles) is the voucher's own,
+// as after any move, and nothing is set over it here.
 void frmCashBankEntry::Form_Load()
 {
     GridDimAndTitle();
     Record().Form_Load();
-    // Opened on a row of the on-screen ledger or the account tree: that voucher.
-    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
-        ShowVoucher(serial);
-    if (txtSrNo->text().isEmpty())
-        cmdInvoiceWise->setEnabled(true);
-    else
-        cmdInvoiceWise->setEnabled(false);
     KeepOnAccountBrowsing();
-    txtPayAmount->setText(QStringLiteral("0"));
     lblAdjusted->setVisible(true);
     MsgLineBreak = QStringLiteral("\r\n\n");
 }
@@ -374,3 +369,15 @@ QWidget* frmCashBankEntry::FirstField()
 }
 
 static const FormRegistration registration{"frmCashBankEntry", HooksOf<frmCashBankEntry>()};
+
+// A ledger row shows its voucher on the open form when the form keeps that book and shows a stored
+// voucher; otherwise the form is closed (asking about a voucher being typed) and loaded for the
+// row's book.
+static const LedgerVoucherRegistration ledgerVoucher{
+    "frmCashBankEntry",
+    {[](const QString& serial) { return frmCashBankEntry::Get().ShowVoucher(serial); },
+     [](const QString& book) {
+         frmCashBankEntry& form = frmCashBankEntry::Get();
+         return form.Book().Book == book && !form.OnAccountViewShown() &&
+                !form.Record().IsNewRecordState();
+     }}};

@@ -257,11 +257,5 @@ void frmCashBankEntry::SearchSerial()
 
 bool frmCashBankEntry::ShowVoucher(const QString& srNo)
 {
-    Record().AllowLan();
-    const QVariant key = qlonglong(ValueOfText(srNo));
-    if (!Record().Table().HasKey(key))
-        return false;
-    Record().FindRecord(key.toString());
-    Record().SetBrowseState();
-    return true;
+    return Record().ShowRecordOf(QString::number(qlonglong(ValueOfText(srNo))));
 }

@@ -1,6 +1,7 @@
 // The journal form's controls, keys, line boxes and look-ups; the record part (new, load, checks
 // and writes) is in frmJournalEntry_record.cpp.
 #include "vouchers/frmJournalEntry.h"
+#include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/db/Connection.h"
@@ -336,3 +337,5 @@ void frmJournalEntry::LinesDone()
 }
 
 static const FormRegistration registration{"frmJournalEntry", HooksOf<frmJournalEntry>()};
+static const LedgerVoucherRegistration ledgerVoucher{"frmJournalEntry",
+                                                     LedgerVoucherOf<frmJournalEntry>()};

@@ -38,9 +38,6 @@ void frmJournalEntry::Form_Load()
     txtType->setText(Type);
     lines_->GridDimAndTitle();
     Record().Form_Load();
-    // Opened on a journal row of the on-screen ledger or the account tree: that voucher.
-    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
-        Record().FindRecord(serial);
     MsgLineBreak = QStringLiteral("\r\n");
 }
 

@@ -323,9 +323,6 @@ void frmPurchaseEntry::Form_Load()
     lblTitle->setText(title);
     MsgLineBreak = QStringLiteral("\r\n\n");
     Record().Form_Load();
-    // Opened on a row of the on-screen ledger or the account tree: that bill.
-    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
-        Record().FindRecord(serial);
     TakeOpeningFocus();
 }
 
@@ -335,3 +332,5 @@ void frmPurchaseEntry::Form_Unload()
 }
 
 static const FormRegistration registration{"frmPurchaseEntry", HooksOf<frmPurchaseEntry>()};
+static const LedgerVoucherRegistration ledgerVoucher{"frmPurchaseEntry",
+                                                     LedgerVoucherOf<frmPurchaseEntry>()};

@@ -369,8 +369,6 @@ void frmPurchaseEntryLooms::Form_Load()
                                   : QString());
     MsgLineBreak = QStringLiteral("\r\n\n");
     Record().Form_Load();
-    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
-        Record().FindRecord(serial);
     TakeOpeningFocus();
 }
 
@@ -381,3 +379,5 @@ void frmPurchaseEntryLooms::Form_Unload()
 
 static const FormRegistration registration{"frmPurchaseEntryLooms",
                                            HooksOf<frmPurchaseEntryLooms>()};
+static const LedgerVoucherRegistration ledgerVoucher{"frmPurchaseEntryLooms",
+                                                     LedgerVoucherOf<frmPurchaseEntryLooms>()};

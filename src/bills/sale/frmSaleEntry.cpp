@@ -2,6 +2,7 @@
 
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
+#include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/ui/DTPicker.h"
@@ -389,3 +390,5 @@ void frmSaleEntry::BuildLayout()
 }
 
 static const FormRegistration registration{"frmSaleEntry", HooksOf<frmSaleEntry>()};
+static const LedgerVoucherRegistration ledgerVoucher{"frmSaleEntry",
+                                                     LedgerVoucherOf<frmSaleEntry>()};

@@ -79,9 +79,6 @@ void frmSaleEntry::Form_Load()
     }
     optBasicAmt->setChecked(true);
     Record().Form_Load();
-    // Opened on a row of the on-screen ledger or the account tree: that bill.
-    if (const QString serial = SerialFromLedgerOpener(); !serial.isEmpty())
-        Record().FindRecord(serial);
     if (SaleExcSTDisOnPer == QLatin1String("NO")) {
         for (QLineEdit* rate : {txtVATPer, txtStPer, txtDisPer})
             rate->setEnabled(false);

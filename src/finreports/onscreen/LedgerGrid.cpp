@@ -34,6 +34,48 @@ void SetWidths(FlexGrid& grid, const LedgerGridWidths& widths)
         grid.SetColWidth(c, widths[c]);
 }
 
+// The row the grid stands on, to stand on again once the same account is read afresh: the same
+// row of the same voucher (a voucher has a row for its payment and one for each add/less line).
+struct StoodOn
+{
+    int row = 0;
+    int col = 0;
+    QString type;
+    QString srNo;
+    QString account;
+    int nth = 0; // the voucher's rows above it
+
+    explicit StoodOn(const FlexGrid& grid) : row(grid.Row()), col(grid.Col())
+    {
+        if (row < 1 || row >= grid.Rows() || grid.Cols() < 5)
+            return;
+        type = grid.TextMatrix(row, 1);
+        srNo = grid.TextMatrix(row, 2);
+        account = grid.TextMatrix(row, 4);
+        for (int r = 1; r < row; ++r)
+            nth += IsVoucher(grid, r) ? 1 : 0;
+    }
+
+    bool IsVoucher(const FlexGrid& grid, int r) const
+    {
+        return grid.TextMatrix(r, 1) == type && grid.TextMatrix(r, 2) == srNo;
+    }
+
+    void Restore(FlexGrid& grid, qlonglong shown) const
+    {
+        if (type.isEmpty() || account != QString::number(shown) || grid.Rows() < 2)
+            return;
+        int back = std::min(row, grid.Rows() - 1); // the voucher is gone: the row at its place
+        for (int r = 1, seen = 0; r < grid.Rows() && seen <= nth; ++r)
+            if (IsVoucher(grid, r)) {
+                back = r;
+                ++seen;
+            }
+        grid.SetRow(back);
+        grid.SetCol(col);
+    }
+};
+
 } // namespace
 
 int FillLedgerGrid(FlexGrid& grid, Connection& connection, qlonglong account, const QDate& from,
@@ -46,6 +88,7 @@ int FillLedgerGrid(FlexGrid& grid, Connection& connection, qlonglong account, co
         params.insert(QStringLiteral("FromDate"), from);
         params.insert(QStringLiteral("ToDate"), to);
     }
+    const StoodOn stoodOn(grid);
     Recordset rs;
     rs.Open(QString::fromLatin1(kRows).arg(period), connection, params);
     if (rs.Eof()) {
@@ -65,6 +108,7 @@ int FillLedgerGrid(FlexGrid& grid, Connection& connection, qlonglong account, co
     }
     grid.SetDataSource(kFields, records);
     SetWidths(grid, widths);
+    stoodOn.Restore(grid, account);
     return int(records.size());
 }
 

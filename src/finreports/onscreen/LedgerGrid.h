@@ -17,7 +17,9 @@ enum class LedgerOpener;
 using LedgerGridWidths = std::array<int, 13>; // twips, column 0 first
 
 // Binds the account's rows (all dates when `from` is invalid) and sets the widths; an account
-// without rows leaves the title row and one empty row. Returns the rows bound.
+// without rows leaves the title row and one empty row. Read again for the account it shows (a
+// voucher opened from it has closed), the grid stays on the row of the voucher it stood on, or
+// on the same row when that voucher is gone. Returns the rows bound.
 int FillLedgerGrid(FlexGrid& grid, Connection& connection, qlonglong account, const QDate& from,
                    const QDate& to, const LedgerGridWidths& widths);
 // The title row and one empty row, the widths set.

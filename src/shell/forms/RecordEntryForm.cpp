@@ -578,6 +578,16 @@ void RecordEntryForm::FindRecord(const QString& tag)
     m_navigation->Find(tag);
 }
 
+bool RecordEntryForm::ShowRecordOf(const QString& key)
+{
+    const QVariant found = m_table.Find(key);
+    if (found.isNull())
+        return false;
+    m_navigation->Show(found);
+    SetBrowseState();
+    return true;
+}
+
 // ---- Moves ----------------------------------------------------------------------------------
 
 void RecordEntryForm::MovePrevious()

@@ -91,6 +91,9 @@ public:
     bool ValidateRecord();
     QString ConfirmNotSaved();
     void FindRecord(const QString& tag);
+    // Shows the stored record of that key in the browse state, as the form's own moves show a
+    // record; false, with the form left as it stands, when its rows hold no such key.
+    bool ShowRecordOf(const QString& key);
     bool AllowLan();
     void ReOpenRecSet();
     void NavigateRecordSet();

@@ -33,6 +33,8 @@ public:
     virtual void Refresh() = 0;
     // The pick-list hand-back: shows the record of that key.
     virtual void Find(const QString& tag) = 0;
+    // Shows the record of a key the table holds (as Table().Find returned it).
+    virtual void Show(const QVariant& found) = 0;
     // After LoadRecord has shown a row.
     virtual void Shown() {}
     // After a stored save of `key`.
@@ -61,6 +63,7 @@ public:
     void MoveToEnd(bool last) override;
     void Refresh() override;
     void Find(const QString& tag) override;
+    void Show(const QVariant& found) override { ShowAt(found); }
     void Saved(const QVariant& key) override;
     void Deleted(const QVariant& key) override;
     void Gone() override;
@@ -86,6 +89,7 @@ public:
     void MoveToEnd(bool last) override;
     void Refresh() override;
     void Find(const QString& tag) override;
+    void Show(const QVariant& found) override { ShowKey(found); }
     void Shown() override;
     void Saved(const QVariant&) override {}
     void Deleted(const QVariant& key) override;

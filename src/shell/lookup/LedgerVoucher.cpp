@@ -8,6 +8,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
 
+#include <QHash>
 #include <initializer_list>
 
 namespace {
@@ -86,7 +87,24 @@ QString& FlagOf(LedgerOpener opener)
     return opener == LedgerOpener::TreeView ? OpenedFromTreeView : OpenedFromOnLineLedger;
 }
 
+QHash<QString, LedgerVoucherHooks>& LedgerVouchers()
+{
+    static QHash<QString, LedgerVoucherHooks> vouchers;
+    return vouchers;
+}
+
 } // namespace
+
+void RegisterLedgerVoucher(const QString& form, LedgerVoucherHooks hooks)
+{
+    LedgerVouchers().insert(form, std::move(hooks));
+}
+
+const LedgerVoucherHooks* FindLedgerVoucher(const QString& form)
+{
+    const auto it = LedgerVouchers().constFind(form);
+    return it == LedgerVouchers().cend() ? nullptr : &it.value();
+}
 
 QString& OnlineReportTag()
 {
@@ -116,12 +134,17 @@ bool OpenLedgerVoucher(LedgerOpener opener, const QString& type, const QString& 
         NotAvailableInThisBuild();
         return false;
     }
+    const LedgerVoucherHooks* voucher = FindLedgerVoucher(route.form);
     (opener == LedgerOpener::TreeView ? AccountTreeViewTag() : OnlineReportTag()) = serial;
-    // A bill or journal form shows the asked voucher when it loads, so an open one is closed
-    // first; the cash and bank form is shown as it stands and reads the book it was loaded for.
-    const bool cashBank = route.form == QLatin1String("frmCashBankEntry");
-    if (!cashBank && hooks->isLoaded() && !hooks->get().Unload())
-        return false;
+    // An open form that cannot show the row's voucher where it stands (a bill form of another
+    // kind, the cash and bank form on another book or on a voucher being typed) is closed first,
+    // and loaded again for the row's book or kind.
+    if (hooks->isLoaded()) {
+        const bool stays =
+            voucher && voucher->showsWhereItStands && voucher->showsWhereItStands(route.selection);
+        if (!stays && !hooks->get().Unload())
+            return false;
+    }
     if (route.selector)
         *route.selector = route.selection;
     FlagOf(opener) = QStringLiteral("YES");
@@ -130,6 +153,10 @@ bool OpenLedgerVoucher(LedgerOpener opener, const QString& type, const QString& 
         FlagOf(opener).clear();
         return false;
     }
+    // The voucher is shown once the load has ended, over whatever the load set up, as the form's
+    // own moves show it.
+    if (voucher && voucher->show)
+        voucher->show(serial.trimmed());
     form.Show();
     CenterInMainWindow(form);
     if (route.shifted)

@@ -2,10 +2,15 @@
 // voucher form of the row's type, through the form directory, positioned on the row's voucher.
 //
 // The opener puts the voucher's serial number in its Tag and sets its flag (OpenedFromOnLineLedger
-// or OpenedFromTreeView) to "YES" before the voucher form loads; the voucher form's load reads
-// the number with SerialFromLedgerOpener(), shows that voucher, and when it closes gives the focus
-// back to the opener's grid and resets the flag with LedgerOpenerClosed().
+// or OpenedFromTreeView) to "YES" before the voucher form loads. Once the form's load has ended
+// (or on the form as it stands, when it is open already and can show the row's voucher there) the
+// opener shows the voucher through the form's registration below, as the form's own moves show
+// it: nothing the load sets up for a new entry stands over the voucher's figures. When the form
+// closes it gives the focus back to the opener's grid and resets the flag with
+// LedgerOpenerClosed().
 #pragma once
+
+#include "shell/forms/RecordEntryForm.h"
 
 #include <QString>
 #include <functional>
@@ -26,8 +31,39 @@ QString& AccountTreeViewTag();
 // available in this build.". False when nothing was shown.
 bool OpenLedgerVoucher(LedgerOpener opener, const QString& type, const QString& serial);
 
-// For a voucher form's load: the serial number its opener asked for, "" when it was not opened
-// from a ledger row.
+// What a voucher form offers its openers, registered from its own .cpp beside its form
+// registration:
+//     static const LedgerVoucherRegistration ledger{"frmX", LedgerVoucherOf<frmX>()};
+struct LedgerVoucherHooks
+{
+    // Shows the stored voucher of that serial number on the loaded form, in the browse state, as
+    // the form's own moves show it; false when the form holds none.
+    std::function<bool(const QString& serial)> show;
+    // Whether the loaded form can show a voucher of `selection` (the book or kind the row asks
+    // for) where it stands; when it cannot (or has no such hook) it is closed first, which asks
+    // about an unsaved entry, and loaded again for the row.
+    std::function<bool(const QString& selection)> showsWhereItStands;
+};
+
+// The hooks of a record-entry form: the record kit shows the voucher by its key.
+template <class T> LedgerVoucherHooks LedgerVoucherOf()
+{
+    return {[](const QString& serial) { return T::Get().Record().ShowRecordOf(serial); }, {}};
+}
+
+void RegisterLedgerVoucher(const QString& form, LedgerVoucherHooks hooks);
+// The hooks of a voucher form, nullptr when it registered none.
+const LedgerVoucherHooks* FindLedgerVoucher(const QString& form);
+
+struct LedgerVoucherRegistration
+{
+    LedgerVoucherRegistration(const char* form, LedgerVoucherHooks hooks)
+    {
+        RegisterLedgerVoucher(QString::fromLatin1(form), std::move(hooks));
+    }
+};
+
+// The serial number the opener asked for while its flag is "YES", "" otherwise.
 QString SerialFromLedgerOpener();
 // For a voucher form's close: the flags reset and the focus given back to the opener's grid.
 void LedgerOpenerClosed();

@@ -1,0 +1,808 @@
+// A ledger row opens its voucher on the voucher's own form with every figure the form shows when
+// its own moves reach the voucher (First, Next, Search): from the on-screen ledger (the party
+// picked, "&Editing Entry", the row reached by the arrows and Enter) and from the account tree
+// (the account clicked, the row reached by the arrows and Enter), on a form the opener loads and on
+// a cash or bank form already open. The form then proposes and saves as it does when it got there
+// by its own moves, and closing it gives the focus back to the row that opened it.
+#include "MainWindowFixture.h"
+
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "finreports/onscreen/frmAccountTreeView.h"
+#include "finreports/onscreen/frmOnLineEdit.h"
+#include "finreports/onscreen/frmOnlineReport.h"
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/lookup/LedgerVoucher.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuGating.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
+#include "support/PickList.h"
+#include "vouchers/CashBankVoucher.h"
+#include "vouchers/Settlements.h"
+#include "vouchers/VoucherStore.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum Account : qlonglong
+{
+    kCash = 1,
+    kSaleBook = 2,
+    kPurchaseBook = 3,
+    kParty = 101,    // RAMA TEXTILES, a debtor buying under the tax form VAT 4%
+    kSupplier = 102, // SITA FABRICS, a creditor selling under the same form
+    kAgent = 103,    // GOPAL BROKER
+    kBank = 120,     // STATE BANK
+    kVat = 150,
+    kAddlVat = 151,
+    kFreight = 155, // the expense book of the general purchase
+    kDiscount = 410,
+    kShortPaid = 412,
+};
+
+const QDate kYearStart(2024, 4, 1);
+
+// How the form's own moves reach the voucher: Search with a serial or bill number, or First and
+// then Next until it is shown.
+enum class Reach
+{
+    Search,
+    FirstAndNext,
+};
+
+struct VoucherCase
+{
+    const char* label;
+    const char* companyType;
+    const char* account; // the account whose ledger row opens the voucher, as the tree names it
+    const char* type;
+    qlonglong srNo;
+    const char* form;
+    const char* leaf; // the menu leaf that opens the form on its own
+    Reach reach;
+    const char* searched; // what Search is answered with
+};
+
+const VoucherCase kCases[] = {
+    {"cash receipt", "ACCOUNT", "RAMA TEXTILES", "CIR", 1, "frmCashBankEntry", "mnuCashReceipts",
+     Reach::Search, "1"},
+    {"cash payment", "ACCOUNT", "SITA FABRICS", "CEP", 1, "frmCashBankEntry", "mnuCashPayments",
+     Reach::FirstAndNext, ""},
+    {"bank slip", "ACCOUNT", "RAMA TEXTILES", "BSB", 2, "frmCashBankEntry", "mnuSlipBook",
+     Reach::Search, "2"},
+    {"bank cheque", "ACCOUNT", "SITA FABRICS", "BCB", 1, "frmCashBankEntry", "mnuChequeBook",
+     Reach::FirstAndNext, ""},
+    {"credit sale", "ACCOUNT", "RAMA TEXTILES", "SAL", 1, "frmSaleEntry", "mnuCreditSalesEntry",
+     Reach::Search, "VT/101"},
+    {"cash sale", "ACCOUNT", "CASH", "SAL", 2, "frmSaleEntry", "mnuCreditSalesEntry",
+     Reach::FirstAndNext, ""},
+    {"return sale", "ACCOUNT", "RAMA TEXTILES", "RSL", 1, "frmSaleEntry", "mnuReturnSalesEntry",
+     Reach::FirstAndNext, ""},
+    {"purchase", "ACCOUNT", "SITA FABRICS", "PUR", 1, "frmPurchaseEntry", "mnuCreditPurchaseEntry",
+     Reach::Search, "P/77"},
+    {"cash purchase", "ACCOUNT", "CASH", "PUR", 3, "frmPurchaseEntry", "mnuCreditPurchaseEntry",
+     Reach::FirstAndNext, ""},
+    {"general purchase", "ACCOUNT", "SITA FABRICS", "GPR", 1, "frmPurchaseEntry",
+     "mnuGeneralPurchaseEntry", Reach::FirstAndNext, ""},
+    {"return purchase", "ACCOUNT", "SITA FABRICS", "RPR", 1, "frmPurchaseEntry",
+     "mnuReturnPurchaseEntry", Reach::FirstAndNext, ""},
+    {"weaving purchase", "LOOMSJOBWORK", "SITA FABRICS", "PUR", 4, "frmPurchaseEntryLooms",
+     "mnuCreditPurchaseEntry", Reach::Search, "Y/12"},
+    {"journal", "ACCOUNT", "RAMA TEXTILES", "JOU", 1, "frmJournalEntry", "mnuJournalEntry",
+     Reach::FirstAndNext, ""},
+};
+
+void PrintTo(const VoucherCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+// Every figure the form shows, by control: each text box, date, remarks box, list box, tick and
+// option, each label, every cell of each grid, and whether each control and button can be used.
+QStringList Figures(QWidget& form)
+{
+    QStringList figures;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        const QString usable = w->isEnabled() ? QString() : QStringLiteral(" (disabled)");
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            figures << name + u'=' + box->text() + usable;
+        } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
+            figures << name + u'=' + date->text() + usable;
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            figures << name + u'=' + text->toPlainText() + usable;
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            figures << name + u'=' + list->currentText() + usable;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            figures << name +
+                           (button->isCheckable() && button->isChecked() ? QStringLiteral("=ticked")
+                                                                         : QStringLiteral("=")) +
+                           usable;
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            figures << name + u'=' + label->text();
+        } else if (auto* grid = qobject_cast<FlexGrid*>(w)) {
+            for (int r = 0; r < grid->Rows(); ++r)
+                for (int c = 0; c < grid->Cols(); ++c)
+                    figures << QStringLiteral("%1(%2,%3)=%4")
+                                   .arg(name)
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(grid->TextMatrix(r, c));
+        }
+    }
+    return figures;
+}
+
+// The figures that differ, one line each, "" when none does.
+std::string Differences(const QStringList& opened, const QStringList& own)
+{
+    std::string lines;
+    for (qsizetype i = 0; i < std::max(opened.size(), own.size()); ++i) {
+        const QString a = i < opened.size() ? opened[i] : QStringLiteral("(none)");
+        const QString b = i < own.size() ? own[i] : QStringLiteral("(none)");
+        if (a != b)
+            lines += "\n  opened: " + a.toStdString() + "\n  own:    " + b.toStdString();
+    }
+    return lines;
+}
+
+Form* Loaded(const char* name)
+{
+    const FormHooks* hooks = FindForm(QString::fromLatin1(name));
+    return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
+}
+
+class LedgerOpensVoucher : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        LogIn(kYearStart);
+        MakeMasters();
+        MakeVouchers();
+    }
+
+    static Connection& Db() { return *CompanyConnection; }
+
+    static void Exec(const QString& sql, const QVariantList& params = {})
+    {
+        Db().Execute(sql, params);
+    }
+
+    static void MakeMasters()
+    {
+        Exec(QStringLiteral("INSERT INTO tbl_GroupMaster (Code, Name, Category, Sequence) VALUES "
+                            "('BANK', 'BANK ACCOUNTS', '1003', 8), ('DUTY', 'DUTIES & TAXES', "
+                            "'1003', 9), ('EXPS', 'INDIRECT EXPENSES', '1002', 10)"));
+        Exec(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
+                            "PurchasePer) VALUES (2, 'VAT 4%', 4, 4)"));
+        struct Master
+        {
+            qlonglong code;
+            const char* name;
+            const char* group;
+            double opening;
+            qlonglong taxForm;
+        };
+        const Master masters[] = {
+            {kParty, "RAMA TEXTILES", "6500", 2500, 2},
+            {kSupplier, "SITA FABRICS", "6000", -1800, 2},
+            {kAgent, "GOPAL BROKER", "6000", 0, 1},
+            {kBank, "STATE BANK", "BANK", 50000, 1},
+            {kVat, "VAT PAYABLE", "DUTY", 0, 1},
+            {kAddlVat, "ADDL VAT PAYABLE", "DUTY", 0, 1},
+            {kFreight, "FREIGHT INWARD", "EXPS", 0, 1},
+            {kDiscount, "DISCOUNT", "EXPS", 0, 1},
+            {kShortPaid, "SHORT PAID", "EXPS", 0, 1},
+        };
+        for (const Master& m : masters) {
+            Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, OpBal, "
+                                "SalePurchaseTaxCode, InvSupplierTypeCode, Add1, Add2) VALUES "
+                                "(?, ?, ?, ?, ?, 1, 'RING ROAD', 'SURAT')"),
+                 {m.code, QString::fromLatin1(m.name), QString::fromLatin1(m.group), m.opening,
+                  m.taxForm});
+            Exec(QStringLiteral("INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) VALUES "
+                                "('ZZZ', ?, 0, 0)"),
+                 {m.code});
+        }
+        Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) "
+                            "VALUES (1, 'GREY CLOTH', 50, 60), (2, 'YARN 80D', 180, 200)"));
+    }
+
+    static SaleLine SaleLineOf(qlonglong item, double pieces, double quantity, double rate)
+    {
+        SaleLine line;
+        line.ItemCode = item;
+        line.Pieces = pieces;
+        line.Quantity = quantity;
+        line.Rate = rate;
+        line.Amount = SaleLineAmount(quantity, rate, 0);
+        return line;
+    }
+
+    static void SaveSale(SaleBill& bill)
+    {
+        for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
+            *date = bill.Date;
+        RecomputeSaleBill(bill, SaleSettings::FromCompany());
+        QString message;
+        ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << message.toStdString();
+    }
+
+    static void SavePurchase(PurchaseBill& bill)
+    {
+        for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
+            *date = bill.Date;
+        bill.BasicAmt = 0;
+        for (const PurchaseLine& line : bill.Lines)
+            bill.BasicAmt += line.Amount;
+        bill.InvoiceAmt = PurchaseBillTotal(bill);
+        QString message;
+        ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << message.toStdString();
+    }
+
+    static PurchaseLine PurchaseLineOf(qlonglong item, double quantity, double rate)
+    {
+        PurchaseLine line{.ItemCode = item, .Pieces = 1, .Quantity = quantity, .Rate = rate};
+        line.Amount = PurchaseLineAmount(quantity, rate);
+        return line;
+    }
+
+    // A cash or bank voucher as its form writes it, with what it settles.
+    static void SaveCashBank(CashBankVoucher v, const std::vector<Settlement>& settled = {})
+    {
+        Voucher ledger = CashBankLedger(v);
+        SaveVoucher(Db(), ledger);
+        v.SrNo = ledger.SrNo;
+        WriteSettlements(Db(), v, settled);
+    }
+
+    static void MakeVouchers()
+    {
+        // The credit sale VT/101 through the agent, under the party's tax form: 22178.00 and VAT
+        // 4% and 1% make 23287.00.
+        SaleBill sale;
+        sale.Date = QDate(2024, 6, 10);
+        sale.BVno = QStringLiteral("VT/101");
+        sale.AccCode = kParty;
+        sale.AgentCode = kAgent;
+        sale.BookCode = kSaleBook;
+        sale.SalePurchaseTaxTypeCode = 2;
+        sale.VAT = {kVat, 4, 0};
+        sale.VATADD = {kAddlVat, 1, 0};
+        sale.DueDays = 30;
+        sale.LRNo = QStringLiteral("LR-884");
+        sale.Tpt = QStringLiteral("VRL LOGISTICS");
+        sale.Lines = {SaleLineOf(1, 10, 1000, 22.178)};
+        SaveSale(sale);
+        ASSERT_DOUBLE_EQ(sale.InvoiceAmt, 23287);
+        // A cash sale and a return of part of VT/101.
+        SaleBill cash;
+        cash.Date = QDate(2024, 6, 12);
+        cash.BVno = QStringLiteral("C/5");
+        cash.AccCode = kCash;
+        cash.BookCode = kSaleBook;
+        cash.Lines = {SaleLineOf(1, 2, 120.5, 60)};
+        SaveSale(cash);
+        SaleBill returned;
+        returned.Type = QStringLiteral("RSL");
+        returned.Date = QDate(2024, 7, 1);
+        returned.BVno = QStringLiteral("R/3");
+        returned.AccCode = kParty;
+        returned.AgentCode = kAgent;
+        returned.BookCode = kSaleBook;
+        returned.VAT = {kVat, 4, 0};
+        returned.Lines = {SaleLineOf(1, 1, 50, 22.178)};
+        SaveSale(returned);
+
+        // Purchases: P/77 on credit through the agent with VAT, a cash bill, the freight as a
+        // general purchase, a return, and a weaving bill of one yarn carton.
+        PurchaseBill bought;
+        bought.Date = QDate(2024, 5, 5);
+        bought.BVno = QStringLiteral("P/77");
+        bought.AccCode = kSupplier;
+        bought.AgentCode = kAgent;
+        bought.BookCode = kPurchaseBook;
+        bought.SalePurchaseTaxTypeCode = 2;
+        bought.Lines = {PurchaseLineOf(1, 400, 50.25)};
+        bought.VAT = {kVat, 4, PurchaseTaxAmount(20100, 4)};
+        bought.DueDays = 45;
+        SavePurchase(bought);
+        PurchaseBill boughtAgain = bought;
+        boughtAgain.BVno = QStringLiteral("P/81");
+        boughtAgain.Date = QDate(2024, 6, 2);
+        boughtAgain.Lines = {PurchaseLineOf(1, 100, 60)};
+        boughtAgain.VAT = {kVat, 4, PurchaseTaxAmount(6000, 4)};
+        SavePurchase(boughtAgain);
+        PurchaseBill cashBought;
+        cashBought.Date = QDate(2024, 5, 6);
+        cashBought.BVno = QStringLiteral("CP/1");
+        cashBought.AccCode = kCash;
+        cashBought.BookCode = kPurchaseBook;
+        cashBought.Lines = {PurchaseLineOf(1, 30, 48)};
+        SavePurchase(cashBought);
+        PurchaseBill freight;
+        freight.Type = QStringLiteral("GPR");
+        freight.Date = QDate(2024, 5, 7);
+        freight.BVno = QStringLiteral("G/9");
+        freight.AccCode = kSupplier;
+        freight.BookCode = kFreight;
+        freight.Lines = {PurchaseLineOf(1, 1, 1250)};
+        SavePurchase(freight);
+        PurchaseBill returnedBack;
+        returnedBack.Type = QStringLiteral("RPR");
+        returnedBack.Date = QDate(2024, 5, 20);
+        returnedBack.BVno = QStringLiteral("RP/2");
+        returnedBack.AccCode = kSupplier;
+        returnedBack.BookCode = kPurchaseBook;
+        returnedBack.Lines = {PurchaseLineOf(1, 20, 50.25)};
+        SavePurchase(returnedBack);
+        PurchaseBill yarn;
+        yarn.Cartons = true;
+        yarn.Date = QDate(2024, 8, 2);
+        yarn.BVno = QStringLiteral("Y/12");
+        yarn.AccCode = kSupplier;
+        yarn.AgentCode = kAgent;
+        yarn.BookCode = kPurchaseBook;
+        yarn.SalePurchaseTaxTypeCode = 2;
+        PurchaseLine carton = PurchaseLineOf(2, 25, 180);
+        carton.CartonNo = QStringLiteral("6001");
+        carton.Cheese = 12;
+        carton.GrossWt = 25.5;
+        carton.TareWt = 0.5;
+        yarn.Lines = {carton};
+        SavePurchase(yarn);
+
+        // Cash and bank: a receipt with a discount, a cash deposit, then the slip of 15000.00
+        // settling part of VT/101; a payment of part of P/77, then a cheque clearing the rest of
+        // it (104.00 short, written off) and paying part of P/81.
+        CashBankVoucher receipt;
+        receipt.Type = QStringLiteral("CIR");
+        receipt.Date = QDate(2024, 6, 15);
+        receipt.PartyCode = kParty;
+        receipt.CashBankCode = kCash;
+        receipt.Amount = 2450;
+        receipt.BVno = QStringLiteral("RC-7");
+        receipt.Discr = QStringLiteral("OPENING BALANCE RECEIVED");
+        receipt.AddLess[0] = {kDiscount, 50};
+        SaveCashBank(receipt);
+        CashBankVoucher deposit;
+        deposit.Type = QStringLiteral("BSB");
+        deposit.Date = QDate(2024, 6, 16);
+        deposit.PartyCode = kCash;
+        deposit.CashBankCode = kBank;
+        deposit.Amount = 2000;
+        SaveCashBank(deposit);
+        CashBankVoucher slip;
+        slip.Type = QStringLiteral("BSB");
+        slip.Date = QDate(2024, 7, 10);
+        slip.PartyCode = kParty;
+        slip.CashBankCode = kBank;
+        slip.Amount = 15000;
+        slip.ChqDdNo = QStringLiteral("118834");
+        slip.BVno = QStringLiteral("VT/101");
+        slip.Discr = QStringLiteral("AGAINST BILL VT/101");
+        SaveCashBank(slip, {{1, QStringLiteral("SAL"), QStringLiteral("VT/101"), 15000, false}});
+        CashBankVoucher payment;
+        payment.Type = QStringLiteral("CEP");
+        payment.Date = QDate(2024, 6, 5);
+        payment.PartyCode = kSupplier;
+        payment.CashBankCode = kCash;
+        payment.Amount = 5000;
+        SaveCashBank(payment, {{1, QStringLiteral("PUR"), QStringLiteral("P/77"), 5000, false}});
+        CashBankVoucher cheque;
+        cheque.Type = QStringLiteral("BCB");
+        cheque.Date = QDate(2024, 7, 5);
+        cheque.PartyCode = kSupplier;
+        cheque.CashBankCode = kBank;
+        cheque.Amount = 19800;
+        cheque.ChqDdNo = QStringLiteral("004512");
+        cheque.AddLess[0] = {kShortPaid, 104};
+        SaveCashBank(cheque, {{1, QStringLiteral("PUR"), QStringLiteral("P/77"), 15800, true},
+                              {2, QStringLiteral("PUR"), QStringLiteral("P/81"), 4000, false}});
+
+        // A journal: the discount allowed to the party.
+        Voucher journal;
+        journal.Type = QStringLiteral("JOU");
+        journal.Date = QDate(2024, 9, 30);
+        journal.Rows = {{kDiscount, -1, 287, 0, {}, QStringLiteral("RATE DIFFERENCE"), {}},
+                        {kParty, -1, 0, 287, {}, QStringLiteral("RATE DIFFERENCE"), {}}};
+        SaveVoucher(Db(), journal);
+    }
+
+    static void UseCompanyType(const char* type)
+    {
+        CompanyType = QString::fromLatin1(type);
+        GateMenusForOpenCompany();
+    }
+
+    // Every window but the main window closed.
+    static void CloseAll()
+    {
+        for (const char* name :
+             {"frmCashBankEntry", "frmSaleEntry", "frmPurchaseEntry", "frmPurchaseEntryLooms",
+              "frmJournalEntry", "frmOnlineReport", "frmOnLineEdit", "frmAccountTreeView"})
+            if (Form* form = Loaded(name))
+                form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+
+    // The form as its own menu leaf opens it, moved to the voucher by its own buttons.
+    Form* ReachOnItsOwn(const VoucherCase& c)
+    {
+        mdimain::Get().ChooseMenu(QString::fromLatin1(c.leaf));
+        Form* form = Loaded(c.form);
+        if (!form)
+            return nullptr;
+        Settle(form);
+        Activate(*form);
+        auto& serial = Control<QLineEdit>(*form, QStringLiteral("txtSrNo"));
+        if (c.reach == Reach::Search) {
+            boxes->Type(QString::fromLatin1(c.searched));
+            Press(Qt::Key_S, Qt::AltModifier);
+        } else {
+            Press(Qt::Key_F, Qt::AltModifier);
+            for (int moves = 0; moves < 10 && serial.text() != QString::number(c.srNo); ++moves)
+                Press(Qt::Key_T, Qt::AltModifier);
+        }
+        ProcessEvents();
+        return form;
+    }
+
+    // The row of the voucher in an on-screen ledger grid, its `nth` row after the first; 0 when
+    // there is none.
+    static int RowOf(FlexGrid& grid, const VoucherCase& c, int nth = 0)
+    {
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 1) == QLatin1String(c.type) &&
+                grid.TextMatrix(r, 2) == QString::number(c.srNo) && nth-- == 0)
+                return r;
+        return 0;
+    }
+
+    // In the grid, which has the focus: the arrows down to the voucher's row, then Enter.
+    static void ChooseRow(FlexGrid& grid, int row)
+    {
+        Press(Qt::Key_Home, Qt::ControlModifier);
+        for (int r = grid.Row(); r < row; ++r)
+            Press(Qt::Key_Down);
+        ASSERT_EQ(grid.Row(), row);
+        Press(Qt::Key_Return);
+        ProcessEvents();
+    }
+
+    // Reports > Editing Entry > Ledger, the account picked with "...", "&Editing Entry" by its
+    // letter, the voucher's row chosen (its `nth` row after the first): the form it opened. `row`
+    // gets the row.
+    Form* OpenFromLedger(const VoucherCase& c, int& row, int nth = 0)
+    {
+        mdimain::Get().ChooseMenu(QStringLiteral("mnuOnLineLedger"));
+        frmOnLineEdit& dialog = frmOnLineEdit::Get();
+        Settle(&dialog);
+        Click(dialog, QStringLiteral("cmdSelectParty"));
+        PickFromHelp(QString::fromLatin1(c.account).left(4));
+        Activate(dialog);
+        EXPECT_EQ(dialog.txtName->text(), QString::fromLatin1(c.account));
+        Press(Qt::Key_E, Qt::AltModifier);
+        ProcessEvents();
+        if (!frmOnlineReport::IsLoaded())
+            return nullptr;
+        frmOnlineReport& ledger = frmOnlineReport::Get();
+        Settle(&ledger);
+        Focus(ledger, QStringLiteral("MSHFlexGrid1"));
+        row = RowOf(*ledger.MSHFlexGrid1, c, nth);
+        if (row == 0)
+            return nullptr;
+        ChooseRow(*ledger.MSHFlexGrid1, row);
+        Form* form = Loaded(c.form);
+        if (form)
+            Settle(form);
+        return form;
+    }
+
+    // The tree-view account form from its menu.
+    static frmAccountTreeView* OpenTree()
+    {
+        mdimain::Get().ChooseMenu(QStringLiteral("mnuAnalysisArray(300)"));
+        if (!frmAccountTreeView::IsLoaded())
+            return nullptr;
+        Settle(&frmAccountTreeView::Get());
+        return &frmAccountTreeView::Get();
+    }
+
+    // The account's node clicked, its group and category opened first; false when there is no
+    // such node.
+    static bool ClickAccount(frmAccountTreeView& tree, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> found =
+            tree.TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.size() != 1)
+            return false;
+        for (QTreeWidgetItem* up = found[0]->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree.TreeView1->scrollToItem(found[0]);
+        QTest::mouseClick(tree.TreeView1->viewport(), Qt::LeftButton, {},
+                          tree.TreeView1->visualItemRect(found[0]).center());
+        return true;
+    }
+
+    // The tree-view account form from its menu, the account clicked, the voucher's row chosen:
+    // the form it opened.
+    Form* OpenFromTree(const VoucherCase& c, int& row)
+    {
+        frmAccountTreeView* opened = OpenTree();
+        if (!opened || !ClickAccount(*opened, QString::fromLatin1(c.account)))
+            return nullptr;
+        frmAccountTreeView& tree = *opened;
+        Focus(tree, QStringLiteral("MSHFlexGrid1"));
+        row = RowOf(*tree.MSHFlexGrid1, c);
+        if (row == 0)
+            return nullptr;
+        ChooseRow(*tree.MSHFlexGrid1, row);
+        Form* form = Loaded(c.form);
+        if (form)
+            Settle(form);
+        return form;
+    }
+
+    // What the settlement grid does with the bills a cash or bank voucher settles: Enter over
+    // the first bill's amount, "Mark OutStanding As Clear....?" answered No, then where the box
+    // and the focus are, what the box proposes and the totals ("" for a voucher that settles no
+    // bill).
+    std::string SettlementWalk(Form& form)
+    {
+        auto* grid = form.findChild<FlexGrid*>(QStringLiteral("MSHFlexGrid1"));
+        auto* box = form.findChild<QLineEdit*>(QStringLiteral("txtGridTextBox"));
+        if (form.objectName() != QLatin1String("frmCashBankEntry") || !grid || !box ||
+            grid->TextMatrix(1, 0) != QLatin1String("S"))
+            return {};
+        ClickCell(*grid, 1, 9);
+        boxes->Answer(vbNo);
+        Press(Qt::Key_Return);
+        QStringList seen{QStringLiteral("row %1").arg(grid->Row()), FocusedName(),
+                         box->isVisible() ? box->text() : QStringLiteral("(box hidden)")};
+        for (const char* total : {"txtSelectedBillsAmount", "txtPayAmount", "txtExtraAmount1"})
+            seen << Control<QLineEdit>(form, QString::fromLatin1(total)).text();
+        return seen.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // Every stored row of the voucher: its ledger rows, what it settled, and a bill's header and
+    // lines.
+    static QStringList Stored(const VoucherCase& c)
+    {
+        QStringList rows;
+        const QString type = QString::fromLatin1(c.type);
+        auto add = [&](const QString& sql) {
+            for (const QVariantMap& row : ReadRows(Db(), sql, {type, c.srNo})) {
+                QStringList cells;
+                for (auto it = row.begin(); it != row.end(); ++it)
+                    cells << it.key() + u'=' + it.value().toString();
+                rows << cells.join(u'|');
+            }
+        };
+        add(QStringLiteral("SELECT * FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?"));
+        add(QStringLiteral(
+            "SELECT * FROM tbl_OutStandingRecPay WHERE RecPayType = ? AND RecPaySrNo = ?"));
+        const bool sale = type == QLatin1String("SAL") || type == QLatin1String("RSL");
+        const bool purchase = !sale && QStringList{"PUR", "GPR", "RPR"}.contains(type);
+        if (sale || purchase) {
+            const QString table = sale ? QStringLiteral("tbl_Sal") : QStringLiteral("tbl_Pur");
+            add(QStringLiteral("SELECT * FROM %1Man WHERE Type = ? AND SrNo = ?").arg(table));
+            add(QStringLiteral("SELECT * FROM %1Trn WHERE Type = ? AND SrNo = ?").arg(table));
+        }
+        rows.sort();
+        return rows;
+    }
+
+    // Exit by its letter: the form closes and the focus is back on the opener's grid, on the row
+    // that opened the voucher.
+    static void CloseAndExpectFocusOn(Form& form, Form& opener, int row)
+    {
+        Activate(form);
+        Press(Qt::Key_X, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_FALSE(form.Loaded());
+        EXPECT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+        auto& grid = Control<FlexGrid>(opener, QStringLiteral("MSHFlexGrid1"));
+        EXPECT_TRUE(grid.hasFocus());
+        EXPECT_EQ(grid.Row(), row);
+    }
+};
+
+class LedgerOpensEachVoucher : public LedgerOpensVoucher,
+                               public ::testing::WithParamInterface<VoucherCase>
+{
+};
+
+// The voucher reached by the form's own moves, then from the on-screen ledger and from the tree:
+// the same figures each time, the same walk over its bills, an update that writes back what was
+// stored, and the focus back on the opener's row at the close.
+TEST_P(LedgerOpensEachVoucher, AsItsOwnMovesShowIt)
+{
+    const VoucherCase& c = GetParam();
+    UseCompanyType(c.companyType);
+    Form* own = ReachOnItsOwn(c);
+    ASSERT_TRUE(own);
+    ASSERT_EQ(Control<QLineEdit>(*own, QStringLiteral("txtSrNo")).text(), QString::number(c.srNo));
+    const QStringList ownFigures = Figures(*own);
+    const std::string ownWalk = SettlementWalk(*own);
+    CloseAll();
+
+    int row = 0;
+    Form* opened = OpenFromLedger(c, row);
+    ASSERT_TRUE(opened) << "the ledger's row did not open " << c.form;
+    EXPECT_EQ(Differences(Figures(*opened), ownFigures), "") << "from the ledger";
+    EXPECT_EQ(SettlementWalk(*opened), ownWalk);
+    CloseAndExpectFocusOn(*opened, frmOnlineReport::Get(), row);
+    CloseAll();
+
+    opened = OpenFromTree(c, row);
+    ASSERT_TRUE(opened) << "the tree's row did not open " << c.form;
+    EXPECT_EQ(Differences(Figures(*opened), ownFigures), "") << "from the tree";
+    const QStringList before = Stored(c);
+    Activate(*opened);
+    boxes->Answer(vbYes); // "Are You Sure..?"
+    Press(Qt::Key_U, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(Stored(c), before);
+    CloseAndExpectFocusOn(*opened, frmAccountTreeView::Get(), row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LedgerOpensEachVoucher, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<VoucherCase>& info) {
+                             std::string name = info.param.label;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// The slip of the issue as the user reads it: from the party's ledger row it shows the bill it
+// settled with its mark and 15000.00 adjusted, the bill's 23287.00 and the 15000.00 paid; the
+// cheque book opened by its menu shows its first voucher's payments the same way.
+TEST_F(LedgerOpensVoucher, ASettlingVoucherShowsWhatItPaidOnTheBills)
+{
+    UseCompanyType("ACCOUNT");
+    int row = 0;
+    Form* slip = OpenFromLedger(kCases[2], row);
+    ASSERT_TRUE(slip);
+    auto text = [](Form& form, const char* box) {
+        return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
+    };
+    auto& grid = Control<FlexGrid>(*slip, QStringLiteral("MSHFlexGrid1"));
+    EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("S"));
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("VT/101"));
+    EXPECT_EQ(grid.TextMatrix(1, 9), QStringLiteral("15000.00"));
+    EXPECT_EQ(text(*slip, "txtSelectedBillsAmount"), QStringLiteral("23287.00"));
+    EXPECT_EQ(text(*slip, "txtPayAmount"), QStringLiteral("15000.00"));
+    CloseAll();
+
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuChequeBook"));
+    Form* cheque = Loaded("frmCashBankEntry");
+    ASSERT_TRUE(cheque);
+    EXPECT_EQ(text(*cheque, "txtSrNo"), QStringLiteral("1"));
+    EXPECT_EQ(text(*cheque, "txtSelectedBillsAmount"), QStringLiteral("22144.00"));
+    EXPECT_EQ(text(*cheque, "txtPayAmount"), QStringLiteral("19800.00"));
+}
+
+// A receipt opened from its discount's row of the party's ledger and redated to the year's last
+// voucher: once it closes, the ledger read afresh lists its two rows (the amount and the discount)
+// on the new date at the end, and the focus stands on the discount's row.
+TEST_F(LedgerOpensVoucher, TheLedgerFollowsARedatedVoucherToItsNewRow)
+{
+    UseCompanyType("ACCOUNT");
+    int row = 0;
+    Form* receipt = OpenFromLedger(kCases[0], row, 1);
+    ASSERT_TRUE(receipt);
+    FlexGrid& grid = *frmOnlineReport::Get().MSHFlexGrid1;
+    const int last = grid.Rows() - 1;
+    ASSERT_LT(row, last - 1);
+    ASSERT_EQ(grid.TextMatrix(row, 7), QStringLiteral("DISCOUNT"));
+    Focus(*receipt, QStringLiteral("DTPicker1"));
+    TypeKeys(QStringLiteral("15-01-25"));
+    Press(Qt::Key_Tab);
+    boxes->Answer(vbYes); // "Are You Sure..?"
+    Press(Qt::Key_U, Qt::AltModifier);
+    CloseAndExpectFocusOn(*receipt, frmOnlineReport::Get(), last);
+    for (const int r : {last - 1, last}) {
+        EXPECT_EQ(grid.TextMatrix(r, 1), QStringLiteral("CIR"));
+        EXPECT_EQ(grid.TextMatrix(r, 3), QDate(2025, 1, 15).toString(QtShortDateFormat()));
+    }
+}
+
+// Another account clicked in the tree shows its ledger from its first row, also where it holds
+// the voucher the grid stood on.
+TEST_F(LedgerOpensVoucher, AnotherAccountOfTheTreeStartsAtItsFirstRow)
+{
+    UseCompanyType("ACCOUNT");
+    frmAccountTreeView* tree = OpenTree();
+    ASSERT_TRUE(tree);
+    FlexGrid& grid = *tree->MSHFlexGrid1;
+    ASSERT_TRUE(ClickAccount(*tree, QStringLiteral("RAMA TEXTILES")));
+    Focus(*tree, QStringLiteral("MSHFlexGrid1"));
+    const int slip = RowOf(grid, kCases[2]);
+    ASSERT_GT(slip, 1);
+    while (grid.Row() < slip)
+        Press(Qt::Key_Down);
+    ASSERT_TRUE(ClickAccount(*tree, QStringLiteral("STATE BANK")));
+    ASSERT_GT(RowOf(grid, kCases[2]), 1);
+    EXPECT_EQ(grid.Row(), 1);
+}
+
+// The cash and bank form already open: on the row's book it moves to the row's voucher where it
+// stands; on another book, or on a voucher being typed, it is closed first (asking about the
+// unsaved voucher, whose No keeps it and opens nothing) and loaded for the row's book. Each time
+// the voucher shows as the book's own Search shows it.
+TEST_F(LedgerOpensVoucher, AnOpenCashBankFormShowsTheRowsVoucherOfItsBook)
+{
+    UseCompanyType("ACCOUNT");
+    const VoucherCase& slipCase = kCases[2];
+    Form* own = ReachOnItsOwn(slipCase);
+    ASSERT_TRUE(own);
+    const QStringList ownFigures = Figures(*own);
+    CloseAll();
+
+    struct Opening
+    {
+        const char* label;
+        const char* leaf; // the book the form is open on
+        bool typing;      // New pressed: a voucher is being typed
+    };
+    const Opening openings[] = {
+        {"the slip book on its first voucher", "mnuSlipBook", false},
+        {"the cash receipts", "mnuCashReceipts", false},
+        {"the slip book on a new voucher", "mnuSlipBook", true},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.label);
+        mdimain::Get().ChooseMenu(QString::fromLatin1(o.leaf));
+        Form* open = Loaded("frmCashBankEntry");
+        ASSERT_TRUE(open);
+        const QPointer<Form> first = open;
+        if (o.typing) {
+            Activate(*open);
+            Press(Qt::Key_N, Qt::AltModifier);
+            ASSERT_EQ(Control<QLineEdit>(*open, QStringLiteral("txtSrNo")).text(), QString());
+            // No keeps the voucher being typed, and the row opens nothing.
+            boxes->Answer(vbNo);
+            EXPECT_FALSE(OpenLedgerVoucher(LedgerOpener::OnLineLedger, QStringLiteral("BSB"),
+                                           QStringLiteral("2")));
+            EXPECT_EQ(boxes->Prompts().back(),
+                      QStringLiteral(
+                          "This Entry Has Not Been Saved. Want To Continue Without Saving...?"));
+            ASSERT_TRUE(first);
+            EXPECT_EQ(Control<QLineEdit>(*open, QStringLiteral("txtSrNo")).text(), QString());
+            boxes->Answer(vbYes);
+        }
+        int row = 0;
+        Form* opened = OpenFromLedger(slipCase, row);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(Differences(Figures(*opened), ownFigures), "");
+        EXPECT_EQ(first == opened, !o.typing && o.leaf == std::string("mnuSlipBook"))
+            << "the form stays open only where it can show the voucher";
+        CloseAndExpectFocusOn(*opened, frmOnlineReport::Get(), row);
+        CloseAll();
+    }
+}
+
+} // namespace
