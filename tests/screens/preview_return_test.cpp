@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <string>
 
@@ -200,11 +201,15 @@ protected:
     // Alt+X on a new bill, "Want To Continue Without Saving...?" answered Yes.
     void CloseANewBill(Form& form)
     {
+        const QPointer<Form> closing = &form;
         boxes->Answer(vbYes);
         Press(Qt::Key_X, Qt::AltModifier);
         Run();
-        ASSERT_FALSE(form.isVisible());
+        ASSERT_TRUE(Closed(closing));
     }
+
+    // The form is gone or hidden (an unloaded form may be deleted once the events have run).
+    static bool Closed(const QPointer<Form>& form) { return !form || !form->isVisible(); }
 
     static Form* Active()
     {
@@ -233,9 +238,10 @@ TEST_F(ChildWindowFocus, ClosingAnEntryFormGivesTheFocusToTheWindowRightBelow)
     EXPECT_EQ(Active(), upar);
     EXPECT_EQ(FocusedName(), QStringLiteral("dtFrom"));
 
+    const QPointer<Form> closing = upar;
     Press(Qt::Key_X, Qt::AltModifier);
     Run();
-    ASSERT_FALSE(upar->isVisible());
+    ASSERT_TRUE(Closed(closing));
     EXPECT_EQ(Active(), books);
     EXPECT_EQ(FocusedName(), QStringLiteral("dtTo"));
     bool pressed = false;
