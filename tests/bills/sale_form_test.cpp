@@ -195,6 +195,12 @@ TEST_F(SaleForm, EveryAmountFollowsTheLinesWorkedOnTheAmountsBeforeIt)
         // Discount 110 and VAT 44 typed; 1 % of 890 and then of 1390: 9.00 and 14.00.
         {"AmountsTyped", "NO", "NO", "NO", 110, 44, 9, 1043, 110, 44, 14, 1548, 1390},
     };
+    // The party sells under a tax form of its own.
+    Db().Execute(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
+                                "PurchasePer) VALUES (3, 'VAT 5%', 5, 5)"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 3 WHERE "
+                                "Code = ?"),
+                 {kParty});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VatCountWithFreight = QString::fromLatin1(c.vatWithFreight);
@@ -207,6 +213,7 @@ TEST_F(SaleForm, EveryAmountFollowsTheLinesWorkedOnTheAmountsBeforeIt)
             Click(form, QStringLiteral("cmd(0)"));
         Type(form, QStringLiteral("txtBillNo"), QString::number(&c - cases + 1));
         Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+        EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("VAT 5%"));
         Pick(form, QStringLiteral("cmdGetAgentName"), QStringLiteral("GOPAL"));
         TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
                  QStringLiteral("100"), false, lineDiscounts);
