@@ -6,13 +6,20 @@
 #include "bills/purchase/PurchaseBillStore.h"
 #include "bills/purchase/PurchaseLedger.h"
 #include "bills/purchaselooms/frmPurchaseEntryLooms.h"
+#include "finreports/salepurchase/VATReturnReport.h"
+#include "finreports/salepurchase/frmVATForm201B.h"
 #include "masters/MasterUses.h"
 #include "masters/frmInvoiceDocumentTypeMaster.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -26,6 +33,8 @@
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
 #include "support/PickList.h"
+#include "support/PrintedPage.h"
+#include "support/ReportFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -404,6 +413,71 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
                                                          {kPurchaseBook, kParty, 11100, 0},
                                                          {kVatAccount, kParty, 350, 0},
                                                          {kAVatAccount, kParty, 111, 0}}));
+}
+
+// A weaving bill's VAT and additional VAT are worked on its sub-total less the discount, with the
+// freight where the company counts it, and the bill keeps that base: Form 201B prints it as the
+// bill's taxable amount beside the VAT charged on it. One carton of 25 kg at 180 (4500.00), VAT
+// 4 % and additional VAT 1 %, then a discount of 100 and freight of 200: on 4600 where the
+// company counts the freight (184.00 and 46.00), on 4400 where it does not (176.00 and 44.00).
+TEST_F(LoomsPurchaseForm, Form201BPrintsTheVatBaseEachSwitchOfTheFreightGave)
+{
+    InstallReportFiles(Home());
+    ReportConnect = OdbcConnectString(QStringLiteral("SALES"),
+                                      ProgramFolderFile(QStringLiteral("SALES/DATA.Ruvo")),
+                                      AppSettings::DbPassword());
+    mdimain::Get().show();
+    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET LSTNo = '24190100777' WHERE "
+                                "Code = ?"),
+                 {kParty});
+    struct Case
+    {
+        const char* freightInVat; // VatCountWithFreight
+        const char* billNo;
+        const char* carton;
+        const char* printed; // bill, taxable amount, rate, VAT, additional VAT, total
+    };
+    const Case cases[] = {{"YES", "F-1", "9301", "F-1|4600.00|4.00|184.00|46.00|4830.00"},
+                          {"NO", "F-2", "9302", "F-2|4400.00|4.00|176.00|44.00|4820.00"}};
+    frmPurchaseEntryLooms& form = Open("Pur");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freightInVat);
+        VatCountWithFreight = QString::fromLatin1(c.freightInVat);
+        if (!form.txtSrNo->text().isEmpty())
+            form.Record().cmd(0)->click();
+        TypeOneCartonBill(form, QString::fromLatin1(c.billNo), QString::fromLatin1(c.carton),
+                          QStringLiteral("25"));
+        ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
+        Pick(form, "VATName", kVatAccount);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+        TypeKeys(QStringLiteral("4"));
+        Pick(form, "VATADDName", kAVatAccount);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+        TypeKeys(QStringLiteral("1"));
+        Type(form, QStringLiteral("txtDisAmt"), QStringLiteral("100"));
+        Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("200"));
+        form.Record().cmd(1)->click();
+        ProcessEvents();
+        ASSERT_NE(form.txtSrNo->text().toLongLong(), 0) << boxes->Prompts().join('|').toStdString();
+    }
+    VatCountWithFreight = QStringLiteral("NO");
+
+    frmVATForm201B& vat = frmVATForm201B::Get();
+    vat.Show();
+    Activate(vat);
+    Click(vat, QStringLiteral("cmdReport"));
+    const LaidOutReport* report = vat.Return->Report->CrystalReport1().LastReport();
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const PrintedPage page(*report);
+    EXPECT_TRUE(
+        SameRows(page.Rows({"Invoice No.", "Taxable Amt.", "Rate %", "VAT", "Add. VAT", "Total"},
+                           {ReportLineKind::Detail}),
+                 {cases[0].printed, cases[1].printed}));
+    EXPECT_TRUE(SameRows(
+        page.Rows({"Taxable Amt.", "VAT", "Add. VAT", "Total"}, {ReportLineKind::ReportTotals}),
+        {"Totals : |9000.00|360.00|90.00|9650.00"}));
+    EXPECT_EQ(page.LinesWith(QStringLiteral("24190100777")).size(), 2u);
 }
 
 // A bill typed from the keyboard with a value of its own in every date and amount box it shows, its

@@ -185,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Bills, PurchaseBillTable, ::testing::ValuesIn(Cases()),
 
 using PurchaseStore = SaleFixture;
 
+// The day after the year for the bill and the day before it for the lorry receipt are refused
+// with every other finding; the year's last and first day are not.
 TEST_F(PurchaseStore, EveryFailedRuleIsReportedAtOnceAndNothingIsWritten)
 {
     PurchaseBill bill;
@@ -194,18 +196,24 @@ TEST_F(PurchaseStore, EveryFailedRuleIsReportedAtOnceAndNothingIsWritten)
     bill.VAT.Amt = 10;
     bill.VATADD = {0, 1, 5};
     bill.TDS.Amt = 3;
+    const QString others = QStringLiteral("Bill No. Not Entered...\r\n\n"
+                                          "Document Type Not Entered...\r\n\n"
+                                          "Party Not Entered...\r\n\n"
+                                          "Purchase Book Not Entered...\r\n\n"
+                                          "VAT Account Not Entered...\r\n\n"
+                                          "VAT Account Not Entered...\r\n\n"
+                                          "TDS Account Not Entered...\r\n\n"
+                                          "Transactions Not Entered...\r\n\n");
     QString message;
     EXPECT_FALSE(SavePurchaseBill(Db(), bill, message));
     EXPECT_EQ(message, QStringLiteral("Date (Bill) Out Of Range...\r\n\n"
-                                      "Date (L.R) Out Of Range...\r\n\n"
-                                      "Bill No. Not Entered...\r\n\n"
-                                      "Document Type Not Entered...\r\n\n"
-                                      "Party Not Entered...\r\n\n"
-                                      "Purchase Book Not Entered...\r\n\n"
-                                      "VAT Account Not Entered...\r\n\n"
-                                      "VAT Account Not Entered...\r\n\n"
-                                      "TDS Account Not Entered...\r\n\n"
-                                      "Transactions Not Entered...\r\n\n"));
+                                      "Date (L.R) Out Of Range...\r\n\n") +
+                           others);
+    bill.Date = QDate(2025, 3, 31);
+    bill.LRDt = QDate(2024, 4, 1);
+    message.clear();
+    EXPECT_FALSE(SavePurchaseBill(Db(), bill, message));
+    EXPECT_EQ(message, others);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type <> 'ZZZ'")), 0);
 }

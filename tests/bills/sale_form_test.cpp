@@ -75,8 +75,9 @@ protected:
     }
 
     // Types one line from the item look-up to "Sa&ve Item Details", answering "Add Another Item?".
+    // `lineDiscount`: the company gives discounts by line, and the rate is followed by their box.
     void TypeLine(frmSaleEntry& form, const QString& item, const QString& pieces,
-                  const QString& qty, const QString& rate, bool another)
+                  const QString& qty, const QString& rate, bool another, bool lineDiscount = true)
     {
         Pick(form, QStringLiteral("cmdGetItemName"), item);
         EXPECT_EQ(FocusedName(), QStringLiteral("txtPieces"));
@@ -85,8 +86,12 @@ protected:
         TypeKeys(qty);
         Press(Qt::Key_Return);
         TypeKeys(rate);
-        Press(Qt::Key_Return); // line discount
-        Press(Qt::Key_Return); // amount
+        Press(Qt::Key_Return);
+        if (lineDiscount) {
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtItmDiscount"));
+            Press(Qt::Key_Return);
+        }
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
         Press(Qt::Key_Return); // remarks
         Press(Qt::Key_Return); // "Sa&ve Item Details"
         EXPECT_EQ(FocusedName(), QStringLiteral("cmdTrnSave"));
@@ -162,31 +167,113 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     EXPECT_TRUE(form.cmdInvoice->isEnabled());
 }
 
-TEST_F(SaleForm, ALineChangeRecomputesTheVatBeforeTheBillIsSaved)
+// The amounts of a bill build on each other: the discount on the sub-total with the freight, VAT
+// and additional VAT on the sub-total less the discount (with the freight where the company counts
+// it). A line of 10 x 100 with freight 100, discount 10 % (110.00), VAT 5 % and additional VAT
+// 1 %; then a second line of 5 x 100: every amount that follows its rate moves with the line, each
+// worked on the others as they now stand (the discount 160.00 before the VAT on 1340 or 1440).
+// Where the company types the discount and VAT as amounts (and gives no discount by line), those
+// stand through the line and only the additional VAT follows. The stored VAT base is the one the
+// VAT was worked on.
+TEST_F(SaleForm, EveryAmountFollowsTheLinesWorkedOnTheAmountsBeforeIt)
 {
-    frmSaleEntry& form = Open("Credit");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("7"));
-    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
-    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
-             QStringLiteral("100"), false);
-    form.SSTab1->setCurrentIndex(1);
-    Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
-    TypeKeys(QStringLiteral("5"));
-    Press(Qt::Key_Return);
-    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("50.00"));
+    struct Case
+    {
+        const char* name;
+        const char* vatWithFreight; // VatCountWithFreight
+        const char* byRates;        // SaleExcSTDisOnPer
+        const char* lineDiscounts;  // ItemWiseSaleDiscount
+        double dis1, vat1, avat1, total1;
+        double dis2, vat2, avat2, total2, vatBase2;
+    };
+    const Case cases[] = {
+        // 10 % of 1100 is 110; 5 % of 890 is 44.50: 44.00; 1 % 8.90: 9.00. Then 10 % of 1600
+        // is 160; 5 % of 1340 is 67.00, 1 % 13.40: 13.00.
+        {"FreightOutOfVat", "NO", "YES", "YES", 110, 44, 9, 1043, 160, 67, 13, 1520, 1340},
+        // 5 % of 990 is 49.50: 50.00; 1 % 9.90: 10.00. Then 5 % of 1440 is 72.00, 1 % 14.40.
+        {"FreightInVat", "YES", "YES", "YES", 110, 50, 10, 1050, 160, 72, 14, 1526, 1440},
+        // Discount 110 and VAT 44 typed; 1 % of 890 and then of 1390: 9.00 and 14.00.
+        {"AmountsTyped", "NO", "NO", "NO", 110, 44, 9, 1043, 110, 44, 14, 1548, 1390},
+    };
+    // The party sells under a tax form of its own.
+    Db().Execute(QStringLiteral("INSERT INTO tbl_SalePurchaseTaxMaster (Code, Name, SalePer, "
+                                "PurchasePer) VALUES (3, 'VAT 5%', 5, 5)"));
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET SalePurchaseTaxCode = 3 WHERE "
+                                "Code = ?"),
+                 {kParty});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VatCountWithFreight = QString::fromLatin1(c.vatWithFreight);
+        SaleExcSTDisOnPer = QString::fromLatin1(c.byRates);
+        ItemWiseSaleDiscount = QString::fromLatin1(c.lineDiscounts);
+        const bool byRates = SaleExcSTDisOnPer != QLatin1String("NO");
+        const bool lineDiscounts = ItemWiseSaleDiscount != QLatin1String("NO");
+        frmSaleEntry& form = Open("Credit");
+        if (!Text(form, "txtSrNo").isEmpty())
+            Click(form, QStringLiteral("cmd(0)"));
+        Type(form, QStringLiteral("txtBillNo"), QString::number(&c - cases + 1));
+        Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+        EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("VAT 5%"));
+        Pick(form, QStringLiteral("cmdGetAgentName"), QStringLiteral("GOPAL"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+                 QStringLiteral("100"), false, lineDiscounts);
 
-    // A second line after the rate was left: the VAT follows the new sub-total.
-    form.SSTab1->setCurrentIndex(0);
-    Click(form, QStringLiteral("cmdTrnNew"));
-    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("5"),
-             QStringLiteral("100"), false);
-    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1500"));
-    EXPECT_EQ(Text(form, "txtVATAmt"), QStringLiteral("75.00"));
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1575.00"));
-    Click(form, QStringLiteral("cmd(1)"));
-    EXPECT_EQ(Ledger(QStringLiteral("SAL"), 1), (Rows{{kParty, kSaleBook, 1575, 0},
-                                                      {kSaleBook, kParty, 0, 1500},
-                                                      {kVatAccount, kParty, 0, 75}}));
+        form.SSTab1->setCurrentIndex(1);
+        Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("100"));
+        if (byRates) {
+            Press(Qt::Key_Return);
+            ASSERT_EQ(FocusedName(), QStringLiteral("txtDisPer"));
+            TypeKeys(QStringLiteral("10"));
+            Press(Qt::Key_Return);
+        } else {
+            // The rates of the discount and VAT are not for typing: their amounts are.
+            EXPECT_FALSE(form.txtDisPer->isEnabled());
+            EXPECT_FALSE(form.txtVATPer->isEnabled());
+            Type(form, QStringLiteral("txtDisAmt"), QStringLiteral("110"));
+        }
+        Pick(form, QStringLiteral("cmdGetExcName"), QStringLiteral("VAT"));
+        if (byRates) {
+            ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
+            TypeKeys(QStringLiteral("5"));
+            Press(Qt::Key_Return);
+        } else {
+            Type(form, QStringLiteral("txtVATAmt"), QStringLiteral("44"));
+        }
+        Pick(form, QStringLiteral("cmdGetAExcName"), QStringLiteral("ADDL"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtVATADDPer"));
+        TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Return);
+        const auto amounts = [&] {
+            return QStringList{Text(form, "txtDisAmt"), Text(form, "txtVATAmt"),
+                               Text(form, "txtVATADDAmt"), Text(form, "txtBillAmtTot")};
+        };
+        EXPECT_EQ(amounts(), (QStringList{MoneyText(c.dis1), MoneyText(c.vat1), MoneyText(c.avat1),
+                                          MoneyText(c.total1)}));
+
+        form.SSTab1->setCurrentIndex(0);
+        Click(form, QStringLiteral("cmdTrnNew"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("5"),
+                 QStringLiteral("100"), false, lineDiscounts);
+        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1500"));
+        EXPECT_EQ(amounts(), (QStringList{MoneyText(c.dis2), MoneyText(c.vat2), MoneyText(c.avat2),
+                                          MoneyText(c.total2)}));
+
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(Ledger(QStringLiteral("SAL"), srNo),
+                  (Rows{{kParty, kSaleBook, c.total2, 0},
+                        {kSaleBook, kParty, 0, c.total2 - c.vat2 - c.avat2},
+                        {kVatAccount, kParty, 0, c.vat2},
+                        {kAVatAccount, kParty, 0, c.avat2}}));
+        EXPECT_EQ(Value(QStringLiteral("SELECT VATBaseAmt FROM tbl_SalMan WHERE Type = 'SAL' AND "
+                                       "SrNo = ?"),
+                        {srNo})
+                      .toDouble(),
+                  c.vatBase2);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 // After a bill charged OUTPUT VAT 5 % on account 150 and additional VAT 1 % on 151, SITA (tax form

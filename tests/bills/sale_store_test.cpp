@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Bills, SaleBillTable, ::testing::ValuesIn(SaleCases()),
 
 using SaleStore = SaleFixture;
 
+// The day after the year for the bill and the day before it for the challan are refused with
+// every other finding; the year's last and first day are not.
 TEST_F(SaleStore, EveryFailedRuleIsReportedAtOnceAndNothingIsWritten)
 {
     SaleBill bill;
@@ -202,20 +204,26 @@ TEST_F(SaleStore, EveryFailedRuleIsReportedAtOnceAndNothingIsWritten)
     bill.ExciseSED.Amt = 1;
     bill.ExciseAED.Amt = 1;
     bill.ExciseNCCD.Amt = 1;
+    const QString others = QStringLiteral("Bill No. Not Entered...\r\n\n"
+                                          "Party Not Entered...\r\n\n"
+                                          "Sale Book Not Entered...\r\n\n"
+                                          "VAT Account Not Entered...\r\n\n"
+                                          "Additional VAT Account Not Entered...\r\n\n"
+                                          "Excise (SED) Account Not Entered...\r\n\n"
+                                          "Excise (AED) Account Not Entered...\r\n\n"
+                                          "Excise (NCCD) Account Not Entered...\r\n\n"
+                                          "Sales-Tax Account Not Entered...\r\n\n"
+                                          "Transactions Not Entered...\r\n\n");
     QString message;
     EXPECT_FALSE(SaveSaleBill(Db(), bill, message));
     EXPECT_EQ(message, QStringLiteral("Date (Bill) Out Of Range...\r\n\n"
-                                      "Date (Challan) Out Of Range...\r\n\n"
-                                      "Bill No. Not Entered...\r\n\n"
-                                      "Party Not Entered...\r\n\n"
-                                      "Sale Book Not Entered...\r\n\n"
-                                      "VAT Account Not Entered...\r\n\n"
-                                      "Additional VAT Account Not Entered...\r\n\n"
-                                      "Excise (SED) Account Not Entered...\r\n\n"
-                                      "Excise (AED) Account Not Entered...\r\n\n"
-                                      "Excise (NCCD) Account Not Entered...\r\n\n"
-                                      "Sales-Tax Account Not Entered...\r\n\n"
-                                      "Transactions Not Entered...\r\n\n"));
+                                      "Date (Challan) Out Of Range...\r\n\n") +
+                           others);
+    bill.Date = QDate(2025, 3, 31);
+    bill.ChlDt = QDate(2024, 4, 1);
+    message.clear();
+    EXPECT_FALSE(SaveSaleBill(Db(), bill, message));
+    EXPECT_EQ(message, others);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_TrnMan WHERE Type <> 'ZZZ'")), 0);
 }

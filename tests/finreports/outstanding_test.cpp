@@ -94,7 +94,8 @@ TEST_F(OutStanding, ChoicesAndDatesChooseTheBills)
     };
     const std::vector<Case> cases = {
         {"optAll", {2011, 3, 31}, {}, {"125", "127", "OB1", "126", "128"}},
-        {"optDue", {2011, 3, 31}, {2010, 6, 30}, {"125", "OB1"}},
+        // Bill 125 falls due on the "Due As On" day; 126 on 31-07-2010.
+        {"optDue", {2011, 3, 31}, {2010, 6, 9}, {"125", "OB1"}},
         // Received only up to 15-06-2010: bill 128 was not yet paid, 127 stays cleared.
         {"optOutStanding", {2010, 6, 15}, {}, {"125", "OB1", "126", "128"}},
     };

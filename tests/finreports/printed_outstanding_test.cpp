@@ -283,20 +283,27 @@ protected:
         MsgLineBreak = QStringLiteral("\r\n\r");
         SelectedCount = 0;
         // A purchase bill of the year's first day, paid in part on 01-02-2011 and on the year's
-        // last day; a sale bill of the last day; a receipt of the last day.
+        // last day; a sale bill of the last day; a receipt of the last day. A sale and a purchase
+        // bill of 20-12-2010 due in 12 days, on 01-01-2011, each settled in part on that day.
         Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, AgentCode, InvoiceAmt, "
-             "DueDays) values (3, 'PUR', '2010-04-01', '80', 201, 103, 1200, 15)");
+             "DueDays) values (3, 'PUR', '2010-04-01', '80', 201, 103, 1200, 15), "
+             "(4, 'PUR', '2010-12-20', '81', 201, 103, 600, 12)");
         Exec("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, InvoiceAmt, "
-             "DueDays) values (5, 'SAL', '2011-03-31', '129', 102, 103, 900, 10)");
+             "DueDays) values (5, 'SAL', '2011-03-31', '129', 102, 103, 900, 10), "
+             "(6, 'SAL', '2010-12-20', '131', 101, 103, 2500, 12)");
         Exec("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
              "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values "
              "(3, 'PUR', '80', 201, '2011-02-01', 200, 2, 'CEP'), "
              "(3, 'PUR', '80', 201, '2011-03-31', 700, 3, 'BCB'), "
-             "(2, 'SAL', '126', 102, '2011-03-31', 1500, 7, 'CIR')");
+             "(2, 'SAL', '126', 102, '2011-03-31', 1500, 7, 'CIR'), "
+             "(4, 'PUR', '81', 201, '2011-01-01', 100, 4, 'CEP'), "
+             "(6, 'SAL', '131', 101, '2011-01-01', 1000, 8, 'CIR')");
         Exec("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
              "(3, 'PUR', '2010-04-01', 201, 3, 0, 1200), (2, 'CEP', '2011-02-01', 201, 1, 200, "
              "0), (3, 'BCB', '2011-03-31', 201, 103, 700, 0), (5, 'SAL', '2011-03-31', 102, 2, "
-             "900, 0), (7, 'CIR', '2011-03-31', 102, 1, 0, 1500)");
+             "900, 0), (7, 'CIR', '2011-03-31', 102, 1, 0, 1500), (4, 'PUR', '2010-12-20', 201, "
+             "3, 0, 600), (4, 'CEP', '2011-01-01', 201, 1, 100, 0), (6, 'SAL', '2010-12-20', "
+             "101, 2, 2500, 0), (8, 'CIR', '2011-01-01', 101, 1, 0, 1000)");
     }
 };
 
@@ -309,6 +316,9 @@ TEST_F(PrintedOutstanding, EachBillPrintsWhatWasSettledOnItUpToTheAsOnDayAndItsB
         {"optOutStanding", payDay, payDay, {}, true},
         {"optAll", yearEnd, yearEnd, {}, true},
         {"optDue", yearEnd, yearEnd, QDate(2010, 7, 30), true},
+        // Bills 131 and 81 dated on the "UpTo Bill Date" day, due and settled in part on the
+        // "Due As On" and "As On" day.
+        {"optDue", QDate(2010, 12, 20), QDate(2011, 1, 1), QDate(2011, 1, 1), true},
     };
     for (const bool purchase : {false, true}) {
         for (const OutstandingRun& run : runs) {

@@ -470,11 +470,11 @@ TEST_F(SalePurchaseYear, SummariesAndMonthlyFiguresTotalTheBills)
                            2));
 }
 
-// The VAT registers over the year and over two quarters, each holding returns of both sides, bills
-// with a discount, with freight (from October in the VAT's base) and with add/less amounts. Each
-// printed bill's taxable amount is the base its VAT was charged on (its VAT is that base's tax at
-// its rate), a return with its amounts negative, and each register's tax totals are what the bills
-// of its dates left in the tax accounts.
+// The VAT registers over the year, two quarters and a period that begins and ends on days with
+// bills, each holding returns of both sides, bills with a discount, with freight (from October in
+// the VAT's base) and with add/less amounts. Each printed bill's taxable amount is the base its VAT
+// was charged on (its VAT is that base's tax at its rate), a return with its amounts negative, and
+// each register's tax totals are what the bills of its dates left in the tax accounts.
 TEST_F(SalePurchaseYear, TheVATRegistersFootToTheirTaxAccountsOverTheirDates)
 {
     struct Register
@@ -494,10 +494,12 @@ TEST_F(SalePurchaseYear, TheVATRegistersFootToTheirTaxAccountsOverTheirDates)
          "tbl_SalMan", "RSL"},
         {"frmVATForm201B", "'PUR', 'GPR', 'RPR'", kInputVat, "Damt - Camt", "BasicAmt",
          "tbl_PurMan", "RPR"}};
+    // The last begins and ends on days with bills, the return of the day after left out.
     const std::pair<QDate, QDate> periods[] = {{QDate(2010, 4, 1), QDate(2011, 3, 31)},
                                                {QDate(2010, 4, 1), QDate(2010, 6, 30)},
                                                {QDate(2010, 6, 1), QDate(2011, 3, 31)},
-                                               {QDate(2010, 10, 1), QDate(2010, 12, 31)}};
+                                               {QDate(2010, 10, 1), QDate(2010, 12, 31)},
+                                               {QDate(2010, 10, 7), QDate(2010, 12, 9)}};
     for (const Register& r : registers) {
         const bool sales = QLatin1String(r.form) == "frmVATform201A";
         Form& window = sales ? static_cast<Form&>(frmVATform201A::Get())

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <string>
 
@@ -200,11 +201,15 @@ protected:
     // Alt+X on a new bill, "Want To Continue Without Saving...?" answered Yes.
     void CloseANewBill(Form& form)
     {
+        const QPointer<Form> closing = &form;
         boxes->Answer(vbYes);
         Press(Qt::Key_X, Qt::AltModifier);
         Run();
-        ASSERT_FALSE(form.isVisible());
+        ASSERT_TRUE(Closed(closing));
     }
+
+    // The form is gone or hidden (an unloaded form may be deleted once the events have run).
+    static bool Closed(const QPointer<Form>& form) { return !form || !form->isVisible(); }
 
     static Form* Active()
     {
@@ -213,18 +218,30 @@ protected:
     }
 };
 
-// The sale form, opened from the pad, opens the sale book's register and is brought to the front
-// again by its menu: closing it makes the register the active window with the focus where it was,
-// so Alt+R presses the register's "&Reports" (the focus went to the pad's "Sales Entry").
-TEST_F(ChildWindowFocus, ClosingAnEntryFormGivesTheFocusToTheRegisterBelow)
+// The sale form, opened from the pad, opens the sale book's register, and the register the upar
+// report; the sale form is brought to the front again by its menu, over the other windows. Closing
+// it makes the window right below it, the upar report, the active one with the focus where it was
+// (the focus went to the pad's "Sales Entry"); closing that by Alt+X gives the focus back to the
+// register's box that opened it, so Alt+R presses the register's "&Reports".
+TEST_F(ChildWindowFocus, ClosingAnEntryFormGivesTheFocusToTheWindowRightBelow)
 {
     Form& sale = SaleFromThePad();
     Form* books =
         OpenWithTheFocusOn(QStringLiteral("frmSalePurchaseBookReport"), QStringLiteral("dtTo"));
     ASSERT_NE(books, nullptr);
+    Form* upar =
+        OpenWithTheFocusOn(QStringLiteral("frmEmployeeUparReport"), QStringLiteral("dtFrom"));
+    ASSERT_NE(upar, nullptr);
     ASSERT_EQ(OpenAsAUserDoes(QStringLiteral("frmSaleEntry")), &sale);
     Run();
     CloseANewBill(sale);
+    EXPECT_EQ(Active(), upar);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtFrom"));
+
+    const QPointer<Form> closing = upar;
+    Press(Qt::Key_X, Qt::AltModifier);
+    Run();
+    ASSERT_TRUE(Closed(closing));
     EXPECT_EQ(Active(), books);
     EXPECT_EQ(FocusedName(), QStringLiteral("dtTo"));
     bool pressed = false;
