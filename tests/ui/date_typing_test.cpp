@@ -262,6 +262,42 @@ TEST(DateTyping, WhileADateIsTypedNoYearIsShownThatNobodyTyped)
     }
 }
 
+// Every month typed in digits, in one digit or two, after each separator, with a year of two digits
+// or four: the date typed is the date kept. The 1 that begins months 10 to 12 is a month too.
+TEST(DateTyping, EveryMonthTypedInDigitsIsTheMonthKept)
+{
+    BoxScript boxes; // a date refused would say so
+    PickerWindow picker(false);
+    const QDate shown(2026, 6, 15);
+    picker.Begin(shown);
+    for (int month = 1; month <= 12; ++month) {
+        const int last = QDate(2025, month, 1).daysInMonth();
+        for (const int day : {1, 15, last}) {
+            for (const bool twoDigitMonth : {false, true}) {
+                for (const QChar separator : QStringLiteral("-/. ")) {
+                    for (const bool fourDigitYear : {false, true}) {
+                        const QString typed =
+                            QStringLiteral("%1%2%3%2%4")
+                                .arg(day)
+                                .arg(separator)
+                                .arg(month, twoDigitMonth ? 2 : 1, 10, QLatin1Char('0'))
+                                .arg(fourDigitYear ? QStringLiteral("2025") : QStringLiteral("25"));
+                        SCOPED_TRACE(typed.toStdString());
+                        TypeKeys(typed);
+                        Press(Qt::Key_Tab);
+                        EXPECT_EQ(FocusedName(), "txtNext");
+                        EXPECT_EQ(Held(*picker.dtDate),
+                                  QDate(2025, month, day).toString(Qt::ISODate));
+                        picker.dtDate->SetValue(shown);
+                        Press(Qt::Key_Backtab, Qt::ShiftModifier); // back to its day
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(boxes.Prompts().isEmpty()) << boxes.Prompts().join(u'|').toStdString();
+}
+
 // An arrow key after typing goes on from the part being typed; Space on a picker with a tick box
 // unticks it while no date is being typed.
 TEST(DateTyping, ArrowsAndTheTickBoxAfterTyping)
