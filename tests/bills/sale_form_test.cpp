@@ -23,7 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -874,6 +877,70 @@ TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLa
     EXPECT_EQ(Ledger(QStringLiteral("RSL"), 2),
               (Rows{{kParty2, kSaleBook, 0, 100}, {kSaleBook, kParty2, 100, 0}}));
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_SalMan WHERE Type = 'SAL'")), 2);
+}
+
+// A bill date that cannot be is shown as typed and refused aloud, whatever the typist presses to
+// move on: the date stays, the focus stays in the picker, the party is not asked for and the form
+// does not close. Esc takes back the date shown; a date typed after the message is the date the
+// bill is saved under.
+TEST_F(SaleForm, AnImpossibleBillDateIsRefusedAloudAndTheBillKeepsTheDateTyped)
+{
+    const QDate today = QDate::currentDate();
+    const QDate billDate = today.addDays(-3);
+    frmSaleEntry& form = Open("ReturnSales");
+    const auto& dtBillDt = Control<DTPicker>(form, QStringLiteral("dtBillDt"));
+    Retype(form, QStringLiteral("txtBillNo"), QStringLiteral("SR/1"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+    TypeKeys(QStringLiteral("31-04-26"));
+    EXPECT_EQ(dtBillDt.text(), QStringLiteral("31-Apr-26"));
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [] { Press(Qt::Key_Return); }},
+        {"Tab", [] { Press(Qt::Key_Tab); }},
+        {"Shift+Tab", [] { Press(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click on the party's button",
+         [&form] { PointAndClick(form, QStringLiteral("cmdGetPartyName")); }},
+        {"Alt+X", [] { Press(Qt::Key_X, Qt::AltModifier); }}, // "E&xit"
+    };
+    std::size_t told = 0;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        leave();
+        ASSERT_EQ(boxes->Shown().size(), ++told);
+        EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Not A Valid Date..."));
+        EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Return Sales Entry"));
+        EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+        EXPECT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+        EXPECT_EQ(dtBillDt.Value(), QVariant(today));
+        EXPECT_EQ(dtBillDt.text(), QStringLiteral("31-Apr-26"));
+        EXPECT_FALSE(frmHelp::IsLoaded());
+        EXPECT_TRUE(form.isVisible());
+    }
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+    EXPECT_EQ(dtBillDt.text(), FormatDate(today));
+
+    TypeKeys(QStringLiteral("31-04-26"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(boxes->Shown().size(), ++told);
+    TypeKeys(QStringLiteral("%1-%2-%3")
+                 .arg(billDate.day())
+                 .arg(billDate.month())
+                 .arg(billDate.year() % 100, 2, 10, QLatin1Char('0')));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    EXPECT_EQ(dtBillDt.Value(), QVariant(billDate));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
+             QStringLiteral("100"), false);
+    Click(form, QStringLiteral("cmd(1)"));
+    const std::optional<SaleBill> saved = LoadSaleBill(Db(), QStringLiteral("RSL"), 1);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->BVno, QStringLiteral("SR/1"));
+    EXPECT_EQ(saved->Date, billDate);
+    EXPECT_EQ(boxes->Prompts().filter(QStringLiteral("Not A Valid Date...")).size(),
+              qsizetype(told));
 }
 
 TEST_F(SaleForm, ACashBillStartsWithTheCashAccountAndGoesToTheItems)

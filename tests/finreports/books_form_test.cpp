@@ -21,6 +21,8 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -225,6 +227,38 @@ TEST_F(BooksForm, TheCashBookPrintsItsLinesAndBalances)
     // Only the cash account's lines are filled.
     EXPECT_EQ(Value(QStringLiteral("select group_concat(distinct MainCode) from tbl_TempLedger")),
               1);
+}
+
+// A From date that cannot be (the 29th of February of 2025) is refused aloud when Tab or a click
+// on the report's button would leave it: nothing is filled or printed, the focus stays. Esc takes
+// back the year's first day; the date then typed is the date the book prints from.
+TEST_F(BooksForm, AnImpossibleFromDateIsRefusedAloudAndTheBookPrintsFromTheDateTyped)
+{
+    frmDataEntryReports& form = OpenBook("CashEntry");
+    Focus(form, QStringLiteral("dtTo"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusedName(), QStringLiteral("dtFrom"));
+    TypeKeys(QStringLiteral("29-02-25"));
+    EXPECT_EQ(form.dtFrom->text(), QStringLiteral("29-Feb-25"));
+    Press(Qt::Key_Tab);
+    PointAndClick(form, QStringLiteral("cmdReport"));
+    EXPECT_EQ(boxes->Prompts(), QStringList(2, QStringLiteral("Not A Valid Date...")));
+    EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Cash Book Reports"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtFrom"));
+    EXPECT_EQ(form.dtFrom->date(), YearStartDate);
+    EXPECT_EQ(form.dtFrom->text(), QStringLiteral("29-Feb-25"));
+    EXPECT_EQ(form.Report->CrystalReport1().LastReport(), nullptr);
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(form.dtFrom->text(), QStringLiteral("01-Apr-24"));
+    TypeKeys(QStringLiteral("1-6-24"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(form.dtFrom->date(), D(2024, 6, 1));
+    const LaidOutReport* report = Run(form);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_TRUE(report->PageText(0).join(u'\n').contains(
+        QStringLiteral("CASH IN HAND From 01-Jun-24 to 31-Mar-25")));
+    EXPECT_EQ(boxes->Prompts().size(), 2);
 }
 
 // The balance brought forward and the closing balance print with their side, a debit and an

@@ -92,6 +92,15 @@ void Click(QWidget& form, const QString& name)
     QTest::mouseClick(&control, Qt::LeftButton);
 }
 
+void PointAndClick(QWidget& form, const QString& name)
+{
+    QWidget& control = Usable(form, name);
+    Activate(form);
+    QWidget* window = control.window();
+    const QPoint at = control.mapTo(window, control.rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
 void ClickCell(FlexGrid& grid, int row, int col)
 {
     Activate(grid);

@@ -45,6 +45,12 @@ void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks the button (or any control) of that name with the mouse; the focus moves to it first.
 void Click(QWidget& form, const QString& name);
 
+// Clicks the control with the mouse where it shows in its window, as the pointer does: the press
+// reaches the program through the window, so whatever watches the program's clicks sees it before
+// the control does, and the control takes the focus only when the click gets through (Click moves
+// the focus itself first).
+void PointAndClick(QWidget& form, const QString& name);
+
 // Clicks, double-clicks or right-clicks a grid cell.
 void ClickCell(FlexGrid& grid, int row, int col);
 void DoubleClickCell(FlexGrid& grid, int row, int col);

@@ -1,13 +1,20 @@
 #include "platform/ui/DTPicker.h"
 
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QValidator>
+#include <QWindow>
 
 namespace {
 
@@ -39,7 +46,82 @@ bool IsModifierKey(int key)
     }
 }
 
+// The widget a mouse press lands on: the widget itself, or for a press on a window, the widget of
+// that window under the mouse.
+QWidget* PressedWidget(QObject* watched, const QMouseEvent& mouse)
+{
+    if (watched->isWidgetType())
+        return static_cast<QWidget*>(watched);
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window)
+        return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() != window)
+            continue;
+        QWidget* under = top->childAt(mouse.position().toPoint());
+        return under ? under : top;
+    }
+    return nullptr;
+}
+
+// Whether the widget is the picker or a part of it (its tick box, its calendar).
+bool IsPartOf(const QWidget* widget, const QWidget* picker)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget == picker)
+            return true;
+    return false;
+}
+
 } // namespace
+
+// Sees every key and click of the program before the forms' own handlers do, and keeps them from
+// a picker that holds no date: Enter, Tab and the rest are refused aloud, Esc takes back the date
+// shown before, a click elsewhere is refused aloud. Typed characters go on to the picker.
+class DTPicker::DateGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            auto* picker = qobject_cast<DTPicker*>(watched);
+            if (!picker || !picker->HoldsNoDate())
+                return false;
+            return picker->KeyWhileNoDate(*static_cast<QKeyEvent*>(event));
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* picker = qobject_cast<DTPicker*>(QApplication::focusWidget());
+            if (!picker || !picker->HoldsNoDate())
+                return false;
+            const QWidget* target = PressedWidget(watched, *static_cast<QMouseEvent*>(event));
+            if (!target || IsPartOf(target, picker))
+                return false;
+            picker->RefuseTyped();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+// Installs the guard, or moves it before the program's other key filters: it must see a key
+// before any of them acts on it.
+void DTPicker::GuardUnfinishedDates()
+{
+    static QPointer<DateGuard> guard;
+    if (!qApp)
+        return;
+    if (!guard)
+        guard = new DateGuard(qApp);
+    qApp->installEventFilter(guard);
+}
 
 DTPicker::DTPicker(QWidget* parent) : QDateTimeEdit(QDate::currentDate(), parent)
 {
@@ -47,8 +129,10 @@ DTPicker::DTPicker(QWidget* parent) : QDateTimeEdit(QDate::currentDate(), parent
     ApplyFormat();
     // A date set by the form, the calendar or the arrow keys ends the date being typed.
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!showingTyped_)
+        if (!showingTyped_) {
             typing_.Stop();
+            retype_ = false;
+        }
     });
 }
 
@@ -81,6 +165,8 @@ void DTPicker::SetCheckBox(bool on)
         checkBox_->setFocusPolicy(Qt::NoFocus);
         checkBox_->setChecked(true);
         connect(checkBox_, &QCheckBox::toggled, this, [this](bool checked) {
+            if (!checked)
+                EndTyping(); // no date is kept: nothing typed is either
             ShowChecked(checked);
             emit CheckedChanged(checked);
         });
@@ -189,8 +275,10 @@ void DTPicker::keyPressEvent(QKeyEvent* event)
 
 void DTPicker::TypeDate(QChar c)
 {
-    if (!typing_.Active())
-        typing_.Start(date(), currentSectionIndex(), minimumDate(), maximumDate());
+    if (!typing_.Active() || retype_) {
+        typing_.Start(date(), retype_ ? 0 : currentSectionIndex(), minimumDate(), maximumDate());
+        retype_ = false;
+    }
     typing_.Type(c);
     // The picker holds the date typed while it is one, and the date it held before while it is
     // not (a part half typed, a day waiting for its month, a refused key), so that a form reading
@@ -206,6 +294,79 @@ void DTPicker::TypeDate(QChar c)
     ShowText(typing_.Text());
     const QSignalBlocker quiet(lineEdit());
     lineEdit()->setSelection(typing_.PartStart(), typing_.PartLength());
+    if (HoldsNoDate())
+        GuardUnfinishedDates();
+}
+
+bool DTPicker::HoldsNoDate() const
+{
+    if (!typing_.Active() || !typing_.Begun())
+        return false;
+    const QDate typed = typing_.Date();
+    return !typed.isValid() || typed < minimumDate() || typed > maximumDate();
+}
+
+// A key while the picker holds no date: a typed character goes on typing, Esc takes back the date
+// shown before, and any other key that would end the date or leave the picker is refused aloud.
+bool DTPicker::KeyWhileNoDate(QKeyEvent& key)
+{
+    if (IsModifierKey(key.key()))
+        return false;
+    if (key.type() == QEvent::ShortcutOverride) {
+        key.accept(); // no shortcut takes the key: it comes here as a key press
+        return true;
+    }
+    if (!TypedCharacter(key).isNull())
+        return false;
+    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier))
+        TakeBackShown();
+    else
+        RefuseTyped();
+    return true;
+}
+
+void DTPicker::RefuseTyped()
+{
+    retype_ = true;
+    const QPointer<DTPicker> alive(this);
+    MsgBox(QStringLiteral("Not A Valid Date..."), vbCritical, MessageTitle());
+    if (!alive || !HoldsNoDate())
+        return;
+    ShowText(typing_.Text());
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->selectAll();
+}
+
+// The caption of the form the picker is on.
+QString DTPicker::MessageTitle() const
+{
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* form = qobject_cast<Form*>(parent))
+            return form->Caption();
+    return window()->windowTitle();
+}
+
+void DTPicker::TakeBackShown()
+{
+    typing_.Stop();
+    retype_ = false;
+    setDate(typing_.Before());
+    ShowText(textFromDateTime(dateTime()));
+    setSelectedSection(sectionAt(0));
+}
+
+// The focus went elsewhere by the program's own doing while the picker held no date: the picker
+// takes it back and says why. A picker hidden or disabled meanwhile keeps the date it had.
+void DTPicker::TakeFocusBack()
+{
+    if (!HoldsNoDate() || hasFocus())
+        return;
+    if (!isVisible() || !isEnabled() || !window()->isActiveWindow()) {
+        EndTyping();
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    RefuseTyped();
 }
 
 // The text as it stands: the editor's own check would turn "31-Feb" into the 28th.
@@ -220,11 +381,12 @@ void DTPicker::ShowText(const QString& text)
     lineEdit()->setValidator(check);
 }
 
-// Any key but a typed character, and leaving the picker, end the date being typed. One that is
-// no date (the 31st of April, a year of three digits) is refused whole: the picker goes back to
-// the date it showed before. The arrows go on from the part that was being typed.
+// Any key but a typed character, and leaving the picker, end the date being typed; the arrows go
+// on from the part that was being typed. One that is no date ends here only when no date is kept
+// (the tick box cleared, the picker hidden): the picker goes back to the date it showed before.
 void DTPicker::EndTyping()
 {
+    retype_ = false;
     if (!typing_.Active())
         return;
     const int part = typing_.Part();
@@ -257,6 +419,17 @@ bool DTPicker::TypeTimeSeparator(QChar c)
 // itself.
 void DTPicker::focusInEvent(QFocusEvent* event)
 {
+    if (HoldsNoDate()) {
+        // Back from the message, the calendar or another window: what was typed is still there.
+        QDateTimeEdit::focusInEvent(event);
+        ShowText(typing_.Text());
+        const QSignalBlocker quiet(lineEdit());
+        if (retype_)
+            lineEdit()->selectAll();
+        else
+            lineEdit()->setSelection(typing_.PartStart(), typing_.PartLength());
+        return;
+    }
     typing_.Stop();
     timePartFilled_ = false;
     QDateTimeEdit::focusInEvent(event);
@@ -268,8 +441,18 @@ void DTPicker::focusInEvent(QFocusEvent* event)
         setSelectedSection(sectionAt(0));
 }
 
+// A picker that holds no date keeps what was typed while a message, its calendar or another
+// window has the focus; the focus taken elsewhere by the program comes back to it (TakeFocusBack).
 void DTPicker::focusOutEvent(QFocusEvent* event)
 {
+    if (HoldsNoDate()) {
+        QDateTimeEdit::focusOutEvent(event); // shows the date held: what was typed is shown again
+        ShowText(typing_.Text());
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] { TakeFocusBack(); });
+        return;
+    }
     EndTyping();
     QDateTimeEdit::focusOutEvent(event);
 }

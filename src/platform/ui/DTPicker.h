@@ -2,6 +2,12 @@
 // calendar drop-down. With CheckBox on it carries a tick box; an unticked picker's Value is Null.
 // A date is typed as people type dates (DateTyping): "01-04-26", "1/4/26", "01 Apr 2026". A
 // separator goes on to the next part of the same date or time and never out of the picker.
+//
+// What is typed is the date kept, or it is refused aloud: a date that cannot be (the 31st of April,
+// the 29th of February of a common year, a 13th month) is shown as typed, and Enter, Tab,
+// Shift+Tab, any other key that would end it and a click elsewhere say "Not A Valid Date..." and
+// leave the focus in the picker, before any handler of the form sees the key or the click. A date
+// typed anew is kept; Esc takes back the date shown before.
 #pragma once
 #include "platform/ui/DateTyping.h"
 
@@ -9,6 +15,7 @@
 #include <QVariant>
 
 class QCheckBox;
+class QKeyEvent;
 
 enum : int
 {
@@ -55,6 +62,17 @@ protected:
     void stepBy(int steps) override;
 
 private:
+    class DateGuard;
+    friend class DateGuard;
+    static void GuardUnfinishedDates();
+    // Whether what is being typed is no date the picker can hold; it then keeps the focus.
+    bool HoldsNoDate() const;
+    bool KeyWhileNoDate(QKeyEvent& key);
+    void RefuseTyped();
+    void TakeBackShown();
+    void TakeFocusBack();
+    QString MessageTitle() const;
+
     void ApplyFormat();
     void ShowChecked(bool checked);
     void TypeDate(QChar c);
@@ -67,4 +85,5 @@ private:
     DateTyping typing_;
     bool showingTyped_ = false;   // the date being set is the one typed
     bool timePartFilled_ = false; // the last key filled a part of the time and moved on
+    bool retype_ = false;         // what was typed was refused: the next key begins a new date
 };

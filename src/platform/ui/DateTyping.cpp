@@ -102,7 +102,7 @@ bool DateTyping::IsSeparator(QChar c) const
 void DateTyping::Start(const QDate& shown, int part, const QDate& first, const QDate& last)
 {
     state_ = State{};
-    refused_ = false;
+    noDate_ = false;
     begun_ = false;
     state_.part = (part >= 0 && part < static_cast<int>(slots_.size())) ? part : 0;
     shown_ = shown.isValid() ? shown : QDate::currentDate();
@@ -113,8 +113,12 @@ void DateTyping::Start(const QDate& shown, int part, const QDate& first, const Q
 
 bool DateTyping::Type(QChar c)
 {
-    if (!active_ || refused_)
+    if (!active_)
         return false;
+    if (noDate_) {
+        KeepAsTyped(c);
+        return false;
+    }
     const State before = state_;
     bool taken = false;
     if (IsSeparator(c)) {
@@ -135,10 +139,37 @@ bool DateTyping::Type(QChar c)
     }
     if (!taken) {
         state_ = before;
-        refused_ = begun_; // a stray key before the first part is refused alone
+        if (!begun_)
+            return false; // a stray key before the first part is refused alone
+        noDate_ = true;
+        KeepAsTyped(c);
     }
-    begun_ = begun_ || taken;
+    begun_ = true;
     return taken;
+}
+
+// A key of an entry that makes no date: shown where it was typed. A separator goes on to the next
+// part; a letter after digits or a digit after letters, and a third digit of a day or a month,
+// begin the next part.
+void DateTyping::KeepAsTyped(QChar c)
+{
+    const int last = static_cast<int>(slots_.size()) - 1;
+    if (IsSeparator(c)) {
+        if (state_.afterFill)
+            state_.afterFill = false;
+        else if (state_.part < last)
+            ++state_.part;
+        return;
+    }
+    const QString& typed = state_.typed[state_.part];
+    const bool digit = IsAsciiDigit(c);
+    const bool full = !typed.isEmpty() &&
+                      (digit != IsAsciiDigit(typed.at(0)) ||
+                       (digit && typed.size() >= 2 && slots_[state_.part].kind != Kind::Year));
+    if (full && state_.part < last)
+        ++state_.part;
+    state_.typed[state_.part] += c;
+    state_.afterFill = false;
 }
 
 bool DateTyping::GoesOnWithMonthName(QChar c) const
@@ -244,7 +275,9 @@ int DateTyping::Value(Kind kind) const
             return shown_.month();
         if (IsAsciiDigit(typed.at(0)))
             return typed.toInt();
-        return MonthsTyped().front();
+        if (const std::vector<int> months = MonthsTyped(); !months.empty())
+            return months.front();
+        return 0;
     case Kind::Year:
         if (typed.isEmpty())
             return shown_.year();
@@ -293,7 +326,7 @@ bool DateTyping::Possible() const
 
 QDate DateTyping::Date() const
 {
-    if (refused_)
+    if (noDate_)
         return {};
     const int day = Value(Kind::Day);
     const int month = Value(Kind::Month);
@@ -306,9 +339,12 @@ QDate DateTyping::Date() const
 QString DateTyping::Shown(int slot) const
 {
     const Slot& part = slots_[slot];
+    const QString& typed = state_.typed[slot];
+    if (part.kind == Kind::Year && !typed.isEmpty())
+        return typed; // "2" is no year yet, and "02" a year nobody typed
     const int value = Value(part.kind);
-    if (value == 0)
-        return state_.typed[slot]; // half typed: as it stands
+    if (value == 0 || (part.kind == Kind::Month && value > 12))
+        return typed; // half typed, or no month: as it stands
     const QLocale c = QLocale::c();
     switch (part.kind) {
     case Kind::Day:

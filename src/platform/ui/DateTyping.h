@@ -6,11 +6,13 @@
 // as the start of its name ("Apr", "April"), the year as one or two digits (YearOfTwoDigits) or as
 // four.
 //
-// A key after which no date can come of the parts typed is refused, and with it the entry once
-// begun: the keys after it are refused too, and the entry makes no date, so that nothing typed
-// after a refused key lands in another part than the one meant. A part whose date is still open
-// (day 31 while February is shown and the month not typed yet) is shown as typed until the next
-// parts make it a date; an entry left so makes no date either.
+// A key after which no date can come of the parts typed makes the whole entry no date. The keys
+// after it still go into their parts as typed, so that the picker shows what was typed
+// ("31-Apr-26"), but the entry makes no date again, and nothing typed after that key lands in
+// another part than the one meant. A part whose date is still open (day 31 while February is shown
+// and the month not typed yet) is shown as typed until the next parts make it a date; an entry
+// left so makes no date either. A year is shown as it is typed ("2", "202"), never as a year made
+// of the digits typed so far ("02").
 #pragma once
 #include <QDate>
 #include <QString>
@@ -32,15 +34,18 @@ public:
     void Stop() { active_ = false; }
     bool Active() const { return active_; }
 
-    // One typed character; false when it is refused (nothing changed).
+    // One typed character; false when it makes the entry no date (it is kept as typed), or when
+    // it is a stray key before the first part (nothing changed).
     bool Type(QChar c);
+    // Whether a key of this entry was taken.
+    bool Begun() const { return begun_; }
 
     // The index of the part being typed.
     int Part() const { return state_.part; }
     // The date shown when the entry began.
     QDate Before() const { return shown_; }
     // The date typed so far; invalid while a part is half typed or the parts make no date, and
-    // after a refused key.
+    // after a key that made the entry no date.
     QDate Date() const;
     // The text a picker shows for what is typed, and where the part being typed is in it.
     QString Text() const;
@@ -72,6 +77,7 @@ private:
     bool Separate();
     bool GoesOnWithMonthName(QChar c) const;
     bool TypeIntoPart(QChar c);
+    void KeepAsTyped(QChar c);
     bool CanEnd(int slot) const;
     bool Filled(int slot) const;
     bool Possible() const;
@@ -87,7 +93,7 @@ private:
     int firstYear_ = 1;
     int lastYear_ = 9999;
     bool active_ = false;
-    bool refused_ = false;
-    bool begun_ = false; // a key of this entry was taken
+    bool noDate_ = false; // a key made the entry no date
+    bool begun_ = false;  // a key of this entry was taken
     State state_;
 };
