@@ -240,28 +240,49 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 -- ---- Running stock in metres and kilograms, work in process, total stock -----------------------
 
 -- The mill's material in kilograms is one model, read by the running stock ledgers, the
--- under-process ledger and the total stock:
---   P  yarn cartons in stock: a carton comes in on its bill's date (an opening carton on
---      1980-01-01, before any year) and leaves on its first movement out of the carton balance
---      (issue to a department, purchase return, jobwork yarn challan, yarn despatch);
---   T  takas in stock, by weight: a taka comes in on its taka date (an undated taka on
---      1980-01-01) and leaves on the date of its challan (never before it came in);
---   U  work in process: the opening under-process kilograms + the cartons issued to the
---      departments + the twisted yarn received from jobworkers - the rolls sent to jobworkers -
---      the takas folded (woven on the own looms).
--- With jobwork the stock also holds what lies with the jobworkers: their opening kilograms + the
--- cartons and rolls sent to them - the twisted yarn and the takas received from them. It is
--- counted in U, so that U with jobwork = the opening under-process and jobworkers' kilograms +
--- cartons issued to departments or sent to jobworkers - takas folded - takas received from
--- jobworkers (rolls and twisted yarn go from U to the jobworker and back). Without jobwork the
--- takas received from jobworkers stand outside T altogether.
--- The kilogram ledger moves only where material enters or leaves P + T + U: bought and opening
--- cartons, the opening under-process (and, with jobwork, the jobworkers' opening), opening and
--- returned takas in; cartons returned or despatched, takas despatched out; without jobwork also
--- cartons and rolls sent to jobworkers out and twisted yarn received in. Issues, foldings and
--- (with jobwork) the movements with jobworkers move material inside the stock. The metre ledger
--- moves with every taka into and out of the taka stock. Dates are ISO texts, so a ledger's
--- closing at a date is the sum of its rows dated up to it.
+-- under-process ledger, the total stock and the stock with jobworkers. It is held in four places,
+-- and every kilogram is in exactly one of them from the day it comes in until the day it leaves:
+--   P  yarn cartons in the store: a carton comes in on its bill's date (an opening carton on
+--      1980-01-01, before any year) and leaves on its first movement out of the carton balance:
+--      issued to a department (into U), sent to a jobworker on a yarn challan (into J), returned
+--      on a purchase return or despatched on a yarn despatch challan (out of the mill);
+--   T  takas in stock, by weight: a taka comes in on its taka date (an undated or opening taka on
+--      1980-01-01): folded on an own loom (from U), received from a jobworker (from J), received
+--      back from a party or opened (from outside); it leaves on the date of its challan (never
+--      before it came in), out of the mill;
+--   U  the work in process at the mill: the opening under-process kilograms (1980-01-01) + the
+--      cartons issued to the departments + the twisted yarn received from jobworkers + the beams
+--      received from jobworkers - the takas folded on the own looms - the rolls sent to
+--      jobworkers - the beams sent to jobworkers - the beams despatched - the rolls despatched.
+--      An own beam is taken to be made of yarn issued to the floor, so it is part of U until it is
+--      woven (its takas leave U as they are folded) or leaves: sent to a jobworker or despatched,
+--      each by the net weight of its challan line;
+--   J  what lies with each jobworker (qry_LoomsJbwkStockInKgs, the stock with jobworkers in
+--      kilograms): his opening kilograms (dated at the year's start) + the cartons, rolls and
+--      beams sent to him - the twisted yarn, takas and beams received from him. A beam issue line
+--      that the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
+--      began: its kilograms are in his opening, so it is not sent again.
+-- The two modes of the reports:
+--   without jobwork ("No")  the mill's own stock, P + T + U: what goes to a jobworker leaves it,
+--                           what comes back from one (takas included) comes into it;
+--   with jobwork ("Yes")    P + T + U + J: the same and what lies with the jobworkers, so that
+--                           "Yes" less "No" is, on every date, the jobworkers' stock in kilograms.
+-- The kilogram ledgers move where material enters or leaves the mode's stock:
+--   both modes: cartons bought and opening cartons, the opening under-process, opening and
+--     returned takas in; cartons returned and despatched, takas despatched (own or jobwork),
+--     beams and rolls despatched out;
+--   without jobwork also: cartons, rolls and beams sent to jobworkers out; twisted yarn, takas
+--     and beams received from jobworkers in;
+--   with jobwork also: the jobworkers' opening kilograms in.
+-- The under-process ledger is U without jobwork and U + J with it; the total stock is P + T + U
+-- without jobwork and P + T + (U + J) with it, T holding every taka in stock in both modes. The
+-- metre ledger moves with every taka into and out of T. Dates are ISO texts, so a stock's closing
+-- at a date is the sum of its rows dated up to it.
+-- The year end carries each place at the last day's closing, in thousandths of a kilogram: P as
+-- the new year's opening cartons, T as its opening takas, U as its one under-process opening row
+-- (tbl_LoomsUnderProcessOpStk.OpKgs; the amount OpMtrs 0), J as each jobworker's opening kilograms
+-- (tbl_LoomsJbwkPartyOpStkInKgs.Kgs), and it marks the beam issue lines it carries. So in both
+-- modes the new year's balance brought forward to its first day is the old year's closing.
 
 -- Each carton that came into stock with the dates it came in and left (Null while in stock).
 CREATE VIEW qry_LoomsMillCartonsInKgs AS
