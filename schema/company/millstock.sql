@@ -329,7 +329,63 @@ SELECT c.CartonNo AS CartonNo, c.ItemName AS ItemName, c.NetWt AS NetWt,
        c.OutDate AS YarnIssueOrFoldingDate, c.InDate AS EffectiveOpOrPurDate
 FROM qry_LoomsMillCartonsInKgs c;
 
--- The work in process, one signed row per movement (the opening kilograms are read apart).
+-- The movements of the work in process besides the cartons issued and the takas folded, signed as
+-- U sees them: the rolls and beams sent to jobworkers (a beam line the year end carried is not
+-- sent again), the twisted yarn and beams received from them, the beams and rolls despatched.
+-- Stock tells which ledger each moves: 'Own' (only without jobwork: a movement between U and J)
+-- or 'Both' (material leaving the mill). A beam is named by its number, its yarn by its entry.
+CREATE VIEW qry_LoomsMillWorkMovesInKgs AS
+SELECT 'Own' AS Stock, r.ChallanDate AS Dated, r.SrNo AS SrNo, r.ChallanNo AS ChallanNo,
+       a.Name AS PartyName, r.ChallanNo AS MovedNo, 'Rolls Sent' AS Kind,
+       r.ItemCodeForYarn AS ItemCode, i.Name AS ItemName, 'Rolls' AS Description,
+       'Rolls Sent (Jobwork)' AS ComingFrom, -r.NetWt AS Kgs
+FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
+UNION ALL
+SELECT 'Own', y.ChallanDate, y.SrNo, y.ChallanNo, a.Name, y.ChallanNo, 'Yarn Received',
+       y.ItemCodeForYarn, i.Name, 'Twisted Yarn', 'Yarn Received (Jobwork)', y.NetWt
+FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn
+UNION ALL
+SELECT 'Own', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, t.BeamNo, 'Beam Sent', i.Code, i.Name,
+       'Beam ' || t.BeamNo, 'Beam Sent (Jobwork)', -t.NetWt
+FROM tbl_LoomsJbwkBeamIssueTrn t JOIN tbl_LoomsJbwkBeamIssueMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i
+            ON i.Code = (SELECT b.ItemCodeForYarn FROM tbl_LoomsBeamEntry b
+                         WHERE b.BeamNo = t.BeamNo ORDER BY b.SrNo LIMIT 1)
+WHERE coalesce(t.CarriedFromLastYear, '') <> 'YES'
+UNION ALL
+SELECT 'Own', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, t.BeamNo, 'Beam Received',
+       t.ItemCodeForYarn, i.Name, 'Beam ' || t.BeamNo, 'Beam Received (Jobwork)', t.NetWt
+FROM tbl_LoomsJbwkBeamRecdTrn t JOIN tbl_LoomsJbwkBeamRecdMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn
+UNION ALL
+SELECT 'Both', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, t.BeamNo, 'Beam Despatch', i.Code,
+       i.Name, 'Beam ' || t.BeamNo, 'Beam Despatch', -t.NetWt
+FROM tbl_LoomsBeamDespChlTrn t JOIN tbl_LoomsBeamDespChlMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i
+            ON i.Code = (SELECT b.ItemCodeForYarn FROM tbl_LoomsBeamEntry b
+                         WHERE b.BeamNo = t.BeamNo ORDER BY b.SrNo LIMIT 1)
+UNION ALL
+SELECT 'Both', r.ChallanDate, r.SrNo, r.ChallanNo, a.Name, r.ChallanNo, 'Rolls Despatch',
+       r.ItemCodeForYarn, i.Name, 'Rolls', 'Rolls Despatch', -r.NetWt
+FROM tbl_LoomsRollsDespChlEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn;
+
+-- Each taka received from a jobworker with its receipt, on the date it came into the taka stock.
+CREATE VIEW qry_LoomsMillJobworkTakasInKgs AS
+SELECT CASE WHEN date(m.ChallanDate) IS NOT NULL THEN m.ChallanDate ELSE '1980-01-01' END
+           AS Dated,
+       m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, a.Name AS PartyName, t.TakaNo AS TakaNo,
+       m.ItemCode AS ItemCode, i.Name AS ItemName, t.Wt AS Wt
+FROM tbl_LoomsJbwkTakaRecdTrn t JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode;
+
+-- The work in process U, one signed row per movement (the opening kilograms are read apart).
 CREATE VIEW qry_LoomsUnderProcessStk AS
 SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
        'Carton' AS CartonOrTakaType, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
@@ -339,21 +395,26 @@ UNION ALL
 SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
 UNION ALL
-SELECT r.ChallanDate, r.ChallanNo, 'Rolls Sent', r.ItemCodeForYarn, i.Name, -r.NetWt
-FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
-UNION ALL
-SELECT y.ChallanDate, y.ChallanNo, 'Yarn Received', y.ItemCodeForYarn, i.Name, y.NetWt
-FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn;
+SELECT w.Dated, w.MovedNo, w.Kind, w.ItemCode, w.ItemName, w.Kgs
+FROM qry_LoomsMillWorkMovesInKgs w;
 
+-- U + J: the work in process with what lies with the jobworkers. The movements between the two
+-- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it, takas
+-- received from them leave it for the taka stock.
 CREATE VIEW qry_LoomsUnderProcessStkWithJbwk AS
 SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
        CASE c.OutKind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
        c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.NetWt AS NetWt
 FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Issue', 'Jobwork')
 UNION ALL
-SELECT t.InDate, t.TakaNo, CASE t.ComingFrom WHEN 'Production' THEN 'Taka' ELSE 'Jobwork Taka' END,
-       t.ItemCode, t.ItemName, -t.Wt
-FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom IN ('Production', 'JbWk Taka Recd')
+SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
+UNION ALL
+SELECT j.Dated, j.TakaNo, 'Jobwork Taka', j.ItemCode, j.ItemName, -j.Wt
+FROM qry_LoomsMillJobworkTakasInKgs j
+UNION ALL
+SELECT w.Dated, w.MovedNo, w.Kind, w.ItemCode, w.ItemName, w.Kgs
+FROM qry_LoomsMillWorkMovesInKgs w WHERE w.Stock = 'Both'
 UNION ALL
 SELECT '1980-01-01', a.Name, 'Jobwork Opening', NULL, NULL, o.Kgs
 FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode;
@@ -367,9 +428,9 @@ UNION ALL
 SELECT t.OutDate, t.TakaNo, t.ItemName, 'Taka Despatch', -t.Mtrs
 FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL;
 
--- The kilogram ledgers: the movements into and out of P + T + U, each marked with the stock it
--- moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or 'Jobwork' (only
--- with it: the jobworkers' opening and the takas they wove leaving on a challan).
+-- The kilogram ledgers: the movements into and out of the stock of each mode, each marked with
+-- the modes it moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or
+-- 'Jobwork' (only with it: the jobworkers' opening).
 CREATE VIEW qry_LoomsMillMaterialMovesInKgs AS
 SELECT 'Both' AS Stock, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
        c.InPartyName AS PartyName, c.ItemName AS ItemName, 'Carton ' || c.CartonNo AS Description,
@@ -394,20 +455,17 @@ SELECT 'Both', t.InDate, NULL, '', NULL, t.ItemName, 'Taka ' || t.TakaNo,
        CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END, t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
 UNION ALL
-SELECT CASE t.ComingFrom WHEN 'JbWk Taka Recd' THEN 'Jobwork' ELSE 'Both' END, t.OutDate,
-       t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName, 'Taka ' || t.TakaNo,
-       'Taka Despatch', -t.Wt
+SELECT 'Own', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.ItemName, 'Taka ' || j.TakaNo,
+       'Taka Received (Jobwork)', j.Wt
+FROM qry_LoomsMillJobworkTakasInKgs j
+UNION ALL
+SELECT 'Both', t.OutDate, t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName,
+       'Taka ' || t.TakaNo, 'Taka Despatch', -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL
 UNION ALL
-SELECT 'Own', r.ChallanDate, r.SrNo, r.ChallanNo, a.Name, i.Name, 'Rolls',
-       'Rolls Sent (Jobwork)', -r.NetWt
-FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
-     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
-UNION ALL
-SELECT 'Own', y.ChallanDate, y.SrNo, y.ChallanNo, a.Name, i.Name, 'Twisted Yarn',
-       'Yarn Received (Jobwork)', y.NetWt
-FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode
-     LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn;
+SELECT w.Stock, w.Dated, w.SrNo, w.ChallanNo, w.PartyName, w.ItemName, w.Description,
+       w.ComingFrom, w.Kgs
+FROM qry_LoomsMillWorkMovesInKgs w;
 
 CREATE VIEW qry_LoomsRunningStkInKgs AS
 SELECT Dated, SrNo, ChallanNo, PartyName, ItemName, Description, ComingFrom, Kgs
