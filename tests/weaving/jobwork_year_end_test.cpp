@@ -1,14 +1,16 @@
 // Year end for what lies with the jobworkers: a beam still there opens the new year at what its
-// register leaves of it and a finished one not at all; each jobworker's yarn, rolls and empties
-// open the new year's stock with jobworkers (in kilograms, lot by lot, by kind of empty) at the
+// register leaves of it and a finished one not at all; each jobworker's holding (in kilograms, his
+// beams included, lot by lot, by kind of empty) opens the new year's stock with jobworkers at the
 // closing year's figures. Over a generated mill year every beam, carton, taka, jobworker holding
 // and upar balance of the new year equals the old year's closing figure.
 #include "DespatchFixture.h"
 
 #include "jobwork/JobworkStockReport.h"
+#include "jobwork/frmLoomsJobworkBeamIssueEntry.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/CompanyFixture.h"
@@ -16,6 +18,7 @@
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEnd.h"
 
+#include <QLineEdit>
 #include <QMap>
 
 namespace {
@@ -84,6 +87,56 @@ TEST_F(JobworkYearEnd, ABeamAtAJobworkerOpensAtWhatItsRegisterLeaves)
                                    {"LotNo", "L7"},
                                    {"BalBeamMtrs", 225.0},
                                    {"BalBeamTakas", 2.0}}}));
+}
+
+// A beam still with the jobworker opens the new year inside his opening kilograms (with what of it
+// came back as takas taken off), so its carried line is not sent again, and the beam issue form
+// keeps it so through an update that adds a beam sent in the new year.
+TEST_F(JobworkYearEnd, ABeamCarriedToAJobworkerIsInHisOpeningAndIsNotSentAgain)
+{
+    AddBeam(QStringLiteral("B5"), 330, 90.25, 3, QStringLiteral("Not Loaded"), qlonglong(kParty));
+    TakaFromJobworker(1, QStringLiteral("J1"), 105, QStringLiteral("B5"));
+    const auto jobworker = [](Connection& db) {
+        return db.Scalar(QStringLiteral("select round(sum(Kgs), 3) from qry_LoomsJbwkStockInKgs "
+                                        "where PartyCode = ?"),
+                         {qlonglong(kParty)})
+            .toDouble();
+    };
+    ASSERT_EQ(jobworker(Db()), 80.75); // 90.250 sent, a taka of 9.500 back
+
+    auto next = RunYearEnd();
+    EXPECT_EQ(ReadRows(*next, "select PartyCode, Kgs from tbl_LoomsJbwkPartyOpStkInKgs"),
+              (QList<QVariantMap>{{{"PartyCode", kParty}, {"Kgs", 80.75}}}));
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, NetWt, CarriedFromLastYear from "
+                              "tbl_LoomsJbwkBeamIssueTrn"),
+              (QList<QVariantMap>{
+                  {{"BeamNo", "OpB5"}, {"NetWt", 90.25}, {"CarriedFromLastYear", "YES"}}}));
+    EXPECT_EQ(jobworker(*next), 80.75);
+
+    // In the new year a beam is made and added to the carried challan, which is then updated.
+    CompanyConnection = next;
+    YearStartDate = YearEnd::NextYear(YearStartDate);
+    YearEndDate = YearEnd::NextYear(YearEndDate);
+    AddBeam(QStringLiteral("B9"), 500, 40.5, 5);
+    auto& form = Open<frmLoomsJobworkBeamIssueEntry>();
+    boxes->Answer(vbYes); // leave the new challan for the first one
+    Click(form, QStringLiteral("cmd(6)"));
+    ChallanVoucher& challan = form.Challan();
+    ASSERT_EQ(challan.txtSrNo->text(), QStringLiteral("1"));
+    const int row = form.Lines().AddLine();
+    const QStringList cells{"B9", "5", "500.00", "42.000", "1.500", "40.500"};
+    challan.MSHFlexGrid1->SetTextMatrix(row, 2, cells[0]);
+    for (int i = 1; i < cells.size(); ++i)
+        challan.MSHFlexGrid1->SetTextMatrix(row, 5 + i, cells[i]);
+    form.Lines().GridTotals();
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, CarriedFromLastYear from tbl_LoomsJbwkBeamIssueTrn "
+                              "order by RowNo"),
+              (QList<QVariantMap>{{{"BeamNo", "OpB5"}, {"CarriedFromLastYear", "YES"}},
+                                  {{"BeamNo", "B9"}, {"CarriedFromLastYear", QVariant()}}}))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(jobworker(*next), 121.25);
 }
 
 TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClosed)
