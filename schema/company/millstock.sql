@@ -241,30 +241,36 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 
 -- The mill's material in kilograms is one model, read by the running stock ledgers, the
 -- under-process ledger, the total stock and the stock with jobworkers. It is held in four places,
--- and every kilogram is in exactly one of them from the day it comes in until the day it leaves:
+-- and every kilogram is in exactly one of them from the day it comes in until the day it leaves.
+-- Each movement is dated by its entry (a challan's, bill's or issue's date) and weighs what its
+-- entry records: a carton its net weight, a taka its weight, a beam the net weight of its challan
+-- line, rolls and twisted yarn the entry's net weight.
 --   P  yarn cartons in the store: a carton comes in on its bill's date (an opening carton on
---      1980-01-01, before any year) and leaves on its first movement out of the carton balance:
---      issued to a department (into U), sent to a jobworker on a yarn challan (into J), returned
---      on a purchase return or despatched on a yarn despatch challan (out of the mill);
---   T  takas in stock, by weight: a taka comes in on its taka date (an undated or opening taka on
---      1980-01-01): folded on an own loom (from U), received from a jobworker (from J), received
---      back from a party or opened (from outside); it leaves on the date of its challan (never
---      before it came in), out of the mill;
+--      1980-01-01, before any year) and leaves on its first movement out of the carton balance
+--      (never before it came in): issued to a department (into U), sent to a jobworker on a yarn
+--      challan (into J), returned on a purchase return or despatched on a yarn despatch challan
+--      (out of the mill);
+--   T  takas in stock: a taka comes in on its taka date (an undated or opening taka on
+--      1980-01-01): folded on an own loom (from U), received from a jobworker on his challan's
+--      date (from J), received back from a party or opened (from outside); it leaves on the date
+--      of its challan (never before it came in), out of the mill;
 --   U  the work in process at the mill: the opening under-process kilograms (1980-01-01) + the
 --      cartons issued to the departments + the twisted yarn received from jobworkers + the beams
 --      received from jobworkers - the takas folded on the own looms - the rolls sent to
 --      jobworkers - the beams sent to jobworkers - the beams despatched - the rolls despatched.
 --      An own beam is taken to be made of yarn issued to the floor, so it is part of U until it is
---      woven (its takas leave U as they are folded) or leaves: sent to a jobworker or despatched,
---      each by the net weight of its challan line;
+--      woven (its takas leave U as they are folded) or leaves on a challan, sent to a jobworker
+--      or despatched;
 --   J  what lies with each jobworker (qry_LoomsJbwkStockInKgs, the stock with jobworkers in
---      kilograms): his opening kilograms (dated at the year's start) + the cartons, rolls and
---      beams sent to him - the twisted yarn, takas and beams received from him. A beam issue line
---      that the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
+--      kilograms): his opening kilograms + the cartons, rolls and beams sent to him - the twisted
+--      yarn, takas and beams received from him. The opening has no date: the stock with
+--      jobworkers dates it at the year's start, the ledgers here on 1980-01-01. A beam issue line
+--      the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
 --      began: its kilograms are in his opening, so it is not sent again.
 -- The two modes of the reports:
 --   without jobwork ("No")  the mill's own stock, P + T + U: what goes to a jobworker leaves it,
---                           what comes back from one (takas included) comes into it;
+--                           what comes back from one comes into it (takas into T, twisted yarn
+--                           and beams into U);
 --   with jobwork ("Yes")    P + T + U + J: the same and what lies with the jobworkers, so that
 --                           "Yes" less "No" is, on every date, the jobworkers' stock in kilograms.
 -- The kilogram ledgers move where material enters or leaves the mode's stock:
@@ -274,13 +280,15 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 --   without jobwork also: cartons, rolls and beams sent to jobworkers out; twisted yarn, takas
 --     and beams received from jobworkers in;
 --   with jobwork also: the jobworkers' opening kilograms in.
--- The under-process ledger is U without jobwork and U + J with it; the total stock is P + T + U
--- without jobwork and P + T + (U + J) with it, T holding every taka in stock in both modes. The
--- metre ledger moves with every taka into and out of T. Dates are ISO texts, so a stock's closing
--- at a date is the sum of its rows dated up to it.
+-- Issues to the departments and takas folded move material inside both stocks, the movements
+-- with jobworkers inside the stock with jobwork. The under-process ledger is U without jobwork
+-- and U + J with it; the total stock is P + T + U without jobwork and P + T + (U + J) with it, T
+-- holding every taka in stock in both modes. The metre ledger moves with every taka into and out
+-- of T. Dates are ISO texts, so a stock's closing at a date is the sum of its rows dated up to it.
 -- The year end carries each place at the last day's closing, in thousandths of a kilogram: P as
 -- the new year's opening cartons, T as its opening takas, U as its one under-process opening row
--- (tbl_LoomsUnderProcessOpStk.OpKgs; the amount OpMtrs 0), J as each jobworker's opening kilograms
+-- (tbl_LoomsUnderProcessOpStk.OpKgs, with the amount OpMtrs 0: the work has no value of its own
+-- in the books; no row when nothing is on the floor), J as each jobworker's opening kilograms
 -- (tbl_LoomsJbwkPartyOpStkInKgs.Kgs), and it marks the beam issue lines it carries. So in both
 -- modes the new year's balance brought forward to its first day is the old year's closing.
 
