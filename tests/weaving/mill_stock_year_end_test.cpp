@@ -89,9 +89,8 @@ protected:
         Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values (1, 'PUR', "
              "'2024-04-01', 'B1', 901)");
         int row = 0;
-        for (const auto& [carton, kgs] :
-             {std::pair{"C1", 30.125}, std::pair{"C2", 29.87}, std::pair{"C3", 31.25},
-              std::pair{"C4", 28.64}})
+        for (const auto& [carton, kgs] : {std::pair{"C1", 30.125}, std::pair{"C2", 29.87},
+                                          std::pair{"C3", 31.25}, std::pair{"C4", 28.64}})
             Exec("insert into tbl_PurTrn (Type, SrNo, RowNo, ItemCode, Quantity, CartonNo) values "
                  "('PUR', 1, ?, 11, ?, ?)",
                  {++row, kgs, QString::fromLatin1(carton)});
@@ -274,8 +273,21 @@ double UnderProcessClosing(const PrintedPage& page)
     const QStringList totals = page.Rows({"In", "Out"}, {ReportLineKind::ReportTotals});
     EXPECT_EQ(totals.size(), 1) << page.File().toStdString();
     const QStringList inOut = totals.value(0).split(u'|');
-    return BroughtForward(page).toDouble() + inOut.value(0).toDouble() -
-           inOut.value(1).toDouble();
+    return BroughtForward(page).toDouble() + inOut.value(0).toDouble() - inOut.value(1).toDouble();
+}
+
+// The total stock's figures as printed under their captions: packed cartons, takas, work in
+// process and the grand total.
+QStringList TotalFigures(const PrintedPage& page)
+{
+    const QStringList texts = page.Rows({});
+    QStringList figures;
+    for (const char* caption : {"Packed Cartons Stock (Kgs.)", "Taka Stock (Kgs.)",
+                                "UnderProcess Stock (Kgs.)", "Grand Total (Kgs.)"}) {
+        const qsizetype at = texts.indexOf(QString::fromLatin1(caption));
+        figures << (at < 0 ? QStringLiteral("(none)") : texts.value(at + 1));
+    }
+    return figures;
 }
 
 QString Kg(double value)
@@ -294,6 +306,7 @@ TEST_F(MillStockYearEnd, EveryStockReportOpensTheNewYearAtTheOldYearsClosing)
 {
     const QDate end = YearEndDate;
     std::map<bool, QString> kgClosing, workClosing;
+    std::map<bool, QStringList> totalClosing;
     for (const bool withJobwork : {false, true}) {
         SCOPED_TRACE(Mode(withJobwork));
         const double closing = withJobwork ? kWithJobworkClosing : kOwnClosing;
@@ -317,11 +330,10 @@ TEST_F(MillStockYearEnd, EveryStockReportOpensTheNewYearAtTheOldYearsClosing)
 
         const auto total = Total(withJobwork, end);
         ASSERT_TRUE(total);
-        const QStringList figures = total->Rows({});
-        for (const double figure : {kCartons, kTakas, work})
-            EXPECT_TRUE(figures.contains(StockNumber(Money::FromDouble(figure))))
-                << figure << "\n" << figures.join('\n').toStdString();
-        EXPECT_TRUE(figures.contains(QString::number(withJobwork ? 193 : 181)));
+        totalClosing[withJobwork] = {StockNumber(Money::FromDouble(kCartons)),
+                                     StockNumber(Money::FromDouble(kTakas)),
+                                     workClosing[withJobwork], withJobwork ? "193" : "181"};
+        EXPECT_EQ(TotalFigures(*total), totalClosing[withJobwork]);
     }
     for (int layout = 0; layout < 3; ++layout) {
         const auto page = Metres(layout, end);
@@ -348,10 +360,10 @@ TEST_F(MillStockYearEnd, EveryStockReportOpensTheNewYearAtTheOldYearsClosing)
             ASSERT_TRUE(page);
             EXPECT_EQ(BroughtForward(*page), workClosing[withJobwork]) << detailed;
         }
+        // As on today, after a new year without movements.
         const auto total = Total(withJobwork);
         ASSERT_TRUE(total);
-        EXPECT_TRUE(total->Rows({}).contains(workClosing[withJobwork]))
-            << total->Rows({}).join('\n').toStdString();
+        EXPECT_EQ(TotalFigures(*total), totalClosing[withJobwork]);
     }
     for (int layout = 0; layout < 3; ++layout) {
         const auto page = Metres(layout);

@@ -670,7 +670,8 @@ protected:
                          .arg(QString::fromLatin1(lines), QString::fromLatin1(challans))))
                 moves.push_back({r["ChallanDate"].toString(), r["SrNo"].toString(),
                                  r["ChallanNo"].toString(), r["Party"].toString(),
-                                 r["Item"].toString(), QStringLiteral("Beam ") + r["BeamNo"].toString(),
+                                 r["Item"].toString(),
+                                 QStringLiteral("Beam ") + r["BeamNo"].toString(),
                                  QString::fromLatin1(entry), -r["NetWt"].toDouble()});
         };
         beams("tbl_LoomsBeamDespChlTrn", "tbl_LoomsBeamDespChlMan", "Beam Despatch");
