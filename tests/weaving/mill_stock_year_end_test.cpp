@@ -348,6 +348,9 @@ TEST_F(MillStockYearEnd, EveryStockReportOpensTheNewYearAtTheOldYearsClosing)
               QStringList{"JOBWORKER GAMMA|" + Kg(kJobworker)});
 
     CloseTheYear();
+    // The work on the floor is the new year's one under-process opening row, without an amount.
+    EXPECT_EQ(ReadRows(Db(), "select SrNo, OpKgs, OpMtrs from tbl_LoomsUnderProcessOpStk"),
+              (QList<QVariantMap>{{{"SrNo", 1}, {"OpKgs", kWork}, {"OpMtrs", 0.0}}}));
     for (const bool withJobwork : {false, true}) {
         SCOPED_TRACE(Mode(withJobwork));
         for (int layout = 0; layout < 4; ++layout) {
