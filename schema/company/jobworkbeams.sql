@@ -34,7 +34,10 @@ CREATE TABLE tbl_LoomsJbwkBeamIssueTrn (
     LoomCode       INTEGER,
     BeamLoadedDate TEXT,
     BeamPosition   TEXT,
-    BeamCompleted  TEXT
+    BeamCompleted  TEXT,
+    -- 'YES' on a line the year end carried: the beam was with the jobworker when the year began,
+    -- its kilograms in his opening stock (millstock.sql); Null on a beam sent in the year.
+    CarriedFromLastYear TEXT
 );
 CREATE INDEX idx_LoomsJbwkBeamIssueTrn_SrNo ON tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo);
 CREATE UNIQUE INDEX idx_LoomsJbwkBeamIssueTrn_BeamNo ON tbl_LoomsJbwkBeamIssueTrn (BeamNo);

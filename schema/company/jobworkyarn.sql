@@ -220,10 +220,13 @@ FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.
 -- jobworker holds. Opening rows carry no date of their own (Dated is Null): the data file does not
 -- know the year, so the readers date them at the year's start (coalesce(Dated, YearStartDate)).
 --
--- Kilograms: In = the opening Kgs of each party, the yarn challans (the net weight of their
--- cartons) and the rolls challans sent; Out = the twisted yarn received. Beams sent and received
--- and takas received are counted in beams, metres and takas, not here. The lot-wise opening
--- lines never enter this stock.
+-- Kilograms: what of the mill's material lies with each jobworker (the mill's kilogram model in
+-- millstock.sql calls it J). In = the opening Kgs of each party and what is sent to him: the yarn
+-- challans (the net weight of their cartons), the rolls challans and the beam challans (the net
+-- weight of their lines); Out = what comes back from him: the twisted yarn, the takas (their
+-- weight) and the beams received. A beam line the year end carried is not sent again: its
+-- kilograms are in the party's opening. Each challan is one movement. The lot-wise opening lines
+-- never enter this stock.
 CREATE VIEW qry_LoomsJbwkStockInKgs AS
 SELECT NULL AS Dated, '' AS ChallanNo, o.PartyCode AS PartyCode, a.Name AS PartyName,
        'Opening' AS ComingFrom, o.Kgs AS Kgs
@@ -236,8 +239,23 @@ UNION ALL
 SELECT r.ChallanDate, r.ChallanNo, r.PartyCode, a.Name, 'Rolls Sent', r.NetWt
 FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
 UNION ALL
+SELECT m.ChallanDate, m.ChallanNo, m.PartyCode, a.Name, 'Beam Sent',
+       (SELECT coalesce(sum(t.NetWt), 0) FROM tbl_LoomsJbwkBeamIssueTrn t
+        WHERE t.SrNo = m.SrNo AND coalesce(t.CarriedFromLastYear, '') <> 'YES')
+FROM tbl_LoomsJbwkBeamIssueMan m LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+WHERE EXISTS (SELECT 1 FROM tbl_LoomsJbwkBeamIssueTrn t
+              WHERE t.SrNo = m.SrNo AND coalesce(t.CarriedFromLastYear, '') <> 'YES')
+UNION ALL
 SELECT y.ChallanDate, y.ChallanNo, y.PartyCode, a.Name, 'Yarn Received', -y.NetWt
-FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode;
+FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode
+UNION ALL
+SELECT m.ChallanDate, m.ChallanNo, m.PartyCode, a.Name, 'Taka Received',
+       -(SELECT coalesce(sum(t.Wt), 0) FROM tbl_LoomsJbwkTakaRecdTrn t WHERE t.SrNo = m.SrNo)
+FROM tbl_LoomsJbwkTakaRecdMan m LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+UNION ALL
+SELECT m.ChallanDate, m.ChallanNo, m.PartyCode, a.Name, 'Beam Received',
+       -(SELECT coalesce(sum(t.NetWt), 0) FROM tbl_LoomsJbwkBeamRecdTrn t WHERE t.SrNo = m.SrNo)
+FROM tbl_LoomsJbwkBeamRecdMan m LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode;
 
 -- Empty material: In = the opening counts and the material sent; Out = the material received.
 CREATE VIEW qry_LoomsJbwkEmptyMaterialStk AS
@@ -254,9 +272,10 @@ SELECT r.ChallanDate, r.ChallanNo, r.PartyCode, a.Name, 'Received', -r.BeamPipes
        -r.Cages, -r.Rolls, -r.Cartons
 FROM tbl_LoomsJbwkEmptyMaterialRecdEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode;
 
--- Lot by lot: the same yarn movements as the kilogram stock, one row per carton line, rolls
--- challan and receipt, with the lot-wise opening lines (undated, as above) in place of the
--- party's opening kilograms.
+-- Lot by lot: the yarn movements of the kilogram stock (the cartons, rolls and twisted yarn; not
+-- the beams and takas, which go by beam and taka), one row per carton line, rolls challan and
+-- receipt, with the lot-wise opening lines (undated, as above) in place of the party's opening
+-- kilograms.
 CREATE VIEW qry_LoomsJbwkPartyLotWiseStock AS
 SELECT NULL AS Dated, '' AS ChallanNo, '' AS EffectiveChallanNo, m.PartyCode AS PartyCode,
        a.Name AS PartyName, i.Name AS ItemName, t.LotNo AS LotNo,

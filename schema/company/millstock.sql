@@ -240,28 +240,57 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 -- ---- Running stock in metres and kilograms, work in process, total stock -----------------------
 
 -- The mill's material in kilograms is one model, read by the running stock ledgers, the
--- under-process ledger and the total stock:
---   P  yarn cartons in stock: a carton comes in on its bill's date (an opening carton on
+-- under-process ledger, the total stock and the stock with jobworkers. It is held in four places,
+-- and every kilogram is in exactly one of them from the day it comes in until the day it leaves.
+-- Each movement is dated by its entry (a challan's, bill's or issue's date) and weighs what its
+-- entry records: a carton its net weight, a taka its weight, a beam the net weight of its challan
+-- line, rolls and twisted yarn the entry's net weight.
+--   P  yarn cartons in the store: a carton comes in on its bill's date (an opening carton on
 --      1980-01-01, before any year) and leaves on its first movement out of the carton balance
---      (issue to a department, purchase return, jobwork yarn challan, yarn despatch);
---   T  takas in stock, by weight: a taka comes in on its taka date (an undated taka on
---      1980-01-01) and leaves on the date of its challan (never before it came in);
---   U  work in process: the opening under-process kilograms + the cartons issued to the
---      departments + the twisted yarn received from jobworkers - the rolls sent to jobworkers -
---      the takas folded (woven on the own looms).
--- With jobwork the stock also holds what lies with the jobworkers: their opening kilograms + the
--- cartons and rolls sent to them - the twisted yarn and the takas received from them. It is
--- counted in U, so that U with jobwork = the opening under-process and jobworkers' kilograms +
--- cartons issued to departments or sent to jobworkers - takas folded - takas received from
--- jobworkers (rolls and twisted yarn go from U to the jobworker and back). Without jobwork the
--- takas received from jobworkers stand outside T altogether.
--- The kilogram ledger moves only where material enters or leaves P + T + U: bought and opening
--- cartons, the opening under-process (and, with jobwork, the jobworkers' opening), opening and
--- returned takas in; cartons returned or despatched, takas despatched out; without jobwork also
--- cartons and rolls sent to jobworkers out and twisted yarn received in. Issues, foldings and
--- (with jobwork) the movements with jobworkers move material inside the stock. The metre ledger
--- moves with every taka into and out of the taka stock. Dates are ISO texts, so a ledger's
--- closing at a date is the sum of its rows dated up to it.
+--      (never before it came in): issued to a department (into U), sent to a jobworker on a yarn
+--      challan (into J), returned on a purchase return or despatched on a yarn despatch challan
+--      (out of the mill);
+--   T  takas in stock: a taka comes in on its taka date (an undated or opening taka on
+--      1980-01-01): folded on an own loom (from U), received from a jobworker on his challan's
+--      date (from J), received back from a party or opened (from outside); it leaves on the date
+--      of its challan (never before it came in), out of the mill;
+--   U  the work in process at the mill: the opening under-process kilograms (1980-01-01) + the
+--      cartons issued to the departments + the twisted yarn received from jobworkers + the beams
+--      received from jobworkers - the takas folded on the own looms - the rolls sent to
+--      jobworkers - the beams sent to jobworkers - the beams despatched - the rolls despatched.
+--      An own beam is taken to be made of yarn issued to the floor, so it is part of U until it is
+--      woven (its takas leave U as they are folded) or leaves on a challan, sent to a jobworker
+--      or despatched;
+--   J  what lies with each jobworker (qry_LoomsJbwkStockInKgs, the stock with jobworkers in
+--      kilograms): his opening kilograms + the cartons, rolls and beams sent to him - the twisted
+--      yarn, takas and beams received from him. The opening has no date: the stock with
+--      jobworkers dates it at the year's start, the ledgers here on 1980-01-01. A beam issue line
+--      the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
+--      began: its kilograms are in his opening, so it is not sent again.
+-- The two modes of the reports:
+--   without jobwork ("No")  the mill's own stock, P + T + U: what goes to a jobworker leaves it,
+--                           what comes back from one comes into it (takas into T, twisted yarn
+--                           and beams into U);
+--   with jobwork ("Yes")    P + T + U + J: the same and what lies with the jobworkers, so that
+--                           "Yes" less "No" is, on every date, the jobworkers' stock in kilograms.
+-- The kilogram ledgers move where material enters or leaves the mode's stock:
+--   both modes: cartons bought and opening cartons, the opening under-process, opening and
+--     returned takas in; cartons returned and despatched, takas despatched (own or jobwork),
+--     beams and rolls despatched out;
+--   without jobwork also: cartons, rolls and beams sent to jobworkers out; twisted yarn, takas
+--     and beams received from jobworkers in;
+--   with jobwork also: the jobworkers' opening kilograms in.
+-- Issues to the departments and takas folded move material inside both stocks, the movements
+-- with jobworkers inside the stock with jobwork. The under-process ledger is U without jobwork
+-- and U + J with it; the total stock is P + T + U without jobwork and P + T + (U + J) with it, T
+-- holding every taka in stock in both modes. The metre ledger moves with every taka into and out
+-- of T. Dates are ISO texts, so a stock's closing at a date is the sum of its rows dated up to it.
+-- The year end carries each place at the last day's closing, in thousandths of a kilogram: P as
+-- the new year's opening cartons, T as its opening takas, U as its one under-process opening row
+-- (tbl_LoomsUnderProcessOpStk.OpKgs, with the amount OpMtrs 0: the work has no value of its own
+-- in the books; no row when nothing is on the floor), J as each jobworker's opening kilograms
+-- (tbl_LoomsJbwkPartyOpStkInKgs.Kgs), and it marks the beam issue lines it carries. So in both
+-- modes the new year's balance brought forward to its first day is the old year's closing.
 
 -- Each carton that came into stock with the dates it came in and left (Null while in stock).
 CREATE VIEW qry_LoomsMillCartonsInKgs AS
@@ -308,7 +337,63 @@ SELECT c.CartonNo AS CartonNo, c.ItemName AS ItemName, c.NetWt AS NetWt,
        c.OutDate AS YarnIssueOrFoldingDate, c.InDate AS EffectiveOpOrPurDate
 FROM qry_LoomsMillCartonsInKgs c;
 
--- The work in process, one signed row per movement (the opening kilograms are read apart).
+-- The movements of the work in process besides the cartons issued and the takas folded, signed as
+-- U sees them: the rolls and beams sent to jobworkers (a beam line the year end carried is not
+-- sent again), the twisted yarn and beams received from them, the beams and rolls despatched.
+-- Stock tells which ledger each moves: 'Own' (only without jobwork: a movement between U and J)
+-- or 'Both' (material leaving the mill). A beam is named by its number, its yarn by its entry.
+CREATE VIEW qry_LoomsMillWorkMovesInKgs AS
+SELECT 'Own' AS Stock, r.ChallanDate AS Dated, r.SrNo AS SrNo, r.ChallanNo AS ChallanNo,
+       a.Name AS PartyName, r.ChallanNo AS MovedNo, 'Rolls Sent' AS Kind,
+       r.ItemCodeForYarn AS ItemCode, i.Name AS ItemName, 'Rolls' AS Description,
+       'Rolls Sent (Jobwork)' AS ComingFrom, -r.NetWt AS Kgs
+FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
+UNION ALL
+SELECT 'Own', y.ChallanDate, y.SrNo, y.ChallanNo, a.Name, y.ChallanNo, 'Yarn Received',
+       y.ItemCodeForYarn, i.Name, 'Twisted Yarn', 'Yarn Received (Jobwork)', y.NetWt
+FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn
+UNION ALL
+SELECT 'Own', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, t.BeamNo, 'Beam Sent', i.Code, i.Name,
+       'Beam ' || t.BeamNo, 'Beam Sent (Jobwork)', -t.NetWt
+FROM tbl_LoomsJbwkBeamIssueTrn t JOIN tbl_LoomsJbwkBeamIssueMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i
+            ON i.Code = (SELECT b.ItemCodeForYarn FROM tbl_LoomsBeamEntry b
+                         WHERE b.BeamNo = t.BeamNo ORDER BY b.SrNo LIMIT 1)
+WHERE coalesce(t.CarriedFromLastYear, '') <> 'YES'
+UNION ALL
+SELECT 'Own', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, t.BeamNo, 'Beam Received',
+       t.ItemCodeForYarn, i.Name, 'Beam ' || t.BeamNo, 'Beam Received (Jobwork)', t.NetWt
+FROM tbl_LoomsJbwkBeamRecdTrn t JOIN tbl_LoomsJbwkBeamRecdMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn
+UNION ALL
+SELECT 'Both', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, t.BeamNo, 'Beam Despatch', i.Code,
+       i.Name, 'Beam ' || t.BeamNo, 'Beam Despatch', -t.NetWt
+FROM tbl_LoomsBeamDespChlTrn t JOIN tbl_LoomsBeamDespChlMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i
+            ON i.Code = (SELECT b.ItemCodeForYarn FROM tbl_LoomsBeamEntry b
+                         WHERE b.BeamNo = t.BeamNo ORDER BY b.SrNo LIMIT 1)
+UNION ALL
+SELECT 'Both', r.ChallanDate, r.SrNo, r.ChallanNo, a.Name, r.ChallanNo, 'Rolls Despatch',
+       r.ItemCodeForYarn, i.Name, 'Rolls', 'Rolls Despatch', -r.NetWt
+FROM tbl_LoomsRollsDespChlEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn;
+
+-- Each taka received from a jobworker with its receipt, on the date it came into the taka stock.
+CREATE VIEW qry_LoomsMillJobworkTakasInKgs AS
+SELECT CASE WHEN date(m.ChallanDate) IS NOT NULL THEN m.ChallanDate ELSE '1980-01-01' END
+           AS Dated,
+       m.SrNo AS SrNo, m.ChallanNo AS ChallanNo, a.Name AS PartyName, t.TakaNo AS TakaNo,
+       m.ItemCode AS ItemCode, i.Name AS ItemName, t.Wt AS Wt
+FROM tbl_LoomsJbwkTakaRecdTrn t JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode;
+
+-- The work in process U, one signed row per movement (the opening kilograms are read apart).
 CREATE VIEW qry_LoomsUnderProcessStk AS
 SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
        'Carton' AS CartonOrTakaType, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
@@ -318,21 +403,26 @@ UNION ALL
 SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
 UNION ALL
-SELECT r.ChallanDate, r.ChallanNo, 'Rolls Sent', r.ItemCodeForYarn, i.Name, -r.NetWt
-FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
-UNION ALL
-SELECT y.ChallanDate, y.ChallanNo, 'Yarn Received', y.ItemCodeForYarn, i.Name, y.NetWt
-FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn;
+SELECT w.Dated, w.MovedNo, w.Kind, w.ItemCode, w.ItemName, w.Kgs
+FROM qry_LoomsMillWorkMovesInKgs w;
 
+-- U + J: the work in process with what lies with the jobworkers. The movements between the two
+-- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it, takas
+-- received from them leave it for the taka stock.
 CREATE VIEW qry_LoomsUnderProcessStkWithJbwk AS
 SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
        CASE c.OutKind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
        c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.NetWt AS NetWt
 FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Issue', 'Jobwork')
 UNION ALL
-SELECT t.InDate, t.TakaNo, CASE t.ComingFrom WHEN 'Production' THEN 'Taka' ELSE 'Jobwork Taka' END,
-       t.ItemCode, t.ItemName, -t.Wt
-FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom IN ('Production', 'JbWk Taka Recd')
+SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
+UNION ALL
+SELECT j.Dated, j.TakaNo, 'Jobwork Taka', j.ItemCode, j.ItemName, -j.Wt
+FROM qry_LoomsMillJobworkTakasInKgs j
+UNION ALL
+SELECT w.Dated, w.MovedNo, w.Kind, w.ItemCode, w.ItemName, w.Kgs
+FROM qry_LoomsMillWorkMovesInKgs w WHERE w.Stock = 'Both'
 UNION ALL
 SELECT '1980-01-01', a.Name, 'Jobwork Opening', NULL, NULL, o.Kgs
 FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode;
@@ -346,9 +436,9 @@ UNION ALL
 SELECT t.OutDate, t.TakaNo, t.ItemName, 'Taka Despatch', -t.Mtrs
 FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL;
 
--- The kilogram ledgers: the movements into and out of P + T + U, each marked with the stock it
--- moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or 'Jobwork' (only
--- with it: the jobworkers' opening and the takas they wove leaving on a challan).
+-- The kilogram ledgers: the movements into and out of the stock of each mode, each marked with
+-- the modes it moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or
+-- 'Jobwork' (only with it: the jobworkers' opening).
 CREATE VIEW qry_LoomsMillMaterialMovesInKgs AS
 SELECT 'Both' AS Stock, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
        c.InPartyName AS PartyName, c.ItemName AS ItemName, 'Carton ' || c.CartonNo AS Description,
@@ -373,20 +463,17 @@ SELECT 'Both', t.InDate, NULL, '', NULL, t.ItemName, 'Taka ' || t.TakaNo,
        CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END, t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
 UNION ALL
-SELECT CASE t.ComingFrom WHEN 'JbWk Taka Recd' THEN 'Jobwork' ELSE 'Both' END, t.OutDate,
-       t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName, 'Taka ' || t.TakaNo,
-       'Taka Despatch', -t.Wt
+SELECT 'Own', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.ItemName, 'Taka ' || j.TakaNo,
+       'Taka Received (Jobwork)', j.Wt
+FROM qry_LoomsMillJobworkTakasInKgs j
+UNION ALL
+SELECT 'Both', t.OutDate, t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName,
+       'Taka ' || t.TakaNo, 'Taka Despatch', -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL
 UNION ALL
-SELECT 'Own', r.ChallanDate, r.SrNo, r.ChallanNo, a.Name, i.Name, 'Rolls',
-       'Rolls Sent (Jobwork)', -r.NetWt
-FROM tbl_LoomsJbwkRollsIssueEntry r LEFT JOIN tbl_AccountMaster a ON a.Code = r.PartyCode
-     LEFT JOIN tbl_ItemMaster i ON i.Code = r.ItemCodeForYarn
-UNION ALL
-SELECT 'Own', y.ChallanDate, y.SrNo, y.ChallanNo, a.Name, i.Name, 'Twisted Yarn',
-       'Yarn Received (Jobwork)', y.NetWt
-FROM tbl_LoomsJbwkTwistedYarnRecdEntry y LEFT JOIN tbl_AccountMaster a ON a.Code = y.PartyCode
-     LEFT JOIN tbl_ItemMaster i ON i.Code = y.ItemCodeForYarn;
+SELECT w.Stock, w.Dated, w.SrNo, w.ChallanNo, w.PartyName, w.ItemName, w.Description,
+       w.ComingFrom, w.Kgs
+FROM qry_LoomsMillWorkMovesInKgs w;
 
 CREATE VIEW qry_LoomsRunningStkInKgs AS
 SELECT Dated, SrNo, ChallanNo, PartyName, ItemName, Description, ComingFrom, Kgs

@@ -60,11 +60,13 @@ ChallanVoucherOptions IssueOptions()
     o.KeyChecks = [](Connection& connection, const QString& beam, const QVariant&,
                      QString& message) { BeamSentFromElsewhere(connection, beam, message); };
     // The jobworker's loading: a new line is not loaded (empty position and flag); an update
-    // writes back the loading as it stands when it writes.
+    // writes back the loading as it stands when it writes. A beam the year end carried stays
+    // carried (its kilograms are in the jobworker's opening); a beam picked anew is sent now.
     o.Carried = {{QStringLiteral("LoomCode"), QVariant()},
                  {QStringLiteral("BeamLoadedDate"), QVariant()},
                  {QStringLiteral("BeamPosition"), QString(QLatin1String(""))},
-                 {QStringLiteral("BeamCompleted"), QString(QLatin1String(""))}};
+                 {QStringLiteral("BeamCompleted"), QString(QLatin1String(""))},
+                 {QStringLiteral("CarriedFromLastYear"), QVariant()}};
     o.LineLocked = [](Connection& connection, const QString& beam) {
         return BeamLoadedAtJobworker(connection, beam);
     };

@@ -1,5 +1,6 @@
-// The yarn each jobworker holds in kilograms: brought forward, every movement of the period with
-// its running balance, and the closing balance.
+// What each jobworker holds of the mill's material in kilograms (yarn, rolls and beams sent to him
+// less the twisted yarn, takas and beams he sent back): brought forward, every movement of the
+// period with its running balance, and the closing balance.
 #pragma once
 
 #include "platform/ui/Form.h"

@@ -146,6 +146,7 @@ void YearEnd::Run()
         CarryYarnCartons(next);
         Step(80);
         CarryTakaStock(next);
+        CarryUnderProcess(next);
         CarryJobworkerHoldings(next);
         CarryJobworkerLots(next);
         Step(95);

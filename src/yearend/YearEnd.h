@@ -1,8 +1,9 @@
 // Closing a financial year into the next year's company: a new company-list row one year later and
 // a new company folder whose data file is an online copy of the closing file, emptied of the
 // year's transactions and given the closing year's balances, pending bills, stock, employees'
-// upar, open beams (at the mill and at jobworkers), yarn cartons, takas in stock and what each
-// jobworker holds of yarn, rolls and empties as opening figures.
+// upar, open beams (at the mill and at jobworkers), yarn cartons, takas in stock, the work in
+// process and what each jobworker holds (in kilograms, lot by lot and in empties) as opening
+// figures.
 //
 // All or nothing: the new file is built in a temporary folder of the program folder; only when
 // every step has succeeded is the folder given its name and the company-list row written (in one
@@ -70,6 +71,7 @@ private:
     void CarryJobworkerLots(Connection& next);
     void CarryYarnCartons(Connection& next);
     void CarryTakaStock(Connection& next);
+    void CarryUnderProcess(Connection& next);
     void LoomsChangeBeamNo(Connection& next);
     void AddCompanyRow(Connection& list);
 

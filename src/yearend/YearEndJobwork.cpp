@@ -1,9 +1,11 @@
-// Year end for what lies with the jobworkers apart from beams: each jobworker's holding of yarn in
-// kilograms and of empty material on the last day becomes his opening stock of the new year, and
-// his yarn lot by lot his lot-wise opening yarn, so that the stock with jobworkers opens at the
-// closing year's figures. The holdings are the sums of the stock queries' signed movements up to
-// the last day (the undated opening rows included), in thousandths of a kilogram as the stock
-// reports add them.
+// Year end for what lies with the jobworkers apart from the beams' own records: each jobworker's
+// holding in kilograms (the yarn, rolls and beams sent to him less the twisted yarn, takas and
+// beams he sent back) and of empty material on the last day becomes his opening stock of the new
+// year, and his yarn lot by lot his lot-wise opening yarn, so that the stock with jobworkers opens
+// at the closing year's figures. The holdings are the sums of the stock queries' signed movements
+// up to the last day (the undated opening rows included), in thousandths of a kilogram as the
+// stock reports add them. The beam lines carried into the new year are marked as such: their
+// kilograms are in the opening, and they are not sent again.
 #include "yearend/YearEnd.h"
 
 #include "platform/db/Connection.h"
@@ -71,6 +73,10 @@ void YearEnd::CarryJobworkerHoldings(Connection& next)
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '')"),
                      values);
     }
+    // The beams still out are the lines the beam carry left in the new file.
+    if (next.TableExists(QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")))
+        next.Execute(
+            QStringLiteral("UPDATE tbl_LoomsJbwkBeamIssueTrn SET CarriedFromLastYear = 'YES'"));
 }
 
 void YearEnd::CarryJobworkerLots(Connection& next)

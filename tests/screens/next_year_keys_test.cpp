@@ -316,17 +316,19 @@ TEST_F(NextYearByKeys, TheCartonInStockIsInTheCartonStock)
     EXPECT_TRUE(carton.contains(QStringLiteral("C1"))) << carton.join('|').toStdString();
 }
 
-TEST_F(NextYearByKeys, TheYarnWithTheJobworkerIsInHisStock)
+// His kilograms: the yarn (30.000) and rolls (10.250) sent to him and beam B2 (60.000), which
+// he still has.
+TEST_F(NextYearByKeys, TheKilogramsWithTheJobworkerAreInHisStock)
 {
     const QStringList kgs = Register(QStringLiteral("frmLoomsJobworkStkInKgsWithJobwoker"));
-    EXPECT_EQ(ClosingOf(kgs, QStringLiteral("ALPHA JOBWORKS")), QStringLiteral("40.250"))
+    EXPECT_EQ(ClosingOf(kgs, QStringLiteral("ALPHA JOBWORKS")), QStringLiteral("100.250"))
         << kgs.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyOpStkInKgs"));
     ASSERT_NE(form, nullptr);
     const QStringList opening = Shown(*form);
     EXPECT_TRUE(opening.contains(QStringLiteral("ALPHA JOBWORKS")))
         << opening.join('|').toStdString();
-    EXPECT_TRUE(opening.contains(QStringLiteral("40.250"))) << opening.join('|').toStdString();
+    EXPECT_TRUE(opening.contains(QStringLiteral("100.250"))) << opening.join('|').toStdString();
 }
 
 TEST_F(NextYearByKeys, TheLotsWithTheJobworkerAreInHisLotWiseStock)

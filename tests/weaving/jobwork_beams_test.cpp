@@ -182,7 +182,8 @@ TEST_F(JobworkBeams, AChallanIsStoredWithItsBeamsNotYetLoaded)
                                      {"LoomCode", QVariant()},
                                      {"BeamLoadedDate", QVariant()},
                                      {"BeamPosition", ""},
-                                     {"BeamCompleted", ""}}));
+                                     {"BeamCompleted", ""},
+                                     {"CarriedFromLastYear", QVariant()}}));
     // The beam register names the jobworker and the challan's date, so neither free-beam list
     // offers the beams and the register's "with jobworker" selection finds them.
     const auto register_ = Rows(

@@ -1,12 +1,13 @@
 // Year end for what lies with the jobworkers: a beam still there opens the new year at what its
-// register leaves of it and a finished one not at all; each jobworker's yarn, rolls and empties
-// open the new year's stock with jobworkers (in kilograms, lot by lot, by kind of empty) at the
+// register leaves of it and a finished one not at all; each jobworker's holding (in kilograms, his
+// beams included, lot by lot, by kind of empty) opens the new year's stock with jobworkers at the
 // closing year's figures. Over a generated mill year every beam, carton, taka, jobworker holding
 // and upar balance of the new year equals the old year's closing figure.
 #include "DespatchFixture.h"
 
 #include "jobwork/JobworkBeams.h"
 #include "jobwork/JobworkStockReport.h"
+#include "jobwork/frmLoomsJobworkBeamIssueEntry.h"
 #include "jobwork/frmLoomsJobworkBeamIssueEntryReport.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/Connection.h"
@@ -24,6 +25,7 @@
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEnd.h"
 
+#include <QLineEdit>
 #include <QMap>
 
 namespace {
@@ -213,6 +215,58 @@ TEST_F(JobworkYearEnd, ACarriedChallanHoldsTheTotalsOfTheLinesItKeeps)
               (QStringList{
                   "J-1|OpBM-5|3|3|294.45|294.45|20.833|20.833|2.000|2.000|18.833|18.833|2|2|1",
                   "J-2|OpBM-10|3|3|300.00|300.00|22.500|22.500|2.000|2.000|20.500|20.500|1|1|1"}));
+}
+
+// A beam still with the jobworker opens the new year inside his opening kilograms (with what of it
+// came back as takas taken off), so its carried line is not sent again, and the beam issue form
+// keeps it so through an update that adds a beam sent in the new year.
+TEST_F(JobworkYearEnd, ABeamCarriedToAJobworkerIsInHisOpeningAndIsNotSentAgain)
+{
+    AddBeam(QStringLiteral("B5"), 330, 90.25, 3, QStringLiteral("Not Loaded"), qlonglong(kParty));
+    TakaFromJobworker(1, QStringLiteral("J1"), 105, QStringLiteral("B5"));
+    const auto jobworker = [](Connection& db) {
+        return db.Scalar(QStringLiteral("select round(sum(Kgs), 3) from qry_LoomsJbwkStockInKgs "
+                                        "where PartyCode = ?"),
+                         {qlonglong(kParty)})
+            .toDouble();
+    };
+    ASSERT_EQ(jobworker(Db()), 80.75); // 90.250 sent, a taka of 9.500 back
+
+    auto next = RunYearEnd();
+    EXPECT_EQ(ReadRows(*next, "select PartyCode, Kgs from tbl_LoomsJbwkPartyOpStkInKgs"),
+              (QList<QVariantMap>{{{"PartyCode", kParty}, {"Kgs", 80.75}}}));
+    // The carried line weighs what its metres left bear of the beam (225 of 330 m); the
+    // kilograms with the jobworker are his opening, whatever the line weighs.
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, NetWt, CarriedFromLastYear from "
+                              "tbl_LoomsJbwkBeamIssueTrn"),
+              (QList<QVariantMap>{
+                  {{"BeamNo", "OpB5"}, {"NetWt", 61.534}, {"CarriedFromLastYear", "YES"}}}));
+    EXPECT_EQ(jobworker(*next), 80.75);
+
+    // In the new year a beam is made and added to the carried challan, which is then updated.
+    CompanyConnection = next;
+    YearStartDate = YearEnd::NextYear(YearStartDate);
+    YearEndDate = YearEnd::NextYear(YearEndDate);
+    AddBeam(QStringLiteral("B9"), 500, 40.5, 5);
+    auto& form = Open<frmLoomsJobworkBeamIssueEntry>();
+    boxes->Answer(vbYes); // leave the new challan for the first one
+    Click(form, QStringLiteral("cmd(6)"));
+    ChallanVoucher& challan = form.Challan();
+    ASSERT_EQ(challan.txtSrNo->text(), QStringLiteral("1"));
+    const int row = form.Lines().AddLine();
+    const QStringList cells{"B9", "5", "500.00", "42.000", "1.500", "40.500"};
+    challan.MSHFlexGrid1->SetTextMatrix(row, 2, cells[0]);
+    for (int i = 1; i < cells.size(); ++i)
+        challan.MSHFlexGrid1->SetTextMatrix(row, 5 + i, cells[i]);
+    form.Lines().GridTotals();
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(ReadRows(*next, "select BeamNo, CarriedFromLastYear from tbl_LoomsJbwkBeamIssueTrn "
+                              "order by RowNo"),
+              (QList<QVariantMap>{{{"BeamNo", "OpB5"}, {"CarriedFromLastYear", "YES"}},
+                                  {{"BeamNo", "B9"}, {"CarriedFromLastYear", QVariant()}}}))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(jobworker(*next), 121.25);
 }
 
 TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClosed)

@@ -623,10 +623,11 @@ class PrintedRunningStock : public GeneratedMillFixture
 protected:
     // What enters or leaves the stock, worked out from the entries: opening cartons come in before
     // any year and leave when they first go out to a jobworker (not when issued to the floor,
-    // which keeps them in the work); takas leave on their challans (not woven: they come from the
-    // work); rolls go to jobworkers and twisted yarn comes back. With jobwork the jobworkers'
-    // opening counts in, what goes to and comes from them stays inside, and the takas they wove
-    // leave on their challans.
+    // which keeps them in the work); takas leave on their challans, own and jobwork alike (woven
+    // ones come from the work); beams leave on their despatch challans. Without jobwork the
+    // material goes out to the jobworkers (cartons, beams, rolls) and comes back from them
+    // (twisted yarn, takas); with jobwork what lies with them stays in, so only their opening
+    // counts.
     std::vector<KgsMove> Moves(bool withJobwork)
     {
         std::vector<KgsMove> moves;
@@ -653,20 +654,33 @@ protected:
         }
         for (const QVariantMap& r : Entries(
                  "select t.TakaNo, c.SrNo, m.ChallanNo, m.ChallanDate, a.Name as Party, i.Name as "
-                 "Item, coalesce(p.TakaWt, j.Wt) as Wt, p.FoldingDate, j.TakaNo is not null as "
-                 "Jobwork from tbl_LoomsChallanTrn c join tbl_LoomsChallanMan m on m.SrNo = "
-                 "c.SrNo join tbl_AccountMaster a on a.Code = m.PartyCode join (select TakaNo from "
-                 "tbl_LoomsProductionMan union all select TakaNo from tbl_LoomsJbwkTakaRecdTrn) t "
-                 "on t.TakaNo = c.TakaNo left join tbl_LoomsProductionMan p on p.TakaNo = "
-                 "c.TakaNo left join tbl_LoomsJbwkTakaRecdTrn j on j.TakaNo = c.TakaNo join "
-                 "tbl_ItemMaster i on i.Code = c.ItemCode")) {
-            if (r["Jobwork"].toBool() && !withJobwork)
-                continue; // never in the own stock
+                 "Item, coalesce(p.TakaWt, j.Wt) as Wt from tbl_LoomsChallanTrn c join "
+                 "tbl_LoomsChallanMan m on m.SrNo = c.SrNo join tbl_AccountMaster a on a.Code = "
+                 "m.PartyCode join (select TakaNo from tbl_LoomsProductionMan union all select "
+                 "TakaNo from tbl_LoomsJbwkTakaRecdTrn) t on t.TakaNo = c.TakaNo left join "
+                 "tbl_LoomsProductionMan p on p.TakaNo = c.TakaNo left join "
+                 "tbl_LoomsJbwkTakaRecdTrn j on j.TakaNo = c.TakaNo join tbl_ItemMaster i on "
+                 "i.Code = c.ItemCode"))
             moves.push_back({r["ChallanDate"].toString(), r["SrNo"].toString(),
                              r["ChallanNo"].toString(), r["Party"].toString(), r["Item"].toString(),
                              QStringLiteral("Taka ") + r["TakaNo"].toString(),
                              QStringLiteral("Taka Despatch"), -r["Wt"].toDouble()});
-        }
+        // A beam goes by its challan line's net weight, named with its own entry's yarn.
+        const auto beams = [&](const char* lines, const char* challans, const char* entry) {
+            for (const QVariantMap& r : Entries(
+                     QStringLiteral("select m.ChallanDate, m.SrNo, m.ChallanNo, a.Name as Party, "
+                                    "i.Name as Item, t.BeamNo, t.NetWt from %1 t join %2 m on "
+                                    "m.SrNo = t.SrNo join tbl_AccountMaster a on a.Code = "
+                                    "m.PartyCode join tbl_LoomsBeamEntry b on b.BeamNo = t.BeamNo "
+                                    "join tbl_ItemMaster i on i.Code = b.ItemCodeForYarn")
+                         .arg(QString::fromLatin1(lines), QString::fromLatin1(challans))))
+                moves.push_back({r["ChallanDate"].toString(), r["SrNo"].toString(),
+                                 r["ChallanNo"].toString(), r["Party"].toString(),
+                                 r["Item"].toString(),
+                                 QStringLiteral("Beam ") + r["BeamNo"].toString(),
+                                 QString::fromLatin1(entry), -r["NetWt"].toDouble()});
+        };
+        beams("tbl_LoomsBeamDespChlTrn", "tbl_LoomsBeamDespChlMan", "Beam Despatch");
         if (withJobwork) {
             for (const QVariantMap& r :
                  Entries("select o.SrNo, a.Name as Party, o.Kgs from "
@@ -677,6 +691,16 @@ protected:
                                  QStringLiteral("Jobwork Opening"), r["Kgs"].toDouble()});
             return moves;
         }
+        beams("tbl_LoomsJbwkBeamIssueTrn", "tbl_LoomsJbwkBeamIssueMan", "Beam Sent (Jobwork)");
+        for (const QVariantMap& r : Entries(
+                 "select m.ChallanDate, m.SrNo, m.ChallanNo, a.Name as Party, i.Name as Item, "
+                 "t.TakaNo, t.Wt from tbl_LoomsJbwkTakaRecdTrn t join tbl_LoomsJbwkTakaRecdMan m "
+                 "on m.SrNo = t.SrNo join tbl_AccountMaster a on a.Code = m.PartyCode join "
+                 "tbl_ItemMaster i on i.Code = m.ItemCode"))
+            moves.push_back({r["ChallanDate"].toString(), r["SrNo"].toString(),
+                             r["ChallanNo"].toString(), r["Party"].toString(), r["Item"].toString(),
+                             QStringLiteral("Taka ") + r["TakaNo"].toString(),
+                             QStringLiteral("Taka Received (Jobwork)"), r["Wt"].toDouble()});
         const auto flat = [&](const char* table, const char* description, const char* entry,
                               double sign) {
             for (const QVariantMap& r :
@@ -930,8 +954,9 @@ struct JobworkMove
 class PrintedJobworkStock : public GeneratedMillFixture
 {
 protected:
-    // The yarn with each jobworker in kilograms: the opening holding, each yarn challan's cartons,
-    // the rolls sent and the twisted yarn received; by lot with `byLot`, a line per carton.
+    // What lies with each jobworker in kilograms: the opening holding, each yarn challan's cartons,
+    // each beam challan's beams, the rolls sent, the twisted yarn and each challan of takas
+    // received; by lot with `byLot` the yarn alone, a line per carton.
     std::vector<JobworkMove> Yarn(bool byLot)
     {
         std::vector<JobworkMove> moves;
@@ -961,6 +986,15 @@ protected:
                 "from tbl_LoomsJbwkYarnIssueTrn t where t.SrNo = m.SrNo) as Kgs from "
                 "tbl_LoomsJbwkYarnIssueMan m join tbl_AccountMaster a on a.Code = m.PartyCode",
                 "Yarn Sent", 1);
+            // The beams sent to him and the takas he wove and sent back, a challan each.
+            add("select a.Name as Party, m.ChallanDate as Dated, m.ChallanNo, (select sum(NetWt) "
+                "from tbl_LoomsJbwkBeamIssueTrn t where t.SrNo = m.SrNo) as Kgs from "
+                "tbl_LoomsJbwkBeamIssueMan m join tbl_AccountMaster a on a.Code = m.PartyCode",
+                "Beam Sent", 1);
+            add("select a.Name as Party, m.ChallanDate as Dated, m.ChallanNo, (select sum(Wt) "
+                "from tbl_LoomsJbwkTakaRecdTrn t where t.SrNo = m.SrNo) as Kgs from "
+                "tbl_LoomsJbwkTakaRecdMan m join tbl_AccountMaster a on a.Code = m.PartyCode",
+                "Taka Received", -1);
         }
         add("select a.Name as Party, r.LotNo as Lot, r.ChallanDate as Dated, r.ChallanNo, i.Name "
             "as Item, null as Denier, r.NetWt as Kgs from tbl_LoomsJbwkRollsIssueEntry r join "

@@ -25,6 +25,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <map>
 #include <random>
 
 namespace {
@@ -158,7 +159,8 @@ protected:
 
     // A year of a three-loom mill: opening cartons and takas, monthly yarn bills, cartons issued
     // to the departments, returned, despatched and sent to a jobworker, takas woven, returned and
-    // received from the jobworker, monthly challans, rolls sent and twisted yarn received.
+    // received from the jobworker, monthly challans, rolls sent and twisted yarn received, beams
+    // sent to the jobworker, received from him and despatched, rolls despatched.
     void GenerateYear()
     {
         Transaction entries(Db());
@@ -250,6 +252,30 @@ protected:
             Rolls(i, day(40 * i + 10), weight(50, 80));
         for (int i = 1; i <= 3; ++i)
             Twisted(i, day(60 * i + 20), weight(40, 70));
+        // Beams: two sent to the jobworker, one he prepared received, one sold; rolls sold.
+        Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, BeamPosition, Length, "
+             "Takas, NetWt, ItemCodeForYarn, ItemCodeForGrey) values (5, 'B5', ?, 'Not Loaded', "
+             "1000, 10, 44.5, 11, 10), (6, 'B6', ?, 'Not Loaded', 900, 9, 38.25, 11, 10), "
+             "(7, 'B7', ?, 'Not Loaded', 900, 9, 41.125, 11, 10)",
+             {day(10), day(15), day(90)});
+        Exec("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
+             "values (1, 'BI1', ?, 903), (2, 'BI2', ?, 903)",
+             {day(20), day(274)});
+        Exec("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, Takas, Mtrs, NetWt) "
+             "values (1, 1, 'B5', 10, 1000, 44.5), (2, 1, 'B7', 9, 900, 41.125)");
+        Exec("insert into tbl_LoomsBeamDespChlMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
+             "values (1, 'BD1', ?, 902)",
+             {day(120)});
+        Exec("insert into tbl_LoomsBeamDespChlTrn (SrNo, RowNo, BeamNo, Takas, Mtrs, NetWt) "
+             "values (1, 1, 'B6', 9, 900, 38.25)");
+        Exec("insert into tbl_LoomsJbwkBeamRecdMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
+             "values (1, 'BR1', ?, 903)",
+             {day(200)});
+        Exec("insert into tbl_LoomsJbwkBeamRecdTrn (SrNo, RowNo, BeamNo, ItemCodeForYarn, NetWt) "
+             "values (1, 1, 'JB1', 11, 55.125)");
+        Exec("insert into tbl_LoomsRollsDespChlEntry (SrNo, ChallanNo, ChallanDate, PartyCode, "
+             "ItemCodeForYarn, NetWt) values (1, 'RD1', ?, 902, 11, 7.5)",
+             {day(250)});
         entries.Commit();
     }
 
@@ -319,10 +345,12 @@ TEST_F(RunningStock, EachLedgerClosesOnTheStockOfItsDateOverAYear)
             EXPECT_EQ(Closing("tbl_TempLoomsRunningStkInMtrs", "BalanceMtrs", bf).Units(),
                       TakaStockMtrs(at).Units());
         }
+        std::map<bool, Money> materials;
         for (bool withJobwork : {false, true}) {
             SCOPED_TRACE(withJobwork ? "with jobwork" : "without jobwork");
             const TotalStock stock = TotalStockAsOn(db, at, withJobwork);
             const Money material = stock.Cartons + stock.Takas + stock.UnderProcess;
+            materials[withJobwork] = material;
             for (RunningStkLayout layout :
                  {RunningStkLayout::Detailed, RunningStkLayout::ChallanWiseSummary,
                   RunningStkLayout::DateWiseSummary}) {
@@ -337,6 +365,12 @@ TEST_F(RunningStock, EachLedgerClosesOnTheStockOfItsDateOverAYear)
             EXPECT_EQ(Closing("tbl_TempLoomsUnderProcessStk", "BalWt", bf).Units(),
                       stock.UnderProcess.Units());
         }
+        // The one stock with jobwork is the own stock and what the jobworkers hold.
+        EXPECT_EQ((materials[true] - materials[false]).Units(),
+                  SumOf("select round(coalesce(sum(Kgs), 0), 6) from qry_LoomsJbwkStockInKgs "
+                        "where coalesce(Dated, ?) <= ?",
+                        {kYearStart, at})
+                      .Units());
     }
     // The year moved material both ways, and the jobworkers held some of it.
     EXPECT_GT(Count("select count(*) from qry_LoomsRunningStkInKgs where Kgs < 0"), 20);
@@ -435,7 +469,8 @@ TEST_F(RunningStock, AQualityFiltersTheBroughtForwardBalanceAndTheRows)
     }
 }
 
-// The as-on date: movements of the date count, the next day's do not.
+// The as-on date: movements of the date count, the next day's do not. A taka received from the
+// jobworker is in the taka stock in both modes; with jobwork it has left what he holds.
 TEST_F(RunningStock, TheStockOnADateTakesTheMovementsOfThatDate)
 {
     OpeningCarton(1, "C1", 30);
@@ -450,7 +485,7 @@ TEST_F(RunningStock, TheStockOnADateTakesTheMovementsOfThatDate)
     {
         bool withJobwork;
         double cartons, takas, underProcess;
-    } cases[] = {{true, 20, 11.5, 30 - 12.5 - 7.5 - 4}, {false, 20, 7.5, 30 - 12.5 - 7.5}};
+    } cases[] = {{true, 20, 11.5, 30 - 12.5 - 7.5 - 4}, {false, 20, 11.5, 30 - 12.5 - 7.5}};
     for (const auto& c : cases) {
         const TotalStock stock = TotalStockAsOn(Db(), QDate(2010, 6, 10), c.withJobwork);
         EXPECT_EQ(stock.Cartons, Money::FromDouble(c.cartons));

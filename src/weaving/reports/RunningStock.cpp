@@ -219,15 +219,14 @@ TotalStock TotalStockAsOn(Connection& connection, const QDate& asOn, bool withJo
             QStringLiteral(" from qry_LoomsTotStkInKgsCarton where (YarnIssueOrFoldingDate is "
                            "null or YarnIssueOrFoldingDate > ?) and EffectiveOpOrPurDate <= ?"),
         {asOn, asOn});
-    // Takas made by the date (an undated taka on 1 January 1980) and not on a challan of it;
-    // without jobwork the takas received from jobworkers are left out.
+    // Takas made by the date (an undated taka on 1 January 1980) and not on a challan of it, in
+    // both modes: a taka received from a jobworker has left him for the mill's own stock.
     stock.Takas = ScalarMillionths(
         connection,
         QStringLiteral("select ") + SumOfMillionths(QStringLiteral("Wt")) +
             QStringLiteral(" from qry_LoomsTakaStockReport where (case when date(TakaDate) is "
                            "not null then TakaDate else '1980-01-01' end) <= ? and "
-                           "(DespatchedSrNo is null or DespatchedChallanDate > ?)") +
-            (withJobwork ? QString() : QStringLiteral(" and ComingFrom <> 'JbWk Taka Recd'")),
+                           "(DespatchedSrNo is null or DespatchedChallanDate > ?)"),
         {asOn, asOn});
     stock.UnderProcess =
         OpeningUnderProcess(connection) +

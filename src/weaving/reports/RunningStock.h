@@ -41,7 +41,7 @@ struct TotalStock
 {
     Money Cartons;      // P
     Money Takas;        // T
-    Money UnderProcess; // U
+    Money UnderProcess; // U, and with jobwork also what lies with the jobworkers (J)
     Money Grand() const { return (Cartons + Takas + UnderProcess).RoundedToEven(0); }
 };
 TotalStock TotalStockAsOn(Connection& connection, const QDate& asOn, bool withJobwork);

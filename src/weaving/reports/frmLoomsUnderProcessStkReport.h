@@ -1,7 +1,7 @@
 // The work in process in kilograms as a running ledger: the opening under-process stock and
 // every movement before the From date brought forward, then each carton issued into process and
-// each taka folded out of it (with jobwork, also what goes to and comes back from jobworkers)
-// with the balance after it (report files 215 and 216).
+// each taka folded out of it, each beam and roll that leaves or comes back (with jobwork, what
+// lies with the jobworkers is part of it) with the balance after it (report files 215 and 216).
 #pragma once
 
 #include "platform/ui/Form.h"
