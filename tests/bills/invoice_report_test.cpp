@@ -99,8 +99,8 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
           "SURAT", "Phone : 0261-2345678", "TIN No. : 24190100123  Dated : 01-Apr-08",
           "CST No. : 24690100123  Dated : 02-Apr-08", "TAX INVOICE",
           // party, bill and despatch
-          "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-06-24",
-          "C-7  Dt. 09-06-24", "ORD-1  Dt. 01-05-24", "GOPAL BROKER", "1 of 1",
+          "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-Jun-24",
+          "C-7  Dt. 09-Jun-24", "ORD-1  Dt. 01-May-24", "GOPAL BROKER", "1 of 1",
           // lines under the unit captions
           "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Amount",
           "1|GREY POPLIN|4|10.000|100.00|1000.00", "2|YARN 80S|1|2.500|310.00|775.00",
@@ -108,7 +108,7 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
           "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
           "VAT PAYABLE @ 4.00 %", "70.00", "ADDL VAT @ 1.00 %", "18.00", "ROUND OFF", "-0.50",
           "Bill Amount :", "1860.00", "Rupees One Thousand Eight Hundred Sixty Only",
-          "Due Date : 10-07-24", "For  SHREE TEXTILES", "Authorised Signatory"})
+          "Due Date : 10-Jul-24", "For  SHREE TEXTILES", "Authorised Signatory"})
         EXPECT_THAT(page, Contains(QString::fromLatin1(line))) << line;
     // Taxes the bill does not carry leave no line.
     EXPECT_THAT(page, Not(Contains(QStringLiteral("Excise Duty"))));

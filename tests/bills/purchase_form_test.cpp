@@ -18,6 +18,7 @@
 #include "shell/lookup/frmHelp.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/PickList.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,38 @@ TEST_F(PurchaseForm, ACashPurchaseStartsWithTheCashAccountAndGoesToTheItems)
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Ledger(QStringLiteral("PUR"), 1),
               (Rows{{kCash, kPurchaseBook, 0, 101}, {kPurchaseBook, kCash, 101, 0}}));
+}
+
+// From the bill date by Enter alone: the party list opens, the party is picked, and the bill goes
+// on to its items; a return purchase as a purchase does, so that the next Enter opens the items.
+TEST_F(PurchaseForm, AfterThePartyAReturnGoesOnToTheItemsAsAPurchaseDoes)
+{
+    for (const char* kind : {"Pur", "ReturnPurchase"}) {
+        SCOPED_TRACE(kind);
+        frmPurchaseEntry& form = Open(kind, kind == std::string("Pur") ? "Credit" : "");
+        Type(form, QStringLiteral("txtBillNo"), QStringLiteral("B1"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(frmHelp::IsLoaded());
+        EXPECT_EQ(HelpListKey, QStringLiteral("PurchaseEntryPartyName"));
+        PickFromHelp(QStringLiteral("SITA"));
+        Activate(form);
+        EXPECT_EQ(Text(form, "txtPartyCode"), QString::number(kParty2));
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(frmHelp::IsLoaded());
+        EXPECT_EQ(HelpListKey, QStringLiteral("PurchaseEntryItem"));
+        PickFromHelp(QStringLiteral("GREY"));
+        Activate(form);
+        EXPECT_EQ(Text(form, "txtItmName"), QStringLiteral("GREY POPLIN"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtPieces"));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 TEST_F(PurchaseForm, AGeneralPurchaseBooksAnExpenseWithTds)
@@ -613,7 +646,7 @@ TEST_F(PurchaseFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSa
     Click(form, QStringLiteral("cmd(0)"));
     Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R2"));
     Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
-    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("2"),
              QStringLiteral("50"), false);
     Click(form, QStringLiteral("cmd(1)"));

@@ -318,7 +318,7 @@ TEST_F(AnalysisReports, DateWiseBalances)
     // Per day: its debits, its credits and the balance it closed on.
     const QStringList day = Cells(*report, "35000.00");
     ASSERT_EQ(day.size(), 4);
-    EXPECT_TRUE(day[0].contains("01-06-10  Tuesday"));
+    EXPECT_TRUE(day[0].contains("01-Jun-10  Tuesday"));
     EXPECT_EQ(day.mid(1), QStringList({"5000.00", "20000.00", "35000.00"}));
     EXPECT_EQ(Value("select TempLedgerInUse from tbl_TempTablesInUse").toString(), "NO");
 

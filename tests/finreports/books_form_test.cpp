@@ -291,8 +291,8 @@ TEST_F(BooksForm, TheCashBookPrintsTheSideOfItsBalancesAndTheDayByName)
         EXPECT_TRUE(closing[0].contains(QString::fromLatin1(c.closing)))
             << closing[0].toStdString();
         EXPECT_FALSE(closing[0].contains(QStringLiteral("Cr -")));
-        // 01-06-24 is a Saturday.
-        const QStringList day = lines.filter(QStringLiteral("01-06-24"));
+        // 1 June 2024 is a Saturday.
+        const QStringList day = lines.filter(QStringLiteral("01-Jun-24"));
         ASSERT_FALSE(day.isEmpty());
         EXPECT_TRUE(day[0].contains(QStringLiteral("|Saturday|"))) << day[0].toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral(", Saturday")));

@@ -100,7 +100,7 @@ struct BooksModel
 
 QString PrintedDate(const QDate& date)
 {
-    return date.toString(QStringLiteral("dd-MM-yy"));
+    return date.toString(QStringLiteral("dd-MMM-yy"));
 }
 
 class PrintedBooks : public BooksFixture

@@ -209,7 +209,7 @@ TEST_F(TaxReports, PurchaseTaxReportsFollowThePurchaseChoice)
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_TRUE(form.CrystalReport1().LastReport()->fileName.endsWith("67.rpt"));
     EXPECT_EQ(LinesOf(form.CrystalReport1(), int(ReportLineKind::Detail)),
-              QStringList{"21-04-10|G-1|GAMMA & CO|200.00|200.00"});
+              QStringList{"21-Apr-10|G-1|GAMMA & CO|200.00|200.00"});
     Click(form, QStringLiteral("optPurGenPurBoth"));
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(LinesOf(form.CrystalReport1(), int(ReportLineKind::Detail)).size(), 3);

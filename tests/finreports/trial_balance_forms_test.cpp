@@ -138,7 +138,7 @@ TEST_F(TrialBalanceForms, TheCheckListsWhatKeepsTheBooksFromBalancing)
     EXPECT_TRUE(text.contains(QStringLiteral("Opening Balances"))) << text.toStdString();
     const QStringList voucher = text.split(u'\n').filter(QStringLiteral("Voucher"));
     ASSERT_EQ(voucher.size(), 1);
-    for (const char* cell : {"JOU", "9", "01-11-24", "100.00", "90.00", "10.00"})
+    for (const char* cell : {"JOU", "9", "01-Nov-24", "100.00", "90.00", "10.00"})
         EXPECT_TRUE(voucher[0].contains(QString::fromLatin1(cell))) << cell;
     EXPECT_TRUE(text.contains(QStringLiteral("510.00")));
 }

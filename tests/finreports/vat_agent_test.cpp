@@ -51,8 +51,8 @@ TEST_F(VATReturns, Form201AListsTheSaleBillsOfTheTaxPeriod)
     EXPECT_TRUE(page.contains("Place : KAVEL'S SURAT|Signature of the dealer"));
     EXPECT_TRUE(page.contains("Date : 12-May-10"));
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
-              (QStringList{"05-04-10|9|ALPHA TRADERS|TIN-A|2000.00|4.00|80.00|20.00|2100.00",
-                           "05-04-10|10|BETA FABRICS|TIN-B|1000.00|0.00|20.00|1020.00"}));
+              (QStringList{"05-Apr-10|9|ALPHA TRADERS|TIN-A|2000.00|4.00|80.00|20.00|2100.00",
+                           "05-Apr-10|10|BETA FABRICS|TIN-B|1000.00|0.00|20.00|1020.00"}));
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
               QStringList{"Totals : |3000.00|80.00|20.00|20.00|3120.00"});
 
@@ -61,9 +61,9 @@ TEST_F(VATReturns, Form201AListsTheSaleBillsOfTheTaxPeriod)
     vat.dtTo->setDate(QDate(2010, 5, 31));
     Click(form, QStringLiteral("cmdReport"));
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
-              (QStringList{"10-05-10|11|CASH|500.00|4.00|20.00|520.00",
-                           "15-05-10|R1|ALPHA TRADERS|TIN-A|-100.00|4.00|-4.00|-104.00",
-                           "20-05-10|12|GAMMA & CO|TIN-G|270.00|4.00|11.00|281.00"}));
+              (QStringList{"10-May-10|11|CASH|500.00|4.00|20.00|520.00",
+                           "15-May-10|R1|ALPHA TRADERS|TIN-A|-100.00|4.00|-4.00|-104.00",
+                           "20-May-10|12|GAMMA & CO|TIN-G|270.00|4.00|11.00|281.00"}));
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
               QStringList{"Totals : |670.00|27.00|0.00|0.00|697.00"});
 
@@ -100,10 +100,10 @@ TEST_F(VATReturns, Form201BListsThePurchaseBills)
     EXPECT_TRUE(control.LastReport()->fileName.endsWith("/vatform201b.rpt"));
     // The return purchase stands with its amounts negative.
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::Detail)),
-              (QStringList{"20-04-10|P-7|BETA FABRICS|TIN-B|1000.00|4.00|40.00|10.00|1030.00",
-                           "21-04-10|G-1|GAMMA & CO|TIN-G|200.00|0.00|200.00",
-                           "22-04-10|R-1|BETA FABRICS|TIN-B|-100.00|4.00|-4.00|-104.00",
-                           "03-05-10|P-8|ALPHA TRADERS|TIN-A|300.00|4.00|12.00|312.00"}));
+              (QStringList{"20-Apr-10|P-7|BETA FABRICS|TIN-B|1000.00|4.00|40.00|10.00|1030.00",
+                           "21-Apr-10|G-1|GAMMA & CO|TIN-G|200.00|0.00|200.00",
+                           "22-Apr-10|R-1|BETA FABRICS|TIN-B|-100.00|4.00|-4.00|-104.00",
+                           "03-May-10|P-8|ALPHA TRADERS|TIN-A|300.00|4.00|12.00|312.00"}));
     EXPECT_EQ(LinesOf(control, int(ReportLineKind::ReportTotals)),
               QStringList{"Totals : |1400.00|48.00|0.00|10.00|1438.00"});
 }

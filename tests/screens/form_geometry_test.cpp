@@ -22,6 +22,7 @@
 #include "support/BoxScript.h"
 #include "support/CompanySession.h"
 #include "support/FormDriver.h"
+#include "support/PickList.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,22 @@ namespace {
 
 class FormGeometryTest : public MainWindowFixture
 {
+protected:
+    // The form a menu leaf opens (or the form of that name as a user opens it); null when it opened
+    // none.
+    static Form* OpenByLeaf(const QString& leafName)
+    {
+        if (leafName.startsWith(QLatin1String("frm")))
+            return OpenAsAUserDoes(leafName);
+        for (const MenuEntry& entry : MenuCatalogue()) {
+            if (entry.kind != MenuKind::Leaf || entry.name != leafName)
+                continue;
+            RunLeaf(entry.leaf);
+            const FormHooks* hooks = FindForm(entry.leaf.FormFor(CompanyType));
+            return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(FormGeometryTest, TheCompanyListShowsWhole)
@@ -84,6 +101,79 @@ TEST_F(FormGeometryTest, PickedNamesShowWhole)
         Settle(form);
         const QStringList faults = FaultsOnScreen(*form);
         EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+        form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+}
+
+// The box shows the beginning of its text: its caret stands before the first letter, at the
+// box's left, where a text scrolled to its tail would have it at the right.
+::testing::AssertionResult ShowsItsStart(QLineEdit& box)
+{
+    box.grab(); // painted as the screen shows it
+    const QRect caret = box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.center().x();
+    if (box.cursorPosition() == 0 && x >= 0 && x < box.fontMetrics().averageCharWidth() * 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << box.objectName().toStdString() << " shows \"" << box.text().toStdString()
+           << "\" with its caret after " << box.cursorPosition() << " letters, " << x
+           << " px from its left";
+}
+
+// A name longer than its box, picked by the keys on each bill form: the box shows the name's
+// beginning, which tells the party, not its tail.
+TEST_F(FormGeometryTest, APickedNameLongerThanItsBoxShowsItsBeginning)
+{
+    LogIn();
+    CompanyConnection->Execute(
+        QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                       "(301, 'SHREE LAXMI NARAYAN SAREE EMPORIUM', '6500'), "
+                       "(302, 'MEGHDOOT FASHIONS AND SYNTHETICS AGENCY', '6000'), "
+                       "(303, 'SHRI RAM SAREE EMPORIUM AND SILK MILLS PRIVATE LIMITED', '6500')"));
+    CompanyConnection->Execute(
+        QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES "
+                       "(301, 'POLYESTER VISCOSE FANCY SUITING 58 INCH WIDE')"));
+    const struct
+    {
+        const char* leaf;
+        const char* button;
+        const char* box;
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"mnuCreditSalesEntry", "cmdGetPartyName", "txtPartyName", "SHREE L",
+         "SHREE LAXMI NARAYAN SAREE EMPORIUM"},
+        {"mnuCreditSalesEntry", "cmdGetAgentName", "txtAgentName", "MEGH",
+         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY"},
+        {"mnuCreditSalesEntry", "cmdGetItemName", "txtItmName", "POLYESTER V",
+         "POLYESTER VISCOSE FANCY SUITING 58 INCH WIDE"},
+        {"frmOrderBook", "cmdGetPartyName", "txtPartyName", "SHRI R",
+         "SHRI RAM SAREE EMPORIUM AND SILK MILLS PRIVATE LIMITED"},
+        {"mnuReturnSalesEntry", "cmdGetPartyName", "txtPartyName", "SHREE L",
+         "SHREE LAXMI NARAYAN SAREE EMPORIUM"},
+        {"mnuCreditPurchaseEntry", "cmdGetPartyName", "txtPartyName", "MEGH",
+         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY"},
+        {"mnuGeneralPurchaseEntry", "cmdGetBookName", "txtBookName", "MEGH",
+         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.leaf) + " " + c.box);
+        Form* form = OpenByLeaf(QString::fromLatin1(c.leaf));
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        Activate(*form);
+        Focus(*form, QString::fromLatin1(c.button));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(frmHelp::IsLoaded());
+        PickFromHelp(QString::fromLatin1(c.typed));
+        Activate(*form);
+        Settle(form);
+        auto& box = Control<QLineEdit>(*form, QString::fromLatin1(c.box));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.name));
+        ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width())
+            << "the name fits its box";
+        EXPECT_TRUE(ShowsItsStart(box));
         form->UnloadWithoutAsking();
         ProcessEvents();
     }

@@ -50,7 +50,7 @@ public:
     // texts, then the texts of the named columns when it prints in any column, joined by "|"; a
     // wrapped text as one, its lines joined by a blank.
     // A detail line of a ledger over {"Date", "Debit", "Credit", "Balance"} reads
-    // "10-04-24|1180.00||3180.00"; its group's name line reads "RAMESH TRADERS".
+    // "10-Apr-24|1180.00||3180.00"; its group's name line reads "RAMESH TRADERS".
     QStringList Rows(const QStringList& columns,
                      std::initializer_list<ReportLineKind> kinds = {}) const;
     // The body lines whose spread texts or cells hold `text` (as a part of a text).

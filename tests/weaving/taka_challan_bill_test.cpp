@@ -254,7 +254,9 @@ TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
 {
     AddChallan(1, QStringLiteral("1"), Range(30));
     Exec(QStringLiteral("update tbl_LoomsFirmMaster set EccNo = 'ECC-9', Range = 'R-4', Phone = "
-                        "'2456' where Code = 1"));
+                        "'2456', CSTNo = 'C-1', CSTDate = '2024-04-18', LSTNo = 'G-2', LSTDate = "
+                        "'2024-05-02', NotificationNo1 = 'N-3', NotificationNo1Dt = '2024-06-30' "
+                        "where Code = 1"));
     Exec(QStringLiteral("insert into tbl_InvoiceTaxInformationMaster (EccNo, \"Range\") values "
                         "('CO-ECC', 'CO-R')"));
     auto& printing = frmLoomsChallanPrintingNew::Get();
@@ -274,6 +276,11 @@ TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
     EXPECT_TRUE(page.contains(QLatin1String("ECC No. : ECC-9  Range : R-4")));
     EXPECT_TRUE(page.contains(QLatin1String("Phone : 2456")));
     EXPECT_TRUE(page.contains(QLatin1String("Total Pieces : 30")));
+    // The firm's dates and the challan's, as every date prints.
+    EXPECT_TRUE(page.contains(QLatin1String("CST No. : C-1  Dt. 18-Apr-24"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QLatin1String("GST : G-2  Dt. 02-May-24")));
+    EXPECT_TRUE(page.contains(QLatin1String("Notification : N-3 Dt. 30-Jun-24")));
+    EXPECT_TRUE(page.contains(QLatin1String("Date : 01-Jun-24")));
 
     // Serial 1 of the without-stock book: two takas of its own.
     Exec(QStringLiteral("insert into tbl_LoomsChallanWithOutStkMan (SrNo, ChallanNo, ChallanDate, "
@@ -286,6 +293,8 @@ TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
                    QStringLiteral("NO"), TakaChallanBook::WithOutStock);
     ASSERT_NE(control.LastReport(), nullptr);
     EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("118.rpt")));
+    EXPECT_TRUE(
+        control.LastReport()->PageText(0).join(u'\n').contains(QLatin1String("Date : 02-Jun-24")));
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TempLoomsChallanPtg")), 2);
     EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo, ',') from (select TakaNo from "
                                    "tbl_TempLoomsChallanPtg order by TempTableRowNo)")),

@@ -104,9 +104,9 @@ void frmPurchaseEntry::FindRecord(const QString& tag)
         bool balance;
         QWidget* next;
     };
-    QWidget* afterParty = kind_ == QLatin1String("Pur")      ? static_cast<QWidget*>(cmdGetItemName)
-                          : kind_ == QLatin1String("GenPur") ? cmdGetBookName
-                                                             : nullptr;
+    // A purchase and a return purchase go on to their items; a general purchase to its expense.
+    QWidget* afterParty =
+        kind_ == QLatin1String("GenPur") ? cmdGetBookName : static_cast<QWidget*>(cmdGetItemName);
     const Target targets[] = {
         {"PartyName", txtPartyCode, txtPartyName, true, afterParty},
         {"AgentName", txtAgentCode, txtAgentName, true, nullptr},

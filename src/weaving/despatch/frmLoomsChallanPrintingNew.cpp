@@ -1,5 +1,6 @@
 #include "weaving/despatch/frmLoomsChallanPrintingNew.h"
 
+#include "platform/db/DbValue.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -29,6 +30,12 @@ const QString PrintingTitle = QStringLiteral("Challan Printing");
 bool ProformaKind()
 {
     return ChallanPrintKind == QLatin1String("LoomsProformaInvoice");
+}
+
+// A date as the challan prints it: in the short date format, blank for none.
+QString Dated(const QDate& date)
+{
+    return date.isValid() ? FormatDate(date) : QString();
 }
 
 } // namespace
@@ -128,15 +135,18 @@ void frmLoomsChallanPrintingNew::SetFormulas(ReportForm& report)
         return firm ? firm->value(QString::fromLatin1(column)).toString() : company;
     };
     const QString company = mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
-    auto dated = [](const QDate& date) { return date.isValid() ? FormatDate(date) : QString(); };
+    // The firm's dates are kept as stored dates: they print as the company's do.
+    auto firmDateOr = [&](const char* column, const QDate& own) {
+        return Dated(firm ? ToDate(firm->value(QString::fromLatin1(column))) : own);
+    };
     report.Formula(0, QStringLiteral("Title"), firmOr("Name", company));
     report.Formula(1, QStringLiteral("CompanyAdd1"), firmOr("Add1", CompanyAdd1));
     report.Formula(2, QStringLiteral("CompanyAdd2"), firmOr("Add2", CompanyAdd2));
     report.Formula(3, QStringLiteral("CompanyCity"), firmOr("City", CompanyCity));
     report.Formula(4, QStringLiteral("CST"), firmOr("CSTNo", CompanyCSTNo));
-    report.Formula(5, QStringLiteral("CSTDated"), firmOr("CSTDate", dated(CompanyCSTDated)));
+    report.Formula(5, QStringLiteral("CSTDated"), firmDateOr("CSTDate", CompanyCSTDated));
     report.Formula(6, QStringLiteral("TIN"), firmOr("LSTNo", CompanyTINNo));
-    report.Formula(7, QStringLiteral("TINDated"), firmOr("LSTDate", dated(CompanyTINDated)));
+    report.Formula(7, QStringLiteral("TINDated"), firmDateOr("LSTDate", CompanyTINDated));
     report.Formula(8, QStringLiteral("For"), QStringLiteral("For  ") + firmOr("Name", company));
     report.Formula(9, QStringLiteral("Quantity"), SaleQtyUnit);
     report.Formula(10, QStringLiteral("Rate"), SaleRateUnit);
@@ -159,7 +169,9 @@ void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
         return firm ? firm->value(QString::fromLatin1(column)).toString() : company;
     };
     const QString company = mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
-    auto dated = [](const QDate& date) { return date.isValid() ? FormatDate(date) : QString(); };
+    auto firmDateOr = [&](const char* column, const QDate& own) {
+        return Dated(firm ? ToDate(firm->value(QString::fromLatin1(column))) : own);
+    };
     report.Formula(0, QStringLiteral("Title"), firmOr("Name", company));
     report.Formula(1, QStringLiteral("CompanyAdd1"), firmOr("Add1", CompanyAdd1));
     report.Formula(2, QStringLiteral("CompanyAdd2"), firmOr("Add2", CompanyAdd2));
@@ -167,9 +179,9 @@ void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
     report.Formula(4, QStringLiteral("CompanyPhone"), firmOr("Phone", CompanyPhone));
     report.Formula(5, QStringLiteral("For"), QStringLiteral("For  ") + firmOr("Name", company));
     report.Formula(31, QStringLiteral("CST"), firmOr("CSTNo", CompanyCSTNo));
-    report.Formula(32, QStringLiteral("CSTDated"), firmOr("CSTDate", dated(CompanyCSTDated)));
+    report.Formula(32, QStringLiteral("CSTDated"), firmDateOr("CSTDate", CompanyCSTDated));
     report.Formula(33, QStringLiteral("GST"), firmOr("LSTNo", CompanyTINNo));
-    report.Formula(34, QStringLiteral("TINDated"), firmOr("LSTDate", dated(CompanyTINDated)));
+    report.Formula(34, QStringLiteral("TINDated"), firmDateOr("LSTDate", CompanyTINDated));
     report.Formula(6, QStringLiteral("TotPieces"), QString::number(TotPieces));
     // The excise details, when the company keeps them: the firm's own when a firm is printed.
     const std::optional<QVariantMap> tax =
@@ -183,7 +195,10 @@ void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
         int slot = 7;
         for (const char* name : names) {
             const QString column = QString::fromLatin1(name);
-            report.Formula(slot++, column, (firm ? *firm : *tax).value(column).toString());
+            const QVariant value = (firm ? *firm : *tax).value(column);
+            report.Formula(slot++, column,
+                           column == QLatin1String("NotificationNo1Dt") ? Dated(ToDate(value))
+                                                                        : value.toString());
         }
     }
     report.Formula(50, QStringLiteral("PrintTakaNo"), printTakaNo_);
