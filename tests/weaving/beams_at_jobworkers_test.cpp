@@ -300,7 +300,7 @@ TEST_F(BeamsAtJobworkers, TheBeamCardsCountTheTakasWovenAtTheJobworker)
         const auto beam = [&](const QString& no, const QString& loom, const QString& position,
                               const QString& length, const QString& planned,
                               const QStringList& lines, const QString& mtrs, const QString& wt) {
-            expected << QStringLiteral("Beam No. %1   Recd. 02-04-24   Loom %2   %3   Quality "
+            expected << QStringLiteral("Beam No. %1   Recd. 02-Apr-24   Loom %2   %3   Quality "
                                        "WOVEN GREY 44")
                             .arg(no, loom, position)
                      << QStringLiteral("Yarn POLY 80/36   Lot L7   Ends 4800   Length %1   Takas "
