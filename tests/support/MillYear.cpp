@@ -311,7 +311,9 @@ private:
 
     void YarnOut(const QDate& day, int d, bool busy)
     {
-        if ((d % 2 == 0 || busy) && CartonsFree() > 0) {
+        // A carton to the floor every other day (every day with every movement: the beams are
+        // warped there too).
+        if ((d % 2 == 0 || busy || m_size.EveryMovement) && CartonsFree() > 0) {
             const int s = ++m_floorIssues;
             Exec("INSERT INTO tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, DeptCode, "
                  "Remarks) VALUES (?, ?, ?, 1, '')",
@@ -363,7 +365,7 @@ private:
 
     // ---- With every movement -------------------------------------------------------------------
 
-    // A bill of ten cartons every tenth day (and on the busy days), bought at a rate.
+    // A bill of fifteen cartons every tenth day (and on the busy days), bought at a rate.
     void BuyYarn(const QDate& day, int d, bool busy)
     {
         if (d % 10 != 1 && !busy)
@@ -372,7 +374,7 @@ private:
         Exec("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode) VALUES (?, 'PUR', ?, "
              "'GP' || ?, ?)",
              {bill, day, bill, kSupplier});
-        for (int row = 1; row <= 10; ++row) {
+        for (int row = 1; row <= 15; ++row) {
             const int k = ++m_boughtCount;
             const double gross = 27.625 + (k % 9) * 0.375, net = gross - 2.5;
             Carton carton{QStringLiteral("GPC%1").arg(k), QStringLiteral("GPLOT%1").arg(bill % 2),

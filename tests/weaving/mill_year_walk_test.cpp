@@ -4,8 +4,8 @@
 // is worked out here from the entries themselves, checked on the old year's printed page, and the
 // new year's page (its form's own dates, or its first day) must open at that closing: the takas,
 // the cartons, the metres, the kilograms with and without the jobworkers' stock, the work in
-// process, the total stock, the beams at the mill and at the jobworkers, and the yarn with each
-// jobworker in all and lot by lot.
+// process, the total stock, the beams at the mill and at the jobworkers, and what each jobworker
+// holds in kilograms and of yarn lot by lot.
 #include "DespatchFixture.h"
 #include "support/MillYear.h"
 #include "support/PrintedPage.h"
@@ -42,7 +42,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace mill_year_walk {
 
 Money Kg(double value)
 {
@@ -124,8 +124,9 @@ struct JobworkBeam
     bool Open() const { return Over != QLatin1String("YES"); }
 };
 
-// A movement of yarn to (above 0) or from a jobworker, lot by lot.
-struct YarnMove
+// A movement of material to (above 0) or from a jobworker: yarn lot by lot, beams and takas in
+// kilograms only.
+struct HeldMove
 {
     QString Party, Lot;
     Money Kgs;
@@ -283,13 +284,14 @@ protected:
         return kept;
     }
 
-    // The material at the end of the year's last day. Packed cartons: those in the store. Takas:
-    // those in stock, without the jobworkers' stock those received from jobworkers left out (they
-    // never entered the mill's own stock). Work in process: the opening, the cartons issued to
-    // the departments and the twisted yarn received, less the rolls sent and the takas woven;
-    // with the jobworkers' stock also their opening holding and the cartons sent to them, less
-    // the takas received from them (rolls and twisted yarn only move between the looms and the
-    // jobworkers then).
+    // The material at the end of the year's last day, each kilogram in one place from the day it
+    // came in until it left: the cartons in the store, the takas in stock (those received from
+    // jobworkers too) and the work in process at the mill (U), and with the jobworkers' stock what
+    // lies with them (J), counted with the work in process. U: the opening, the cartons issued to
+    // the departments, the twisted yarn and the beams received from jobworkers, less the takas
+    // woven, the rolls and beams sent to jobworkers and the beams and rolls despatched (a beam by
+    // the net weight on its challan). J: the jobworkers' openings and what is sent to them
+    // (cartons, rolls, beams) less what comes back (twisted yarn, takas, beams).
     Material MaterialAtYearEnd(bool withJobwork)
     {
         Material m;
@@ -301,19 +303,24 @@ protected:
                 m.UnderProcess += Kg(c.Net);
         }
         for (const Taka& t : Takas()) {
-            const bool jobwork = t.From == QLatin1String("JbWk Taka Recd");
-            if ((t.Out.isEmpty() || t.Out > m_last) && (withJobwork || !jobwork))
+            if (t.Out.isEmpty() || t.Out > m_last)
                 m.Takas += Kg(t.Wt);
-            if (t.From == QLatin1String("Production") || (withJobwork && jobwork))
+            if (t.From == QLatin1String("Production") ||
+                (withJobwork && t.From == QLatin1String("JbWk Taka Recd")))
                 m.UnderProcess -= Kg(t.Wt);
         }
-        m.UnderProcess += Sum("select sum(OpKgs) from tbl_LoomsUnderProcessOpStk");
-        if (withJobwork) {
+        m.UnderProcess += Sum("select sum(OpKgs) from tbl_LoomsUnderProcessOpStk") -
+                          Sum("select sum(NetWt) from tbl_LoomsBeamDespChlTrn") -
+                          Sum("select sum(NetWt) from tbl_LoomsRollsDespChlEntry");
+        // What goes to and comes from the jobworkers leaves and enters the mill's own work; with
+        // their stock it stays within.
+        if (withJobwork)
             m.UnderProcess += Sum("select sum(Kgs) from tbl_LoomsJbwkPartyOpStkInKgs");
-        } else {
-            m.UnderProcess += Sum("select sum(NetWt) from tbl_LoomsJbwkTwistedYarnRecdEntry");
-            m.UnderProcess -= Sum("select sum(NetWt) from tbl_LoomsJbwkRollsIssueEntry");
-        }
+        else
+            m.UnderProcess += Sum("select sum(NetWt) from tbl_LoomsJbwkTwistedYarnRecdEntry") +
+                              Sum("select sum(NetWt) from tbl_LoomsJbwkBeamRecdTrn") -
+                              Sum("select sum(NetWt) from tbl_LoomsJbwkRollsIssueEntry") -
+                              Sum("select sum(NetWt) from tbl_LoomsJbwkBeamIssueTrn");
         return m;
     }
     // The movements into the material before the year: the opening cartons, takas and work in
@@ -425,11 +432,12 @@ protected:
         return beams;
     }
 
-    // The yarn with the jobworkers: their openings (in kilograms and lot by lot apart), the
-    // cartons and rolls sent and the twisted yarn received.
-    std::vector<YarnMove> YarnWithJobworkers()
+    // What lies with the jobworkers: their openings (in kilograms and lot by lot apart), the
+    // cartons and rolls sent and the twisted yarn received, lot by lot; in kilograms also the
+    // beams sent (by the net weight on the challan) and the takas and beams received.
+    std::vector<HeldMove> WithJobworkers()
     {
-        std::vector<YarnMove> moves;
+        std::vector<HeldMove> moves;
         const auto add = [&](const char* sql, double sign, bool lotWise, bool inKgs) {
             for (const QVariantMap& r : Entries(QString::fromLatin1(sql)))
                 moves.push_back({r["Party"].toString(), r["Lot"].toString().toUpper(),
@@ -452,6 +460,18 @@ protected:
         add("select a.Name as Party, y.LotNo as Lot, y.NetWt as Kgs from "
             "tbl_LoomsJbwkTwistedYarnRecdEntry y join tbl_AccountMaster a on a.Code = y.PartyCode",
             -1, true, true);
+        add("select a.Name as Party, null as Lot, t.NetWt as Kgs from tbl_LoomsJbwkBeamIssueTrn t "
+            "join tbl_LoomsJbwkBeamIssueMan m on m.SrNo = t.SrNo join tbl_AccountMaster a on "
+            "a.Code = m.PartyCode",
+            1, false, true);
+        add("select a.Name as Party, null as Lot, t.Wt as Kgs from tbl_LoomsJbwkTakaRecdTrn t join "
+            "tbl_LoomsJbwkTakaRecdMan m on m.SrNo = t.SrNo join tbl_AccountMaster a on a.Code = "
+            "m.PartyCode",
+            -1, false, true);
+        add("select a.Name as Party, null as Lot, t.NetWt as Kgs from tbl_LoomsJbwkBeamRecdTrn t "
+            "join tbl_LoomsJbwkBeamRecdMan m on m.SrNo = t.SrNo join tbl_AccountMaster a on "
+            "a.Code = m.PartyCode",
+            -1, false, true);
         return moves;
     }
 
@@ -930,11 +950,11 @@ TEST_F(MillYearWalk, BeamsOpenTheNewYearAtWhatIsLeftOfThem)
                          balances(closing.second, openAtJobworkers, QString(), 3, 12)));
 }
 
-// ---- Yarn with jobworkers ---------------------------------------------------------------------
+// ---- Stock with jobworkers --------------------------------------------------------------------
 
-// Each jobworker's yarn in kilograms and lot by lot: the new year's first movement is the old
-// year's closing holding (a lot returned in full opens nothing).
-TEST_F(MillYearWalk, TheYarnWithEachJobworkerOpensTheNewYearAsItClosed)
+// What each jobworker holds in kilograms, and his yarn lot by lot: the new year's first movement
+// is the old year's closing holding (a lot returned in full opens nothing).
+TEST_F(MillYearWalk, WhatEachJobworkerHoldsOpensTheNewYearAsItClosed)
 {
     // The summaries of the closing year: each holder brought forward nothing (its opening is the
     // year's first movement), took in and gave out the year's movements.
@@ -945,7 +965,7 @@ TEST_F(MillYearWalk, TheYarnWithEachJobworkerOpensTheNewYearAsItClosed)
     };
     std::map<QString, Holding> parties;
     std::map<std::pair<QString, QString>, Holding> lots;
-    for (const YarnMove& m : YarnWithJobworkers()) {
+    for (const HeldMove& m : WithJobworkers()) {
         const Money in = m.Kgs > Money() ? m.Kgs : Money(),
                     out = m.Kgs > Money() ? Money() : -m.Kgs;
         if (m.InKgs) {
@@ -1050,4 +1070,4 @@ TEST_F(MillYearWalk, TheYarnWithEachJobworkerOpensTheNewYearAsItClosed)
     EXPECT_TRUE(SameRows(opening.second, lotLines(true)));
 }
 
-} // namespace
+} // namespace mill_year_walk
