@@ -288,14 +288,8 @@ private:
             m_counts.Challans = c;
     }
 
-    // The next carton that may leave the store: the opening cartons up to seven in ten, then (with
-    // every movement) the cartons bought, in the order they came; null when none may.
-    const Carton* NextCarton() const
-    {
-        if (m_nextCarton < m_cartons.size() * 7 / 10)
-            return &m_cartons[m_nextCarton];
-        return m_nextBought < m_bought.size() ? &m_bought[m_nextBought] : nullptr;
-    }
+    // The cartons that may leave the store: the opening cartons up to seven in ten, then (with
+    // every movement) the cartons bought, each taken in the order they came.
     std::size_t CartonsFree() const
     {
         const std::size_t opening = m_cartons.size() * 7 / 10;
