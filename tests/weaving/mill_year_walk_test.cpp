@@ -5,13 +5,14 @@
 // new year's page (its form's own dates, or its first day) must open at that closing: the takas,
 // the cartons, the metres, the kilograms with and without the jobworkers' stock, the work in
 // process, the total stock, the beams at the mill and at the jobworkers, and what each jobworker
-// holds in kilograms and of yarn lot by lot.
+// holds in kilograms, of yarn lot by lot and of empty material.
 #include "DespatchFixture.h"
 #include "support/MillYear.h"
 #include "support/PrintedPage.h"
 
 #include "jobwork/JobworkStockReport.h"
 #include "jobwork/frmLoomsJobworkBeamRegisterReport.h"
+#include "jobwork/frmLoomsJobworkEmptyMaterialsStkWithJobworker.h"
 #include "jobwork/frmLoomsJobworkPartyLotWiseStock.h"
 #include "jobwork/frmLoomsJobworkStkInKgsWithJobwoker.h"
 #include "platform/db/Connection.h"
@@ -952,60 +953,55 @@ TEST_F(MillYearWalk, BeamsOpenTheNewYearAtWhatIsLeftOfThem)
 
 // ---- Stock with jobworkers --------------------------------------------------------------------
 
-// What each jobworker holds in kilograms, and his yarn lot by lot: the new year's first movement
-// is the old year's closing holding (a lot returned in full opens nothing).
+// What each jobworker holds in kilograms, of yarn lot by lot and of each kind of empty material:
+// the new year's first movement is the old year's closing holding (a holding given back in full
+// opens nothing).
 TEST_F(MillYearWalk, WhatEachJobworkerHoldsOpensTheNewYearAsItClosed)
 {
-    // The summaries of the closing year: each holder brought forward nothing (its opening is the
-    // year's first movement), took in and gave out the year's movements.
+    // Each holder's receipts and issues over the closing year; it brought nothing forward, its
+    // opening being the year's first movement.
     struct Holding
     {
         Money In, Out;
         Money Closing() const { return In - Out; }
+        void Add(Money quantity) { (quantity > Money() ? In : Out) += quantity.Abs(); }
     };
-    std::map<QString, Holding> parties;
-    std::map<std::pair<QString, QString>, Holding> lots;
+    using Holdings = std::map<std::pair<QString, QString>, Holding>; // by party and lot
+    Holdings parties, lots;
     for (const HeldMove& m : WithJobworkers()) {
-        const Money in = m.Kgs > Money() ? m.Kgs : Money(),
-                    out = m.Kgs > Money() ? Money() : -m.Kgs;
-        if (m.InKgs) {
-            parties[m.Party].In += in;
-            parties[m.Party].Out += out;
-        }
-        if (m.LotWise) {
-            lots[{m.Party, m.Lot}].In += in;
-            lots[{m.Party, m.Lot}].Out += out;
-        }
+        if (m.InKgs)
+            parties[{m.Party, QString()}].Add(m.Kgs);
+        if (m.LotWise)
+            lots[{m.Party, m.Lot}].Add(m.Kgs);
     }
+    const char* const kinds[] = {"BeamPipes", "Poothas", "Cartons"};
+    std::map<QString, Holdings> empties;
+    for (const char* kind : kinds)
+        for (const char* sql :
+             {"select a.Name as Party, o.%1 as Quantity from tbl_LoomsJbwkPartyOpStkInKgs o join "
+              "tbl_AccountMaster a on a.Code = o.PartyCode",
+              "select a.Name as Party, e.%1 as Quantity from tbl_LoomsJbwkEmptyMaterialIssueEntry "
+              "e join tbl_AccountMaster a on a.Code = e.PartyCode",
+              "select a.Name as Party, -e.%1 as Quantity from "
+              "tbl_LoomsJbwkEmptyMaterialRecdEntry e join tbl_AccountMaster a on a.Code = "
+              "e.PartyCode"})
+            for (const QVariantMap& r :
+                 Entries(QString::fromLatin1(sql).arg(QString::fromLatin1(kind))))
+                // Only the movements of the kind are listed.
+                if (r["Quantity"].toDouble() != 0)
+                    empties[QString::fromLatin1(kind)][{r["Party"].toString(), QString()}].Add(
+                        Kg(r["Quantity"].toDouble()));
     ASSERT_EQ(parties.size(), 3u);
     ASSERT_GT(lots.size(), 8u);
-    const QStringList partyColumns{"Party", "Brought Forward", "In", "Out", "Closing"};
-    const QStringList lotColumns{"Party", "Lot No.", "Brought Forward", "In", "Out", "Closing"};
-    const auto partyLines = [&](bool newYear) {
-        QStringList lines;
-        Money in, out, closing;
-        for (const auto& [party, h] : parties) {
-            // A holding carried opens as a receipt (a shortfall as an issue).
-            const Money hIn = newYear ? std::max(h.Closing(), Money()) : h.In;
-            const Money hOut = newYear ? std::max(-h.Closing(), Money()) : h.Out;
-            lines << LineOf(partyColumns, {{"Party", party},
-                                           {"Brought Forward", Money().ToText(3)},
-                                           {"In", hIn.ToText(3)},
-                                           {"Out", hOut.ToText(3)},
-                                           {"Closing", h.Closing().ToText(3)}});
-            in += hIn;
-            out += hOut;
-            closing += h.Closing();
-        }
-        lines << PrintedRow(
-            partyColumns, QStringLiteral("Grand Total : "),
-            {{"In", in.ToText(3)}, {"Out", out.ToText(3)}, {"Closing", closing.ToText(3)}});
-        return lines;
-    };
-    // Lots in the order the report sorts them: by party, then by the zero-filled lot.
-    const auto lotLines = [&](bool newYear) {
-        std::vector<std::pair<std::pair<QString, QString>, Holding>> ordered(lots.begin(),
-                                                                             lots.end());
+    for (const char* kind : kinds)
+        ASSERT_GT(empties[QString::fromLatin1(kind)].size(), 1u) << kind;
+
+    // A summary's lines: one per holder (by party, then by the zero-filled lot) and the grand
+    // total. A holding carried opens as a receipt (a shortfall as an issue).
+    const auto summary = [](const Holdings& holdings, const QStringList& columns, int decimals,
+                            bool newYear) {
+        std::vector<std::pair<std::pair<QString, QString>, Holding>> ordered(holdings.begin(),
+                                                                             holdings.end());
         std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
             return a.first.first != b.first.first ? a.first.first < b.first.first
                                                   : KeyBefore(a.first.second, b.first.second);
@@ -1017,57 +1013,80 @@ TEST_F(MillYearWalk, WhatEachJobworkerHoldsOpensTheNewYearAsItClosed)
                 continue;
             const Money hIn = newYear ? std::max(h.Closing(), Money()) : h.In;
             const Money hOut = newYear ? std::max(-h.Closing(), Money()) : h.Out;
-            lines << LineOf(lotColumns, {{"Party", key.first},
-                                         {"Lot No.", key.second},
-                                         {"Brought Forward", Money().ToText(3)},
-                                         {"In", hIn.ToText(3)},
-                                         {"Out", hOut.ToText(3)},
-                                         {"Closing", h.Closing().ToText(3)}});
+            lines << LineOf(columns, {{"Party", key.first},
+                                      {"Lot No.", key.second},
+                                      {"Brought Forward", Money().ToText(decimals)},
+                                      {"In", hIn.ToText(decimals)},
+                                      {"Out", hOut.ToText(decimals)},
+                                      {"Closing", h.Closing().ToText(decimals)}});
             in += hIn;
             out += hOut;
             closing += h.Closing();
         }
-        lines << PrintedRow(
-            lotColumns, QStringLiteral("Grand Total : "),
-            {{"In", in.ToText(3)}, {"Out", out.ToText(3)}, {"Closing", closing.ToText(3)}});
+        lines << PrintedRow(columns, QStringLiteral("Grand Total : "),
+                            {{"In", in.ToText(decimals)},
+                             {"Out", out.ToText(decimals)},
+                             {"Closing", closing.ToText(decimals)}});
         return lines;
     };
-    // Each summary over the year (the new one's as its form opens).
+    const QStringList partyColumns{"Party", "Brought Forward", "In", "Out", "Closing"};
+    const QStringList lotColumns{"Party", "Lot No.", "Brought Forward", "In", "Out", "Closing"};
+
+    // Each summary over the year (the new one's as its form opens), by its form.
+    struct Pages
+    {
+        QStringList kgs, lots;
+        std::map<QString, QStringList> empties;
+    };
     const auto print = [&](bool newYear) {
-        std::pair<QStringList, QStringList> pages;
+        Pages pages;
+        const auto run = [&](QWidget& form, JobworkStockReport& stock, const char* file,
+                             const QStringList& columns) {
+            EXPECT_EQ(stock.dtFrom->date(), YearStartDate);
+            if (!newYear)
+                stock.dtTo->setDate(YearEndDate);
+            Click(form, QStringLiteral("optSummary"));
+            const auto page = Print(form, stock.Report().CrystalReport1(), file);
+            return page ? page->Rows(columns) : QStringList();
+        };
         {
             auto& form = frmLoomsJobworkStkInKgsWithJobwoker::Get();
             form.Show();
-            EXPECT_EQ(form.Stock().dtFrom->date(), YearStartDate);
-            if (!newYear)
-                form.Stock().dtTo->setDate(YearEndDate);
-            Click(form, QStringLiteral("optSummary"));
-            if (auto page = Print(form, form.Stock().Report().CrystalReport1(), "152.rpt"))
-                pages.first = page->Rows(partyColumns);
+            pages.kgs = run(form, form.Stock(), "152.rpt", partyColumns);
         }
         {
             auto& form = frmLoomsJobworkPartyLotWiseStock::Get();
             form.Show();
-            EXPECT_EQ(form.Stock().dtFrom->date(), YearStartDate);
-            if (!newYear)
-                form.Stock().dtTo->setDate(YearEndDate);
-            Click(form, QStringLiteral("optSummary"));
-            if (auto page = Print(form, form.Stock().Report().CrystalReport1(), "147.rpt"))
-                pages.second = page->Rows(lotColumns);
+            pages.lots = run(form, form.Stock(), "147.rpt", lotColumns);
+        }
+        auto& form = frmLoomsJobworkEmptyMaterialsStkWithJobworker::Get();
+        form.Show();
+        for (const char* kind : kinds) {
+            Click(form, QStringLiteral("optEmpMat") + QString::fromLatin1(kind));
+            pages.empties[QString::fromLatin1(kind)] =
+                run(form, form.Stock(), "142.rpt", partyColumns);
         }
         FormHost::DestroyAll();
         ProcessEvents();
         return pages;
     };
 
-    const auto closing = print(false);
-    EXPECT_TRUE(SameRows(closing.first, partyLines(false)));
-    EXPECT_TRUE(SameRows(closing.second, lotLines(false)));
+    const Pages closing = print(false);
+    EXPECT_TRUE(SameRows(closing.kgs, summary(parties, partyColumns, 3, false)));
+    EXPECT_TRUE(SameRows(closing.lots, summary(lots, lotColumns, 3, false)));
+    for (const char* kind : kinds)
+        EXPECT_TRUE(SameRows(closing.empties.at(QString::fromLatin1(kind)),
+                             summary(empties[QString::fromLatin1(kind)], partyColumns, 0, false)))
+            << kind;
 
     OpenNextYear();
-    const auto opening = print(true);
-    EXPECT_TRUE(SameRows(opening.first, partyLines(true)));
-    EXPECT_TRUE(SameRows(opening.second, lotLines(true)));
+    const Pages opening = print(true);
+    EXPECT_TRUE(SameRows(opening.kgs, summary(parties, partyColumns, 3, true)));
+    EXPECT_TRUE(SameRows(opening.lots, summary(lots, lotColumns, 3, true)));
+    for (const char* kind : kinds)
+        EXPECT_TRUE(SameRows(opening.empties.at(QString::fromLatin1(kind)),
+                             summary(empties[QString::fromLatin1(kind)], partyColumns, 0, true)))
+            << kind;
 }
 
 } // namespace mill_year_walk
