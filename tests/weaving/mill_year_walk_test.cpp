@@ -200,8 +200,9 @@ protected:
     {
         std::vector<Taka> takas;
         for (const QVariantMap& r : Entries(
-                 "select x.*, (select m.ChallanDate from tbl_LoomsChallanTrn c join "
-                 "tbl_LoomsChallanMan m on m.SrNo = c.SrNo where c.TakaNo = x.TakaNo) as Left from "
+                 "select x.*, i.Name as Quality, i.SaleRate, (select m.ChallanDate from "
+                 "tbl_LoomsChallanTrn c join tbl_LoomsChallanMan m on m.SrNo = c.SrNo where "
+                 "c.TakaNo = x.TakaNo) as Left from "
                  "(select p.TakaNo, p.ItemCode, 'Production' as Source, p.FoldingDate as Came, "
                  "p.TakaMtrs as Mtrs, p.TakaWt as Wt from tbl_LoomsProductionMan p union all "
                  "select t.TakaNo, m.ItemCode, 'JbWk Taka Recd', m.ChallanDate, t.Mtrs, t.Wt from "
@@ -209,17 +210,10 @@ protected:
                  "union all select t.TakaNo, t.ItemCode, 'Taka Return', m.ChallanDate, t.Mtrs, "
                  "t.Wt from tbl_LoomsTakaReturnTrn t join tbl_LoomsTakaReturnMan m on m.SrNo = "
                  "t.SrNo union all select TakaNo, ItemCode, 'Opening', null, Mtrs, Wt from "
-                 "tbl_LoomsTakaOpBal) x")) {
-            const QVariantMap item = ReadRows(Db(),
-                                              QStringLiteral("select Name, SaleRate from "
-                                                             "tbl_ItemMaster where Code = ?"),
-                                              {r["ItemCode"]})
-                                         .value(0);
-            takas.push_back({r["TakaNo"].toString(), item["Name"].toString(),
+                 "tbl_LoomsTakaOpBal) x join tbl_ItemMaster i on i.Code = x.ItemCode"))
+            takas.push_back({r["TakaNo"].toString(), r["Quality"].toString(),
                              r["Source"].toString(), r["Came"].toString(), r["Left"].toString(),
-                             r["Mtrs"].toDouble(), r["Wt"].toDouble(),
-                             item["SaleRate"].toDouble()});
-        }
+                             r["Mtrs"].toDouble(), r["Wt"].toDouble(), r["SaleRate"].toDouble()});
         return takas;
     }
     // The takas in stock at the end of the year's last day, in taka number order.
@@ -310,38 +304,39 @@ protected:
                 (withJobwork && t.From == QLatin1String("JbWk Taka Recd")))
                 m.UnderProcess -= Kg(t.Wt);
         }
-        m.UnderProcess += Sum("select sum(OpKgs) from tbl_LoomsUnderProcessOpStk") -
-                          Sum("select sum(NetWt) from tbl_LoomsBeamDespChlTrn") -
-                          Sum("select sum(NetWt) from tbl_LoomsRollsDespChlEntry");
+        m.UnderProcess += Added("OpKgs", "tbl_LoomsUnderProcessOpStk") -
+                          Added("NetWt", "tbl_LoomsBeamDespChlTrn") -
+                          Added("NetWt", "tbl_LoomsRollsDespChlEntry");
         // What goes to and comes from the jobworkers leaves and enters the mill's own work; with
         // their stock it stays within.
         if (withJobwork)
-            m.UnderProcess += Sum("select sum(Kgs) from tbl_LoomsJbwkPartyOpStkInKgs");
+            m.UnderProcess += Added("Kgs", "tbl_LoomsJbwkPartyOpStkInKgs");
         else
-            m.UnderProcess += Sum("select sum(NetWt) from tbl_LoomsJbwkTwistedYarnRecdEntry") +
-                              Sum("select sum(NetWt) from tbl_LoomsJbwkBeamRecdTrn") -
-                              Sum("select sum(NetWt) from tbl_LoomsJbwkRollsIssueEntry") -
-                              Sum("select sum(NetWt) from tbl_LoomsJbwkBeamIssueTrn");
+            m.UnderProcess += Added("NetWt", "tbl_LoomsJbwkTwistedYarnRecdEntry") +
+                              Added("NetWt", "tbl_LoomsJbwkBeamRecdTrn") -
+                              Added("NetWt", "tbl_LoomsJbwkRollsIssueEntry") -
+                              Added("NetWt", "tbl_LoomsJbwkBeamIssueTrn");
         return m;
     }
     // The movements into the material before the year: the opening cartons, takas and work in
     // process (and the jobworkers' opening holding).
     Money MaterialBeforeTheYear(bool withJobwork)
     {
-        Money before = Sum("select sum(NetWt) from tbl_LoomsYarnOpStkCartonWise") +
-                       Sum("select sum(Wt) from tbl_LoomsTakaOpBal") +
-                       Sum("select sum(OpKgs) from tbl_LoomsUnderProcessOpStk");
+        Money before = Added("NetWt", "tbl_LoomsYarnOpStkCartonWise") +
+                       Added("Wt", "tbl_LoomsTakaOpBal") +
+                       Added("OpKgs", "tbl_LoomsUnderProcessOpStk");
         if (withJobwork)
-            before += Sum("select sum(Kgs) from tbl_LoomsJbwkPartyOpStkInKgs");
+            before += Added("Kgs", "tbl_LoomsJbwkPartyOpStkInKgs");
         return before;
     }
-    // A sum of stored quantities, each taken as the figure it is.
-    Money Sum(const QString& sql)
+    // The stored figures of a column added up exactly.
+    Money Added(const char* column, const char* table)
     {
         Money sum;
-        const QString values = QString(sql).replace(QStringLiteral("sum("), QStringLiteral("("));
-        for (const QVariantMap& r : Entries(values))
-            sum += Kg(r.first().toDouble());
+        for (const QVariantMap& r :
+             Entries(QStringLiteral("select %1 as Figure from %2")
+                         .arg(QString::fromLatin1(column), QString::fromLatin1(table))))
+            sum += Kg(r["Figure"].toDouble());
         return sum;
     }
 
