@@ -330,11 +330,15 @@ private:
         }
         const qlonglong party = kFirstJobworker + (d / 15) % m_size.Jobworkers;
         if (d % 15 == 14 || busy) {
+            // Twisted from a lot of the cartons sent (of the bought cartons' lots with every
+            // movement).
             const int s = ++m_yarnBack;
             Exec("INSERT INTO tbl_LoomsJbwkTwistedYarnRecdEntry (SrNo, ChallanNo, ChallanDate, "
                  "PartyCode, ItemCodeForYarn, LotNo, Denier, NetWt) VALUES (?, 'GTY' || ?, ?, ?, "
-                 "?, 'GLOT' || ?, '80', 20.125)",
-                 {s, s, day, party, kYarn, s % 3});
+                 "?, ?, '80', 20.125)",
+                 {s, s, day, party, kYarn,
+                  m_size.EveryMovement ? QStringLiteral("GPLOT%1").arg(s % 2)
+                                       : QStringLiteral("GLOT%1").arg(s % 3)});
         }
         if (d % 30 == 20 || busy) {
             const int s = ++m_rolls;
