@@ -1,9 +1,9 @@
-// Year end for the mill's own beams: every beam not finished goes into the new year with what is
-// left of it (its length less the metres woven, its takas less the takas woven, at the mill or at
-// a jobworker), and the carried beams, at home or with a jobworker, take "Op" before their
-// numbers. A beam with a jobworker is not carried once the jobworker has finished it; its issue
-// line goes on at what the jobwork register leaves of it, and its challan with the totals of the
-// lines it keeps.
+// Year end for the mill's own beams: every beam not finished and not sold goes into the new year
+// with what is left of it (its length less the metres woven, its takas less the takas woven, at the
+// mill or at a jobworker), and the carried beams, at home or with a jobworker, take "Op" before
+// their numbers. A beam with a jobworker is not carried once the jobworker has finished it; its
+// issue line goes on at what the jobwork register leaves of it, and its challan with the totals of
+// the lines it keeps.
 #include "yearend/YearEnd.h"
 
 #include "platform/db/Connection.h"
@@ -62,8 +62,8 @@ void YearEnd::CarryOpenBeams(Connection& next)
             .arg(into.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     Statement beams = closing.Prepare(
         QStringLiteral("SELECT Length, TotBeamProdMtrs, Takas, TotBeamProdTakas, %1 FROM "
-                       "qry_LoomsBeamRegister WHERE coalesce(BeamCompleted, '') <> 'YES' ORDER BY "
-                       "SrNo")
+                       "qry_LoomsBeamRegister WHERE coalesce(BeamCompleted, '') <> 'YES' AND "
+                       "BeamDespChallanDate IS NULL ORDER BY SrNo")
             .arg(from.join(QStringLiteral(", "))));
     qlonglong srNo = 0;
     while (beams.Step()) {
