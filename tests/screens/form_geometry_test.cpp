@@ -179,6 +179,32 @@ TEST_F(FormGeometryTest, APickedNameLongerThanItsBoxShowsItsBeginning)
     }
 }
 
+// A stored bill shown by the form's own moves: its party's long name reads from its beginning,
+// as after a pick, and so does it again after a move away and back.
+TEST_F(FormGeometryTest, AShownBillsLongPartyNameShowsItsBeginning)
+{
+    LogIn();
+    SaveASaleBill();
+    CompanyConnection->Execute(QStringLiteral("UPDATE tbl_AccountMaster SET Name = 'SHREE LAXMI "
+                                              "NARAYAN SAREE EMPORIUM' WHERE Code = 101"));
+    Form* form = OpenAsAUserDoes(QStringLiteral("frmSaleEntry"));
+    ASSERT_NE(form, nullptr);
+    Settle(form);
+    Activate(*form);
+    auto& box = Control<QLineEdit>(*form, QStringLiteral("txtPartyName"));
+    for (const Qt::Key move : {Qt::Key_F, Qt::Key_L}) {
+        SCOPED_TRACE(move == Qt::Key_F ? "First" : "Last");
+        Press(move, Qt::AltModifier);
+        Settle(form);
+        ASSERT_EQ(box.text(), QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM"));
+        ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width())
+            << "the name fits its box";
+        EXPECT_TRUE(ShowsItsStart(box));
+    }
+    form->UnloadWithoutAsking();
+    ProcessEvents();
+}
+
 TEST_F(FormGeometryTest, EveryPickListShowsWhole)
 {
     LogIn();

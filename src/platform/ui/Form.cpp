@@ -6,6 +6,7 @@
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/OptionArrows.h"
 #include "platform/ui/SelectOnEntry.h"
+#include "platform/ui/ShownTextStart.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -40,8 +41,10 @@ void Form::Load()
         setWindowFlag(Qt::Window, true);
     }
     FormHost::Added(this);
+    ShowTextFromItsStart(*this);
     try {
         Form_Load();
+        ShowTextFromItsStart(*this); // the boxes the load made
     } catch (...) {
         // A form whose load failed is not left half-built: it goes, and the error goes on to the
         // caller's handler. Its Form_Unload does not run, as its load never finished.

@@ -9,30 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextEdit>
-#include <utility>
-#include <vector>
-
-void HandBackPick(const LookupHandBack& handBack, QWidget& form, const LookupPick& pick)
-{
-    if (!handBack.Pick)
-        return;
-    // The boxes only shown, not typed into: a box the user types into (a narration) keeps the
-    // caret after the picked text, where the typing goes on.
-    std::vector<std::pair<QPointer<QLineEdit>, QString>> before;
-    for (QLineEdit* box : form.findChildren<QLineEdit*>())
-        if (box->isReadOnly() || !box->isEnabled())
-            before.emplace_back(box, box->text());
-    const QPointer<QWidget> alive = &form;
-    handBack.Pick(form, pick);
-    if (!alive) // the pick closed the form
-        return;
-    // setText leaves the caret at the end, which scrolls a text longer than its box to its tail.
-    for (const auto& [box, text] : before)
-        if (box && box->text() != text)
-            box->setCursorPosition(0);
-}
 
 void SetControlText(QWidget& form, const QString& control, const QString& text)
 {

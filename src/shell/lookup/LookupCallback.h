@@ -65,11 +65,6 @@ struct LookupHandBackTable
     }
 };
 
-// Hands a pick to the form: the hand-back's Pick, after which every box of the form that is only
-// shown (read-only or disabled) and whose text the pick changed shows the beginning of its text:
-// a long name its first words, not its tail. Boxes the user types into keep their caret.
-void HandBackPick(const LookupHandBack& handBack, QWidget& form, const LookupPick& pick);
-
 // ---- Building blocks of the usual hand-backs ----------------------------------------------------
 
 // The loaded instance of a form class; nullptr when it is not loaded (never loads it).

@@ -243,8 +243,8 @@ void frmHelp::GetNameFromGrid()
     pick.Record = record;
     pick.Key = record.value(list_->KeyField).toString();
     Tag = pick.Key;
-    if (QWidget* target = Target(); target && handBack_)
-        HandBackPick(*handBack_, *target, pick);
+    if (QWidget* target = Target(); target && handBack_ && handBack_->Pick)
+        handBack_->Pick(*target, pick);
 }
 
 void frmHelp::PickAndClose()
