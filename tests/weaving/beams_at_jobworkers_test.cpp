@@ -2,6 +2,7 @@
 // received from the jobworker are woven from the beam like the mill's own takas, so the woven and
 // balance columns and the cards count them, each taka once. The year end carries the beam at what
 // is left of it, and both registers of the new year open at the old year's closing.
+#include "BeamRegister.h"
 #include "DespatchFixture.h"
 #include "GeneratedMillFixture.h"
 #include "support/CompanyFixture.h"
@@ -31,92 +32,25 @@
 
 namespace {
 
-// A beam as the register must print it, with the figures worked out here.
-struct Beam
+// A beam of the fixture's quality, yarn and ends as the register must print it, with the figures
+// worked out here.
+RegisterBeam FixtureBeam(const QString& no, const QString& loom, double length, int takas,
+                         int wovenTakas, double wovenMtrs, bool sent)
 {
-    QString No, Received, Loom;
-    double Length = 0;
-    int Takas = 0, WovenTakas = 0;
-    double WovenMtrs = 0;
-    bool Sent = false;
-
-    int BalTakas() const { return Takas - WovenTakas; }
-    double BalMtrs() const { return Length - WovenMtrs; }
-};
-
-const QStringList RegisterColumns{
-    "Beam No.", "Recd. Dt.",   "Loom No.",   "Quality",    "Yarn",      "Ends",  "Length",
-    "Takas",    "Woven Takas", "Woven Mtrs", "Bal. Takas", "Bal. Mtrs", "Bhiran"};
-
-QString RegisterLine(const Beam& b)
-{
-    return QStringList{b.No,
-                       GeneratedMillFixture::PrintedDate(b.Received),
-                       b.Loom,
-                       QStringLiteral("WOVEN GREY 44"),
-                       QStringLiteral("POLY 80/36"),
-                       QStringLiteral("4800"),
-                       PrintedFigure(b.Length),
-                       PrintedFigure(b.Takas, 0),
-                       b.WovenTakas ? PrintedFigure(b.WovenTakas, 0) : QString(),
-                       b.WovenTakas ? PrintedFigure(b.WovenMtrs) : QString(),
-                       PrintedFigure(b.BalTakas(), 0),
-                       PrintedFigure(b.BalMtrs()),
-                       QStringLiteral("NO")}
-        .join(u'|');
-}
-
-// The sums under the columns: every one on the totals line, the length and the metres left on a
-// group's.
-std::map<QString, QString> RegisterSums(const std::vector<Beam>& beams, bool all)
-{
-    double length = 0, wovenMtrs = 0, balMtrs = 0;
-    int takas = 0, wovenTakas = 0, balTakas = 0;
-    for (const Beam& b : beams) {
-        length += b.Length;
-        takas += b.Takas;
-        wovenTakas += b.WovenTakas;
-        wovenMtrs += b.WovenMtrs;
-        balTakas += b.BalTakas();
-        balMtrs += b.BalMtrs();
-    }
-    if (!all)
-        return {{"Length", PrintedFigure(length)}, {"Bal. Mtrs", PrintedFigure(balMtrs)}};
-    return {{"Length", PrintedFigure(length)},
-            {"Takas", PrintedFigure(takas, 0)},
-            {"Woven Takas", PrintedFigure(wovenTakas, 0)},
-            {"Woven Mtrs", PrintedFigure(wovenMtrs)},
-            {"Bal. Takas", PrintedFigure(balTakas, 0)},
-            {"Bal. Mtrs", PrintedFigure(balMtrs)}};
-}
-
-// The register's page for the beams in print order: each group's name line, its beams and its
-// sums ("Loom" or "Grey" groups, none for ""), then the totals.
-QStringList RegisterPage(const std::vector<Beam>& beams, const QString& group)
-{
-    const auto nameOf = [&](const Beam& b) {
-        return group == QLatin1String("Loom") ? b.Loom : QStringLiteral("WOVEN GREY 44");
-    };
-    QStringList rows;
-    for (std::size_t i = 0; i < beams.size(); ++i) {
-        const QString name = nameOf(beams[i]);
-        if (!group.isEmpty() && (i == 0 || nameOf(beams[i - 1]) != name))
-            rows << (group == QLatin1String("Loom") ? QStringLiteral("Loom No. ") + name : name);
-        rows << RegisterLine(beams[i]);
-        if (!group.isEmpty() && (i + 1 == beams.size() || nameOf(beams[i + 1]) != name)) {
-            std::vector<Beam> members;
-            std::copy_if(beams.begin(), beams.end(), std::back_inserter(members),
-                         [&](const Beam& m) { return nameOf(m) == name; });
-            rows << PrintedRow(RegisterColumns,
-                               group == QLatin1String("Loom")
-                                   ? QStringLiteral("Total Loom %1 : ").arg(name)
-                                   : QStringLiteral("Total %1 : ").arg(name),
-                               RegisterSums(members, false));
-        }
-    }
-    rows << PrintedRow(RegisterColumns, QStringLiteral("Total (%1 Beams)").arg(beams.size()),
-                       RegisterSums(beams, true));
-    return rows;
+    RegisterBeam b;
+    b.No = no;
+    b.Received = QStringLiteral("2024-04-02");
+    b.Loom = loom;
+    b.Grey = QStringLiteral("WOVEN GREY 44");
+    b.Yarn = QStringLiteral("POLY 80/36");
+    b.Bhiran = QStringLiteral("NO");
+    b.Ends = 4800;
+    b.Length = length;
+    b.Takas = takas;
+    b.WovenTakas = wovenTakas;
+    b.WovenMtrs = wovenMtrs;
+    b.Sent = sent;
+    return b;
 }
 
 class BeamsAtJobworkers : public DespatchFixture
@@ -170,11 +104,11 @@ protected:
     }
 
     // The beams as the closing year's register must print them.
-    static std::vector<Beam> ClosingBeams()
+    static std::vector<RegisterBeam> ClosingBeams()
     {
-        return {{"BM-5", "2024-04-02", "", 491.25, 5, 2, 196.80, true},
-                {"BM-6", "2024-04-02", "", 529.10, 5, 0, 0, false},
-                {"BM-7", "2024-04-02", "L-1", 600, 6, 3, 301, false}};
+        return {FixtureBeam("BM-5", "", 491.25, 5, 2, 196.80, true),
+                FixtureBeam("BM-6", "", 529.10, 5, 0, 0, false),
+                FixtureBeam("BM-7", "L-1", 600, 6, 3, 301, false)};
     }
 
     // "&Reports" pressed: the printed page of the run, or null when none ran.
@@ -214,20 +148,20 @@ protected:
 // production by a range of what is left of them: the woven and balance columns and the totals.
 TEST_F(BeamsAtJobworkers, TheRegisterCountsTheTakasWovenAtTheJobworkerInEveryStatusAndOrder)
 {
-    const auto byNo = [](const Beam& a, const Beam& b) { return a.No < b.No; };
-    const auto byLoom = [](const Beam& a, const Beam& b) {
+    const auto byNo = [](const RegisterBeam& a, const RegisterBeam& b) { return a.No < b.No; };
+    const auto byLoom = [](const RegisterBeam& a, const RegisterBeam& b) {
         return a.Loom != b.Loom ? a.Loom < b.Loom : a.No < b.No;
     };
-    const auto all = [](const Beam&) { return true; };
-    const auto notLoaded = [](const Beam& b) { return b.Loom.isEmpty(); };
-    const auto sent = [](const Beam& b) { return b.Sent; };
-    const auto underProduction = [](const Beam& b) { return !b.Loom.isEmpty(); };
+    const auto all = [](const RegisterBeam&) { return true; };
+    const auto notLoaded = [](const RegisterBeam& b) { return b.Loom.isEmpty(); };
+    const auto sent = [](const RegisterBeam& b) { return b.Sent; };
+    const auto underProduction = [](const RegisterBeam& b) { return !b.Loom.isEmpty(); };
     const struct
     {
         const char* status;
         const char* sort;
-        std::function<bool(const Beam&)> keep;
-        std::function<bool(const Beam&, const Beam&)> order;
+        std::function<bool(const RegisterBeam&)> keep;
+        std::function<bool(const RegisterBeam&, const RegisterBeam&)> order;
         const char* file;
         const char* group;
         const char* range; // "OptTakas" or "OptMtrs" with From and To for the beams under
@@ -267,15 +201,15 @@ TEST_F(BeamsAtJobworkers, TheRegisterCountsTheTakasWovenAtTheJobworkerInEverySta
             Retype(form, QStringLiteral("txtFrom"), c.from);
             Retype(form, QStringLiteral("txtTo"), c.to);
         }
-        std::vector<Beam> kept;
-        for (const Beam& b : ClosingBeams())
+        std::vector<RegisterBeam> kept;
+        for (const RegisterBeam& b : ClosingBeams())
             if (c.keep(b))
                 kept.push_back(b);
         std::stable_sort(kept.begin(), kept.end(), c.order);
         const auto page = RunReport(form, form.Frame->Report().CrystalReport1());
         ASSERT_NE(page, nullptr) << boxes->Prompts().join('|').toStdString();
         EXPECT_EQ(page->File(), c.file);
-        EXPECT_TRUE(SameRows(page->Rows(RegisterColumns), RegisterPage(kept, c.group)));
+        EXPECT_TRUE(SameRows(page->Rows(BeamRegisterColumns()), BeamRegisterPage(kept, c.group)));
     }
 }
 
@@ -344,28 +278,28 @@ TEST_F(BeamsAtJobworkers, TheNewYearsRegistersOpenAtTheOldYearsClosing)
         old.Show();
         const auto page = RunReport(old, old.Frame->Report().CrystalReport1());
         ASSERT_NE(page, nullptr) << boxes->Prompts().join('|').toStdString();
-        EXPECT_TRUE(SameRows(page->Rows(RegisterColumns), RegisterPage(ClosingBeams(), QString())));
+        EXPECT_TRUE(SameRows(page->Rows(BeamRegisterColumns()),
+                             BeamRegisterPage(ClosingBeams(), QString())));
     }
 
     OpenNewYear(RunYearEnd());
     auto& form = frmLoomsBeamRegisterReport::Get();
     form.Show();
     ASSERT_EQ(form.Frame->dtFrom->date(), QDate(2025, 4, 1));
-    std::vector<Beam> opening;
-    for (const Beam& b : ClosingBeams())
-        opening.push_back({QStringLiteral("Op") + b.No, "2025-04-01", b.Loom, b.BalMtrs(),
-                           b.BalTakas(), 0, 0, b.Sent});
+    std::vector<RegisterBeam> opening;
+    for (const RegisterBeam& b : ClosingBeams())
+        opening.push_back(b.Carried(QDate(2025, 4, 1)));
     for (const char* status : {"optBeamStatusAll", "optBeamStatusSentToJobwork"}) {
         SCOPED_TRACE(status);
         Click(form, status);
         Click(form, QStringLiteral("optBeamNoWise"));
-        std::vector<Beam> kept;
-        for (const Beam& b : opening)
+        std::vector<RegisterBeam> kept;
+        for (const RegisterBeam& b : opening)
             if (b.Sent || QString::fromLatin1(status) == "optBeamStatusAll")
                 kept.push_back(b);
         const auto page = RunReport(form, form.Frame->Report().CrystalReport1());
         ASSERT_NE(page, nullptr) << boxes->Prompts().join('|').toStdString();
-        EXPECT_TRUE(SameRows(page->Rows(RegisterColumns), RegisterPage(kept, QString())));
+        EXPECT_TRUE(SameRows(page->Rows(BeamRegisterColumns()), BeamRegisterPage(kept, QString())));
     }
 
     auto opened = JobworkRegister();

@@ -6,6 +6,7 @@
 // the cartons, the metres, the kilograms with and without the jobworkers' stock, the work in
 // process, the total stock, the beams at the mill and at the jobworkers, and what each jobworker
 // holds in kilograms, of yarn lot by lot and of empty material.
+#include "BeamRegister.h"
 #include "DespatchFixture.h"
 #include "support/MillYear.h"
 #include "support/PrintedPage.h"
@@ -97,20 +98,6 @@ struct Carton
 {
     QString No, Item, Lot, Denier, Grade, SorZ, In, Out, OutKind;
     double Cheese = 0, Gross = 0, Tare = 0, Net = 0, Rate = 0, Amount = 0;
-};
-
-// An own beam with what the takas woven from it (at the mill or at a jobworker) took of it,
-// whether a jobworker it was sent to has finished it and whether it was sold.
-struct Beam
-{
-    QString No, Received, Loom, Grey, Yarn, Bhiran;
-    double Ends = 0, Length = 0, Takas = 0, WovenMtrs = 0;
-    int WovenTakas = 0;
-    bool FinishedAtJobworker = false, Sold = false;
-
-    double BalTakas() const { return Takas - WovenTakas; }
-    double BalMtrs() const { return Length - WovenMtrs; }
-    bool Open() const { return Bhiran != QLatin1String("YES") && !FinishedAtJobworker && !Sold; }
 };
 
 // A beam on a jobworker's issue challan with what came back woven from it.
@@ -340,69 +327,20 @@ protected:
         return sum;
     }
 
-    // Every own beam of the year with what was woven off it.
-    std::vector<Beam> Beams()
+    // Every own beam of the year with what was woven off it, by beam number.
+    std::vector<RegisterBeam> Beams()
     {
-        std::map<QString, std::pair<int, double>> woven;
-        for (const QVariantMap& r :
-             Entries("select BeamNo as Beam, TakaMtrs as Mtrs from tbl_LoomsProductionMan union "
-                     "all select BeamNoOfPosition2, TakaMtrs from tbl_LoomsProductionMan union all "
-                     "select BeamNoOfPosition3, TakaMtrs from tbl_LoomsProductionMan union all "
-                     "select BeamNo, Mtrs from tbl_LoomsJbwkTakaRecdTrn union all select "
-                     "BeamNoOfPosition2, Mtrs from tbl_LoomsJbwkTakaRecdTrn union all select "
-                     "BeamNoOfPosition3, Mtrs from tbl_LoomsJbwkTakaRecdTrn")) {
-            const QString beam = r["Beam"].toString();
-            if (beam.isEmpty())
-                continue;
-            woven[beam].first += 1;
-            woven[beam].second += r["Mtrs"].toDouble();
-        }
-        std::vector<Beam> beams;
-        for (const QVariantMap& r : Entries(
-                 "select b.BeamNo, b.BeamRecdDate, l.Name as Loom, g.Name as Grey, y.Name as Yarn, "
-                 "b.Ends, b.Length, b.Takas, b.BeamCompleted, (select j.BeamCompleted from "
-                 "tbl_LoomsJbwkBeamIssueTrn j where j.BeamNo = b.BeamNo) as AtJobworker, exists "
-                 "(select 1 from tbl_LoomsBeamDespChlTrn d where d.BeamNo = b.BeamNo) as Sold from "
-                 "tbl_LoomsBeamEntry b left join tbl_LoomsMaster l on l.Code = b.LoomCode left "
-                 "join tbl_ItemMaster g on g.Code = b.ItemCodeForGrey left join tbl_ItemMaster y "
-                 "on y.Code = b.ItemCodeForYarn")) {
-            Beam b;
-            b.No = r["BeamNo"].toString();
-            b.Received = r["BeamRecdDate"].toString();
-            b.Loom = r["Loom"].toString();
-            b.Grey = r["Grey"].toString();
-            b.Yarn = r["Yarn"].toString();
-            b.Bhiran = r["BeamCompleted"].toString();
-            b.Ends = r["Ends"].toDouble();
-            b.Length = r["Length"].toDouble();
-            b.Takas = r["Takas"].toDouble();
-            b.FinishedAtJobworker = r["AtJobworker"].toString() == QLatin1String("YES");
-            b.Sold = r["Sold"].toBool();
-            if (const auto it = woven.find(b.No); it != woven.end()) {
-                b.WovenTakas = it->second.first;
-                b.WovenMtrs = it->second.second;
-            }
-            beams.push_back(b);
-        }
-        std::sort(beams.begin(), beams.end(),
-                  [](const Beam& a, const Beam& b) { return TextBefore(a.No, b.No); });
+        std::vector<RegisterBeam> beams = ReadRegisterBeams(Db());
+        std::sort(beams.begin(), beams.end(), [](const RegisterBeam& a, const RegisterBeam& b) {
+            return TextBefore(a.No, b.No);
+        });
         return beams;
     }
 
     // Every beam sent to a jobworker with the takas woven from it there.
     std::vector<JobworkBeam> JobworkBeams()
     {
-        std::map<QString, std::pair<int, double>> woven;
-        for (const QVariantMap& r :
-             Entries("select BeamNo as Beam, Mtrs from tbl_LoomsJbwkTakaRecdTrn union all select "
-                     "BeamNoOfPosition2, Mtrs from tbl_LoomsJbwkTakaRecdTrn union all select "
-                     "BeamNoOfPosition3, Mtrs from tbl_LoomsJbwkTakaRecdTrn")) {
-            const QString beam = r["Beam"].toString();
-            if (beam.isEmpty())
-                continue;
-            woven[beam].first += 1;
-            woven[beam].second += r["Mtrs"].toDouble();
-        }
+        const std::map<QString, WovenFromBeam> woven = TakasWovenFromBeams(Db(), false);
         std::vector<JobworkBeam> beams;
         for (const QVariantMap& r : Entries(
                  "select m.ChallanDate, m.ChallanNo, a.Name as Party, t.BeamNo, y.Name as Yarn, "
@@ -418,8 +356,8 @@ protected:
             b.Takas = r["Takas"].toDouble();
             b.Mtrs = r["Mtrs"].toDouble();
             if (const auto it = woven.find(b.No); it != woven.end()) {
-                b.ProdTakas = it->second.first;
-                b.ProdMtrs = it->second.second;
+                b.ProdTakas = it->second.Takas;
+                b.ProdMtrs = it->second.Mtrs;
             }
             beams.push_back(b);
         }
@@ -788,10 +726,10 @@ TEST_F(MillYearWalk, TheMaterialInKilogramsOpensTheNewYearAsItClosed)
 // or at a jobworker, or sold, does not open it.
 TEST_F(MillYearWalk, BeamsOpenTheNewYearAtWhatIsLeftOfThem)
 {
-    const std::vector<Beam> beams = Beams();
+    const std::vector<RegisterBeam> beams = Beams();
     const std::vector<JobworkBeam> jobworkBeams = JobworkBeams();
     std::set<QString> openBeams;
-    for (const Beam& b : beams)
+    for (const RegisterBeam& b : beams)
         if (b.Open())
             openBeams.insert(b.No);
     ASSERT_GT(openBeams.size(), 8u);
@@ -799,52 +737,17 @@ TEST_F(MillYearWalk, BeamsOpenTheNewYearAtWhatIsLeftOfThem)
                             [](const JobworkBeam& b) { return !b.Open(); }),
               2);
 
-    const QStringList columns{"Beam No.",   "Recd. Dt.", "Loom No.", "Quality",     "Yarn",
-                              "Ends",       "Length",    "Takas",    "Woven Takas", "Woven Mtrs",
-                              "Bal. Takas", "Bal. Mtrs", "Bhiran"};
+    const QStringList& columns = BeamRegisterColumns();
+    // A carried beam is received on the new year's first day, long and with takas as much as was
+    // left of it.
     const auto beamLines = [&](bool newYear) {
-        QStringList lines;
-        double length = 0, takas = 0, wovenTakas = 0, wovenMtrs = 0, balTakas = 0, balMtrs = 0;
-        int count = 0;
-        for (const Beam& b : beams) {
-            if (newYear && !b.Open())
-                continue;
-            // A carried beam is received on the new year's first day, long and with takas as
-            // much as was left of it.
-            const double bLength = newYear ? b.BalMtrs() : b.Length;
-            const double bTakas = newYear ? b.BalTakas() : b.Takas;
-            const int bWovenTakas = newYear ? 0 : b.WovenTakas;
-            const double bWovenMtrs = newYear ? 0 : b.WovenMtrs;
-            lines << LineOf(
-                columns, {{"Beam No.", (newYear ? QStringLiteral("Op") : QString()) + b.No},
-                          {"Recd. Dt.", newYear ? Printed(YearStartDate) : Printed(b.Received)},
-                          {"Loom No.", b.Loom},
-                          {"Quality", b.Grey},
-                          {"Yarn", b.Yarn},
-                          {"Ends", PrintedFigure(b.Ends, 0)},
-                          {"Length", PrintedFigure(bLength)},
-                          {"Takas", PrintedFigure(bTakas, 0)},
-                          {"Woven Takas", bWovenTakas ? PrintedFigure(bWovenTakas, 0) : QString()},
-                          {"Woven Mtrs", bWovenTakas ? PrintedFigure(bWovenMtrs) : QString()},
-                          {"Bal. Takas", PrintedFigure(b.BalTakas(), 0)},
-                          {"Bal. Mtrs", PrintedFigure(b.BalMtrs())},
-                          {"Bhiran", b.Bhiran}});
-            ++count;
-            length += bLength;
-            takas += bTakas;
-            wovenTakas += bWovenTakas;
-            wovenMtrs += bWovenMtrs;
-            balTakas += b.BalTakas();
-            balMtrs += b.BalMtrs();
-        }
-        lines << PrintedRow(columns, QStringLiteral("Total (%1 Beams)").arg(count),
-                            {{"Length", PrintedFigure(length)},
-                             {"Takas", PrintedFigure(takas, 0)},
-                             {"Woven Takas", PrintedFigure(wovenTakas, 0)},
-                             {"Woven Mtrs", PrintedFigure(wovenMtrs)},
-                             {"Bal. Takas", PrintedFigure(balTakas, 0)},
-                             {"Bal. Mtrs", PrintedFigure(balMtrs)}});
-        return lines;
+        std::vector<RegisterBeam> printed;
+        for (const RegisterBeam& b : beams)
+            if (!newYear)
+                printed.push_back(b);
+            else if (b.Open())
+                printed.push_back(b.Carried(YearStartDate));
+        return BeamRegisterPage(printed, QString());
     };
     const QStringList jobworkColumns{"Date",    "Chl No.",   "Jobworker", "Beam No.", "Yarn",
                                      "Loom",    "Position",  "Over",      "Takas",    "Meters",

@@ -2,6 +2,7 @@
 // each layout against the stock worked out here from the entries themselves (takas woven, received
 // and despatched, cartons opened and issued, beams received, loaded and sent), for a period whose
 // first and last days hold entries.
+#include "BeamRegister.h"
 #include "GeneratedMillFixture.h"
 #include "support/PrintedPage.h"
 
@@ -377,116 +378,8 @@ TEST_F(PrintedYarnStock, EveryLayoutPrintsTheCartonsInStockOnTheDay)
 
 // ---- Beam register ------------------------------------------------------------------------------
 
-// A beam as its entries tell it: received, loaded on a loom or not, sent to a jobworker or sold,
-// and what the takas woven from it (in any of its positions, at the mill or at a jobworker) took
-// of it.
-struct RegisterBeam
-{
-    QString No, Received, Loom, Grey, Yarn, Bhiran;
-    double Ends = 0, Length = 0, Takas = 0;
-    int WovenTakas = 0;
-    double WovenMtrs = 0;
-    bool Sent = false, Sold = false;
-
-    double BalTakas() const { return Takas - WovenTakas; }
-    double BalMtrs() const { return Length - WovenMtrs; }
-    bool Bhirani() const { return Bhiran.compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0; }
-};
-
 class PrintedBeamRegister : public GeneratedMillFixture
 {
-protected:
-    std::vector<RegisterBeam> Beams(const QDate& from, const QDate& to)
-    {
-        // Each taka once against each beam it names, woven here or received from a jobworker.
-        std::map<QString, std::pair<int, double>> woven;
-        const auto weave = [&](const QString& sql, const QString& mtrs, int positions) {
-            for (const QVariantMap& r : Entries(sql)) {
-                std::set<QString> beams;
-                for (int p = 1; p <= positions; ++p)
-                    beams.insert(r[p == 1 ? QStringLiteral("BeamNo")
-                                          : QStringLiteral("BeamNoOfPosition%1").arg(p)]
-                                     .toString());
-                beams.erase(QString());
-                for (const QString& beam : beams) {
-                    woven[beam].first += 1;
-                    woven[beam].second += r[mtrs].toDouble();
-                }
-            }
-        };
-        weave(QStringLiteral("select * from tbl_LoomsProductionMan"), QStringLiteral("TakaMtrs"),
-              9);
-        weave(QStringLiteral("select * from tbl_LoomsJbwkTakaRecdTrn"), QStringLiteral("Mtrs"), 3);
-        std::vector<RegisterBeam> beams;
-        for (const QVariantMap& r : Entries(
-                 "select b.BeamNo, b.BeamRecdDate, l.Name as Loom, g.Name as Grey, y.Name as Yarn, "
-                 "b.Ends, b.Length, b.Takas, b.BeamCompleted, exists (select 1 from "
-                 "tbl_LoomsJbwkBeamIssueTrn j where j.BeamNo = b.BeamNo) as Sent, exists (select "
-                 "1 from tbl_LoomsBeamDespChlTrn d where d.BeamNo = b.BeamNo) as Sold from "
-                 "tbl_LoomsBeamEntry b left join tbl_LoomsMaster l on l.Code = b.LoomCode left "
-                 "join tbl_ItemMaster g on g.Code = b.ItemCodeForGrey left join tbl_ItemMaster y "
-                 "on y.Code = b.ItemCodeForYarn where b.BeamRecdDate between ? and ?",
-                 {from.toString(Qt::ISODate), to.toString(Qt::ISODate)})) {
-            RegisterBeam b;
-            b.No = r["BeamNo"].toString();
-            b.Received = r["BeamRecdDate"].toString();
-            b.Loom = r["Loom"].toString();
-            b.Grey = r["Grey"].toString();
-            b.Yarn = r["Yarn"].toString();
-            b.Bhiran = r["BeamCompleted"].toString();
-            b.Ends = r["Ends"].toDouble();
-            b.Length = r["Length"].toDouble();
-            b.Takas = r["Takas"].toDouble();
-            b.Sent = r["Sent"].toBool();
-            b.Sold = r["Sold"].toBool();
-            if (const auto it = woven.find(b.No); it != woven.end()) {
-                b.WovenTakas = it->second.first;
-                b.WovenMtrs = it->second.second;
-            }
-            beams.push_back(b);
-        }
-        return beams;
-    }
-
-    static QString Line(const RegisterBeam& b)
-    {
-        return QStringList{b.No,
-                           PrintedDate(b.Received),
-                           b.Loom,
-                           b.Grey,
-                           b.Yarn,
-                           PrintedFigure(b.Ends, 0),
-                           PrintedFigure(b.Length),
-                           PrintedFigure(b.Takas, 0),
-                           b.WovenTakas ? PrintedFigure(b.WovenTakas, 0) : QString(),
-                           b.WovenTakas ? PrintedFigure(b.WovenMtrs) : QString(),
-                           PrintedFigure(b.BalTakas(), 0),
-                           PrintedFigure(b.BalMtrs()),
-                           b.Bhiran}
-            .join(u'|');
-    }
-    // The sums of the beams under the columns: all of them on the totals line, the length and
-    // the metres left on a group's.
-    static std::map<QString, QString> Sums(const std::vector<RegisterBeam>& beams, bool all)
-    {
-        double length = 0, takas = 0, wovenTakas = 0, wovenMtrs = 0, balTakas = 0, balMtrs = 0;
-        for (const RegisterBeam& b : beams) {
-            length += b.Length;
-            takas += b.Takas;
-            wovenTakas += b.WovenTakas;
-            wovenMtrs += b.WovenMtrs;
-            balTakas += b.BalTakas();
-            balMtrs += b.BalMtrs();
-        }
-        if (!all)
-            return {{"Length", PrintedFigure(length)}, {"Bal. Mtrs", PrintedFigure(balMtrs)}};
-        return {{"Length", PrintedFigure(length)},
-                {"Takas", PrintedFigure(takas, 0)},
-                {"Woven Takas", PrintedFigure(wovenTakas, 0)},
-                {"Woven Mtrs", PrintedFigure(wovenMtrs)},
-                {"Bal. Takas", PrintedFigure(balTakas, 0)},
-                {"Bal. Mtrs", PrintedFigure(balMtrs)}};
-    }
 };
 
 // Every state and order of the register over the beams received from 1 May to 16 June (the
@@ -548,9 +441,6 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
         {"optBeamStatusAll", "optBeamNoWise", [](const RegisterBeam&) { return true; }, byNo,
          "243.rpt", "", from, to},
     };
-    const QStringList columns{"Beam No.",   "Recd. Dt.", "Loom No.", "Quality",     "Yarn",
-                              "Ends",       "Length",    "Takas",    "Woven Takas", "Woven Mtrs",
-                              "Bal. Takas", "Bal. Mtrs", "Bhiran"};
     frmLoomsBeamRegisterReport& form = frmLoomsBeamRegisterReport::Get();
     form.Show();
     for (const auto& c : cases) {
@@ -565,7 +455,7 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
             Type(form, "txtTo", "10");
         }
         std::vector<RegisterBeam> kept;
-        for (const RegisterBeam& b : Beams(c.from, c.to))
+        for (const RegisterBeam& b : ReadRegisterBeams(Db(), c.from, c.to))
             if (c.keep(b))
                 kept.push_back(b);
         ASSERT_FALSE(kept.empty());
@@ -574,37 +464,8 @@ TEST_F(PrintedBeamRegister, EveryStateAndOrderPrintsItsBeamsWithWhatIsLeftOfThem
         ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
         const PrintedPage page(*report);
         ASSERT_EQ(page.File(), c.file);
-        QStringList expected;
-        for (std::size_t i = 0; i < kept.size(); ++i) {
-            const RegisterBeam& b = kept[i];
-            const QString group = QString::fromLatin1(c.group);
-            const QString name = group == QLatin1String("Loom") ? b.Loom : b.Grey;
-            const bool first =
-                i == 0 || (group == QLatin1String("Loom") ? kept[i - 1].Loom != b.Loom
-                                                          : kept[i - 1].Grey != b.Grey);
-            if (!group.isEmpty() && first)
-                expected << (group == QLatin1String("Loom") ? QStringLiteral("Loom No. ") + name
-                                                            : name);
-            expected << Line(b);
-            const bool last = i + 1 == kept.size() ||
-                              (group == QLatin1String("Loom") ? kept[i + 1].Loom != b.Loom
-                                                              : kept[i + 1].Grey != b.Grey);
-            if (!group.isEmpty() && last) {
-                std::vector<RegisterBeam> members;
-                std::copy_if(kept.begin(), kept.end(), std::back_inserter(members),
-                             [&](const RegisterBeam& m) {
-                                 return (group == QLatin1String("Loom") ? m.Loom : m.Grey) == name;
-                             });
-                expected << PrintedRow(columns,
-                                       group == QLatin1String("Loom")
-                                           ? QStringLiteral("Total Loom %1 : ").arg(name)
-                                           : QStringLiteral("Total %1 : ").arg(name),
-                                       Sums(members, false));
-            }
-        }
-        expected << PrintedRow(columns, QStringLiteral("Total (%1 Beams)").arg(kept.size()),
-                               Sums(kept, true));
-        EXPECT_TRUE(SameRows(page.Rows(columns), expected));
+        EXPECT_TRUE(SameRows(page.Rows(BeamRegisterColumns()),
+                             BeamRegisterPage(kept, QString::fromLatin1(c.group))));
     }
 }
 
