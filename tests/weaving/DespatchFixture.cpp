@@ -78,16 +78,38 @@ void DespatchFixture::AddCarton(const QString& cartonNo, double gross, double ta
           gross - tare});
 }
 
+namespace {
+
+// The entry form on a new challan (New pressed where it can be) with its number and, when one is
+// given, its date typed.
+ChallanVoucher& StartChallan(QWidget& form, ChallanVoucher& c, const QString& challanNo,
+                             const QDate& date)
+{
+    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    c.txtChallanNo->setText(challanNo);
+    if (date.isValid())
+        c.dtChallanDt->setDate(date);
+    return c;
+}
+
+// Save pressed and every form closed: whether the challan was saved.
+bool ChallanSaved(QWidget& form, ChallanVoucher& c)
+{
+    Click(form, QStringLiteral("cmd(1)"));
+    const bool saved = !c.txtSrNo->text().isEmpty();
+    FormHost::DestroyAll();
+    ProcessEvents();
+    return saved;
+}
+
+} // namespace
+
 bool DespatchFixture::SendToJobworker(const QString& challanNo, const QDate& date,
                                       const std::vector<QStringList>& lines)
 {
-    using Issue = frmLoomsJobworkBeamIssueEntry;
-    auto& form = Open<Issue>();
-    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
-        Click(form, QStringLiteral("cmd(0)"));
-    ChallanVoucher& c = form.Challan();
-    c.txtChallanNo->setText(challanNo);
-    c.dtChallanDt->setDate(date);
+    auto& form = Open<frmLoomsJobworkBeamIssueEntry>();
+    ChallanVoucher& c = StartChallan(form, form.Challan(), challanNo, date);
     c.txtPartyCode->setText(QString::number(kParty));
     c.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
     FlexGrid& grid = *c.MSHFlexGrid1;
@@ -99,30 +121,22 @@ bool DespatchFixture::SendToJobworker(const QString& challanNo, const QDate& dat
             grid.SetTextMatrix(row, 5 + i, line.value(i));
     }
     form.Lines().GridTotals();
-    Click(form, QStringLiteral("cmd(1)"));
-    const bool saved = !c.txtSrNo->text().isEmpty();
-    FormHost::DestroyAll();
-    ProcessEvents();
-    return saved;
+    return ChallanSaved(form, c);
 }
 
-bool DespatchFixture::ReceiveFromJobworker(const QString& challanNo, const QDate& date,
-                                           qlonglong loom, const QString& loomName,
-                                           const std::vector<std::pair<QString, QString>>& takas)
+frmLoomsJobworkTakaRecdEntry&
+DespatchFixture::FillTakasReceived(const QString& challanNo, const QDate& date, qlonglong loom,
+                                   const QString& loomName, const std::vector<ReceivedTaka>& takas)
 {
     using Entry = frmLoomsJobworkTakaRecdEntry;
     auto& form = Open<Entry>();
-    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
-        Click(form, QStringLiteral("cmd(0)"));
-    ChallanVoucher& c = form.Challan();
-    c.txtChallanNo->setText(challanNo);
-    c.dtChallanDt->setDate(date);
+    ChallanVoucher& c = StartChallan(form, form.Challan(), challanNo, date);
     form.JobworkerPicked(QString::number(kParty), QStringLiteral("ALPHA TRADERS"));
     form.QualityPicked(QString::number(kGrey), QStringLiteral("WOVEN GREY 44"));
     form.txtTakaNoPrefix->setText(QStringLiteral("K"));
     FlexGrid& grid = *c.MSHFlexGrid1;
     form.Lines().ClearGrid();
-    for (const auto& [mtrs, wt] : takas) {
+    for (const ReceivedTaka& t : takas) {
         const int row = form.Lines().AddLine();
         grid.SetRow(row);
         if (row == 1) {
@@ -133,18 +147,27 @@ bool DespatchFixture::ReceiveFromJobworker(const QString& challanNo, const QDate
                 row, Entry::colTakaNo,
                 TakaNoAfter(QStringLiteral("K"), grid.TextMatrix(row - 1, Entry::colTakaNo)));
         }
+        if (!t.TakaNo.isEmpty())
+            grid.SetTextMatrix(row, Entry::colTakaNo, t.TakaNo);
         form.LoomPicked(QString::number(loom), loomName);
-        grid.SetTextMatrix(row, Entry::colMtrs, mtrs);
-        grid.SetTextMatrix(row, Entry::colWt, wt);
+        grid.SetTextMatrix(row, Entry::colMtrs, t.Mtrs);
+        grid.SetTextMatrix(row, Entry::colWt, t.Wt);
         grid.SetTextMatrix(row, Entry::colGradeCode, QStringLiteral("1"));
         grid.SetTextMatrix(row, Entry::colGrade, QStringLiteral("A"));
     }
     form.Lines().GridTotals();
-    Click(form, QStringLiteral("cmd(1)"));
-    const bool saved = !c.txtSrNo->text().isEmpty();
-    FormHost::DestroyAll();
-    ProcessEvents();
-    return saved;
+    return form;
+}
+
+bool DespatchFixture::ReceiveFromJobworker(const QString& challanNo, const QDate& date,
+                                           qlonglong loom, const QString& loomName,
+                                           const std::vector<std::pair<QString, QString>>& takas)
+{
+    std::vector<ReceivedTaka> typed;
+    for (const auto& [mtrs, wt] : takas)
+        typed.push_back({QString(), mtrs, wt});
+    auto& form = FillTakasReceived(challanNo, date, loom, loomName, typed);
+    return ChallanSaved(form, form.Challan());
 }
 
 QList<QVariantMap> DespatchFixture::Rows(const QString& sql, const QVariantList& params)

@@ -14,6 +14,7 @@
 
 class Connection;
 class FlexGrid;
+class frmLoomsJobworkTakaRecdEntry;
 
 class DespatchFixture : public MastersFixture
 {
@@ -50,6 +51,20 @@ protected:
     bool ReceiveFromJobworker(const QString& challanNo, const QDate& date, qlonglong loom,
                               const QString& loomName,
                               const std::vector<std::pair<QString, QString>>& takas);
+
+    // A taka as typed into the taka received form: its number ("" keeps the number proposed from
+    // the prefix), metres and weight.
+    struct ReceivedTaka
+    {
+        QString TakaNo;
+        QString Mtrs;
+        QString Wt;
+    };
+    // The taka received form on a new challan from ALPHA TRADERS, typed as ReceiveFromJobworker
+    // types it and not saved; the challan keeps the form's own date when `date` is null.
+    frmLoomsJobworkTakaRecdEntry& FillTakasReceived(const QString& challanNo, const QDate& date,
+                                                    qlonglong loom, const QString& loomName,
+                                                    const std::vector<ReceivedTaka>& takas);
 
     QList<QVariantMap> Rows(const QString& sql, const QVariantList& params = {});
     // The year end of the company (folder ABC, in the company list for the fixture's year) into

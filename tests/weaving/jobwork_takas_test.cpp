@@ -114,48 +114,13 @@ protected:
                                       .Completed = false});
     }
 
-    struct Taka
-    {
-        QString TakaNo; // "" keeps the proposed number
-        QString Mtrs;
-        QString Wt;
-    };
+    using Taka = ReceivedTaka;
 
     // A new entry of the jobworker for the grey quality, its takas typed on loom JA-1 with
     // grade A; the numbers proposed from prefix K unless given.
     Entry& Fill(const QString& challanNo, const std::vector<Taka>& takas)
     {
-        auto& form = Open<Entry>();
-        if (Control<QPushButton>(form, "cmd(0)").isEnabled())
-            Click(form, QStringLiteral("cmd(0)"));
-        ChallanVoucher& c = form.Challan();
-        c.txtChallanNo->setText(challanNo);
-        form.JobworkerPicked(QString::number(kParty), QStringLiteral("ALPHA TRADERS"));
-        form.QualityPicked(QString::number(kGrey), QStringLiteral("WOVEN GREY 44"));
-        form.txtTakaNoPrefix->setText(QStringLiteral("K"));
-        FlexGrid& grid = *c.MSHFlexGrid1;
-        form.Lines().ClearGrid();
-        for (const Taka& t : takas) {
-            const int row = form.Lines().AddLine();
-            grid.SetRow(row);
-            if (row == 1) {
-                form.NextJobworkTakaNo();
-                grid.SetTextMatrix(row, Entry::colTakaNo, form.NextTakaNo);
-            } else {
-                grid.SetTextMatrix(
-                    row, Entry::colTakaNo,
-                    TakaNoAfter(QStringLiteral("K"), grid.TextMatrix(row - 1, Entry::colTakaNo)));
-            }
-            if (!t.TakaNo.isEmpty())
-                grid.SetTextMatrix(row, Entry::colTakaNo, t.TakaNo);
-            form.LoomPicked(QString::number(kLoomA), QStringLiteral("JA-1"));
-            grid.SetTextMatrix(row, Entry::colMtrs, t.Mtrs);
-            grid.SetTextMatrix(row, Entry::colWt, t.Wt);
-            grid.SetTextMatrix(row, Entry::colGradeCode, QStringLiteral("1"));
-            grid.SetTextMatrix(row, Entry::colGrade, QStringLiteral("A"));
-        }
-        form.Lines().GridTotals();
-        return form;
+        return FillTakasReceived(challanNo, QDate(), kLoomA, QStringLiteral("JA-1"), takas);
     }
 
     Entry& Save(const QString& challanNo, const std::vector<Taka>& takas)
