@@ -279,16 +279,39 @@ protected:
         WriteSettlements(Db(), v, settled);
     }
 
+    // A bill's header: its kind, date, number, party and book.
+    template <class Bill>
+    static Bill BillOf(const char* type, const QDate& date, const char* bvNo, qlonglong party,
+                       qlonglong book)
+    {
+        Bill bill;
+        bill.Type = QString::fromLatin1(type);
+        bill.Date = date;
+        bill.BVno = QString::fromLatin1(bvNo);
+        bill.AccCode = party;
+        bill.BookCode = book;
+        return bill;
+    }
+
+    // A cash or bank voucher of its book's kind, its date, party, cash or bank account and amount.
+    static CashBankVoucher CashBankOf(const char* type, const QDate& date, qlonglong party,
+                                      qlonglong cashBank, double amount)
+    {
+        CashBankVoucher v;
+        v.Type = QString::fromLatin1(type);
+        v.Date = date;
+        v.PartyCode = party;
+        v.CashBankCode = cashBank;
+        v.Amount = amount;
+        return v;
+    }
+
     static void MakeVouchers()
     {
         // The credit sale VT/101 through the agent, under the party's tax form: 22178.00 and VAT
         // 4% and 1% make 23287.00.
-        SaleBill sale;
-        sale.Date = QDate(2024, 6, 10);
-        sale.BVno = QStringLiteral("VT/101");
-        sale.AccCode = kParty;
+        auto sale = BillOf<SaleBill>("SAL", QDate(2024, 6, 10), "VT/101", kParty, kSaleBook);
         sale.AgentCode = kAgent;
-        sale.BookCode = kSaleBook;
         sale.SalePurchaseTaxTypeCode = 2;
         sale.VAT = {kVat, 4, 0};
         sale.VATADD = {kAddlVat, 1, 0};
@@ -299,32 +322,20 @@ protected:
         SaveSale(sale);
         ASSERT_DOUBLE_EQ(sale.InvoiceAmt, 23287);
         // A cash sale and a return of part of VT/101.
-        SaleBill cash;
-        cash.Date = QDate(2024, 6, 12);
-        cash.BVno = QStringLiteral("C/5");
-        cash.AccCode = kCash;
-        cash.BookCode = kSaleBook;
+        auto cash = BillOf<SaleBill>("SAL", QDate(2024, 6, 12), "C/5", kCash, kSaleBook);
         cash.Lines = {SaleLineOf(1, 2, 120.5, 60)};
         SaveSale(cash);
-        SaleBill returned;
-        returned.Type = QStringLiteral("RSL");
-        returned.Date = QDate(2024, 7, 1);
-        returned.BVno = QStringLiteral("R/3");
-        returned.AccCode = kParty;
+        auto returned = BillOf<SaleBill>("RSL", QDate(2024, 7, 1), "R/3", kParty, kSaleBook);
         returned.AgentCode = kAgent;
-        returned.BookCode = kSaleBook;
         returned.VAT = {kVat, 4, 0};
         returned.Lines = {SaleLineOf(1, 1, 50, 22.178)};
         SaveSale(returned);
 
         // Purchases: P/77 on credit through the agent with VAT, a cash bill, the freight as a
         // general purchase, a return, and a weaving bill of one yarn carton.
-        PurchaseBill bought;
-        bought.Date = QDate(2024, 5, 5);
-        bought.BVno = QStringLiteral("P/77");
-        bought.AccCode = kSupplier;
+        auto bought =
+            BillOf<PurchaseBill>("PUR", QDate(2024, 5, 5), "P/77", kSupplier, kPurchaseBook);
         bought.AgentCode = kAgent;
-        bought.BookCode = kPurchaseBook;
         bought.SalePurchaseTaxTypeCode = 2;
         bought.Lines = {PurchaseLineOf(1, 400, 50.25)};
         bought.VAT = {kVat, 4, PurchaseTaxAmount(20100, 4)};
@@ -336,36 +347,21 @@ protected:
         boughtAgain.Lines = {PurchaseLineOf(1, 100, 60)};
         boughtAgain.VAT = {kVat, 4, PurchaseTaxAmount(6000, 4)};
         SavePurchase(boughtAgain);
-        PurchaseBill cashBought;
-        cashBought.Date = QDate(2024, 5, 6);
-        cashBought.BVno = QStringLiteral("CP/1");
-        cashBought.AccCode = kCash;
-        cashBought.BookCode = kPurchaseBook;
+        auto cashBought =
+            BillOf<PurchaseBill>("PUR", QDate(2024, 5, 6), "CP/1", kCash, kPurchaseBook);
         cashBought.Lines = {PurchaseLineOf(1, 30, 48)};
         SavePurchase(cashBought);
-        PurchaseBill freight;
-        freight.Type = QStringLiteral("GPR");
-        freight.Date = QDate(2024, 5, 7);
-        freight.BVno = QStringLiteral("G/9");
-        freight.AccCode = kSupplier;
-        freight.BookCode = kFreight;
+        auto freight = BillOf<PurchaseBill>("GPR", QDate(2024, 5, 7), "G/9", kSupplier, kFreight);
         freight.Lines = {PurchaseLineOf(1, 1, 1250)};
         SavePurchase(freight);
-        PurchaseBill returnedBack;
-        returnedBack.Type = QStringLiteral("RPR");
-        returnedBack.Date = QDate(2024, 5, 20);
-        returnedBack.BVno = QStringLiteral("RP/2");
-        returnedBack.AccCode = kSupplier;
-        returnedBack.BookCode = kPurchaseBook;
+        auto returnedBack =
+            BillOf<PurchaseBill>("RPR", QDate(2024, 5, 20), "RP/2", kSupplier, kPurchaseBook);
         returnedBack.Lines = {PurchaseLineOf(1, 20, 50.25)};
         SavePurchase(returnedBack);
-        PurchaseBill yarn;
+        auto yarn =
+            BillOf<PurchaseBill>("PUR", QDate(2024, 8, 2), "Y/12", kSupplier, kPurchaseBook);
         yarn.Cartons = true;
-        yarn.Date = QDate(2024, 8, 2);
-        yarn.BVno = QStringLiteral("Y/12");
-        yarn.AccCode = kSupplier;
         yarn.AgentCode = kAgent;
-        yarn.BookCode = kPurchaseBook;
         yarn.SalePurchaseTaxTypeCode = 2;
         PurchaseLine carton = PurchaseLineOf(2, 25, 180);
         carton.CartonNo = QStringLiteral("6001");
@@ -378,46 +374,20 @@ protected:
         // Cash and bank: a receipt with a discount, a cash deposit, then the slip of 15000.00
         // settling part of VT/101; a payment of part of P/77, then a cheque clearing the rest of
         // it (104.00 short, written off) and paying part of P/81.
-        CashBankVoucher receipt;
-        receipt.Type = QStringLiteral("CIR");
-        receipt.Date = QDate(2024, 6, 15);
-        receipt.PartyCode = kParty;
-        receipt.CashBankCode = kCash;
-        receipt.Amount = 2450;
+        auto receipt = CashBankOf("CIR", QDate(2024, 6, 15), kParty, kCash, 2450);
         receipt.BVno = QStringLiteral("RC-7");
         receipt.Discr = QStringLiteral("OPENING BALANCE RECEIVED");
         receipt.AddLess[0] = {kDiscount, 50};
         SaveCashBank(receipt);
-        CashBankVoucher deposit;
-        deposit.Type = QStringLiteral("BSB");
-        deposit.Date = QDate(2024, 6, 16);
-        deposit.PartyCode = kCash;
-        deposit.CashBankCode = kBank;
-        deposit.Amount = 2000;
-        SaveCashBank(deposit);
-        CashBankVoucher slip;
-        slip.Type = QStringLiteral("BSB");
-        slip.Date = QDate(2024, 7, 10);
-        slip.PartyCode = kParty;
-        slip.CashBankCode = kBank;
-        slip.Amount = 15000;
+        SaveCashBank(CashBankOf("BSB", QDate(2024, 6, 16), kCash, kBank, 2000));
+        auto slip = CashBankOf("BSB", QDate(2024, 7, 10), kParty, kBank, 15000);
         slip.ChqDdNo = QStringLiteral("118834");
         slip.BVno = QStringLiteral("VT/101");
         slip.Discr = QStringLiteral("AGAINST BILL VT/101");
         SaveCashBank(slip, {{1, QStringLiteral("SAL"), QStringLiteral("VT/101"), 15000, false}});
-        CashBankVoucher payment;
-        payment.Type = QStringLiteral("CEP");
-        payment.Date = QDate(2024, 6, 5);
-        payment.PartyCode = kSupplier;
-        payment.CashBankCode = kCash;
-        payment.Amount = 5000;
-        SaveCashBank(payment, {{1, QStringLiteral("PUR"), QStringLiteral("P/77"), 5000, false}});
-        CashBankVoucher cheque;
-        cheque.Type = QStringLiteral("BCB");
-        cheque.Date = QDate(2024, 7, 5);
-        cheque.PartyCode = kSupplier;
-        cheque.CashBankCode = kBank;
-        cheque.Amount = 19800;
+        SaveCashBank(CashBankOf("CEP", QDate(2024, 6, 5), kSupplier, kCash, 5000),
+                     {{1, QStringLiteral("PUR"), QStringLiteral("P/77"), 5000, false}});
+        auto cheque = CashBankOf("BCB", QDate(2024, 7, 5), kSupplier, kBank, 19800);
         cheque.ChqDdNo = QStringLiteral("004512");
         cheque.AddLess[0] = {kShortPaid, 104};
         SaveCashBank(cheque, {{1, QStringLiteral("PUR"), QStringLiteral("P/77"), 15800, true},
@@ -493,6 +463,20 @@ protected:
         ProcessEvents();
     }
 
+    // In the ledger grid, which has the focus, the voucher's row (its `nth` row after the first)
+    // chosen: the form it opened, settled. `row` gets the row.
+    static Form* OpenRowsVoucher(FlexGrid& grid, const VoucherCase& c, int& row, int nth = 0)
+    {
+        row = RowOf(grid, c, nth);
+        if (row == 0)
+            return nullptr;
+        ChooseRow(grid, row);
+        Form* form = Loaded(c.form);
+        if (form)
+            Settle(form);
+        return form;
+    }
+
     // Reports > Editing Entry > Ledger, the account picked with "...", "&Editing Entry" by its
     // letter, the voucher's row chosen (its `nth` row after the first): the form it opened. `row`
     // gets the row.
@@ -512,14 +496,7 @@ protected:
         frmOnlineReport& ledger = frmOnlineReport::Get();
         Settle(&ledger);
         Focus(ledger, QStringLiteral("MSHFlexGrid1"));
-        row = RowOf(*ledger.MSHFlexGrid1, c, nth);
-        if (row == 0)
-            return nullptr;
-        ChooseRow(*ledger.MSHFlexGrid1, row);
-        Form* form = Loaded(c.form);
-        if (form)
-            Settle(form);
-        return form;
+        return OpenRowsVoucher(*ledger.MSHFlexGrid1, c, row, nth);
     }
 
     // The tree-view account form from its menu.
@@ -557,14 +534,7 @@ protected:
             return nullptr;
         frmAccountTreeView& tree = *opened;
         Focus(tree, QStringLiteral("MSHFlexGrid1"));
-        row = RowOf(*tree.MSHFlexGrid1, c);
-        if (row == 0)
-            return nullptr;
-        ChooseRow(*tree.MSHFlexGrid1, row);
-        Form* form = Loaded(c.form);
-        if (form)
-            Settle(form);
-        return form;
+        return OpenRowsVoucher(*tree.MSHFlexGrid1, c, row);
     }
 
     // What the settlement grid does with the bills a cash or bank voucher settles: Enter over
