@@ -61,19 +61,18 @@ std::vector<RegisterBeam> ReadRegisterBeams(Connection& db, const QDate& from, c
     }
     std::vector<RegisterBeam> beams;
     for (const QVariantMap& r : ReadRows(db, sql, params)) {
-        RegisterBeam b;
-        b.No = r["BeamNo"].toString();
-        b.Received = r["BeamRecdDate"].toString();
-        b.Loom = r["Loom"].toString();
-        b.Grey = r["Grey"].toString();
-        b.Yarn = r["Yarn"].toString();
-        b.Bhiran = r["BeamCompleted"].toString();
-        b.Ends = r["Ends"].toDouble();
-        b.Length = r["Length"].toDouble();
-        b.Takas = r["Takas"].toDouble();
-        b.Sent = r["Sent"].toBool();
-        b.FinishedAtJobworker = r["AtJobworker"].toString() == QLatin1String("YES");
-        b.Sold = r["Sold"].toBool();
+        RegisterBeam b{.No = r["BeamNo"].toString(),
+                       .Received = r["BeamRecdDate"].toString(),
+                       .Loom = r["Loom"].toString(),
+                       .Grey = r["Grey"].toString(),
+                       .Yarn = r["Yarn"].toString(),
+                       .Bhiran = r["BeamCompleted"].toString(),
+                       .Ends = r["Ends"].toDouble(),
+                       .Length = r["Length"].toDouble(),
+                       .Takas = r["Takas"].toDouble(),
+                       .Sent = r["Sent"].toBool(),
+                       .FinishedAtJobworker = r["AtJobworker"].toString() == QLatin1String("YES"),
+                       .Sold = r["Sold"].toBool()};
         if (const auto it = woven.find(b.No); it != woven.end()) {
             b.WovenTakas = it->second.Takas;
             b.WovenMtrs = it->second.Mtrs;

@@ -37,20 +37,18 @@ namespace {
 RegisterBeam FixtureBeam(const QString& no, const QString& loom, double length, int takas,
                          int wovenTakas, double wovenMtrs, bool sent)
 {
-    RegisterBeam b;
-    b.No = no;
-    b.Received = QStringLiteral("2024-04-02");
-    b.Loom = loom;
-    b.Grey = QStringLiteral("WOVEN GREY 44");
-    b.Yarn = QStringLiteral("POLY 80/36");
-    b.Bhiran = QStringLiteral("NO");
-    b.Ends = 4800;
-    b.Length = length;
-    b.Takas = takas;
-    b.WovenTakas = wovenTakas;
-    b.WovenMtrs = wovenMtrs;
-    b.Sent = sent;
-    return b;
+    return {.No = no,
+            .Received = QStringLiteral("2024-04-02"),
+            .Loom = loom,
+            .Grey = QStringLiteral("WOVEN GREY 44"),
+            .Yarn = QStringLiteral("POLY 80/36"),
+            .Bhiran = QStringLiteral("NO"),
+            .Ends = 4800,
+            .Length = length,
+            .Takas = double(takas),
+            .WovenTakas = wovenTakas,
+            .WovenMtrs = wovenMtrs,
+            .Sent = sent};
 }
 
 class BeamsAtJobworkers : public DespatchFixture

@@ -203,17 +203,20 @@ protected:
                              r["Mtrs"].toDouble(), r["Wt"].toDouble(), r["SaleRate"].toDouble()});
         return takas;
     }
-    // The takas in stock at the end of the year's last day, in taka number order.
-    std::vector<Taka> TakasInStock()
+    // Still in stock at the end of the year's last day: never left, or left after it.
+    bool InStockAtYearEnd(const QString& out) const { return out.isEmpty() || out > m_last; }
+    // The takas or cartons of `all` in stock at the end of the year's last day, by number.
+    template <class T> std::vector<T> InStock(const std::vector<T>& all) const
     {
-        std::vector<Taka> kept;
-        for (const Taka& t : Takas())
-            if (t.Out.isEmpty() || t.Out > m_last)
-                kept.push_back(t);
+        std::vector<T> kept;
+        for (const T& item : all)
+            if (InStockAtYearEnd(item.Out))
+                kept.push_back(item);
         std::sort(kept.begin(), kept.end(),
-                  [](const Taka& a, const Taka& b) { return TextBefore(a.No, b.No); });
+                  [](const T& a, const T& b) { return TextBefore(a.No, b.No); });
         return kept;
     }
+    std::vector<Taka> TakasInStock() { return InStock(Takas()); }
 
     // Every carton that came into the store with the first day it left it.
     std::vector<Carton> Cartons()
@@ -255,16 +258,7 @@ protected:
         }
         return cartons;
     }
-    std::vector<Carton> CartonsInStock()
-    {
-        std::vector<Carton> kept;
-        for (const Carton& c : Cartons())
-            if (c.Out.isEmpty() || c.Out > m_last)
-                kept.push_back(c);
-        std::sort(kept.begin(), kept.end(),
-                  [](const Carton& a, const Carton& b) { return TextBefore(a.No, b.No); });
-        return kept;
-    }
+    std::vector<Carton> CartonsInStock() { return InStock(Cartons()); }
 
     // The material at the end of the year's last day, each kilogram in one place from the day it
     // came in until it left: the cartons in the store, the takas in stock (those received from
@@ -278,14 +272,14 @@ protected:
     {
         Material m;
         for (const Carton& c : Cartons()) {
-            if (c.Out.isEmpty() || c.Out > m_last)
+            if (InStockAtYearEnd(c.Out))
                 m.Cartons += Kg(c.Net);
             else if (c.OutKind == QLatin1String("Issue") ||
                      (withJobwork && c.OutKind == QLatin1String("Jobwork")))
                 m.UnderProcess += Kg(c.Net);
         }
         for (const Taka& t : Takas()) {
-            if (t.Out.isEmpty() || t.Out > m_last)
+            if (InStockAtYearEnd(t.Out))
                 m.Takas += Kg(t.Wt);
             if (t.From == QLatin1String("Production") ||
                 (withJobwork && t.From == QLatin1String("JbWk Taka Recd")))
