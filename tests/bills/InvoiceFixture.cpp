@@ -14,12 +14,7 @@
 void InvoiceFixture::SetUp()
 {
     SaleFixture::SetUp();
-    InstallReportFiles(Home());
-    ReportConnect = OdbcConnectString(QStringLiteral("SALES"),
-                                      ProgramFolderFile(QStringLiteral("SALES/DATA.Ruvo")),
-                                      AppSettings::DbPassword());
-    mdimain::Get().show();
-    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+    ReadyToPrint(Home(), QStringLiteral("SALES"));
     CompanyType = QStringLiteral("LOOMSJOBWORK");
     ProfileType = QStringLiteral("(NONE)");
     DoseBaseSaleBillPrint = QStringLiteral("NO");

@@ -422,12 +422,7 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
 // company counts the freight (184.00 and 46.00), on 4400 where it does not (176.00 and 44.00).
 TEST_F(LoomsPurchaseForm, Form201BPrintsTheVatBaseEachSwitchOfTheFreightGave)
 {
-    InstallReportFiles(Home());
-    ReportConnect = OdbcConnectString(QStringLiteral("SALES"),
-                                      ProgramFolderFile(QStringLiteral("SALES/DATA.Ruvo")),
-                                      AppSettings::DbPassword());
-    mdimain::Get().show();
-    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+    ReadyToPrint(Home(), QStringLiteral("SALES"));
     Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET LSTNo = '24190100777' WHERE "
                                 "Code = ?"),
                  {kParty});

@@ -10,10 +10,5 @@
 void ReportFormFixture::SetUp()
 {
     MastersFixture::SetUp();
-    InstallReportFiles(Home());
-    ReportConnect =
-        OdbcConnectString(QStringLiteral("ABC"), ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
-                          AppSettings::DbPassword());
-    mdimain::Get().show();
-    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+    ReadyToPrint(Home(), QStringLiteral("ABC"));
 }

@@ -39,12 +39,7 @@ protected:
     void SetUp() override
     {
         MastersFixture::SetUp();
-        InstallReportFiles(Home());
-        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
-                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
-                                          AppSettings::DbPassword());
-        mdimain::Get().show();
-        mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
+        ReadyToPrint(Home(), QStringLiteral("ABC"));
 
         Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
                             "(201, 'STATE BANK', '1500', 1000), (101, 'ALPHA TRADERS', '6500', 0), "

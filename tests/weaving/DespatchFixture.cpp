@@ -25,14 +25,9 @@
 void DespatchFixture::SetUp()
 {
     MastersFixture::SetUp();
-    InstallReportFiles(Home());
+    ReadyToPrint(Home(), QStringLiteral("ABC"));
     YearStartDate = QDate(2024, 4, 1);
     YearEndDate = QDate(2025, 3, 31);
-    ReportConnect =
-        OdbcConnectString(QStringLiteral("ABC"), ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
-                          AppSettings::DbPassword());
-    mdimain::Get().show();
-    mdimain::Get().SetPanelText(4, QStringLiteral("SHREE TEXTILES"));
     for (const auto& [code, name] :
          {std::pair{kParty, "ALPHA TRADERS"}, std::pair{kOtherParty, "BETA FABRICS"}})
         Exec(
