@@ -9,11 +9,11 @@
 // With EveryMovement the mill also buys yarn (cartons on bills), returns cartons to the supplier
 // and despatches cartons, holds opening takas and work in process, takes takas back from its
 // buyer, keeps beams in its store and sells some of them, and its jobworkers load the beams they
-// are sent on their own looms; the first and the last day each carry one of every movement (takas woven, received,
-// returned and despatched, woven and despatched the same day, cartons bought, issued, returned,
-// despatched and sent, rolls sent, twisted yarn received, empties both ways, beams sent and
-// sold), so that
-// a carry that leaves out the movements of a period's first or last day shows.
+// are sent on their own looms; the first and the last day each carry one of every movement (takas
+// woven, received, returned and despatched, woven and despatched the same day, cartons bought,
+// issued, returned, despatched and sent, rolls sent, twisted yarn received, empties both ways,
+// beams sent and sold), so that a carry that leaves out the movements of a period's first or last
+// day shows.
 #pragma once
 
 #include <QDate>

@@ -225,9 +225,10 @@ TEST_F(JobworkYearEnd, ABeamCarriedToAJobworkerIsInHisOpeningAndIsNotSentAgain)
     AddBeam(QStringLiteral("B5"), 330, 90.25, 3, QStringLiteral("Not Loaded"), qlonglong(kParty));
     TakaFromJobworker(1, QStringLiteral("J1"), 105, QStringLiteral("B5"));
     const auto jobworker = [](Connection& db) {
-        return db.Scalar(QStringLiteral("select round(sum(Kgs), 3) from qry_LoomsJbwkStockInKgs "
-                                        "where PartyCode = ?"),
-                         {qlonglong(kParty)})
+        return db
+            .Scalar(QStringLiteral("select round(sum(Kgs), 3) from qry_LoomsJbwkStockInKgs "
+                                   "where PartyCode = ?"),
+                    {qlonglong(kParty)})
             .toDouble();
     };
     ASSERT_EQ(jobworker(Db()), 80.75); // 90.250 sent, a taka of 9.500 back
@@ -289,13 +290,15 @@ TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClos
                         "ChallanDate, PartyCode, ItemCodeForYarn, LotNo, NetWt) values (1, 'T1', "
                         "'2024-09-01', ?, ?, 'L1', 17.5), (2, 'T2', '2024-09-02', ?, ?, 'L9', 12)"),
          {qlonglong(kParty), qlonglong(kYarn), qlonglong(kOtherParty), qlonglong(kOtherYarn)});
-    Exec(QStringLiteral("insert into tbl_LoomsJbwkPartyOpStkInKgs (SrNo, PartyCode, BeamPipes, Kgs) "
-                        "values (1, ?, 5, 1.5)"),
-         {qlonglong(kOtherParty)});
-    Exec(QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialIssueEntry (SrNo, ChallanNo, "
-                        "ChallanDate, PartyCode, BeamPipes, Cartons) values (1, 'E1', '2024-05-01', "
-                        "?, 10, 3)"),
-         {qlonglong(kOtherParty)});
+    Exec(
+        QStringLiteral("insert into tbl_LoomsJbwkPartyOpStkInKgs (SrNo, PartyCode, BeamPipes, Kgs) "
+                       "values (1, ?, 5, 1.5)"),
+        {qlonglong(kOtherParty)});
+    Exec(
+        QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialIssueEntry (SrNo, ChallanNo, "
+                       "ChallanDate, PartyCode, BeamPipes, Cartons) values (1, 'E1', '2024-05-01', "
+                       "?, 10, 3)"),
+        {qlonglong(kOtherParty)});
     Exec(QStringLiteral("insert into tbl_LoomsJbwkEmptyMaterialRecdEntry (SrNo, ChallanNo, "
                         "ChallanDate, PartyCode, BeamPipes) values (1, 'E2', '2024-06-01', ?, 4)"),
          {qlonglong(kOtherParty)});
@@ -428,10 +431,10 @@ TEST_F(JobworkYearEnd, AGeneratedMillYearOpensTheNextAsItClosed)
     const auto takasInStock = Figures(Db(), takas);
     const auto cartons = CartonsInStock(Db());
     const auto upar = UparAsOn(Db(), YearEndDate);
-    const auto kgs = ClosingStock(Db(), YarnKgsStockSource(), QStringLiteral("Kgs"), YearStartDate,
-                                  YearEndDate);
-    const auto lots = ClosingStock(Db(), LotWiseStockSource(), QStringLiteral("Kgs"), YearStartDate,
-                                   YearEndDate);
+    const auto kgs =
+        ClosingStock(Db(), YarnKgsStockSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+    const auto lots =
+        ClosingStock(Db(), LotWiseStockSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
     QMap<QString, QMap<QString, double>> empties;
     for (const EmptyMaterialKind& kind : EmptyMaterialKinds())
         empties[kind.Column] =
