@@ -7,7 +7,8 @@
 // The form is a record-entry form over the book's ledger rows (VoucherEntryOptions); the voucher
 // is read from the boxes into a CashBankVoucher, posted by CashBankLedger and written with its
 // settlements in the protocol's one transaction. Loading shows every add/less line and every
-// settlement of the voucher, so an update writes back what it found.
+// settlement of the voucher, so an update writes back what it found; a stored voucher that settled
+// no bills may pick them, and its update writes them.
 //
 // Split by concern: frmCashBankEntry.cpp (controls, layout, load, close), _record (the voucher and
 // the boxes, the writes), _grid (the settlement grid), _lookups (picks, balances, cheque number,
@@ -140,6 +141,8 @@ private:
     void DeleteWithRecord(Connection& connection, const QVariant& key) override;
     void AfterSave() override;
     void AfterUpdate() override;
+    void AfterWrite();
+    void OfferBills(bool settlesNothing);
     QWidget* FirstField() override;
     void BeforeCommand(int index);
     void SearchSerial();
@@ -167,5 +170,6 @@ private:
     bool onAccount_ = false;
     std::unique_ptr<GridLineEntry> grid_;
     bool showing_ = false;                     // boxes are being filled from a stored voucher
+    bool keepAddLess1_ = false;                // add/less line 1 is the stored voucher's own
     QList<Reconciliation::VoucherMark> marks_; // the bank's marks, across an update
 };

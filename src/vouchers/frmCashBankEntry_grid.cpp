@@ -233,9 +233,11 @@ void frmCashBankEntry::NextBill()
 
 // ---- Totals -------------------------------------------------------------------------------
 
+// The short payment is proposed as add/less line 1 unless the line is a stored voucher's own
+// posting (a discount saved with it): settling bills later does not replace it.
 void frmCashBankEntry::GridTotals()
 {
-    ShowTotals(true);
+    ShowTotals(!keepAddLess1_);
 }
 
 // The sums over the bills this voucher settles, and over those among them to be marked cleared;

@@ -98,6 +98,7 @@ void frmCashBankEntry::ClearFields()
     for (QLabel* status : {lblRecStatus, lblPaidStatus})
         status->clear();
     ClearAddLess();
+    keepAddLess1_ = false;
     ClearGrid();
     for (QWidget* w :
          std::initializer_list<QWidget*>{cmdGetRecName, cmdGetPaidName, txtAmount, cmdInvoiceWise})
@@ -117,12 +118,18 @@ void frmCashBankEntry::LoadFields(const QVariantMap& row)
         return;
     ShowLedgerVoucher(*voucher);
     ShowSettlements(srNo);
-    // Bills are picked for a new voucher; a stored one keeps those it settled, and with them its
-    // party.
-    cmdInvoiceWise->setEnabled(false);
-    (book_.PartyIsFirst ? cmdGetRecName : cmdGetPaidName)
-        ->setEnabled(LoadSettlements(*CompanyConnection, book_.Type, srNo).empty());
+    OfferBills(LoadSettlements(*CompanyConnection, book_.Type, srNo).empty());
+    keepAddLess1_ = voucher->AddLess[0].AccCode != 0 && voucher->AddLess[0].Amount != 0;
     KeepOnAccountBrowsing();
+}
+
+// A voucher that settles nothing (a new one, or one saved on account) may pick the party's bills,
+// and an Update writes them with it; one that settled bills keeps them, and with them its party,
+// so its bills are never listed over the ones it settled.
+void frmCashBankEntry::OfferBills(bool settlesNothing)
+{
+    cmdInvoiceWise->setEnabled(settlesNothing);
+    (book_.PartyIsFirst ? cmdGetRecName : cmdGetPaidName)->setEnabled(settlesNothing);
 }
 
 void frmCashBankEntry::ShowLedgerVoucher(const CashBankVoucher& v)
@@ -219,19 +226,29 @@ void frmCashBankEntry::RewriteWithRecord(Connection& connection, const QVariant&
 
 void frmCashBankEntry::DeleteWithRecord(Connection&, const QVariant&) {}
 
+// The voucher now stored is shown as it would be opened again: bills still to pick when it settled
+// none, and its add/less line 1 its own.
 void frmCashBankEntry::AfterSave()
 {
     GetPartyCurBalance();
     GetCashCurBalance();
     cmdGetRecName->setEnabled(true);
     txtAmount->setEnabled(true);
-    cmdInvoiceWise->setEnabled(false);
+    AfterWrite();
 }
 
 void frmCashBankEntry::AfterUpdate()
 {
     GetPartyCurBalance();
     GetCashCurBalance();
+    AfterWrite();
+}
+
+void frmCashBankEntry::AfterWrite()
+{
+    OfferBills(SettlementsFromGrid().empty());
+    keepAddLess1_ = !txtAddLessCode[0]->text().trimmed().isEmpty() &&
+                    ValueOfText(txtExtraAmount[0]->text()) != 0;
 }
 
 // ---- Buttons of the form's own ----------------------------------------------------------------
