@@ -84,10 +84,13 @@ protected:
     {
         CashBankFixture::SetUp();
         boxes = std::make_unique<BoxScript>();
+        // The forms open inside the main window, whose keys reach a form's own buttons.
+        mdimain::Get().show();
     }
     void TearDown() override
     {
         FormHost::DestroyAll();
+        mdimain::Unload();
         ProcessEvents();
         boxes.reset();
         CashBankFixture::TearDown();
