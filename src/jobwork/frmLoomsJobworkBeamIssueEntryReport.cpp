@@ -45,6 +45,7 @@ ChallanRegisterOptions IssueRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkBeamIssueEntryReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     return o;
 }
 

@@ -39,6 +39,7 @@ ChallanRegisterOptions RecdRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkBeamRecdEntryReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     return o;
 }
 

@@ -30,6 +30,7 @@ ChallanRegisterOptions EmptyMaterialIssueRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkEmpMatIssueEntryReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     return o;
 }
 
@@ -44,7 +45,6 @@ void frmLoomsJobworkEmptyMaterialIssueEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
 
 static const FormRegistration registration{"frmLoomsJobworkEmptyMaterialIssueEntryReport",
                                            HooksOf<frmLoomsJobworkEmptyMaterialIssueEntryReport>()};

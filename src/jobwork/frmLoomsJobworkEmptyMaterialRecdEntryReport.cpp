@@ -30,6 +30,9 @@ ChallanRegisterOptions EmptyMaterialRecdRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkEmpMatRecdEntryReport");
+    o.DateCaption = QStringLiteral("Challan Date");
+    o.SortCaption = QStringLiteral("Sorting On");
+    o.ParticularCaption = QStringLiteral("Select Particular Party");
     return o;
 }
 
@@ -44,7 +47,6 @@ void frmLoomsJobworkEmptyMaterialRecdEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
 
 static const FormRegistration registration{"frmLoomsJobworkEmptyMaterialRecdEntryReport",
                                            HooksOf<frmLoomsJobworkEmptyMaterialRecdEntryReport>()};

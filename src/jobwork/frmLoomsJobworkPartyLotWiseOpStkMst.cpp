@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -121,6 +122,14 @@ frmLoomsJobworkPartyLotWiseOpStkMst::frmLoomsJobworkPartyLotWiseOpStkMst()
                 QStringLiteral("This Party Already Exists In This Opening Entry...") + MsgLineBreak;
     };
     MakeChallan(std::move(options));
+    // The note says what these lots are for, above the buttons.
+    auto* lblNote = new QLabel(QStringLiteral("This Is Only For Lot Wise Yarn Stock For Each "
+                                              "Party. It Has No Effect On Total Stk Of Party."),
+                               this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
+        box->insertWidget(box->count() - 1, lblNote);
     Record().BeforeCommand = [](int index) {
         if (index == RecordEntryForm::cmdReports) {
             auto& report = frmLoomsJobworkPartyLotWiseOpStkMstReport::Get();

@@ -36,6 +36,7 @@ ChallanRegisterOptions LotWiseOpeningRegisterOptions()
          QStringLiteral("144.rpt")},
     };
     o.OnlineEditKey = QStringLiteral("LoomsJbwkPartyLotWiseOpStkMstReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     return o;
 }
 
@@ -50,7 +51,6 @@ void frmLoomsJobworkPartyLotWiseOpStkMstReport::Form_Load()
 {
     register_->Form_Load();
 }
-
 
 static const FormRegistration registration{"frmLoomsJobworkPartyLotWiseOpStkMstReport",
                                            HooksOf<frmLoomsJobworkPartyLotWiseOpStkMstReport>()};

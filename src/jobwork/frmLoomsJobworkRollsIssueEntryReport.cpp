@@ -43,6 +43,7 @@ ChallanRegisterOptions RollsIssueRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkRollsIssueEntryReport");
+    o.SortCaption = QStringLiteral("Select  Sorting On"); // two blanks, as the form has it
     return o;
 }
 
@@ -57,7 +58,6 @@ void frmLoomsJobworkRollsIssueEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
 
 static const FormRegistration registration{"frmLoomsJobworkRollsIssueEntryReport",
                                            HooksOf<frmLoomsJobworkRollsIssueEntryReport>()};

@@ -61,6 +61,7 @@ ChallanRegisterOptions TakaRecdRegisterOptions(frmLoomsJobworkTakaRecdEntryRepor
     o.DefaultOrder = ByChallanDate;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkTakaRecdEntryReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     // The summary by taka number prints through the file of the summary by challan date.
     o.ReportFileOf = [&form](int order) {
         if (form.optDetailed->isChecked())

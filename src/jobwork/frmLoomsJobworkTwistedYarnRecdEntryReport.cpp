@@ -38,6 +38,7 @@ ChallanRegisterOptions TwistedYarnRecdRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkTwistedYarnRecdEntryReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     return o;
 }
 
@@ -52,7 +53,6 @@ void frmLoomsJobworkTwistedYarnRecdEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
 
 static const FormRegistration registration{"frmLoomsJobworkTwistedYarnRecdEntryReport",
                                            HooksOf<frmLoomsJobworkTwistedYarnRecdEntryReport>()};

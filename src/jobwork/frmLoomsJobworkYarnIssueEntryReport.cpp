@@ -55,6 +55,7 @@ ChallanRegisterOptions YarnIssueRegisterOptions()
     o.DefaultOrder = 0;
     o.DefaultParticular = 0;
     o.OnlineEditKey = QStringLiteral("LoomsJbwkYarnIssueEntryReport");
+    o.SortCaption = QStringLiteral("Select Sorting On");
     return o;
 }
 
@@ -69,7 +70,6 @@ void frmLoomsJobworkYarnIssueEntryReport::Form_Load()
 {
     register_->Form_Load();
 }
-
 
 static const FormRegistration registration{"frmLoomsJobworkYarnIssueEntryReport",
                                            HooksOf<frmLoomsJobworkYarnIssueEntryReport>()};

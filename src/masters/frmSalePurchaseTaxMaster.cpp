@@ -11,6 +11,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,21 @@ QVariant Percentage(const QLineEdit* box)
     return ValueOfText(box->text().trimmed());
 }
 
+// A percentage box on its row with its label before it and "%" after it.
+QLineEdit* PercentBox(QWidget* form, MasterLayout& layout, const QString& name,
+                      const QString& label)
+{
+    auto* row = new QWidget(form);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QLineEdit(row);
+    box->setObjectName(name);
+    rowLayout->addWidget(box);
+    rowLayout->addWidget(new QLabel(QStringLiteral("%"), row));
+    layout.AddRow(label, row);
+    return box;
+}
+
 } // namespace
 
 // The tax-form list hands a pick back here.
@@ -59,8 +75,8 @@ frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Tax / Form Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Tax / Form Name :"));
-    txtSalPer = layout.AddLineEdit(QStringLiteral("txtSalPer"), QStringLiteral("Sales : (%)"));
-    txtPurPer = layout.AddLineEdit(QStringLiteral("txtPurPer"), QStringLiteral("Purchase : (%)"));
+    txtSalPer = PercentBox(this, layout, QStringLiteral("txtSalPer"), QStringLiteral("Sales :"));
+    txtPurPer = PercentBox(this, layout, QStringLiteral("txtPurPer"), QStringLiteral("Purchase :"));
 
     RecordEntryForm& record = MakeRecord(TaxOptions(), txtCode);
     Record().cmd(RecordEntryForm::cmdPrevious)->setText(QStringLiteral("&Prv."));

@@ -752,6 +752,7 @@ TEST_F(SaleFormWithBills, TheLineGridKeepsALineCurrentAndTabLeavesIt)
 {
     frmSaleEntry& form = Open("Credit");
     FlexGrid& grid = *form.MSHFlexGrid1;
+    Click(form, QStringLiteral("cmdTrnNew")); // the stored bill's second line
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("2"), QStringLiteral("5"),
              QStringLiteral("100"), false);
     ASSERT_EQ(grid.Rows(), 3);
@@ -997,3 +998,39 @@ TEST_F(SaleForm, AReadLoginIsToldAndNothingIsWritten)
 }
 
 } // namespace
+
+// Whichever kind of bill the form keeps, a stored bill is shown with its line buttons on its lines
+// (New, Update, Delete) and a new bill with them on the line being typed (Save, Refresh); coming
+// back from a new bill to a stored one turns them back.
+TEST_F(SaleFormWithBills, AStoredBillOpensWithItsLineButtonsOnItsLines)
+{
+    const auto lineButtons = [](frmSaleEntry& form) {
+        QString states;
+        for (const char* button :
+             {"cmdTrnNew", "cmdTrnSave", "cmdTrnUpdate", "cmdTrnDelete", "cmdTrnRefresh"})
+            states += Control<QPushButton>(form, QString::fromLatin1(button)).isEnabled()
+                          ? QLatin1Char('1')
+                          : QLatin1Char('0');
+        return states;
+    };
+    const QString onTheLines = QStringLiteral("10110"), typingALine = QStringLiteral("01001");
+    for (const char* kind : {"Credit", "Cash", "ReturnSales"}) {
+        SCOPED_TRACE(kind);
+        frmSaleEntry& form = Open(kind);
+        ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+        EXPECT_EQ(lineButtons(form), onTheLines);
+
+        ASSERT_EQ(FocusedName(), QStringLiteral("cmd(0)"));
+        Press(Qt::Key_Return); // "&New"
+        EXPECT_EQ(Text(form, "txtSrNo"), QString());
+        EXPECT_EQ(lineButtons(form), typingALine);
+
+        Focus(form, QStringLiteral("cmd(6)"));
+        boxes->Answer(vbYes);  // "Want To Continue Without Saving...?"
+        Press(Qt::Key_Return); // "Re&fresh"
+        EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+        EXPECT_EQ(lineButtons(form), onTheLines);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}

@@ -7,7 +7,10 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/lookup/frmHelp.h"
 #include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
+#include "support/PickList.h"
 #include "weaving/production/DoffFigures.h"
 #include "weaving/production/frmLoomsTwistingDoffEntry.h"
 #include "weaving/stock/frmLoomsTPEntry.h"
@@ -16,6 +19,7 @@
 #include "weaving/stock/frmLoomsYarnConRatioMaster.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -255,6 +259,42 @@ TEST_F(TPEntries, ATakaGetsOneRowAndALoadedRowShowsItsOriginalsFromAnySource)
     EXPECT_EQ(form.txtItemName->text(), "GREY 60 INCH");
     EXPECT_EQ(form.txtOriginalMtrs->text(), "95.00");
     EXPECT_EQ(form.txtOriginalWt->text(), "8.500");
+}
+
+// The taka list the pick opens shows what the taka is measured against: its number, item, metres
+// and weight, each title whole and each figure whole.
+TEST_F(TPEntries, TheTakaListShowsEachTakasMetresAndWeight)
+{
+    auto& form = Open();
+    Activate(form);
+    Focus(form, "cmdGetTakaNo");
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    FlexGrid& list = Control<FlexGrid>(frmHelp::Get(), "MSHFlexGrid1");
+    const QFontMetrics metrics(list.font());
+    const int margin = 12; // the cell's padding on both sides
+    QStringList shown;
+    for (int c = 0; c < list.Cols(); ++c) {
+        if (list.ColWidth(c) == 0)
+            continue;
+        const QString title = list.TextMatrix(0, c);
+        shown << title;
+        EXPECT_GE(list.columnWidth(c), metrics.horizontalAdvance(title) + margin)
+            << title.toStdString();
+    }
+    EXPECT_EQ(shown, QStringList({"TakaNo", "ItemName", "TakaMeters", "TakaWeight"}));
+    ASSERT_GE(list.Rows(), 2);
+    EXPECT_EQ(list.TextMatrix(1, 0), "OP7");
+    EXPECT_EQ(list.TextMatrix(1, 3), "95.00");
+    EXPECT_EQ(list.TextMatrix(1, 4), "8.500");
+    for (const int c : {3, 4})
+        EXPECT_GE(list.columnWidth(c), metrics.horizontalAdvance("99999.999") + margin) << c;
+
+    // The pick brings the weight along with the rest.
+    PickFromHelp("OP7");
+    EXPECT_EQ(form.txtTakaNo->text(), "OP7");
+    EXPECT_EQ(form.txtOriginalWt->text(), "8.500");
+    EXPECT_EQ(FocusedName(), "txtNewMtrs");
 }
 
 TEST_F(TPEntries, UpdateRewritesTheRowShownAndRefusesATakaWithARowOfItsOwn)

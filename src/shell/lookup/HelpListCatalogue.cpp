@@ -505,7 +505,8 @@ std::vector<HelpList> MakeCatalogue()
                   "printf('%.3f', Wt) as TakaWeight from qry_LoomsOverallInTakas",
         .FilterColumn = "TakaNo",
         .OrderBy = "TakaNo",
-        .Widths = {2500, 0, 1400, 1200, 0},
+        // The weight shown beside the metres: a T.P. row re-measures both.
+        .Widths = {2500, 0, 1400, 1200, 1300},
         .Locate = HelpLocate::Row,
         .KeyField = "TakaNo",
     });

@@ -105,4 +105,8 @@ private:
     void ShowApproximateWeight(bool show);
     void ApproximateWeight();
     void ShowHelp(const QString& listKey, const QString& field);
+
+    // A grey was just picked: the Ends box selects what the grey proposes when the focus
+    // arrives in it, so that the ends typed take the proposal's place.
+    bool endsProposed_ = false;
 };

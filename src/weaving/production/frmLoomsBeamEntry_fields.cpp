@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -99,7 +100,10 @@ void frmLoomsBeamEntry::WireKeys()
         cboBeamPosition->setFocus(Qt::OtherFocusReason);
     });
 
-    NumberBox(*this, txtEnds, -1);
+    NumberBox(*this, txtEnds, -1, {.Changed = {}, .Left = {}, .Focused = [this] {
+                                       if (std::exchange(endsProposed_, false))
+                                           txtEnds->selectAll();
+                                   }});
     NumberBox(*this, txtTakas, -1,
               {.Changed = {}, .Left = [this] { LengthFromTakas(); }, .Focused = {}});
     NumberBox(*this, txtLength, -1);
@@ -162,19 +166,26 @@ void frmLoomsBeamEntry::FindItem(const QString& tag)
     const std::optional<QVariantMap> item =
         FirstRow(*CompanyConnection,
                  QStringLiteral("SELECT Code, Name FROM tbl_ItemMaster WHERE Code = ?"), {tag});
+    // The grey's values are written before the focus moves on, so that the Ends box the focus
+    // arrives in holds what the grey proposes: a 0 is emptied for typing, and a proposed number is
+    // selected.
     if (item && HelpForField == QLatin1String("Yarn")) {
         txtItemCodeForYarn->setText(item->value(QStringLiteral("Code")).toString());
         txtItemNameForYarn->setText(item->value(QStringLiteral("Name")).toString());
+        GreyValuesAfterPick();
         UsableBeamControl(cmdGetItemNameForGrey);
     } else if (item && HelpForField == QLatin1String("Grey")) {
         txtItemCodeForGrey->setText(item->value(QStringLiteral("Code")).toString());
         txtItemNameForGrey->setText(item->value(QStringLiteral("Name")).toString());
+        GreyValuesAfterPick();
         if (txtEnds->isVisible() && txtEnds->isEnabled()) {
             txtWorkerRate->setText(QStringLiteral("0"));
+            endsProposed_ = true;
             txtEnds->setFocus(Qt::OtherFocusReason);
         }
+    } else {
+        GreyValuesAfterPick();
     }
-    GreyValuesAfterPick();
     HelpListKey.clear();
 }
 

@@ -43,13 +43,12 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     form.SetCaption(m_options.Caption);
     auto* layout = new QVBoxLayout(&form);
     TitleLabel(&form, layout, m_options.Caption)->setAlignment(Qt::AlignCenter);
-    QGroupBox* dates =
-        DateFrame(&form, layout, QStringLiteral("Select Challan Date"), &dtFrom, &dtTo);
+    QGroupBox* dates = DateFrame(&form, layout, m_options.DateCaption, &dtFrom, &dtTo);
     if (!m_options.Dated)
         dates->hide();
 
     auto* middle = new QHBoxLayout;
-    QGroupBox* sorting = Frame(&form, middle, QStringLiteral("Select Sorting"));
+    QGroupBox* sorting = Frame(&form, middle, m_options.SortCaption);
     auto* sortGroup = new QButtonGroup(sorting);
     for (const RegisterOrder& order : m_options.Orders) {
         QRadioButton* option =
@@ -58,7 +57,7 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
         sortGroup->addButton(option);
         OrderOptions.push_back(option);
     }
-    QGroupBox* particular = Frame(&form, middle, QStringLiteral("Select Particular"));
+    QGroupBox* particular = Frame(&form, middle, m_options.ParticularCaption);
     auto* particularGroup = new QButtonGroup(particular);
     for (std::size_t i = 0; i < m_options.Particulars.size(); ++i) {
         const RegisterParticular& p = m_options.Particulars[i];

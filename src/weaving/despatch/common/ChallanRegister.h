@@ -76,6 +76,10 @@ struct ChallanRegisterOptions
     int DefaultParticular = 0;
     QString OnlineEditKey;
     QString OnlineCaption = QStringLiteral("&Editing Entry");
+    // The captions of the date, sort and particular frames.
+    QString DateCaption = QStringLiteral("Select Challan Date");
+    QString SortCaption = QStringLiteral("Select Sorting");
+    QString ParticularCaption = QStringLiteral("Select Particular");
     // False for a register of entries without a date (an opening entry): no date frame, no date
     // in the selection, the sub-header or the on-screen list.
     bool Dated = true;
