@@ -82,6 +82,13 @@ protected:
     // document type the form shows.
     void TypeAndSaveBill(frmPurchaseEntry& form, const QString& billNo)
     {
+        TypeBill(form, billNo);
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_FALSE(form.txtSrNo->text().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+    }
+
+    void TypeBill(frmPurchaseEntry& form, const QString& billNo)
+    {
         Type(form, QStringLiteral("txtBillNo"), billNo);
         Click(form, QStringLiteral("cmdGetPartyName"));
         PickFromHelp(QStringLiteral("RAMA"));
@@ -100,8 +107,6 @@ protected:
         ASSERT_EQ(FocusedName(), QStringLiteral("cmdTrnSave"));
         boxes->Answer(vbNo); // "Add Another Item?"
         Press(Qt::Key_Return);
-        Click(form, QStringLiteral("cmd(1)"));
-        ASSERT_FALSE(form.txtSrNo->text().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
     }
 
     // From the purchase form's document-type list, "&New" opens the master, where `name` is typed
@@ -232,6 +237,35 @@ TEST_F(DocumentTypes, AnOlderCompanyFileGetsTheProposedTypesWhereTheirCodesAreFr
                   1);
         EXPECT_EQ(StoredTypeName(1), QString::fromLatin1(c.firstBillShows));
     }
+}
+
+// Where the master no longer holds type 1, a new bill proposes no type: the save asks for one, and
+// the bill is saved once one is picked from the list.
+TEST_F(DocumentTypes, ANewBillProposesNoTypeTheMasterDoesNotHold)
+{
+    frmInvoiceDocumentTypeMaster& master = frmInvoiceDocumentTypeMaster::Get();
+    master.Show();
+    master.FindRecord(QStringLiteral("1"));
+    boxes->Answer(vbYes);
+    Click(master, QStringLiteral("cmd(5)"));
+    ASSERT_EQ(Types(), (TypeRows{{2, QStringLiteral("BILL OF ENTRY")}}));
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?" on the new record
+    master.Unload();
+    ProcessEvents();
+
+    frmPurchaseEntry& form = OpenPurchase();
+    EXPECT_EQ(form.txtInvDocTypeCode->text(), QString());
+    EXPECT_EQ(form.txtInvDocTypeName->text(), QString());
+    TypeBill(form, QStringLiteral("N-1"));
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_TRUE(boxes->Prompts().last().contains(QStringLiteral("Document Type Not Entered...")));
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurMan")), 0);
+    Click(form, QStringLiteral("cmdGetInvDocTypeName"));
+    PickFromHelp(QStringLiteral("BILL"));
+    Activate(form);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT InvDocumentTypeCode FROM tbl_PurMan")).toLongLong(), 2);
 }
 
 // The master keeps a proposed type while a bill names it, and lets one no bill names go; a type
