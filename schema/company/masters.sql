@@ -182,6 +182,18 @@ SELECT 1, 'VAT', 0, 0 WHERE NOT EXISTS (SELECT 1 FROM tbl_SalePurchaseTaxMaster)
 INSERT INTO tbl_InvoiceSupplierTypeMaster (Code, Name)
 SELECT 1, 'REGISTERED' WHERE NOT EXISTS (SELECT 1 FROM tbl_InvoiceSupplierTypeMaster);
 
+-- The document types the purchase forms propose for a company's first bill: 1 "INVOICE" (the
+-- general purchase form) and 2 "BILL OF ENTRY" (the weaving purchase form), so that the first type
+-- a user adds takes code 3 and changes no bill's type. A file the master did not hold them in
+-- (schema version below 12: while the schema is applied, the file still records the version it
+-- had) gets each one whose code is free; a code the user already gave another name keeps it, as
+-- do the bills under it. Only once, so that a type the user deletes does not come back.
+INSERT INTO tbl_InvoiceDocumentTypeMaster (Code, Name)
+SELECT d.Code, d.Name
+FROM (SELECT 1 AS Code, 'INVOICE' AS Name UNION ALL SELECT 2, 'BILL OF ENTRY') AS d
+WHERE (SELECT user_version FROM pragma_user_version) < 12
+  AND NOT EXISTS (SELECT 1 FROM tbl_InvoiceDocumentTypeMaster m WHERE m.Code = d.Code);
+
 INSERT OR IGNORE INTO tbl_AccountMaster (Code, Name, GrpCode, SalePurchaseTaxCode, InvSupplierTypeCode) VALUES
     (1, 'CASH', 'CASH', 1, 1),
     (2, 'SALES', 'SALE', 1, 1),

@@ -66,6 +66,14 @@ CREATE TABLE tbl_LoomsGradeMaster (
     Name TEXT
 );
 CREATE UNIQUE INDEX idx_LoomsGradeMaster_Name ON tbl_LoomsGradeMaster (Name);
+-- Grade 1 "NONE", which the taka production entry proposes for a company's first taka, so that the
+-- first grade a user adds takes code 2 and changes no taka's grade. Once, for new files and for
+-- those of versions before the master held it, where code 1 is free and no grade is called so
+-- already (see schema/README.md).
+INSERT INTO tbl_LoomsGradeMaster (Code, Name)
+SELECT 1, 'NONE'
+WHERE (SELECT user_version FROM pragma_user_version) < 12
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsGradeMaster WHERE Code = 1 OR Name = 'NONE');
 
 -- The groups fabric shades are gathered into.
 CREATE TABLE tbl_LoomsShadeGroupMaster (

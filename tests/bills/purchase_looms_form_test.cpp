@@ -157,7 +157,7 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
     EXPECT_EQ(form.Caption(), QStringLiteral("Purchase Entry"));
     EXPECT_EQ(form.txtType->text(), QStringLiteral("PUR"));
     EXPECT_EQ(form.txtBookCode->text(), QStringLiteral("3"));
-    // The first bill of the file is a bill of entry, even where the master does not list it.
+    // The first bill of the file is a bill of entry.
     EXPECT_EQ(form.txtInvDocTypeName->text(), QStringLiteral("BILL OF ENTRY"));
 
     Type(form, QStringLiteral("txtBillNo"), QStringLiteral("y-1"));
@@ -733,6 +733,41 @@ TEST_F(LoomsPurchaseForm, EveryOpenerShowsTheFormOnItsKind)
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
+// The bill of entry the form proposes for the first bill is the master's type 2; a type the user
+// adds to the master afterwards takes the next code, and the saved bill and the next one still
+// read BILL OF ENTRY.
+TEST_F(LoomsPurchaseForm, TheProposedBillOfEntryIsTheMastersType)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    EXPECT_EQ(form.txtInvDocTypeCode->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.txtInvDocTypeName->text(), QStringLiteral("BILL OF ENTRY"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = "
+                                   "2"))
+                  .toString(),
+              QStringLiteral("BILL OF ENTRY"));
+    TypeOneCartonBill(form, QStringLiteral("E-1"), QStringLiteral("8001"), QStringLiteral("25"));
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Value(QStringLiteral("SELECT InvDocumentTypeCode FROM tbl_PurMan")).toLongLong(), 2);
+
+    frmInvoiceDocumentTypeMaster& docs = frmInvoiceDocumentTypeMaster::Get();
+    docs.Show();
+    Activate(docs);
+    Type(docs, QStringLiteral("txtName"), QStringLiteral("CREDIT NOTE"));
+    Click(docs, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(docs.txtCode->text(), QStringLiteral("3"));
+    docs.Unload();
+    ProcessEvents();
+
+    Activate(form);
+    form.Record().cmd(0)->click();
+    EXPECT_EQ(form.txtInvDocTypeCode->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.txtInvDocTypeName->text(), QStringLiteral("BILL OF ENTRY"));
+    form.Record().FindRecord(Value(QStringLiteral("SELECT SrNo FROM tbl_PurMan")).toString());
+    EXPECT_EQ(form.txtBillNo->text(), QStringLiteral("E-1"));
+    EXPECT_EQ(form.txtInvDocTypeName->text(), QStringLiteral("BILL OF ENTRY"));
+}
+
 // A weaving bill holds every master it names: its accounts, its item, its tax form and its
 // document type cannot be deleted while it stands, and can once it is deleted.
 TEST_F(LoomsPurchaseForm, AWeavingBillHoldsTheMastersItNames)
@@ -790,8 +825,7 @@ TEST_F(LoomsPurchaseForm, AWeavingBillHoldsTheMastersItNames)
         if (held)
             EXPECT_EQ(boxes->Shown().back().prompt,
                       QStringLiteral("Deletion Denied...\r\nExists In Purchase Entry...\r\n"));
-        boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
-        docs.Unload();
+        docs.Unload(); // on type 5, or on type 2 (the one before it) once 5 is gone
     };
     masters(true);
     // The bill is deleted through its form.
@@ -802,6 +836,7 @@ TEST_F(LoomsPurchaseForm, AWeavingBillHoldsTheMastersItNames)
     form.Record().cmd(5)->click();
     ProcessEvents();
     ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 0);
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?" on the new bill
     form.Unload();
     masters(false);
 }

@@ -277,12 +277,61 @@ TEST_F(SchemaTest, ACompanyFileOfAnEarlierSchemaOpensWithItsData)
     EXPECT_EQ(
         company->Scalar(QStringLiteral("SELECT sum(Damt) - sum(Camt) FROM tbl_TrnMan")).toDouble(),
         0.0);
+    // The codes the forms propose stand in their masters.
+    EXPECT_EQ(company
+                  ->Scalar(QStringLiteral("SELECT group_concat(Code || ' ' || Name, ', ') FROM "
+                                          "(SELECT * FROM tbl_InvoiceDocumentTypeMaster ORDER BY "
+                                          "Code)"))
+                  .toString(),
+              QStringLiteral("1 INVOICE, 2 BILL OF ENTRY"));
+    EXPECT_EQ(
+        company->Scalar(QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = 1"))
+            .toString(),
+        QStringLiteral("NONE"));
     // Every stored query of today's schema stands and runs on it.
     for (const QVariantMap& row :
          ReadRows(*company, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"))) {
         const QString view = row.value(QStringLiteral("name")).toString();
         EXPECT_NO_THROW(company->Scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(view)))
             << view.toStdString();
+    }
+}
+
+// A company file of the schema before grade 1 "NONE" stood in the grade master: opening it gives
+// the grade where code 1 is free and no grade is called so, and leaves the user's grades as they
+// are (the file opens whatever they hold).
+TEST_F(SchemaTest, AnOlderCompanyFileGetsGradeOneWhereItIsFree)
+{
+    struct Case
+    {
+        const char* before; // the user's grades, as SQL values
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "1 NONE"},
+        {"(2, 'FRESH')", "1 NONE, 2 FRESH"},
+        {"(1, 'FRESH')", "1 FRESH"},
+        {"(3, 'none')", "3 none"},
+    };
+    const QString file = MakeCompanyFile(QStringLiteral("ABC"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        {
+            Connection cn;
+            cn.OpenFile(file);
+            cn.Execute(QStringLiteral("DELETE FROM tbl_LoomsGradeMaster"));
+            if (*c.before)
+                cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsGradeMaster (Code, Name) VALUES ") +
+                           QString::fromLatin1(c.before));
+            cn.Execute(QStringLiteral("UPDATE sys_Schema SET Hash = 'older'"));
+            cn.Execute(QStringLiteral("PRAGMA user_version = 11"));
+        }
+        auto company = OpenCompanyFile(QStringLiteral("ABC"));
+        EXPECT_EQ(company
+                      ->Scalar(QStringLiteral("SELECT group_concat(Code || ' ' || Name, ', ') FROM "
+                                              "(SELECT * FROM tbl_LoomsGradeMaster ORDER BY Code)"))
+                      .toString(),
+                  QString::fromLatin1(c.after));
     }
 }
 

@@ -208,8 +208,9 @@ TEST_F(MasterReports, MillAndPayrollListsPrintEveryRowInOrder)
                         "WEAVERS', 'SURAT'), (2, 'ANAND FAB', 'SACHIN')"));
     Exec(QStringLiteral("insert into tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix) values "
                         "(1, '10', 1, 'S'), (2, '9', 2, 'A'), (3, '11', 2, 'A')"));
-    Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH'), "
-                        "(2, 'SECONDS')"));
+    Exec(QStringLiteral(
+        "insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH'), "
+        "(2, 'SECONDS')"));
     Exec(QStringLiteral("insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'REDS'), "
                         "(2, 'BLUES')"));
     Exec(QStringLiteral("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) "

@@ -271,6 +271,9 @@ protected:
 
 TEST_F(RecordRoundTrip, EveryBoxOfEveryMasterIsStoredAndShownAgain)
 {
+    // The grade master keeps its moves out of sight: its grade 1 is set aside, so that the saved
+    // grade is the first one.
+    Exec(QStringLiteral("delete from tbl_LoomsGradeMaster"));
     const std::vector<Case> cases = {
         {"frmAccountMaster",
          "tbl_AccountMaster",
@@ -312,7 +315,8 @@ TEST_F(RecordRoundTrip, EveryBoxOfTheOneRowEntriesIsStoredAndShownAgain)
 {
     Exec(QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode) "
                         "values (1, 'RAMESH', 1)"));
-    Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'A GRADE')"));
+    Exec(QStringLiteral(
+        "insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'A GRADE')"));
     Exec(QStringLiteral("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) "
                         "values (1, 'RED', 1)"));
     Exec(QStringLiteral("insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode) values "

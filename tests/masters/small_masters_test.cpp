@@ -132,8 +132,9 @@ TEST_F(SmallMasters, InvoiceTypesNameTheFormThatUsesThem)
 {
     Exec(QStringLiteral("create table if not exists tbl_PurMan (SrNo INTEGER, "
                         "InvDocumentTypeCode INTEGER)"));
+    // Besides the company's own 1 "INVOICE" and 2 "BILL OF ENTRY".
     Exec(QStringLiteral("insert into tbl_InvoiceDocumentTypeMaster (Code, Name) values "
-                        "(1, 'INVOICE'), (2, 'BILL OF ENTRY'), (5, 'DEBIT NOTE')"));
+                        "(5, 'DEBIT NOTE')"));
     Exec(QStringLiteral("insert into tbl_PurMan (SrNo, InvDocumentTypeCode) values (1, 2)"));
     frmInvoiceDocumentTypeMaster& docs = Open<frmInvoiceDocumentTypeMaster>();
     EXPECT_EQ(docs.txtCode->text(), QString()); // the key-list forms open on a new record

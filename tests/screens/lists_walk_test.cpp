@@ -112,7 +112,7 @@ protected:
             "INSERT INTO tbl_NarrationMaster (Code, Name) VALUES (900, 'AS PER BILL')",
             "INSERT INTO tbl_InvoiceDocumentTypeMaster (Code, Name) VALUES (900, 'TAX INVOICE')",
             "INSERT INTO tbl_DeptMaster (Code, Name) VALUES (900, 'WEAVING')",
-            "INSERT INTO tbl_LoomsGradeMaster (Code, Name) VALUES (1, 'A')",
+            "INSERT OR REPLACE INTO tbl_LoomsGradeMaster (Code, Name) VALUES (1, 'A')",
             "INSERT INTO tbl_LoomsShadeGroupMaster (Code, Name) VALUES (900, 'PLAIN')",
             "INSERT INTO tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) VALUES "
             "(900, 'WHITE', 900)",

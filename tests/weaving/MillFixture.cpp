@@ -18,7 +18,8 @@ void MillFixture::SetUp()
          "(11, 'YARN 150D', 0, 0, 0, 0, 150, 0, 0, 0, 0, 0)");
     Exec("insert into tbl_LoomsEmployeeMaster (Code, Name) values (1, 'RAMU'), (2, 'SOMU'), "
          "(3, 'WARPER ONE'), (4, 'DRAWER ONE')");
-    Exec("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'NONE'), (2, 'FRESH')");
+    // Grade 1 "NONE" is every company's own.
+    Exec("insert into tbl_LoomsGradeMaster (Code, Name) values (2, 'FRESH')");
 }
 
 void MillFixture::MountBeam(int srNo, const QString& beamNo, const QString& position, double length,

@@ -57,7 +57,8 @@ protected:
     void SetUp() override
     {
         DespatchFixture::SetUp();
-        Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'A')"));
+        Exec(QStringLiteral(
+            "insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'A')"));
         Exec(QStringLiteral("insert into tbl_LoomsMaster (Code, Name) values (1, 'L-1')"));
         Exec(QStringLiteral("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, "
                             "TakaNoPrefix) values (1, 'JA-1', ?, 'K')"),

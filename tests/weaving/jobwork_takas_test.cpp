@@ -88,8 +88,9 @@ protected:
     {
         DespatchFixture::SetUp();
         Exec(QStringLiteral("update tbl_ItemMaster set ItemStdWt = 9.5 where Code = ?"), {kGrey});
-        Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'A'), "
-                            "(2, 'B')"));
+        Exec(QStringLiteral(
+            "insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'A'), "
+            "(2, 'B')"));
         Exec(QStringLiteral("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName) values "
                             "(5, 'RED')"));
         Exec(QStringLiteral("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, "

@@ -104,7 +104,8 @@ TEST_F(JobworkYearEnd, ABeamAtAJobworkerOpensAtWhatItsRegisterLeaves)
 // beside its challan's totals.
 TEST_F(JobworkYearEnd, ACarriedChallanHoldsTheTotalsOfTheLinesItKeeps)
 {
-    Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'A')"));
+    Exec(
+        QStringLiteral("insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'A')"));
     Exec(QStringLiteral("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, "
                         "TakaNoPrefix) values (1, 'JA-1', ?1, 'K'), (2, 'JA-2', ?1, 'K')"),
          {qlonglong(kParty)});

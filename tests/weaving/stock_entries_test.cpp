@@ -35,7 +35,8 @@ protected:
         Exec("insert into tbl_ItemMaster (Code, Name, ItemStdWt) values (7, 'POLY 150 DEN', 0), "
              "(8, 'VISCOSE 120', 0), (20, 'GREY 44 INCH', 9.5), (21, 'GREY 60 INCH', 12)");
         Exec("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'MILL ONE')");
-        Exec("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH'), (2, 'SECOND')");
+        Exec("insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH'), (2, "
+             "'SECOND')");
         Exec("insert into tbl_LoomsShadeGroupMaster (Code, Name) values (1, 'PASTEL')");
         Exec("insert into tbl_LoomsShadeMaster (ShadeCode, ShadeName, ShadeGroupCode) values "
              "(3, 'SKY', 1)");

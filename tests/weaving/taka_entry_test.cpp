@@ -14,8 +14,10 @@
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/lookup/frmHelp.h"
 #include "shell/reporting/MillReportFrame.h"
 #include "support/ReportFiles.h"
+#include "weaving/masters/frmLoomsGradeMaster.h"
 #include "weaving/production/ProductionRules.h"
 #include "weaving/production/WorkerGrid.h"
 #include "weaving/production/frmLoomsBeamEntry.h"
@@ -113,6 +115,62 @@ TEST_F(TakaEntry, TheLastTakaOfABeamClosesItAndTheLoomsNextTakaFindsNoOpenBeam)
     Press(Qt::Key_Return);
     EXPECT_EQ(boxes->Shown().back().prompt, "Beam Not Loaded On This Loom...");
     EXPECT_TRUE(frmLoomsBeamEntry::IsLoaded());
+}
+
+// The first taka proposes grade 1 as the grade master names it, and nothing where the master
+// holds no grade 1 (the save then asks for one).
+TEST_F(TakaEntry, TheFirstTakaProposesGradeOneAsTheMasterNamesIt)
+{
+    struct Case
+    {
+        const char* master; // the master's change to grade 1
+        const char* code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", "1", "NONE"},
+        {"update tbl_LoomsGradeMaster set Name = 'A GRADE' where Code = 1", "1", "A GRADE"},
+        {"delete from tbl_LoomsGradeMaster where Code = 1", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.master)
+            Exec(c.master);
+        frmLoomsProductionEntry& form = Open();
+        EXPECT_EQ(form.txtGradeCode->text(), QString::fromLatin1(c.code));
+        EXPECT_EQ(form.txtGradeName->text(), QString::fromLatin1(c.name));
+        boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+        form.Unload();
+        ProcessEvents();
+    }
+}
+
+// In a new company the first taka is saved with the grade NONE it proposes; a grade added from the
+// taka's grade list takes the next code, and the saved taka keeps NONE.
+TEST_F(TakaEntry, AGradeAddedAfterTheFirstTakaTakesTheNextCode)
+{
+    Exec("delete from tbl_LoomsGradeMaster where Code <> 1"); // only the company's own grade
+    MountBeam(1, "B1", "Lower Beam", 1000, 10);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "G101", 100, {{"50", "50"}});
+    Click(form, "cmd(1)");
+    const auto takaGrade = [this] {
+        return Value("select g.Name from tbl_LoomsProductionMan p join tbl_LoomsGradeMaster g on "
+                     "g.Code = p.GradeCode where p.TakaNo = 'G101'");
+    };
+    ASSERT_EQ(takaGrade(), "NONE");
+
+    Click(form, "cmdGetGradeName");
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    Click(frmHelp::Get(), "cmdNew");
+    ASSERT_TRUE(frmLoomsGradeMaster::IsLoaded());
+    frmLoomsGradeMaster& grades = frmLoomsGradeMaster::Get();
+    Type(grades, "txtName", "A GRADE");
+    Click(grades, "cmd(1)");
+    EXPECT_EQ(Value("select Code from tbl_LoomsGradeMaster where Name = 'A GRADE'"), 2);
+    EXPECT_EQ(takaGrade(), "NONE");
+    grades.Unload();
+    ProcessEvents();
 }
 
 // A weaver's month worked out by hand at 1.50 a metre: 25.47 + 25.47 + 25.46 = 76.40 m, 114.60.

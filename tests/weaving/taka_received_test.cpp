@@ -25,7 +25,8 @@ protected:
         DespatchFixture::SetUp();
         Exec(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'SHREE "
                             "WEAVERS')"));
-        Exec(QStringLiteral("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH')"));
+        Exec(QStringLiteral(
+            "insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH')"));
         Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo) values (1, 'P1')"));
         Exec(QStringLiteral("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs) values "
                             "(1, 'O1', 203, 40)"));

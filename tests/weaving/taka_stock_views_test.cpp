@@ -19,7 +19,7 @@ protected:
              "(502, 'RAVI WEAVERS')");
         Exec("insert into tbl_ItemMaster (Code, Name, SaleRate) values (20, 'GREY 44 INCH', 21.5)");
         Exec("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'MILL ONE')");
-        Exec("insert into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH')");
+        Exec("insert or replace into tbl_LoomsGradeMaster (Code, Name) values (1, 'FRESH')");
         Exec("insert into tbl_LoomsMaster (Code, Name, FirmCode) values (1, 'L-1', 1)");
         Exec("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode) values (1, 'J-7', 502)");
         Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "

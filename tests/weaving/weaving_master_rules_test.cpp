@@ -80,6 +80,8 @@ const MasterUnderTest WeavingMasters[] = {
      .Table = "tbl_LoomsGradeMaster",
      .EmptyNameMessage = "Name Not Entered...",
      .DuplicateMessage = "This Name Already Exists...",
+     // The rules are told on an empty list: the grade 1 a company starts with is set aside.
+     .ReferenceRows = {"delete from tbl_LoomsGradeMaster"},
      .UseTable = "tbl_LoomsTakaOpBal",
      .UseColumn = "GradeCode",
      .Denied = "Deletion Denied...\r\nExists Taka Opening Balance...\r\n"},

@@ -36,16 +36,15 @@ double ValueOf(const QLineEdit* box)
     return LeadingValue(box->text());
 }
 
-// A new bill proposes type 1, "INVOICE", even where the master does not list it yet; a bill saved
-// so shows the same name again, so that it can be updated.
+// A document type's name is the master's, whatever the form proposes; empty for a code the master
+// does not hold.
 QString DocumentTypeName(qlonglong code)
 {
-    const QVariant name = FirstValue(
-        *CompanyConnection,
-        QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"), {code});
-    if (name.isNull() && code == 1)
-        return QStringLiteral("INVOICE");
-    return name.toString();
+    return FirstValue(
+               *CompanyConnection,
+               QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"),
+               {code})
+        .toString();
 }
 
 } // namespace
@@ -124,7 +123,9 @@ void frmPurchaseEntry::ClearFields()
     showing_ = true;
     SSTab1->setCurrentIndex(0);
     txtBillNo->clear();
-    // The document type of the last purchase bill of any kind; "1" ("INVOICE") for the first.
+    // The document type of the last purchase bill of any kind, type 1 (the master's "INVOICE")
+    // for the first or where the master no longer holds the last one's; with neither in the
+    // master both boxes stay empty for the user to pick one.
     const QVariant last =
         FirstValue(*CompanyConnection, QStringLiteral("SELECT InvDocumentTypeCode FROM tbl_PurMan "
                                                       "ORDER BY SrNo DESC, rowid DESC LIMIT 1"));
@@ -132,9 +133,9 @@ void frmPurchaseEntry::ClearFields()
     QString docName = DocumentTypeName(docType);
     if (docName.isEmpty()) {
         docType = 1;
-        docName = QStringLiteral("INVOICE");
+        docName = DocumentTypeName(docType);
     }
-    txtInvDocTypeCode->setText(QString::number(docType));
+    txtInvDocTypeCode->setText(docName.isEmpty() ? QString() : QString::number(docType));
     txtInvDocTypeName->setText(docName);
     const QDate today = QDate::currentDate();
     dtBillDt->SetValue(today);

@@ -34,18 +34,15 @@ double ValueOf(const QLineEdit* box)
     return LeadingValue(box->text());
 }
 
-// The document type's name; a bill of entry (2) and an invoice (1) keep their names where the
-// master does not list them, so that a bill typed with them can be saved and updated.
+// A document type's name is the master's, whatever the form proposes; empty for a code the master
+// does not hold.
 QString DocumentTypeName(qlonglong code)
 {
-    const QVariant name = FirstValue(
-        *CompanyConnection,
-        QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"), {code});
-    if (name.isNull() && code == 2)
-        return QStringLiteral("BILL OF ENTRY");
-    if (name.isNull() && code == 1)
-        return QStringLiteral("INVOICE");
-    return name.toString();
+    return FirstValue(
+               *CompanyConnection,
+               QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"),
+               {code})
+        .toString();
 }
 
 // The purchase tax form's name; empty for none.
@@ -212,7 +209,8 @@ void frmPurchaseEntryLooms::ClearFields()
     showing_ = true;
     SSTab1->setCurrentIndex(0);
     txtBillNo->clear();
-    // The document type of the last purchase bill; a bill of entry for the first.
+    // The document type of the last purchase bill; type 2 (the master's "BILL OF ENTRY") for the
+    // first. A code the master does not hold leaves both boxes empty.
     const QVariant last =
         FirstValue(*CompanyConnection, QStringLiteral("SELECT InvDocumentTypeCode FROM tbl_PurMan "
                                                       "ORDER BY SrNo DESC, rowid DESC LIMIT 1"));

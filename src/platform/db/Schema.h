@@ -22,8 +22,10 @@ class Connection;
 
 // The version of the compiled schema. Raise it by one with every change to schema/ (a new table,
 // column, view, index, trigger or seed row), so that an older program refuses the files that
-// change has been applied to.
-constexpr int kSchemaVersion = 11;
+// change has been applied to. While the schema is applied the file still records the version it
+// had, so a seed meant once for the files of older versions tests it:
+// "WHERE (SELECT user_version FROM pragma_user_version) < N" (a new file records 0).
+constexpr int kSchemaVersion = 12;
 
 struct SchemaFragment
 {

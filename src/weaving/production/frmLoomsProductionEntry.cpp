@@ -290,14 +290,18 @@ void frmLoomsProductionEntry::ClearFields()
         emptied->clear();
     for (QLineEdit* zero : {txtItemRate, txtTakaMtrs, txtTakaWt, txtWorkerRate})
         zero->setText(QStringLiteral("0"));
-    // The grade of the latest taka; "1" / "NONE" before the first.
+    // The grade of the latest taka; grade 1 (the master's "NONE") before the first, both boxes
+    // empty where the master does not hold it.
     const QVariant grade = FirstValue(
         *CompanyConnection,
         QStringLiteral("SELECT GradeCode FROM tbl_LoomsProductionMan ORDER BY SrNo DESC LIMIT 1"));
     if (grade.isNull() && !CompanyConnection->HasRow(
                               QStringLiteral("SELECT 1 FROM tbl_LoomsProductionMan LIMIT 1"))) {
-        txtGradeCode->setText(QStringLiteral("1"));
-        txtGradeName->setText(QStringLiteral("NONE"));
+        const QVariant first =
+            FirstValue(*CompanyConnection,
+                       QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = 1"));
+        txtGradeCode->setText(first.isNull() ? QString() : QStringLiteral("1"));
+        txtGradeName->setText(first.toString());
     } else {
         txtGradeCode->setText(grade.toString());
         txtGradeName->setText(
