@@ -247,18 +247,19 @@ void frmJournalEntry::WireLines()
         const QString listKey = QString::fromLatin1(key);
         connect(button, &QPushButton::clicked, this, [this, listKey] { OpenHelp(listKey); });
     }
-    // The line buttons and the grid do their work in the line grid; the party's balance shown
-    // follows them.
+    // The line buttons do their work in the line grid; the party's balance shown follows them.
     for (auto button : {GridLineEntry::btnNew, GridLineEntry::btnRefresh, GridLineEntry::btnDelete})
         On(lines_->Button(button)).Click([this] {
             txtCurBal->clear();
             lblStatus->clear();
         });
-    On(MSHFlexGrid1).Click([this] {
-        const int row = MSHFlexGrid1->Row();
-        if (row >= 1 && !lines_->IsEmptyLine(row))
-            GetPartyCurBalance();
-    });
+}
+
+// A line shown in the boxes, chosen by a click or by the keys, shows its account's balance.
+void frmJournalEntry::LineBoxesShown(int row)
+{
+    if (row >= 1)
+        GetPartyCurBalance();
 }
 
 void frmJournalEntry::LineUpdated(int)

@@ -70,6 +70,7 @@ private:
     void ValidateLine(int row, QString& message) override;
     void LinesDone() override;
     void LineUpdated(int row) override;
+    void LineBoxesShown(int row) override;
 
     void BuildLayout();
     void WireKeys();

@@ -198,4 +198,25 @@ TEST_F(frmMultipleSelectionTest, EnterOnTheEmptyTakaSearchClosesAndCallsBack)
     challan.Unload();
 }
 
+// With "&Display Taka Mtrs" ticked, the taka the user stands on shows its metres, reached by the
+// keys as by a click.
+TEST_F(frmMultipleSelectionTest, TheTakaReachedByTheKeysShowsItsMetres)
+{
+    CreateListedTables();
+    CompanyConnection->Execute("insert into qry_LoomsTakaStockReport (TakaNo, Mtrs) values "
+                               "('101', 98.5), ('102', 101), ('103', 87.25)");
+    ReportKey = "LoomsChallanEntrySelectTakas";
+    frmMultipleSelection dialog;
+    dialog.show();
+    Click(dialog, "Check2");
+    auto& metres = Control<QLabel>(dialog, "lblMtrs");
+    Focus(dialog, "List1");
+    Press(Qt::Key_Down); // onto the first taka
+    EXPECT_EQ(metres.text(), "98.5");
+    Press(Qt::Key_End);
+    EXPECT_EQ(metres.text(), "87.25");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(metres.text(), "101");
+}
+
 } // namespace

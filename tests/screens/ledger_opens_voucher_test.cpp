@@ -3,7 +3,9 @@
 // picked, "&Editing Entry", the row reached by the arrows and Enter) and from the account tree
 // (the account clicked, the row reached by the arrows and Enter), on a form the opener loads and on
 // a cash or bank form already open. The form then proposes and saves as it does when it got there
-// by its own moves, and closing it gives the focus back to the row that opened it.
+// by its own moves, and closing it gives the focus back to the row that opened it. The tree at the
+// keys: its grid shows the account of the node however the node was reached, Enter on the tree
+// opens the grid's voucher and closes the tree, Enter in the grid keeps it.
 #include "MainWindowFixture.h"
 
 #include "bills/purchase/PurchaseBillStore.h"
@@ -30,15 +32,18 @@
 #include "vouchers/VoucherStore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -525,6 +530,49 @@ protected:
         return true;
     }
 
+    // What the tree's grid and status bar show: the account code of each ledger row, and whether
+    // the account's figures are in the status bar.
+    static QString TreeShows(frmAccountTreeView& tree)
+    {
+        FlexGrid& grid = *tree.MSHFlexGrid1;
+        QStringList codes;
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (!grid.TextMatrix(r, 1).isEmpty())
+                codes << grid.TextMatrix(r, 4);
+        const bool figures = tree.Panels[5]->text().startsWith(QLatin1String("Close. Bal. :  "));
+        return codes.join(u',') + (figures ? QStringLiteral(" | figures") : QString());
+    }
+
+    // What they show for a node: each ledger row of the node's account and its figures; nothing
+    // for a category or a group.
+    static QString LedgerOf(const QTreeWidgetItem& node)
+    {
+        if (node.childCount() > 0)
+            return {};
+        QStringList codes;
+        for (const QVariantMap& row :
+             ReadRows(Db(),
+                      QStringLiteral("SELECT t.AccCode FROM tbl_TrnMan t JOIN tbl_AccountMaster a "
+                                     "ON a.Code = t.AccCode WHERE a.Name = ? AND t.Type <> 'ZZZ'"),
+                      {node.text(0)}))
+            codes << row.value(QStringLiteral("AccCode")).toString();
+        return codes.join(u',') + QStringLiteral(" | figures");
+    }
+
+    // The tree's walk of the issue at the keys, from the first category: Right opens "Balance
+    // Sheet", Down to "SUNDRY DEBTORS", Right opens it, Down to its party.
+    static void WalkToTheDebtor(frmAccountTreeView& tree)
+    {
+        QTreeWidget& view = *tree.TreeView1;
+        Press(Qt::Key_Right);
+        for (int moves = 0; moves < 10 && view.currentItem() &&
+                            view.currentItem()->text(0) != QLatin1String("SUNDRY DEBTORS");
+             ++moves)
+            Press(Qt::Key_Down);
+        Press(Qt::Key_Right);
+        Press(Qt::Key_Down);
+    }
+
     // The tree-view account form from its menu, the account clicked, the voucher's row chosen:
     // the form it opened.
     Form* OpenFromTree(const VoucherCase& c, int& row)
@@ -773,6 +821,142 @@ TEST_F(LedgerOpensVoucher, AnOpenCashBankFormShowsTheRowsVoucherOfItsBook)
         CloseAndExpectFocusOn(*opened, frmOnlineReport::Get(), row);
         CloseAll();
     }
+}
+
+// The tree at the keys: the node reached by an arrow, Home, End, Page Down, a typed letter or the
+// mouse shows its account's ledger and figures in the grid and the status bar, and a category or
+// group shows none. The grid shows the date, the party and the figures of each row; the type,
+// serial number and contra code stay out of sight.
+TEST_F(LedgerOpensVoucher, TheTreesGridShowsTheNodeHoweverItIsReached)
+{
+    UseCompanyType("ACCOUNT");
+    frmAccountTreeView* tree = OpenTree();
+    ASSERT_TRUE(tree);
+    QTreeWidget& view = *tree->TreeView1;
+    Activate(*tree);
+    ASSERT_EQ(FocusedName(), QStringLiteral("TreeView1"));
+    WalkToTheDebtor(*tree);
+    ASSERT_TRUE(view.currentItem());
+    ASSERT_EQ(view.currentItem()->text(0), QStringLiteral("RAMA TEXTILES"));
+    EXPECT_EQ(TreeShows(*tree), LedgerOf(*view.currentItem()));
+    EXPECT_EQ(tree->Panels[2]->text(), QStringLiteral("Opening. Bal. :  2500"));
+    ASSERT_FALSE(TreeShows(*tree).isEmpty());
+
+    FlexGrid& grid = *tree->MSHFlexGrid1;
+    QStringList titles;
+    for (int c = 0; c < grid.Cols(); ++c)
+        if (!grid.isColumnHidden(c) && grid.columnWidth(c) > 0)
+            titles << grid.TextMatrix(0, c);
+    EXPECT_EQ(titles, (QStringList{"TrnDate", "Party", "Debit", "Credit", "Description",
+                                   "Bill Vou No", "Chq DD No"}));
+
+    struct Move
+    {
+        const char* label;
+        std::function<void()> keys;
+        const char* reaches; // the node it reaches
+    };
+    const Move moves[] = {
+        {"Up to the group", [] { Press(Qt::Key_Up); }, "SUNDRY DEBTORS"},
+        {"Down to its party", [] { Press(Qt::Key_Down); }, "RAMA TEXTILES"},
+        {"Home", [] { Press(Qt::Key_Home); }, "Balance Sheet"},
+        {"a typed letter", [] { TypeKeys(QStringLiteral("s")); }, "SUNDRY CREDITORS"},
+        {"Right into the group",
+         [] {
+             Press(Qt::Key_Right);
+             Press(Qt::Key_Right);
+         },
+         "GOPAL BROKER"},
+        {"Down to another party", [] { Press(Qt::Key_Down); }, "SITA FABRICS"},
+        {"End", [] { Press(Qt::Key_End); }, "Trading Account"},
+        {"the mouse",
+         [tree] {
+             ASSERT_TRUE(ClickAccount(*tree, QStringLiteral("STATE BANK")));
+             Focus(*tree, QStringLiteral("TreeView1"));
+         },
+         "STATE BANK"},
+        {"Page Up", [] { Press(Qt::Key_PageUp); }, "Balance Sheet"},
+        {"Page Down", [] { Press(Qt::Key_PageDown); }, "Trading Account"},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.label);
+        move.keys();
+        ASSERT_TRUE(view.currentItem());
+        EXPECT_EQ(view.currentItem()->text(0), QString::fromLatin1(move.reaches));
+        EXPECT_EQ(TreeShows(*tree), LedgerOf(*view.currentItem()));
+    }
+}
+
+// Analysis, the arrows down to "Tree-View Account" and Enter: the tree opens and stays open. The
+// key's release reaches the tree, which has the focus by then, and is no Enter of its own.
+TEST_F(LedgerOpensVoucher, TheTreeChosenInTheMenuByEnterStaysOpen)
+{
+    UseCompanyType("ACCOUNT");
+    Activate(mdimain::Get());
+    Press(Qt::Key_A, Qt::AltModifier);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (int moves = 0; moves < 5 && menu->activeAction() &&
+                        !menu->activeAction()->text().startsWith(QLatin1String("&Tree-View"));
+         ++moves)
+        QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_TRUE(menu->activeAction());
+    ASSERT_EQ(menu->activeAction()->text(), QStringLiteral("&Tree-View Account(As Ladger)"));
+    QTest::keyPress(menu, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    ASSERT_TRUE(frmAccountTreeView::IsLoaded());
+    Settle(&frmAccountTreeView::Get());
+    ASSERT_EQ(FocusedName(), QStringLiteral("TreeView1"));
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_TRUE(frmAccountTreeView::IsLoaded());
+}
+
+// Enter on the tree opens the voucher of the grid's current row and closes the tree; Tab into the
+// grid, Down and Enter open that row's voucher and leave the tree open, and closing the voucher
+// gives the focus back to that row.
+TEST_F(LedgerOpensVoucher, EnterOpensTheGridsVoucherFromTheTreeAndFromTheGrid)
+{
+    UseCompanyType("ACCOUNT");
+    frmAccountTreeView* tree = OpenTree();
+    ASSERT_TRUE(tree);
+    Activate(*tree);
+    WalkToTheDebtor(*tree);
+    ASSERT_EQ(tree->TreeView1->currentItem()->text(0), QStringLiteral("RAMA TEXTILES"));
+    FlexGrid& grid = *tree->MSHFlexGrid1;
+    ASSERT_EQ(grid.Row(), 1);
+    ASSERT_EQ(grid.TextMatrix(1, 1), QStringLiteral("SAL"));
+    Press(Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_FALSE(frmAccountTreeView::IsLoaded());
+    Form* sale = Loaded("frmSaleEntry");
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(Control<QLineEdit>(*sale, QStringLiteral("txtBillNo")).text(),
+              QStringLiteral("VT/101"));
+    CloseAll();
+
+    tree = OpenTree();
+    ASSERT_TRUE(tree);
+    Activate(*tree);
+    WalkToTheDebtor(*tree);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+    FlexGrid& rows = *tree->MSHFlexGrid1;
+    const int receipt = RowOf(rows, kCases[0]);
+    ASSERT_GT(receipt, 1);
+    while (rows.Row() < receipt)
+        Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    ProcessEvents();
+    EXPECT_TRUE(frmAccountTreeView::IsLoaded());
+    Form* opened = Loaded("frmCashBankEntry");
+    ASSERT_TRUE(opened);
+    Settle(opened);
+    EXPECT_EQ(Control<QLineEdit>(*opened, QStringLiteral("txtSrNo")).text(), QStringLiteral("1"));
+    CloseAndExpectFocusOn(*opened, *tree, receipt);
 }
 
 } // namespace

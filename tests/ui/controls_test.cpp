@@ -92,6 +92,34 @@ TEST(Controls, FolderListsRefuseWhatCannotBeRead)
     EXPECT_FALSE(IsDriveRoot(dir.path()));
 }
 
+// The folder list at the keys: the folder reached by a typed letter or an arrow opens on Enter,
+// as a double click opens it, and ".." goes back up.
+TEST(Controls, EnterOpensTheFolderTheListStandsOn)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Backups/2024");
+    QDir(dir.path()).mkdir("Reports");
+    DirListBox Dir1;
+    Dir1.SetPath(dir.path());
+    Dir1.show();
+    Activate(Dir1);
+    Dir1.setFocus();
+    int changes = 0;
+    QObject::connect(&Dir1, &DirListBox::PathChanged, [&] { ++changes; });
+
+    TypeKeys("b");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Dir1.Path(), QDir::cleanPath(dir.filePath("Backups")));
+    Press(Qt::Key_Down); // onto ".."
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Dir1.Path(), QDir::cleanPath(dir.filePath("Backups/2024")));
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Dir1.Path(), QDir::cleanPath(dir.filePath("Backups")));
+    EXPECT_EQ(changes, 3);
+}
+
 TEST(Controls, HourglassComesBackOnEveryWayOut)
 {
     EXPECT_FALSE(HourglassShown());

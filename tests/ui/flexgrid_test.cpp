@@ -136,6 +136,58 @@ TEST_F(Grid, HiddenColumnsAndRowsKeepTheirData)
     EXPECT_EQ(grid.ColWidth(2), 1500);
 }
 
+// A column a form sets a few twips wide keeps its value out of sight, title and all, as one of
+// width 0 does, while a narrow column wider than that still shows its title whole. The keys move
+// from a cell of a hidden column as from the first shown one, and never onto a hidden one.
+TEST_F(Grid, AColumnSetAFewTwipsWideStaysOutOfSightAndTheKeysPassIt)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetDataSource({"Type", "SrNo", "TrnDate", "Code", "Party"},
+                       {{"SAL", 1, "2024-06-10", 2, "SALE ACCOUNT"},
+                        {"CIR", 1, "2024-06-15", 1, "CASH"},
+                        {"JOU", 4, "2024-09-30", -1, "JOURNAL ENTRY"}});
+    const int widths[] = {0, 5, 8, 900, 119, 120};
+    for (int c = 0; c < 6; ++c)
+        grid.SetColWidth(c, widths[c]);
+    for (int c : {0, 1, 2, 4}) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(grid.isColumnHidden(c));
+        EXPECT_EQ(grid.ColWidth(c), widths[c]);
+    }
+    EXPECT_EQ(grid.TextMatrix(2, 1), "CIR");
+    EXPECT_EQ(grid.TextMatrix(3, 4), "-1");
+    // 120 twips is the narrowest width shown: the column widens to show its title and cells.
+    EXPECT_FALSE(grid.isColumnHidden(5));
+    EXPECT_GE(grid.columnWidth(5), grid.fontMetrics().horizontalAdvance("JOURNAL ENTRY"));
+    // Given room again, a column shows.
+    grid.SetColWidth(4, 600);
+    EXPECT_FALSE(grid.isColumnHidden(4));
+    EXPECT_EQ(grid.ColWidth(4), 600);
+    grid.SetColWidth(4, 8);
+
+    // The grid stands on the first field, which is hidden: Down moves to the next line in the
+    // first shown column, Right passes the hidden column, Left stops at the first shown one.
+    ASSERT_EQ(grid.Row(), 1);
+    ASSERT_EQ(grid.Col(), 1);
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    form.log.clear();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(form.log, QStringList{"rowcol 2,3"});
+    Press(Qt::Key_Right);
+    EXPECT_EQ(grid.Col(), 5);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(grid.Col(), 3);
+    grid.SetCol(2);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 3);
+}
+
 TEST_F(Grid, ColoursReadBackAsSet)
 {
     FlexGrid grid;

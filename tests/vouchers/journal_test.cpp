@@ -136,6 +136,29 @@ TEST_F(Journal, ABalancedVoucherTypedAtTheKeyboardIsStoredAsOneRowPerLine)
     }
 }
 
+// A line chosen in the grid shows its account and that account's balance, whether it was
+// clicked or reached by the arrows.
+TEST_F(Journal, ALineReachedByTheKeysShowsItsAccountsBalance)
+{
+    auto& form = Open();
+    AddLine(form, kBank, 100, 0);
+    AddLine(form, kBeta, 0, 60);
+    AddLine(form, kAlpha, 0, 40);
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    ClickCell(grid, 1, 2);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("STATE BANK"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("500"));
+    EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Debit"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("BETA MILLS"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("250"));
+    EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Credit"));
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("ALPHA TRADERS"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Nill"));
+}
+
 TEST_F(Journal, TheRemarksListWritesAnAccountsNameAndMovesOnToTheDebit)
 {
     auto& form = Open();

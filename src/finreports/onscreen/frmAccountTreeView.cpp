@@ -65,6 +65,9 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
     TreeView1->setFixedWidth(3000 / 15);
     body->addWidget(TreeView1);
     MSHFlexGrid1 = Named<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
+    // The row's type and serial number stand in columns too narrow to show: the whole row shows
+    // which voucher Enter opens.
+    MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     body->addWidget(MSHFlexGrid1, 1);
 
     auto* status = new QHBoxLayout;
@@ -80,12 +83,13 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
     }
     status->addStretch(1);
 
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1_Click(); });
     connect(TreeView1, &QTreeWidget::itemExpanded, this,
             [](QTreeWidgetItem* node) { SetImage(*node, "BooksOpened"); });
     connect(TreeView1, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* node) { SetImage(*node, "BooksClosed"); });
-    On(TreeView1).KeyUp([this](int& KeyCode, int) {
+    // The grid follows the node however it was chosen: the mouse, the arrows, Home, End, the
+    // page keys or a typed letter.
+    On(TreeView1).Click([this] { TreeView1_Click(); }).KeyUp([this](int& KeyCode, int) {
         if (KeyCode == vbKeyReturn) {
             GetNameFromGrid();
             Unload();

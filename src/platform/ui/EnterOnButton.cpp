@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 
@@ -21,6 +22,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress && IsEnter(event) && qobject_cast<QMenu*>(watched)) {
+            // The menu item chosen may open a form: the key's release reaches the form's control
+            // with the focus, which must not take it for an Enter of its own.
+            releasePending_ = true;
+            return false;
+        }
         if (event->type() == QEvent::KeyPress && IsEnter(event)) {
             auto* button = qobject_cast<QPushButton*>(watched);
             if (!button || !button->isEnabled() || !button->isVisible())

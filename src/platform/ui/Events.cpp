@@ -242,7 +242,12 @@ void EventHub::ConnectSignals(Entry& entry)
         connect(grid, &FlexGrid::cellClicked, this, click);
         connect(grid, &FlexGrid::RowColChanged, this, fire(&ControlHandlers::rowColChange));
     } else if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
-        connect(tree, &QTreeWidget::itemClicked, this, click);
+        // A node chosen by the arrows, Home, End, the page keys or a typed letter is clicked as
+        // much as one chosen by the mouse, as a list's line is.
+        connect(tree, &QTreeWidget::currentItemChanged, this, [click](QTreeWidgetItem* current) {
+            if (current)
+                click();
+        });
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
         connect(list, &QListWidget::currentRowChanged, this, click);
     }

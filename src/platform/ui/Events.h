@@ -1,9 +1,11 @@
 // Per-control event handlers, called as the system's handlers expect them: KeyPress(KeyAscii) may
 // change the key or drop it (0), KeyDown(KeyCode, Shift) may set KeyCode to 0 to stop the control's
 // own handling, then GotFocus, LostFocus, Change, Click, DblClick, RowColChange (grids) and
-// MouseUp. A form owns one EventHub (Form::On / Form::OnArray); it is the one event filter of the
-// form. An error escaping a handler is caught here and shown (HandlerErrors.h): it never ends the
-// program, and a key whose handler failed goes no further.
+// MouseUp. The Click of a list or a tree follows its current line or node however it was chosen
+// (keys or mouse); the Click of a grid is the mouse's. A form owns one EventHub (Form::On /
+// Form::OnArray); it is the one event filter of the form. An error escaping a handler is caught
+// here and shown (HandlerErrors.h): it never ends the program, and a key whose handler failed goes
+// no further.
 //
 // A control's event may have several handlers: a kit (the line grid, the record buttons, the focus
 // highlight) hooks a control and the form adds its own. A second handler never replaces the first:

@@ -1,6 +1,7 @@
 #include "platform/ui/FileLists.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QStorageInfo>
 
 namespace {
@@ -56,13 +57,28 @@ void DriveListBox::SetDrive(const QString& drive)
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent), path_(QDir::currentPath())
 {
     Refresh();
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        try {
-            SetPath(QDir(path_).filePath(item->text()));
-        } catch (const FileSystemError&) {
-            // The folder vanished or is shut; the list stays where it is.
-        }
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { Open(item->text()); });
+}
+
+void DirListBox::Open(const QString& folder)
+{
+    try {
+        SetPath(QDir(path_).filePath(folder));
+    } catch (const FileSystemError&) {
+        // The folder vanished or is shut; the list stays where it is.
+    }
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && currentItem()) {
+        event->accept();
+        Open(currentItem()->text());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void DirListBox::SetPath(const QString& path)

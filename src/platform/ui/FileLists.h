@@ -22,7 +22,8 @@ public:
     void SetDrive(const QString& drive); // throws FileSystemError when it cannot be read
 };
 
-// The folders of Path: ".." to go up, then its sub-folders; a double click opens one.
+// The folders of Path: ".." to go up, then its sub-folders; a double click, or Enter on the folder
+// the user stands on, opens one.
 class DirListBox : public QListWidget
 {
     Q_OBJECT
@@ -35,7 +36,13 @@ public:
 signals:
     void PathChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Opens a folder of the list; one that vanished or is shut leaves the list where it is.
+    void Open(const QString& folder);
+
     QString path_;
 };
 

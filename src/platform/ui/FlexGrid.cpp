@@ -487,7 +487,23 @@ int FlexGrid::ShownCellColumn(int col) const
 
 QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    // The table does not move from a cell of a hidden column (a bound grid stands on its first
+    // field, which a form may keep out of sight): the keys move as from the first shown column.
+    const QModelIndex current = currentIndex();
+    const int shownCol = current.isValid() && isColumnHidden(current.column())
+                             ? ShownCellColumn(current.column())
+                             : -1;
+    QModelIndex next;
+    if (shownCol >= 0) {
+        moving_ = true;
+        selectionModel()->setCurrentIndex(model()->index(current.row(), shownCol),
+                                          QItemSelectionModel::NoUpdate);
+        next = QTableWidget::moveCursor(action, modifiers);
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        moving_ = false;
+    } else {
+        next = QTableWidget::moveCursor(action, modifiers);
+    }
     if (!next.isValid() || next.row() >= fixedRows_)
         return next;
     // Onto the titles: the first line instead, in the column the move was for.
@@ -915,13 +931,20 @@ QSize FlexGrid::sizeHint() const
 
 int FlexGrid::ColWidth(int col) const
 {
-    return isColumnHidden(col) ? 0 : ToTwips(columnWidth(col));
+    return isColumnHidden(col) ? narrowCols_.value(col, 0) : ToTwips(columnWidth(col));
 }
 
 void FlexGrid::SetColWidth(int col, int twips)
 {
-    setColumnHidden(col, twips == 0);
-    if (twips > 0)
+    // A column made narrower than any column the grid widens keeps its value out of sight: it is
+    // hidden, as one of width 0 is, rather than widened to its title.
+    const bool narrow = twips > 0 && ToPixels(twips) < kNarrowestWidened;
+    setColumnHidden(col, twips == 0 || narrow);
+    if (narrow)
+        narrowCols_.insert(col, twips);
+    else
+        narrowCols_.remove(col);
+    if (twips > 0 && !narrow)
         setColumnWidth(col, ToPixels(twips));
     WidenToTitles(col);
     WidenToCells(col);

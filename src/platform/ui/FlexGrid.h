@@ -14,13 +14,16 @@
 // inside the selection keeps it; the Menu key and Shift+F10 act as a right-click on the current
 // cell (the form's MouseUp with Button 2), so a grid's pop-up menu opens from the keyboard too.
 //
-// A column is at least as wide as its titles and its longest cell (a column a form made narrower
-// than a few pixels stays as it is); where the columns are wider than the grid, it scrolls across.
+// A column is at least as wide as its titles and its longest cell; where the columns are wider than
+// the grid, it scrolls across. A column a form makes narrower than 8 pixels (120 twips) is the
+// form's way of keeping a value out of sight: it is hidden as a column of width 0 is, keeps its
+// data, and reads back the width it was given.
 //
 // The keyboard never makes a title row current: Up, Page Up and Ctrl+Home stop on the first line,
-// and any move while no line is current goes to the first line. Tab and Shift+Tab leave the grid
-// for the next or previous control. While the grid has the focus its frame is drawn in the
-// highlight colour, so that the focus shows also where a box laid over the current cell hides it.
+// and any move while no line is current goes to the first line; from a cell of a hidden column
+// the keys move as from the first shown column. Tab and Shift+Tab leave the grid for the next or
+// previous control. While the grid has the focus its frame is drawn in the highlight colour, so
+// that the focus shows also where a box laid over the current cell hides it.
 #pragma once
 #include <QColor>
 #include <QTableWidget>
@@ -195,6 +198,7 @@ private:
     int rowHeightMin_ = 0;
     bool moving_ = false;
     QHash<int, int> alignments_;
+    QHash<int, int> narrowCols_; // twips given to the columns hidden as too narrow to show
     // The fixed rows drawn once more over the top of the cells, so that titles stay in view
     // while the rows scroll beneath them.
     QTableView* titles_ = nullptr;

@@ -90,7 +90,9 @@ frmMultipleSelection::frmMultipleSelection(QWidget* parent)
         });
     events_->On(Check1).Click([this] { DisplaySelectedOnlyClicked(); });
     events_->On(cmdExit).Click([this] { Exit(); });
+    // A taka's metres show for the line the user stands on, reached by a click or by the keys.
     connect(List1, &QListWidget::itemClicked, this, &frmMultipleSelection::ListClicked);
+    connect(List1, &QListWidget::currentItemChanged, this, &frmMultipleSelection::ListClicked);
 
     // Loading: the whole list, "Selected", the key's title.
     const bool takas = key_ == kSelectTakas;
