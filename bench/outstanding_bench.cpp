@@ -148,36 +148,47 @@ struct Layout
     const char* side;
     QDate dueAsOn;     // invalid: no due-date limit
     double threshold;  // 0 or every bill
-    QString selection; // the report's selection formula
+    QString selection; // the report's selection formula ("%1": the days of 01-10-2011)
     bool multi;        // every company of the year
+    QStringList picks; // the picked parties of the selection
 };
 
 const Layout& LayoutOf(int index)
 {
     static const Layout layouts[] = {
-        {"sales outstanding", "Sales", {}, 0, {}, false},
-        {"sales due", "Sales", {2011, 12, 31}, 0, {}, false},
-        {"sales all", "Sales", {}, kAllBillsThreshold, {}, false},
-        {"purchase outstanding", "Purchase", {}, 0, {}, false},
-        {"purchase due", "Purchase", {2011, 12, 31}, 0, {}, false},
-        {"purchase all", "Purchase", {}, kAllBillsThreshold, {}, false},
+        {"sales outstanding", "Sales", {}, 0, {}, false, {}},
+        {"sales due", "Sales", {2011, 12, 31}, 0, {}, false, {}},
+        {"sales all", "Sales", {}, kAllBillsThreshold, {}, false, {}},
+        {"purchase outstanding", "Purchase", {}, 0, {}, false, {}},
+        {"purchase due", "Purchase", {2011, 12, 31}, 0, {}, false, {}},
+        {"purchase all", "Purchase", {}, kAllBillsThreshold, {}, false, {}},
         {"sales by bill days",
          "Sales",
          {},
          0,
-         QStringLiteral("({tbl_TempOutStandingSalPur.AboveBillDays} >=  30 and "
-                        "{tbl_TempOutStandingSalPur.AboveBillDays} <=  5000) "),
-         false},
+         QStringLiteral("({tbl_TempOutStandingSalPur.AboveBillDays} >= %1 and "
+                        "{tbl_TempOutStandingSalPur.AboveBillDays} <= 99999) "),
+         false,
+         {}},
         {"sales selective parties",
          "Sales",
          {},
          0,
          QStringLiteral("{tbl_TempOutStandingSalPur.AccName} = 'PARTY 250' or "
                         "{tbl_TempOutStandingSalPur.AccName} = 'PARTY 99'"),
-         false},
-        {"sales of every company", "Sales", {}, 0, {}, true},
+         false,
+         {QStringLiteral("PARTY 250"), QStringLiteral("PARTY 99")}},
+        {"sales of every company", "Sales", {}, 0, {}, true, {}},
     };
     return layouts[index];
+}
+
+// The layout's selection: the bills older than those of 01-10-2011, half the year's.
+QString SelectionOf(const Layout& layout)
+{
+    return layout.selection.contains(QStringLiteral("%1"))
+               ? layout.selection.arg(QDate(2011, 10, 1).daysTo(QDate::currentDate()))
+               : layout.selection;
 }
 
 OutStandingArgs ArgsOf(const Layout& layout)
@@ -238,9 +249,11 @@ void BM_OutStandingFirstPage(benchmark::State& state)
         QElapsedTimer click;
         click.start();
         TempTableInUseGuard flag(*CompanyConnection, QStringLiteral("TempOutStandingSalPur"));
-        OutStandingFiller fill(*CompanyConnection, ArgsOf(layout), CompaniesOf(layout), true);
+        const NamePicks picks{layout.picks, true};
+        OutStandingFiller fill(*CompanyConnection, ArgsOf(layout), CompaniesOf(layout), true,
+                               picks.IsEmpty() ? nullptr : &picks);
         const auto pages =
-            FirstPageAsWritten(state, click, fill, firm.connect, rpt, f, layout.selection);
+            FirstPageAsWritten(state, click, fill, firm.connect, rpt, f, SelectionOf(layout));
         while (pages->Feed())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         state.counters["pages"] = pages->PageCount();
@@ -311,8 +324,8 @@ void BM_OutStandingFirstPageWholeFill(benchmark::State& state)
             fill.Commit();
         }
         const QStringList sort;
-        RecordTable records = ReadReportSource(firm.connect, rpt, f, layout.selection, sort);
-        auto pages = PageReport(rpt, f, std::move(records), layout.selection, sort);
+        RecordTable records = ReadReportSource(firm.connect, rpt, f, SelectionOf(layout), sort);
+        auto pages = PageReport(rpt, f, std::move(records), SelectionOf(layout), sort);
         const LaidOutPage first = pages->PageSoFar(0);
         benchmark::DoNotOptimize(first.lines.data());
         state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;

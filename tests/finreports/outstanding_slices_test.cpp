@@ -10,17 +10,45 @@
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
+#include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
+
+// The sale bill another PC saves while the outstanding is written, made the same way in both
+// processes.
+SaleBill BillOfTheOtherPc()
+{
+    SaleBill bill;
+    bill.Date = QDate(2010, 9, 2);
+    bill.BVno = QStringLiteral("900");
+    bill.AccCode = 102;
+    bill.BookCode = 2;
+    SaleLine line;
+    line.ItemCode = 1;
+    line.Quantity = 10;
+    line.Rate = 25;
+    line.Amount = 250;
+    bill.Lines = {line};
+    return bill;
+}
+
+const char* const kOtherPcFile = "RUVO_TEST_OUTSTANDING_OTHER_PC_FILE";
 
 class OutStandingSlices : public OutStandingFixture
 {
@@ -203,6 +231,53 @@ TEST_F(OutStandingSlices, EveryLayoutWrittenABillAtATimePrintsAsWrittenWhole)
               1);
 }
 
+// Picked parties: only the parties the selection can print are written, so that the first page
+// comes with them, and the selection prints what it printed from every party's rows: a pick
+// matches a name without regard to case, either way.
+TEST_F(OutStandingSlices, PickedPartiesPrintWhatTheyPrintedFromEveryPartysRows)
+{
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
+    Click(form, QStringLiteral("cmdReport"));
+    ASSERT_NE(form.Report->CrystalReport1().LastReport(), nullptr);
+    QMap<QString, int> rowsOf;
+    for (const QVariantMap& row : Table())
+        ++rowsOf[row.value("AccName").toString()];
+    ASSERT_EQ(rowsOf.keys(), (QStringList{"AMIT SILK", "BHARAT FAB"}));
+    struct Case
+    {
+        const char* mode;
+        QStringList picks;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"Selected", {"amit silk"}, {"AMIT SILK"}},
+        {"Selected", {"BHARAT FAB", "AMIT SILK"}, {"AMIT SILK", "BHARAT FAB"}},
+        {"NotSelected", {"AMIT SILK"}, {"BHARAT FAB"}},
+        {"NotSelected", {"amit silk"}, {"BHARAT FAB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.mode, c.picks.join(u',')).toStdString());
+        form.SelectivePartiesFlag = QStringLiteral("YES");
+        SelectedNames.assign(4, QString());
+        for (int i = 0; i < c.picks.size(); ++i)
+            SelectedNames[std::size_t(i) + 1] = c.picks[i];
+        SelectedCount = int(c.picks.size());
+        SelectionMode = QString::fromLatin1(c.mode);
+        const int slicing = SetOutStandingSliceBills(1);
+        Click(form, QStringLiteral("cmdReport"));
+        SetOutStandingSliceBills(slicing);
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+        int rows = 0;
+        for (const QString& party : c.printed)
+            rows += rowsOf.value(party);
+        EXPECT_EQ(report->recordCount, rows);
+        const QString pages = Pages(form).join(u'\n');
+        for (const QString& party : rowsOf.keys())
+            EXPECT_EQ(pages.contains(party), c.printed.contains(party)) << party.toStdString();
+    }
+}
+
 // Every company of the year written a bill at a time prints as written whole: each company's rows
 // numbered from 1, under its own name.
 TEST_F(OutStandingSlices, EveryCompanyOfTheYearWrittenABillAtATimePrintsAsWrittenWhole)
@@ -256,17 +331,7 @@ TEST_F(OutStandingSlices, AnotherPcSavesABillWhileTheOutstandingIsWritten)
                        .toString();
         rowsThen = otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempOutStandingSalPur"))
                        .toLongLong();
-        SaleBill bill;
-        bill.Date = QDate(2010, 9, 2);
-        bill.BVno = QStringLiteral("900");
-        bill.AccCode = 102;
-        bill.BookCode = 2;
-        SaleLine line;
-        line.ItemCode = 1;
-        line.Quantity = 10;
-        line.Rate = 25;
-        line.Amount = 250;
-        bill.Lines = {line};
+        SaleBill bill = BillOfTheOtherPc();
         saved = SaveSaleBill(*otherPc, bill, message);
     });
     Click(form, QStringLiteral("cmdReport"));
@@ -285,6 +350,78 @@ TEST_F(OutStandingSlices, AnotherPcSavesABillWhileTheOutstandingIsWritten)
     EXPECT_EQ(Count("select count(*) from tbl_TempOutStandingSalPur where TempTableRowNo <> rowid "
                     "- (select min(rowid) from tbl_TempOutStandingSalPur) + 1"),
               0);
+}
+
+// Another PC, as a program of its own: run by the test below with the data file's path, it opens
+// that file, says "ready", and on "go" tells what it sees of the outstanding's fill and saves a
+// bill.
+TEST_F(OutStandingSlices, AsAnotherPcSavesABillOnTheFileItIsGiven)
+{
+    const QString file = qEnvironmentVariable(kOtherPcFile);
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by AnotherProgramSavesABillWhileTheOutstandingIsWritten";
+    Connection otherPc;
+    otherPc.Open(JetConnectString(file, AppSettings::DbPassword()));
+    QTextStream out(stdout);
+    out << "OTHERPC ready" << Qt::endl;
+    QTextStream in(stdin);
+    ASSERT_EQ(in.readLine(), QStringLiteral("go"));
+    const QString flag =
+        otherPc.Scalar(QStringLiteral("select TempOutStandingSalPur from tbl_TempTablesInUse"))
+            .toString();
+    const qlonglong rows =
+        otherPc.Scalar(QStringLiteral("select count(*) from tbl_TempOutStandingSalPur"))
+            .toLongLong();
+    QString message;
+    SaleBill bill = BillOfTheOtherPc();
+    const bool saved = SaveSaleBill(otherPc, bill, message);
+    out << "OTHERPC flag=" << flag << " rows=" << rows << " saved=" << (saved ? 1 : 0)
+        << " message=" << message << Qt::endl;
+}
+
+// The same, with the other PC a program of its own (its own SQLite, its own locks): it saves its
+// bill between two slices of the fill and the outstanding prints whole.
+TEST_F(OutStandingSlices, AnotherProgramSavesABillWhileTheOutstandingIsWritten)
+{
+    const int slicing = SetOutStandingSliceBills(1);
+    frmOutStandingDueReports& form = OpenOutStanding("Sales");
+    QProcess otherPc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kOtherPcFile), Db().DataFile());
+    otherPc.setProcessEnvironment(env);
+    otherPc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    otherPc.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral(
+                      "--gtest_filter=OutStandingSlices.AsAnotherPcSavesABillOnTheFileItIsGiven")});
+    QString said;
+    while (!said.contains(QStringLiteral("OTHERPC ready")) && otherPc.waitForReadyRead(60000))
+        said += QString::fromLocal8Bit(otherPc.readAll());
+    ASSERT_TRUE(said.contains(QStringLiteral("OTHERPC ready"))) << said.toStdString();
+
+    QTimer::singleShot(0, [&] {
+        otherPc.write("go\n");
+        otherPc.closeWriteChannel();
+        otherPc.waitForFinished(60000);
+        said += QString::fromLocal8Bit(otherPc.readAll());
+    });
+    Click(form, QStringLiteral("cmdReport"));
+    const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+    SetOutStandingSliceBills(slicing);
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    ASSERT_EQ(otherPc.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(otherPc.exitCode(), 0) << said.toStdString();
+    // It saw the flag held and part of the outstanding written, and its bill went in.
+    static const QRegularExpression seen(
+        QStringLiteral("OTHERPC flag=(\\w*) rows=(\\d+) saved=(\\d) message=(.*)"));
+    const QRegularExpressionMatch m = seen.match(said);
+    ASSERT_TRUE(m.hasMatch()) << said.toStdString();
+    EXPECT_EQ(m.captured(1), QStringLiteral("YES"));
+    EXPECT_GT(m.captured(2).toInt(), 0);
+    EXPECT_LT(m.captured(2).toInt(), report->recordCount);
+    EXPECT_EQ(m.captured(3), QStringLiteral("1")) << m.captured(4).toStdString();
+    EXPECT_EQ(Count("select count(*) from tbl_SalMan where BVno = '900'"), 1);
+    EXPECT_EQ(Value("select TempOutStandingSalPur from tbl_TempTablesInUse").toString(), "NO");
+    EXPECT_EQ(report->recordCount, Count("select count(*) from tbl_TempOutStandingSalPur"));
 }
 
 } // namespace

@@ -234,7 +234,11 @@ void frmOutStandingDueReports::ValidateReport(QString& message)
 
 std::unique_ptr<WorkTableFill> frmOutStandingDueReports::StartFill(Connection& connection)
 {
-    return std::make_unique<OutStandingFiller>(connection, Arguments(), Companies(), true);
+    // Picked parties: only theirs are written, so that the first page comes with them.
+    const bool picked = SelectivePartiesFlag == QStringLiteral("YES");
+    const NamePicks parties = picked ? NamePicks::FromSelection() : NamePicks();
+    return std::make_unique<OutStandingFiller>(connection, Arguments(), Companies(), true,
+                                               picked ? &parties : nullptr);
 }
 
 // This company alone, named as the main window names it; or every company of the open company's

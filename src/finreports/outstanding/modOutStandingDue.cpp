@@ -196,7 +196,8 @@ int SetOutStandingSliceBills(int bills)
 }
 
 OutStandingFiller::OutStandingFiller(Connection& target, const OutStandingArgs& args,
-                                     std::vector<OutStandingCompany> companies, bool withAge)
+                                     std::vector<OutStandingCompany> companies, bool withAge,
+                                     const NamePicks* parties)
     : m_target(target), m_args(args), m_withAge(withAge),
       m_purchase(args.SaleOrPurchase == QStringLiteral("Purchase")), m_sliceBills(g_sliceBills),
       m_lastOld(LastWorkTableLine(target, kWorkTable))
@@ -206,17 +207,31 @@ OutStandingFiller::OutStandingFiller(Connection& target, const OutStandingArgs& 
                    double(float(args.Threshold)), QDate::currentDate()};
     // Each company's parties, read at once (the bills' party indexes alone); the rows come in the
     // report's order when the companies' names and each company's parties' names stand in it.
-    const QString parties = PartiesSql(SideOf(m_purchase));
+    const QString plan = PartiesSql(SideOf(m_purchase));
+    const auto printable = [parties](const QVariant& name) {
+        if (!parties)
+            return true;
+        const QString text = name.toString();
+        const bool picked =
+            std::any_of(parties->Names.cbegin(), parties->Names.cend(), [&](const QString& pick) {
+                return !name.isNull() &&
+                       pick.compare(text, parties->Selected ? Qt::CaseInsensitive
+                                                            : Qt::CaseSensitive) == 0;
+            });
+        return picked == parties->Selected;
+    };
     QVariant previousCompany, previousParty;
     bool any = false;
     for (OutStandingCompany& of : companies) {
         Company company{std::move(of), {}, 0};
-        Statement plan = SourceOf(company).Prepare(parties);
-        while (plan.Step()) {
-            company.Parties.push_back({plan.Value(0), int(plan.Value(2).toLongLong()), 0});
+        Statement parties = SourceOf(company).Prepare(plan);
+        while (parties.Step()) {
+            const QVariant name = parties.Value(1);
+            if (!printable(name))
+                continue;
+            company.Parties.push_back({parties.Value(0), int(parties.Value(2).toLongLong()), 0});
             const QVariant companyName =
                 company.Of.Name.isNull() ? QVariant() : QVariant(company.Of.Name);
-            const QVariant name = plan.Value(1);
             if (any) {
                 const int byCompany = CompareForSort(previousCompany, companyName);
                 if (byCompany > 0 || (byCompany == 0 && CompareForSort(previousParty, name) > 0))

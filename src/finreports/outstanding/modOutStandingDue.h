@@ -2,6 +2,7 @@
 // outstanding report, its monthly matrix and the year end.
 #pragma once
 
+#include "shell/reporting/NamePicks.h"
 #include "shell/reporting/WorkTableFill.h"
 
 #include <QDate>
@@ -52,12 +53,15 @@ struct OutStandingCompany
 // each row gets AboveBillDays (today less the bill date). The last run's rows stay before this
 // run's (by rowid) until every new row is written; the last steps remove them, a slice at a time.
 // The rows come in the report's order (InReportOrder) unless two company or party names compare
-// otherwise without regard to case.
+// otherwise without regard to case. With `parties`, the picks of the report's selection by party
+// name, only the parties the selection can print are written (a picked name matched without
+// regard to case; of the names not picked, only the very name left out), each whole.
 class OutStandingFiller : public WorkTableFill
 {
 public:
     OutStandingFiller(Connection& target, const OutStandingArgs& args,
-                      std::vector<OutStandingCompany> companies, bool withAge);
+                      std::vector<OutStandingCompany> companies, bool withAge,
+                      const NamePicks* parties = nullptr);
     ~OutStandingFiller() override;
 
     bool Step() override;
