@@ -1,7 +1,8 @@
 // The first page of a report over a work table that is still being written, as a report form
 // shows it: the fill's first lines are written, read (past the last run's lines) and laid out as
 // page 1, and the rest comes a slice at a time as the preview's timer brings it in (ReportPages'
-// Feed). "firstPageMs" is the time from `click` to page 1, "firstPageMB" the peak until then.
+// Feed), through the report's selection formula when it has one. "firstPageMs" is the time from
+// `click` to page 1, "firstPageMB" the peak until then.
 #pragma once
 
 #include "platform/report/DbReportSource.h"
@@ -17,13 +18,13 @@
 inline std::shared_ptr<const ReportPages>
 FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTableFill& fill,
                    const QString& connect, const ReportDefinition& layout,
-                   const ReportFormulaValues& formulas)
+                   const ReportFormulaValues& formulas, const QString& selection = QString())
 {
     bool more = true;
     while (!fill.Found() && (more = fill.Step()))
         ;
     const QStringList sort;
-    auto rows = std::make_shared<PackedReportSource>(connect, layout, formulas, QString(), &sort);
+    auto rows = std::make_shared<PackedReportSource>(connect, layout, formulas, selection, &sort);
     if (fill.LinesAfter() >= 0)
         rows->SkipRowsUpTo(fill.LinesAfter());
     rows->ReadOn();
@@ -31,7 +32,7 @@ FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTabl
     feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };
     feed.read = [rows] { rows->ReadOn(); };
     auto pages =
-        PageReportAsWritten(layout, formulas, rows->Table(), std::move(feed), QString(), sort);
+        PageReportAsWritten(layout, formulas, rows->Table(), std::move(feed), selection, sort);
     const LaidOutPage first = pages->PageSoFar(0);
     benchmark::DoNotOptimize(first.lines.data());
     state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;

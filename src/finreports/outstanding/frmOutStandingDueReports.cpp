@@ -88,6 +88,9 @@ frmOutStandingDueReports::frmOutStandingDueReports()
     ReportFormOptions options;
     options.Title = QStringLiteral("OutStanding Reports");
     options.WorkTableFlag = QStringLiteral("TempOutStandingSalPur");
+    // The whole year's bills of every party: other PCs save while they are written, and the
+    // first pages show while the rest is written.
+    options.FillInSlices = true;
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 
@@ -229,45 +232,42 @@ void frmOutStandingDueReports::ValidateReport(QString& message)
         message += QStringLiteral("No Parties Selected...") + MsgLineBreak;
 }
 
-bool frmOutStandingDueReports::FillWorkTable(Connection& connection)
+std::unique_ptr<WorkTableFill> frmOutStandingDueReports::StartFill(Connection& connection)
 {
-    Q_UNUSED(connection);
-    const OutStandingArgs args = Arguments();
-    return (optMultiYes->isChecked() ? MultiUptoDateRecordsList(args)
-                                     : Filltbl_TempOutStandingSalPur(args)) > 0;
+    // Picked parties: only theirs are written, so that the first page comes with them.
+    const bool picked = SelectivePartiesFlag == QStringLiteral("YES");
+    const NamePicks parties = picked ? NamePicks::FromSelection() : NamePicks();
+    return std::make_unique<OutStandingFiller>(connection, Arguments(), Companies(), true,
+                                               picked ? &parties : nullptr);
 }
 
-int frmOutStandingDueReports::Filltbl_TempOutStandingSalPur(const OutStandingArgs& args)
+// This company alone, named as the main window names it; or every company of the open company's
+// year, this one included, each named by its company-list name (the other companies' files are
+// only read).
+std::vector<OutStandingCompany> frmOutStandingDueReports::Companies() const
 {
-    return RefillOutStandingRows(*CompanyConnection, args, CompanyTitle(), true);
-}
-
-// Every company of the open company's year, this one included, each numbered from 1 and named by
-// its company-list name; the other companies' files are only read.
-int frmOutStandingDueReports::MultiUptoDateRecordsList(const OutStandingArgs& args)
-{
-    Connection& own = *CompanyConnection;
-    own.Execute(QStringLiteral("DELETE FROM tbl_TempOutStandingSalPur"));
-    Recordset companies;
-    companies.Open(QStringLiteral("SELECT FolderName, CompanyName FROM CompanyMaster "
-                                  "WHERE FolderExists = 'YES' AND FromDate LIKE ? "
-                                  "ORDER BY CompanyName"),
-                   *CompanyListConnection, {YearStartDate.toString(Qt::ISODate) + u'%'});
-    int rows = 0;
-    for (; !companies.Eof(); companies.MoveNext()) {
-        const QString folder = companies.Fields(QStringLiteral("FolderName")).toString();
-        const QString name = companies.Fields(QStringLiteral("CompanyName")).toString();
+    if (!optMultiYes->isChecked())
+        return {{nullptr, CompanyTitle()}};
+    std::vector<OutStandingCompany> companies;
+    Recordset list;
+    list.Open(QStringLiteral("SELECT FolderName, CompanyName FROM CompanyMaster "
+                             "WHERE FolderExists = 'YES' AND FromDate LIKE ? "
+                             "ORDER BY CompanyName"),
+              *CompanyListConnection, {YearStartDate.toString(Qt::ISODate) + u'%'});
+    for (; !list.Eof(); list.MoveNext()) {
+        const QString folder = list.Fields(QStringLiteral("FolderName")).toString();
+        const QString name = list.Fields(QStringLiteral("CompanyName")).toString();
         if (folder.compare(CompanyFolder, Qt::CaseInsensitive) == 0) {
-            rows += AppendOutStandingRows(own, own, args, name, true);
+            companies.push_back({nullptr, name});
             continue;
         }
-        Connection other;
-        other.Open(JetConnectString(
+        auto other = std::make_shared<Connection>();
+        other->Open(JetConnectString(
             ProgramFolder::Path() + u'\\' + folder + QStringLiteral("\\DATA.Ruvo"), DbPassword));
-        other.SetReadOnlyLogin(true);
-        rows += AppendOutStandingRows(other, own, args, name, true);
+        other->SetReadOnlyLogin(true);
+        companies.push_back({std::move(other), name});
     }
-    return rows;
+    return companies;
 }
 
 void frmOutStandingDueReports::GetSelectiveData()

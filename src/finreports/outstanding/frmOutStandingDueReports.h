@@ -45,9 +45,8 @@ public:
 
     // The arguments of the fill by the form's choices.
     OutStandingArgs Arguments() const;
-    // This company's bills; every company's of the year.
-    int Filltbl_TempOutStandingSalPur(const OutStandingArgs& args);
-    int MultiUptoDateRecordsList(const OutStandingArgs& args);
+    // The companies whose bills are listed: this one, or every company of the year.
+    std::vector<OutStandingCompany> Companies() const;
     void GetSelectiveData();
 
 protected:
@@ -55,7 +54,7 @@ protected:
 
 private:
     void ValidateReport(QString& message) override;
-    bool FillWorkTable(Connection& connection) override;
+    std::unique_ptr<WorkTableFill> StartFill(Connection& connection) override;
     void SetFormulas(ReportForm& report) override;
     QString ReportFile() override { return QStringLiteral("\\RPTFILES\\59.rpt"); }
     bool Purchase() const;

@@ -123,6 +123,23 @@ void Statement::Bind(const QVariantMap& params)
     }
 }
 
+void Statement::Bind(int index, const QVariant& value)
+{
+    BindValue(index, value);
+}
+
+void Statement::Bind(int index, const Statement& from, int column)
+{
+    const int rc = sqlite3_bind_value(m_stmt, index, sqlite3_column_value(from.m_stmt, column));
+    if (rc != SQLITE_OK)
+        m_connection->ThrowLastError(rc, m_sql);
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(m_stmt);
+}
+
 bool Statement::Step()
 {
     const int rc = sqlite3_step(m_stmt);

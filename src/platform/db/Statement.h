@@ -36,6 +36,12 @@ public:
     // matched without regard to case). A named parameter without a value is an error.
     void Bind(const QVariantList& params);
     void Bind(const QVariantMap& params);
+    // One parameter (from 1): a value, or the value of `column` of the row `from` stands on, as the
+    // data file holds it (a copy of a row into another statement, without conversions).
+    void Bind(int index, const QVariant& value);
+    void Bind(int index, const Statement& from, int column);
+    // Makes the statement ready to run again, its parameters kept (to bind some anew).
+    void Reset();
 
     // Runs to the next row: true when a row is ready, false when the statement is done.
     bool Step();
