@@ -658,6 +658,39 @@ TEST_F(YearEndRun, BalancesOfEitherSignOpenTheNewYearAsTheyClosed)
         EXPECT_EQ(next->Scalar(c.sql, c.args), c.opens) << c.what;
 }
 
+// A beam still on its loom opens the new year at what is left of it whichever side of zero: one
+// woven past its length (1050.50 m and 11 takas off a beam of 1000 m and 10 takas), one woven to
+// its length and one part-woven. The new year's register shows each at that balance.
+TEST_F(YearEndRun, BeamsLeftOfEitherSignOpenTheNewYearAtWhatIsLeft)
+{
+    Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, Length, Takas, BeamPosition, "
+         "BeamCompleted, ItemCodeForGrey) values (1, 'P1', 1000, 10, 'Lower Beam', 'NO', 1), "
+         "(2, 'P2', 500, 5, 'Lower Beam', 'NO', 1), (3, 'P3', 800, 8, 'Top Beam', 'NO', 1)");
+    const struct
+    {
+        const char* beam;
+        int takas;
+        double mtrs; // each taka's
+        const char* left;
+    } beams[] = {{"P1", 11, 95.5, "OpP1 -50.5 -1.0"},
+                 {"P2", 5, 100, "OpP2 0.0 0.0"},
+                 {"P3", 3, 110.5, "OpP3 468.5 5.0"}};
+    int srNo = 0;
+    for (const auto& b : beams)
+        for (int t = 0; t < b.takas; ++t)
+            Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, BeamNo, TakaMtrs) values (?, "
+                 "?, ?, ?)",
+                 {++srNo, QStringLiteral("T%1").arg(srNo), QString::fromLatin1(b.beam), b.mtrs});
+    YearEnd(Source(), QStringLiteral("ABC2011")).Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    for (const auto& b : beams)
+        EXPECT_EQ(next->Scalar("select BeamNo || ' ' || round(BalBeamMtrs, 2) || ' ' || "
+                               "BalBeamTakas from qry_LoomsBeamRegister where BeamNo = ?",
+                               {QStringLiteral("Op") + QString::fromLatin1(b.beam)})
+                      .toString(),
+                  QString::fromLatin1(b.left));
+}
+
 TEST_F(YearEndRun, NextYearIsACalendarYearLater)
 {
     EXPECT_EQ(YearEnd::NextYear({2010, 4, 1}), QDate(2011, 4, 1));
