@@ -233,10 +233,10 @@ TEST_F(Reconcile, TheStatementListsWhatTheBankHadNotClearedAndReachesTheBankBala
     EXPECT_TRUE(page.contains(QStringLiteral("SHREE TEXTILES")));
     EXPECT_TRUE(page.contains(QStringLiteral("(STATE BANK)  As on ") + FormatDate(To)));
     EXPECT_TRUE(page.contains(QStringLiteral("Balance as per Books")));
-    EXPECT_TRUE(page.contains(QStringLiteral("1350.00")));
+    EXPECT_TRUE(HoldsWhole(page, QStringLiteral("1350.00")));
     // 1350.00 - 500.00 - 100.00 + 30.00
     const QString last = report->PageText(0).filter(QStringLiteral("Balance as per Bank")).value(0);
-    EXPECT_TRUE(last.contains(QStringLiteral("780.00"))) << last.toStdString();
+    EXPECT_TRUE(HoldsWhole(last, QStringLiteral("780.00")));
     EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
 }
 
@@ -254,8 +254,8 @@ TEST_F(Reconcile, AFullyReconciledAccountPrintsItsStatement)
     const QStringList lines = report->PageText(0);
     const QString books = lines.filter(QStringLiteral("Balance as per Books")).value(0);
     const QString bank = lines.filter(QStringLiteral("Balance as per Bank")).value(0);
-    EXPECT_TRUE(books.contains(QStringLiteral("1350.00"))) << books.toStdString();
-    EXPECT_TRUE(bank.contains(QStringLiteral("1350.00"))) << bank.toStdString();
+    EXPECT_TRUE(HoldsWhole(books, QStringLiteral("1350.00")));
+    EXPECT_TRUE(HoldsWhole(bank, QStringLiteral("1350.00")));
     EXPECT_TRUE(lines.filter(QStringLiteral("Total :")).isEmpty())
         << lines.join(u'\n').toStdString();
 }

@@ -15,6 +15,7 @@
 #include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/reporting/MillReportFrame.h"
+#include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
 #include "weaving/production/ProductionRules.h"
 #include "weaving/production/WorkerGrid.h"
@@ -141,7 +142,7 @@ TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
     const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
     ASSERT_NE(report, nullptr);
     const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(page.contains("RAMU    Upar : 0.00|76.40|114.60")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|76.40|114.60"));
 }
 
 // The question of the last taka, asked on screen as the loom is entered, takes the one Enter that
