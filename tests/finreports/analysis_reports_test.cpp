@@ -13,6 +13,7 @@
 #include "shell/globals/Results.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/PrintedPage.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -99,7 +100,7 @@ TEST_F(AnalysisReports, InterestOfTheWorkedExample)
     EXPECT_NEAR(rows[1].Interest, 9.863013698630, 1e-9);
     EXPECT_EQ(Count("select count(*) from tbl_TempInterestCalculation"), 2);
     // Printed to two decimals: 3.29 + 9.86.
-    EXPECT_TRUE(LineWith(*report, "Total Interest").contains("13.15"));
+    EXPECT_TRUE(HoldsWhole(LineWith(*report, "Total Interest"), "13.15"));
     EXPECT_EQ(SelectedCount, 0);
     EXPECT_EQ(Value("select TempInterestCalculation from tbl_TempTablesInUse").toString(), "NO");
 }

@@ -23,6 +23,7 @@
 #include "shell/globals/Selectors.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/PrintedPage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -217,13 +218,13 @@ TEST_F(BooksForm, TheCashBookPrintsItsLinesAndBalances)
     EXPECT_TRUE(text.contains(QStringLiteral("SHREE TEXTILES"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Cash Book")));
     EXPECT_TRUE(text.contains(QStringLiteral("CASH IN HAND From 01-Jun-24 to 31-Mar-25")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Balance Brought Forward : 5000.00")));
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral("Balance Brought Forward : 5000.00")));
     for (const char* line : {"RAMESH TRADERS", "1000.00", "6000.00|Db", "5500.00", "4000.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << "\n" << text.toStdString();
     // The closing balance after the last line, not the first.
     const QStringList closing = text.split(u'\n').filter(QStringLiteral("Closing Balance"));
     ASSERT_EQ(closing.size(), 1);
-    EXPECT_TRUE(closing[0].contains(QStringLiteral("4000.00"))) << closing[0].toStdString();
+    EXPECT_TRUE(HoldsWhole(closing[0], QStringLiteral("4000.00")));
     // Only the cash account's lines are filled.
     EXPECT_EQ(Value(QStringLiteral("select group_concat(distinct MainCode) from tbl_TempLedger")),
               1);

@@ -17,6 +17,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/PrintedPage.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -90,7 +91,7 @@ TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)
     EXPECT_EQ(Cells(*report, "RAMESH CAPITAL (60.00 %)").mid(1), QStringList({"", "10800.00"}));
     EXPECT_EQ(Cells(*report, "SURESH CAPITAL (40.00 %)").mid(1), QStringList({"", "7200.00"}));
     EXPECT_TRUE(LineWith(*report, "PATEL MILLS").isEmpty());
-    EXPECT_TRUE(LineWith(*report, "Gross Profit : 22000.00").contains("35.48 %"));
+    EXPECT_TRUE(HoldsWhole(LineWith(*report, "Gross Profit : 22000.00"), "35.48 %"));
 
     // The run's shares went with the run; the other run's and the account master are untouched.
     // The distribution printed stays for year end, percentages and all.

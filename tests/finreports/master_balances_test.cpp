@@ -12,6 +12,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "support/CompanyFixture.h"
+#include "support/PrintedPage.h"
 
 #include <QRadioButton>
 
@@ -85,12 +86,10 @@ TEST_F(MasterBalances, AccountBalancesByCodeNameGroupAndSelectiveGroups)
     lines = Run(form);
     const QString text = lines.join('\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Balance (Group-Wise All)")));
-    EXPECT_TRUE(
-        text.contains(QStringLiteral("SUNDRY DEBTORS\n106|IDLE PARTY|||0.30|0.30||\n"
-                                     "101|RAMESH TRADERS|2000.00||1180.00|1180.00|2000.00|\n"
-                                     "  Group Total : |2000.00|0.00|1180.30|1180.30|"
-                                     "2000.00|0.00")))
-        << text.toStdString();
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral("SUNDRY DEBTORS\n106|IDLE PARTY|||0.30|0.30||\n"
+                                                "101|RAMESH TRADERS|2000.00||1180.00|1180.00|"
+                                                "2000.00|\n  Group Total : |2000.00|0.00|1180.30|"
+                                                "1180.30|2000.00|0.00")));
     EXPECT_LT(text.indexOf(QStringLiteral("\nBANK ACCOUNTS\n")),
               text.indexOf(QStringLiteral("\nCAPITAL\n")));
     EXPECT_EQ(Totals(lines),

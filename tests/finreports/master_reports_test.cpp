@@ -2,6 +2,7 @@
 // and each list run on a small company with its rows and totals read back from the laid-out pages.
 #include "MasterReportRun.h"
 #include "ReportFormFixture.h"
+#include "support/PrintedPage.h"
 
 #include "finreports/masterlists/frmMasterReports.h"
 #include "platform/db/Connection.h"
@@ -87,7 +88,7 @@ TEST_F(MasterReports, ItemListsPrintTheirRowsAndTotals)
     EXPECT_TRUE(rows[0].contains(QStringLiteral("COTTON 40"))); // by name
     EXPECT_TRUE(rows[2].contains(QStringLiteral("POLY 75")));
     EXPECT_TRUE(
-        lines.filter(QStringLiteral("Total")).join('|').contains(QStringLiteral("112.500")));
+        HoldsWhole(lines.filter(QStringLiteral("Total")).join('|'), QStringLiteral("112.500")));
 
     // Group-wise: a heading and a total per group.
     Click(form, QStringLiteral("optCategoryWise"));
@@ -98,8 +99,8 @@ TEST_F(MasterReports, ItemListsPrintTheirRowsAndTotals)
     const qsizetype yarn = text.indexOf(QStringLiteral("YARN\n"));
     ASSERT_GE(grey, 0);
     ASSERT_GT(yarn, grey);
-    EXPECT_TRUE(
-        lines.filter(QStringLiteral("Group Total")).join('|').contains(QStringLiteral("12.500")));
+    EXPECT_TRUE(HoldsWhole(lines.filter(QStringLiteral("Group Total")).join('|'),
+                           QStringLiteral("12.500")));
 }
 
 TEST_F(MasterReports, SelectiveGroupsNarrowTheListForOneRun)
@@ -145,7 +146,7 @@ TEST_F(MasterReports, AccountListsByDetailAndGroup)
     lines = Run(form);
     const QString text = lines.join('\n');
     EXPECT_TRUE(text.contains(QStringLiteral("SUNDRY DEBTORS")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Accounts : 1")));
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral("Accounts : 1")));
 }
 
 TEST_F(MasterReports, SmallListsPrintEveryRow)
@@ -189,8 +190,8 @@ TEST_F(MasterReports, SmallListsPrintEveryRow)
     frmMasterReports& form = Open("OpeningBalance");
     const QStringList lines = Run(form);
     const QString total = lines.filter(QStringLiteral("Total")).join('|');
-    EXPECT_TRUE(total.contains(QStringLiteral("500.00")));
-    EXPECT_TRUE(total.contains(QStringLiteral("200.00")));
+    EXPECT_TRUE(HoldsWhole(total, QStringLiteral("500.00")));
+    EXPECT_TRUE(HoldsWhole(total, QStringLiteral("200.00")));
 }
 
 // The mill's and the payroll's masters, each list in the order of its default sort.

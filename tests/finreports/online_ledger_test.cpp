@@ -133,6 +133,39 @@ TEST_F(OnLineLedger, APeriodShowsItsRowsTotalsAndBalances)
     EXPECT_EQ(ledger.MSHFlexGrid1->ColWidth(4), 0);
 }
 
+// The ledger as on its To date holds that day's entries, and not the next day's: SURAT YARN's
+// general purchase of 31-03-2025 is in the ledger to that day and out of the one to the day before.
+TEST_F(OnLineLedger, TheToDayItselfIsInTheLedger)
+{
+    const struct
+    {
+        QDate to;
+        QStringList rows;
+        const char *debit, *credit, *balance;
+    } cases[] = {
+        {D(2025, 3, 30), {"RPR|1|01-Feb-25|PURCHASE|400.00|0.00"}, "400.00", "0.00", "-3100.00"},
+        {D(2025, 3, 31),
+         {"RPR|1|01-Feb-25|PURCHASE|400.00|0.00", "GPR|1|31-Mar-25|PURCHASE|0.00|250.00"},
+         "400.00",
+         "250.00",
+         "-3350.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to.toString(Qt::ISODate).toStdString());
+        frmOnLineEdit& dialog = Dialog(D(2025, 2, 1), c.to);
+        dialog.FindRecord(QStringLiteral("102"));
+        Click(dialog, QStringLiteral("cmdOnline"));
+        ASSERT_TRUE(frmOnlineReport::IsLoaded()) << boxes->Prompts().join(u'|').toStdString();
+        frmOnlineReport& ledger = frmOnlineReport::Get();
+        ledger.OpenGridRecordSetFillGrid();
+        EXPECT_EQ(Rows(*ledger.MSHFlexGrid1, {1, 2, 3, 7, 8, 9}), c.rows);
+        EXPECT_EQ(ledger.txtBalBroughtForward->text(), QStringLiteral("-3500.00"));
+        EXPECT_EQ(ledger.txtDebitTot->text(), QString::fromLatin1(c.debit));
+        EXPECT_EQ(ledger.txtCreditTot->text(), QString::fromLatin1(c.credit));
+        EXPECT_EQ(ledger.txtBalance->text(), QString::fromLatin1(c.balance));
+    }
+}
+
 TEST_F(OnLineLedger, AJournalRowNamesTheJournalAndNoAccountIsWritten)
 {
     frmOnLineEdit& dialog = Dialog(YearStartDate, YearEndDate);

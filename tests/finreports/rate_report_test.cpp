@@ -1,6 +1,7 @@
 // The party-wise item rate report: the four choices of party and item, the paper, and the editing
 // list that opens a rate in the rate master.
 #include "ReportFormFixture.h"
+#include "support/PrintedPage.h"
 
 #include "finreports/masterlists/frmAccItemRateMasterReport.h"
 #include "masters/frmAccItemRateMaster.h"
@@ -60,7 +61,7 @@ TEST_F(RateReport, PartyAndItemChooseTheRates)
     Expected = 3;
     QString page = Run(form);
     EXPECT_TRUE(page.contains(QStringLiteral("(All Accounts and All Items)")));
-    EXPECT_TRUE(page.contains(QStringLiteral("12.5000")));
+    EXPECT_TRUE(HoldsWhole(page, QStringLiteral("12.5000")));
     EXPECT_TRUE(page.contains(QStringLiteral("PATEL MILLS")));
 
     form.txtPartyCode->setText(QStringLiteral("101"));
@@ -79,7 +80,7 @@ TEST_F(RateReport, PartyAndItemChooseTheRates)
     Expected = 2;
     page = Run(form);
     EXPECT_TRUE(page.contains(QStringLiteral("(All Accounts and Particular Item)")));
-    EXPECT_TRUE(page.contains(QStringLiteral("13.2500")));
+    EXPECT_TRUE(HoldsWhole(page, QStringLiteral("13.2500")));
 
     Click(form, QStringLiteral("optMini"));
     Run(form);

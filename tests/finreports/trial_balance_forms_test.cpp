@@ -2,6 +2,7 @@
 // report file and order of each choice, totals that balance, a busy work table, and the check
 // listing what keeps the books from balancing.
 #include "BooksFixture.h"
+#include "support/PrintedPage.h"
 
 #include "finreports/trialbalance/frmTrialBalanceCheck.h"
 #include "finreports/trialbalance/frmTrialBalanceReport.h"
@@ -140,7 +141,7 @@ TEST_F(TrialBalanceForms, TheCheckListsWhatKeepsTheBooksFromBalancing)
     ASSERT_EQ(voucher.size(), 1);
     for (const char* cell : {"JOU", "9", "01-Nov-24", "100.00", "90.00", "10.00"})
         EXPECT_TRUE(voucher[0].contains(QString::fromLatin1(cell))) << cell;
-    EXPECT_TRUE(text.contains(QStringLiteral("510.00")));
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral("510.00")));
 }
 
 } // namespace

@@ -587,6 +587,110 @@ TEST_F(YearEndUpar, AFailureInTheUparStepLeavesNothingBehind)
     ExpectNothingLeft(QStringLiteral("NEXTYEAR"));
 }
 
+// Each carried balance opens the new year as it closed, whichever side of zero: an account, an
+// item's stock, an employee's upar and a pending bill closing below zero, at nothing and above
+// zero. A balance at nothing replaces the old opening; a bill received in full is done with, an
+// overpaid one goes on with what it has received.
+TEST_F(YearEndRun, BalancesOfEitherSignOpenTheNewYearAsTheyClosed)
+{
+    // DEEPAK opens at 1200 Dr and pays 1500; EKTA opens at 800 Cr and is paid it on the last day;
+    // FALGUNI opens at 400 Cr and buys for 650.
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values (301, 'DEEPAK', "
+         "'6500', 1200), (302, 'EKTA', '6000', -800), (303, 'FALGUNI', '6500', -400)");
+    Exec("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+         "(4, 'CIR', '2010-11-02', 1, 301, 1500, 0), (4, 'CIR', '2010-11-02', 301, 1, 0, 1500), "
+         "(2, 'CEP', '2011-03-31', 302, 1, 800, 0), (2, 'CEP', '2011-03-31', 1, 302, 0, 800), "
+         "(5, 'SAL', '2010-10-01', 303, 2, 650, 0), (5, 'SAL', '2010-10-01', 2, 303, 0, 650)");
+    // DEEPAK's bills: 130 overpaid by 200, 131 received in full, 132 part received.
+    Exec("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
+         "(5, 'SAL', '2010-10-01', '130', 301, 1000, 0), (6, 'SAL', '2010-10-02', '131', 301, 500, "
+         "0), (7, 'SAL', '2010-10-03', '132', 301, 700, 0)");
+    Exec("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
+         "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values (5, 'SAL', '130', 301, "
+         "'2010-11-02', 1200, 4, 'CIR'), (6, 'SAL', '131', 301, '2011-03-31', 500, 4, 'CIR'), "
+         "(7, 'SAL', '132', 301, '2011-03-31', 200, 4, 'CIR')");
+    // NYLON: 10 and 15 sold; VISCOSE: 12.5 and 12.5 sold; COTTON: 3 below zero and 5 bought.
+    Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (2, 'NYLON 40', 10), "
+         "(3, 'VISCOSE 30', 12.5), (4, 'COTTON 20', -3)");
+    Exec("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+         "(5, 'SAL', 1, 2, 15), (6, 'SAL', 1, 3, 12.5)");
+    Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
+         "(1, 'PUR', 2, 4, 5)");
+    // GOPAL owes 100 and pays back 150; HARI owes 100 and pays it back on the last day; JIVAN is
+    // owed 20 and is advanced 50.
+    Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')");
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, OpUpar) values "
+         "(11, 'GOPAL', 1, 100), (12, 'HARI', 1, 100), (13, 'JIVAN', 1, -20)");
+    Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt) "
+         "values (1, '2010-06-01', 11, 0, 150), (2, '2011-03-31', 12, 0, 100), "
+         "(3, '2010-04-01', 13, 50, 0)");
+
+    YearEnd(Source(), QStringLiteral("ABC2011")).Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    const QString billOpens = QStringLiteral(
+        "select coalesce(sum(t.BillAmt) - sum(t.RecPayAmt), 'not carried') from "
+        "tbl_OpSalPurBillWisePendingTrn t join tbl_OpSalPurBillWisePendingMan m on m.SrNo = "
+        "t.SrNo and m.Type = t.Type where m.PartyCode = 301 and t.BillNo = ?");
+    const struct
+    {
+        const char* what;
+        QString sql;
+        QVariantList args;
+        QVariant opens;
+    } carried[] = {
+        {"account below zero", "select OpBal from tbl_AccountMaster where Code = 301", {}, -300.0},
+        {"account at zero", "select OpBal from tbl_AccountMaster where Code = 302", {}, 0.0},
+        {"account above zero", "select OpBal from tbl_AccountMaster where Code = 303", {}, 250.0},
+        {"item below zero", "select OpQuantity from tbl_ItemMaster where Code = 2", {}, -5.0},
+        {"item at zero", "select OpQuantity from tbl_ItemMaster where Code = 3", {}, 0.0},
+        {"item above zero", "select OpQuantity from tbl_ItemMaster where Code = 4", {}, 2.0},
+        {"upar below zero",
+         "select OpUpar from tbl_LoomsEmployeeMaster where Code = 11",
+         {},
+         -50.0},
+        {"upar at zero", "select OpUpar from tbl_LoomsEmployeeMaster where Code = 12", {}, 0.0},
+        {"upar above zero", "select OpUpar from tbl_LoomsEmployeeMaster where Code = 13", {}, 30.0},
+        {"bill below zero", billOpens, {"Op 130"}, -200.0},
+        {"bill at zero", billOpens, {"Op 131"}, "not carried"},
+        {"bill above zero", billOpens, {"Op 132"}, 500.0},
+    };
+    for (const auto& c : carried)
+        EXPECT_EQ(next->Scalar(c.sql, c.args), c.opens) << c.what;
+}
+
+// A beam still on its loom opens the new year at what is left of it whichever side of zero: one
+// woven past its length (1050.50 m and 11 takas off a beam of 1000 m and 10 takas), one woven to
+// its length and one part-woven. The new year's register shows each at that balance.
+TEST_F(YearEndRun, BeamsLeftOfEitherSignOpenTheNewYearAtWhatIsLeft)
+{
+    Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, Length, Takas, BeamPosition, "
+         "BeamCompleted, ItemCodeForGrey) values (1, 'P1', 1000, 10, 'Lower Beam', 'NO', 1), "
+         "(2, 'P2', 500, 5, 'Lower Beam', 'NO', 1), (3, 'P3', 800, 8, 'Top Beam', 'NO', 1)");
+    const struct
+    {
+        const char* beam;
+        int takas;
+        double mtrs; // each taka's
+        const char* left;
+    } beams[] = {{"P1", 11, 95.5, "OpP1 -50.5 -1.0"},
+                 {"P2", 5, 100, "OpP2 0.0 0.0"},
+                 {"P3", 3, 110.5, "OpP3 468.5 5.0"}};
+    int srNo = 0;
+    for (const auto& b : beams)
+        for (int t = 0; t < b.takas; ++t)
+            Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, BeamNo, TakaMtrs) values (?, "
+                 "?, ?, ?)",
+                 {++srNo, QStringLiteral("T%1").arg(srNo), QString::fromLatin1(b.beam), b.mtrs});
+    YearEnd(Source(), QStringLiteral("ABC2011")).Run();
+    auto next = OpenCompanyFile(QStringLiteral("ABC2011"));
+    for (const auto& b : beams)
+        EXPECT_EQ(next->Scalar("select BeamNo || ' ' || round(BalBeamMtrs, 2) || ' ' || "
+                               "BalBeamTakas from qry_LoomsBeamRegister where BeamNo = ?",
+                               {QStringLiteral("Op") + QString::fromLatin1(b.beam)})
+                      .toString(),
+                  QString::fromLatin1(b.left));
+}
+
 TEST_F(YearEndRun, NextYearIsACalendarYearLater)
 {
     EXPECT_EQ(YearEnd::NextYear({2010, 4, 1}), QDate(2011, 4, 1));

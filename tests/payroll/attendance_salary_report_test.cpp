@@ -1,5 +1,6 @@
 // The attendance salary report: the work table of the period with each employee's upar once, the
 // four prints and their selections, and the runs that write nothing.
+#include "support/PrintedPage.h"
 #include "wage_fixture.h"
 
 #include "payroll/common/UparDateBlock.h"
@@ -79,8 +80,8 @@ TEST_F(AttendanceSalaryReport, EachEmployeesUparOnHisFirstRowOnly)
                            }));
     EXPECT_EQ(form.SubHeaderText(), " (From 01-Apr-26 to 30-Apr-26)  (Upar AsOn 15-May-26)");
     const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(page.contains("RAMU|3.50|1050.00|1300.00")) << page.toStdString();
-    EXPECT_TRUE(page.contains("Grand Totals : |4.50|1300.00|1700.00")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "RAMU|3.50|1050.00|1300.00"));
+    EXPECT_TRUE(HoldsWhole(page, "Grand Totals : |4.50|1300.00|1700.00"));
     EXPECT_TRUE(IsUparTempTableFree(Db()));
     EXPECT_EQ(Value("select TempAttendanceSalary from tbl_TempTablesInUse").toString(), "NO");
 }

@@ -1,6 +1,7 @@
 // The loom workers' wage report: which file, sort fields and selection each choice runs, the
 // worker-wise summary and register with the workers' upar, the enabling of the character-printer
 // print and the text file it writes.
+#include "support/PrintedPage.h"
 #include "wage_fixture.h"
 
 #include "payroll/common/UparDateBlock.h"
@@ -66,8 +67,8 @@ TEST_F(LoomWageReport, OpensOnTheWorkerWiseSummaryWithUpar)
               "({qry_LoomsProductionEntryReportWithUpar.WorkerProductionDate} in Date "
               "(2026,04,01) to Date (2026,04,30))");
     const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(page.contains("Grand Total Of Upar : 1600.00")) << page.toStdString();
-    EXPECT_TRUE(page.contains("RAMU    Upar : 1300.00|25.00|62.50")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "Grand Total Of Upar : 1600.00"));
+    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 1300.00|25.00|62.50"));
 }
 
 TEST_F(LoomWageReport, GrandTotalFollowsTheParticularAndTheBasis)

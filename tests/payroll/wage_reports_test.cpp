@@ -1,5 +1,6 @@
 // The warper, drawer, master, mendor and folder wage reports: their files, selections, sub-headers
 // and grand totals of upar over a mill's beams and takas, and the runs they refuse.
+#include "support/PrintedPage.h"
 #include "wage_fixture.h"
 
 #include "payroll/common/BeamWorkerSalaryReport.h"
@@ -84,7 +85,7 @@ TEST_F(WageReports, WarperAndDrawerWagesWithTheirUparOnce)
     const QStringList page = report->PageText(0);
     EXPECT_TRUE(page.contains("Grand Total Of Upar : 500.00")) << page.join('\n').toStdString();
     // 10 takas at 1.50 and 8 at 1.25.
-    EXPECT_TRUE(page.join('\n').contains("25.00")) << page.join('\n').toStdString();
+    EXPECT_TRUE(HoldsWhole(page.join('\n'), "25.00"));
     EXPECT_TRUE(IsUparTempTableFree(Db()));
 
     // A named employee who warped nothing: an empty report with his own balance.
@@ -195,9 +196,9 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_EQ(master.GrandTotUpar, 250.5) << "deducted as owed, not as 250.00";
     const QString page = report->PageText(0).join('\n');
     // 12.50 m at 3.00 a metre.
-    EXPECT_TRUE(page.contains("12.50|3.00|37.50")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "12.50|3.00|37.50"));
     EXPECT_TRUE(page.contains("Master : KANU")) << page.toStdString();
-    EXPECT_TRUE(page.contains("Upar of KANU : 250.50")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "Upar of KANU : 250.50"));
 
     // By folding date: the takas folded in April, each at its full metres.
     master.optFoldingDate->setChecked(true);
@@ -207,7 +208,8 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_TRUE(report->fileName.endsWith("/165.rpt"));
     EXPECT_EQ(report->recordCount, 2);
     EXPECT_EQ(Value("select MendorAmt from qry_LoomsMasterSalary where TakaNo = 'B1'").toDouble(),
-              4.375) << "12.5 x 0.35 kept exact; the report rounds the total";
+              4.375)
+        << "12.5 x 0.35 kept exact; the report rounds the total";
 
     // The same range and firm select the same rows whoever is chosen.
     const QString selection = master.SelectionFormula();
@@ -233,10 +235,10 @@ TEST_F(WageReports, AMastersMonthIsPaidToThePaisaOfTheMetresAtHisRate)
     ASSERT_NE(report, nullptr) << Prompts().toStdString();
     EXPECT_EQ(ReadRows(Db(), "select MasterAmt from qry_LoomsMasterSalary where TakaNo like 'C%' "
                              "order by TakaNo"),
-              (QList<QVariantMap>{{{"MasterAmt", 38.205}}, {{"MasterAmt", 38.205}},
-                                  {{"MasterAmt", 38.19}}}));
+              (QList<QVariantMap>{
+                  {{"MasterAmt", 38.205}}, {{"MasterAmt", 38.205}}, {{"MasterAmt", 38.19}}}));
     const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(page.contains("Grand Totals : |76.40|114.60")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "Grand Totals : |76.40|114.60"));
 }
 
 TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)

@@ -3,6 +3,7 @@
 // from the company list, and each carried thing looked for in its register (at the dates the
 // register offers) and in its own entry form, by keys.
 #include "MainWindowFixture.h"
+#include "support/PrintedPage.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
@@ -229,19 +230,6 @@ protected:
                 return line.section(u'|', -1);
         return QString();
     }
-
-    // The first line that holds every one of the texts, or "" when none does.
-    static QString LineWith(const QStringList& lines, const QStringList& texts)
-    {
-        for (const QString& line : lines) {
-            bool all = true;
-            for (const QString& text : texts)
-                all = all && line.contains(text);
-            if (all)
-                return line;
-        }
-        return QString();
-    }
 };
 
 // The beam at the jobworker is in the jobwork beam register of the new year, at the register's own
@@ -249,7 +237,7 @@ protected:
 TEST_F(NextYearByKeys, TheBeamAtTheJobworkerIsInItsRegisterAndItsChallan)
 {
     const QStringList lines = Register(QStringLiteral("frmLoomsJobworkBeamRegisterReport"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("OpB2"), QStringLiteral("271.50")}), QString())
+    EXPECT_NE(LineHoldingAll(lines, {QStringLiteral("OpB2"), QStringLiteral("271.50")}), QString())
         << lines.join('\n').toStdString();
     Press(Qt::Key_Escape); // the preview closes
     ProcessEvents();
@@ -283,7 +271,7 @@ TEST_F(NextYearByKeys, TheBeamAtTheJobworkerIsInItsRegisterAndItsChallan)
 TEST_F(NextYearByKeys, TheBeamAtHomeIsInTheBeamRegister)
 {
     const QStringList lines = Register(QStringLiteral("frmLoomsBeamRegisterReport"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("OpB1"), QStringLiteral("406.75")}), QString())
+    EXPECT_NE(LineHoldingAll(lines, {QStringLiteral("OpB1"), QStringLiteral("406.75")}), QString())
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsBeamEntry"));
     ASSERT_NE(form, nullptr);
@@ -296,7 +284,7 @@ TEST_F(NextYearByKeys, TheTakaNotDespatchedIsInTheTakaStock)
 {
     // Dated on the new year's first day, as the carried beams are.
     const QStringList lines = Register(QStringLiteral("frmLoomsTakaStockReports"));
-    EXPECT_TRUE(LineWith(lines, {QStringLiteral("OpT1"), QStringLiteral("105.50")})
+    EXPECT_TRUE(LineHoldingAll(lines, {QStringLiteral("OpT1"), QStringLiteral("105.50")})
                     .startsWith(FormatDate(YearStartDate) + u'|'))
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsTakaOpBal"));
@@ -308,7 +296,7 @@ TEST_F(NextYearByKeys, TheTakaNotDespatchedIsInTheTakaStock)
 TEST_F(NextYearByKeys, TheCartonInStockIsInTheCartonStock)
 {
     const QStringList lines = Register(QStringLiteral("frmLoomsYarnCartonWiseStkReport"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("C1"), QStringLiteral("40.250")}), QString())
+    EXPECT_NE(LineHoldingAll(lines, {QStringLiteral("C1"), QStringLiteral("40.250")}), QString())
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsYarnOpStkCartonWiseEntry"));
     ASSERT_NE(form, nullptr);
@@ -334,9 +322,9 @@ TEST_F(NextYearByKeys, TheKilogramsWithTheJobworkerAreInHisStock)
 TEST_F(NextYearByKeys, TheLotsWithTheJobworkerAreInHisLotWiseStock)
 {
     const QStringList lots = Register(QStringLiteral("frmLoomsJobworkPartyLotWiseStock"));
-    EXPECT_NE(LineWith(lots, {QStringLiteral("L1"), QStringLiteral("30.000")}), QString())
+    EXPECT_NE(LineHoldingAll(lots, {QStringLiteral("L1"), QStringLiteral("30.000")}), QString())
         << lots.join('\n').toStdString();
-    EXPECT_NE(LineWith(lots, {QStringLiteral("L2"), QStringLiteral("10.250")}), QString())
+    EXPECT_NE(LineHoldingAll(lots, {QStringLiteral("L2"), QStringLiteral("10.250")}), QString())
         << lots.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmLoomsJobworkPartyLotWiseOpStkMst"));
     ASSERT_NE(form, nullptr);
@@ -362,7 +350,8 @@ TEST_F(NextYearByKeys, TheEmptiesWithTheJobworkerAreInHisEmptiesStock)
 TEST_F(NextYearByKeys, TheUparIsBroughtForwardInTheUparReport)
 {
     const QStringList lines = Register(QStringLiteral("frmEmployeeUparReport"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("RAMESH"), QStringLiteral("1500.00")}), QString())
+    EXPECT_NE(LineHoldingAll(lines, {QStringLiteral("RAMESH"), QStringLiteral("1500.00")}),
+              QString())
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmEmployeeMaster"));
     ASSERT_NE(form, nullptr);
@@ -374,7 +363,8 @@ TEST_F(NextYearByKeys, TheUparIsBroughtForwardInTheUparReport)
 TEST_F(NextYearByKeys, ThePendingCreditBillIsInTheOutstanding)
 {
     const QStringList lines = Register(QStringLiteral("frmOutStandingDueReports"));
-    EXPECT_NE(LineWith(lines, {QStringLiteral("Op A-1"), QStringLiteral("1000.00")}), QString())
+    EXPECT_NE(LineHoldingAll(lines, {QStringLiteral("Op A-1"), QStringLiteral("1000.00")}),
+              QString())
         << lines.join('\n').toStdString();
     Form* form = FirstRecordOf(QStringLiteral("frmOpSalPurBillWisePendingEntry"));
     ASSERT_NE(form, nullptr);

@@ -163,6 +163,64 @@ std::vector<const PrintedPage::Line*> PrintedPage::LinesWith(const QString& text
     return failure;
 }
 
+namespace {
+
+bool BeginsWithFigure(const QString& piece)
+{
+    return !piece.isEmpty() &&
+           (piece[0].isDigit() || (piece.size() > 1 && piece[0] == u'-' && piece[1].isDigit()));
+}
+
+// Whether the occurrence of `piece` at `at` stands whole in `text`.
+bool StandsWhole(const QString& text, const QString& piece, qsizetype at)
+{
+    if (BeginsWithFigure(piece) && at > 0) {
+        const QChar before = text[at - 1];
+        if (before.isDigit() || before == u'-' || before == u'+' || before == u'.' ||
+            before == u',')
+            return false;
+    }
+    const qsizetype end = at + piece.size();
+    if (piece.back().isDigit() && end < text.size()) {
+        const QChar after = text[end];
+        if (after.isDigit())
+            return false;
+        if ((after == u'.' || after == u',') && end + 1 < text.size() && text[end + 1].isDigit())
+            return false;
+    }
+    return true;
+}
+
+bool Holds(const QString& text, const QString& piece)
+{
+    if (piece.isEmpty())
+        return true;
+    for (qsizetype at = text.indexOf(piece); at >= 0; at = text.indexOf(piece, at + 1))
+        if (StandsWhole(text, piece, at))
+            return true;
+    return false;
+}
+
+} // namespace
+
+::testing::AssertionResult HoldsWhole(const QString& text, const QString& piece)
+{
+    if (Holds(text, piece))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\"" << piece.toStdString() << "\" does not stand whole in:\n"
+           << text.toStdString();
+}
+
+QString LineHoldingAll(const QStringList& lines, const QStringList& pieces)
+{
+    for (const QString& line : lines)
+        if (std::all_of(pieces.begin(), pieces.end(),
+                        [&line](const QString& piece) { return Holds(line, piece); }))
+            return line;
+    return QString();
+}
+
 QString PrintedRow(const QStringList& columns, const QString& spread,
                    const std::map<QString, QString>& cells)
 {

@@ -67,6 +67,15 @@ private:
 // first that differs marked, so the failure reads like the page.
 ::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected);
 
+// Whether `text` holds `piece` whole, a figure at either end of it included: where the piece
+// begins with a figure (a digit, or a minus before one), the text has no digit, sign, decimal
+// point or comma just before it; where it ends with a digit, no further digit just after it, nor a
+// decimal point or comma followed by one. So "35.48 %" is not found in "-35.48 %" or "135.48 %",
+// nor "Total : 780.00" in "Total : 780.005" or "Total : 7800.00". A miss shows the text.
+::testing::AssertionResult HoldsWhole(const QString& text, const QString& piece);
+// The first of `lines` that holds every one of `pieces` whole, or "" when none does.
+QString LineHoldingAll(const QStringList& lines, const QStringList& pieces);
+
 // A row as PrintedPage::Rows gives it over `columns`, made from a test's own figures: the spread
 // text (none for a detail line), then every column's text from `cells` (blank where not given);
 // the spread text alone when no column has a text. A text for a column not among `columns` fails

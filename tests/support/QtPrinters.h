@@ -24,6 +24,15 @@ inline void PrintTo(const QDate& date, std::ostream* out)
     *out << date.toString(Qt::ISODate).toStdString();
 }
 
+// A value with its type: "-300 (double)", "not carried (QString)"; "(invalid)" for none.
+inline void PrintTo(const QVariant& value, std::ostream* out)
+{
+    if (!value.isValid())
+        *out << "(invalid)";
+    else
+        *out << value.toString().toStdString() << " (" << value.typeName() << ')';
+}
+
 // A stored row: each column with its value, in the order of the names.
 inline void PrintTo(const QVariantMap& row, std::ostream* out)
 {

@@ -19,6 +19,7 @@
 #include "support/FormDriver.h"
 #include "support/KeptBalances.h"
 #include "support/PickList.h"
+#include "support/PrintedPage.h"
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
 
@@ -832,15 +833,15 @@ TEST_P(VoucherSlip, PrintsTheVoucherOnScreen)
     ASSERT_EQ(slip->pages.size(), 1u);
     const QString page = slip->PageText(0).join(QLatin1Char('\n'));
     for (const QString& text : GetParam().lines)
-        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+        EXPECT_TRUE(HoldsWhole(page, text));
     for (const QString& text : GetParam().absent)
         EXPECT_FALSE(page.contains(text)) << text.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Rupees One Thousand Two Hundred Fifty")));
     EXPECT_FALSE(page.contains(QStringLiteral("Rupees : Rupees")));
     EXPECT_TRUE(page.contains(QStringLiteral("Remarks : O'BRIEN & CO")));
     EXPECT_TRUE(page.contains(QStringLiteral("RING ROAD")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Rs. 1250.50")));
-    EXPECT_TRUE(page.contains(QStringLiteral("Slip No. : 1")));
+    EXPECT_TRUE(HoldsWhole(page, QStringLiteral("Rs. 1250.50")));
+    EXPECT_TRUE(HoldsWhole(page, QStringLiteral("Slip No. : 1")));
     EXPECT_TRUE(page.contains(QStringLiteral("SHREE TEXTILES")));
 }
 

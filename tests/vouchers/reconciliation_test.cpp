@@ -3,6 +3,7 @@
 // ledger row's own key (two rows of one cheque number, a row without one), marks refused for a row
 // changed meanwhile or by a "Read" login, and the statement of what the bank had not cleared.
 #include "support/MastersFixture.h"
+#include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
 
 #include "platform/db/Connection.h"
@@ -232,10 +233,10 @@ TEST_F(Reconcile, TheStatementListsWhatTheBankHadNotClearedAndReachesTheBankBala
     EXPECT_TRUE(page.contains(QStringLiteral("SHREE TEXTILES")));
     EXPECT_TRUE(page.contains(QStringLiteral("(STATE BANK)  As on ") + FormatDate(To)));
     EXPECT_TRUE(page.contains(QStringLiteral("Balance as per Books")));
-    EXPECT_TRUE(page.contains(QStringLiteral("1350.00")));
+    EXPECT_TRUE(HoldsWhole(page, QStringLiteral("1350.00")));
     // 1350.00 - 500.00 - 100.00 + 30.00
     const QString last = report->PageText(0).filter(QStringLiteral("Balance as per Bank")).value(0);
-    EXPECT_TRUE(last.contains(QStringLiteral("780.00"))) << last.toStdString();
+    EXPECT_TRUE(HoldsWhole(last, QStringLiteral("780.00")));
     EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
 }
 
@@ -253,10 +254,35 @@ TEST_F(Reconcile, AFullyReconciledAccountPrintsItsStatement)
     const QStringList lines = report->PageText(0);
     const QString books = lines.filter(QStringLiteral("Balance as per Books")).value(0);
     const QString bank = lines.filter(QStringLiteral("Balance as per Bank")).value(0);
-    EXPECT_TRUE(books.contains(QStringLiteral("1350.00"))) << books.toStdString();
-    EXPECT_TRUE(bank.contains(QStringLiteral("1350.00"))) << bank.toStdString();
+    EXPECT_TRUE(HoldsWhole(books, QStringLiteral("1350.00")));
+    EXPECT_TRUE(HoldsWhole(bank, QStringLiteral("1350.00")));
     EXPECT_TRUE(lines.filter(QStringLiteral("Total :")).isEmpty())
         << lines.join(u'\n').toStdString();
+}
+
+// Entries dated on the statement's own day and not yet through the bank: a cheque issued to BETA
+// MILLS and a deposit from ALPHA TRADERS on 30-04-2024. Each is listed under its heading, and the
+// statement goes from the books (1500.00) to what the bank shows that day: the opening 1000.00
+// less the one cheque it has cleared, 200.00.
+TEST_F(Reconcile, EntriesOnTheStatementsOwnDayAreListedAndTheStatementReachesTheBank)
+{
+    Row("BCB", 10, 1, "2024-04-30", kBeta, 0, 250, "113", {});
+    Row("BSB", 11, 1, "2024-04-30", kAlpha, 400, 0, "D-10", {});
+    auto& form = Open();
+    EXPECT_EQ(form.txtBalance->text(), QStringLiteral("1500.00"));
+    Click(form, QStringLiteral("cmdReport"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+    const LaidOutReport* report = form.CrystalReport1->LastReport();
+    ASSERT_NE(report, nullptr);
+    const PrintedPage page(*report);
+    EXPECT_TRUE(SameRows(
+        page.Rows({"Date", "Chq/DD No.", "Particulars", "Deposited", "Issued", "Balance"}),
+        {"Balance as per Books||||||1500.00", "Add : Cheques Issued but not Presented",
+         "05-Apr-24|111|ALPHA TRADERS||30.00|1530.00", "05-Apr-24|111|BETA MILLS||20.00|1550.00",
+         "30-Apr-24|113|BETA MILLS||250.00|1800.00", "Total : ||||0.00|300.00|",
+         "Less : Cheques Deposited but not Cleared", "20-Mar-24|D-9|ALPHA TRADERS|500.00||1300.00",
+         "10-Apr-24||JOURNAL ENTRY|100.00||1200.00", "30-Apr-24|D-10|ALPHA TRADERS|400.00||800.00",
+         "Total : ||||1000.00|0.00|", "Balance as per Bank / Party||||||800.00"}));
 }
 
 } // namespace

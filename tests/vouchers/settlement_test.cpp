@@ -119,6 +119,31 @@ TEST_F(PendingBillsTest, CutOffDateLimitsBillsAndSettlements)
     EXPECT_EQ(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate, -1e9).size(), 7u);
 }
 
+// The cut-off day itself: bill 105 of 01-02-2025 is offered from that day on, and the receipt of
+// 01-03-2025 on bill 104 counts from that day on.
+TEST_F(PendingBillsTest, ABillOrAReceiptOnTheCutOffDayCounts)
+{
+    const BillRow op55{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400};
+    const BillRow bill101{QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600};
+    const BillRow bill105{QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90};
+    const struct
+    {
+        QDate cutOff;
+        std::vector<BillRow> offered;
+    } cases[] = {
+        {QDate(2025, 1, 31),
+         {op55, bill101, {QStringLiteral("104"), QStringLiteral("SAL"), 250, 0, 250}}},
+        {QDate(2025, 2, 1),
+         {op55, bill101, {QStringLiteral("104"), QStringLiteral("SAL"), 250, 0, 250}, bill105}},
+        {QDate(2025, 3, 1),
+         {op55, bill101, {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200}, bill105}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, c.cutOff)),
+                  c.offered)
+            << c.cutOff.toString(Qt::ISODate).toStdString();
+}
+
 TEST_F(PendingBillsTest, PurchaseBooksOfferPurchaseAndGeneralPurchaseBills)
 {
     const std::vector<BillRow> expected = {

@@ -360,6 +360,76 @@ TEST_F(JobworkYearEnd, YarnRollsAndEmptiesWithJobworkersOpenTheNewYearAsTheyClos
             << kind.toStdString();
 }
 
+// A jobworker's holding opens the new year as it closed, whichever side of zero. ALPHA sent back
+// 2.500 kg of lot L1 more than he was sent and 4 beam pipes he was never sent (his opening was
+// never typed): he opens below zero. BETA returned on the last day all he was sent: nothing.
+// GAMMA holds what he was sent.
+TEST_F(JobworkYearEnd, HoldingsOfEitherSignOpenTheNewYearAsTheyClosed)
+{
+    constexpr qlonglong gamma = 104;
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, SalePurchaseTaxCode, "
+         "InvSupplierTypeCode) values (?, 'GAMMA TWISTERS', '6500', 1, 1)",
+         {gamma});
+    Exec("insert into tbl_LoomsJbwkYarnIssueMan (SrNo, ChallanNo, ChallanDate, PartyCode) values "
+         "(1, 'Y1', '2024-06-01', ?), (2, 'Y2', '2024-06-02', ?), (3, 'Y3', '2024-06-03', ?)",
+         {qlonglong(kParty), qlonglong(kOtherParty), gamma});
+    Exec("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo, ItemCodeForYarn, LotNo, "
+         "NetWt) values (1, 1, 'C1', ?, 'L1', 20), (2, 1, 'C2', ?, 'L2', 15), (3, 1, 'C3', ?, "
+         "'L3', 12.75)",
+         {qlonglong(kYarn), qlonglong(kYarn), qlonglong(kYarn)});
+    Exec("insert into tbl_LoomsJbwkTwistedYarnRecdEntry (SrNo, ChallanNo, ChallanDate, PartyCode, "
+         "ItemCodeForYarn, LotNo, NetWt) values (1, 'T1', '2024-09-01', ?, ?, 'L1', 22.5), "
+         "(2, 'T2', '2025-03-31', ?, ?, 'L2', 15)",
+         {qlonglong(kParty), qlonglong(kYarn), qlonglong(kOtherParty), qlonglong(kYarn)});
+    Exec("insert into tbl_LoomsJbwkEmptyMaterialRecdEntry (SrNo, ChallanNo, ChallanDate, "
+         "PartyCode, BeamPipes) values (1, 'E1', '2024-10-01', ?, 4)",
+         {qlonglong(kParty)});
+    const QMap<QString, double> kgs =
+        ClosingStock(Db(), YarnKgsStockSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+    const QMap<QString, double> lots =
+        ClosingStock(Db(), LotWiseStockSource(), QStringLiteral("Kgs"), YearStartDate, YearEndDate);
+    const QMap<QString, double> pipes = ClosingStock(
+        Db(), EmptyMaterialStockSource(), QStringLiteral("BeamPipes"), YearStartDate, YearEndDate);
+    ASSERT_EQ(kgs, (QMap<QString, double>{{"ALPHA TRADERS", -2.5}, {"GAMMA TWISTERS", 12.75}}));
+    ASSERT_EQ(lots,
+              (QMap<QString, double>{{"ALPHA TRADERS/L1", -2.5}, {"GAMMA TWISTERS/L3", 12.75}}));
+    ASSERT_EQ(pipes, (QMap<QString, double>{{"ALPHA TRADERS", -4}}));
+
+    auto next = RunYearEnd();
+    const QString held = QStringLiteral(
+        "select coalesce((select Kgs || '/' || BeamPipes from tbl_LoomsJbwkPartyOpStkInKgs where "
+        "PartyCode = ?), 'no row')");
+    const QString lot = QStringLiteral(
+        "select coalesce((select m.TotalKgs || '/' || t.LotNo || '/' || t.Kgs from "
+        "tbl_LoomsJbwkPartyLotWiseOpStkMan m join tbl_LoomsJbwkPartyLotWiseOpStkTrn t on t.SrNo = "
+        "m.SrNo where m.PartyCode = ?), 'no row')");
+    const struct
+    {
+        const char* what;
+        const QString& sql;
+        qlonglong party;
+        const char* opens;
+    } carried[] = {
+        {"kilograms below zero", held, kParty, "-2.5/-4"},
+        {"kilograms at zero", held, kOtherParty, "no row"},
+        {"kilograms above zero", held, gamma, "12.75/0"},
+        {"lot below zero", lot, kParty, "-2.5/L1/-2.5"},
+        {"lot at zero", lot, kOtherParty, "no row"},
+        {"lot above zero", lot, gamma, "12.75/L3/12.75"},
+    };
+    for (const auto& c : carried)
+        EXPECT_EQ(next->Scalar(c.sql, {c.party}).toString(), QString::fromLatin1(c.opens))
+            << c.what;
+
+    // The new year's stock with jobworkers opens at those figures.
+    const QDate start = YearEnd::NextYear(YearStartDate);
+    EXPECT_EQ(ClosingStock(*next, YarnKgsStockSource(), QStringLiteral("Kgs"), start, start), kgs);
+    EXPECT_EQ(ClosingStock(*next, LotWiseStockSource(), QStringLiteral("Kgs"), start, start), lots);
+    EXPECT_EQ(
+        ClosingStock(*next, EmptyMaterialStockSource(), QStringLiteral("BeamPipes"), start, start),
+        pipes);
+}
+
 namespace {
 
 // Each row's first column (with `prefix` taken off) against the rest, joined: a closing figure

@@ -4,6 +4,7 @@
 #include "MillFixture.h"
 
 #include "support/FormDriver.h"
+#include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
 
 #include "payroll/frmEmployeeUparEntry.h"
@@ -295,7 +296,7 @@ TEST_F(MillReportForms, TheDoffReportRefusesMoreMachinesThanItsPaperHolds)
     const QString page = laid.PageText(0).join(u'\n');
     EXPECT_TRUE(page.contains("(From 01-Apr-10 to 31-Mar-11)")) << page.toStdString();
     EXPECT_TRUE(page.contains("TFO-16")) << page.toStdString();
-    EXPECT_TRUE(page.contains("240.000")) << page.toStdString(); // 16 x (10 + 5)
+    EXPECT_TRUE(HoldsWhole(page, "240.000")); // 16 x (10 + 5)
 
     // A name with a quote selects that machine only; a backward range gives the date's text
     // alone (the empty range has no machines).

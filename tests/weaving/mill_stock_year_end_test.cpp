@@ -16,6 +16,7 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/Money.h"
 #include "shell/mainwindow/mdimain.h"
 #include "weaving/reports/RunningStock.h"
 #include "weaving/reports/frmLoomsRunningStockInKgs.h"
@@ -378,5 +379,66 @@ TEST_F(MillStockYearEnd, EveryStockReportOpensTheNewYearAtTheOldYearsClosing)
     EXPECT_EQ(carried->Rows({"Party", "Closing"}, {ReportLineKind::GroupFooter}),
               QStringList{"JOBWORKER GAMMA|" + Kg(kJobworker)});
 }
+
+// The work in process closes the year at whatever the floor's movements leave, below zero too: a
+// mill that folds more than it records issued. Without the opening of 100 kg the work closes at
+// -12.480 (-0.725 with the jobworker's 11.755), with 12.480 at nothing, with 100 at 87.520. The
+// new year's under-process opening holds that closing (no row for nothing on the floor), and its
+// under-process and running stock in kilograms bring the old year's closing forward, sign and all.
+class UnderProcessOfEitherSign : public MillStockYearEnd, public testing::WithParamInterface<double>
+{
+};
+
+TEST_P(UnderProcessOfEitherSign, OpensTheNewYearAtTheOldYearsClosing)
+{
+    const Money opening = Money::FromDouble(GetParam());
+    const Money work = opening - Money::FromDouble(100) + Money::FromDouble(kWork);
+    Exec("update tbl_LoomsUnderProcessOpStk set OpKgs = ?", {opening.ToDouble()});
+    // The opening takas (9.000), cartons (25.500) and the jobworker's 12.500 are brought forward
+    // too.
+    const auto broughtForward = [&](bool withJobwork) {
+        return opening + Money::FromDouble(withJobwork ? 47 : 34.5);
+    };
+    const auto closing = [&](bool withJobwork) {
+        return work + Money::FromDouble(kCartons + kTakas) +
+               (withJobwork ? Money::FromDouble(kJobworker) : Money());
+    };
+    const auto floor = [&](bool withJobwork) {
+        return work + (withJobwork ? Money::FromDouble(kJobworker) : Money());
+    };
+    for (const bool withJobwork : {false, true}) {
+        SCOPED_TRACE(Mode(withJobwork));
+        const auto summary = Kilograms(withJobwork, 3, YearEndDate);
+        const auto detailed = UnderProcess(withJobwork, true);
+        ASSERT_TRUE(summary && detailed);
+        EXPECT_EQ(BroughtForward(*summary), broughtForward(withJobwork).ToText(3));
+        EXPECT_EQ(ClosingBalance(*summary), closing(withJobwork).ToText(3));
+        EXPECT_EQ(ClosingBalance(*detailed), floor(withJobwork).ToText(3));
+    }
+
+    CloseTheYear();
+    const QList<QVariantMap> carried =
+        work.IsZero()
+            ? QList<QVariantMap>{}
+            : QList<QVariantMap>{{{"SrNo", 1}, {"OpKgs", work.ToDouble()}, {"OpMtrs", 0.0}}};
+    EXPECT_EQ(ReadRows(Db(), "select SrNo, OpKgs, OpMtrs from tbl_LoomsUnderProcessOpStk"),
+              carried);
+    for (const bool withJobwork : {false, true}) {
+        SCOPED_TRACE(Mode(withJobwork));
+        for (int layout = 0; layout < 4; ++layout) {
+            const auto page = Kilograms(withJobwork, layout);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(BroughtForward(*page), closing(withJobwork).ToText(3)) << layout;
+        }
+        for (const bool detailed : {true, false}) {
+            const auto page = UnderProcess(withJobwork, detailed);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(BroughtForward(*page), StockNumber(floor(withJobwork))) << detailed;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BelowAtAndAboveZero, UnderProcessOfEitherSign,
+                         testing::Values(0.0, 12.48, 100.0));
 
 } // namespace

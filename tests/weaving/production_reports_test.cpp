@@ -4,6 +4,7 @@
 #include "MillFixture.h"
 
 #include "support/FormDriver.h"
+#include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
 
 #include "platform/db/Connection.h"
@@ -277,7 +278,7 @@ TEST_F(ProductionReports, ProductionDaysCountBothEnds)
     }
     Period(frame, kReportMay1, kReportMay31);
     EXPECT_EQ(Run(form, frame), 4);
-    EXPECT_TRUE(Page(frame).contains("Production Days : 31")) << Page(frame).toStdString();
+    EXPECT_TRUE(HoldsWhole(Page(frame), "Production Days : 31"));
 }
 
 // One laid-out report per form over the May takas: the rows each selection keeps.
@@ -355,8 +356,7 @@ TEST_F(ProductionReports, TheAverageReportChecksItsQualityAndStandardWeight)
     const qsizetype mark = boxes->Prompts().size();
     EXPECT_EQ(Run(form, *form.Frame), 1);
     EXPECT_EQ(boxes->Prompts().size(), mark);
-    EXPECT_TRUE(Page(*form.Frame).contains("Standard Wt. : 12.500"))
-        << Page(*form.Frame).toStdString();
+    EXPECT_TRUE(HoldsWhole(Page(*form.Frame), "Standard Wt. : 12.500"));
     EXPECT_TRUE(form.Frame->Report().CrystalReport1().LastReport()->fileName.endsWith("111.rpt"));
 }
 

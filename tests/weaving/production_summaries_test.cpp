@@ -1,6 +1,7 @@
 // The daily production summary (running total carried exactly, averages over production days
 // only), the worker taka-wise totals, and their forms' sub-headers, sorts and files.
 #include "MillReportsFixture.h"
+#include "support/PrintedPage.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -224,7 +225,7 @@ TEST_F(ProductionSummaries, TheDailyFormOpensOnTodayAndPrints)
     EXPECT_EQ(report->recordCount, 2);
     const QString page = report->PageText(0).join(u'\n');
     EXPECT_TRUE(page.contains("L-1 (From 01-May-10 to 31-May-10)")) << page.toStdString();
-    EXPECT_TRUE(page.contains("4500.000")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "4500.000"));
     EXPECT_EQ(Value("select TempLoomsDailyProductionSummary from tbl_TempTablesInUse").toString(),
               "NO");
     form.Unload();

@@ -2,6 +2,7 @@
 // work in process and the total stock in kilograms, over a generated year of a small mill and
 // over the cases where a date, a sign or a rounding decides.
 #include "MillReportsFixture.h"
+#include "support/PrintedPage.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -599,7 +600,7 @@ TEST_F(RunningStock, TheLedgerFormsPrintTheirLayoutsWithTheBalanceBroughtForward
         EXPECT_TRUE(report->fileName.endsWith(c.file));
         const QString page = report->PageText(0).join(u'\n');
         EXPECT_TRUE(page.contains(" (From 01-Jul-10 to 31-Jul-10)")) << page.toStdString();
-        EXPECT_TRUE(page.contains(expected.ToText(3))) << page.toStdString();
+        EXPECT_TRUE(HoldsWhole(page, expected.ToText(3)));
         EXPECT_EQ(Value("select TempLoomsRunningStkInKgs from tbl_TempTablesInUse").toString(),
                   "NO");
     }

@@ -16,6 +16,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/reporting/MillReportFrame.h"
+#include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
 #include "weaving/masters/frmLoomsGradeMaster.h"
 #include "weaving/production/ProductionRules.h"
@@ -199,7 +200,7 @@ TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
     const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
     ASSERT_NE(report, nullptr);
     const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(page.contains("RAMU    Upar : 0.00|76.40|114.60")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|76.40|114.60"));
 }
 
 // The question of the last taka, asked on screen as the loom is entered, takes the one Enter that
