@@ -94,7 +94,6 @@ void frmJournalEntry::LoadFields(const QVariantMap& row)
     }
     lines_->LoadLines(lines, 1);
     BlankTextBoxes();
-    lines_->SetLineButtons(lines_->LineCount() == 0);
 }
 
 QWidget* frmJournalEntry::FirstField()

@@ -328,12 +328,10 @@ void frmSaleEntry::ProposeTaxes()
     }
 }
 
-// The shown bill can be printed, and its line buttons work on the lines it shows (New, Update,
-// Delete), whichever kind of bill the form keeps and whatever state the last bill left them in.
+// The shown bill can be printed (its lines, shown by the line grid, set the line buttons).
 void frmSaleEntry::LoadFields(const QVariantMap& row)
 {
     BillFormOf::LoadFields(row);
-    Lines().SetLineButtons(Lines().LineCount() == 0);
     cmdInvoice->setEnabled(true);
 }
 

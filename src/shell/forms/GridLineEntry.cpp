@@ -134,6 +134,10 @@ void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
     FillTheRowNo();
     GridTotals();
     m_grid.SetRedraw(redraw);
+    // Stored lines are shown to be worked on (New, Update, Delete), whatever state the line
+    // buttons were left in by the record shown or typed before.
+    if (m_options.Style == LineEntryStyle::LineBoxes)
+        SetLineButtons(LineCount() == 0);
 }
 
 // ---- Totals and the line check -----------------------------------------------------------------

@@ -205,7 +205,8 @@ public:
     // Deletes the current line without a question when its guard (VerifyGridTable) lets it.
     void DeleteCurrentLineUnasked();
     // Fills the grid with stored lines in one go: one row per entry, cells from column
-    // `firstColumn` on; numbered and totalled.
+    // `firstColumn` on; numbered and totalled. LineBoxes: the line buttons are set on the lines
+    // shown (New, Update, Delete), or for typing the first line when there is none.
     void LoadLines(const QList<QStringList>& lines, int firstColumn = 1);
 
     // ---- Totals and the line check ------------------------------------------------------------
