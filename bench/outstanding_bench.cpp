@@ -26,6 +26,7 @@
 #include "support/BenchCompany.h"
 #include "support/FirstPageAsWritten.h"
 #include "support/OtherPc.h"
+#include "support/StepToTheEnd.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -183,6 +184,20 @@ const Layout& LayoutOf(int index)
     return layouts[index];
 }
 
+// The layout a run of a benchmark over every layout measures, named in its label.
+const Layout& LabelledLayout(benchmark::State& state)
+{
+    const Layout& layout = LayoutOf(int(state.range(0)));
+    state.SetLabel(layout.name);
+    return layout;
+}
+
+// A benchmark run over every layout, three times each.
+void EveryLayout(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("layout")->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 // The layout's selection: the bills older than those of 01-10-2011, half the year's.
 QString SelectionOf(const Layout& layout)
 {
@@ -235,8 +250,7 @@ std::vector<OutStandingCompany> CompaniesOf(const Layout& layout)
 void BM_OutStandingFirstPage(benchmark::State& state)
 {
     BusyFirm& firm = Firm();
-    const Layout& layout = LayoutOf(int(state.range(0)));
-    state.SetLabel(layout.name);
+    const Layout& layout = LabelledLayout(state);
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return CompanyConnection.get(); });
     const ReportDefinition rpt = Rpt("59.rpt");
@@ -275,36 +289,24 @@ BENCHMARK(BM_OutStandingFirstPage)
 void BM_OutStandingFill(benchmark::State& state)
 {
     Firm();
-    const Layout& layout = LayoutOf(int(state.range(0)));
-    state.SetLabel(layout.name);
+    const Layout& layout = LabelledLayout(state);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         OutStandingFiller fill(*CompanyConnection, ArgsOf(layout), CompaniesOf(layout), true);
         state.counters["planMs"] = double(clock.nsecsElapsed()) / 1e6;
-        double writtenMs = 0;
-        for (int written = 0; fill.Step();) {
-            if (fill.Written() > written)
-                writtenMs = double(clock.nsecsElapsed()) / 1e6;
-            written = fill.Written();
-        }
-        state.counters["writtenMs"] = writtenMs;
+        state.counters["writtenMs"] = StepToTheEnd(fill, clock);
         state.counters["rows"] = fill.Written();
     }
 }
-BENCHMARK(BM_OutStandingFill)
-    ->ArgName("layout")
-    ->DenseRange(0, 8)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_OutStandingFill)->Apply(EveryLayout);
 
 // The work table filled whole, in one transaction with the flag, then page 1 of 59.rpt laid out
 // from it: "firstPageMs" from the click to page 1.
 void BM_OutStandingFirstPageWholeFill(benchmark::State& state)
 {
     BusyFirm& firm = Firm();
-    const Layout& layout = LayoutOf(int(state.range(0)));
-    state.SetLabel(layout.name);
+    const Layout& layout = LabelledLayout(state);
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return CompanyConnection.get(); });
     const ReportDefinition rpt = Rpt("59.rpt");
@@ -333,18 +335,13 @@ void BM_OutStandingFirstPageWholeFill(benchmark::State& state)
     }
     SetReportConnectionFinder(was);
 }
-BENCHMARK(BM_OutStandingFirstPageWholeFill)
-    ->ArgName("layout")
-    ->DenseRange(0, 8)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_OutStandingFirstPageWholeFill)->Apply(EveryLayout);
 
 // The stored outstanding query of the layout's side stepped on a bare handle.
 void BM_PlainOutStandingQueryOfLayout(benchmark::State& state)
 {
     BusyFirm& firm = Firm();
-    const Layout& layout = LayoutOf(int(state.range(0)));
-    state.SetLabel(layout.name);
+    const Layout& layout = LabelledLayout(state);
     const bool sale = QLatin1String(layout.side) == "Sales";
     const QByteArray sql =
         CompanyConnection
@@ -371,10 +368,6 @@ void BM_PlainOutStandingQueryOfLayout(benchmark::State& state)
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_PlainOutStandingQueryOfLayout)
-    ->ArgName("layout")
-    ->DenseRange(0, 8)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_PlainOutStandingQueryOfLayout)->Apply(EveryLayout);
 
 } // namespace outstanding_bench

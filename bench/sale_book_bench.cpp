@@ -22,6 +22,7 @@
 #include "support/BenchCompany.h"
 #include "support/FirstPageAsWritten.h"
 #include "support/OtherPc.h"
+#include "support/StepToTheEnd.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -175,13 +176,7 @@ void BM_FillSaleBook(benchmark::State& state)
         SalePurBookFiller fill(*book.connection, book.choice, true);
         state.counters["planMs"] = double(clock.nsecsElapsed()) / 1e6;
         // The new lines, then the last run's removed.
-        double writtenMs = 0;
-        for (int written = 0; fill.Step();) {
-            if (fill.Written() > written)
-                writtenMs = double(clock.nsecsElapsed()) / 1e6;
-            written = fill.Written();
-        }
-        state.counters["writtenMs"] = writtenMs;
+        state.counters["writtenMs"] = StepToTheEnd(fill, clock);
         state.counters["lines"] = fill.Written();
         peak.Report(state);
     }

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -215,4 +216,26 @@ QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> n
     for (const char* name : names)
         columns[QString::fromLatin1(name)] = row.value(QString::fromLatin1(name));
     return columns;
+}
+
+void BillFormFixture::SetUp()
+{
+    SaleFixture::SetUp();
+    boxes = std::make_unique<BoxScript>();
+}
+
+void BillFormFixture::TearDown()
+{
+    FormHost::DestroyAll();
+    ProcessEvents();
+    boxes.reset();
+    SaleFixture::TearDown();
+}
+
+void BillFormFixture::AccountsYearAroundToday()
+{
+    CompanyType = QStringLiteral("ACCOUNT");
+    RateFrom = QStringLiteral("ItemMaster");
+    YearStartDate = QDate::currentDate().addMonths(-6);
+    YearEndDate = QDate::currentDate().addMonths(6);
 }

@@ -91,3 +91,18 @@ protected:
                                   qlonglong srNo);
     double Completed(const QString& orderNo);
 };
+
+// A bill form's test on the fixture's company: scripted message boxes for its life, and every form
+// closed at its end.
+class BillFormFixture : public SaleFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An accounts company whose rates come from the item master, its year around today so that a
+    // bill dated today falls in it.
+    static void AccountsYearAroundToday();
+
+    std::unique_ptr<BoxScript> boxes;
+};

@@ -27,24 +27,13 @@ namespace {
 
 using TypeRows = std::vector<std::pair<qlonglong, QString>>;
 
-class DocumentTypes : public SaleFixture
+class DocumentTypes : public BillFormFixture
 {
 protected:
     void SetUp() override
     {
-        SaleFixture::SetUp();
-        CompanyType = QStringLiteral("ACCOUNT");
-        RateFrom = QStringLiteral("ItemMaster");
-        YearStartDate = QDate::currentDate().addMonths(-6);
-        YearEndDate = QDate::currentDate().addMonths(6);
-        boxes = std::make_unique<BoxScript>();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        boxes.reset();
-        SaleFixture::TearDown();
+        BillFormFixture::SetUp();
+        AccountsYearAroundToday();
     }
 
     TypeRows Types()
@@ -135,8 +124,6 @@ protected:
         Activate(form);
         return code;
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 // A new company: the first bill is saved as the invoice the form proposes; "DEBIT NOTE" added from

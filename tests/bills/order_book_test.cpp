@@ -20,22 +20,9 @@
 
 namespace {
 
-class OrderBook : public SaleFixture
+class OrderBook : public BillFormFixture
 {
 protected:
-    void SetUp() override
-    {
-        SaleFixture::SetUp();
-        boxes = std::make_unique<BoxScript>();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        boxes.reset();
-        SaleFixture::TearDown();
-    }
-
     frmOrderBook& Open()
     {
         frmOrderBook& form = frmOrderBook::Get();
@@ -80,8 +67,6 @@ protected:
         return Value(QStringLiteral("SELECT %1 FROM tbl_OrderBook WHERE SrNo = ?").arg(column),
                      {srNo});
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 TEST_F(OrderBook, AnOrderTypedFromTheKeyboardIsSavedUnderTheNextSerialNumber)

@@ -31,24 +31,13 @@ namespace {
 
 using Rows = std::vector<LedgerRow>;
 
-class PurchaseForm : public SaleFixture
+class PurchaseForm : public BillFormFixture
 {
 protected:
     void SetUp() override
     {
-        SaleFixture::SetUp();
-        CompanyType = QStringLiteral("ACCOUNT");
-        RateFrom = QStringLiteral("ItemMaster");
-        YearStartDate = QDate::currentDate().addMonths(-6);
-        YearEndDate = QDate::currentDate().addMonths(6);
-        boxes = std::make_unique<BoxScript>();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        boxes.reset();
-        SaleFixture::TearDown();
+        BillFormFixture::SetUp();
+        AccountsYearAroundToday();
     }
 
     frmPurchaseEntry& Open(const char* kind, const char* payMode = "Credit")
@@ -98,8 +87,6 @@ protected:
     {
         return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 TEST_F(PurchaseForm, ACreditPurchaseTypedFromTheKeyboardPostsItsLedgerRows)

@@ -32,27 +32,15 @@ namespace {
 
 using Rows = std::vector<LedgerRow>;
 
-class SaleForm : public SaleFixture
+class SaleForm : public BillFormFixture
 {
 protected:
     void SetUp() override
     {
-        SaleFixture::SetUp();
-        CompanyType = QStringLiteral("ACCOUNT");
+        BillFormFixture::SetUp();
+        AccountsYearAroundToday();
         ProfileType.clear();
         ItemWiseSaleDiscount = QStringLiteral("YES");
-        RateFrom = QStringLiteral("ItemMaster");
-        // Bills dated today must fall in the open year.
-        YearStartDate = QDate::currentDate().addMonths(-6);
-        YearEndDate = QDate::currentDate().addMonths(6);
-        boxes = std::make_unique<BoxScript>();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        boxes.reset();
-        SaleFixture::TearDown();
     }
 
     frmSaleEntry& Open(const char* kind)
@@ -106,8 +94,6 @@ protected:
     {
         return Control<QLineEdit>(form, QString::fromLatin1(box)).text();
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)

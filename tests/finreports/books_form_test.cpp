@@ -23,19 +23,15 @@
 #include "shell/globals/Selectors.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/OtherPcProgram.h"
 #include "support/PrintedPage.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -43,18 +39,7 @@ namespace {
 // The sale bill another PC saves (below), made the same way in both processes.
 SaleBill BillOfTheOtherPc()
 {
-    SaleBill bill;
-    bill.Date = QDate(2024, 9, 2);
-    bill.BVno = QStringLiteral("2");
-    bill.AccCode = 101;
-    bill.BookCode = 2;
-    SaleLine line;
-    line.ItemCode = 1;
-    line.Quantity = 10;
-    line.Rate = 25;
-    line.Amount = 250;
-    bill.Lines = {line};
-    return bill;
+    return OtherPcBill(QDate(2024, 9, 2), QStringLiteral("2"), 101);
 }
 
 const char* const kOtherPcFile = "RUVO_TEST_OTHER_PC_FILE";
@@ -323,28 +308,19 @@ TEST_F(BooksForm, AnotherPcSavesABillWhileTheLedgerOfEveryPartyFills)
     frmDataEntryReports& form = OpenBook("LedgerReport");
     ASSERT_TRUE(form.optAllParty->isChecked());
     auto otherPc = OtherPc();
-    QString flagThen;
-    qlonglong linesThen = -1;
-    bool saved = false;
-    QString message;
+    OtherPcSaw saw;
     QTimer::singleShot(0, [&] {
-        flagThen = otherPc
-                       ->Scalar(QStringLiteral("select TempLedgerInUse from "
-                                               "tbl_TempTablesInUse"))
-                       .toString();
-        linesThen =
-            otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempLedger")).toLongLong();
-        SaleBill bill = BillOfTheOtherPc();
-        saved = SaveSaleBill(*otherPc, bill, message);
+        saw = SeeTheFillAndSave(*otherPc, QStringLiteral("TempLedgerInUse"),
+                                QStringLiteral("tbl_TempLedger"), BillOfTheOtherPc());
     });
     const LaidOutReport* report = Run(form);
     SetTempLedgerSliceLines(slicing);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
     // The bill went in while the flag was held and part of the ledger was written.
-    EXPECT_EQ(flagThen, QStringLiteral("YES"));
-    EXPECT_GT(linesThen, 0);
-    EXPECT_LT(linesThen, 20);
-    EXPECT_TRUE(saved) << message.toStdString();
+    EXPECT_EQ(saw.flag, QStringLiteral("YES"));
+    EXPECT_GT(saw.rows, 0);
+    EXPECT_LT(saw.rows, 20);
+    EXPECT_TRUE(saw.saved) << saw.message.toStdString();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan where BVno = '2'")), 1);
     EXPECT_EQ(Value(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse")),
               QStringLiteral("NO"));
@@ -361,22 +337,8 @@ TEST_F(BooksForm, AsAnotherPcSavesABillOnTheFileItIsGiven)
     const QString file = qEnvironmentVariable(kOtherPcFile);
     if (file.isEmpty())
         GTEST_SKIP() << "run by AnotherProgramSavesABillWhileTheLedgerOfEveryPartyFills";
-    Connection otherPc;
-    otherPc.Open(JetConnectString(file, AppSettings::DbPassword()));
-    QTextStream out(stdout);
-    out << "OTHERPC ready" << Qt::endl;
-    QTextStream in(stdin);
-    ASSERT_EQ(in.readLine(), QStringLiteral("go"));
-    const QString flag =
-        otherPc.Scalar(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse"))
-            .toString();
-    const qlonglong lines =
-        otherPc.Scalar(QStringLiteral("select count(*) from tbl_TempLedger")).toLongLong();
-    QString message;
-    SaleBill bill = BillOfTheOtherPc();
-    const bool saved = SaveSaleBill(otherPc, bill, message);
-    out << "OTHERPC flag=" << flag << " lines=" << lines << " saved=" << (saved ? 1 : 0)
-        << " message=" << message << Qt::endl;
+    ActAsOtherPc(file, QStringLiteral("TempLedgerInUse"), QStringLiteral("tbl_TempLedger"),
+                 BillOfTheOtherPc());
 }
 
 // The same, with the other PC a program of its own (its own SQLite, its own locks): it saves its
@@ -388,39 +350,21 @@ TEST_F(BooksForm, AnotherProgramSavesABillWhileTheLedgerOfEveryPartyFills)
     frmDataEntryReports& form = OpenBook("LedgerReport");
     ASSERT_TRUE(form.optAllParty->isChecked());
 
-    QProcess otherPc;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kOtherPcFile), Db().DataFile());
-    otherPc.setProcessEnvironment(env);
-    otherPc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    otherPc.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=BooksForm.AsAnotherPcSavesABillOnTheFileItIsGiven")});
-    QString said;
-    while (!said.contains(QStringLiteral("OTHERPC ready")) && otherPc.waitForReadyRead(60000))
-        said += QString::fromLocal8Bit(otherPc.readAll());
-    ASSERT_TRUE(said.contains(QStringLiteral("OTHERPC ready"))) << said.toStdString();
+    OtherPcProgram otherPc(kOtherPcFile, Db().DataFile(),
+                           QStringLiteral("BooksForm.AsAnotherPcSavesABillOnTheFileItIsGiven"));
+    ASSERT_TRUE(otherPc.Ready()) << otherPc.Said().toStdString();
 
-    QTimer::singleShot(0, [&] {
-        otherPc.write("go\n");
-        otherPc.closeWriteChannel();
-        otherPc.waitForFinished(60000);
-        said += QString::fromLocal8Bit(otherPc.readAll());
-    });
+    QTimer::singleShot(0, [&] { otherPc.Go(); });
     const LaidOutReport* report = Run(form);
     SetTempLedgerSliceLines(slicing);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
-    ASSERT_EQ(otherPc.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(otherPc.exitCode(), 0) << said.toStdString();
     // It saw the flag held and part of the ledger written, and its bill went in.
-    static const QRegularExpression seen(
-        QStringLiteral("OTHERPC flag=(\\w*) lines=(\\d+) saved=(\\d) message=(.*)"));
-    const QRegularExpressionMatch m = seen.match(said);
-    ASSERT_TRUE(m.hasMatch()) << said.toStdString();
-    EXPECT_EQ(m.captured(1), QStringLiteral("YES"));
-    EXPECT_GT(m.captured(2).toInt(), 0);
-    EXPECT_LT(m.captured(2).toInt(), 20);
-    EXPECT_EQ(m.captured(3), QStringLiteral("1")) << m.captured(4).toStdString();
+    OtherPcSaw saw;
+    ASSERT_TRUE(otherPc.Told(saw));
+    EXPECT_EQ(saw.flag, QStringLiteral("YES"));
+    EXPECT_GT(saw.rows, 0);
+    EXPECT_LT(saw.rows, 20);
+    EXPECT_TRUE(saw.saved) << saw.message.toStdString();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan where BVno = '2'")), 1);
     EXPECT_EQ(Value(QStringLiteral("select TempLedgerInUse from tbl_TempTablesInUse")),
               QStringLiteral("NO"));

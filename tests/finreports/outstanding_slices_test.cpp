@@ -10,22 +10,16 @@
 #include "platform/db/Recordset.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
-#include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
-#include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "support/OtherPcProgram.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -34,18 +28,7 @@ namespace {
 // processes.
 SaleBill BillOfTheOtherPc()
 {
-    SaleBill bill;
-    bill.Date = QDate(2010, 9, 2);
-    bill.BVno = QStringLiteral("900");
-    bill.AccCode = 102;
-    bill.BookCode = 2;
-    SaleLine line;
-    line.ItemCode = 1;
-    line.Quantity = 10;
-    line.Rate = 25;
-    line.Amount = 250;
-    bill.Lines = {line};
-    return bill;
+    return OtherPcBill(QDate(2010, 9, 2), QStringLiteral("900"), 102);
 }
 
 const char* const kOtherPcFile = "RUVO_TEST_OUTSTANDING_OTHER_PC_FILE";
@@ -320,29 +303,20 @@ TEST_F(OutStandingSlices, AnotherPcSavesABillWhileTheOutstandingIsWritten)
     const int slicing = SetOutStandingSliceBills(1);
     frmOutStandingDueReports& form = OpenOutStanding("Sales");
     auto otherPc = OtherPc();
-    QString flagThen;
-    qlonglong rowsThen = -1;
-    bool saved = false;
-    QString message;
+    OtherPcSaw saw;
     QTimer::singleShot(0, [&] {
-        flagThen = otherPc
-                       ->Scalar(QStringLiteral("select TempOutStandingSalPur from "
-                                               "tbl_TempTablesInUse"))
-                       .toString();
-        rowsThen = otherPc->Scalar(QStringLiteral("select count(*) from tbl_TempOutStandingSalPur"))
-                       .toLongLong();
-        SaleBill bill = BillOfTheOtherPc();
-        saved = SaveSaleBill(*otherPc, bill, message);
+        saw = SeeTheFillAndSave(*otherPc, QStringLiteral("TempOutStandingSalPur"),
+                                QStringLiteral("tbl_TempOutStandingSalPur"), BillOfTheOtherPc());
     });
     Click(form, QStringLiteral("cmdReport"));
     const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
     SetOutStandingSliceBills(slicing);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
     // The bill went in while the flag was held and part of the outstanding was written.
-    EXPECT_EQ(flagThen, QStringLiteral("YES"));
-    EXPECT_GT(rowsThen, 0);
-    EXPECT_LT(rowsThen, Count("select count(*) from tbl_TempOutStandingSalPur"));
-    EXPECT_TRUE(saved) << message.toStdString();
+    EXPECT_EQ(saw.flag, QStringLiteral("YES"));
+    EXPECT_GT(saw.rows, 0);
+    EXPECT_LT(saw.rows, Count("select count(*) from tbl_TempOutStandingSalPur"));
+    EXPECT_TRUE(saw.saved) << saw.message.toStdString();
     EXPECT_EQ(Count("select count(*) from tbl_SalMan where BVno = '900'"), 1);
     EXPECT_EQ(Value("select TempOutStandingSalPur from tbl_TempTablesInUse").toString(), "NO");
     EXPECT_EQ(report->recordCount, Count("select count(*) from tbl_TempOutStandingSalPur"));
@@ -360,23 +334,8 @@ TEST_F(OutStandingSlices, AsAnotherPcSavesABillOnTheFileItIsGiven)
     const QString file = qEnvironmentVariable(kOtherPcFile);
     if (file.isEmpty())
         GTEST_SKIP() << "run by AnotherProgramSavesABillWhileTheOutstandingIsWritten";
-    Connection otherPc;
-    otherPc.Open(JetConnectString(file, AppSettings::DbPassword()));
-    QTextStream out(stdout);
-    out << "OTHERPC ready" << Qt::endl;
-    QTextStream in(stdin);
-    ASSERT_EQ(in.readLine(), QStringLiteral("go"));
-    const QString flag =
-        otherPc.Scalar(QStringLiteral("select TempOutStandingSalPur from tbl_TempTablesInUse"))
-            .toString();
-    const qlonglong rows =
-        otherPc.Scalar(QStringLiteral("select count(*) from tbl_TempOutStandingSalPur"))
-            .toLongLong();
-    QString message;
-    SaleBill bill = BillOfTheOtherPc();
-    const bool saved = SaveSaleBill(otherPc, bill, message);
-    out << "OTHERPC flag=" << flag << " rows=" << rows << " saved=" << (saved ? 1 : 0)
-        << " message=" << message << Qt::endl;
+    ActAsOtherPc(file, QStringLiteral("TempOutStandingSalPur"),
+                 QStringLiteral("tbl_TempOutStandingSalPur"), BillOfTheOtherPc());
 }
 
 // The same, with the other PC a program of its own (its own SQLite, its own locks): it saves its
@@ -385,40 +344,23 @@ TEST_F(OutStandingSlices, AnotherProgramSavesABillWhileTheOutstandingIsWritten)
 {
     const int slicing = SetOutStandingSliceBills(1);
     frmOutStandingDueReports& form = OpenOutStanding("Sales");
-    QProcess otherPc;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kOtherPcFile), Db().DataFile());
-    otherPc.setProcessEnvironment(env);
-    otherPc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    otherPc.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral(
-                      "--gtest_filter=OutStandingSlices.AsAnotherPcSavesABillOnTheFileItIsGiven")});
-    QString said;
-    while (!said.contains(QStringLiteral("OTHERPC ready")) && otherPc.waitForReadyRead(60000))
-        said += QString::fromLocal8Bit(otherPc.readAll());
-    ASSERT_TRUE(said.contains(QStringLiteral("OTHERPC ready"))) << said.toStdString();
+    OtherPcProgram otherPc(
+        kOtherPcFile, Db().DataFile(),
+        QStringLiteral("OutStandingSlices.AsAnotherPcSavesABillOnTheFileItIsGiven"));
+    ASSERT_TRUE(otherPc.Ready()) << otherPc.Said().toStdString();
 
-    QTimer::singleShot(0, [&] {
-        otherPc.write("go\n");
-        otherPc.closeWriteChannel();
-        otherPc.waitForFinished(60000);
-        said += QString::fromLocal8Bit(otherPc.readAll());
-    });
+    QTimer::singleShot(0, [&] { otherPc.Go(); });
     Click(form, QStringLiteral("cmdReport"));
     const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
     SetOutStandingSliceBills(slicing);
     ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
-    ASSERT_EQ(otherPc.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(otherPc.exitCode(), 0) << said.toStdString();
     // It saw the flag held and part of the outstanding written, and its bill went in.
-    static const QRegularExpression seen(
-        QStringLiteral("OTHERPC flag=(\\w*) rows=(\\d+) saved=(\\d) message=(.*)"));
-    const QRegularExpressionMatch m = seen.match(said);
-    ASSERT_TRUE(m.hasMatch()) << said.toStdString();
-    EXPECT_EQ(m.captured(1), QStringLiteral("YES"));
-    EXPECT_GT(m.captured(2).toInt(), 0);
-    EXPECT_LT(m.captured(2).toInt(), report->recordCount);
-    EXPECT_EQ(m.captured(3), QStringLiteral("1")) << m.captured(4).toStdString();
+    OtherPcSaw saw;
+    ASSERT_TRUE(otherPc.Told(saw));
+    EXPECT_EQ(saw.flag, QStringLiteral("YES"));
+    EXPECT_GT(saw.rows, 0);
+    EXPECT_LT(saw.rows, report->recordCount);
+    EXPECT_TRUE(saw.saved) << saw.message.toStdString();
     EXPECT_EQ(Count("select count(*) from tbl_SalMan where BVno = '900'"), 1);
     EXPECT_EQ(Value("select TempOutStandingSalPur from tbl_TempTablesInUse").toString(), "NO");
     EXPECT_EQ(report->recordCount, Count("select count(*) from tbl_TempOutStandingSalPur"));

@@ -1,9 +1,18 @@
 #include "CashBankFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/globals/Selectors.h"
+#include "shell/lookup/frmHelp.h"
+#include "support/BoxScript.h"
+#include "support/FormDriver.h"
+#include "support/PickList.h"
+#include "vouchers/frmCashBankEntry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 const QString Folder = QStringLiteral("CASHBANK");
@@ -93,4 +102,35 @@ void CashBankFixture::AddPurchaseBill(qlonglong srNo, const QString& billNo, con
     Db().Execute(QStringLiteral("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
                                 "BookCode, InvoiceAmt) VALUES (?, 'PUR', ?, ?, ?, 3, ?)"),
                  {srNo, date, billNo, party, amount});
+}
+
+void CashBankFormFixture::SetUp()
+{
+    CashBankFixture::SetUp();
+    boxes = std::make_unique<BoxScript>();
+}
+
+void CashBankFormFixture::TearDown()
+{
+    FormHost::DestroyAll();
+    ProcessEvents();
+    boxes.reset();
+    CashBankFixture::TearDown();
+}
+
+frmCashBankEntry& CashBankFormFixture::Open(const char* book)
+{
+    CashBankBook = QString::fromLatin1(book);
+    frmCashBankEntry& form = frmCashBankEntry::Get();
+    form.Show();
+    Activate(form);
+    return form;
+}
+
+void CashBankFormFixture::Pick(frmCashBankEntry& form, const QString& button, const QString& name)
+{
+    Click(form, button);
+    ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
+    PickFromHelp(name);
+    Activate(form);
 }

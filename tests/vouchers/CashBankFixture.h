@@ -10,7 +10,9 @@
 #include <tuple>
 #include <vector>
 
+class BoxScript;
 class Connection;
+class frmCashBankEntry;
 
 enum CashBankAccount : qlonglong
 {
@@ -49,4 +51,19 @@ protected:
                      qlonglong party = kParty);
     void AddPurchaseBill(qlonglong srNo, const QString& billNo, const QDate& date, double amount,
                          qlonglong party = kParty);
+};
+
+// A cash or bank voucher form's test on the fixture's company: scripted message boxes for its life,
+// a book's form opened and its look-ups picked from as a user does, every form closed at its end.
+class CashBankFormFixture : public CashBankFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    frmCashBankEntry& Open(const char* book);
+    // Opens a look-up with its button and picks the row whose name begins with `name`.
+    void Pick(frmCashBankEntry& form, const QString& button, const QString& name);
+
+    std::unique_ptr<BoxScript> boxes;
 };

@@ -36,41 +36,15 @@ namespace {
 
 using Rows = std::vector<LedgerRow>;
 
-class CashBankForm : public CashBankFixture
+class CashBankForm : public CashBankFormFixture
 {
 protected:
     void SetUp() override
     {
-        CashBankFixture::SetUp();
+        CashBankFormFixture::SetUp();
         // Vouchers dated today must fall in the open year.
         YearStartDate = QDate::currentDate().addMonths(-6);
         YearEndDate = QDate::currentDate().addMonths(6);
-        boxes = std::make_unique<BoxScript>();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        ProcessEvents();
-        boxes.reset();
-        CashBankFixture::TearDown();
-    }
-
-    frmCashBankEntry& Open(const char* book)
-    {
-        CashBankBook = QString::fromLatin1(book);
-        frmCashBankEntry& form = frmCashBankEntry::Get();
-        form.Show();
-        Activate(form);
-        return form;
-    }
-
-    // Opens a look-up with its button and picks the row whose name begins with `name`.
-    void Pick(frmCashBankEntry& form, const QString& button, const QString& name)
-    {
-        Click(form, button);
-        ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
-        PickFromHelp(name);
-        Activate(form);
     }
 
     static QString Text(frmCashBankEntry& form, const char* box)
@@ -93,8 +67,6 @@ protected:
         SaveVoucher(Db(), ledger);
         return ledger.SrNo;
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 TEST_F(CashBankForm, ACashReceiptTypedFromTheKeyboardPostsItsRows)

@@ -77,13 +77,12 @@ const QDate kVoucherDay(2024, 12, 31);
 const QDate kFirstBillDay(2024, 10, 5);
 const QDate kSecondBillDay(2024, 11, 20);
 
-class SettleLater : public CashBankFixture
+class SettleLater : public CashBankFormFixture
 {
 protected:
     void SetUp() override
     {
-        CashBankFixture::SetUp();
-        boxes = std::make_unique<BoxScript>();
+        CashBankFormFixture::SetUp();
         // The forms open inside the main window, whose keys reach a form's own buttons.
         mdimain::Get().show();
     }
@@ -91,28 +90,15 @@ protected:
     {
         FormHost::DestroyAll();
         mdimain::Unload();
-        ProcessEvents();
-        boxes.reset();
-        CashBankFixture::TearDown();
+        CashBankFormFixture::TearDown();
     }
 
+    // The book's form opened afresh, whatever book was open before.
     frmCashBankEntry& Open(const char* book)
     {
         if (frmCashBankEntry::IsLoaded())
             frmCashBankEntry::Get().Unload();
-        CashBankBook = QString::fromLatin1(book);
-        frmCashBankEntry& form = frmCashBankEntry::Get();
-        form.Show();
-        Activate(form);
-        return form;
-    }
-
-    void Pick(frmCashBankEntry& form, const QString& button, const QString& name)
-    {
-        Click(form, button);
-        ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
-        PickFromHelp(name);
-        Activate(form);
+        return CashBankFormFixture::Open(book);
     }
 
     // The book's two pending bills of the party: 3000.00 and 4500.00.
@@ -242,8 +228,6 @@ protected:
         report.Unload();
         return rows;
     }
-
-    std::unique_ptr<BoxScript> boxes;
 };
 
 // Each book: a voucher of 5000.00 saved on account; "&Outstanding" open after the save and on the
