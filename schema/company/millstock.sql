@@ -262,8 +262,8 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 --      woven (its takas leave U as they are folded) or leaves on a challan, sent to a jobworker
 --      or despatched;
 --   J  what lies with each jobworker (qry_LoomsJbwkStockInKgs, the stock with jobworkers in
---      kilograms): his opening kilograms + the cartons, rolls and beams sent to him - the twisted
---      yarn, takas and beams received from him. The opening has no date: the stock with
+--      kilograms): his opening kilograms + the cartons (each by the net weight of its challan
+--      line), rolls and beams sent to him - the twisted yarn, takas and beams received from him. The opening has no date: the stock with
 --      jobworkers dates it at the year's start, the ledgers here on 1980-01-01. A beam issue line
 --      the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
 --      began: its kilograms are in his opening, so it is not sent again.
@@ -280,6 +280,13 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 --   without jobwork also: cartons, rolls and beams sent to jobworkers out; twisted yarn, takas
 --     and beams received from jobworkers in;
 --   with jobwork also: the jobworkers' opening kilograms in.
+-- One movement has one weight. Where an entry's weight is typed over what the stock knows of the
+-- thing moved, the entry's weight is the movement and the ledgers show the difference as a
+-- movement of its own on the same day ("Weight Difference", in both modes): a carton line of a
+-- jobwork yarn challan weighed again at the gate leaves the store at the carton's weight and
+-- reaches the jobworker at the line's, the difference lost or found on the way; a carton typed on
+-- the challan that the store never held is found whole. Rolls, beams and twisted yarn have no
+-- weight in any stock but their entry's, so each moves by that one figure.
 -- Issues to the departments and takas folded move material inside both stocks, the movements
 -- with jobworkers inside the stock with jobwork. The under-process ledger is U without jobwork
 -- and U + J with it; the total stock is P + T + U without jobwork and P + T + (U + J) with it, T
@@ -316,6 +323,49 @@ SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c
        c.PartyName AS OutPartyName
 FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
       FROM qry_LoomsYarnCartonWiseBal b) c;
+
+-- The cartons' movements in kilograms, each with the weight it moves and its kind:
+--   'In'          a carton into the store, bought or opened (ComingFrom tells which);
+--   'Issue', 'Return', 'Despatch'  a carton out of the store on its first movement out, at its net
+--                 weight;
+--   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net weight,
+--                 on the day its carton left the store (the challan's date);
+--   'Difference'  the line's net weight less what the store knew of its carton (the carton's net
+--                 weight when it left the store on that challan, else nothing: a carton number typed
+--                 on the challan that the store never held or that had left it before); only where
+--                 it is not 0, and signed: below 0 when the jobworker got less than the store gave.
+-- The carton balance is read once for all of them.
+CREATE VIEW qry_LoomsMillYarnMovesInKgs AS
+WITH c AS MATERIALIZED (SELECT * FROM qry_LoomsMillCartonsInKgs),
+     j AS MATERIALIZED (
+         SELECT coalesce(s.OutDate, m.ChallanDate) AS Dated, m.SrNo AS SrNo,
+                m.ChallanNo AS ChallanNo, a.Name AS PartyName, t.CartonNo AS CartonNo,
+                t.ItemCodeForYarn AS ItemCode, i.Name AS ItemName, t.NetWt AS NetWt,
+                coalesce(s.NetWt, 0) AS StoreKgs
+         FROM tbl_LoomsJbwkYarnIssueTrn t JOIN tbl_LoomsJbwkYarnIssueMan m ON m.SrNo = t.SrNo
+              LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+              LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn
+              LEFT JOIN (SELECT CartonNo, OutSrNo, sum(NetWt) AS NetWt, max(OutDate) AS OutDate
+                         FROM c WHERE OutKind = 'Jobwork' GROUP BY CartonNo, OutSrNo) s
+                     ON s.CartonNo = t.CartonNo AND s.OutSrNo = t.SrNo)
+SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
+       c.InPartyName AS PartyName, c.CartonNo AS CartonNo, c.ItemCode AS ItemCode,
+       c.ItemName AS ItemName, c.InKind AS ComingFrom, c.NetWt AS Kgs
+FROM c
+UNION ALL
+SELECT c.OutKind, c.OutDate, c.OutSrNo, c.OutChallanNo, c.OutPartyName, c.CartonNo, c.ItemCode,
+       c.ItemName,
+       CASE c.OutKind WHEN 'Issue' THEN 'Yarn Issue' WHEN 'Return' THEN 'Yarn Return'
+                      ELSE 'Yarn Despatch' END, c.NetWt
+FROM c WHERE c.OutKind IN ('Issue', 'Return', 'Despatch')
+UNION ALL
+SELECT 'Jobwork', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
+       'Yarn Sent (Jobwork)', j.NetWt
+FROM j
+UNION ALL
+SELECT 'Difference', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode,
+       j.ItemName, 'Weight Difference', j.NetWt - j.StoreKgs
+FROM j WHERE round(j.NetWt - j.StoreKgs, 6) <> 0;
 
 -- Each taka row of the taka stock with the dates it came in and left (Null while in stock); an
 -- opening taka came in before the year, whatever date it prints.
@@ -407,13 +457,13 @@ SELECT w.Dated, w.MovedNo, w.Kind, w.ItemCode, w.ItemName, w.Kgs
 FROM qry_LoomsMillWorkMovesInKgs w;
 
 -- U + J: the work in process with what lies with the jobworkers. The movements between the two
--- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it, takas
--- received from them leave it for the taka stock.
+-- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it at the
+-- net weight of their challan lines, takas received from them leave it for the taka stock.
 CREATE VIEW qry_LoomsUnderProcessStkWithJbwk AS
-SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
-       CASE c.OutKind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
-       c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.NetWt AS NetWt
-FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Issue', 'Jobwork')
+SELECT y.Dated AS YarnIssueOrFoldingDate, y.CartonNo AS CartonOrTakaNo,
+       CASE y.Kind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
+       y.ItemCode AS ItemCode, y.ItemName AS ItemName, y.Kgs AS NetWt
+FROM qry_LoomsMillYarnMovesInKgs y WHERE y.Kind IN ('Issue', 'Jobwork')
 UNION ALL
 SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
@@ -440,16 +490,11 @@ FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL;
 -- the modes it moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or
 -- 'Jobwork' (only with it: the jobworkers' opening).
 CREATE VIEW qry_LoomsMillMaterialMovesInKgs AS
-SELECT 'Both' AS Stock, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
-       c.InPartyName AS PartyName, c.ItemName AS ItemName, 'Carton ' || c.CartonNo AS Description,
-       c.InKind AS ComingFrom, c.NetWt AS Kgs
-FROM qry_LoomsMillCartonsInKgs c
-UNION ALL
-SELECT CASE c.OutKind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END, c.OutDate, c.OutSrNo,
-       c.OutChallanNo, c.OutPartyName, c.ItemName, 'Carton ' || c.CartonNo,
-       CASE c.OutKind WHEN 'Return' THEN 'Yarn Return' WHEN 'Despatch' THEN 'Yarn Despatch'
-                      ELSE 'Yarn Sent (Jobwork)' END, -c.NetWt
-FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Return', 'Despatch', 'Jobwork')
+SELECT CASE y.Kind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END AS Stock, y.Dated AS Dated,
+       y.SrNo AS SrNo, y.ChallanNo AS ChallanNo, y.PartyName AS PartyName, y.ItemName AS ItemName,
+       'Carton ' || y.CartonNo AS Description, y.ComingFrom AS ComingFrom,
+       CASE WHEN y.Kind IN ('In', 'Difference') THEN y.Kgs ELSE -y.Kgs END AS Kgs
+FROM qry_LoomsMillYarnMovesInKgs y WHERE y.Kind <> 'Issue'
 UNION ALL
 SELECT 'Both', '1980-01-01', u.SrNo, '', NULL, NULL, 'Under Process', 'Opening Under Process',
        u.OpKgs

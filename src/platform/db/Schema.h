@@ -23,7 +23,7 @@ class Connection;
 // The version of the compiled schema. Raise it by one with every change to schema/ (a new table,
 // column, view, index, trigger or seed row), so that an older program refuses the files that
 // change has been applied to.
-constexpr int kSchemaVersion = 11;
+constexpr int kSchemaVersion = 12;
 
 struct SchemaFragment
 {
