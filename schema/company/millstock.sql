@@ -285,8 +285,9 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 -- movement of its own on the same day ("Weight Difference", in both modes): a carton line of a
 -- jobwork yarn challan weighed again at the gate leaves the store at the carton's weight and
 -- reaches the jobworker at the line's, the difference lost or found on the way; a carton typed on
--- the challan that the store never held is found whole. Rolls, beams and twisted yarn have no
--- weight in any stock but their entry's, so each moves by that one figure.
+-- the challan that the store never held is found whole; a carton returned to its supplier leaves
+-- at the quantity of its return line. Rolls, beams and twisted yarn have no weight in any stock
+-- but their entry's, so each moves by that one figure.
 -- Issues to the departments and takas folded move material inside both stocks, the movements
 -- with jobworkers inside the stock with jobwork. The under-process ledger is U without jobwork
 -- and U + J with it; the total stock is P + T + U without jobwork and P + T + (U + J) with it, T
@@ -326,41 +327,50 @@ FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
 
 -- The cartons' movements in kilograms, each with the weight it moves and its kind:
 --   'In'          a carton into the store, bought or opened (ComingFrom tells which);
---   'Issue', 'Return', 'Despatch'  a carton out of the store on its first movement out, at its net
---                 weight;
---   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net weight,
---                 on the day its carton left the store (the challan's date);
---   'Difference'  the line's net weight less what the store knew of its carton (the carton's net
---                 weight when it left the store on that challan, else nothing: a carton number typed
---                 on the challan that the store never held or that had left it before); only where
---                 it is not 0, and signed: below 0 when the jobworker got less than the store gave.
--- The carton balance is read once for all of them.
+--   'Issue', 'Despatch'  a carton out of the store on its first movement out, at its net weight
+--                 (neither entry weighs the carton again);
+--   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net weight;
+--   'Return'      a carton line of a purchase return: back to the supplier at the line's quantity;
+--   'Difference'  such a line's weight less what the store knew of its carton (the carton's net
+--                 weight when it left the store on that entry, else nothing: a carton number typed
+--                 on a jobwork challan that the store never held, or one that had left the store
+--                 before); only where it is not 0, and signed: below 0 when the line weighs less.
+-- A line moves on the day its carton left the store (the entry's date). The carton balance is read
+-- once for all of them.
 CREATE VIEW qry_LoomsMillYarnMovesInKgs AS
 WITH c AS MATERIALIZED (SELECT * FROM qry_LoomsMillCartonsInKgs),
+     l AS (SELECT 'Jobwork' AS Kind, m.ChallanDate AS Dated, m.SrNo AS SrNo,
+                  m.ChallanNo AS ChallanNo, m.PartyCode AS PartyCode, t.CartonNo AS CartonNo,
+                  t.ItemCodeForYarn AS ItemCode, t.NetWt AS NetWt
+           FROM tbl_LoomsJbwkYarnIssueTrn t JOIN tbl_LoomsJbwkYarnIssueMan m ON m.SrNo = t.SrNo
+           UNION ALL
+           SELECT 'Return', m.Date, m.SrNo, m.BVno, m.AccCode, t.CartonNo, t.ItemCode, t.Quantity
+           FROM tbl_PurTrn t JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+           WHERE t.Type = 'RPR' AND t.CartonNo <> ''),
      j AS MATERIALIZED (
-         SELECT coalesce(s.OutDate, m.ChallanDate) AS Dated, m.SrNo AS SrNo,
-                m.ChallanNo AS ChallanNo, a.Name AS PartyName, t.CartonNo AS CartonNo,
-                t.ItemCodeForYarn AS ItemCode, i.Name AS ItemName, t.NetWt AS NetWt,
+         SELECT l.Kind AS Kind, coalesce(s.OutDate, l.Dated) AS Dated, l.SrNo AS SrNo,
+                l.ChallanNo AS ChallanNo, a.Name AS PartyName, l.CartonNo AS CartonNo,
+                l.ItemCode AS ItemCode, i.Name AS ItemName, l.NetWt AS NetWt,
                 coalesce(s.NetWt, 0) AS StoreKgs
-         FROM tbl_LoomsJbwkYarnIssueTrn t JOIN tbl_LoomsJbwkYarnIssueMan m ON m.SrNo = t.SrNo
-              LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
-              LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn
-              LEFT JOIN (SELECT CartonNo, OutSrNo, sum(NetWt) AS NetWt, max(OutDate) AS OutDate
-                         FROM c WHERE OutKind = 'Jobwork' GROUP BY CartonNo, OutSrNo) s
-                     ON s.CartonNo = t.CartonNo AND s.OutSrNo = t.SrNo)
+         FROM l LEFT JOIN tbl_AccountMaster a ON a.Code = l.PartyCode
+              LEFT JOIN tbl_ItemMaster i ON i.Code = l.ItemCode
+              LEFT JOIN (SELECT OutKind, CartonNo, OutSrNo, sum(NetWt) AS NetWt,
+                                max(OutDate) AS OutDate
+                         FROM c WHERE OutKind IN ('Jobwork', 'Return')
+                         GROUP BY OutKind, CartonNo, OutSrNo) s
+                     ON s.OutKind = l.Kind AND s.CartonNo = l.CartonNo AND s.OutSrNo = l.SrNo)
 SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
        c.InPartyName AS PartyName, c.CartonNo AS CartonNo, c.ItemCode AS ItemCode,
        c.ItemName AS ItemName, c.InKind AS ComingFrom, c.NetWt AS Kgs
 FROM c
 UNION ALL
 SELECT c.OutKind, c.OutDate, c.OutSrNo, c.OutChallanNo, c.OutPartyName, c.CartonNo, c.ItemCode,
-       c.ItemName,
-       CASE c.OutKind WHEN 'Issue' THEN 'Yarn Issue' WHEN 'Return' THEN 'Yarn Return'
-                      ELSE 'Yarn Despatch' END, c.NetWt
-FROM c WHERE c.OutKind IN ('Issue', 'Return', 'Despatch')
+       c.ItemName, CASE c.OutKind WHEN 'Issue' THEN 'Yarn Issue' ELSE 'Yarn Despatch' END,
+       c.NetWt
+FROM c WHERE c.OutKind IN ('Issue', 'Despatch')
 UNION ALL
-SELECT 'Jobwork', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
-       'Yarn Sent (Jobwork)', j.NetWt
+SELECT j.Kind, j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
+       CASE j.Kind WHEN 'Jobwork' THEN 'Yarn Sent (Jobwork)' ELSE 'Yarn Return' END, j.NetWt
 FROM j
 UNION ALL
 SELECT 'Difference', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode,

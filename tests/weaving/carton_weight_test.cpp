@@ -1,9 +1,10 @@
-// A yarn challan's carton line weighs what the jobworker signs for, and the mill's kilogram
-// reports show where it parts from the store: three opening cartons (86.450 kg), one challan to
-// ALPHA TRADERS typed at the keyboard with a carton weighed again at the gate or a carton number no
-// stock knows, in the year or on its last day. Every kilogram report prints, in both modes, the
-// line's own weight and the difference as a movement of its own on the challan's day; "with
-// jobwork" less "without" is what the jobworker holds, and the new year opens at the old closing.
+// A carton that leaves the store on a line weighing it again moves by the line's weight, and the
+// mill's kilogram reports show where it parts from the store: three opening cartons (86.450 kg),
+// one yarn challan to ALPHA TRADERS typed at the keyboard with a carton weighed again at the gate
+// or a carton number no stock knows, in the year or on its last day, and a carton returned to its
+// supplier at another weight. Every kilogram report prints, in both modes, the line's own weight
+// and the difference as a movement of its own on its day; "with jobwork" less "without" is what
+// the jobworker holds, and the new year opens at the old closing.
 #include "DespatchFixture.h"
 #include "support/PrintedPage.h"
 
@@ -30,7 +31,7 @@
 
 #include <QRadioButton>
 
-namespace jobwork_yarn_weight {
+namespace carton_weight {
 
 constexpr double kOpening = 86.45; // C-101 29.250 + C-102 27.500 + C-103 29.700
 
@@ -66,7 +67,7 @@ QString Kg(double value)
     return PrintedFigure(value, 3);
 }
 
-class JobworkYarnWeight : public DespatchFixture, public ::testing::WithParamInterface<WeighedCase>
+class CartonWeight : public DespatchFixture
 {
 protected:
     void SetUp() override
@@ -169,6 +170,10 @@ protected:
     std::shared_ptr<Connection> m_closing; // the closing year, once the new one is open
 };
 
+class JobworkYarnWeight : public CartonWeight, public ::testing::WithParamInterface<WeighedCase>
+{
+};
+
 // What follows "caption" in a text set over a line ("Balance Brought Forward : 86.450").
 QString Spread(const PrintedPage& page, const QString& caption)
 {
@@ -263,4 +268,30 @@ TEST_P(JobworkYarnWeight, TheLineIsWhatTheJobworkerHoldsAndTheDifferenceMovesOnI
 INSTANTIATE_TEST_SUITE_P(Challans, JobworkYarnWeight, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-} // namespace jobwork_yarn_weight
+// A carton returned on a purchase return line of another weight than the store's leaves at the
+// line's weight, the difference beside it; the store and the books lose the carton as stored.
+TEST_F(CartonWeight, AReturnedCartonLeavesAtItsReturnLinesWeight)
+{
+    const QDate day(2024, 10, 14);
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values (1, 'RPR', ?, 'R-1', ?)",
+         {day, kOtherParty});
+    Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity, CartonNo) values (1, "
+         "'RPR', 1, ?, 29, 'C-101')",
+         {kYarn});
+    const QStringList columns{"Challan No.", "Party", "Description", "Entry",
+                              "In",          "Out",   "Balance"};
+    for (const bool jobwork : {false, true}) {
+        SCOPED_TRACE(jobwork ? "with jobwork" : "without jobwork");
+        const auto page = Kilograms(jobwork, 0, day, day);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Spread(*page, QStringLiteral("Balance Brought Forward : ")), Kg(kOpening));
+        EXPECT_TRUE(SameRows(page->Rows(columns, {ReportLineKind::Detail}),
+                             {"R-1|BETA FABRICS|Carton C-101|Weight Difference||0.250|86.200",
+                              "R-1|BETA FABRICS|Carton C-101|Yarn Return||29.000|57.200"}));
+        EXPECT_EQ(Total(jobwork, day),
+                  (QStringList{StockNumber(Money::FromDouble(57.2)), StockNumber(Money()),
+                               StockNumber(Money()), StockNumber(Money::FromDouble(57))}));
+    }
+}
+
+} // namespace carton_weight
