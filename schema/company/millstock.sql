@@ -286,8 +286,9 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 -- jobwork yarn challan weighed again at the gate leaves the store at the carton's weight and
 -- reaches the jobworker at the line's, the difference lost or found on the way; a carton typed on
 -- the challan that the store never held is found whole; a carton returned to its supplier leaves
--- at the quantity of its return line. Rolls, beams and twisted yarn have no weight in any stock
--- but their entry's, so each moves by that one figure.
+-- at the quantity of its return line; a taka despatched leaves at the weight of its challan line
+-- (a taka the challan took without stock is found whole). Rolls, beams and twisted yarn have no
+-- weight in any stock but their entry's, so each moves by that one figure.
 -- Issues to the departments and takas folded move material inside both stocks, the movements
 -- with jobworkers inside the stock with jobwork. The under-process ledger is U without jobwork
 -- and U + J with it; the total stock is P + T + U without jobwork and P + T + (U + J) with it, T
@@ -390,6 +391,42 @@ SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
 FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL AND t.ComingFrom <> 'Opening'
                        THEN t.TakaDate ELSE '1980-01-01' END AS InDate
       FROM qry_LoomsTakaStockReport t) s;
+
+-- The takas' movements into and out of the mill in kilograms, each with the weight it moves and
+-- its kind (the takas woven at the mill and received from jobworkers come from the work in
+-- process and the jobworkers' stock, and are read apart):
+--   'In'          a taka opened or returned by a party, at its weight;
+--   'Despatch'    a taka line of a despatch challan: out of the mill at the line's weight, on the
+--                 day its taka left the taka stock (the challan's date);
+--   'Difference'  the line's weight less the weight of the taka that left the taka stock on that
+--                 line (nothing for a taka the challan took without stock); only where it is not 0,
+--                 and signed: below 0 when the line weighs less.
+-- The taka stock is read once for all of them.
+CREATE VIEW qry_LoomsMillTakaMovesInKgs AS
+WITH t AS MATERIALIZED (SELECT * FROM qry_LoomsMillTakasInKgs),
+     d AS MATERIALIZED (
+         SELECT coalesce(s.OutDate, m.ChallanDate) AS Dated, m.SrNo AS SrNo,
+                m.ChallanNo AS ChallanNo, a.Name AS PartyName, c.TakaNo AS TakaNo,
+                i.Name AS ItemName, c.Wt AS Wt, coalesce(s.Wt, 0) AS StockKgs
+         FROM tbl_LoomsChallanTrn c JOIN tbl_LoomsChallanMan m ON m.SrNo = c.SrNo
+              LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+              LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode
+              LEFT JOIN (SELECT TakaNo, OutSrNo, sum(Wt) AS Wt, max(OutDate) AS OutDate
+                         FROM t WHERE OutSrNo IS NOT NULL GROUP BY TakaNo, OutSrNo) s
+                     ON s.TakaNo = c.TakaNo AND s.OutSrNo = c.SrNo)
+SELECT 'In' AS Kind, t.InDate AS Dated, NULL AS SrNo, '' AS ChallanNo, NULL AS PartyName,
+       t.TakaNo AS TakaNo, t.ItemName AS ItemName,
+       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END AS ComingFrom,
+       t.Wt AS Kgs
+FROM t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+UNION ALL
+SELECT 'Despatch', d.Dated, d.SrNo, d.ChallanNo, d.PartyName, d.TakaNo, d.ItemName,
+       'Taka Despatch', d.Wt
+FROM d
+UNION ALL
+SELECT 'Difference', d.Dated, d.SrNo, d.ChallanNo, d.PartyName, d.TakaNo, d.ItemName,
+       'Weight Difference', d.Wt - d.StockKgs
+FROM d WHERE round(d.Wt - d.StockKgs, 6) <> 0;
 
 -- The packed cartons for the total stock.
 CREATE VIEW qry_LoomsTotStkInKgsCarton AS
@@ -514,17 +551,13 @@ SELECT 'Jobwork', '1980-01-01', o.SrNo, '', a.Name, NULL, 'With Jobworker', 'Job
        o.Kgs
 FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode
 UNION ALL
-SELECT 'Both', t.InDate, NULL, '', NULL, t.ItemName, 'Taka ' || t.TakaNo,
-       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END, t.Wt
-FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+SELECT 'Both', k.Dated, k.SrNo, k.ChallanNo, k.PartyName, k.ItemName, 'Taka ' || k.TakaNo,
+       k.ComingFrom, CASE k.Kind WHEN 'Despatch' THEN -k.Kgs ELSE k.Kgs END
+FROM qry_LoomsMillTakaMovesInKgs k
 UNION ALL
 SELECT 'Own', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.ItemName, 'Taka ' || j.TakaNo,
        'Taka Received (Jobwork)', j.Wt
 FROM qry_LoomsMillJobworkTakasInKgs j
-UNION ALL
-SELECT 'Both', t.OutDate, t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName,
-       'Taka ' || t.TakaNo, 'Taka Despatch', -t.Wt
-FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL
 UNION ALL
 SELECT w.Stock, w.Dated, w.SrNo, w.ChallanNo, w.PartyName, w.ItemName, w.Description,
        w.ComingFrom, w.Kgs

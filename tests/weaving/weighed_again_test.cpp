@@ -1,10 +1,11 @@
-// A carton that leaves the store on a line weighing it again moves by the line's weight, and the
-// mill's kilogram reports show where it parts from the store: three opening cartons (86.450 kg),
+// A carton or taka that leaves on a line weighing it again moves by the line's weight, and the
+// mill's kilogram reports show where it parts from the stock: three opening cartons (86.450 kg),
 // one yarn challan to ALPHA TRADERS typed at the keyboard with a carton weighed again at the gate
-// or a carton number no stock knows, in the year or on its last day, and a carton returned to its
-// supplier at another weight. Every kilogram report prints, in both modes, the line's own weight
-// and the difference as a movement of its own on its day; "with jobwork" less "without" is what
-// the jobworker holds, and the new year opens at the old closing.
+// or a carton number no stock knows, in the year or on its last day; a carton returned to its
+// supplier at another weight; a taka challan typed with a weight corrected and a taka taken
+// without stock. Every kilogram report prints, in both modes, the line's own weight and the
+// difference as a movement of its own on its day; "with jobwork" less "without" is what the
+// jobworker holds, and the new year opens at the old closing.
 #include "DespatchFixture.h"
 #include "support/PrintedPage.h"
 
@@ -15,23 +16,29 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "shell/globals/Selectors.h"
 #include "shell/helpers/Money.h"
 #include "shell/reporting/MillReportFrame.h"
 #include "shell/reporting/ReportForm.h"
+#include "weaving/despatch/frmLoomsChallanEntry.h"
 #include "weaving/reports/RunningStock.h"
 #include "weaving/reports/frmLoomsRunningStockInKgs.h"
 #include "weaving/reports/frmLoomsTotalStkInKgsReport.h"
 #include "weaving/reports/frmLoomsUnderProcessStkReport.h"
 #include "yearend/YearEnd.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
-namespace carton_weight {
+namespace weighed_again {
 
 constexpr double kOpening = 86.45; // C-101 29.250 + C-102 27.500 + C-103 29.700
 
@@ -67,7 +74,7 @@ QString Kg(double value)
     return PrintedFigure(value, 3);
 }
 
-class CartonWeight : public DespatchFixture
+class WeighedAgain : public DespatchFixture
 {
 protected:
     void SetUp() override
@@ -170,7 +177,7 @@ protected:
     std::shared_ptr<Connection> m_closing; // the closing year, once the new one is open
 };
 
-class JobworkYarnWeight : public CartonWeight, public ::testing::WithParamInterface<WeighedCase>
+class JobworkYarnWeight : public WeighedAgain, public ::testing::WithParamInterface<WeighedCase>
 {
 };
 
@@ -270,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Challans, JobworkYarnWeight, ::testing::ValuesIn(Cases)
 
 // A carton returned on a purchase return line of another weight than the store's leaves at the
 // line's weight, the difference beside it; the store and the books lose the carton as stored.
-TEST_F(CartonWeight, AReturnedCartonLeavesAtItsReturnLinesWeight)
+TEST_F(WeighedAgain, AReturnedCartonLeavesAtItsReturnLinesWeight)
 {
     const QDate day(2024, 10, 14);
     Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values (1, 'RPR', ?, 'R-1', ?)",
@@ -294,4 +301,70 @@ TEST_F(CartonWeight, AReturnedCartonLeavesAtItsReturnLinesWeight)
     }
 }
 
-} // namespace carton_weight
+// A taka challan typed without "&Taka No. Wise With Stock": a taka from stock whose weight is
+// corrected on its line, and a taka the stock does not know, taken without stock with its metres
+// and weight typed. Each leaves at its line's weight; the corrected one's difference and the
+// unknown one's whole weight stand as their own movements, so the mill ends as without them.
+TEST_F(WeighedAgain, ATakaDespatchedLeavesAtItsChallanLinesWeight)
+{
+    using Entry = frmLoomsChallanEntry;
+    ChallanStockMode = QStringLiteral("WithStock");
+    Exec("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'SHREE WEAVERS')");
+    Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, GradeCode, "
+         "ShadeCode) values (1, 'T1', ?, 40.5, 6.125, 1, 0, 0)",
+         {qlonglong(kGrey)});
+    const QDate day(2024, 9, 20);
+    auto& form = Open<Entry>();
+    if (form.Record().cmd(0)->isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    form.txtChallanNo->setText(QStringLiteral("7"));
+    form.dtChallanDt->setDate(day);
+    form.txtPartyCode->setText(QString::number(kParty));
+    form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+    form.chkTakaNowise->setChecked(false);
+    Focus(form, QStringLiteral("txtTakaPrefix"));
+    Press(Qt::Key_Return);
+    // The taka and its weight, typed over what the box shows.
+    const auto type = [&](const QString& text) {
+        form.txtGridTextBox->setFocus();
+        form.txtGridTextBox->selectAll();
+        TypeKeys(text);
+        Press(Qt::Key_Return);
+    };
+    type(QStringLiteral("T1"));
+    ASSERT_EQ(form.MSHFlexGrid1->Col(), Entry::colMtrs);
+    type(QStringLiteral("40.5"));
+    boxes->Answer(vbYes); // Add Another Taka...?
+    type(QStringLiteral("6"));
+    boxes->Answer(vbOK); // This Taka No. Is Not In Stock...
+    type(QStringLiteral("X9"));
+    ASSERT_EQ(form.MSHFlexGrid1->Col(), Entry::colMtrs);
+    type(QStringLiteral("40"));
+    boxes->Answer(vbNo);
+    type(QStringLiteral("5.5"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_FALSE(form.txtSrNo->text().isEmpty()) << boxes->Prompts().join('|').toStdString();
+    ASSERT_EQ(Count("select count(*) from tbl_LoomsChallanTrn where (TakaNo = 'T1' and Wt = 6) "
+                    "or (TakaNo = 'X9' and Wt = 5.5)"),
+              2);
+    FormHost::DestroyAll();
+    ProcessEvents();
+
+    const QStringList columns{"Challan No.", "Description", "Entry", "In", "Out", "Balance"};
+    for (const bool jobwork : {false, true}) {
+        SCOPED_TRACE(jobwork ? "with jobwork" : "without jobwork");
+        const auto page = Kilograms(jobwork, 0, day, day);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Spread(*page, QStringLiteral("Balance Brought Forward : ")), Kg(92.575));
+        EXPECT_TRUE(SameRows(page->Rows(columns, {ReportLineKind::Detail}),
+                             {"7|Taka X9|Weight Difference|5.500||98.075",
+                              "7|Taka T1|Weight Difference||0.125|97.950",
+                              "7|Taka X9|Taka Despatch||5.500|92.450",
+                              "7|Taka T1|Taka Despatch||6.000|86.450"}));
+        EXPECT_EQ(Total(jobwork, day),
+                  (QStringList{StockNumber(Money::FromDouble(kOpening)), StockNumber(Money()),
+                               StockNumber(Money()), StockNumber(Money::FromDouble(86))}));
+    }
+}
+
+} // namespace weighed_again
