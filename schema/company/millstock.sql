@@ -326,18 +326,18 @@ SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c
 FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
       FROM qry_LoomsYarnCartonWiseBal b) c;
 
--- The cartons' movements in kilograms, each with the weight it moves and its kind:
+-- The cartons' movements into and out of the mill's own stock in kilograms (an issue to a
+-- department moves a carton inside it), each with the weight it moves and its kind:
 --   'In'          a carton into the store, bought or opened (ComingFrom tells which);
---   'Issue', 'Despatch'  a carton out of the store on its first movement out, at its net weight
---                 (neither entry weighs the carton again);
+--   'Despatch'    a carton out of the store on a yarn despatch challan, at its net weight (the
+--                 challan does not weigh it again);
 --   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net weight;
 --   'Return'      a carton line of a purchase return: back to the supplier at the line's quantity;
 --   'Difference'  such a line's weight less what the store knew of its carton (the carton's net
 --                 weight when it left the store on that entry, else nothing: a carton number typed
 --                 on a jobwork challan that the store never held, or one that had left the store
 --                 before); only where it is not 0, and signed: below 0 when the line weighs less.
--- A line moves on the day its carton left the store (the entry's date). The carton balance is read
--- once for all of them.
+-- A line moves on its entry's date. The carton balance is read once for all of them.
 CREATE VIEW qry_LoomsMillYarnMovesInKgs AS
 WITH c AS MATERIALIZED (SELECT * FROM qry_LoomsMillCartonsInKgs),
      l AS (SELECT 'Jobwork' AS Kind, m.ChallanDate AS Dated, m.SrNo AS SrNo,
@@ -349,14 +349,13 @@ WITH c AS MATERIALIZED (SELECT * FROM qry_LoomsMillCartonsInKgs),
            FROM tbl_PurTrn t JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
            WHERE t.Type = 'RPR' AND t.CartonNo <> ''),
      j AS MATERIALIZED (
-         SELECT l.Kind AS Kind, coalesce(s.OutDate, l.Dated) AS Dated, l.SrNo AS SrNo,
+         SELECT l.Kind AS Kind, l.Dated AS Dated, l.SrNo AS SrNo,
                 l.ChallanNo AS ChallanNo, a.Name AS PartyName, l.CartonNo AS CartonNo,
                 l.ItemCode AS ItemCode, i.Name AS ItemName, l.NetWt AS NetWt,
                 coalesce(s.NetWt, 0) AS StoreKgs
          FROM l LEFT JOIN tbl_AccountMaster a ON a.Code = l.PartyCode
               LEFT JOIN tbl_ItemMaster i ON i.Code = l.ItemCode
-              LEFT JOIN (SELECT OutKind, CartonNo, OutSrNo, sum(NetWt) AS NetWt,
-                                max(OutDate) AS OutDate
+              LEFT JOIN (SELECT OutKind, CartonNo, OutSrNo, sum(NetWt) AS NetWt
                          FROM c WHERE OutKind IN ('Jobwork', 'Return')
                          GROUP BY OutKind, CartonNo, OutSrNo) s
                      ON s.OutKind = l.Kind AND s.CartonNo = l.CartonNo AND s.OutSrNo = l.SrNo)
@@ -366,9 +365,8 @@ SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS Chall
 FROM c
 UNION ALL
 SELECT c.OutKind, c.OutDate, c.OutSrNo, c.OutChallanNo, c.OutPartyName, c.CartonNo, c.ItemCode,
-       c.ItemName, CASE c.OutKind WHEN 'Issue' THEN 'Yarn Issue' ELSE 'Yarn Despatch' END,
-       c.NetWt
-FROM c WHERE c.OutKind IN ('Issue', 'Despatch')
+       c.ItemName, 'Yarn Despatch', c.NetWt
+FROM c WHERE c.OutKind = 'Despatch'
 UNION ALL
 SELECT j.Kind, j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
        CASE j.Kind WHEN 'Jobwork' THEN 'Yarn Sent (Jobwork)' ELSE 'Yarn Return' END, j.NetWt
@@ -507,10 +505,14 @@ FROM qry_LoomsMillWorkMovesInKgs w;
 -- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it at the
 -- net weight of their challan lines, takas received from them leave it for the taka stock.
 CREATE VIEW qry_LoomsUnderProcessStkWithJbwk AS
-SELECT y.Dated AS YarnIssueOrFoldingDate, y.CartonNo AS CartonOrTakaNo,
-       CASE y.Kind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
-       y.ItemCode AS ItemCode, y.ItemName AS ItemName, y.Kgs AS NetWt
-FROM qry_LoomsMillYarnMovesInKgs y WHERE y.Kind IN ('Issue', 'Jobwork')
+SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
+       'Carton' AS CartonOrTakaType, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
+       c.NetWt AS NetWt
+FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind = 'Issue'
+UNION ALL
+SELECT m.ChallanDate, t.CartonNo, 'Jobwork Carton', t.ItemCodeForYarn, i.Name, t.NetWt
+FROM tbl_LoomsJbwkYarnIssueTrn t JOIN tbl_LoomsJbwkYarnIssueMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn
 UNION ALL
 SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
@@ -541,7 +543,7 @@ SELECT CASE y.Kind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END AS Stock, y.Dated A
        y.SrNo AS SrNo, y.ChallanNo AS ChallanNo, y.PartyName AS PartyName, y.ItemName AS ItemName,
        'Carton ' || y.CartonNo AS Description, y.ComingFrom AS ComingFrom,
        CASE WHEN y.Kind IN ('In', 'Difference') THEN y.Kgs ELSE -y.Kgs END AS Kgs
-FROM qry_LoomsMillYarnMovesInKgs y WHERE y.Kind <> 'Issue'
+FROM qry_LoomsMillYarnMovesInKgs y
 UNION ALL
 SELECT 'Both', '1980-01-01', u.SrNo, '', NULL, NULL, 'Under Process', 'Opening Under Process',
        u.OpKgs
