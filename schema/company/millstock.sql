@@ -263,10 +263,11 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 --      or despatched;
 --   J  what lies with each jobworker (qry_LoomsJbwkStockInKgs, the stock with jobworkers in
 --      kilograms): his opening kilograms + the cartons (each by the net weight of its challan
---      line), rolls and beams sent to him - the twisted yarn, takas and beams received from him. The opening has no date: the stock with
---      jobworkers dates it at the year's start, the ledgers here on 1980-01-01. A beam issue line
---      the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
---      began: its kilograms are in his opening, so it is not sent again.
+--      line), rolls and beams sent to him - the twisted yarn, takas and beams received from him.
+--      The opening has no date: the stock with jobworkers dates it at the year's start, the
+--      ledgers here on 1980-01-01. A beam issue line the year end carried (CarriedFromLastYear =
+--      'YES') was with the jobworker when the year began: its kilograms are in his opening, so it
+--      is not sent again.
 -- The two modes of the reports:
 --   without jobwork ("No")  the mill's own stock, P + T + U: what goes to a jobworker leaves it,
 --                           what comes back from one comes into it (takas into T, twisted yarn
@@ -331,15 +332,19 @@ FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
 --   'In'          a carton into the store, bought or opened (ComingFrom tells which);
 --   'Despatch'    a carton out of the store on a yarn despatch challan, at its net weight (the
 --                 challan does not weigh it again);
---   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net weight;
+--   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net
+--                 weight;
 --   'Return'      a carton line of a purchase return: back to the supplier at the line's quantity;
 --   'Difference'  such a line's weight less what the store knew of its carton (the carton's net
 --                 weight when it left the store on that entry, else nothing: a carton number typed
 --                 on a jobwork challan that the store never held, or one that had left the store
 --                 before); only where it is not 0, and signed: below 0 when the line weighs less.
--- A line moves on its entry's date. The carton balance is read once for all of them.
+-- A line moves on its entry's date. The carton balance is read once for all of them, with only the
+-- columns the kinds share; each kind names its own entry and party.
 CREATE VIEW qry_LoomsMillYarnMovesInKgs AS
-WITH c AS MATERIALIZED (SELECT * FROM qry_LoomsMillCartonsInKgs),
+WITH c AS MATERIALIZED (SELECT CartonNo, ItemCode, ItemName, NetWt, InDate, InSrNo, InKind,
+                               OutDate, OutKind, OutSrNo
+                        FROM qry_LoomsMillCartonsInKgs),
      l AS (SELECT 'Jobwork' AS Kind, m.ChallanDate AS Dated, m.SrNo AS SrNo,
                   m.ChallanNo AS ChallanNo, m.PartyCode AS PartyCode, t.CartonNo AS CartonNo,
                   t.ItemCodeForYarn AS ItemCode, t.NetWt AS NetWt
@@ -359,13 +364,20 @@ WITH c AS MATERIALIZED (SELECT * FROM qry_LoomsMillCartonsInKgs),
                          FROM c WHERE OutKind IN ('Jobwork', 'Return')
                          GROUP BY OutKind, CartonNo, OutSrNo) s
                      ON s.OutKind = l.Kind AND s.CartonNo = l.CartonNo AND s.OutSrNo = l.SrNo)
-SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
-       c.InPartyName AS PartyName, c.CartonNo AS CartonNo, c.ItemCode AS ItemCode,
-       c.ItemName AS ItemName, c.InKind AS ComingFrom, c.NetWt AS Kgs
+SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo,
+       (SELECT m.BVno FROM tbl_PurMan m
+        WHERE m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton') AS ChallanNo,
+       (SELECT a.Name FROM tbl_PurMan m JOIN tbl_AccountMaster a ON a.Code = m.AccCode
+        WHERE m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton') AS PartyName,
+       c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
+       c.InKind AS ComingFrom, c.NetWt AS Kgs
 FROM c
 UNION ALL
-SELECT c.OutKind, c.OutDate, c.OutSrNo, c.OutChallanNo, c.OutPartyName, c.CartonNo, c.ItemCode,
-       c.ItemName, 'Yarn Despatch', c.NetWt
+SELECT c.OutKind, c.OutDate, c.OutSrNo,
+       (SELECT m.ChallanNo FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = c.OutSrNo),
+       (SELECT a.Name FROM tbl_LoomsYarnDespChlMan m
+               JOIN tbl_AccountMaster a ON a.Code = m.PartyCode WHERE m.SrNo = c.OutSrNo),
+       c.CartonNo, c.ItemCode, c.ItemName, 'Yarn Despatch', c.NetWt
 FROM c WHERE c.OutKind = 'Despatch'
 UNION ALL
 SELECT j.Kind, j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
@@ -397,34 +409,39 @@ FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL AND t.ComingFrom <> 'Op
 --   'Despatch'    a taka line of a despatch challan: out of the mill at the line's weight, on the
 --                 day its taka left the taka stock (the challan's date);
 --   'Difference'  the line's weight less the weight of the taka that left the taka stock on that
---                 line (nothing for a taka the challan took without stock); only where it is not 0,
---                 and signed: below 0 when the line weighs less.
--- The taka stock is read once for all of them.
+--                 line: a taka whose weight the challan corrected, or (the whole line) a taka the
+--                 challan took without stock, one that no source of the taka stock holds; only
+--                 where it is not 0, and signed: below 0 when the line weighs less.
+-- The taka stock is read twice, as the takas come in and as they leave; the sources a taka without
+-- stock is looked for in are those of qry_LoomsOverallInTakas.
 CREATE VIEW qry_LoomsMillTakaMovesInKgs AS
-WITH t AS MATERIALIZED (SELECT * FROM qry_LoomsMillTakasInKgs),
-     d AS MATERIALIZED (
-         SELECT coalesce(s.OutDate, m.ChallanDate) AS Dated, m.SrNo AS SrNo,
-                m.ChallanNo AS ChallanNo, a.Name AS PartyName, c.TakaNo AS TakaNo,
-                i.Name AS ItemName, c.Wt AS Wt, coalesce(s.Wt, 0) AS StockKgs
-         FROM tbl_LoomsChallanTrn c JOIN tbl_LoomsChallanMan m ON m.SrNo = c.SrNo
-              LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
-              LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode
-              LEFT JOIN (SELECT TakaNo, OutSrNo, sum(Wt) AS Wt, max(OutDate) AS OutDate
-                         FROM t WHERE OutSrNo IS NOT NULL GROUP BY TakaNo, OutSrNo) s
-                     ON s.TakaNo = c.TakaNo AND s.OutSrNo = c.SrNo)
 SELECT 'In' AS Kind, t.InDate AS Dated, NULL AS SrNo, '' AS ChallanNo, NULL AS PartyName,
        t.TakaNo AS TakaNo, t.ItemName AS ItemName,
        CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END AS ComingFrom,
        t.Wt AS Kgs
-FROM t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
 UNION ALL
-SELECT 'Despatch', d.Dated, d.SrNo, d.ChallanNo, d.PartyName, d.TakaNo, d.ItemName,
-       'Taka Despatch', d.Wt
-FROM d
+SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, o.OutDate, o.OutSrNo,
+       o.OutChallanNo, o.OutPartyName, o.TakaNo, o.ItemName,
+       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END,
+       CASE k.n WHEN 0 THEN o.LineWt ELSE o.LineWt - o.Wt END
+FROM (SELECT t.*, (SELECT c.Wt FROM tbl_LoomsChallanTrn c WHERE c.TakaNo = t.TakaNo) AS LineWt
+      FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL) o
+     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE k.n = 0 OR round(o.LineWt - o.Wt, 6) <> 0
 UNION ALL
-SELECT 'Difference', d.Dated, d.SrNo, d.ChallanNo, d.PartyName, d.TakaNo, d.ItemName,
-       'Weight Difference', d.Wt - d.StockKgs
-FROM d WHERE round(d.Wt - d.StockKgs, 6) <> 0;
+SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, m.ChallanDate, m.SrNo,
+       m.ChallanNo, a.Name, c.TakaNo, i.Name,
+       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END, c.Wt
+FROM tbl_LoomsChallanTrn c JOIN tbl_LoomsChallanMan m ON m.SrNo = c.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode
+     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE NOT EXISTS (SELECT 1 FROM tbl_LoomsProductionMan p WHERE p.TakaNo = c.TakaNo)
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsTakaOpBal o WHERE o.TakaNo = c.TakaNo)
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsTakaReturnTrn r WHERE r.TakaNo = c.TakaNo)
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsJbwkTakaRecdTrn j WHERE j.TakaNo = c.TakaNo)
+  AND (k.n = 0 OR round(c.Wt, 6) <> 0);
 
 -- The packed cartons for the total stock.
 CREATE VIEW qry_LoomsTotStkInKgsCarton AS
