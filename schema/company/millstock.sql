@@ -262,11 +262,12 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 --      woven (its takas leave U as they are folded) or leaves on a challan, sent to a jobworker
 --      or despatched;
 --   J  what lies with each jobworker (qry_LoomsJbwkStockInKgs, the stock with jobworkers in
---      kilograms): his opening kilograms + the cartons, rolls and beams sent to him - the twisted
---      yarn, takas and beams received from him. The opening has no date: the stock with
---      jobworkers dates it at the year's start, the ledgers here on 1980-01-01. A beam issue line
---      the year end carried (CarriedFromLastYear = 'YES') was with the jobworker when the year
---      began: its kilograms are in his opening, so it is not sent again.
+--      kilograms): his opening kilograms + the cartons (each by the net weight of its challan
+--      line), rolls and beams sent to him - the twisted yarn, takas and beams received from him.
+--      The opening has no date: the stock with jobworkers dates it at the year's start, the
+--      ledgers here on 1980-01-01. A beam issue line the year end carried (CarriedFromLastYear =
+--      'YES') was with the jobworker when the year began: its kilograms are in his opening, so it
+--      is not sent again.
 -- The two modes of the reports:
 --   without jobwork ("No")  the mill's own stock, P + T + U: what goes to a jobworker leaves it,
 --                           what comes back from one comes into it (takas into T, twisted yarn
@@ -280,6 +281,15 @@ CREATE TABLE tbl_TempLoomsTakaVariation (
 --   without jobwork also: cartons, rolls and beams sent to jobworkers out; twisted yarn, takas
 --     and beams received from jobworkers in;
 --   with jobwork also: the jobworkers' opening kilograms in.
+-- One movement has one weight. Where an entry's weight is typed over what the stock knows of the
+-- thing moved, the entry's weight is the movement and the ledgers show the difference as a
+-- movement of its own on the same day ("Weight Difference", in both modes): a carton line of a
+-- jobwork yarn challan weighed again at the gate leaves the store at the carton's weight and
+-- reaches the jobworker at the line's, the difference lost or found on the way; a carton typed on
+-- the challan that the store never held is found whole; a carton returned to its supplier leaves
+-- at the quantity of its return line; a taka despatched leaves at the weight of its challan line
+-- (a taka the challan took without stock is found whole). Rolls, beams and twisted yarn have no
+-- weight in any stock but their entry's, so each moves by that one figure.
 -- Issues to the departments and takas folded move material inside both stocks, the movements
 -- with jobworkers inside the stock with jobwork. The under-process ledger is U without jobwork
 -- and U + J with it; the total stock is P + T + U without jobwork and P + T + (U + J) with it, T
@@ -317,6 +327,67 @@ SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c
 FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
       FROM qry_LoomsYarnCartonWiseBal b) c;
 
+-- The cartons' movements into and out of the mill's own stock in kilograms (an issue to a
+-- department moves a carton inside it), each with the weight it moves and its kind:
+--   'In'          a carton into the store, bought or opened (ComingFrom tells which);
+--   'Despatch'    a carton out of the store on a yarn despatch challan, at its net weight (the
+--                 challan does not weigh it again);
+--   'Jobwork'     a carton line of a jobwork yarn challan: to the jobworker at the line's net
+--                 weight;
+--   'Return'      a carton line of a purchase return: back to the supplier at the line's quantity;
+--   'Difference'  such a line's weight less what the store knew of its carton (the carton's net
+--                 weight when it left the store on that entry, else nothing: a carton number typed
+--                 on a jobwork challan that the store never held, or one that had left the store
+--                 before); only where it is not 0, and signed: below 0 when the line weighs less.
+-- A line moves on its entry's date. The carton balance is read once for all of them, with only the
+-- columns the kinds share; each kind names its own entry and party.
+CREATE VIEW qry_LoomsMillYarnMovesInKgs AS
+WITH c AS MATERIALIZED (SELECT CartonNo, ItemCode, ItemName, NetWt, InDate, InSrNo, InKind,
+                               OutDate, OutKind, OutSrNo
+                        FROM qry_LoomsMillCartonsInKgs),
+     l AS (SELECT 'Jobwork' AS Kind, m.ChallanDate AS Dated, m.SrNo AS SrNo,
+                  m.ChallanNo AS ChallanNo, m.PartyCode AS PartyCode, t.CartonNo AS CartonNo,
+                  t.ItemCodeForYarn AS ItemCode, t.NetWt AS NetWt
+           FROM tbl_LoomsJbwkYarnIssueTrn t JOIN tbl_LoomsJbwkYarnIssueMan m ON m.SrNo = t.SrNo
+           UNION ALL
+           SELECT 'Return', m.Date, m.SrNo, m.BVno, m.AccCode, t.CartonNo, t.ItemCode, t.Quantity
+           FROM tbl_PurTrn t JOIN tbl_PurMan m ON m.Type = t.Type AND m.SrNo = t.SrNo
+           WHERE t.Type = 'RPR' AND t.CartonNo <> ''),
+     j AS MATERIALIZED (
+         SELECT l.Kind AS Kind, l.Dated AS Dated, l.SrNo AS SrNo,
+                l.ChallanNo AS ChallanNo, a.Name AS PartyName, l.CartonNo AS CartonNo,
+                l.ItemCode AS ItemCode, i.Name AS ItemName, l.NetWt AS NetWt,
+                coalesce(s.NetWt, 0) AS StoreKgs
+         FROM l LEFT JOIN tbl_AccountMaster a ON a.Code = l.PartyCode
+              LEFT JOIN tbl_ItemMaster i ON i.Code = l.ItemCode
+              LEFT JOIN (SELECT OutKind, CartonNo, OutSrNo, sum(NetWt) AS NetWt
+                         FROM c WHERE OutKind IN ('Jobwork', 'Return')
+                         GROUP BY OutKind, CartonNo, OutSrNo) s
+                     ON s.OutKind = l.Kind AND s.CartonNo = l.CartonNo AND s.OutSrNo = l.SrNo)
+SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo,
+       (SELECT m.BVno FROM tbl_PurMan m
+        WHERE m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton') AS ChallanNo,
+       (SELECT a.Name FROM tbl_PurMan m JOIN tbl_AccountMaster a ON a.Code = m.AccCode
+        WHERE m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton') AS PartyName,
+       c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
+       c.InKind AS ComingFrom, c.NetWt AS Kgs
+FROM c
+UNION ALL
+SELECT c.OutKind, c.OutDate, c.OutSrNo,
+       (SELECT m.ChallanNo FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = c.OutSrNo),
+       (SELECT a.Name FROM tbl_LoomsYarnDespChlMan m
+               JOIN tbl_AccountMaster a ON a.Code = m.PartyCode WHERE m.SrNo = c.OutSrNo),
+       c.CartonNo, c.ItemCode, c.ItemName, 'Yarn Despatch', c.NetWt
+FROM c WHERE c.OutKind = 'Despatch'
+UNION ALL
+SELECT j.Kind, j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
+       CASE j.Kind WHEN 'Jobwork' THEN 'Yarn Sent (Jobwork)' ELSE 'Yarn Return' END, j.NetWt
+FROM j
+UNION ALL
+SELECT 'Difference', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode,
+       j.ItemName, 'Weight Difference', j.NetWt - j.StoreKgs
+FROM j WHERE round(j.NetWt - j.StoreKgs, 6) <> 0;
+
 -- Each taka row of the taka stock with the dates it came in and left (Null while in stock); an
 -- opening taka came in before the year, whatever date it prints.
 CREATE VIEW qry_LoomsMillTakasInKgs AS
@@ -330,6 +401,47 @@ SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
 FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL AND t.ComingFrom <> 'Opening'
                        THEN t.TakaDate ELSE '1980-01-01' END AS InDate
       FROM qry_LoomsTakaStockReport t) s;
+
+-- The takas' movements into and out of the mill in kilograms, each with the weight it moves and
+-- its kind (the takas woven at the mill and received from jobworkers come from the work in
+-- process and the jobworkers' stock, and are read apart):
+--   'In'          a taka opened or returned by a party, at its weight;
+--   'Despatch'    a taka line of a despatch challan: out of the mill at the line's weight, on the
+--                 day its taka left the taka stock (the challan's date);
+--   'Difference'  the line's weight less the weight of the taka that left the taka stock on that
+--                 line: a taka whose weight the challan corrected, or (the whole line) a taka the
+--                 challan took without stock, one that no source of the taka stock holds; only
+--                 where it is not 0, and signed: below 0 when the line weighs less.
+-- The taka stock is read twice, as the takas come in and as they leave; the sources a taka without
+-- stock is looked for in are those of qry_LoomsOverallInTakas.
+CREATE VIEW qry_LoomsMillTakaMovesInKgs AS
+SELECT 'In' AS Kind, t.InDate AS Dated, NULL AS SrNo, '' AS ChallanNo, NULL AS PartyName,
+       t.TakaNo AS TakaNo, t.ItemName AS ItemName,
+       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END AS ComingFrom,
+       t.Wt AS Kgs
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+UNION ALL
+SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, o.OutDate, o.OutSrNo,
+       o.OutChallanNo, o.OutPartyName, o.TakaNo, o.ItemName,
+       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END,
+       CASE k.n WHEN 0 THEN o.LineWt ELSE o.LineWt - o.Wt END
+FROM (SELECT t.*, (SELECT c.Wt FROM tbl_LoomsChallanTrn c WHERE c.TakaNo = t.TakaNo) AS LineWt
+      FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL) o
+     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE k.n = 0 OR round(o.LineWt - o.Wt, 6) <> 0
+UNION ALL
+SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, m.ChallanDate, m.SrNo,
+       m.ChallanNo, a.Name, c.TakaNo, i.Name,
+       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END, c.Wt
+FROM tbl_LoomsChallanTrn c JOIN tbl_LoomsChallanMan m ON m.SrNo = c.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode
+     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE NOT EXISTS (SELECT 1 FROM tbl_LoomsProductionMan p WHERE p.TakaNo = c.TakaNo)
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsTakaOpBal o WHERE o.TakaNo = c.TakaNo)
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsTakaReturnTrn r WHERE r.TakaNo = c.TakaNo)
+  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsJbwkTakaRecdTrn j WHERE j.TakaNo = c.TakaNo)
+  AND (k.n = 0 OR round(c.Wt, 6) <> 0);
 
 -- The packed cartons for the total stock.
 CREATE VIEW qry_LoomsTotStkInKgsCarton AS
@@ -407,13 +519,17 @@ SELECT w.Dated, w.MovedNo, w.Kind, w.ItemCode, w.ItemName, w.Kgs
 FROM qry_LoomsMillWorkMovesInKgs w;
 
 -- U + J: the work in process with what lies with the jobworkers. The movements between the two
--- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it, takas
--- received from them leave it for the taka stock.
+-- (rolls, twisted yarn and beams) stay inside it; cartons sent to jobworkers come into it at the
+-- net weight of their challan lines, takas received from them leave it for the taka stock.
 CREATE VIEW qry_LoomsUnderProcessStkWithJbwk AS
 SELECT c.OutDate AS YarnIssueOrFoldingDate, c.CartonNo AS CartonOrTakaNo,
-       CASE c.OutKind WHEN 'Issue' THEN 'Carton' ELSE 'Jobwork Carton' END AS CartonOrTakaType,
-       c.ItemCode AS ItemCode, c.ItemName AS ItemName, c.NetWt AS NetWt
-FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Issue', 'Jobwork')
+       'Carton' AS CartonOrTakaType, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
+       c.NetWt AS NetWt
+FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind = 'Issue'
+UNION ALL
+SELECT m.ChallanDate, t.CartonNo, 'Jobwork Carton', t.ItemCodeForYarn, i.Name, t.NetWt
+FROM tbl_LoomsJbwkYarnIssueTrn t JOIN tbl_LoomsJbwkYarnIssueMan m ON m.SrNo = t.SrNo
+     LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCodeForYarn
 UNION ALL
 SELECT t.InDate, t.TakaNo, 'Taka', t.ItemCode, t.ItemName, -t.Wt
 FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom = 'Production'
@@ -440,16 +556,11 @@ FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL;
 -- the modes it moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or
 -- 'Jobwork' (only with it: the jobworkers' opening).
 CREATE VIEW qry_LoomsMillMaterialMovesInKgs AS
-SELECT 'Both' AS Stock, c.InDate AS Dated, c.InSrNo AS SrNo, c.InChallanNo AS ChallanNo,
-       c.InPartyName AS PartyName, c.ItemName AS ItemName, 'Carton ' || c.CartonNo AS Description,
-       c.InKind AS ComingFrom, c.NetWt AS Kgs
-FROM qry_LoomsMillCartonsInKgs c
-UNION ALL
-SELECT CASE c.OutKind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END, c.OutDate, c.OutSrNo,
-       c.OutChallanNo, c.OutPartyName, c.ItemName, 'Carton ' || c.CartonNo,
-       CASE c.OutKind WHEN 'Return' THEN 'Yarn Return' WHEN 'Despatch' THEN 'Yarn Despatch'
-                      ELSE 'Yarn Sent (Jobwork)' END, -c.NetWt
-FROM qry_LoomsMillCartonsInKgs c WHERE c.OutKind IN ('Return', 'Despatch', 'Jobwork')
+SELECT CASE y.Kind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END AS Stock, y.Dated AS Dated,
+       y.SrNo AS SrNo, y.ChallanNo AS ChallanNo, y.PartyName AS PartyName, y.ItemName AS ItemName,
+       'Carton ' || y.CartonNo AS Description, y.ComingFrom AS ComingFrom,
+       CASE WHEN y.Kind IN ('In', 'Difference') THEN y.Kgs ELSE -y.Kgs END AS Kgs
+FROM qry_LoomsMillYarnMovesInKgs y
 UNION ALL
 SELECT 'Both', '1980-01-01', u.SrNo, '', NULL, NULL, 'Under Process', 'Opening Under Process',
        u.OpKgs
@@ -459,17 +570,13 @@ SELECT 'Jobwork', '1980-01-01', o.SrNo, '', a.Name, NULL, 'With Jobworker', 'Job
        o.Kgs
 FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode
 UNION ALL
-SELECT 'Both', t.InDate, NULL, '', NULL, t.ItemName, 'Taka ' || t.TakaNo,
-       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END, t.Wt
-FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+SELECT 'Both', k.Dated, k.SrNo, k.ChallanNo, k.PartyName, k.ItemName, 'Taka ' || k.TakaNo,
+       k.ComingFrom, CASE k.Kind WHEN 'Despatch' THEN -k.Kgs ELSE k.Kgs END
+FROM qry_LoomsMillTakaMovesInKgs k
 UNION ALL
 SELECT 'Own', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.ItemName, 'Taka ' || j.TakaNo,
        'Taka Received (Jobwork)', j.Wt
 FROM qry_LoomsMillJobworkTakasInKgs j
-UNION ALL
-SELECT 'Both', t.OutDate, t.OutSrNo, t.OutChallanNo, t.OutPartyName, t.ItemName,
-       'Taka ' || t.TakaNo, 'Taka Despatch', -t.Wt
-FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL
 UNION ALL
 SELECT w.Stock, w.Dated, w.SrNo, w.ChallanNo, w.PartyName, w.ItemName, w.Description,
        w.ComingFrom, w.Kgs

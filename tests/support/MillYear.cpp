@@ -22,6 +22,7 @@ struct WaitingTaka
     QString TakaNo;
     double Mtrs;
     QDate Made;
+    double Wt;
 };
 
 struct Carton
@@ -128,7 +129,7 @@ private:
                  "GradeCode, ShadeCode) VALUES (?, ?, ?, ?, ?, ?, 1, 0)",
                  {k, takaNo, kGrey, mtrs, wt, kFirm});
             if (k < 4)
-                m_waiting.push_back({takaNo, mtrs, m_size.Start.addDays(-1)});
+                m_waiting.push_back({takaNo, mtrs, m_size.Start.addDays(-1), wt});
         }
         Exec("INSERT INTO tbl_LoomsUnderProcessOpStk (SrNo, OpKgs, OpMtrs) VALUES (1, 150.375, 0)");
         StoreBeam(m_size.Start);
@@ -237,7 +238,7 @@ private:
              "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) "
              "VALUES (?, 1, ?, ?, 1, ?, ?, ?, ?)",
              {n, day, kFirstWeaver + loom, mtrs, kWorkerRate, amount, kGrey});
-        m_waiting.push_back({takaNo, mtrs, day});
+        m_waiting.push_back({takaNo, mtrs, day, wt});
         if (++w.Takas == kTakasPerBeam) {
             Exec("UPDATE tbl_LoomsBeamEntry SET BeamCompleted = 'YES' WHERE BeamNo = ?", {w.Beam});
             w = {NewBeam(day, kFirstLoom + loom), 0};
@@ -258,7 +259,7 @@ private:
              "BeamNo, GradeCode) VALUES (?, 1, ?, ?, ?, ?, ?, 1)",
              {r, takaNo, m_size.EveryMovement ? QVariant(kFirstJobworker + j) : QVariant(), mtrs,
               wt, w.Beam});
-        m_waiting.push_back({takaNo, mtrs, day});
+        m_waiting.push_back({takaNo, mtrs, day, wt});
         if (++w.Takas == kTakasPerBeam) {
             Exec("UPDATE tbl_LoomsJbwkBeamIssueTrn SET BeamCompleted = 'YES' WHERE BeamNo = ?",
                  {w.Beam});
@@ -280,9 +281,9 @@ private:
                 Exec("INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
                      "BrokerCode) VALUES (?, ?, ?, ?, 0)",
                      {c, QString::number(c), day, kBuyer});
-            Exec("INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs) VALUES "
-                 "(?, ?, ?, ?, ?)",
-                 {c, ++row, taka.TakaNo, kGrey, taka.Mtrs});
+            Exec("INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) "
+                 "VALUES (?, ?, ?, ?, ?, ?)",
+                 {c, ++row, taka.TakaNo, kGrey, taka.Mtrs, taka.Wt});
         }
         if (row > 0)
             m_counts.Challans = c;
@@ -425,7 +426,7 @@ private:
         Exec("INSERT INTO tbl_LoomsTakaReturnTrn (SrNo, RowNo, ItemCode, TakaNo, Mtrs, Wt, "
              "FirmCode, GradeCode, ShadeCode) VALUES (?, 1, ?, ?, ?, ?, ?, 1, 0)",
              {s, kGrey, takaNo, mtrs, wt, kFirm});
-        m_waiting.push_back({takaNo, mtrs, day});
+        m_waiting.push_back({takaNo, mtrs, day, wt});
     }
 
     void Upar(const QDate& day, int d)

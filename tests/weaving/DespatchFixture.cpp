@@ -4,6 +4,7 @@
 #include "jobwork/JobworkTakas.h"
 #include "jobwork/frmLoomsJobworkBeamIssueEntry.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntry.h"
+#include "jobwork/frmLoomsJobworkYarnIssueEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/system/AppSettings.h"
@@ -17,8 +18,10 @@
 #include "shell/mainwindow/mdimain.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/PickList.h"
 #include "yearend/YearEnd.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -117,6 +120,64 @@ bool DespatchFixture::SendToJobworker(const QString& challanNo, const QDate& dat
     }
     form.Lines().GridTotals();
     return ChallanSaved(form, c);
+}
+
+bool DespatchFixture::SendYarnToJobworker(const QString& challanNo, const QDate& date,
+                                          const QString& party,
+                                          const std::vector<SentCarton>& cartons)
+{
+    auto& form = Open<frmLoomsJobworkYarnIssueEntry>();
+    ChallanVoucher& c = form.Challan();
+    if (Control<QPushButton>(form, QStringLiteral("cmd(0)")).isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    Type(form, QStringLiteral("txtChallanNo"), challanNo);
+    c.dtChallanDt->setDate(date);
+    Click(form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(party);
+    Activate(form);
+    // The text box that has the focus emptied and `text` typed into it.
+    const auto retype = [](const QString& text) {
+        Press(Qt::Key_End);
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            for (qsizetype n = box->text().size(); n > 0; --n)
+                Press(Qt::Key_Backspace);
+        TypeKeys(text);
+    };
+    for (std::size_t i = 0; i < cartons.size(); ++i) {
+        const SentCarton& carton = cartons[i];
+        if (carton.Picked) {
+            Press(Qt::Key_Return); // the cartons in stock
+            PickFromHelp(carton.CartonNo);
+            Activate(form);
+            Press(Qt::Key_Return); // the item as picked
+            SkipInHelp();
+            Activate(form);
+            for (int col = 5; col < 12; ++col)
+                Press(Qt::Key_Return); // lot .. tare weight as picked
+            if (!carton.NetWt.isEmpty())
+                retype(carton.NetWt);
+        } else {
+            TypeKeys(carton.CartonNo);
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Return); // the item list
+            PickFromHelp(QStringLiteral("POLY 80/36"));
+            Activate(form);
+            for (const QString& text :
+                 {carton.Lot, QStringLiteral("80"), QStringLiteral("Z12"), QStringLiteral("Z"),
+                  QStringLiteral("10"), carton.Gross, carton.Tare}) {
+                TypeKeys(text);
+                Press(Qt::Key_Return);
+            } // the net weight follows gross less tare
+        }
+        Press(Qt::Key_Return);                                // on to the remarks
+        boxes->Answer(i + 1 < cartons.size() ? vbYes : vbNo); // Add Another Carton...?
+        Press(Qt::Key_Return);
+    }
+    Press(Qt::Key_Return); // Save has the focus
+    const bool saved = !c.txtSrNo->text().isEmpty();
+    FormHost::DestroyAll();
+    ProcessEvents();
+    return saved;
 }
 
 frmLoomsJobworkTakaRecdEntry&

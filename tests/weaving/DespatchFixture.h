@@ -18,6 +18,19 @@ class frmLoomsJobworkTakaRecdEntry;
 
 class DespatchFixture : public MastersFixture
 {
+public:
+    // A carton line of a yarn challan to a jobworker as the user types it: a carton picked from
+    // the stock list by its number, its net weight typed over when one is given; or (Picked
+    // false) a carton number typed that no list offers, with the yarn POLY 80/36 picked, its lot
+    // and its gross and tare weights typed, the net weight following them.
+    struct SentCarton
+    {
+        QString CartonNo;
+        bool Picked = true;
+        QString NetWt;
+        QString Lot, Gross, Tare;
+    };
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -65,6 +78,11 @@ protected:
     frmLoomsJobworkTakaRecdEntry& FillTakasReceived(const QString& challanNo, const QDate& date,
                                                     qlonglong loom, const QString& loomName,
                                                     const std::vector<ReceivedTaka>& takas);
+
+    // A challan of cartons to the jobworker `party` typed by keys into "Yarn Send To Jobwork
+    // Entry" and saved. False when the form did not save it.
+    bool SendYarnToJobworker(const QString& challanNo, const QDate& date, const QString& party,
+                             const std::vector<SentCarton>& cartons);
 
     QList<QVariantMap> Rows(const QString& sql, const QVariantList& params = {});
     // The year end of the company (folder ABC, in the company list for the fixture's year) into

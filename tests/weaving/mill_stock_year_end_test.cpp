@@ -147,8 +147,8 @@ protected:
              "ItemCodeForYarn, NetWt) values (1, 'RD1', '2024-08-08', 902, 11, 5.25)");
         Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, FirmCode) "
              "values (1, 'TC1', '2025-01-15', 902, 1), (2, 'TC2', '2025-03-31', 902, 1)");
-        Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs) values (1, 1, "
-             "'A1', 10, 100), (1, 2, 'J1', 10, 100), (2, 1, 'J3', 10, 100)");
+        Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) values (1, "
+             "1, 'A1', 10, 100, 10.25), (1, 2, 'J1', 10, 100, 9.65), (2, 1, 'J3', 10, 100, 8.5)");
     }
 
     // The year end into ABC2025, then that company opened as the user opens it.

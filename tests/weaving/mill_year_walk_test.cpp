@@ -142,6 +142,39 @@ protected:
         Exec("update tbl_LoomsYarnOpStkCartonWise set Rate = 180.5, Amount = round(NetWt * "
              "180.5, 2)");
         m_last = YearEndDate.toString(Qt::ISODate);
+        // Two yarn challans typed at the gate, in the year and on its last day: an opening carton
+        // weighed again (lighter, then heavier than the store knew it) and a carton number that
+        // no stock knows, its weights typed.
+        std::vector<Carton> opening;
+        for (const Carton& c : CartonsInStock())
+            if (c.In.isEmpty())
+                opening.push_back(c);
+        ASSERT_GE(opening.size(), 2u);
+        const auto net = [](double kgs) { return QString::number(kgs, 'f', 3); };
+        ASSERT_TRUE(SendYarnToJobworker(QStringLiteral("GYT1"), QDate(2024, 11, 30),
+                                        QStringLiteral("GEN JOBWORKER 2"),
+                                        {{opening[0].No, true, net(opening[0].Net - 0.4)},
+                                         {QStringLiteral("GT-77"),
+                                          false,
+                                          {},
+                                          QStringLiteral("GTLOT"),
+                                          QStringLiteral("25.5"),
+                                          QStringLiteral("1.25")}}))
+            << boxes->Prompts().join('|').toStdString();
+        ASSERT_TRUE(SendYarnToJobworker(QStringLiteral("GYT2"), YearEndDate,
+                                        QStringLiteral("GEN JOBWORKER 1"),
+                                        {{QStringLiteral("GT-78"),
+                                          false,
+                                          {},
+                                          QStringLiteral("GTLOT"),
+                                          QStringLiteral("26.125"),
+                                          QStringLiteral("1.5")},
+                                         {opening[1].No, true, net(opening[1].Net + 0.35)}}))
+            << boxes->Prompts().join('|').toStdString();
+        ASSERT_EQ(Count("select count(*) from tbl_LoomsJbwkYarnIssueTrn t join "
+                        "tbl_LoomsYarnOpStkCartonWise o on o.CartonNo = t.CartonNo where "
+                        "t.NetWt <> o.NetWt"),
+                  2);
     }
     void TearDown() override
     {
@@ -267,15 +300,15 @@ protected:
     // the departments, the twisted yarn and the beams received from jobworkers, less the takas
     // woven, the rolls and beams sent to jobworkers and the beams and rolls despatched (a beam by
     // the net weight on its challan). J: the jobworkers' openings and what is sent to them
-    // (cartons, rolls, beams) less what comes back (twisted yarn, takas, beams).
+    // (cartons by the net weight on their challan, rolls, beams) less what comes back (twisted
+    // yarn, takas, beams).
     Material MaterialAtYearEnd(bool withJobwork)
     {
         Material m;
         for (const Carton& c : Cartons()) {
             if (InStockAtYearEnd(c.Out))
                 m.Cartons += Kg(c.Net);
-            else if (c.OutKind == QLatin1String("Issue") ||
-                     (withJobwork && c.OutKind == QLatin1String("Jobwork")))
+            else if (c.OutKind == QLatin1String("Issue"))
                 m.UnderProcess += Kg(c.Net);
         }
         for (const Taka& t : Takas()) {
@@ -291,7 +324,8 @@ protected:
         // What goes to and comes from the jobworkers leaves and enters the mill's own work; with
         // their stock it stays within.
         if (withJobwork)
-            m.UnderProcess += Added("Kgs", "tbl_LoomsJbwkPartyOpStkInKgs");
+            m.UnderProcess += Added("Kgs", "tbl_LoomsJbwkPartyOpStkInKgs") +
+                              Added("NetWt", "tbl_LoomsJbwkYarnIssueTrn");
         else
             m.UnderProcess += Added("NetWt", "tbl_LoomsJbwkTwistedYarnRecdEntry") +
                               Added("NetWt", "tbl_LoomsJbwkBeamRecdTrn") -
@@ -711,6 +745,92 @@ TEST_F(MillYearWalk, TheMaterialInKilogramsOpensTheNewYearAsItClosed)
         EXPECT_EQ(f.underProcess, StockNumber(material[withJobwork].UnderProcess));
         EXPECT_EQ(f.total, closing[withJobwork].total);
     }
+}
+
+// "With jobwork" less "without jobwork" is, at the end of every day of both years, what the
+// jobworkers hold by their own report: each day's balance of the two ledgers' date-wise summaries
+// against the movements of the stock with jobworkers up to that day, the yarn challans typed over
+// their cartons' weights and the cartons typed by number among them.
+TEST_F(MillYearWalk, WithJobworkLessWithoutIsWhatTheJobworkersHoldOnEveryDay)
+{
+    // The figure each day of the open year ends on, from the figures a page prints by day.
+    const auto everyDay = [](Money start, const std::map<QString, Money>& byDay, bool moves) {
+        std::map<QDate, Money> days;
+        Money figure = start;
+        for (QDate d = YearStartDate; d <= YearEndDate; d = d.addDays(1)) {
+            if (const auto it = byDay.find(Printed(d)); it != byDay.end())
+                figure = moves ? figure + it->second : it->second;
+            days[d] = figure;
+        }
+        return days;
+    };
+    const auto ledger = [&](bool withJobwork) {
+        auto& form = frmLoomsRunningStockInKgs::Get();
+        form.Show();
+        EXPECT_EQ(form.Frame->dtFrom->date(), YearStartDate);
+        form.Frame->dtTo->setDate(YearEndDate);
+        Click(form, form.ConsiderJobwork[withJobwork ? 1 : 0]->objectName());
+        Click(form, form.ReportType[2]->objectName());
+        std::map<QString, Money> balances;
+        Money broughtForward;
+        if (auto page = Print(form, form.Frame->Report().CrystalReport1(), "182.rpt")) {
+            const QString bf = QStringLiteral("Balance Brought Forward : ");
+            const auto header = page->LinesWith(bf);
+            if (!header.empty())
+                broughtForward =
+                    Kg(header.front()->spread.join(QString()).mid(bf.size()).toDouble());
+            for (const QString& row : page->Rows({"Date", "Balance"}, {ReportLineKind::Detail})) {
+                const QStringList cells = row.split(u'|');
+                balances[cells.value(0)] = Kg(cells.value(1).toDouble());
+            }
+        }
+        FormHost::DestroyAll();
+        ProcessEvents();
+        return everyDay(broughtForward, balances, false);
+    };
+    // Every jobworker's movements of the year, day by day (the openings on its first day).
+    const auto held = [&] {
+        auto& form = frmLoomsJobworkStkInKgsWithJobwoker::Get();
+        form.Show();
+        EXPECT_EQ(form.Stock().dtFrom->date(), YearStartDate);
+        form.Stock().dtTo->setDate(YearEndDate);
+        Click(form, QStringLiteral("optDetailed"));
+        std::map<QString, Money> moved;
+        if (auto page = Print(form, form.Stock().Report().CrystalReport1(), "151.rpt"))
+            for (const QString& row : page->Rows({"Date", "In", "Out"}, {ReportLineKind::Detail})) {
+                const QStringList cells = row.split(u'|');
+                moved[cells.value(0)] +=
+                    Kg(cells.value(1).toDouble()) - Kg(cells.value(2).toDouble());
+            }
+        FormHost::DestroyAll();
+        ProcessEvents();
+        return everyDay(Money(), moved, true);
+    };
+    const auto check = [&](const char* year) -> std::map<QDate, Money> {
+        SCOPED_TRACE(year);
+        const std::map<QDate, Money> without = ledger(false), with = ledger(true),
+                                     jobworkers = held();
+        EXPECT_EQ(without.size(), std::size_t(YearStartDate.daysTo(YearEndDate) + 1));
+        QStringList parted;
+        for (const auto& [day, held] : jobworkers)
+            if (with.at(day) - without.at(day) != held)
+                parted << Printed(day) + u' ' + with.at(day).ToText(3) + u'-' +
+                              without.at(day).ToText(3) + u'=' +
+                              (with.at(day) - without.at(day)).ToText(3) + u'/' + held.ToText(3);
+        EXPECT_TRUE(parted.isEmpty()) << parted.mid(0, 5).join('\n').toStdString();
+        return jobworkers;
+    };
+
+    const std::map<QDate, Money> closing = check("closing year");
+    // The challans typed at the gate move what the jobworkers hold on their days.
+    EXPECT_NE(closing.at(QDate(2024, 11, 30)), closing.at(QDate(2024, 11, 29)));
+    EXPECT_NE(closing.at(YearEndDate), closing.at(YearEndDate.addDays(-1)));
+    const Money carried = closing.at(YearEndDate);
+
+    OpenNextYear();
+    const std::map<QDate, Money> opening = check("new year");
+    EXPECT_EQ(opening.at(YearStartDate), carried);
+    EXPECT_EQ(opening.at(YearEndDate), carried);
 }
 
 // ---- Beams ------------------------------------------------------------------------------------
