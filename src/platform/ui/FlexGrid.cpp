@@ -1,6 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include "platform/db/RecordRows.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Twips.h"
 
@@ -68,6 +69,9 @@ QString DisplayText(const QVariant& value)
         }
         return text;
     }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return PlainNumber(value.toDouble());
     default:
         return value.toString();
     }
