@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
 #include "shell/data/AccountBalance.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
@@ -322,33 +323,44 @@ TEST_F(SettleLater, AVoucherSavedWithItsBillsKeepsThem)
 }
 
 // The short payment on the bills marked cleared is proposed as add/less line 1 of a new voucher;
-// a stored voucher's own line 1 (a discount) is its posting and stays when it settles bills later.
+// a stored voucher's own line 1 (a discount) is its posting and stays when it settles bills later,
+// on the voucher opened again and on the one just saved, settled in the same sitting.
 TEST_F(SettleLater, SettlingLaterKeepsTheVouchersAddLessLine)
 {
     const Book& book = kBooks[0];
     AddTwoBills(book);
-    frmCashBankEntry& form = Open(book.book);
-    form.DTPicker1->SetValue(kVoucherDay);
-    Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("RAMA"));
-    TypeKeys(QStringLiteral("5000"));
-    Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("DISC"));
-    Retype(form, QStringLiteral("txtExtraAmount1"), QStringLiteral("50"));
-    Click(form, QStringLiteral("cmd(1)"));
-    const qlonglong srNo = form.txtSrNo->text().toLongLong();
-    ASSERT_GT(srNo, 0);
+    for (const bool reopen : {true, false}) {
+        SCOPED_TRACE(reopen ? "opened again" : "right after the Save");
+        frmCashBankEntry& form = Open(book.book);
+        if (!form.Record().cmd(RecordEntryForm::cmdSave)->isEnabled())
+            Click(form, QStringLiteral("cmd(0)")); // opened on the last voucher: a new one
+        form.DTPicker1->SetValue(kVoucherDay);
+        Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("RAMA"));
+        TypeKeys(QStringLiteral("5000"));
+        Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("DISC"));
+        Retype(form, QStringLiteral("txtExtraAmount1"), QStringLiteral("50"));
+        Click(form, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = form.txtSrNo->text().toLongLong();
+        ASSERT_GT(srNo, 0);
 
-    frmCashBankEntry& again = Reopen(book);
-    EXPECT_EQ(again.txtExtraAmount[0]->text(), QStringLiteral("50.00"));
-    SettleByKeys(again, {{QStringLiteral("3000"), vbNo}, {QStringLiteral("2000"), vbNo}});
-    EXPECT_EQ(again.txtExtraAmount[0]->text(), QStringLiteral("50.00"));
-    UpdateByKeys();
-    EXPECT_EQ(Ledger(QStringLiteral("CEP"), srNo), (std::vector<::LedgerRow>{
-                                                       {1, kParty, kCash, 5000, 0},
-                                                       {2, kCash, kParty, 0, 5000},
-                                                       {3, kDiscount, kParty, 0, 50},
-                                                       {4, kParty, kDiscount, 50, 0},
-                                                   }));
-    EXPECT_EQ(Settled(book, srNo).size(), 2u);
+        frmCashBankEntry& again = reopen ? Reopen(book) : form;
+        ASSERT_EQ(again.txtSrNo->text(), QString::number(srNo));
+        EXPECT_EQ(again.txtExtraAmount[0]->text(), QStringLiteral("50.00"));
+        SettleByKeys(again, {{QStringLiteral("3000"), vbNo}, {QStringLiteral("2000"), vbNo}});
+        EXPECT_EQ(again.txtAddLessName[0]->text(), QStringLiteral("DISCOUNT"));
+        EXPECT_EQ(again.txtExtraAmount[0]->text(), QStringLiteral("50.00"));
+        UpdateByKeys();
+        EXPECT_EQ(Ledger(QStringLiteral("CEP"), srNo), (std::vector<::LedgerRow>{
+                                                           {1, kParty, kCash, 5000, 0},
+                                                           {2, kCash, kParty, 0, 5000},
+                                                           {3, kDiscount, kParty, 0, 50},
+                                                           {4, kParty, kDiscount, 50, 0},
+                                                       }));
+        EXPECT_EQ(Settled(book, srNo).size(), 2u);
+        // The bills are settled: the next voucher has none left to settle.
+        Db().Execute(QStringLiteral("DELETE FROM tbl_OutStandingRecPay"));
+        frmCashBankEntry::Get().Unload();
+    }
 }
 
 // A "Read" login may list the bills of a stored voucher but its Update writes nothing.
