@@ -548,6 +548,13 @@ TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
                                                          {kVatAccount, kParty, 359.5, 0},
                                                          {kAVatAccount, kParty, 90, 0}}));
 
+    // In the same sitting, "&Update" at once stores the bill as the save did.
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR", srNo),
+              saved)
+        << boxes->Prompts().join(u'|').toStdString();
+
     // Opened again on the bill, every box shows what was typed.
     FormHost::DestroyAll();
     ProcessEvents();

@@ -579,6 +579,13 @@ TEST_F(SaleForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
                                                          {kVatAccount, kParty, 0, 63.5},
                                                          {kAVatAccount, kParty, 0, 13}}));
 
+    // In the same sitting, "&Update" at once stores the bill as the save did.
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredRows(QStringLiteral("tbl_SalMan"), QStringLiteral("tbl_SalTrn"), "SAL", srNo),
+              saved)
+        << boxes->Prompts().join(u'|').toStdString();
+
     // Opened again on the bill, every box shows what was typed.
     FormHost::DestroyAll();
     ProcessEvents();

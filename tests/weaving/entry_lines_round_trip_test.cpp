@@ -19,8 +19,8 @@
 #include "weaving/production/WorkerGrid.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
 
-#include <QDate>
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -172,6 +172,10 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
                      .join(u' ');
     EXPECT_EQ(lines, (QStringList{"2010-05-01 1 20.25 1.5 30.375", "2010-05-01 2 15.5 1.5 23.25",
                                   "2010-05-02 2 30 1.5 45", "2010-05-03 1 34.5 1.5 51.75"}));
+    // In the same sitting, "&Update" at once stores the taka as the save did.
+    const QStringList sitting = Shown(form);
+    Update(form);
+    EXPECT_EQ(Differences(saved, Stored(tables)), QStringList());
 
     // Opened again on the taka: every box and cell as typed.
     frmLoomsProductionEntry& again = Open<frmLoomsProductionEntry>();
@@ -181,6 +185,7 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
               (QStringList{"2010-05-01", "2010-05-03", "2010-05-09", "100.50", "10.125", "45.50",
                            "1.50", "1|01-05-10|20.25|15.50|35.75", "2|02-05-10||30.00|30.00",
                            "3|03-05-10|34.50||34.50", "100.25", "150.38"}));
+    EXPECT_EQ(Shown(again), sitting);
 
     // Updated unchanged: every stored column as the save left it.
     Update(again);
@@ -297,6 +302,10 @@ TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate
                      .join(u' ');
     EXPECT_EQ(lines, (QStringList{"T1 40.75 6.25 45.5 1854.13", "T2 51.5 7.45 45.5 2343.25"}));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
+    // In the same sitting, "&Update" at once stores the challan as the save did.
+    const QStringList sitting = Shown(form);
+    Update(form);
+    EXPECT_EQ(Differences(saved, Stored(tables)), QStringList());
 
     Entry& again = Open<Entry>();
     ShowFirst(again);
@@ -304,6 +313,7 @@ TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate
     EXPECT_EQ(Shown(again),
               (QStringList{"2010-05-06", today, "14:30", "T1|40.75|6.250|45.50|1854.13",
                            "T2|51.50|7.450|45.50|2343.25", "92.25", "13.700", "4197.38"}));
+    EXPECT_EQ(Shown(again), sitting);
     Update(again);
     EXPECT_EQ(Differences(saved, Stored(tables)), QStringList());
 
@@ -442,12 +452,17 @@ TEST_F(JobworkTakasRoundTrip, EveryDateAndAmountOfATakaReceiptSurvivesSaveReopen
                              saved[i]["Wt"].toString(), saved[i]["BeamNo"].toString()}
                      .join(u' ');
     EXPECT_EQ(lines, (QStringList{"K 100.5 9.8 BM-1", "K1 99.75 9.525 BM-1"}));
+    // In the same sitting, "&Update" at once stores the receipt as the save did.
+    const QStringList sitting = Shown(form);
+    Update(form);
+    EXPECT_EQ(Differences(saved, Stored(tables)), QStringList());
 
     Entry& again = Open<Entry>();
     ShowFirst(again);
     ASSERT_EQ(again.Challan().txtSrNo->text(), "1");
     EXPECT_EQ(Shown(again), (QStringList{"2010-05-06", "K|100.50|9.800|9.751",
                                          "K1|99.75|9.525|9.549", "200.25", "19.325"}));
+    EXPECT_EQ(Shown(again), sitting);
     Update(again);
     EXPECT_EQ(Differences(saved, Stored(tables)), QStringList());
 
