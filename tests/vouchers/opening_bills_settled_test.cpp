@@ -183,9 +183,12 @@ protected:
         return offered;
     }
 
-    // The side's bill-wise outstanding of the open bills as on `asOn`, as it prints: bill number,
-    // amount, received or paid, balance, and each receipt's date and amount.
-    QStringList PrintedBills(const Side& side, const QDate& asOn)
+    // The side's bill-wise outstanding as on `asOn` in a layout (the open bills, the bills due by
+    // `dueAsOn`, every bill, or the open bills of an age of `days` days), as it prints: bill
+    // number, amount, received or paid, balance, and each receipt's date and amount.
+    QStringList PrintedBills(const Side& side, const QDate& asOn,
+                             const char* layout = "optOutStanding", const QDate& dueAsOn = {},
+                             int days = -1)
     {
         if (frmOutStandingDueReports::IsLoaded())
             frmOutStandingDueReports::Get().Unload();
@@ -194,7 +197,14 @@ protected:
         frmOutStandingDueReports& report = frmOutStandingDueReports::Get();
         report.Show();
         Activate(report);
-        Click(report, QStringLiteral("optOutStanding"));
+        Click(report, QString::fromLatin1(layout));
+        if (dueAsOn.isValid())
+            report.dtDueAsOn->setDate(dueAsOn);
+        if (days >= 0) {
+            Click(report, QStringLiteral("OptSelectDays"));
+            report.txtFromDays->setText(QString::number(days));
+            report.txtToDays->setText(QString::number(days));
+        }
         Click(report, QStringLiteral("optLedgerBalNo"));
         report.dtTo->setDate(asOn);
         report.dtAsOn->setDate(asOn);
@@ -322,6 +332,22 @@ TEST_F(OpeningBillsSettled, EachBillCountsOnlyWhatWasSettledOnIt)
             SCOPED_TRACE(FormatDate(d.day).toStdString());
             EXPECT_EQ(PrintedBills(side, d.day), d.printed);
         }
+        // The other layouts as on the last day: every bill, the one settled in full with both its
+        // receipts; the bills due by 30-Apr-24, the day bill 103 falls due, and by the day before;
+        // the bills of bill 101's age in days.
+        const QStringList open101{b101 + "|10000.00|6000.00|4000.00|15-Feb-24|2000.00",
+                                  b101 + "||||01-Apr-24|3000.00", b101 + "||||31-Mar-25|1000.00"};
+        const QString open103 = b103 + "|4000.00|1500.00|2500.00|31-Mar-25|1500.00";
+        const QStringList settled102{b102 + "|6000.00|6000.00||01-Mar-24|1000.00",
+                                     b102 + "||||31-Oct-24|5000.00"};
+        EXPECT_EQ(PrintedBills(side, kLastDay, "optAll"),
+                  open101 + settled102 + QStringList{open103});
+        EXPECT_EQ(PrintedBills(side, kLastDay, "optDue", QDate(2024, 4, 30)),
+                  open101 + QStringList{open103});
+        EXPECT_EQ(PrintedBills(side, kLastDay, "optDue", QDate(2024, 4, 29)), open101);
+        EXPECT_EQ(PrintedBills(side, kLastDay, "optOutStanding", {},
+                               int(kBills[0].date.daysTo(QDate::currentDate()))),
+                  open101);
     }
     // The monthly outstanding: both parties' open bills are older than the twelve months.
     EXPECT_EQ(PrintedMonths(kSides[0], QStringLiteral("RAMA TEXTILES"), kLastDay),
