@@ -18,6 +18,7 @@
 #include "support/BoxScript.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/ReportFiles.h"
 #include "vouchers/frmCashBankEntry.h"
 #include "vouchers/frmJournalEntry.h"
 #include "vouchers/frmOpSalPurBillWisePendingEntry.h"
@@ -51,6 +52,7 @@ enum class Next
     UpdateAtOnce,
     ChangeAndUpdate,
     SaveAnother,
+    ReportsThenUpdate,
     Delete,
 };
 
@@ -65,6 +67,8 @@ protected:
                      {kAgent});
         AddSaleBill(1, QStringLiteral("S-1"), QDate(2024, 10, 5), 1000);
         AddSaleBill(2, QStringLiteral("S-2"), QDate(2024, 11, 20), 500);
+        AddPurchaseBill(1, QStringLiteral("P-1"), QDate(2024, 9, 1), 800, kParty2);
+        ReadyToPrint(Home(), QStringLiteral("CASHBANK"));
         mdimain::Get().show();
     }
     void TearDown() override
@@ -82,10 +86,10 @@ protected:
 
     // ---- Cash receipts -------------------------------------------------------------------------
 
-    RecordEntryForm& OpenCash()
+    RecordEntryForm& OpenBook(const char* book)
     {
         Fresh();
-        frmCashBankEntry& form = Open("CashReceipts");
+        frmCashBankEntry& form = Open(book);
         if (!form.Record().cmd(RecordEntryForm::cmdSave)->isEnabled())
             Click(form, QStringLiteral("cmd(0)"));
         return form.Record();
@@ -123,6 +127,35 @@ protected:
         TypeKeys(QStringLiteral("250"));
     }
 
+    // A cheque of 750 from STATE BANK to SITA FABRICS on 15-Jan-25 against P-1 of 800, marked
+    // cleared: its 50 short written off to SHORT PAID on add/less line 1.
+    void TypeChequePayment()
+    {
+        frmCashBankEntry& form = frmCashBankEntry::Get();
+        form.DTPicker1->SetValue(QDate(2025, 1, 15));
+        Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("STATE"));
+        Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("SITA"));
+        TypeKeys(QStringLiteral("750"));
+        Press(Qt::Key_O, Qt::AltModifier);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        form.txtGridTextBox->selectAll();
+        TypeKeys(QStringLiteral("750"));
+        boxes->Answer(vbYes); // "Mark OutStanding As Clear....?"
+        Press(Qt::Key_Return);
+        ASSERT_EQ(form.txtExtraAmount[0]->text(), QStringLiteral("50.00"));
+        Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("SHORT"));
+    }
+
+    // A cheque of 100 to RAMA TEXTILES on account on the year's last day.
+    void TypeSecondCheque()
+    {
+        frmCashBankEntry& form = frmCashBankEntry::Get();
+        form.DTPicker1->SetValue(QDate(2025, 3, 31));
+        Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("STATE"));
+        Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("RAMA"));
+        TypeKeys(QStringLiteral("100"));
+    }
+
     void ChangeCashReceipt()
     {
         frmCashBankEntry& form = frmCashBankEntry::Get();
@@ -133,10 +166,11 @@ protected:
     QStringList CashScreen()
     {
         frmCashBankEntry& form = frmCashBankEntry::Get();
-        QStringList shown{form.txtSrNo->text(),        FormatDate(form.DTPicker1->Value().toDate()),
-                          form.txtRecCode->text(),     form.txtPaidCode->text(),
-                          form.txtAmount->text(),      form.txtVBNo->text(),
-                          form.txtDiscr->toPlainText()};
+        QStringList shown{
+            form.txtSrNo->text(),         FormatDate(form.DTPicker1->Value().toDate()),
+            form.txtRecCode->text(),      form.txtPaidCode->text(),
+            form.txtAmount->text(),       form.txtVBNo->text(),
+            form.txtDiscr->toPlainText(), form.txtChqDdNo->text()};
         for (int i = 0; i < 5; ++i)
             shown << form.txtAddLessCode[i]->text() + u' ' + form.txtExtraAmount[i]->text();
         const FlexGrid& grid = *form.MSHFlexGrid1;
@@ -151,17 +185,20 @@ protected:
                                               "SrNo = ?"),
                                {bill})
                              .toString();
+        shown << QStringLiteral("P-1 cleared: ") +
+                     Value(QStringLiteral("SELECT MarkOutStandingCleared FROM tbl_PurMan WHERE "
+                                          "SrNo = 1"))
+                         .toString();
         return shown;
     }
 
-    qlonglong CashRows(const QString& key)
+    qlonglong VoucherRows(const char* type, const QString& key)
     {
-        return Count(QStringLiteral("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'CIR' AND SrNo "
-                                    "= ?"),
-                     {key}) +
+        return Count(QStringLiteral("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = ? AND SrNo = ?"),
+                     {QString::fromLatin1(type), key}) +
                Count(QStringLiteral("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPayType "
-                                    "= 'CIR' AND RecPaySrNo = ?"),
-                     {key});
+                                    "= ? AND RecPaySrNo = ?"),
+                     {QString::fromLatin1(type), key});
     }
 
     // ---- Journal -------------------------------------------------------------------------------
@@ -266,10 +303,19 @@ protected:
     std::vector<FormCase> Forms()
     {
         return {
-            {"cash receipt", [this]() -> RecordEntryForm& { return OpenCash(); },
+            {"cash receipt", [this]() -> RecordEntryForm& { return OpenBook("CashReceipts"); },
              [this] { TypeCashReceipt(); }, [this] { TypeSecondCashReceipt(); },
              [this] { ChangeCashReceipt(); }, [this] { return CashScreen(); },
-             [this](const QString& key) { return CashRows(key); }},
+             [this](const QString& key) { return VoucherRows("CIR", key); }},
+            {"cheque payment", [this]() -> RecordEntryForm& { return OpenBook("ChequeBook"); },
+             [this] { TypeChequePayment(); }, [this] { TypeSecondCheque(); },
+             [this] {
+                 ChangeCashReceipt();
+                 Retype(frmCashBankEntry::Get(), QStringLiteral("txtChqDdNo"),
+                        QStringLiteral("004417"));
+             },
+             [this] { return CashScreen(); },
+             [this](const QString& key) { return VoucherRows("BCB", key); }},
             {"journal", [this]() -> RecordEntryForm& { return OpenJournal(); },
              [this] {
                  frmJournalEntry::Get().DTPicker1->setDate(QDate(2024, 6, 1));
@@ -331,6 +377,7 @@ TEST_F(SameSitting, WhatTheScreenShowedAfterTheNextActionIsWhatIsStored)
         {Next::UpdateAtOnce, "Update at once"},
         {Next::ChangeAndUpdate, "a change, then Update"},
         {Next::SaveAnother, "a second new entry saved"},
+        {Next::ReportsThenUpdate, "Reports (the slip, the book), then Update"},
         {Next::Delete, "Delete"},
     };
     for (const FormCase& f : Forms()) {
@@ -339,6 +386,7 @@ TEST_F(SameSitting, WhatTheScreenShowedAfterTheNextActionIsWhatIsStored)
             // Every case starts from the bills as they were.
             Db().Execute(QStringLiteral("DELETE FROM tbl_OutStandingRecPay"));
             Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL"));
+            Db().Execute(QStringLiteral("UPDATE tbl_PurMan SET MarkOutStandingCleared = NULL"));
             Db().Execute(QStringLiteral("DELETE FROM tbl_OpSalPurBillWisePendingTrn"));
             Db().Execute(QStringLiteral("DELETE FROM tbl_OpSalPurBillWisePendingMan"));
 
@@ -351,9 +399,15 @@ TEST_F(SameSitting, WhatTheScreenShowedAfterTheNextActionIsWhatIsStored)
             const QStringList saved = f.screen();
             switch (next) {
             case Next::UpdateAtOnce:
+            case Next::ReportsThenUpdate:
             case Next::ChangeAndUpdate: {
                 if (next == Next::ChangeAndUpdate)
                     f.change();
+                if (next == Next::ReportsThenUpdate) {
+                    ASSERT_TRUE(record.cmd(RecordEntryForm::cmdReports)->isEnabled());
+                    record.cmd(RecordEntryForm::cmdReports)->click();
+                    ProcessEvents();
+                }
                 const QStringList shown = f.screen();
                 boxes->Answer(vbYes); // "Are You Sure..?"
                 record.cmd(RecordEntryForm::cmdUpdate)->click();
@@ -381,7 +435,8 @@ TEST_F(SameSitting, WhatTheScreenShowedAfterTheNextActionIsWhatIsStored)
             // The next case's entries are numbered from where this one left them: the stored
             // entries of this case go.
             Fresh();
-            Db().Execute(QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type IN ('CIR', 'JOU')"));
+            Db().Execute(
+                QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type IN ('CIR', 'BCB', 'JOU')"));
         }
     }
 }

@@ -629,3 +629,41 @@ TEST_F(TakaChallan, TheWithoutStockModeKeepsItsOwnChallans)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanWithOutStkTrn")), 0);
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 1);
 }
+
+// Right after the save, in the same sitting: a taka added from the stock is written with the
+// challan by Update, as the reopened challan shows it; a taka removed goes back to the stock; and
+// Delete frees every taka of the challan.
+TEST_F(TakaChallan, TakasAddedAndRemovedRightAfterTheSaveAreStoredByUpdate)
+{
+    auto& form = NewChallan(QStringLiteral("A18"));
+    form.LoadSelectedTakas({QStringLiteral("T1")}, true);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+
+    form.LoadSelectedTakas({QStringLiteral("T2"), QStringLiteral("T3")}, true);
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 LineRow(1, 2, "T2", 52, 7.5, 20.25, 1053),
+                 LineRow(1, 3, "T3", 48.25, 7, 20.25, 977.06)});
+    EXPECT_DOUBLE_EQ(
+        Value(QStringLiteral("select ChallanMtrs from tbl_LoomsChallanMan")).toDouble(), 140.75);
+
+    // T2 removed, still without opening the challan again.
+    form.Lines().DeleteLine(2);
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
+                 LineRow(1, 2, "T3", 48.25, 7, 20.25, 977.06)});
+    EXPECT_EQ(FirstColumnOf(QStringLiteral("select TakaNo from qry_LoomsTakaStockReport where "
+                                           "DespatchedSrNo is null order by TakaNo")),
+              (QStringList{"T2", "T4"}));
+
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from qry_LoomsTakaStockReport where "
+                                   "DespatchedSrNo is null")),
+              4);
+}
