@@ -156,6 +156,30 @@ protected:
         TypeKeys(QStringLiteral("100"));
     }
 
+    // SITA FABRICS is paid 800 in cash on 20-Jan-25 on account, with a discount of 20 on add/less
+    // line 1.
+    void TypeCashPaymentOnAccount()
+    {
+        frmCashBankEntry& form = frmCashBankEntry::Get();
+        form.DTPicker1->SetValue(QDate(2025, 1, 20));
+        Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("SITA"));
+        TypeKeys(QStringLiteral("800"));
+        Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("DISC"));
+        Retype(form, QStringLiteral("txtExtraAmount1"), QStringLiteral("20"));
+    }
+
+    // Its bill settled: 800 on P-1, not marked cleared.
+    void SettlePurchaseBill()
+    {
+        frmCashBankEntry& form = frmCashBankEntry::Get();
+        Press(Qt::Key_O, Qt::AltModifier);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        form.txtGridTextBox->selectAll();
+        TypeKeys(QStringLiteral("800"));
+        boxes->Answer(vbNo); // "Mark OutStanding As Clear....?"
+        Press(Qt::Key_Return);
+    }
+
     void ChangeCashReceipt()
     {
         frmCashBankEntry& form = frmCashBankEntry::Get();
@@ -307,6 +331,17 @@ protected:
              [this] { TypeCashReceipt(); }, [this] { TypeSecondCashReceipt(); },
              [this] { ChangeCashReceipt(); }, [this] { return CashScreen(); },
              [this](const QString& key) { return VoucherRows("CIR", key); }},
+            {"cash payment on account, its bill settled after the save",
+             [this]() -> RecordEntryForm& { return OpenBook("CashPayments"); },
+             [this] { TypeCashPaymentOnAccount(); },
+             [this] {
+                 frmCashBankEntry& form = frmCashBankEntry::Get();
+                 form.DTPicker1->SetValue(QDate(2025, 3, 31));
+                 Pick(form, QStringLiteral("cmdGetPaidName"), QStringLiteral("RAMA"));
+                 TypeKeys(QStringLiteral("60"));
+             },
+             [this] { SettlePurchaseBill(); }, [this] { return CashScreen(); },
+             [this](const QString& key) { return VoucherRows("CEP", key); }},
             {"cheque payment", [this]() -> RecordEntryForm& { return OpenBook("ChequeBook"); },
              [this] { TypeChequePayment(); }, [this] { TypeSecondCheque(); },
              [this] {
@@ -435,8 +470,8 @@ TEST_F(SameSitting, WhatTheScreenShowedAfterTheNextActionIsWhatIsStored)
             // The next case's entries are numbered from where this one left them: the stored
             // entries of this case go.
             Fresh();
-            Db().Execute(
-                QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type IN ('CIR', 'BCB', 'JOU')"));
+            Db().Execute(QStringLiteral(
+                "DELETE FROM tbl_TrnMan WHERE Type IN ('CIR', 'CEP', 'BCB', 'JOU')"));
         }
     }
 }
