@@ -91,6 +91,12 @@ ChallanVoucherOptions YarnIssueOptions()
         if (CartonMoved(connection, carton, JbwkYarnLineTable))
             message += QStringLiteral("This Carton No. Has Already Been Issued...") + MsgLineBreak;
     };
+    // A carton leaves on or after the day it came in; one the store never held, at any date.
+    o.KeyDateChecks = [](Connection& connection, const QString& carton, const QDate& date,
+                         QString& message) {
+        if (const QString late = CartonCameInLater(connection, carton, date); !late.isEmpty())
+            message += late + MsgLineBreak;
+    };
     o.PrintChallan = [](const QString& srNo) {
         frmLoomsJobworkYarnIssueChallanPrinting::Get().Printing().Print(srNo);
     };

@@ -79,14 +79,15 @@ protected:
         SaleFixture::TearDown();
     }
 
-    // A stored weaving bill of one carton (25.5 - 0.5 kg at 180) from kParty, dated today.
+    // A stored weaving bill of one carton (25.5 - 0.5 kg at 180) from kParty, dated today unless
+    // a date is given.
     PurchaseBill StoredBill(const QString& type, const QString& billNo, const QString& carton,
-                            const QString& orderNo = {})
+                            const QString& orderNo = {}, const QDate& date = {})
     {
         PurchaseBill bill;
         bill.Cartons = true;
         bill.Type = type;
-        bill.Date = QDate::currentDate();
+        bill.Date = date.isValid() ? date : QDate::currentDate();
         for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
             *date = bill.Date;
         bill.BVno = billNo;
@@ -1319,6 +1320,91 @@ TEST_F(LoomsPurchaseForm, AnIssuedCartonsLineIsNotRemovedByTheDeleteKey)
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Deletion Denied..."));
     EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Purchase Entry"));
+}
+
+// A carton goes back to its supplier on or after the day its bill brought it in: a return typed
+// on the grid and dated the day before is refused with the carton and that day named, nothing
+// stored, the focus on the bill date; dated the bill's own day it is saved.
+TEST_F(LoomsPurchaseForm, AReturnDatedBeforeTheBillThatBroughtItsCartonIsRefused)
+{
+    const QDate bought = QDate::currentDate().addDays(-10);
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("8001"), {}, bought);
+    frmPurchaseEntryLooms& form = Open("ReturnPurchase", "");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString()});
+    Press(Qt::Key_Return); // the cartons in stock
+    PickFromHelp(QStringLiteral("8001"));
+    TypeCells({QString(), QStringLiteral("25"), QString()});
+    boxes->Answer(vbNo); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    ASSERT_EQ(form.MSHFlexGrid1->TextMatrix(1, 10), QStringLiteral("8001"));
+
+    const auto save = [&form](const QDate& date) {
+        form.dtBillDt->SetValue(date);
+        Focus(form, QStringLiteral("cmd(1)"));
+        form.Record().cmd(1)->click();
+        ProcessEvents();
+    };
+    const qsizetype mark = boxes->Shown().size();
+    save(bought.addDays(-1));
+    ASSERT_EQ(boxes->Shown().size(), std::size_t(mark + 1));
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("Carton No. 8001 Came In On %1. It Cannot Move Before That Date...")
+                      .arg(FormatDate(bought)) +
+                  QStringLiteral("\r\n\n"));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan WHERE Type = 'RPR'")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurTrn WHERE Type = 'RPR'")), 0);
+
+    save(bought);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Date FROM tbl_PurMan WHERE Type = 'RPR'")),
+              QVariant(bought.toString(Qt::ISODate)))
+        << boxes->Prompts().join(" | ").toStdString();
+}
+
+// A bill whose carton has already gone back to the supplier may not be dated after that day: an
+// update to the day after is refused with the carton and the return's day named and the stored
+// bill left as it was; dated the return's own day it is updated.
+TEST_F(LoomsPurchaseForm, ABillDatedAfterItsCartonWasReturnedIsRefused)
+{
+    const QDate bought = QDate::currentDate().addDays(-10), returned = bought.addDays(2);
+    const PurchaseBill stored = StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"),
+                                           QStringLiteral("8001"), {}, bought);
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("8001"), {}, returned);
+    frmPurchaseEntryLooms& form = Open("Pur");
+    ASSERT_EQ(form.txtSrNo->text(), QString::number(stored.SrNo));
+    // A refused update is refused before it is asked for.
+    const auto update = [&form, this](const QDate& date, bool refused) {
+        form.dtBillDt->SetValue(date);
+        Focus(form, QStringLiteral("cmd(2)"));
+        if (!refused)
+            boxes->Answer(vbYes); // "Are you sure..?"
+        form.Record().cmd(2)->click();
+        ProcessEvents();
+    };
+    const auto storedRows = [this, &stored] {
+        return StoredRows(QStringLiteral("tbl_PurMan"), QStringLiteral("tbl_PurTrn"), "PUR",
+                          stored.SrNo);
+    };
+    const auto before = storedRows();
+    update(returned.addDays(1), true);
+    EXPECT_EQ(
+        boxes->Shown().back().prompt,
+        QStringLiteral("Carton No. 8001 Moved On %1. This Entry Cannot Be Dated After That...")
+                .arg(FormatDate(returned)) +
+            QStringLiteral("\r\n\n"));
+    EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
+    EXPECT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+    EXPECT_EQ(storedRows(), before);
+
+    update(returned, false);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Date FROM tbl_PurMan WHERE Type = 'PUR'")),
+              QVariant(returned.toString(Qt::ISODate)))
+        << boxes->Prompts().join(" | ").toStdString();
 }
 
 } // namespace

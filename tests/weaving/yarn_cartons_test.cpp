@@ -155,6 +155,39 @@ TEST_F(YarnCartons, EveryMovementTakesACartonOutOfStockAndAMissingTableMovesNoth
         EXPECT_EQ(CartonMoved(Db(), c.Carton), c.Moved) << c.Carton;
 }
 
+// The day a carton came in is its bill's (an opening carton and a number never held have none);
+// the day it left is its first movement's, read from each movement's own header.
+TEST_F(YarnCartons, ACartonCameInOnItsBillsDayAndLeftOnItsFirstMovementsDay)
+{
+    Exec("insert into tbl_LoomsJbwkYarnIssueMan (SrNo, ChallanNo, ChallanDate) values "
+         "(4, 'J4', '2026-06-01')");
+    Exec("insert into tbl_LoomsJbwkYarnIssueTrn (SrNo, RowNo, CartonNo) values (4, 1, 'C2')");
+    Exec("insert into tbl_LoomsYarnDespChlMan (SrNo, ChallanNo, ChallanDate) values "
+         "(6, 'D6', '2026-06-03')");
+    Exec("insert into tbl_LoomsYarnDespChlTrn (SrNo, RowNo, CartonNo) values (6, 1, 'B3')");
+    struct Case
+    {
+        const char* Carton;
+        QDate CameIn, Left;
+    };
+    const Case cases[] = {
+        {"C1", {}, {2026, 5, 5}},            // opening, issued
+        {"b2", {2026, 5, 2}, {2026, 5, 10}}, // returned before it was (wrongly) issued
+        {"B1", {2026, 5, 2}, {}},            // still here
+        {"C2", {}, {2026, 6, 1}},            // sent to a jobworker
+        {"B3", {2026, 4, 20}, {2026, 6, 3}}, // despatched
+        {"NONE", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CartonCameInOn(Db(), c.Carton), c.CameIn) << c.Carton;
+        EXPECT_EQ(CartonMovedOutOn(Db(), c.Carton), c.Left) << c.Carton;
+    }
+    EXPECT_EQ(CartonCameInLater(Db(), "B3", QDate(2026, 4, 20)), QString());
+    EXPECT_EQ(CartonCameInLater(Db(), "B3", QDate(2026, 4, 19)),
+              "Carton No. B3 Came In On 20-Apr-26. It Cannot Move Before That Date...");
+    EXPECT_EQ(CartonCameInLater(Db(), "C1", QDate(2000, 1, 1)), QString());
+}
+
 // ---- Opening cartons ------------------------------------------------------------------------
 
 class OpeningCartons : public YarnCartons

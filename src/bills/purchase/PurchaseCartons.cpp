@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/globals/Results.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/YarnCartons.h"
 
 #include <QStringList>
@@ -100,6 +101,16 @@ bool ValidatePurchaseCartons(Connection& cn, const PurchaseBill& bill, QString& 
         if (bill.IsReturn() &&
             (!CartonCameIn(cn, carton) || CartonMoved(cn, carton, QStringLiteral("tbl_PurTrn"))))
             failure(CartonNotInStockMessage());
+        // A carton leaves on or after the day it came in, and a bill that brought it is dated
+        // on or before the day it left.
+        if (bill.IsReturn()) {
+            if (const QString late = CartonCameInLater(cn, carton, bill.Date); !late.isEmpty())
+                failure(late);
+        } else if (IsPurchase(bill.Type)) {
+            const QDate movedOn = CartonMovedOutOn(cn, carton);
+            if (movedOn.isValid() && bill.Date.isValid() && movedOn < bill.Date)
+                failure(MovedEarlierMessage(QStringLiteral("Carton"), carton, movedOn));
+        }
     }
 
     // A stored purchase keeps every carton that has left the stock, under its own number.

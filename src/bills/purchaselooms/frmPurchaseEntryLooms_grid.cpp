@@ -16,6 +16,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
+#include "weaving/common/MovementDates.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,9 @@ QWidget* frmPurchaseEntryLooms::BoxNamedBy(const QString& finding)
         MoveGridTextBox();
         return txtGridTextBox;
     }
+    // A carton moved before the bill's date or returned before it came in: the date is mended.
+    if (IsMovementDateFinding(finding))
+        return BoxOfFinding(finding, {{"", dtBillDt}});
     if (QWidget* box = BoxOfFinding(finding, {{"VAT Account Not Entered",
                                                MissingVatPick(cmdGetVATName, cmdGetVATADDName)}}))
         return box;

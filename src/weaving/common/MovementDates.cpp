@@ -2,14 +2,27 @@
 
 #include "platform/system/RegionalFormats.h"
 
+namespace {
+
+const QString CameInLaterTail = QStringLiteral("It Cannot Move Before That Date...");
+const QString MovedEarlierTail = QStringLiteral("This Entry Cannot Be Dated After That...");
+
+} // namespace
+
 QString CameInLaterMessage(const QString& kind, const QString& number, const QDate& cameIn)
 {
-    return QStringLiteral("%1 No. %2 Came In On %3. It Cannot Move Before That Date...")
-        .arg(kind, number, FormatDate(cameIn));
+    return QStringLiteral("%1 No. %2 Came In On %3. %4")
+        .arg(kind, number, FormatDate(cameIn), CameInLaterTail);
 }
 
 QString MovedEarlierMessage(const QString& kind, const QString& number, const QDate& movedOn)
 {
-    return QStringLiteral("%1 No. %2 Moved On %3. This Entry Cannot Be Dated After That...")
-        .arg(kind, number, FormatDate(movedOn));
+    return QStringLiteral("%1 No. %2 Moved On %3. %4")
+        .arg(kind, number, FormatDate(movedOn), MovedEarlierTail);
+}
+
+bool IsMovementDateFinding(const QString& finding)
+{
+    return finding.contains(QStringLiteral(" No. ")) &&
+           (finding.contains(CameInLaterTail) || finding.contains(MovedEarlierTail));
 }

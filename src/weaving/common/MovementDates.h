@@ -13,3 +13,7 @@ QString CameInLaterMessage(const QString& kind, const QString& number, const QDa
 
 // "Carton No. K-11 Moved On 10-Dec-24. This Entry Cannot Be Dated After That..."
 QString MovedEarlierMessage(const QString& kind, const QString& number, const QDate& movedOn);
+
+// Whether a line of a refusal is one of the two above, of any kind: the entry's date is then the
+// box the user mends.
+bool IsMovementDateFinding(const QString& finding);

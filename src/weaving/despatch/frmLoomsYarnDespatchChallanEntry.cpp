@@ -5,6 +5,7 @@
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/YarnCartons.h"
 #include "weaving/despatch/common/BeamDespatchRules.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/despatch/frmLoomsYarnDespatchChallanEntryReport.h"
@@ -75,6 +76,12 @@ ChallanVoucherOptions YarnOptions()
     o.AfterPickColumn = 13;
     o.KeyChecks = [](Connection& connection, const QString& carton, const QVariant&,
                      QString& message) { CartonMovementCheck(connection, carton, message); };
+    // A carton leaves on or after the day it came in; one the store never held, at any date.
+    o.KeyDateChecks = [](Connection& connection, const QString& carton, const QDate& date,
+                         QString& message) {
+        if (const QString late = CartonCameInLater(connection, carton, date); !late.isEmpty())
+            message += late + MsgLineBreak;
+    };
     o.PrintChallan = [](const QString& srNo) {
         frmLoomsYarnDespatchChallanPrinting::Get().Printing().Print(srNo);
     };

@@ -12,6 +12,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/YarnCartons.h"
 
@@ -216,7 +217,8 @@ void frmLoomsYarnIssueEntry::LoadFields(const QVariantMap& row)
 }
 
 // Inside the writing transaction: the carton must still be in stock, for a new issue and for an
-// issue moved to another carton (two PCs may have picked the same carton from their lists).
+// issue moved to another carton (two PCs may have picked the same carton from their lists), and
+// it is issued on or after the day it came in, whichever carton and date the issue keeps.
 void frmLoomsYarnIssueEntry::ValidateFields(const QVariant& key, QString& message)
 {
     const QString carton = txtCartonNo->text().trimmed();
@@ -224,17 +226,25 @@ void frmLoomsYarnIssueEntry::ValidateFields(const QVariant& key, QString& messag
         message += QStringLiteral("Carton No. Not Entered...") + MsgLineBreak;
         return;
     }
+    bool kept = false;
     if (!key.isNull()) {
         const QString stored = FirstValue(*CompanyConnection,
                                           QStringLiteral("select CartonNo from "
                                                          "tbl_LoomsYarnIssueEntry where SrNo = ?"),
                                           {key})
                                    .toString();
-        if (stored.compare(carton, Qt::CaseInsensitive) == 0)
-            return;
+        kept = stored.compare(carton, Qt::CaseInsensitive) == 0;
     }
-    if (!CartonInStock(*CompanyConnection, carton))
+    if (!kept && !CartonInStock(*CompanyConnection, carton))
         message += CartonNotInStockMessage() + MsgLineBreak;
+    if (const QString late = CartonCameInLater(*CompanyConnection, carton, dtIssueDt->date());
+        !late.isEmpty())
+        message += late + MsgLineBreak;
+}
+
+QWidget* frmLoomsYarnIssueEntry::FocusAfterRefusal(const QString& refusal)
+{
+    return IsMovementDateFinding(refusal) ? dtIssueDt : nullptr;
 }
 
 ColumnValues frmLoomsYarnIssueEntry::SaveColumns()

@@ -50,4 +50,5 @@ private:
     void ValidateFields(const QVariant& key, QString& message) override;
     ColumnValues SaveColumns() override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 };

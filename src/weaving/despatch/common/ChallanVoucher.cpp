@@ -15,6 +15,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/despatch/common/ChallanHeader.h"
 #include "weaving/despatch/common/ChallanNumbers.h"
 
@@ -271,6 +272,14 @@ QWidget* ChallanVoucher::FirstField() const
     if (m_options.Numbering == ChallanNumbering::None)
         return cmdGetPartyName;
     return txtChallanNo;
+}
+
+QWidget* ChallanVoucher::FocusAfterRefusal(const QString& refusal) const
+{
+    for (const QString& line : refusal.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (IsMovementDateFinding(line))
+            return dtChallanDt;
+    return nullptr;
 }
 
 // ---- The record ---------------------------------------------------------------------------------
@@ -548,6 +557,8 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
         message += m_options.KeyIssued + MsgLineBreak;
     if (m_options.KeyChecks)
         m_options.KeyChecks(*CompanyConnection, key, srNo, message);
+    if (m_options.KeyDateChecks)
+        m_options.KeyDateChecks(*CompanyConnection, key, dtChallanDt->date(), message);
     for (int r = 1; r < grid.Rows(); ++r) {
         if (r != row &&
             grid.TextMatrix(r, colKey).trimmed().compare(key, Qt::CaseInsensitive) == 0) {

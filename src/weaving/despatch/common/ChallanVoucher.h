@@ -12,6 +12,7 @@
 #include "shell/forms/RecordEntryOptions.h"
 
 #include <QColor>
+#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -140,6 +141,10 @@ struct ChallanVoucherOptions
     // each ending with MsgLineBreak. `srNo` is the challan on screen, null for a new one.
     std::function<void(Connection&, const QString& key, const QVariant& srNo, QString& message)>
         KeyChecks;
+    // Checks of a line key against the challan's date (a thing moved before the day it came in),
+    // run inside the writing transaction as KeyChecks are, and at the end of a typed line.
+    std::function<void(Connection&, const QString& key, const QDate& date, QString& message)>
+        KeyDateChecks;
     std::vector<ChallanCarriedColumn> Carried;
     // Why the line of that key may not be removed, given another key or dropped by an update,
     // nor its challan deleted (a beam loaded at the jobworker), ending with MsgLineBreak; "" when
@@ -186,6 +191,9 @@ public:
     // The challan's delete guard: false at the first stored line that is locked.
     bool VerifyTable(const QVariant& key, QString& reasons);
     QWidget* FirstField() const;
+    // After a refused Save or Update: the challan date when a finding is a thing moved before it
+    // came in, else nullptr (the focus stays).
+    QWidget* FocusAfterRefusal(const QString& refusal) const;
 
     // ---- The grid's parts -----------------------------------------------------------------------
     void ValidateLine(int row, QString& message);

@@ -69,6 +69,10 @@ private:
         challan_->WriteLines(connection, key);
     }
     QWidget* FirstField() override { return challan_->FirstField(); }
+    QWidget* FocusAfterRefusal(const QString& refusal) override
+    {
+        return challan_->FocusAfterRefusal(refusal);
+    }
     // A saved challan is shown, not typed: the floating box goes.
     void AfterSave() override { challan_->Lines().txtGridTextBox()->hide(); }
     void AfterUpdate() override { challan_->Lines().txtGridTextBox()->hide(); }
