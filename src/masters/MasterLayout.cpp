@@ -3,6 +3,7 @@
 #include "shell/forms/RecordEntryForm.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -11,6 +12,14 @@ MasterLayout::MasterLayout(QWidget* form) : form_(form)
     outer_ = new QVBoxLayout(form);
     fields_ = new QFormLayout;
     outer_->addLayout(fields_);
+}
+
+QLabel* MasterLayout::AddTitle(const QString& text)
+{
+    auto* title = new QLabel(text, form_);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    fields_->addRow(title);
+    return title;
 }
 
 QLineEdit* MasterLayout::AddLineEdit(const QString& name, const QString& label)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
@@ -14,6 +15,8 @@ class MasterLayout
 public:
     explicit MasterLayout(QWidget* form);
 
+    // The form's title inside the window (lblTitle), above the boxes; added first.
+    QLabel* AddTitle(const QString& text);
     // A text box named `name` with its label.
     QLineEdit* AddLineEdit(const QString& name, const QString& label);
     // Any control with its label ("" for none).

@@ -43,6 +43,7 @@ frmItemGroupMaster::frmItemGroupMaster()
 {
     SetCaption(ItemGroupMasterTitle);
     MasterLayout layout(this);
+    layout.AddTitle(ItemGroupMasterTitle);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Group Name :"));

@@ -91,9 +91,7 @@ frmItemMaster::frmItemMaster()
 void frmItemMaster::BuildControls()
 {
     MasterLayout layout(this);
-    auto* title = new QLabel(ItemMasterTitle, this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    layout.AddRow({}, title);
+    layout.AddTitle(ItemMasterTitle);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Item Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Name :"));

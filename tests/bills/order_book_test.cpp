@@ -193,12 +193,15 @@ TEST_F(OrderBook, DeleteAsksAndShowsTheNeighbourOrStartsANewOrder)
 {
     AddOrder(2, "ORD-2", 100, 0);
     frmOrderBook& form = Open();
-    // No cancels without a further word.
+    // No cancels and says so in a plain box.
     boxes->Answer(vbNo);
     Click(form, QStringLiteral("cmd(5)"));
-    ASSERT_EQ(boxes->Shown().size(), 1u);
+    ASSERT_EQ(boxes->Shown().size(), 2u);
     EXPECT_EQ(boxes->Shown()[0].title, QStringLiteral("Delete Current Record"));
+    EXPECT_EQ(boxes->Shown()[1].prompt, QStringLiteral("Nothing To Delete.."));
+    EXPECT_EQ(boxes->Shown()[1].buttons, vbOKOnly);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_OrderBook")), 2);
+    EXPECT_EQ(form.txtOrderNo->text(), QStringLiteral("ORD-1"));
 
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)"));

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -71,6 +72,48 @@ TEST_F(MasterReports, EachKindOpensWithItsTitleAndOptions)
         EXPECT_EQ(form.optBalance->isEnabled(), c.balance);
         EXPECT_EQ(form.optSimple->isChecked(), c.simple);
         EXPECT_FALSE(form.cmdOnline->isEnabled());
+        form.Unload();
+    }
+}
+
+// The account lists: "Simple" and "Detailed" follow the type as the focus reaches it. Back on
+// "List", by Up, by Down round from "OutStanding" or by a click, both are offered again with
+// "Simple" chosen, and the list runs at once.
+TEST_F(MasterReports, BackOnListTheAccountListOffersSimpleAndDetailedAgain)
+{
+    Exec(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                        "(101, 'SHAH TRADERS', '6500')"));
+    struct Way
+    {
+        const char* name;
+        std::function<void(frmMasterReports&)> back;
+    };
+    const Way ways[] = {
+        {"Up from Balance", [](frmMasterReports&) { Press(Qt::Key_Up); }},
+        {"Down round from OutStanding",
+         [](frmMasterReports&) {
+             Press(Qt::Key_Down);
+             Press(Qt::Key_Down);
+         }},
+        {"a click", [](frmMasterReports& form) { Click(form, QStringLiteral("optList")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        frmMasterReports& form = Open("AccountMaster");
+        Click(form, QStringLiteral("optDetailed"));
+        Focus(form, QStringLiteral("optList"));
+        Press(Qt::Key_Down);
+        ASSERT_TRUE(form.optBalance->isChecked());
+        EXPECT_FALSE(form.optSimple->isEnabled());
+        EXPECT_FALSE(form.optDetailed->isEnabled());
+        way.back(form);
+        EXPECT_TRUE(form.optList->isChecked());
+        EXPECT_TRUE(form.optSimple->isEnabled());
+        EXPECT_TRUE(form.optDetailed->isEnabled());
+        EXPECT_TRUE(form.optSimple->isChecked());
+        const QStringList lines = Run(form);
+        EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("List (Name-Wise Simple)")));
+        EXPECT_FALSE(boxes->Prompts().contains(QStringLiteral("Options Not Properly Selected...")));
         form.Unload();
     }
 }

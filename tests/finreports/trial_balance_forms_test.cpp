@@ -4,6 +4,7 @@
 #include "BooksFixture.h"
 #include "support/PrintedPage.h"
 
+#include "finreports/finalaccounts/frmProfitAndLossReport.h"
 #include "finreports/trialbalance/frmTrialBalanceCheck.h"
 #include "finreports/trialbalance/frmTrialBalanceReport.h"
 #include "finreports/trialbalance/modUptoTrialBalance.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -76,6 +79,26 @@ TEST_F(TrialBalanceForms, TheAsOnDateMustLieInTheYear)
         ASSERT_EQ(boxes->Shown().size(), before + 1);
         EXPECT_EQ(boxes->Shown().back().prompt, QString::fromLatin1(c.message));
         EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Trial Balance Report"));
+    }
+}
+
+// The trial balance, its check and the profit and loss account show their idle editing button as
+// "&Online Editing", greyed.
+TEST_F(TrialBalanceForms, TheGreyedEditingButtonReadsOnlineEditing)
+{
+    const std::pair<const char*, std::function<Form&()>> forms[] = {
+        {"frmTrialBalanceReport", []() -> Form& { return frmTrialBalanceReport::Get(); }},
+        {"frmTrialBalanceCheck", []() -> Form& { return frmTrialBalanceCheck::Get(); }},
+        {"frmProfitAndLossReport", []() -> Form& { return frmProfitAndLossReport::Get(); }},
+    };
+    for (const auto& [name, get] : forms) {
+        SCOPED_TRACE(name);
+        Form& form = get();
+        form.Show();
+        const auto& online = Control<QPushButton>(form, QStringLiteral("cmdOnline"));
+        EXPECT_EQ(online.text(), QStringLiteral("&Online Editing"));
+        EXPECT_FALSE(online.isEnabled());
+        form.Unload();
     }
 }
 

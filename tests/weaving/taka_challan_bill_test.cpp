@@ -8,11 +8,13 @@
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Selectors.h"
 #include "support/CompanyFixture.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
+#include "weaving/despatch/common/DespatchFlags.h"
 #include "weaving/despatch/common/TakaChallanPrint.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 #include "weaving/despatch/frmLoomsChallanPrinting.h"
@@ -21,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -299,6 +302,47 @@ TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
     EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo, ',') from (select TakaNo from "
                                    "tbl_TempLoomsChallanPtg order by TempTableRowNo)")),
               QVariant(QStringLiteral("X1,X2")));
+}
+
+// Another PC printing a small-format challan holds the work table: "&Chl Print" says so while the
+// printing form is still shown with its automatic print pending, and once the table is free the
+// form's own "&Reports" prints the challan and hides the form.
+TEST_F(TakaChallanBill, ASmallFormatPrintRefusedWhileInUseLeavesTheFormShown)
+{
+    AddChallan(1, QStringLiteral("17"), Range(3));
+    auto& form = Open<Entry>();
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    auto other = OtherPc();
+    auto held =
+        std::make_unique<TempTableInUseGuard>(*other, QStringLiteral("TempLoomsChallanPtg"));
+    ASSERT_TRUE(held->Taken());
+    bool shownMeanwhile = false;
+    QString flagMeanwhile;
+    boxes->Answer(vbYes); // Small Format?
+    boxes->Answer(vbCancel, [&] {
+        shownMeanwhile = frmLoomsChallanPrintingNew::Get().isVisible();
+        flagMeanwhile = TakaChallanAutoPrint;
+    });
+    Click(form, QStringLiteral("cmdChallanPrint"));
+    ASSERT_EQ(boxes->Prompts(), (QStringList{"Small Format?", "Report In Use. Please Retry..."}));
+    EXPECT_TRUE(shownMeanwhile);
+    EXPECT_EQ(flagMeanwhile, QStringLiteral("YES"));
+    auto& printing = frmLoomsChallanPrintingNew::Get();
+    EXPECT_TRUE(printing.isVisible());
+    EXPECT_EQ(TakaChallanAutoPrint, QStringLiteral("YES"));
+    EXPECT_EQ(printing.Report().CrystalReport1().LastReport(), nullptr);
+    EXPECT_EQ(Value(QStringLiteral("select TempLoomsChallanPtg from tbl_TempTablesInUse")),
+              QVariant(QStringLiteral("YES")));
+
+    held.reset();
+    Click(printing, QStringLiteral("cmdReport"));
+    const ReportControl& control = printing.Report().CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("118.rpt")));
+    EXPECT_FALSE(printing.isVisible());
+    EXPECT_TRUE(TakaChallanAutoPrint.isEmpty());
+    EXPECT_EQ(Value(QStringLiteral("select TempLoomsChallanPtg from tbl_TempTablesInUse")),
+              QVariant(QStringLiteral("NO")));
 }
 
 // "&Chl Print" in the normal format: the company's TIN under its own name and the sale units

@@ -247,6 +247,37 @@ TEST_F(TakaChallan, TheChallanShownOnOpeningTakesTakasFromTheStock)
                  LineRow(1, 4, "T3", 48.25, 7, 20.25, 977.06)});
 }
 
+// Tab into the takas grid, with or without a party picked, shows the box over the taka number of
+// the current line; Escape gives it the focus and a taka is typed there. The party is asked for
+// when the challan is saved.
+TEST_F(TakaChallan, TabIntoTheGridShowsTheBoxOverTheTakaNumber)
+{
+    auto& form = Open<Entry>();
+    ASSERT_TRUE(form.txtSrNo->text().isEmpty());
+    ASSERT_TRUE(form.txtPartyName->text().isEmpty());
+    form.chkTakaNowise->setChecked(true);
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Focus(form, QStringLiteral("cmdRefreshStock"));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+    EXPECT_TRUE(form.txtGridTextBox->isVisible());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), Entry::colTakaNo);
+    EXPECT_EQ(form.txtGridTextBox->geometry(), grid.CellRectInParent());
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    TypeKeys(QStringLiteral("T1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colTakaNo), QStringLiteral("T1"));
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
+
+    form.txtChallanNo->setText(QStringLiteral("5"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(boxes->Prompts().size(), 1);
+    EXPECT_TRUE(boxes->Prompts()[0].startsWith(QLatin1String("Party Not Entered...")));
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colTakaNo), QStringLiteral("T1"));
+}
+
 // Moving the current cell onto a cell painted pure white sends the box back to that line's taka
 // number with the focus; a cell without a painted colour only takes the box along.
 TEST_F(TakaChallan, APureWhiteCellSendsTheBoxBackToTheTakaNumber)

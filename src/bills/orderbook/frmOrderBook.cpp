@@ -31,8 +31,8 @@ RecordEntryOptions OrderBookOptions()
     options.Table = QStringLiteral("tbl_OrderBook");
     options.KeyColumn = QStringLiteral("SrNo");
     options.Question = QStringLiteral("Are you sure..?");
-    // No to the delete question cancels the delete; there is nothing further to say.
-    options.Declined = DeclinedDelete::Silent;
+    // No to the delete question cancels the delete and says so.
+    options.Declined = DeclinedDelete::Message;
     options.Key = KeyRule::NextFromOne;
     // Reports and Search are the form's own (BeforeCommand).
     return options;

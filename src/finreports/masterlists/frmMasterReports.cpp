@@ -128,10 +128,12 @@ void frmMasterReports::EnableDetail(bool enabled, bool selectSimple)
 void frmMasterReports::WireFocusRules()
 {
     const auto isKey = [](const char* key) { return ReportKey == QLatin1String(key); };
+    // "List" takes the focus before it is selected, whether an arrow or a click reaches it: the
+    // focus alone offers the account list's two kinds again.
     On(optList).GotFocus([this, isKey] {
         if (isKey("GroupMaster"))
             optCategoryWise->setEnabled(true);
-        else if (isKey("AccountMaster") && optList->isChecked())
+        else if (isKey("AccountMaster"))
             EnableDetail(true, true);
     });
     for (QRadioButton* other : {optBalance, optOutstanding})

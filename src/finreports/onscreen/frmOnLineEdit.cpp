@@ -128,6 +128,21 @@ frmOnLineEdit::frmOnLineEdit()
         txtCode->clear();
         txtName->clear();
     });
+    // Enter walks the dates: From to To, then on to the party's pick, or straight to the button
+    // where there is no party to pick (the trial balance as on a date).
+    On(dtFrom).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            RecordEntryForm::FocusIfUsable(dtTo);
+        }
+    });
+    On(dtTo).KeyPress([this](int& KeyAscii) {
+        if (KeyAscii == 13) {
+            KeyAscii = 0;
+            if (!RecordEntryForm::FocusIfUsable(cmdSelectParty))
+                RecordEntryForm::FocusIfUsable(cmdOnline);
+        }
+    });
     On(cmdSelectParty).Click([this] { UnloadForm(); });
     On(cmdOnline).Click([this] { cmdOnline_Click(); });
     On(cmdExit).Click([this] {

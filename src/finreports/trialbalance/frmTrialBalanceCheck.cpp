@@ -17,6 +17,7 @@ frmTrialBalanceCheck::frmTrialBalanceCheck()
     lblTitle = TitleLabel(this, outer, title);
     ReportFormOptions options;
     options.Title = QStringLiteral("Reports");
+    options.OnlineCaption = QStringLiteral("&Online Editing");
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 }

@@ -38,6 +38,7 @@ frmTrialBalanceReport::frmTrialBalanceReport()
     options.Title = title;
     options.WorkTableFlag = TrialBalanceUptoFlag();
     options.Period = ReportPeriod(dtFrom, dtTo, PeriodCheck::WithinYear);
+    options.OnlineCaption = QStringLiteral("&Online Editing");
     Report = new ReportForm(*this, options, *this);
     outer->addWidget(Report->ButtonPanel());
 }

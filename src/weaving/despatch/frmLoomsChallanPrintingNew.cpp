@@ -106,10 +106,6 @@ bool frmLoomsChallanPrintingNew::PrepareRun(Connection& connection)
         Hide();
         return false;
     }
-    if (TakaChallanAutoPrint == QLatin1String("YES")) {
-        Hide();
-        TakaChallanAutoPrint.clear();
-    }
     return true;
 }
 
@@ -207,8 +203,15 @@ void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
     report.Selection(QStringLiteral("{tbl_TempLoomsChallanPtg.TempTableRowNo} >= 1"));
 }
 
+// Asked as the report runs, once the work table is ours and filled: only then does an automatic
+// print hide the form. Refused before (another PC printing, a check failed), the form stays in
+// view with its print pending.
 QString frmLoomsChallanPrintingNew::ReportFile()
 {
+    if (TakaChallanAutoPrint == QLatin1String("YES")) {
+        Hide();
+        TakaChallanAutoPrint.clear();
+    }
     return QStringLiteral("\\RPTFILES\\") + reportFile_;
 }
 

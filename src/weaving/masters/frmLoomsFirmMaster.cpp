@@ -13,7 +13,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -73,9 +72,7 @@ frmLoomsFirmMaster::frmLoomsFirmMaster()
 {
     SetCaption(Title);
     MasterLayout layout(this);
-    auto* title = new QLabel(Title, this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    layout.AddRow({}, title);
+    layout.AddTitle(Title);
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();

@@ -60,6 +60,7 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
 {
     SetCaption(LoomsMasterTitle);
     MasterLayout layout(this);
+    layout.AddTitle(LoomsMasterTitle);
     txtCode = new QLineEdit(this); // out of sight: the user knows a loom by its number
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setEnabled(false);

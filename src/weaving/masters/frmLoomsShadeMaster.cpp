@@ -65,6 +65,7 @@ frmLoomsShadeMaster::frmLoomsShadeMaster()
 {
     SetCaption(ShadeMasterTitle);
     MasterLayout layout(this);
+    layout.AddTitle(ShadeMasterTitle);
     txtShadeCode = new QLineEdit(this); // out of sight: a shade is known by its name
     txtShadeCode->setObjectName(QStringLiteral("txtShadeCode"));
     txtShadeCode->setEnabled(false);

@@ -66,9 +66,7 @@ frmLoomsTwistingMcMaster::frmLoomsTwistingMcMaster()
 {
     SetCaption(WindowCaption);
     MasterLayout layout(this);
-    auto* title = new QLabel(WindowCaption, this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    layout.AddRow({}, title);
+    layout.AddTitle(WindowCaption);
     txtCode = new QLineEdit(this); // out of sight: a machine is known by its number
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();
