@@ -5,6 +5,7 @@
 #include "payroll/common/AttendanceMonth.h"
 #include "payroll/common/AttendanceMonthGrid.h"
 #include "payroll/frmAttenEntryNew.h"
+#include "platform/db/DbValue.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -277,6 +278,86 @@ TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeep
     EXPECT_EQ(shown(OpenMonth("2026", "02")),
               (QStringList{"BHOLA|1.00|310.00|310.00|1.00|", "AMIT|1.50|433.33|650.00|1.00|0.50",
                            "DINESH|1.00|500.00|500.00|1.00|", "3.50", "1460.00"}));
+}
+
+// An employee whose service touches the month by one day has a row in it: joined on its first or
+// last day, left on its first or last day. One who joins the day after it ends, or left the day
+// before it began, has none. Their days on those edge days show, and Update keeps every one of
+// them, the days of the months around it included.
+TEST_F(AttendanceMonthTest, JoiningOrLeavingOnTheMonthsFirstOrLastDayGivesARowAndUpdateKeepsHisDays)
+{
+    const auto stored = [this] {
+        QStringList rows;
+        for (const QVariantMap& r :
+             ReadRows(Db(), "select m.AttenDt, t.EmployeeCode, t.Days, t.Rate, t.Amt from "
+                            "tbl_AttendanceMan m join tbl_AttendanceTrn t on t.SrNo = m.SrNo "
+                            "order by m.AttenDt, t.EmployeeCode"))
+            rows << QStringList{r["AttenDt"].toString(), r["EmployeeCode"].toString(),
+                                r["Days"].toString(), r["Rate"].toString(), r["Amt"].toString()}
+                        .join(u' ');
+        return rows;
+    };
+    for (const QDate& start : {QDate(2026, 10, 1), QDate(2026, 11, 1), QDate(2026, 12, 1),
+                               QDate(2027, 2, 1), QDate(2028, 2, 1)}) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        const QDate end = start.addMonths(1).addDays(-1);
+        const QDate longAgo = start.addYears(-1);
+        Exec("delete from tbl_AttendanceTrn");
+        Exec("delete from tbl_AttendanceMan");
+        Exec("delete from tbl_LoomsEmployeeMaster");
+        const struct
+        {
+            int code;
+            const char* name;
+            QDate joined, left, day; // day: the one day of attendance stored for him
+            bool row;
+        } cases[] = {
+            {11, "JOINED FIRST", start, {}, start, true},
+            {12, "JOINED LAST", end, {}, end, true},
+            {13, "JOINS NEXT", end.addDays(1), {}, end.addDays(1), false},
+            {14, "LEFT FIRST", longAgo, start, start, true},
+            {15, "LEFT LAST", longAgo, end, end, true},
+            {16, "LEFT BEFORE", longAgo, start.addDays(-1), start.addDays(-1), false},
+        };
+        QStringList rows;
+        int srNo = 0;
+        for (const auto& c : cases) {
+            Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+                 "JoiningDate, LeavingDate) values (?, ?, 1, 400, ?, ?)",
+                 {c.code, c.name, DbDate(c.joined),
+                  c.left.isValid() ? QVariant(DbDate(c.left)) : QVariant()});
+            if (Count("select count(*) from tbl_AttendanceMan where AttenDt = ?",
+                      {DbDate(c.day)}) == 0)
+                Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (?, ?)",
+                     {++srNo, DbDate(c.day)});
+            Exec("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, Days, Rate, Amt) select "
+                 "SrNo, ?, 1, 400, 400 from tbl_AttendanceMan where AttenDt = ?",
+                 {c.code, DbDate(c.day)});
+            if (c.row)
+                rows << c.name;
+        }
+        rows.sort();
+        const QStringList before = stored();
+
+        frmAttenEntryNew& form =
+            OpenMonth(QString::number(start.year()), start.toString(QStringLiteral("MM")));
+        const FlexGrid& grid = *form.MSHFlexGrid1;
+        QStringList shown;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            shown << grid.TextMatrix(r, 2);
+            const bool first = grid.TextMatrix(r, 2).endsWith("FIRST");
+            const int day = first ? 1 : end.day();
+            EXPECT_EQ(grid.TextMatrix(r, AttendanceMonthGrid::colFirstDay + day - 1), "1.00")
+                << grid.TextMatrix(r, 2).toStdString();
+            EXPECT_EQ(grid.TextMatrix(r, 4), "1.00") << grid.TextMatrix(r, 2).toStdString();
+        }
+        EXPECT_EQ(shown, rows);
+        EXPECT_EQ(form.txtDaysTot->text(), "4.00");
+
+        boxes->Answer(vbYes);
+        Click(form, "cmdUpdate");
+        EXPECT_EQ(stored(), before);
+    }
 }
 
 TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAReadLogin)

@@ -6,6 +6,7 @@
 #include "payroll/common/UparDateBlock.h"
 #include "payroll/frmAttendanceSalaryReport.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
@@ -133,6 +134,52 @@ TEST_F(AttendanceSalaryReport, ThePrintsAndTheirSelections)
     const QString page = report->PageText(0).join('\n');
     EXPECT_TRUE(page.contains("Weavers")) << page.toStdString();
     EXPECT_TRUE(page.contains("SURAT")) << page.toStdString();
+}
+
+// A month's salaries take the days on its first and last day and none of the days around it; the
+// upar as on its last day takes a voucher of that day and not one of the next.
+TEST_F(AttendanceSalaryReport, AMonthTakesItsFirstAndLastDayAndTheUparOfItsLastDay)
+{
+    frmAttendanceSalaryReport& form = Open();
+    for (const QDate& start :
+         {QDate(2026, 10, 1), QDate(2026, 11, 1), QDate(2026, 12, 1), QDate(2027, 2, 1)}) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        const QDate end = start.addMonths(1).addDays(-1);
+        Exec("delete from tbl_AttendanceTrn");
+        Exec("delete from tbl_AttendanceMan");
+        Exec("delete from tbl_EmployeeUparEntry where SrNo > 3");
+        // SHYAM at 250 a day: a day before the month, its first day, half its last day, and the
+        // day after it.
+        const struct
+        {
+            QDate day;
+            double days;
+        } lines[] = {{start.addDays(-1), 1}, {start, 1}, {end, 0.5}, {end.addDays(1), 1}};
+        int srNo = 0;
+        for (const auto& line : lines) {
+            Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (?, ?)",
+                 {++srNo, DbDate(line.day)});
+            Exec("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, Rate, "
+                 "Amt) values (?, 1, 2, ?, 1, 250, ?)",
+                 {srNo, line.days, line.days * 250});
+        }
+        // His upar: 300 opening + 100 of 10 May + 50 on the last day; 1,000 the next day is later.
+        Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt) "
+             "values (4, ?, 2, 50, 0), (5, ?, 2, 1000, 0)",
+             {DbDate(end), DbDate(end.addDays(1))});
+
+        form.Frame->dtFrom->setDate(start);
+        form.Frame->dtTo->setDate(end);
+        form.Upar->dtUparAsOn->setDate(end);
+        boxes->Answer(vbYes); // "Summary Report?"
+        const LaidOutReport* report = Run(form, form.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        EXPECT_EQ(WorkTable(), (QStringList{"1 SHYAM " + DbDate(start) + " 1 1 250 450 WEAVER",
+                                            "2 SHYAM " + DbDate(end) + " 1 0.5 125 0 WEAVER"}));
+        const QString page = report->PageText(0).join('\n');
+        EXPECT_TRUE(HoldsWhole(page, "SHYAM|1.50|375.00|450.00"));
+        EXPECT_TRUE(HoldsWhole(page, "Grand Totals : |1.50|375.00|450.00"));
+    }
 }
 
 TEST_F(AttendanceSalaryReport, AHeldTableOrReversedDatesWriteNothing)

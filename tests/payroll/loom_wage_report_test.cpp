@@ -6,6 +6,7 @@
 
 #include "payroll/common/UparDateBlock.h"
 #include "payroll/frmLoomsSalaryReport.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -105,6 +106,47 @@ TEST_F(LoomWageReport, GrandTotalFollowsTheParticularAndTheBasis)
               "{qry_LoomsProductionEntryReportWithUpar.WorkerName} = 'D''SOUZA' and "
               "({qry_LoomsProductionEntryReportWithUpar.StartingDate} in Date (2026,04,01) to "
               "Date (2026,04,30))");
+}
+
+// On every date basis a taka of the month's first or last day is paid in that month, one of the day
+// before or after it is not. Months 10 to 12 and February.
+TEST_F(LoomWageReport, ATakaOfTheMonthsFirstOrLastDayIsPaidInThatMonthOnEveryBasis)
+{
+    frmLoomsSalaryReport& form = Open();
+    for (const QDate& start : {QDate(2026, 10, 1), QDate(2026, 12, 1), QDate(2027, 2, 1)}) {
+        const QDate end = start.addMonths(1).addDays(-1);
+        Exec("delete from tbl_LoomsProductionTrn");
+        Exec("delete from tbl_LoomsProductionMan");
+        // RAMU weaves each taka whole at 1 a metre; its start, folding and salary dates are the
+        // day he wove it.
+        int srNo = 0;
+        for (const auto& [day, metres] : {std::pair{start.addDays(-1), 1}, std::pair{start, 2},
+                                          std::pair{end, 4}, std::pair{end.addDays(1), 8}}) {
+            ++srNo;
+            Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+                 "StartingDate, FoldingDate, SalaryDate) values (?, ?, 1, 1, ?, ?, ?, ?)",
+                 {srNo, QStringLiteral("T%1").arg(srNo), metres, DbDate(day), DbDate(day),
+                  DbDate(day)});
+            Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                 "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) "
+                 "values (?, 1, ?, 1, 1, ?, 1, ?, 1)",
+                 {srNo, DbDate(day), metres, metres});
+        }
+        form.Frame->dtFrom->setDate(start);
+        form.Frame->dtTo->setDate(end);
+        form.Upar->dtUparAsOn->setDate(end);
+        for (const DateBasis basis :
+             {DateBasis::Production, DateBasis::Folding, DateBasis::Starting, DateBasis::Salary}) {
+            SCOPED_TRACE(start.toString(Qt::ISODate).toStdString() + " basis " +
+                         std::to_string(int(basis)));
+            form.Frame->SetBasis(basis);
+            const LaidOutReport* report = Run(form, form.Frame->Report());
+            ASSERT_NE(report, nullptr) << Prompts().toStdString();
+            const QString page = report->PageText(0).join('\n');
+            EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 1300.00|6.00|6.00"));
+            EXPECT_EQ(form.GrandTotUpar, 1300);
+        }
+    }
 }
 
 TEST_F(LoomWageReport, FilesAndSortFieldsOfEachChoice)

@@ -5,6 +5,7 @@
 
 #include "payroll/frmEmployeeUparReport.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportRenderer.h"
@@ -145,6 +146,38 @@ TEST_F(UparReport, TheSummaryShowsEachEmployeesBalanceBroughtForwardMovementAndB
         at = std::max<qsizetype>(at, 0);
     }
     EXPECT_EQ(CutCells(*report, report->pages.front(), 96 / 25.4), QStringList());
+}
+
+// A month's ledger: a voucher on the day before it is brought forward, one on its first and one on
+// its last day are the month's, one on the day after it is not; in the detailed ledger and in the
+// summary, for months 10 to 12 and February.
+TEST_F(UparReport, AVoucherOnTheMonthsFirstOrLastDayIsTheMonths)
+{
+    for (const QDate& start :
+         {QDate(2026, 10, 1), QDate(2026, 11, 1), QDate(2026, 12, 1), QDate(2027, 2, 1)}) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        const QDate end = start.addMonths(1).addDays(-1);
+        Exec("delete from tbl_EmployeeUparEntry where EmployeeCode = 2");
+        // SHYAM: 300 opening.
+        Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt) "
+             "values (11, ?, 2, 10, 0), (12, ?, 2, 20, 0), (13, ?, 2, 0, 5), (14, ?, 2, 40, 0)",
+             {DbDate(start.addDays(-1)), DbDate(start), DbDate(end), DbDate(end.addDays(1))});
+        frmEmployeeUparReport& form = Open(start, end);
+        form.dbcCombo1->SetText("SHYAM");
+        form.optDetailed->setChecked(true);
+        const LaidOutReport* report = Run(form);
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        EXPECT_EQ(Ledger(), (QStringList{"SHYAM 310 " + DbDate(start) + " 12 20 0 330",
+                                         "SHYAM  " + DbDate(end) + " 13 0 5 325"}));
+        EXPECT_TRUE(report->PageText(0).contains("SHYAM    Balance B/F : 310.00"))
+            << report->PageText(0).join('\n').toStdString();
+
+        form.optSummary->setChecked(true);
+        report = Run(form);
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        EXPECT_TRUE(report->PageText(0).contains("SHYAM|310.00|20.00|5.00|325.00"))
+            << report->PageText(0).join('\n').toStdString();
+    }
 }
 
 TEST_F(UparReport, RefusedRunsChangeNothing)

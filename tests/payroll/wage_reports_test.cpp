@@ -12,6 +12,7 @@
 #include "payroll/frmLoomsMendorSalaryReports.h"
 #include "payroll/frmLoomsWarperSalaryReports.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -119,6 +120,53 @@ TEST_F(WageReports, WarperAndDrawerWagesWithTheirUparOnce)
     ASSERT_NE(report, nullptr) << Prompts().toStdString();
     EXPECT_TRUE(report->fileName.endsWith("/119.rpt"));
     EXPECT_EQ(report->recordCount, 0);
+}
+
+// A beam warped or drawn on the month's first or last day is paid in that month, one of the day
+// before or after it is not; the worker's upar counts for the month he has a beam in. Months 10 to
+// 12 and February.
+TEST_F(WageReports, ABeamOfTheMonthsFirstOrLastDayIsPaidInThatMonth)
+{
+    for (const QDate& start : {QDate(2026, 10, 1), QDate(2026, 12, 1), QDate(2027, 2, 1)}) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        const QDate end = start.addMonths(1).addDays(-1);
+        Exec("delete from tbl_LoomsBeamEntry");
+        // Warped by GOPAL at 1.50 a taka and drawn by HARI at 40 a beam, both on the same day.
+        int srNo = 0;
+        for (const auto& [beam, day, takas] :
+             {std::tuple{"B1", start.addDays(-1), 1}, std::tuple{"B2", start, 2},
+              std::tuple{"B3", end, 4}, std::tuple{"B4", end.addDays(1), 8}}) {
+            ++srNo;
+            Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LoomCode, Takas, ItemCodeForGrey, "
+                 "EmployeeCodeForWarper, WarperDate, WarperRate, EmployeeCodeForDrawer, "
+                 "DrawerDate, DrawerRate) values (?, ?, 1, ?, 1, 3, ?, 1.5, 4, ?, 40)",
+                 {srNo, QString::fromLatin1(beam), takas, DbDate(day), DbDate(day)});
+        }
+        BeamWorkerSalaryReport& warper = OpenBeam<frmLoomsWarperSalaryReports>();
+        warper.Frame->dtFrom->setDate(start);
+        warper.Frame->dtTo->setDate(end);
+        warper.Upar->dtUparAsOn->setDate(end);
+        warper.optDetailed->setChecked(true);
+        const LaidOutReport* report =
+            Run(frmLoomsWarperSalaryReports::Get(), warper.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        const PrintedPage warped(*report);
+        EXPECT_TRUE(SameRows(warped.Rows({"BeamNo", "WarperAmt"}, {ReportLineKind::Detail}),
+                             {"B2|3.00", "B3|6.00"}));
+        EXPECT_EQ(warper.GrandTotUpar, 500);
+
+        BeamWorkerSalaryReport& drawer = OpenBeam<frmLoomsDrawerSalaryReports>();
+        drawer.Frame->dtFrom->setDate(start);
+        drawer.Frame->dtTo->setDate(end);
+        drawer.Upar->dtUparAsOn->setDate(end);
+        drawer.optSummary->setChecked(true);
+        report = Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        const PrintedPage drawn(*report);
+        EXPECT_TRUE(SameRows(drawn.Rows({"DrawerAmt"}, {ReportLineKind::ReportTotals}),
+                             {"80.00"}));
+        EXPECT_EQ(drawer.GrandTotUpar, 75);
+    }
 }
 
 TEST_F(WageReports, RefusedAndHeldRunsPrintNothing)

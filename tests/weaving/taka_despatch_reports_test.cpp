@@ -3,6 +3,7 @@
 // unfiltered list of despatches without stock. Each case is checked by what the run sends (file,
 // selection, sort fields) and by the records that reach the page.
 #include "DespatchFixture.h"
+#include "support/PrintedPage.h"
 
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
@@ -248,14 +249,17 @@ TEST_F(TakaDespatchReports, TheWithoutStockRegisterPrintsItsOwnChallans)
 
 TEST_F(TakaDespatchReports, TheInvoiceSummaryAndTheDespatchDetailsPrintTheirPeriod)
 {
-    for (const auto& [srNo, date, qty] :
-         {std::tuple{1, "2024-07-01", 100.0}, std::tuple{2, "2025-04-05", 70.0}}) {
+    // A sale in the year, one after it, and a return of part of the first: no despatch.
+    for (const auto& [type, srNo, date, qty] :
+         {std::tuple{"SAL", 1, "2024-07-01", 100.0}, std::tuple{"SAL", 2, "2025-04-05", 70.0},
+          std::tuple{"RSL", 1, "2024-07-20", 30.0}}) {
         Exec(QStringLiteral("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode) values (?, "
-                            "'SAL', ?, ?, ?)"),
-             {srNo, QString::fromLatin1(date), QString::number(srNo), qlonglong(kParty)});
+                            "?, ?, ?, ?)"),
+             {srNo, QString::fromLatin1(type), QString::fromLatin1(date), QString::number(srNo),
+              qlonglong(kParty)});
         Exec(QStringLiteral("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Pieces, "
-                            "Quantity, Rate, Amount) values (?, 'SAL', 1, ?, 2, ?, 20, ?)"),
-             {srNo, qlonglong(kGrey), qty, qty * 20});
+                            "Quantity, Rate, Amount) values (?, ?, 1, ?, 2, ?, 20, ?)"),
+             {srNo, QString::fromLatin1(type), qlonglong(kGrey), qty, qty * 20});
     }
     auto& summary = Open<frmLoomsInvDespItemWiseSummaryReports>();
     EXPECT_EQ(summary.dtFrom->date(), YearStartDate);
@@ -268,7 +272,9 @@ TEST_F(TakaDespatchReports, TheInvoiceSummaryAndTheDespatchDetailsPrintTheirPeri
     ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
     EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("130.rpt")));
     EXPECT_EQ(Printed(control), 1);
-    EXPECT_TRUE(control.LastReport()->PageText(0).join(u'\n').contains(QLatin1String("100.00")));
+    const QString invoiced = control.LastReport()->PageText(0).join(u'\n');
+    EXPECT_TRUE(HoldsWhole(invoiced, "100.00")) << invoiced.toStdString();
+    EXPECT_TRUE(HoldsWhole(invoiced, "2000.00")) << invoiced.toStdString();
 
     auto& details = Open<frmDespatchDetailsReport>();
     EXPECT_EQ(details.Caption(), QStringLiteral("Without Stock Taka Desp. Reports"));

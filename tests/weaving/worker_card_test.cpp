@@ -79,6 +79,48 @@ TEST_F(WorkerCard, LinesPerDayAndPerFurtherQuality)
     EXPECT_EQ(Count("select count(*) from tbl_TempLoomsWorkerCardNo1"), 0);
 }
 
+// A worker's days across a month's end, the year's turn and the end of February: a line for every
+// calendar day from his first to his last production day, none for a day the calendar lacks.
+TEST_F(WorkerCard, TheCalendarRunsOverMonthEndsAndTheTurnOfTheYear)
+{
+    Exec("delete from tbl_LoomsProductionTrn");
+    Exec("delete from tbl_LoomsProductionMan");
+    const struct
+    {
+        const char* produced;
+        double mtrs;
+    } days[] = {{"2010-10-31", 1}, {"2010-11-01", 2}, {"2010-12-31", 3},
+                {"2011-01-01", 4}, {"2011-02-27", 5}, {"2011-03-01", 6}};
+    int srNo = 0;
+    for (const auto& d : days) {
+        ++srNo;
+        Taka(srNo, QStringLiteral("T%1").arg(srNo), 1, 10, QString::fromLatin1(d.produced));
+        Line(srNo, QString::fromLatin1(d.produced), 1, d.mtrs);
+    }
+    const auto datesOf = [this](const QDate& from, const QDate& to) {
+        WorkerCardRequest request;
+        request.DateColumn = "WorkerProductionDate";
+        request.From = from;
+        request.To = to;
+        QStringList dates;
+        for (const QString& row : Card(request))
+            dates << row.section(u'|', 2, 2) + u'|' + row.section(u'|', 5, 5);
+        return dates;
+    };
+    EXPECT_EQ(datesOf(QDate(2010, 10, 31), QDate(2010, 11, 1)),
+              (QStringList{"2010-10-31|1", "2010-11-01|2"}));
+    EXPECT_EQ(datesOf(QDate(2010, 12, 1), QDate(2011, 1, 31)),
+              (QStringList{"2010-12-31|3", "2011-01-01|4"}));
+    EXPECT_EQ(datesOf(QDate(2011, 2, 1), QDate(2011, 3, 1)),
+              (QStringList{"2011-02-27|5", "2011-02-28|~", "2011-03-01|6"}));
+    // Days on the period's first and last day bound it: 61 days of November and December.
+    const QStringList span = datesOf(QDate(2010, 11, 1), QDate(2010, 12, 31));
+    ASSERT_EQ(span.size(), 61);
+    EXPECT_EQ(span.front(), "2010-11-01|2");
+    EXPECT_EQ(span.at(30), "2010-12-01|~");
+    EXPECT_EQ(span.back(), "2010-12-31|3");
+}
+
 // Thirteen looms: the portrait card has twelve columns in text order (L-1, L-10, ... L-8, L-9),
 // so the last loom's work is not on it; the landscape card has it in column 13.
 TEST_F(WorkerCard, LoomColumnsInTextOrderUpToTheStyle)
