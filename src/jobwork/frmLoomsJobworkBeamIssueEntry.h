@@ -11,4 +11,7 @@ class frmLoomsJobworkBeamIssueEntry : public ChallanVoucherFormOf<frmLoomsJobwor
     Q_OBJECT
 public:
     frmLoomsJobworkBeamIssueEntry();
+
+private:
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 };

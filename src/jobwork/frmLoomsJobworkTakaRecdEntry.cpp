@@ -20,6 +20,7 @@
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/MovementRefusals.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/TakaChallans.h"
@@ -170,8 +171,12 @@ ChallanVoucherOptions TakaRecdOptions(Entry& form)
             grid.TextMatrix(row, Entry::colLowerBeam).trimmed().isEmpty())
             message += BeamNotLoaded + QStringLiteral("  Row No. = %1").arg(row) + MsgLineBreak;
     };
-    o.KeyChecks = [](Connection& connection, const QString& takaNo, const QVariant&,
-                     QString& message) { TakaElsewhere(connection, takaNo, message); };
+    // Each taka comes in on the challan's date: no challan may have carried it out before.
+    o.KeyChecks = [&form](Connection& connection, const QString& takaNo, const QVariant&,
+                          QString& message) {
+        TakaElsewhere(connection, takaNo, message);
+        TakaCameInBeforeMoved(connection, takaNo, form.Challan().dtChallanDt->date(), message);
+    };
     o.HeaderChecks = [&form](Connection&, const QVariant&, QString& message) {
         if (form.txtItemName->text().trimmed().isEmpty())
             message += QStringLiteral("Item Not Entered...") + MsgLineBreak;
@@ -206,6 +211,11 @@ QLineEdit* TotalBox(QWidget* parent, const char* name)
 }
 
 } // namespace
+
+QWidget* frmLoomsJobworkTakaRecdEntry::FocusAfterRefusal(const QString& refusal)
+{
+    return FirstFindingIsMovementDate(refusal) ? Challan().dtChallanDt : nullptr;
+}
 
 frmLoomsJobworkTakaRecdEntry::frmLoomsJobworkTakaRecdEntry()
 {

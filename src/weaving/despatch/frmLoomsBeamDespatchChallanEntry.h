@@ -11,4 +11,7 @@ class frmLoomsBeamDespatchChallanEntry
     Q_OBJECT
 public:
     frmLoomsBeamDespatchChallanEntry();
+
+private:
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 };
