@@ -3,19 +3,17 @@
 #include "jobwork/JobworkBeams.h"
 #include "jobwork/frmLoomsJobworkBeamIssueChallanPrinting.h"
 #include "jobwork/frmLoomsJobworkBeamIssueEntryReport.h"
-#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "weaving/common/MovementRefusals.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/production/Beams.h"
 
 namespace {
 
-ChallanVoucherOptions IssueOptions(frmLoomsJobworkBeamIssueEntry& form)
+ChallanVoucherOptions IssueOptions()
 {
     ChallanVoucherOptions o;
     o.Title = QStringLiteral("Beam Issue Entry (Jobwork)");
@@ -60,11 +58,12 @@ ChallanVoucherOptions IssueOptions(frmLoomsJobworkBeamIssueEntry& form)
     // The free-beam list: BeamNo, YarnName, LotNo, Ends, Takas, Mtrs, NetWeight, GreyName.
     o.PickCells = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 10}};
     o.AfterPickColumn = 6;
+    o.KeyChecks = [](Connection& connection, const QString& beam, const QVariant&,
+                     QString& message) { BeamSentFromElsewhere(connection, beam, message); };
     // The beam leaves no earlier than the day its beam entry received it.
-    o.KeyChecks = [&form](Connection& connection, const QString& beam, const QVariant&,
-                          QString& message) {
-        BeamSentFromElsewhere(connection, beam, message);
-        BeamMovesAfterCameIn(connection, beam, form.Challan().dtChallanDt->date(), message);
+    o.KeyDateChecks = [](Connection& connection, const QString& beam, const QDate& date,
+                         QString& message) {
+        BeamMovesAfterCameIn(connection, beam, date, message);
     };
     // The jobworker's loading: a new line is not loaded (empty position and flag); an update
     // writes back the loading as it stands when it writes. A beam the year end carried stays
@@ -95,14 +94,9 @@ ChallanVoucherOptions IssueOptions(frmLoomsJobworkBeamIssueEntry& form)
 
 } // namespace
 
-QWidget* frmLoomsJobworkBeamIssueEntry::FocusAfterRefusal(const QString& refusal)
-{
-    return FirstFindingIsMovementDate(refusal) ? Challan().dtChallanDt : nullptr;
-}
-
 frmLoomsJobworkBeamIssueEntry::frmLoomsJobworkBeamIssueEntry()
 {
-    MakeChallan(IssueOptions(*this));
+    MakeChallan(IssueOptions());
 }
 
 static const LookupHandBackTable beamIssueHandBacks{

@@ -11,7 +11,4 @@ class frmLoomsJobworkBeamIssueEntry : public ChallanVoucherFormOf<frmLoomsJobwor
     Q_OBJECT
 public:
     frmLoomsJobworkBeamIssueEntry();
-
-private:
-    QWidget* FocusAfterRefusal(const QString& refusal) override;
 };

@@ -20,7 +20,6 @@
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "weaving/common/MovementRefusals.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/TakaChallans.h"
@@ -171,11 +170,12 @@ ChallanVoucherOptions TakaRecdOptions(Entry& form)
             grid.TextMatrix(row, Entry::colLowerBeam).trimmed().isEmpty())
             message += BeamNotLoaded + QStringLiteral("  Row No. = %1").arg(row) + MsgLineBreak;
     };
+    o.KeyChecks = [](Connection& connection, const QString& takaNo, const QVariant&,
+                     QString& message) { TakaElsewhere(connection, takaNo, message); };
     // Each taka comes in on the challan's date: no challan may have carried it out before.
-    o.KeyChecks = [&form](Connection& connection, const QString& takaNo, const QVariant&,
-                          QString& message) {
-        TakaElsewhere(connection, takaNo, message);
-        TakaCameInBeforeMoved(connection, takaNo, form.Challan().dtChallanDt->date(), message);
+    o.KeyDateChecks = [](Connection& connection, const QString& takaNo, const QDate& date,
+                         QString& message) {
+        TakaCameInBeforeMoved(connection, takaNo, date, message);
     };
     o.HeaderChecks = [&form](Connection&, const QVariant&, QString& message) {
         if (form.txtItemName->text().trimmed().isEmpty())
@@ -211,11 +211,6 @@ QLineEdit* TotalBox(QWidget* parent, const char* name)
 }
 
 } // namespace
-
-QWidget* frmLoomsJobworkTakaRecdEntry::FocusAfterRefusal(const QString& refusal)
-{
-    return FirstFindingIsMovementDate(refusal) ? Challan().dtChallanDt : nullptr;
-}
 
 frmLoomsJobworkTakaRecdEntry::frmLoomsJobworkTakaRecdEntry()
 {

@@ -107,7 +107,6 @@ private:
     // A stored entry is shown as loading shows it: the lines' weights, the beams of the line.
     void AfterSave() override;
     void AfterUpdate() override;
-    QWidget* FocusAfterRefusal(const QString& refusal) override;
     void ShowStored();
     // The lines, and the beam flag the beam grid changed, in the entry's own transaction.
     void WriteWithRecord(Connection& connection, const QVariant& key) override;

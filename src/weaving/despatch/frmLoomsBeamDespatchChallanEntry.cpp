@@ -1,7 +1,6 @@
 #include "weaving/despatch/frmLoomsBeamDespatchChallanEntry.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
@@ -9,7 +8,6 @@
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "weaving/common/MovementRefusals.h"
 #include "weaving/despatch/common/BeamDespatchRules.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/despatch/common/DespatchFlags.h"
@@ -19,7 +17,7 @@
 
 namespace {
 
-ChallanVoucherOptions BeamOptions(frmLoomsBeamDespatchChallanEntry& form)
+ChallanVoucherOptions BeamOptions()
 {
     ChallanVoucherOptions o;
     o.Title = QStringLiteral("Beam Despatch Challan Entry");
@@ -62,11 +60,12 @@ ChallanVoucherOptions BeamOptions(frmLoomsBeamDespatchChallanEntry& form)
     // The free-beam list: BeamNo, YarnName, LotNo, Ends, Takas, Mtrs, NetWeight, GreyName.
     o.PickCells = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 10}};
     o.AfterPickColumn = 6;
+    o.KeyChecks = [](Connection& connection, const QString& beam, const QVariant&,
+                     QString& message) { BeamLeavesElsewhere(connection, beam, message); };
     // The beam leaves no earlier than the day its beam entry received it.
-    o.KeyChecks = [&form](Connection& connection, const QString& beam, const QVariant&,
-                          QString& message) {
-        BeamLeavesElsewhere(connection, beam, message);
-        BeamMovesAfterCameIn(connection, beam, form.Challan().dtChallanDt->date(), message);
+    o.KeyDateChecks = [](Connection& connection, const QString& beam, const QDate& date,
+                         QString& message) {
+        BeamMovesAfterCameIn(connection, beam, date, message);
     };
     o.PrintChallan = [](const QString& srNo) {
         frmLoomsBeamDespatchChallanPrinting::Get().Printing().Print(srNo);
@@ -85,14 +84,9 @@ ChallanVoucherOptions BeamOptions(frmLoomsBeamDespatchChallanEntry& form)
 
 } // namespace
 
-QWidget* frmLoomsBeamDespatchChallanEntry::FocusAfterRefusal(const QString& refusal)
-{
-    return FirstFindingIsMovementDate(refusal) ? Challan().dtChallanDt : nullptr;
-}
-
 frmLoomsBeamDespatchChallanEntry::frmLoomsBeamDespatchChallanEntry()
 {
-    MakeChallan(BeamOptions(*this));
+    MakeChallan(BeamOptions());
 }
 
 static const LookupHandBackTable beamDespatchHandBacks{

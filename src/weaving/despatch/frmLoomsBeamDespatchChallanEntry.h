@@ -11,7 +11,4 @@ class frmLoomsBeamDespatchChallanEntry
     Q_OBJECT
 public:
     frmLoomsBeamDespatchChallanEntry();
-
-private:
-    QWidget* FocusAfterRefusal(const QString& refusal) override;
 };

@@ -20,7 +20,7 @@
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "weaving/common/MovementRefusals.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/ChallanHeader.h"
@@ -464,7 +464,7 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
 
 QWidget* frmLoomsChallanEntry::FocusAfterRefusal(const QString& refusal)
 {
-    return FirstFindingIsMovementDate(refusal) ? dtChallanDt : nullptr;
+    return IsMovementDateFinding(refusal) ? dtChallanDt : nullptr;
 }
 
 ColumnValues frmLoomsChallanEntry::SaveColumns()

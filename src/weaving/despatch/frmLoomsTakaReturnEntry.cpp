@@ -20,7 +20,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
-#include "weaving/common/MovementRefusals.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
@@ -441,7 +441,7 @@ void frmLoomsTakaReturnEntry::Form_Load()
 
 QWidget* frmLoomsTakaReturnEntry::FocusAfterRefusal(const QString& refusal)
 {
-    return FirstFindingIsMovementDate(refusal) ? dtChallanDt : nullptr;
+    return IsMovementDateFinding(refusal) ? dtChallanDt : nullptr;
 }
 
 QWidget* frmLoomsTakaReturnEntry::FirstField()

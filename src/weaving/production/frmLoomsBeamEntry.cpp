@@ -14,7 +14,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
-#include "weaving/common/MovementRefusals.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/production/Beams.h"
 
@@ -545,7 +545,7 @@ void frmLoomsBeamEntry::ValidateFields(const QVariant& key, QString& message)
 
 QWidget* frmLoomsBeamEntry::FocusAfterRefusal(const QString& refusal)
 {
-    return FirstFindingIsMovementDate(refusal) ? DTBeamRecdDate : nullptr;
+    return IsMovementDateFinding(refusal) ? DTBeamRecdDate : nullptr;
 }
 
 ColumnValues frmLoomsBeamEntry::SaveColumns()

@@ -13,7 +13,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
-#include "weaving/common/MovementRefusals.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/production/Beams.h"
@@ -483,7 +483,7 @@ void frmLoomsProductionEntry::ValidateFields(const QVariant& key, QString& messa
 
 QWidget* frmLoomsProductionEntry::FocusAfterRefusal(const QString& refusal)
 {
-    return FirstFindingIsMovementDate(refusal) ? DTFoldingDt : nullptr;
+    return IsMovementDateFinding(refusal) ? DTFoldingDt : nullptr;
 }
 
 ColumnValues frmLoomsProductionEntry::SaveColumns()
