@@ -9,6 +9,7 @@
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
+#include "weaving/production/Beams.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ ChallanVoucherOptions IssueOptions()
     o.AfterPickColumn = 6;
     o.KeyChecks = [](Connection& connection, const QString& beam, const QVariant&,
                      QString& message) { BeamSentFromElsewhere(connection, beam, message); };
+    // The beam leaves no earlier than the day its beam entry received it.
+    o.KeyDateChecks = [](Connection& connection, const QString& beam, const QDate& date,
+                         QString& message) {
+        BeamMovesAfterCameIn(connection, beam, date, message);
+    };
     // The jobworker's loading: a new line is not loaded (empty position and flag); an update
     // writes back the loading as it stands when it writes. A beam the year end carried stays
     // carried (its kilograms are in the jobworker's opening); a beam picked anew is sent now.

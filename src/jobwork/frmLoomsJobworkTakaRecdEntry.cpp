@@ -173,6 +173,11 @@ ChallanVoucherOptions TakaRecdOptions(Entry& form)
     };
     o.KeyChecks = [](Connection& connection, const QString& takaNo, const QVariant&,
                      QString& message) { TakaElsewhere(connection, takaNo, message); };
+    // Each taka comes in on the challan's date: no challan may have carried it out before.
+    o.KeyDateChecks = [](Connection& connection, const QString& takaNo, const QDate& date,
+                         QString& message) {
+        TakaCameInBeforeMoved(connection, takaNo, date, message);
+    };
     o.HeaderChecks = [&form](Connection&, const QVariant&, QString& message) {
         if (form.txtItemName->text().trimmed().isEmpty())
             message += QStringLiteral("Item Not Entered...") + MsgLineBreak;

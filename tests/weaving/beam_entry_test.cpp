@@ -3,6 +3,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Selectors.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/production/frmLoomsBeamEntry.h"
 
 #include <QCheckBox>
@@ -192,3 +193,49 @@ TEST_F(BeamEntry, ABeamATakaNamesKeepsItsNumberLoomAndPositionAndCannotBeDeleted
 }
 
 } // namespace
+
+// A beam's date is the day it came in: re-dated after a despatch challan or a jobwork issue
+// carried it out, the beam entry is refused naming the beam and that day; that day is allowed.
+TEST_F(BeamEntry, ABeamCannotBeReDatedAfterAChallanCarriedItOut)
+{
+    MountBeam(1, "B1", "Not Loaded", 1000, 10);
+    Exec("update tbl_LoomsBeamEntry set LoomCode = null, BeamLoadedDate = null");
+    const QDate movedOn(2010, 4, 5);
+    const std::pair<const char*, const char*> challans[] = {
+        {"tbl_LoomsBeamDespChlMan", "tbl_LoomsBeamDespChlTrn"},
+        {"tbl_LoomsJbwkBeamIssueMan", "tbl_LoomsJbwkBeamIssueTrn"},
+    };
+    for (const auto& [header, lines] : challans) {
+        SCOPED_TRACE(header);
+        Exec(QStringLiteral("insert into %1 (SrNo, ChallanNo, ChallanDate, PartyCode) values (1, "
+                            "'1', '2010-04-05', 0)")
+                 .arg(QString::fromLatin1(header)));
+        Exec(QStringLiteral("insert into %1 (SrNo, RowNo, BeamNo) values (1, 1, 'B1')")
+                 .arg(QString::fromLatin1(lines)));
+        frmLoomsBeamEntry& form = Open();
+        Click(form, "cmd(7)");
+        form.DTBeamRecdDate->SetValue(movedOn.addDays(1));
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+        boxes->Answer(vbOK); // refused before the question
+        Click(form, "cmd(2)");
+        EXPECT_TRUE(
+            boxes->Prompts().contains(MovedEarlierMessage("Beam", "B1", movedOn) + "\r\n\n"))
+            << boxes->Prompts().join('|').toStdString();
+        EXPECT_EQ(FocusedName(), "DTBeamRecdDate");
+        EXPECT_EQ(Value("select BeamRecdDate from tbl_LoomsBeamEntry").toString().left(10),
+                  "2010-04-02");
+        form.DTBeamRecdDate->SetValue(movedOn);
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+        boxes->Answer(vbYes);
+        Click(form, "cmd(2)");
+        EXPECT_EQ(Value("select BeamRecdDate from tbl_LoomsBeamEntry").toString().left(10),
+                  "2010-04-05")
+            << boxes->Prompts().join('|').toStdString();
+        Exec("update tbl_LoomsBeamEntry set BeamRecdDate = '2010-04-02'");
+        for (const char* table : {header, lines})
+            Exec(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
+        FormHost::DestroyAll();
+    }
+}

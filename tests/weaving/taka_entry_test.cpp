@@ -18,6 +18,7 @@
 #include "shell/reporting/MillReportFrame.h"
 #include "support/PrintedPage.h"
 #include "support/ReportFiles.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/masters/frmLoomsGradeMaster.h"
 #include "weaving/production/ProductionRules.h"
 #include "weaving/production/WorkerGrid.h"
@@ -568,3 +569,36 @@ TEST_F(TakaEntry, TheWeightAnalysisComparesTheTakaWithTheGreysStandardWeight)
 }
 
 } // namespace
+
+// A taka comes in on its folding day: re-dated after a challan carried it out, the taka entry is
+// refused naming the taka and the challan's day, and nothing changes; that day is allowed.
+TEST_F(TakaEntry, ATakaCannotBeFoldedAfterAChallanCarriedItOut)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 60, {{"30", "30"}});
+    Click(form, "cmd(1)");
+    ASSERT_EQ(Value("select FoldingDate from tbl_LoomsProductionMan").toString().left(10),
+              "2010-05-01");
+    Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode) values (1, "
+         "'1', '2010-05-03', 0)");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, Mtrs, Wt) values (1, 1, 'A1', 60, "
+         "10)");
+    const QDate movedOn(2010, 5, 3);
+
+    Click(form, "cmd(7)");
+    form.DTFoldingDt->SetValue(movedOn.addDays(1));
+    boxes->Answer(vbOK); // refused before the question
+    Click(form, "cmd(2)");
+    EXPECT_EQ(boxes->Prompts().back(), MovedEarlierMessage("Taka", "A1", movedOn) + "\r\n\n");
+    EXPECT_EQ(FocusedName(), "DTFoldingDt");
+    EXPECT_EQ(Value("select FoldingDate from tbl_LoomsProductionMan").toString().left(10),
+              "2010-05-01");
+
+    form.DTFoldingDt->SetValue(movedOn);
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    EXPECT_EQ(Value("select FoldingDate from tbl_LoomsProductionMan").toString().left(10),
+              "2010-05-03")
+        << boxes->Prompts().join('|').toStdString();
+}

@@ -1,6 +1,10 @@
 #include "weaving/common/TakaNumbers.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Recordset.h"
+#include "shell/globals/Results.h"
+#include "weaving/common/MovementDates.h"
 
 namespace {
 
@@ -46,4 +50,79 @@ QList<TakaTable> TakaNumberClashes(Connection& connection, const QString& takaNo
             clashes << table;
     }
     return clashes;
+}
+
+namespace {
+
+// The date each source of takas gives a taka, by the taka number's index of its table.
+struct TakaDateSource
+{
+    TakaTable Table;
+    const char* Select;
+};
+
+constexpr TakaDateSource TakaDateSources[] = {
+    {TakaTable::Production, "SELECT FoldingDate FROM tbl_LoomsProductionMan WHERE TakaNo = ?"},
+    {TakaTable::OpeningStock, "SELECT TakaDate FROM tbl_LoomsTakaOpBal WHERE TakaNo = ?"},
+    {TakaTable::Received, "SELECT m.ChallanDate FROM tbl_LoomsTakaReturnTrn t JOIN "
+                          "tbl_LoomsTakaReturnMan m ON m.SrNo = t.SrNo WHERE t.TakaNo = ?"},
+    {TakaTable::JobworkReceived,
+     "SELECT m.ChallanDate FROM tbl_LoomsJbwkTakaRecdTrn t JOIN "
+     "tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = t.SrNo WHERE t.TakaNo = ?"},
+};
+
+} // namespace
+
+std::optional<QDate> TakaCameIn(Connection& connection, const QString& takaNo)
+{
+    const QString number = takaNo.trimmed();
+    std::optional<QDate> cameIn;
+    if (number.isEmpty())
+        return cameIn;
+    for (const TakaDateSource& source : TakaDateSources) {
+        if (!connection.TableExists(TakaTableName(source.Table)))
+            continue;
+        Recordset rs;
+        rs.Open(QString::fromLatin1(source.Select), connection, {number});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate date = ToDate(rs.Fields(0).Value());
+            if (date.isValid() && (!cameIn || date > *cameIn))
+                cameIn = date;
+        }
+    }
+    return cameIn;
+}
+
+std::optional<QDate> TakaFirstMoved(Connection& connection, const QString& takaNo)
+{
+    const QString number = takaNo.trimmed();
+    if (number.isEmpty() || !connection.TableExists(QStringLiteral("tbl_LoomsChallanTrn")))
+        return std::nullopt;
+    // The line's number index ignores case; the exact match is the stock's.
+    const QDate date = ToDate(connection.Scalar(
+        QStringLiteral("SELECT min(m.ChallanDate) FROM tbl_LoomsChallanTrn t JOIN "
+                       "tbl_LoomsChallanMan m ON m.SrNo = t.SrNo WHERE t.TakaNo = ? COLLATE "
+                       "NOCASE AND t.TakaNo = ?"),
+        {number, number}));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+void TakaMovesAfterCameIn(Connection& connection, const QString& takaNo, const QDate& movedOn,
+                          QString& message)
+{
+    const std::optional<QDate> cameIn = TakaCameIn(connection, takaNo);
+    if (cameIn && *cameIn > movedOn)
+        message +=
+            CameInLaterMessage(QStringLiteral("Taka"), takaNo.trimmed(), *cameIn) + MsgLineBreak;
+}
+
+void TakaCameInBeforeMoved(Connection& connection, const QString& takaNo, const QDate& cameIn,
+                           QString& message)
+{
+    const std::optional<QDate> movedOn = TakaFirstMoved(connection, takaNo);
+    if (movedOn && *movedOn < cameIn)
+        message +=
+            MovedEarlierMessage(QStringLiteral("Taka"), takaNo.trimmed(), *movedOn) + MsgLineBreak;
 }

@@ -4,9 +4,11 @@
 // which of the four tables already hold it and says so in its own words.
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class Connection;
 
@@ -34,3 +36,24 @@ struct TakaAsker
 // table not yet in the file holds nothing; an empty number clashes with nothing.
 QList<TakaTable> TakaNumberClashes(Connection& connection, const QString& takaNo,
                                    const TakaAsker& asker);
+
+// ---- The days a taka came in and moved (MovementDates.h) ----------------------------------------
+// A taka number is matched here exactly, as the taka stock matches a challan line to its taka.
+
+// The day the mill's stock took the taka in: its folding day (woven on an own loom), its opening
+// day (a taka the year end carried), or the date of the challan that brought it back from a party
+// or from a jobworker; the latest where two sources hold the number. Nothing when no source holds
+// it (a taka a challan takes without stock) or none gives it a date.
+std::optional<QDate> TakaCameIn(Connection& connection, const QString& takaNo);
+
+// The earliest date of a taka challan that carries the taka out; nothing while none does.
+std::optional<QDate> TakaFirstMoved(Connection& connection, const QString& takaNo);
+
+// An entry that moves the taka on `movedOn`: the refusal, followed by MsgLineBreak, when the taka
+// came in later. Run inside the writing transaction.
+void TakaMovesAfterCameIn(Connection& connection, const QString& takaNo, const QDate& movedOn,
+                          QString& message);
+// An entry that brings the taka in on `cameIn`: the refusal, followed by MsgLineBreak, when a
+// challan already carried it out before that day. Run inside the writing transaction.
+void TakaCameInBeforeMoved(Connection& connection, const QString& takaNo, const QDate& cameIn,
+                           QString& message);

@@ -13,6 +13,7 @@
 #include "weaving/despatch/common/DespatchFlags.h"
 #include "weaving/despatch/frmLoomsBeamDespatchChallanEntryReport.h"
 #include "weaving/despatch/frmLoomsBeamDespatchChallanPrinting.h"
+#include "weaving/production/Beams.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ ChallanVoucherOptions BeamOptions()
     o.AfterPickColumn = 6;
     o.KeyChecks = [](Connection& connection, const QString& beam, const QVariant&,
                      QString& message) { BeamLeavesElsewhere(connection, beam, message); };
+    // The beam leaves no earlier than the day its beam entry received it.
+    o.KeyDateChecks = [](Connection& connection, const QString& beam, const QDate& date,
+                         QString& message) {
+        BeamMovesAfterCameIn(connection, beam, date, message);
+    };
     o.PrintChallan = [](const QString& srNo) {
         frmLoomsBeamDespatchChallanPrinting::Get().Printing().Print(srNo);
     };

@@ -21,7 +21,9 @@
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
+#include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/ChallanHeader.h"
 #include "weaving/despatch/common/ChallanNumbers.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
@@ -449,6 +451,20 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
     // taka on its challan since it was typed.
     if (!lines_->ValidateGrid())
         message += lines_->GridValidationMessage;
+    // A taka the stock holds leaves no earlier than the day it came in; a taka taken without
+    // stock, and the challans of the without-stock book, take nothing from the stock.
+    if (withoutStock_)
+        return;
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!lines_->IsEmptyLine(r))
+            TakaMovesAfterCameIn(*CompanyConnection, grid.TextMatrix(r, colTakaNo),
+                                 dtChallanDt->date(), message);
+}
+
+QWidget* frmLoomsChallanEntry::FocusAfterRefusal(const QString& refusal)
+{
+    return IsMovementDateFinding(refusal) ? dtChallanDt : nullptr;
 }
 
 ColumnValues frmLoomsChallanEntry::SaveColumns()

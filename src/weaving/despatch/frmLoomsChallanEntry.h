@@ -142,6 +142,7 @@ private:
     void RewriteWithRecord(Connection& connection, const QVariant& key) override;
     void DeleteWithRecord(Connection& connection, const QVariant& key) override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
     // Line grid.
     void ValidateLine(int row, QString& message) override;
     void AfterTotals() override;

@@ -21,6 +21,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
@@ -439,6 +440,11 @@ void frmLoomsTakaReturnEntry::Form_Load()
     Record().Form_Load();
 }
 
+QWidget* frmLoomsTakaReturnEntry::FocusAfterRefusal(const QString& refusal)
+{
+    return IsMovementDateFinding(refusal) ? dtChallanDt : nullptr;
+}
+
 QWidget* frmLoomsTakaReturnEntry::FirstField()
 {
     return txtChallanNo;
@@ -582,6 +588,9 @@ void frmLoomsTakaReturnEntry::ValidateFields(const QVariant& key, QString& messa
         if (!rowMessage.isEmpty())
             message += grid.TextMatrix(r, colTakaNo).trimmed() + QStringLiteral(" : ") + rowMessage;
         shown.insert(TakaKey(grid.TextMatrix(r, colTakaNo)));
+        // Each taka comes in on the challan's date: no challan may have carried it out before.
+        TakaCameInBeforeMoved(*CompanyConnection, grid.TextMatrix(r, colTakaNo),
+                              dtChallanDt->date(), message);
     }
     // ... and an update keeps every taka that has left on a challan, under its number.
     if (key.isNull())

@@ -1,6 +1,9 @@
 #include "weaving/production/Beams.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
+#include "shell/globals/Results.h"
+#include "weaving/common/MovementDates.h"
 
 const QStringList& BeamPositions()
 {
@@ -46,4 +49,61 @@ bool BeamInUse(Connection& connection, const QString& beamNo)
                 QStringLiteral("SELECT 1 FROM %1 WHERE BeamNo = ? LIMIT 1").arg(table), {number}))
             return true;
     return false;
+}
+
+std::optional<QDate> BeamCameIn(Connection& connection, const QString& beamNo)
+{
+    const QString number = beamNo.trimmed();
+    if (number.isEmpty())
+        return std::nullopt;
+    const QDate date = ToDate(connection.Scalar(
+        QStringLiteral("SELECT BeamRecdDate FROM tbl_LoomsBeamEntry WHERE BeamNo = ? ORDER BY "
+                       "SrNo DESC LIMIT 1"),
+        {number}));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QDate> BeamFirstMoved(Connection& connection, const QString& beamNo)
+{
+    const QString number = beamNo.trimmed();
+    std::optional<QDate> first;
+    if (number.isEmpty())
+        return first;
+    // Each line table by its beam number index, the challan by its serial number.
+    static const std::pair<const char*, const char*> challans[] = {
+        {"tbl_LoomsBeamDespChlTrn", "tbl_LoomsBeamDespChlMan"},
+        {"tbl_LoomsJbwkBeamIssueTrn", "tbl_LoomsJbwkBeamIssueMan"},
+    };
+    for (const auto& [lines, headers] : challans) {
+        if (!connection.TableExists(QString::fromLatin1(lines)))
+            continue;
+        const QDate date = ToDate(connection.Scalar(
+            QStringLiteral("SELECT min(m.ChallanDate) FROM %1 t JOIN %2 m ON m.SrNo = t.SrNo "
+                           "WHERE t.BeamNo = ?")
+                .arg(QString::fromLatin1(lines), QString::fromLatin1(headers)),
+            {number}));
+        if (date.isValid() && (!first || date < *first))
+            first = date;
+    }
+    return first;
+}
+
+void BeamMovesAfterCameIn(Connection& connection, const QString& beamNo, const QDate& movedOn,
+                          QString& message)
+{
+    const std::optional<QDate> cameIn = BeamCameIn(connection, beamNo);
+    if (cameIn && *cameIn > movedOn)
+        message +=
+            CameInLaterMessage(QStringLiteral("Beam"), beamNo.trimmed(), *cameIn) + MsgLineBreak;
+}
+
+void BeamCameInBeforeMoved(Connection& connection, const QString& beamNo, const QDate& cameIn,
+                           QString& message)
+{
+    const std::optional<QDate> movedOn = BeamFirstMoved(connection, beamNo);
+    if (movedOn && *movedOn < cameIn)
+        message +=
+            MovedEarlierMessage(QStringLiteral("Beam"), beamNo.trimmed(), *movedOn) + MsgLineBreak;
 }

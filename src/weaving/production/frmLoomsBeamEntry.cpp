@@ -15,6 +15,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/production/Beams.h"
 
@@ -533,6 +534,15 @@ void frmLoomsBeamEntry::ValidateFields(const QVariant& key, QString& message)
         CompanyConnection->HasRow(
             QStringLiteral("SELECT 1 FROM tbl_LoomsJbwkBeamRecdTrn WHERE BeamNo = ?"), {beamNo}))
         fail(QStringLiteral("This Taka No. Already Exists In Beam Received Entry (Jobwork)..."));
+    // The beam comes in on its beam date: no challan may have carried it out before that.
+    const QDate received = ToDate(DTBeamRecdDate->Value());
+    if (received.isValid())
+        BeamCameInBeforeMoved(*CompanyConnection, beamNo, received, message);
+}
+
+QWidget* frmLoomsBeamEntry::FocusAfterRefusal(const QString& refusal)
+{
+    return IsMovementDateFinding(refusal) ? DTBeamRecdDate : nullptr;
 }
 
 ColumnValues frmLoomsBeamEntry::SaveColumns()

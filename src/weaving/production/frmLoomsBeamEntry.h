@@ -93,6 +93,7 @@ private:
     ColumnValues SaveColumns() override;
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 
     void BuildFields();
     void WireKeys();

@@ -14,6 +14,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
+#include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/production/Beams.h"
@@ -471,6 +472,13 @@ void frmLoomsProductionEntry::ValidateFields(const QVariant& key, QString& messa
     // Checked again in the writing transaction: another PC may have taken the number since.
     for (const QString& clash : TakaClashMessages(key))
         fail(clash);
+    // The taka comes in on its folding day: no challan may have carried it out before that.
+    TakaCameInBeforeMoved(*CompanyConnection, txtTakaNo->text(), DTFoldingDt->date(), message);
+}
+
+QWidget* frmLoomsProductionEntry::FocusAfterRefusal(const QString& refusal)
+{
+    return IsMovementDateFinding(refusal) ? DTFoldingDt : nullptr;
 }
 
 ColumnValues frmLoomsProductionEntry::SaveColumns()

@@ -104,6 +104,7 @@ private:
     void AfterSave() override;
     void AfterUpdate() override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 
     void BuildFields();
     QWidget* BuildWorkerFrame();
