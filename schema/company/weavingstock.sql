@@ -273,8 +273,9 @@ FROM tbl_LoomsJbwkTakaRecdTrn j
      LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = j.GradeCode
      LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = j.ShadeCode;
 
--- Every taka of the stock with the challan line it left on. DespatchedSrNo is Null exactly while no
--- challan line carries the taka's number: the takas in stock are the rows where it is Null.
+-- Every taka of the stock with the challan line it left on (DespatchedMtrs and DespatchedWt are the
+-- line's own). DespatchedSrNo is Null exactly while no challan line carries the taka's number: the
+-- takas in stock are the rows where it is Null.
 CREATE VIEW qry_LoomsTakaStockReport AS
 SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.ItemName AS ItemName,
        t.LoomName AS LoomName, t.BeamNo AS BeamNo, t.FirmCode AS FirmCode, t.FirmName AS FirmName,
@@ -285,7 +286,7 @@ SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.Ite
        c.SrNo AS DespatchedSrNo, cm.ChallanDate AS DespatchedChallanDate,
        cm.ChallanNo AS DespatchedChallanNo, cm.PartyCode AS DespatchedPartyCode,
        a.Name AS DespatchedPartyName, cm.ChallanMtrs AS DespatchedChallanMtrs,
-       cm.ChallanWt AS DespatchedChallanWt, c.Mtrs AS DespatchedMtrs
+       cm.ChallanWt AS DespatchedChallanWt, c.Mtrs AS DespatchedMtrs, c.Wt AS DespatchedWt
 FROM qry_LoomsOverallInTakas t
      LEFT JOIN tbl_LoomsChallanTrn c ON c.TakaNo = t.TakaNo
      LEFT JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
