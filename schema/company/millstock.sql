@@ -325,7 +325,7 @@ SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c
                                   WHERE m.SrNo = c.RetOrIssueSrNo) END AS OutChallanNo,
        c.PartyName AS OutPartyName
 FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
-      FROM qry_LoomsYarnCartonWiseBal b) c;
+      FROM qry_LoomsYarnCartonWiseBalUnordered b) c;
 
 -- The cartons' movements into and out of the mill's own stock in kilograms (an issue to a
 -- department moves a carton inside it), each with the weight it moves and its kind:

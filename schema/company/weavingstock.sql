@@ -163,7 +163,10 @@ CREATE TABLE tbl_TempLoomsYarnCartonWiseBal (
 --
 -- Typing in the carton pick list narrows by CartonNo: "+t.Type" keeps the purchase lines read
 -- through their carton-number index rather than through every purchase line of the type.
-CREATE VIEW qry_LoomsYarnCartonWiseBal AS
+--
+-- qry_LoomsYarnCartonWiseBalUnordered is the same rows in no order, for a reader that orders its
+-- own rows or sums them (the kilogram views): it spares that reader the sort of every carton.
+CREATE VIEW qry_LoomsYarnCartonWiseBalUnordered AS
 SELECT x.CartonNo AS CartonNo, x.ItemCode AS ItemCode, tbl_ItemMaster.Name AS ItemName,
        x.YarnBase AS YarnBase, x.Denier AS Denier, x.LotNo AS LotNo, x.Grade AS Grade, x.SorZ AS SorZ,
        x.Cheese AS Cheese, x.GrossWt AS GrossWt, x.TareWt AS TareWt, x.NetWt AS NetWt, x.Rate AS Rate,
@@ -224,8 +227,11 @@ FROM (SELECT c.*,
      LEFT JOIN tbl_AccountMaster movedTo
             ON movedTo.Code = CASE x.FirstMovement WHEN 2 THEN x.ReturnPartyCode
                                                    WHEN 3 THEN x.JobworkPartyCode
-                                                   WHEN 4 THEN x.DespatchPartyCode END
-ORDER BY x.OpOrPurOrder, x.OpOrPurDate, x.OpOrPurSrNo, x.OpOrPurRowNo;
+                                                   WHEN 4 THEN x.DespatchPartyCode END;
+
+CREATE VIEW qry_LoomsYarnCartonWiseBal AS
+SELECT * FROM qry_LoomsYarnCartonWiseBalUnordered
+ORDER BY OpOrPurOrder, OpOrPurDate, OpOrPurSrNo, OpOrPurRowNo;
 
 -- Every taka that ever entered the taka stock, one row each, from its four sources: woven on the
 -- mill's own looms, the opening stock, received back from a party and received from a jobworker.
