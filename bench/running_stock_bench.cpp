@@ -3,6 +3,11 @@
 // (5,000 opening, 45,000 bought on daily bills, 40,000 issued to the looms). The kilogram and
 // metre ledgers of the year, the work-in-process ledger and the total stock on a date, each
 // filled as the forms fill them, beside the plain SQL that reads the same movements.
+//
+// RUVO_BENCH_KEEP keeps the generated file; RUVO_BENCH_MILL_FILE runs the benchmarks on such a
+// file instead of generating one, so that the same year is timed under other views side by side
+// (a copy whose views were replaced, its schema hash left as this build's so that opening it
+// applies nothing).
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/BenchCompany.h"
@@ -82,7 +87,10 @@ void GenerateMill(Connection& cn)
 
 const QString& MillFile()
 {
-    static const QString file = GeneratedBenchCompany(QStringLiteral("RUNNINGSTOCK"), GenerateMill);
+    static const QString file =
+        qEnvironmentVariableIsSet("RUVO_BENCH_MILL_FILE")
+            ? qEnvironmentVariable("RUVO_BENCH_MILL_FILE")
+            : GeneratedBenchCompany(QStringLiteral("RUNNINGSTOCK"), GenerateMill);
     return file;
 }
 
@@ -140,6 +148,24 @@ void BM_RunningStkInKgsDateWiseYearPlainSql(benchmark::State& state)
           kYear);
 }
 BENCHMARK(BM_RunningStkInKgsDateWiseYearPlainSql)->Unit(benchmark::kMillisecond);
+
+void BM_RunningStkInKgsChallanWiseYear(benchmark::State& state)
+{
+    FillOnce(state, [](Connection& cn) {
+        FillRunningStkInKgs(cn, kFrom, kTo, true, RunningStkLayout::ChallanWiseSummary);
+    });
+}
+BENCHMARK(BM_RunningStkInKgsChallanWiseYear)->Unit(benchmark::kMillisecond);
+
+void BM_RunningStkInKgsChallanWiseYearPlainSql(benchmark::State& state)
+{
+    Plain(state,
+          "SELECT Dated, SrNo, ChallanNo, PartyName, ComingFrom, sum(Kgs) FROM "
+          "qry_LoomsRunningStkInKgsWithJbwk WHERE Dated >= ? AND Dated <= ? GROUP BY ComingFrom, "
+          "Dated, SrNo, ChallanNo, PartyName ORDER BY Dated, sum(Kgs) DESC, ComingFrom, ChallanNo",
+          kYear);
+}
+BENCHMARK(BM_RunningStkInKgsChallanWiseYearPlainSql)->Unit(benchmark::kMillisecond);
 
 void BM_RunningStkInMtrsYear(benchmark::State& state)
 {

@@ -325,7 +325,7 @@ SELECT c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName, c
                                   WHERE m.SrNo = c.RetOrIssueSrNo) END AS OutChallanNo,
        c.PartyName AS OutPartyName
 FROM (SELECT b.*, coalesce(b.OpOrPurDate, '1980-01-01') AS InDate
-      FROM qry_LoomsYarnCartonWiseBal b) c;
+      FROM qry_LoomsYarnCartonWiseBalUnordered b) c;
 
 -- The cartons' movements into and out of the mill's own stock in kilograms (an issue to a
 -- department moves a carton inside it), each with the weight it moves and its kind:
@@ -364,21 +364,18 @@ WITH c AS MATERIALIZED (SELECT CartonNo, ItemCode, ItemName, NetWt, InDate, InSr
                          FROM c WHERE OutKind IN ('Jobwork', 'Return')
                          GROUP BY OutKind, CartonNo, OutSrNo) s
                      ON s.OutKind = l.Kind AND s.CartonNo = l.CartonNo AND s.OutSrNo = l.SrNo)
-SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo,
-       (SELECT m.BVno FROM tbl_PurMan m
-        WHERE m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton') AS ChallanNo,
-       (SELECT a.Name FROM tbl_PurMan m JOIN tbl_AccountMaster a ON a.Code = m.AccCode
-        WHERE m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton') AS PartyName,
-       c.CartonNo AS CartonNo, c.ItemCode AS ItemCode, c.ItemName AS ItemName,
-       c.InKind AS ComingFrom, c.NetWt AS Kgs
-FROM c
+SELECT 'In' AS Kind, c.InDate AS Dated, c.InSrNo AS SrNo, m.BVno AS ChallanNo,
+       a.Name AS PartyName, c.CartonNo AS CartonNo, c.ItemCode AS ItemCode,
+       c.ItemName AS ItemName, c.InKind AS ComingFrom, c.NetWt AS Kgs
+FROM c LEFT JOIN tbl_PurMan m
+            ON m.Type = 'PUR' AND m.SrNo = c.InSrNo AND c.InKind <> 'Opening Carton'
+       LEFT JOIN tbl_AccountMaster a ON a.Code = m.AccCode
 UNION ALL
-SELECT c.OutKind, c.OutDate, c.OutSrNo,
-       (SELECT m.ChallanNo FROM tbl_LoomsYarnDespChlMan m WHERE m.SrNo = c.OutSrNo),
-       (SELECT a.Name FROM tbl_LoomsYarnDespChlMan m
-               JOIN tbl_AccountMaster a ON a.Code = m.PartyCode WHERE m.SrNo = c.OutSrNo),
-       c.CartonNo, c.ItemCode, c.ItemName, 'Yarn Despatch', c.NetWt
-FROM c WHERE c.OutKind = 'Despatch'
+SELECT c.OutKind, c.OutDate, c.OutSrNo, m.ChallanNo, a.Name, c.CartonNo, c.ItemCode,
+       c.ItemName, 'Yarn Despatch', c.NetWt
+FROM c LEFT JOIN tbl_LoomsYarnDespChlMan m ON m.SrNo = c.OutSrNo
+       LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+WHERE c.OutKind = 'Despatch'
 UNION ALL
 SELECT j.Kind, j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.ItemCode, j.ItemName,
        CASE j.Kind WHEN 'Jobwork' THEN 'Yarn Sent (Jobwork)' ELSE 'Yarn Return' END, j.NetWt
@@ -397,7 +394,7 @@ SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
             WHEN s.DespatchedChallanDate > s.InDate THEN s.DespatchedChallanDate
             ELSE s.InDate END AS OutDate,
        s.DespatchedSrNo AS OutSrNo, s.DespatchedChallanNo AS OutChallanNo,
-       s.DespatchedPartyName AS OutPartyName
+       s.DespatchedPartyName AS OutPartyName, s.DespatchedWt AS OutWt
 FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL AND t.ComingFrom <> 'Opening'
                        THEN t.TakaDate ELSE '1980-01-01' END AS InDate
       FROM qry_LoomsTakaStockReport t) s;
@@ -424,11 +421,9 @@ UNION ALL
 SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, o.OutDate, o.OutSrNo,
        o.OutChallanNo, o.OutPartyName, o.TakaNo, o.ItemName,
        CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END,
-       CASE k.n WHEN 0 THEN o.LineWt ELSE o.LineWt - o.Wt END
-FROM (SELECT t.*, (SELECT c.Wt FROM tbl_LoomsChallanTrn c WHERE c.TakaNo = t.TakaNo) AS LineWt
-      FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL) o
-     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
-WHERE k.n = 0 OR round(o.LineWt - o.Wt, 6) <> 0
+       CASE k.n WHEN 0 THEN o.OutWt ELSE o.OutWt - o.Wt END
+FROM qry_LoomsMillTakasInKgs o CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE o.OutDate IS NOT NULL AND (k.n = 0 OR round(o.OutWt - o.Wt, 6) <> 0)
 UNION ALL
 SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, m.ChallanDate, m.SrNo,
        m.ChallanNo, a.Name, c.TakaNo, i.Name,

@@ -163,7 +163,10 @@ CREATE TABLE tbl_TempLoomsYarnCartonWiseBal (
 --
 -- Typing in the carton pick list narrows by CartonNo: "+t.Type" keeps the purchase lines read
 -- through their carton-number index rather than through every purchase line of the type.
-CREATE VIEW qry_LoomsYarnCartonWiseBal AS
+--
+-- qry_LoomsYarnCartonWiseBalUnordered is the same rows in no order, for a reader that orders its
+-- own rows or sums them (the kilogram views): it spares that reader the sort of every carton.
+CREATE VIEW qry_LoomsYarnCartonWiseBalUnordered AS
 SELECT x.CartonNo AS CartonNo, x.ItemCode AS ItemCode, tbl_ItemMaster.Name AS ItemName,
        x.YarnBase AS YarnBase, x.Denier AS Denier, x.LotNo AS LotNo, x.Grade AS Grade, x.SorZ AS SorZ,
        x.Cheese AS Cheese, x.GrossWt AS GrossWt, x.TareWt AS TareWt, x.NetWt AS NetWt, x.Rate AS Rate,
@@ -224,8 +227,11 @@ FROM (SELECT c.*,
      LEFT JOIN tbl_AccountMaster movedTo
             ON movedTo.Code = CASE x.FirstMovement WHEN 2 THEN x.ReturnPartyCode
                                                    WHEN 3 THEN x.JobworkPartyCode
-                                                   WHEN 4 THEN x.DespatchPartyCode END
-ORDER BY x.OpOrPurOrder, x.OpOrPurDate, x.OpOrPurSrNo, x.OpOrPurRowNo;
+                                                   WHEN 4 THEN x.DespatchPartyCode END;
+
+CREATE VIEW qry_LoomsYarnCartonWiseBal AS
+SELECT * FROM qry_LoomsYarnCartonWiseBalUnordered
+ORDER BY OpOrPurOrder, OpOrPurDate, OpOrPurSrNo, OpOrPurRowNo;
 
 -- Every taka that ever entered the taka stock, one row each, from its four sources: woven on the
 -- mill's own looms, the opening stock, received back from a party and received from a jobworker.
@@ -273,8 +279,9 @@ FROM tbl_LoomsJbwkTakaRecdTrn j
      LEFT JOIN tbl_LoomsGradeMaster g ON g.Code = j.GradeCode
      LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = j.ShadeCode;
 
--- Every taka of the stock with the challan line it left on. DespatchedSrNo is Null exactly while no
--- challan line carries the taka's number: the takas in stock are the rows where it is Null.
+-- Every taka of the stock with the challan line it left on (DespatchedMtrs and DespatchedWt are the
+-- line's own). DespatchedSrNo is Null exactly while no challan line carries the taka's number: the
+-- takas in stock are the rows where it is Null.
 CREATE VIEW qry_LoomsTakaStockReport AS
 SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.ItemName AS ItemName,
        t.LoomName AS LoomName, t.BeamNo AS BeamNo, t.FirmCode AS FirmCode, t.FirmName AS FirmName,
@@ -285,7 +292,7 @@ SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.Ite
        c.SrNo AS DespatchedSrNo, cm.ChallanDate AS DespatchedChallanDate,
        cm.ChallanNo AS DespatchedChallanNo, cm.PartyCode AS DespatchedPartyCode,
        a.Name AS DespatchedPartyName, cm.ChallanMtrs AS DespatchedChallanMtrs,
-       cm.ChallanWt AS DespatchedChallanWt, c.Mtrs AS DespatchedMtrs
+       cm.ChallanWt AS DespatchedChallanWt, c.Mtrs AS DespatchedMtrs, c.Wt AS DespatchedWt
 FROM qry_LoomsOverallInTakas t
      LEFT JOIN tbl_LoomsChallanTrn c ON c.TakaNo = t.TakaNo
      LEFT JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo

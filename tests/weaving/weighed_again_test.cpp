@@ -301,6 +301,39 @@ TEST_F(WeighedAgain, AReturnedCartonLeavesAtItsReturnLinesWeight)
     }
 }
 
+// Each carton's row names its own entry: a carton bought on a bill whose serial number is also an
+// opening carton's names the bill and its supplier, a carton despatched names the despatch challan
+// and its party, and the opening carton names no bill.
+TEST_F(WeighedAgain, ACartonsRowNamesItsBillOrChallanAndItsParty)
+{
+    const QDate day(2024, 11, 5);
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values (1, 'PUR', ?, 'B-1', ?)",
+         {day, kOtherParty});
+    Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity, CartonNo) values (1, "
+         "'PUR', 1, ?, 20.5, 'P-1')",
+         {kYarn});
+    Exec("insert into tbl_LoomsYarnDespChlMan (SrNo, ChallanNo, ChallanDate, PartyCode) values "
+         "(5, 'YD-5', ?, ?)",
+         {day, kParty});
+    Exec("insert into tbl_LoomsYarnDespChlTrn (SrNo, RowNo, CartonNo) values (5, 1, 'C-103')");
+    const QStringList columns{"Challan No.", "Party", "Description", "Entry",
+                              "In",          "Out",   "Balance"};
+    for (const bool jobwork : {false, true}) {
+        SCOPED_TRACE(jobwork ? "with jobwork" : "without jobwork");
+        const auto page = Kilograms(jobwork, 0, day, day);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Spread(*page, QStringLiteral("Balance Brought Forward : ")), Kg(kOpening));
+        EXPECT_TRUE(SameRows(page->Rows(columns, {ReportLineKind::Detail}),
+                             {"B-1|BETA FABRICS|Carton P-1|Yarn Purchase|20.500||106.950",
+                              "YD-5|ALPHA TRADERS|Carton C-103|Yarn Despatch||29.700|77.250"}));
+    }
+    // The opening cartons come in before the year: their rows are read where the ledger keeps
+    // them, on 1 January 1980.
+    EXPECT_EQ(Count("select count(*) from qry_LoomsRunningStkInKgs where ComingFrom = "
+                    "'Opening Carton' and SrNo = 1 and ChallanNo is null and PartyName is null"),
+              1);
+}
+
 // A taka challan typed without "&Taka No. Wise With Stock": a taka from stock whose weight is
 // corrected on its line, and a taka the stock does not know, taken without stock with its metres
 // and weight typed. Each leaves at its line's weight; the corrected one's difference and the
