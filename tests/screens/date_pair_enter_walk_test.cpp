@@ -66,7 +66,8 @@ TEST_F(DatePairEnterWalk, EnterOnTheFromDateMovesToTheToDate)
                               .arg(name, from, FocusedName(), to,
                                    boxes->Prompts().mid(shownBefore).join(u'|'));
         }
-        if (form && name != QLatin1String("Form1")) // the shortcut pad stays while the company is open
+        // The shortcut pad stays while the company is open.
+        if (form && name != QLatin1String("Form1"))
             form->UnloadWithoutAsking();
         ProcessEvents();
     }
