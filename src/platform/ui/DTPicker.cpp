@@ -1,15 +1,18 @@
 #include "platform/ui/DTPicker.h"
 
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/EnterOnButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -44,6 +47,25 @@ bool IsModifierKey(int key)
     default:
         return false;
     }
+}
+
+// Enter or the keypad's Enter, with no Ctrl, Alt or Shift.
+bool IsPlainEnter(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+// Whether the widget is in a dialog whose button set as default takes Enter (Modal.h).
+bool InDialogWithDefaultButton(const QWidget& widget)
+{
+    auto* dialog = qobject_cast<QDialog*>(widget.window());
+    if (!dialog)
+        return false;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible())
+            return true;
+    return false;
 }
 
 // The widget a mouse press lands on: the widget itself, or for a press on a window, the widget of
@@ -250,6 +272,10 @@ void DTPicker::resizeEvent(QResizeEvent* event)
 
 void DTPicker::keyPressEvent(QKeyEvent* event)
 {
+    if (IsPlainEnter(*event)) {
+        EnterPressed(*event);
+        return;
+    }
     // Space ticks or unticks the box, unless it ends a part of a date being typed ("01 Apr 26").
     if (checkBox_ && event->key() == Qt::Key_Space && !typing_.Active()) {
         checkBox_->toggle();
@@ -271,6 +297,27 @@ void DTPicker::keyPressEvent(QKeyEvent* event)
     const int section = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
     timePartFilled_ = !typed.isNull() && currentSectionIndex() != section;
+}
+
+// An Enter that no handler of the form took (they see it first, and one that takes it keeps it)
+// goes on to the next control, as Tab does: a date is left by Enter as any box a user fills is.
+// The key's release, which reaches that control, is not seen as a key of its own there. In a
+// dialog whose button set as default takes Enter, the dialog keeps it.
+void DTPicker::EnterPressed(QKeyEvent& event)
+{
+    if (Checked()) {
+        EndTyping();
+        QDateTimeEdit::keyPressEvent(&event); // the date shown is the date kept
+    }
+    if (InDialogWithDefaultButton(*this)) {
+        event.ignore();
+        return;
+    }
+    event.accept();
+    if (event.isAutoRepeat() || !hasFocus())
+        return; // a held key moves once; a handler that moved the focus itself has done so
+    SwallowEnterRelease();
+    focusNextPrevChild(true);
 }
 
 void DTPicker::TypeDate(QChar c)

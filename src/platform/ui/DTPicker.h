@@ -8,6 +8,9 @@
 // Shift+Tab, any other key that would end it and a click elsewhere say "Not A Valid Date..." and
 // leave the focus in the picker, before any handler of the form sees the key or the click. A date
 // typed anew is kept; Esc takes back the date shown before.
+//
+// Enter that no handler of the form takes moves on to the next control, as Tab does (in a dialog
+// with a button set as default, the button takes it).
 #pragma once
 #include "platform/ui/DateTyping.h"
 
@@ -75,6 +78,7 @@ private:
 
     void ApplyFormat();
     void ShowChecked(bool checked);
+    void EnterPressed(QKeyEvent& event);
     void TypeDate(QChar c);
     void EndTyping();
     void ShowText(const QString& text);

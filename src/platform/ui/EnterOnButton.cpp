@@ -19,6 +19,8 @@ class EnterClicks : public QObject
 public:
     using QObject::QObject;
 
+    void SwallowRelease() { releasePending_ = true; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -49,13 +51,25 @@ private:
     bool releasePending_ = false;
 };
 
+QPointer<EnterClicks>& Installed()
+{
+    static QPointer<EnterClicks> installed;
+    return installed;
+}
+
 } // namespace
 
 void ClickFocusedButtonOnEnter()
 {
-    static QPointer<EnterClicks> installed;
-    if (installed || !qApp)
+    if (Installed() || !qApp)
         return;
-    installed = new EnterClicks(qApp);
-    qApp->installEventFilter(installed);
+    Installed() = new EnterClicks(qApp);
+    qApp->installEventFilter(Installed());
+}
+
+void SwallowEnterRelease()
+{
+    ClickFocusedButtonOnEnter();
+    if (Installed())
+        Installed()->SwallowRelease();
 }

@@ -7,3 +7,7 @@
 
 // Installs the rule for the whole program; later calls do nothing.
 void ClickFocusedButtonOnEnter();
+
+// The Enter being pressed has done its work (a control moved the focus on): its release, which
+// reaches whatever has the focus now, is not seen as a key of its own.
+void SwallowEnterRelease();
