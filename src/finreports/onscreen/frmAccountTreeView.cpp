@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
@@ -20,7 +21,9 @@
 
 namespace {
 
-constexpr LedgerGridWidths kWidths{0, 5, 8, 900, 0, 0, 8, 4500, 1200, 1200, 1600, 1400, 1100};
+// The party a little narrower than designed, so that beside the tree every column, "Chq DD No" the
+// last, shows inside the grid at 1024 x 768 with a vertical scroll bar.
+constexpr LedgerGridWidths kWidths{0, 5, 8, 900, 0, 0, 8, 3600, 1200, 1200, 1600, 1400, 1100};
 constexpr int kImageRole = Qt::UserRole + 1;
 
 void SetImage(QTreeWidgetItem& node, const char* image)
@@ -63,6 +66,9 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true); // tree lines
     TreeView1->setFixedWidth(3000 / 15);
+    // A name wider than the tree shows whole: the tree scrolls across rather than cut it.
+    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeView1->header()->setStretchLastSection(false);
     body->addWidget(TreeView1);
     MSHFlexGrid1 = Named<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
     // The row's type and serial number stand in columns too narrow to show: the whole row shows
@@ -78,7 +84,10 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
         Panels[p] = Named<QLabel>(this, QStringLiteral("StatusBar1(%1)").arg(p));
         Panels[p]->setFrameShape(QFrame::Panel);
         Panels[p]->setFrameShadow(QFrame::Sunken);
-        Panels[p]->setFixedWidth(p == 1 ? 3000 / 15 : 2150 / 15);
+        // A panel is as wide as designed, and wider where its figure needs it (a balance of
+        // -118770 or of crores shows whole).
+        Panels[p]->setMinimumWidth(p == 1 ? 3000 / 15 : 2150 / 15);
+        Panels[p]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         status->addWidget(Panels[p]);
     }
     status->addStretch(1);
