@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
 
@@ -39,7 +40,7 @@ void BeamSentFromElsewhere(Connection& connection, const QString& beamNo, QStrin
         QStringLiteral("SELECT BeamPosition FROM tbl_LoomsBeamEntry WHERE BeamNo = ? ORDER BY "
                        "SrNo DESC LIMIT 1"),
         {number});
-    if (!position.isNull() && position.toString() != QLatin1String("Not Loaded"))
+    if (!position.isNull() && PlainText(position) != QLatin1String("Not Loaded"))
         message += QStringLiteral("This Beam No. Is Loaded On A Loom...") + MsgLineBreak;
     if (AnyRow(connection, QStringLiteral("SELECT 1 FROM tbl_LoomsBeamDespChlTrn WHERE BeamNo = ?"),
                {number}))
@@ -87,12 +88,12 @@ QString LoadJobworkBeam(Connection& connection, const JobworkBeamLoading& loadin
             {loading.LoomCode, position, beam});
         if (!other.isNull())
             message += QStringLiteral("This Loom Is ALready Loaded With Beam No. ") +
-                       other.toString() + QStringLiteral(" At This Beam Position") + MsgLineBreak;
+                       PlainText(other) + QStringLiteral(" At This Beam Position") + MsgLineBreak;
     }
     // A beam that takas name keeps its loom and position; its date and finished flag may change.
     if (line && BeamInJobworkTaka(connection, beam) &&
         (line->value(QStringLiteral("LoomCode")).toLongLong() != loading.LoomCode ||
-         line->value(QStringLiteral("BeamPosition")).toString() != position))
+         PlainText(line->value(QStringLiteral("BeamPosition"))) != position))
         message += QStringLiteral("This Beam No. Exists In Taka Received Entry (Jobwork)...") +
                    MsgLineBreak;
     if (!message.isEmpty())

@@ -3,6 +3,7 @@
 #include "jobwork/JobworkStockWalk.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
@@ -16,8 +17,8 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -108,8 +109,8 @@ void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
     const QString q = filter.Quantity;
     const QString lotColumns =
         source.ByLot ? QStringLiteral(", EffectiveChallanNo, ItemName, LotNo, "
-                                    "upper(EffectiveLotNo) AS EffectiveLotNo, Denier")
-                   : QString();
+                                      "upper(EffectiveLotNo) AS EffectiveLotNo, Denier")
+                     : QString();
 
     // Each key's balance before the period, from one grouped read.
     QHash<QString, qint64> broughtForward;
@@ -124,9 +125,9 @@ void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                          source.ByLot ? QStringLiteral(", upper(LotNo)") : QString()),
                 connection, params);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString party = rs.Fields(0).Value().toString();
+            const QString party = PlainText(rs.Fields(0).Value());
             const QString key =
-                source.ByLot ? PartyLotKey(party, rs.Fields(1).Value().toString()) : party;
+                source.ByLot ? PartyLotKey(party, PlainText(rs.Fields(1).Value())) : party;
             broughtForward[key] += Thousandths(rs.Fields(2).Value()).value_or(0);
         }
     }
@@ -152,15 +153,15 @@ void FillJobworkStock(Connection& connection, const JobworkStockSource& source,
                 connection, params);
         const int fields = rs.FieldCount();
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString party = rs.Fields(2).Value().toString();
+            const QString party = PlainText(rs.Fields(2).Value());
             StockMovement m;
-            m.Dated = rs.Fields(0).Value().toString().left(10);
+            m.Dated = PlainText(rs.Fields(0).Value()).left(10);
             m.Quantity = Thousandths(rs.Fields(4).Value());
             Carried c;
             c.Cells << rs.Fields(1).Value() << party << rs.Fields(3).Value();
             for (int f = 5; f < fields; ++f)
                 c.Cells << rs.Fields(f).Value();
-            m.Key = source.ByLot ? PartyLotKey(party, rs.Fields(7).Value().toString()) : party;
+            m.Key = source.ByLot ? PartyLotKey(party, PlainText(rs.Fields(7).Value())) : party;
             movements.push_back(std::move(m));
             carried.push_back(std::move(c));
         }
@@ -217,7 +218,8 @@ JobworkStockReport::JobworkStockReport(Form& form, JobworkStockReportOptions opt
     auto* layout = new QVBoxLayout(&form);
     TitleLabel(&form, layout, m_options.Caption)->setAlignment(Qt::AlignCenter);
     DateFrame(&form, layout,
-              m_options.Source.ByLot ? QStringLiteral("Select  Date") : QStringLiteral("Select Date"),
+              m_options.Source.ByLot ? QStringLiteral("Select  Date")
+                                     : QStringLiteral("Select Date"),
               &dtFrom, &dtTo);
     QGroupBox* party = Frame(&form, layout, QStringLiteral("Select Particular Party Name"));
     dbcCombo1 = Named<DataCombo>(party, QStringLiteral("dbcCombo1"));
@@ -309,8 +311,8 @@ void JobworkStockReport::FillPartyList()
     Recordset rs;
     rs.Open(QStringLiteral("SELECT DISTINCT PartyName FROM %1%2 ORDER BY PartyName")
                 .arg(m_options.Source.Query, m_options.Kinds
-                                               ? QStringLiteral(" WHERE %1 <> 0").arg(Quantity())
-                                               : QString()),
+                                                 ? QStringLiteral(" WHERE %1 <> 0").arg(Quantity())
+                                                 : QString()),
             *CompanyConnection);
     dbcCombo1->SetListField(QStringLiteral("PartyName"));
     dbcCombo1->SetRowSource(rs);

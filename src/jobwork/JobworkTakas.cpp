@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
@@ -45,7 +46,7 @@ QList<LoomBeam> ReadBeams(Connection& connection, const QString& sql, const QVar
     Recordset rs;
     rs.Open(sql, connection, {key});
     for (; !rs.Eof(); rs.MoveNext())
-        beams << LoomBeam{rs.Fields(0).Value().toString(), rs.Fields(1).Value().toString()};
+        beams << LoomBeam{PlainText(rs.Fields(0).Value()), PlainText(rs.Fields(1).Value())};
     return beams;
 }
 
@@ -73,7 +74,7 @@ QString NextJobworkTakaNo(Connection& connection, qlonglong partyCode, qlonglong
                                   "PartyCode = ? AND ItemCode = ? ORDER BY SrNo DESC, RowNo DESC "
                                   "LIMIT 1"),
                    {partyCode, itemCode});
-    return TakaNoAfter(prefix, last.isNull() ? QString() : last.toString());
+    return TakaNoAfter(prefix, last.isNull() ? QString() : PlainText(last));
 }
 
 TakaWeights WeighTaka(double mtrs, double wt, double stdWt)
@@ -117,10 +118,10 @@ BeamProduction JobworkBeamProduction(Connection& connection, const QString& beam
                        "i.BeamNo WHERE i.BeamNo = ?"),
         {p.BeamNo});
     if (beam) {
-        p.LoadedDt = beam->value(QStringLiteral("BeamLoadedDate")).toString().left(10);
+        p.LoadedDt = PlainText(beam->value(QStringLiteral("BeamLoadedDate"))).left(10);
         p.Length = beam->value(QStringLiteral("Length")).toDouble();
         p.PlannedTakas = beam->value(QStringLiteral("Takas")).toDouble();
-        if (beam->value(QStringLiteral("BeamCompleted")).toString() == QLatin1String("YES"))
+        if (PlainText(beam->value(QStringLiteral("BeamCompleted"))) == QLatin1String("YES"))
             p.Completed = QStringLiteral("YES");
     }
 
@@ -182,7 +183,7 @@ QString JobworkBeamFlagRefusal(Connection& connection, const QString& beamNo, bo
             {line->value(QStringLiteral("LoomCode")), line->value(QStringLiteral("BeamPosition")),
              beam});
         if (!other.isNull())
-            return QStringLiteral("This Loom Is ALready Loaded With Beam No. ") + other.toString() +
+            return QStringLiteral("This Loom Is ALready Loaded With Beam No. ") + PlainText(other) +
                    QStringLiteral(" At This Beam Position") + MsgLineBreak;
     }
     return {};

@@ -1,6 +1,7 @@
 #include "jobwork/YarnRollsBoxes.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -112,22 +113,22 @@ void YarnRollsBoxes::Clear()
 
 void YarnRollsBoxes::Load(const QVariantMap& row)
 {
-    const QString yarn = row.value(QStringLiteral("ItemCodeForYarn")).toString();
+    const QString yarn = PlainText(row.value(QStringLiteral("ItemCodeForYarn")));
     txtItemCodeForYarn->setText(yarn);
     // The yarn's name and its empty-roll weight as the item master holds them now.
     Recordset rs;
     rs.Open(QStringLiteral("SELECT Name, EmptyRollWt FROM tbl_ItemMaster WHERE Code = ?"),
             *CompanyConnection, {yarn.toLongLong()});
-    txtItemNameForYarn->setText(rs.Eof() ? QString() : rs.Fields(0).Value().toString());
+    txtItemNameForYarn->setText(rs.Eof() ? QString() : PlainText(rs.Fields(0).Value()));
     txtEmptyRollWt->setText(rs.Eof() ? QString()
                                      : FormatNumber(rs.Fields(1).Value().toDouble(), 3));
     auto number = [&row](const char* column, int decimals) {
         return FormatNumber(row.value(QString::fromLatin1(column)).toDouble(), decimals);
     };
-    txtLotNo->setText(row.value(QStringLiteral("LotNo")).toString());
+    txtLotNo->setText(PlainText(row.value(QStringLiteral("LotNo"))));
     if (txtDenier) {
-        txtDenier->setText(row.value(QStringLiteral("Denier")).toString());
-        txtTwist->setText(row.value(QStringLiteral("Twist")).toString());
+        txtDenier->setText(PlainText(row.value(QStringLiteral("Denier"))));
+        txtTwist->setText(PlainText(row.value(QStringLiteral("Twist"))));
     }
     txtCages->setText(number("Cages", 0));
     txtRolls->setText(number("Rolls", 0));

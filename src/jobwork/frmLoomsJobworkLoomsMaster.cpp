@@ -4,6 +4,7 @@
 #include "masters/MasterUses.h"
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -108,14 +109,13 @@ void frmLoomsJobworkLoomsMaster::ClearFields()
 
 void frmLoomsJobworkLoomsMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
     const QVariant party = row.value(QStringLiteral("PartyCode"));
-    txtPartyCode->setText(party.toString());
-    txtPartyName->setText(
+    txtPartyCode->setText(PlainText(party));
+    txtPartyName->setText(PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party})
-            .toString());
-    txtTakaNoPrefix->setText(row.value(QStringLiteral("TakaNoPrefix")).toString());
+                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party})));
+    txtTakaNoPrefix->setText(PlainText(row.value(QStringLiteral("TakaNoPrefix"))));
 }
 
 void frmLoomsJobworkLoomsMaster::ValidateFields(const QVariant& key, QString& message)

@@ -1,6 +1,7 @@
 #include "jobwork/frmLoomsJobworkPartyLotWiseOpStkMst.h"
 
 #include "jobwork/frmLoomsJobworkPartyLotWiseOpStkMstReport.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -159,7 +160,7 @@ void frmLoomsJobworkPartyLotWiseOpStkMst::FindRecordSearch(const QString& partyC
         MsgBox(QStringLiteral("This Challan No. Does Not Exists..."), vbInformation, LotOpTitle);
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 static const LookupHandBackTable lotWiseOpeningHandBacks{

@@ -1,6 +1,7 @@
 #include "jobwork/frmLoomsJobworkPartyOpStkInKgs.h"
 
 #include "jobwork/EmptyCountBoxes.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/forms/RecordQueries.h"
@@ -50,14 +51,12 @@ void frmLoomsJobworkPartyOpStkInKgs::ClearFields()
 
 void frmLoomsJobworkPartyOpStkInKgs::LoadFields(const QVariantMap& row)
 {
-    const QString party = row.value(QStringLiteral("PartyCode")).toString();
+    const QString party = PlainText(row.value(QStringLiteral("PartyCode")));
     flat_->txtPartyCode->setText(party);
-    flat_->txtPartyName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                   {party.toLongLong()})
-            .toString());
-    flat_->txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    flat_->txtPartyName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+        {party.toLongLong()})));
+    flat_->txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
     counts_->Load(row);
 }
 

@@ -4,6 +4,7 @@
 #include "jobwork/frmLoomsJobworkBeamLoadedEntry.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntryReport.h"
 #include "platform/db/DbError.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerErrors.h"
@@ -357,12 +358,11 @@ void frmLoomsJobworkTakaRecdEntry::JobworkerPicked(const QString& code, const QS
     ChallanVoucher& c = Challan();
     c.txtPartyCode->setText(code);
     c.txtPartyName->setText(name);
-    txtTakaNoPrefix->setText(
+    txtTakaNoPrefix->setText(PlainText(
         FirstValue(*CompanyConnection,
                    QStringLiteral("SELECT TakaNoPrefix FROM tbl_LoomsJbwkTakaRecdMan WHERE "
                                   "PartyCode = ? ORDER BY SrNo DESC LIMIT 1"),
-                   {code.toLongLong()})
-            .toString());
+                   {code.toLongLong()})));
     RecordEntryForm::FocusIfUsable(cmdGetItemName);
 }
 
@@ -382,8 +382,8 @@ void frmLoomsJobworkTakaRecdEntry::QualityPicked(const QString& code, const QStr
                        "BY SrNo DESC, RowNo DESC LIMIT 1"));
     if (!last)
         return;
-    grid.SetTextMatrix(1, colGradeCode, last->value(QStringLiteral("GradeCode")).toString());
-    grid.SetTextMatrix(1, colGrade, last->value(QStringLiteral("GradeName")).toString());
+    grid.SetTextMatrix(1, colGradeCode, PlainText(last->value(QStringLiteral("GradeCode"))));
+    grid.SetTextMatrix(1, colGrade, PlainText(last->value(QStringLiteral("GradeName"))));
 }
 
 void frmLoomsJobworkTakaRecdEntry::NextJobworkTakaNo()
@@ -414,14 +414,14 @@ void frmLoomsJobworkTakaRecdEntry::LoadFields(const QVariantMap& row)
     // The quality's standard weight is read again even when the code box already holds this
     // quality (its change signal stays silent then).
     txtStdWt->clear();
-    txtItemCode->setText(row.value(QStringLiteral("ItemCode")).toString());
+    txtItemCode->setText(PlainText(row.value(QStringLiteral("ItemCode"))));
     ShowStdWt();
     const QVariant name = FirstValue(
         *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
         {row.value(QStringLiteral("ItemCode"))});
     if (!name.isNull())
-        txtItemName->setText(name.toString());
-    txtTakaNoPrefix->setText(row.value(QStringLiteral("TakaNoPrefix")).toString());
+        txtItemName->setText(PlainText(name));
+    txtTakaNoPrefix->setText(PlainText(row.value(QStringLiteral("TakaNoPrefix"))));
     Challan().LoadFields(row);
     ShowStored();
 }

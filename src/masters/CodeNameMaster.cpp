@@ -1,5 +1,6 @@
 #include "masters/CodeNameMaster.h"
 
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -74,7 +75,7 @@ void CodeNameMaster::ClearFields()
 
 void CodeNameMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
 }
 
 void CodeNameMaster::ValidateFields(const QVariant& key, QString& message)

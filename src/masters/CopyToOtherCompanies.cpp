@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/data/ConnectStrings.h"
@@ -29,7 +30,7 @@ QStringList OtherCompaniesOfTheYear()
                                     "and FolderExists = 'YES' and substr(FromDate, 1, 10) = ? "
                                     "order by FolderName"),
                      {CompanyFolder, YearStartDate.toString(Qt::ISODate)}))
-        folders << folder.toString();
+        folders << PlainText(folder);
     return folders;
 }
 
@@ -37,7 +38,7 @@ QStringList OtherCompaniesOfTheYear()
 QString MapCode(Connection& target, const CodeByName& mapped, QVariant& value)
 {
     value = mapped.Code;
-    if (mapped.Code.isNull() || mapped.Code.toString().trimmed().isEmpty())
+    if (mapped.Code.isNull() || PlainText(mapped.Code).trimmed().isEmpty())
         return {};
     const QVariant name = FirstValue(
         *CompanyConnection, QStringLiteral("select Name from %1 where Code = ?").arg(mapped.Table),
@@ -46,9 +47,9 @@ QString MapCode(Connection& target, const CodeByName& mapped, QVariant& value)
         return {}; // the code names nothing here either: written as it stands
     const QVariant there = FirstValue(
         target, QStringLiteral("select Code from %1 where %2").arg(mapped.Table, SameName),
-        {name.toString().trimmed()});
+        {PlainText(name).trimmed()});
     if (there.isNull())
-        return QStringLiteral("%1 '%2' Not Found").arg(mapped.Caption, name.toString().trimmed());
+        return QStringLiteral("%1 '%2' Not Found").arg(mapped.Caption, PlainText(name).trimmed());
     value = there;
     return {};
 }
@@ -84,7 +85,7 @@ QString CopyInto(const QString& folder, const MasterCopy& copy)
             key = copy.TypedKey;
             if (AnyRow(target, QStringLiteral("select Code from %1 where Code = ?").arg(copy.Table),
                        {key}))
-                return QStringLiteral("Code %1 Already Used There").arg(key.toString());
+                return QStringLiteral("Code %1 Already Used There").arg(PlainText(key));
         } else {
             key = NextKeyThere(target, copy);
         }

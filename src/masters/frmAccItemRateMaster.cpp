@@ -1,4 +1,5 @@
 #include "masters/frmAccItemRateMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -154,18 +155,16 @@ void frmAccItemRateMaster::LoadFields(const QVariantMap& row)
 {
     const QVariant party = row.value(QStringLiteral("AccCode"));
     const QVariant item = row.value(QStringLiteral("ItemCode"));
-    txtAccCode->setText(party.toString());
-    txtAccName->setText(
+    txtAccCode->setText(PlainText(party));
+    txtAccName->setText(PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_AccountMaster where Code = ?"), {party})
-            .toString());
-    txtItemCode->setText(item.toString());
-    txtItemName->setText(
+                   QStringLiteral("select Name from tbl_AccountMaster where Code = ?"), {party})));
+    txtItemCode->setText(PlainText(item));
+    txtItemName->setText(PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_ItemMaster where Code = ?"), {item})
-            .toString());
-    txtSaleRate->setText(row.value(QStringLiteral("SaleRate")).toString());
-    txtPurchaseRate->setText(row.value(QStringLiteral("PurchaseRate")).toString());
+                   QStringLiteral("select Name from tbl_ItemMaster where Code = ?"), {item})));
+    txtSaleRate->setText(PlainText(row.value(QStringLiteral("SaleRate"))));
+    txtPurchaseRate->setText(PlainText(row.value(QStringLiteral("PurchaseRate"))));
 }
 
 void frmAccItemRateMaster::ValidateFields(const QVariant& key, QString& message)

@@ -1,4 +1,5 @@
 #include "masters/frmAccountMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/CopyToOtherCompanies.h"
@@ -52,9 +53,9 @@ QString Trimmed(const QLineEdit* box)
 // The name of a code in a small code list; "" when the code is not there.
 QString NameOf(const QString& table, qlonglong code)
 {
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("select Name from %1 where Code = ?").arg(table), {code})
-        .toString();
+    return PlainText(FirstValue(*CompanyConnection,
+                                QStringLiteral("select Name from %1 where Code = ?").arg(table),
+                                {code}));
 }
 
 QWidget* Row(QWidget* parent, std::initializer_list<QWidget*> controls)
@@ -238,8 +239,8 @@ void frmAccountMaster::FindRecord(const QString& tag)
             *CompanyConnection,
             QStringLiteral("select Code, Name from tbl_GroupMaster where Code = ?"), {tag});
         if (group) {
-            txtGrpCode->setText(group->value(QStringLiteral("Code")).toString());
-            txtGrpName->setText(group->value(QStringLiteral("Name")).toString());
+            txtGrpCode->setText(PlainText(group->value(QStringLiteral("Code"))));
+            txtGrpName->setText(PlainText(group->value(QStringLiteral("Name"))));
         }
         HelpListKey.clear();
         RecordEntryForm::FocusIfUsable(txtAdd1);
@@ -249,8 +250,8 @@ void frmAccountMaster::FindRecord(const QString& tag)
             QStringLiteral("select Code, Name from tbl_SalePurchaseTaxMaster where Code = ?"),
             {tag.toLongLong()});
         if (tax) {
-            txtSalePurTaxCode->setText(tax->value(QStringLiteral("Code")).toString());
-            txtSalePurTaxName->setText(tax->value(QStringLiteral("Name")).toString());
+            txtSalePurTaxCode->setText(PlainText(tax->value(QStringLiteral("Code"))));
+            txtSalePurTaxName->setText(PlainText(tax->value(QStringLiteral("Name"))));
         }
         HelpListKey.clear();
         if (!RecordEntryForm::FocusIfUsable(cmdMultiCompany))
@@ -274,7 +275,7 @@ void frmAccountMaster::TakeLinkedParty(const QString& code, const QString& name)
                 {txtAdd1, "Add1"}, {txtAdd2, "Add2"},   {txtAdd3, "City"},
                 {txtPin, "Pin"},   {txtPhone, "PhOff"}, {txtContactPerson, "ContPer"}};
             for (const auto& [box, column] : fills)
-                box->setText(party->value(QString::fromLatin1(column)).toString());
+                box->setText(PlainText(party->value(QString::fromLatin1(column))));
         }
     }
     RecordEntryForm::FocusIfUsable(txtAdd1);
@@ -311,9 +312,9 @@ void frmAccountMaster::ClearFields()
              {txtSalePurTaxCode, txtSalePurTaxName, txtInvSupplierTypeCode, txtInvSupplierTypeName})
             box->clear();
     } else {
-        txtSalePurTaxCode->setText(last->value(QStringLiteral("SalePurchaseTaxCode")).toString());
+        txtSalePurTaxCode->setText(PlainText(last->value(QStringLiteral("SalePurchaseTaxCode"))));
         txtInvSupplierTypeCode->setText(
-            last->value(QStringLiteral("InvSupplierTypeCode")).toString());
+            PlainText(last->value(QStringLiteral("InvSupplierTypeCode"))));
         ShowTaxAndSupplierNames();
         if (txtSalePurTaxName->text().isEmpty())
             txtSalePurTaxCode->clear();
@@ -330,15 +331,13 @@ void frmAccountMaster::ClearFields()
 void frmAccountMaster::LoadFields(const QVariantMap& row)
 {
     auto text = [&row](const char* column) {
-        return row.value(QString::fromLatin1(column)).toString();
+        return PlainText(row.value(QString::fromLatin1(column)));
     };
     txtName->setText(text("Name"));
     txtGrpCode->setText(text("GrpCode"));
-    txtGrpName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_GroupMaster where Code = ?"),
-                   {text("GrpCode")})
-            .toString());
+    txtGrpName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("select Name from tbl_GroupMaster where Code = ?"),
+        {text("GrpCode")})));
     txtSalePurTaxCode->setText(text("SalePurchaseTaxCode"));
     txtInvSupplierTypeCode->setText(text("InvSupplierTypeCode"));
     ShowTaxAndSupplierNames();
@@ -357,11 +356,9 @@ void frmAccountMaster::LoadFields(const QVariantMap& row)
     } else if (!LinkedPartyDbPath.isEmpty() && LinkedPartyConnection &&
                LinkedPartyConnection->IsOpen()) {
         try {
-            txtMultiCompanyName->setText(
-                FirstValue(*LinkedPartyConnection,
-                           QStringLiteral("select Name from tbl_PartyMaster where Code = ?"),
-                           {party})
-                    .toString());
+            txtMultiCompanyName->setText(PlainText(FirstValue(
+                *LinkedPartyConnection,
+                QStringLiteral("select Name from tbl_PartyMaster where Code = ?"), {party})));
         } catch (const DbError&) {
             // The companion program's database is not ours: a party it cannot give shows no name.
         }

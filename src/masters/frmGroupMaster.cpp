@@ -1,4 +1,5 @@
 #include "masters/frmGroupMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/CopyToOtherCompanies.h"
@@ -170,8 +171,8 @@ void frmGroupMaster::ClearFields()
 
 void frmGroupMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
-    const QString category = row.value(QStringLiteral("Category")).toString();
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
+    const QString category = PlainText(row.value(QStringLiteral("Category")));
     const int option = category == CategoryCodes[0] ? 0 : category == CategoryCodes[1] ? 1 : 2;
     optCategory[option]->setChecked(true);
 }

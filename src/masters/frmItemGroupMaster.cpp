@@ -1,4 +1,5 @@
 #include "masters/frmItemGroupMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/CopyToOtherCompanies.h"
@@ -66,7 +67,7 @@ void frmItemGroupMaster::ClearFields()
 
 void frmItemGroupMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
 }
 
 void frmItemGroupMaster::ValidateFields(const QVariant& key, QString& message)

@@ -1,4 +1,5 @@
 #include "masters/frmItemMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -232,7 +233,8 @@ void frmItemMaster::WireFields()
 
     // The standard weight follows warp + weft as they are typed.
     const auto standardWeight = [this] {
-        txtItemStdWt->setText(QString::number(Number(txtwarpwt) + Number(txtweftwt)));
+        txtItemStdWt->setText(
+            PlainNumber(RoundAsFormatted(Number(txtwarpwt) + Number(txtweftwt), 3)));
     };
     On(txtwarpwt).Change(standardWeight);
     On(txtweftwt).Change(standardWeight);
@@ -328,25 +330,23 @@ void frmItemMaster::LoadFields(const QVariantMap& row)
     const auto value = [&row](const char* column) {
         return row.value(QString::fromLatin1(column));
     };
-    txtName->setText(value("Name").toString());
-    txtGrpCode->setText(value("ItemGroupCode").toString());
-    txtGrpName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_ItemGroupMaster where Code = ?"),
-                   {value("ItemGroupCode")})
-            .toString());
-    txtExciseSubHeading->setText(value("ExciseSubHeading").toString());
-    txtSalRate->setText(value("SaleRate").toString());
-    txtPurRate->setText(value("PurchaseRate").toString());
-    txtOpQty->setText(value("OpQuantity").toString());
+    txtName->setText(PlainText(value("Name")));
+    txtGrpCode->setText(PlainText(value("ItemGroupCode")));
+    txtGrpName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("select Name from tbl_ItemGroupMaster where Code = ?"),
+        {value("ItemGroupCode")})));
+    txtExciseSubHeading->setText(PlainText(value("ExciseSubHeading")));
+    txtSalRate->setText(PlainText(value("SaleRate")));
+    txtPurRate->setText(PlainText(value("PurchaseRate")));
+    txtOpQty->setText(PlainText(value("OpQuantity")));
     txtLabourCost->setText(Shown(value("LabourCost"), 3));
     txtWarperLabourCost->setText(Shown(value("WarperLabourCost"), 3));
     txtDrawerLabourCost->setText(Shown(value("DrawerLabourCost"), 3));
     txtFolderLabourCost->setText(Shown(value("FolderLabourCost"), 3));
     txtMendorLabourCost->setText(Shown(value("MendorLabourCost"), 3));
     txtMasterLabourCost->setText(Shown(value("MasterLabourCost"), 3));
-    txtDenier->setText(value("Denier").toString());
-    txtEnds->setText(QString::number(value("Ends").toDouble()));
+    txtDenier->setText(PlainText(value("Denier")));
+    txtEnds->setText(PlainNumber(value("Ends").toDouble()));
     // Two integer digits at least: 5.5 shows as 05.50.
     txtWidth->setText(
         QStringLiteral("%1").arg(FormatNumber(value("Width").toDouble(), 2), 5, QLatin1Char('0')));
@@ -464,8 +464,8 @@ void frmItemMaster::TakeGroup(const QString& code)
         *CompanyConnection,
         QStringLiteral("select Code, Name from tbl_ItemGroupMaster where Code = ?"), {code});
     if (group) {
-        txtGrpCode->setText(group->value(QStringLiteral("Code")).toString());
-        txtGrpName->setText(group->value(QStringLiteral("Name")).toString());
+        txtGrpCode->setText(PlainText(group->value(QStringLiteral("Code"))));
+        txtGrpName->setText(PlainText(group->value(QStringLiteral("Name"))));
     }
     HelpListKey.clear();
     if (RecordEntryForm::FocusIfUsable(cmdMultiCompany))

@@ -1,4 +1,5 @@
 #include "masters/frmMultiCompAccMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -94,9 +95,9 @@ void frmMultiCompAccMaster::ClearFields()
 
 void frmMultiCompAccMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
     for (const auto& [box, column] : Details())
-        box->setText(row.value(QString::fromLatin1(column)).toString());
+        box->setText(PlainText(row.value(QString::fromLatin1(column))));
 }
 
 void frmMultiCompAccMaster::ValidateFields(const QVariant& key, QString& message)

@@ -1,4 +1,5 @@
 #include "masters/frmNarrationMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -59,7 +60,7 @@ void frmNarrationMaster::ClearFields()
 
 void frmNarrationMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
 }
 
 void frmNarrationMaster::ValidateFields(const QVariant&, QString& message)

@@ -1,4 +1,5 @@
 #include "masters/frmOpenBalMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -100,13 +101,12 @@ void frmOpenBalMaster::Form_QueryUnload(int& Cancel)
 
 void frmOpenBalMaster::LoadFields(const QVariantMap& row)
 {
-    txtAccName->setText(row.value(QStringLiteral("Name")).toString());
-    const QString group = row.value(QStringLiteral("GrpCode")).toString();
+    txtAccName->setText(PlainText(row.value(QStringLiteral("Name"))));
+    const QString group = PlainText(row.value(QStringLiteral("GrpCode")));
     txtGrpCode->setText(group);
-    txtGrpName->setText(
+    txtGrpName->setText(PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_GroupMaster where Code = ?"), {group})
-            .toString());
+                   QStringLiteral("select Name from tbl_GroupMaster where Code = ?"), {group})));
     const double balance = row.value(QStringLiteral("OpBal")).toDouble();
     txtOpAmt->setText(QString::number(std::fabs(balance), 'g', 15));
     optCategory[balance < 0 ? 0 : 1]->setChecked(true);

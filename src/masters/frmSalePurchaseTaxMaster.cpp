@@ -1,4 +1,5 @@
 #include "masters/frmSalePurchaseTaxMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -110,9 +111,9 @@ void frmSalePurchaseTaxMaster::ClearFields()
 
 void frmSalePurchaseTaxMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
-    txtSalPer->setText(row.value(QStringLiteral("SalePer")).toString());
-    txtPurPer->setText(row.value(QStringLiteral("PurchasePer")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
+    txtSalPer->setText(PlainText(row.value(QStringLiteral("SalePer"))));
+    txtPurPer->setText(PlainText(row.value(QStringLiteral("PurchasePer"))));
 }
 
 void frmSalePurchaseTaxMaster::ValidateFields(const QVariant& key, QString& message)

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -376,11 +377,11 @@ void frmAttendanceEntry::LoadFields(const QVariantMap& row)
         auto field = [&](const char* name) {
             return stored.Fields(QString::fromLatin1(name)).Value();
         };
-        lines << QStringList{field("EmployeeCode").toString(),
-                             field("Name").toString(),
+        lines << QStringList{PlainText(field("EmployeeCode")),
+                             PlainText(field("Name")),
                              FormatNumber(field("Days").toDouble(), 2),
-                             field("Shift").toString(),
-                             field("Remarks").toString(),
+                             PlainText(field("Shift")),
+                             PlainText(field("Remarks")),
                              FormatNumber(field("Rate").toDouble(), 2),
                              FormatNumber(field("Amt").toDouble(), 2)};
     }
@@ -484,7 +485,7 @@ void frmAttendanceEntry::SearchDate()
                QStringLiteral("Search Entry"));
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 static const FormRegistration registration{"frmAttendanceEntry", HooksOf<frmAttendanceEntry>()};

@@ -5,6 +5,7 @@
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordQueries.h"
@@ -175,13 +176,12 @@ void frmEmployeeMaster::LoadFields(const QVariantMap& row)
 {
     texts_.Load(row);
     const QVariant type = row.value(QStringLiteral("EmployeeTypeCode"));
-    txtEmployeeTypeCode->setText(type.toString());
-    txtEmployeeTypeName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_EmployeeTypeMaster where Code = ?"), {type})
-            .toString());
-    txtSalaryPerDay->setText(row.value(QStringLiteral("SalaryPerDay")).toString());
-    txtOpUpar->setText(row.value(QStringLiteral("OpUpar")).toString());
+    txtEmployeeTypeCode->setText(PlainText(type));
+    txtEmployeeTypeName->setText(PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("select Name from tbl_EmployeeTypeMaster where Code = ?"), {type})));
+    txtSalaryPerDay->setText(PlainText(row.value(QStringLiteral("SalaryPerDay"))));
+    txtOpUpar->setText(PlainText(row.value(QStringLiteral("OpUpar"))));
     dtJoiningDt->SetValue(row.value(QStringLiteral("JoiningDate")));
     const QVariant leaving = row.value(QStringLiteral("LeavingDate"));
     if (leaving.isNull())

@@ -4,6 +4,7 @@
 #include "payroll/common/PayrollAmounts.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -198,16 +199,16 @@ void frmEmployeeUparEntry::LoadFields(const QVariantMap& row)
 {
     dtUparDt->setDate(ToDate(row.value(QStringLiteral("UparDt"))));
     const QVariant code = row.value(QStringLiteral("EmployeeCode"));
-    txtEmployeeCode->setText(code.toString());
+    txtEmployeeCode->setText(PlainText(code));
     const QVariant name = FirstValue(
         *CompanyConnection,
         QStringLiteral("select Name from tbl_LoomsEmployeeMaster where Code = ?"), {code});
     if (!name.isNull())
-        txtEmployeeName->setText(name.toString());
+        txtEmployeeName->setText(PlainText(name));
     auto amount = [](const QVariant& value) { return QString::number(value.toDouble(), 'g', 15); };
     txtPaidAmt->setText(amount(row.value(QStringLiteral("PaidAmt"))));
     txtRecdAmt->setText(amount(row.value(QStringLiteral("RecdAmt"))));
-    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
     GetBalanceUpar();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/MsgBox.h"
@@ -180,7 +181,7 @@ bool frmLoomsChangeRate::Accept(DataCombo* box)
         box->setFocus();
         return false;
     }
-    holder->setText(code.toString());
+    holder->setText(PlainText(code));
     // A loom stands alone; a firm and a quality may go together.
     if (box == dbcLoomsName) {
         dbcFirmName->SetText(QString());

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/NumberFormat.h"
@@ -58,11 +59,11 @@ QList<QStringList> ShownBills(Connection& connection, const QString& type, qlong
     for (; !rs.Eof(); rs.MoveNext()) {
         auto text = [&](const char* name) { return rs.Fields(QString::fromLatin1(name)).Value(); };
         bills << QStringList{
-            text("AgentCode").toString(), text("AgentName").toString(),
-            text("BillNo").toString(),    DateText(text("BillDate")),
+            PlainText(text("AgentCode")), PlainText(text("AgentName")),
+            PlainText(text("BillNo")),    DateText(text("BillDate")),
             DateText(text("DueDate")),    FormatNumber(text("BillAmt").toDouble(), 2),
             DateText(text("RecPayDate")), FormatNumber(text("RecPayAmt").toDouble(), 2),
-            text("Remarks").toString(),
+            PlainText(text("Remarks")),
         };
     }
     return bills;

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 
 #include <cmath>
 
@@ -47,20 +48,20 @@ QList<LedgerRow> Rows(Connection& connection, qlonglong account, const QDate& fr
         auto f = [&](int column) { return rs.Fields(column).Value(); };
         LedgerRow row;
         row.Key = f(0).toLongLong();
-        row.Type = f(1).toString();
+        row.Type = PlainText(f(1));
         row.SrNo = f(2).toLongLong();
         row.Date = ToDate(f(3));
-        row.ChqDdNo = f(4).toString();
+        row.ChqDdNo = PlainText(f(4));
         row.AccCode = f(5).toLongLong();
-        row.Name = f(6).toString();
+        row.Name = PlainText(f(6));
         row.RefAccCode = f(7).toLongLong();
-        row.Party = f(8).toString();
+        row.Party = PlainText(f(8));
         row.Damt = f(9).toDouble();
         row.Camt = f(10).toDouble();
         row.Reconciled = f(11).toLongLong() != 0;
         row.ReconciledDate = row.Reconciled ? ToDate(f(12)) : QDate();
-        row.Discr = f(13).toString();
-        row.BVno = f(14).toString();
+        row.Discr = PlainText(f(13));
+        row.BVno = PlainText(f(14));
         rows << row;
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
 
 namespace {
@@ -59,15 +60,15 @@ std::vector<PendingBill> PendingBills(Connection& cn, const CashBankBookInfo& bo
         PendingBill b;
         b.SrNo = rs.Fields(QStringLiteral("SrNo")).Value().toLongLong();
         b.InvDate = ToDate(rs.Fields(QStringLiteral("InvDate")).Value());
-        b.InvoiceNo = rs.Fields(QStringLiteral("InvoiceNo")).Value().toString();
+        b.InvoiceNo = PlainText(rs.Fields(QStringLiteral("InvoiceNo")).Value());
         b.AccCode = rs.Fields(QStringLiteral("AccCode")).Value().toLongLong();
-        b.AccName = rs.Fields(QStringLiteral("AccName")).Value().toString();
+        b.AccName = PlainText(rs.Fields(QStringLiteral("AccName")).Value());
         b.InvoiceAmt = rs.Fields(QStringLiteral("InvoiceAmt")).Value().toDouble();
         b.Settled = rs.Fields(settled).Value().toDouble();
         b.Balance = rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt")).Value().toDouble();
-        b.Type = rs.Fields(QStringLiteral("Type")).Value().toString();
+        b.Type = PlainText(rs.Fields(QStringLiteral("Type")).Value());
         b.MarkOutStandingCleared =
-            rs.Fields(QStringLiteral("MarkOutStandingCleared")).Value().toString();
+            PlainText(rs.Fields(QStringLiteral("MarkOutStandingCleared")).Value());
         bills.push_back(b);
     }
     return bills;
@@ -106,8 +107,8 @@ std::vector<Settlement> LoadSettlements(Connection& cn, const QString& type, qlo
             cn, {srNo, type});
     std::vector<Settlement> settlements;
     for (; !rs.Eof(); rs.MoveNext())
-        settlements.push_back({rs.Fields(0).Value().toLongLong(), rs.Fields(1).Value().toString(),
-                               rs.Fields(2).Value().toString(), rs.Fields(3).Value().toDouble(),
+        settlements.push_back({rs.Fields(0).Value().toLongLong(), PlainText(rs.Fields(1).Value()),
+                               PlainText(rs.Fields(2).Value()), rs.Fields(3).Value().toDouble(),
                                false});
     return settlements;
 }

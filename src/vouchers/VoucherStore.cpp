@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/NumberFormat.h"
@@ -151,9 +152,9 @@ std::optional<Voucher> LoadVoucher(Connection& cn, const QString& type, qlonglon
         row.RefAccCode = rs.Fields(QStringLiteral("RefAccCode")).Value().toLongLong();
         row.Damt = rs.Fields(QStringLiteral("Damt")).Value().toDouble();
         row.Camt = rs.Fields(QStringLiteral("Camt")).Value().toDouble();
-        row.ChqDdNo = rs.Fields(QStringLiteral("ChqDdNo")).Value().toString();
-        row.Discr = rs.Fields(QStringLiteral("Discr")).Value().toString();
-        row.BVno = rs.Fields(QStringLiteral("BVno")).Value().toString();
+        row.ChqDdNo = PlainText(rs.Fields(QStringLiteral("ChqDdNo")).Value());
+        row.Discr = PlainText(rs.Fields(QStringLiteral("Discr")).Value());
+        row.BVno = PlainText(rs.Fields(QStringLiteral("BVno")).Value());
         voucher.Rows.push_back(row);
     }
     return voucher;

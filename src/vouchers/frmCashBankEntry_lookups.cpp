@@ -4,6 +4,7 @@
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
@@ -116,8 +117,8 @@ void frmCashBankEntry::FindRecord(const QString& tag)
                  {tag.trimmed().toLongLong()});
     if (!account)
         return; // an account removed meanwhile leaves the boxes as they are
-    const QString code = account->value(QStringLiteral("Code")).toString();
-    const QString name = account->value(QStringLiteral("Name")).toString();
+    const QString code = PlainText(account->value(QStringLiteral("Code")));
+    const QString name = PlainText(account->value(QStringLiteral("Name")));
 
     if (HelpForField.startsWith(QLatin1String("AddLessParty"))) {
         const int line = HelpForField.mid(12).toInt() - 1;
@@ -204,7 +205,7 @@ void frmCashBankEntry::GiveAutoChequeNo()
                        "BY SrNo DESC, TrnSrno DESC LIMIT 1"),
         {bank.toLongLong()});
     txtChqDdNo->setText(
-        last.isNull() ? QString() : QString::number(qlonglong(LeadingValue(last.toString())) + 1));
+        last.isNull() ? QString() : QString::number(qlonglong(LeadingValue(PlainText(last))) + 1));
 }
 
 // ---- Keys and focus --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The journal form's controls, keys, line boxes and look-ups; the record part (new, load, checks
 // and writes) is in frmJournalEntry_record.cpp.
 #include "vouchers/frmJournalEntry.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -284,8 +285,8 @@ void frmJournalEntry::FindRecord(const QString& tag)
     HelpListKey.clear();
     if (!account)
         return;
-    txtPartyCode->setText(account->value(QStringLiteral("Code")).toString());
-    txtPartyName->setText(account->value(QStringLiteral("Name")).toString());
+    txtPartyCode->setText(PlainText(account->value(QStringLiteral("Code"))));
+    txtPartyName->setText(PlainText(account->value(QStringLiteral("Name"))));
     GetPartyCurBalance();
     RecordEntryForm::FocusIfUsable(txtVBNo);
 }

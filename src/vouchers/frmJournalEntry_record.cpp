@@ -79,11 +79,10 @@ void frmJournalEntry::LoadFields(const QVariantMap& row)
         DTPicker1->setDate(voucher->Date);
         for (const VoucherRow& line : voucher->Rows) {
             // A line whose account is gone still shows by its code, so that an update keeps it.
-            const QString name =
+            const QString name = PlainText(
                 FirstValue(*CompanyConnection,
                            QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                           {line.AccCode})
-                    .toString();
+                           {line.AccCode}));
             lines << QStringList{QString::number(line.AccCode),
                                  name,
                                  line.BVno,

@@ -1,4 +1,5 @@
 #include "vouchers/frmOpSalPurBillWisePendingEntry.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/system/RegionalFormats.h"
@@ -251,14 +252,14 @@ void frmOpSalPurBillWisePendingEntry::ClearFields()
 
 void frmOpSalPurBillWisePendingEntry::LoadFields(const QVariantMap& row)
 {
-    const QString party = row.value(QStringLiteral("PartyCode")).toString();
+    const QString party = PlainText(row.value(QStringLiteral("PartyCode")));
     txtPartyCode->setText(party);
-    txtPartyName->setText(FirstValue(*CompanyConnection,
-                                     QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE "
-                                                    "Code = ?"),
-                                     {party.toLongLong()})
-                              .toString());
-    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    txtPartyName->setText(
+        PlainText(FirstValue(*CompanyConnection,
+                             QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE "
+                                            "Code = ?"),
+                             {party.toLongLong()})));
+    txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
     lines_->LoadLines(OpeningPending::ShownBills(*CompanyConnection, type_,
                                                  row.value(QStringLiteral("SrNo")).toLongLong()),
                       colAgentCode);
@@ -472,7 +473,7 @@ void frmOpSalPurBillWisePendingEntry::FindRecordSearch(const QString& tag)
         MsgBox(QStringLiteral("This Party Does Not Exists..."), vbInformation);
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 static const FormRegistration registration{"frmOpSalPurBillWisePendingEntry",

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "weaving/despatch/common/ChallanNumbers.h"
 
 #include <QMap>
@@ -44,17 +45,22 @@ void YearEnd::CarryJobworkerHoldings(Connection& next)
     const QString lastDay = DbDate(m_source.YearEnd);
     // Each party's yarn, and his empties of each kind, as the two stock reports close them.
     Recordset holdings;
-    holdings.Open(QStringLiteral(
-        "SELECT PartyCode, sum(Kgs), sum(BeamPipes), sum(Poothas), sum(Cages), sum(Rolls), "
-        "sum(Cartons) FROM (SELECT PartyCode, CAST(round(coalesce(Kgs, 0) * 1000) AS INTEGER) AS "
-        "Kgs, 0 AS BeamPipes, 0 AS Poothas, 0 AS Cages, 0 AS Rolls, 0 AS Cartons FROM "
-        "qry_LoomsJbwkStockInKgs WHERE Dated IS NULL OR Dated <= ? UNION ALL SELECT PartyCode, 0, "
-        "CAST(round(coalesce(BeamPipes, 0) * 1000) AS INTEGER), CAST(round(coalesce(Poothas, 0) * "
-        "1000) AS INTEGER), CAST(round(coalesce(Cages, 0) * 1000) AS INTEGER), "
-        "CAST(round(coalesce(Rolls, 0) * 1000) AS INTEGER), CAST(round(coalesce(Cartons, 0) * "
-        "1000) AS INTEGER) FROM qry_LoomsJbwkEmptyMaterialStk WHERE Dated IS NULL OR Dated <= ?) "
-        "WHERE PartyCode IS NOT NULL GROUP BY PartyCode ORDER BY PartyCode"),
-                  closing, {lastDay, lastDay});
+    holdings.Open(
+        QStringLiteral(
+            "SELECT PartyCode, sum(Kgs), sum(BeamPipes), sum(Poothas), sum(Cages), sum(Rolls), "
+            "sum(Cartons) FROM (SELECT PartyCode, CAST(round(coalesce(Kgs, 0) * 1000) AS INTEGER) "
+            "AS "
+            "Kgs, 0 AS BeamPipes, 0 AS Poothas, 0 AS Cages, 0 AS Rolls, 0 AS Cartons FROM "
+            "qry_LoomsJbwkStockInKgs WHERE Dated IS NULL OR Dated <= ? UNION ALL SELECT PartyCode, "
+            "0, "
+            "CAST(round(coalesce(BeamPipes, 0) * 1000) AS INTEGER), CAST(round(coalesce(Poothas, "
+            "0) * "
+            "1000) AS INTEGER), CAST(round(coalesce(Cages, 0) * 1000) AS INTEGER), "
+            "CAST(round(coalesce(Rolls, 0) * 1000) AS INTEGER), CAST(round(coalesce(Cartons, 0) * "
+            "1000) AS INTEGER) FROM qry_LoomsJbwkEmptyMaterialStk WHERE Dated IS NULL OR Dated <= "
+            "?) "
+            "WHERE PartyCode IS NOT NULL GROUP BY PartyCode ORDER BY PartyCode"),
+        closing, {lastDay, lastDay});
     qlonglong srNo = 0;
     for (; !holdings.Eof(); holdings.MoveNext()) {
         QVariantList values{holdings.Fields(0).Value()};
@@ -88,19 +94,21 @@ void YearEnd::CarryJobworkerLots(Connection& next)
     // Each party's lots (a lot's case does not tell lots apart), each named, with its yarn and
     // denier, as its first movement names it.
     Recordset movements;
-    movements.Open(QStringLiteral(
-        "SELECT PartyCode, LotNo, ItemName, Denier, CAST(round(coalesce(Kgs, 0) * 1000) AS "
-        "INTEGER) FROM qry_LoomsJbwkPartyLotWiseStock WHERE (Dated IS NULL OR Dated <= ?) AND "
-        "PartyCode IS NOT NULL ORDER BY PartyCode, upper(coalesce(LotNo, '')), Dated IS NOT NULL, "
-        "Dated"),
-                   closing, {DbDate(m_source.YearEnd)});
+    movements.Open(
+        QStringLiteral(
+            "SELECT PartyCode, LotNo, ItemName, Denier, CAST(round(coalesce(Kgs, 0) * 1000) AS "
+            "INTEGER) FROM qry_LoomsJbwkPartyLotWiseStock WHERE (Dated IS NULL OR Dated <= ?) AND "
+            "PartyCode IS NOT NULL ORDER BY PartyCode, upper(coalesce(LotNo, '')), Dated IS NOT "
+            "NULL, "
+            "Dated"),
+        closing, {DbDate(m_source.YearEnd)});
     QMap<qlonglong, std::vector<LotHolding>> parties;
     qlonglong party = 0;
     QString lotKey;
     bool first = true;
     for (; !movements.Eof(); movements.MoveNext()) {
         const qlonglong code = movements.Fields(0).Value().toLongLong();
-        const QString lot = movements.Fields(1).Value().toString();
+        const QString lot = PlainText(movements.Fields(1).Value());
         std::vector<LotHolding>& lots = parties[code];
         if (first || code != party || lot.toUpper() != lotKey) {
             lots.push_back({lot, movements.Fields(2).Value(), movements.Fields(3).Value(), 0});
@@ -111,8 +119,7 @@ void YearEnd::CarryJobworkerLots(Connection& next)
         lots.back().Kgs += movements.Fields(4).Value().toLongLong();
     }
 
-    const QString item =
-        QStringLiteral("SELECT min(Code) FROM tbl_ItemMaster WHERE Name = ?");
+    const QString item = QStringLiteral("SELECT min(Code) FROM tbl_ItemMaster WHERE Name = ?");
     qlonglong srNo = 0;
     for (auto it = parties.cbegin(); it != parties.cend(); ++it) {
         std::vector<const LotHolding*> held;
@@ -135,7 +142,8 @@ void YearEnd::CarryJobworkerLots(Connection& next)
                                "ItemCodeForYarn, LotNo, EffectiveLotNo, Denier, Kgs, Remarks) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, '')"),
                 {srNo, ++rowNo, closing.Scalar(item, {lot->ItemName}), lot->LotNo,
-                 EffectiveNumber(lot->LotNo), lot->Denier.isNull() ? QVariant(QString()) : lot->Denier,
+                 EffectiveNumber(lot->LotNo),
+                 lot->Denier.isNull() ? QVariant(QString()) : lot->Denier,
                  FromThousandths(lot->Kgs)});
     }
 }

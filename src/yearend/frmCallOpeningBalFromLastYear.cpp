@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/MsgBox.h"
@@ -40,13 +41,13 @@ LookupHandBack PreviousCompanyPick()
                 [](QWidget& widget, const LookupPick& pick) {
                     auto& form = static_cast<frmCallOpeningBalFromLastYear&>(widget);
                     form.txtPreviousCompanyName->setText(
-                        pick.Record.value(QStringLiteral("CompanyName")).toString());
+                        PlainText(pick.Record.value(QStringLiteral("CompanyName"))));
                     form.txtPreviousFromDate->setText(
                         FormatDate(ToDate(pick.Record.value(QStringLiteral("From Date")))));
                     form.txtPreviousToDate->setText(
                         FormatDate(ToDate(pick.Record.value(QStringLiteral("To Date")))));
                     form.txtPreviousFolderName->setText(
-                        pick.Record.value(QStringLiteral("FolderName")).toString());
+                        PlainText(pick.Record.value(QStringLiteral("FolderName"))));
                 },
             .Skip = {},
             .ListParameters = {}};
@@ -268,14 +269,14 @@ bool frmCallOpeningBalFromLastYear::TakeFigure(const QVariant& code, const QStri
     if (name.isNull() &&
         !db.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE Code = ?").arg(table), {code}))
         return false;
-    txtCurrentCode->setText(code.toString());
-    txtCurrentName->setText(name.toString());
-    txtPreviousCode->setText(code.toString());
+    txtCurrentCode->setText(PlainText(code));
+    txtCurrentName->setText(PlainText(name));
+    txtPreviousCode->setText(PlainText(code));
     txtPreviousName->setText(previousName);
-    return name.toString() == previousName ||
-           MsgBox(differs + MsgLineBreak + QStringLiteral("Current Code : ") + code.toString() +
-                      QStringLiteral("     Current Name : ") + name.toString() + MsgLineBreak +
-                      QStringLiteral("Previous Code : ") + code.toString() +
+    return PlainText(name) == previousName ||
+           MsgBox(differs + MsgLineBreak + QStringLiteral("Current Code : ") + PlainText(code) +
+                      QStringLiteral("     Current Name : ") + PlainText(name) + MsgLineBreak +
+                      QStringLiteral("Previous Code : ") + PlainText(code) +
                       QStringLiteral("     Previous Name : ") + previousName + MsgLineBreak +
                       QStringLiteral("Want To Yet OverWrite The Current Opening Balance For This "
                                      "Account..."),

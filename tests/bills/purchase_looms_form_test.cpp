@@ -651,6 +651,35 @@ TEST_F(LoomsPurchaseForm, TheCartonPageShowsTheItemStockAndEveryTotal)
               QStringList({"", "12", "25.500", "0.500"}));
 }
 
+// A carton's gross and tare weights typed on the grid give its net weight in the column's own
+// "#0.000", however large: a lakh of kilograms reads as its digits.
+TEST_F(LoomsPurchaseForm, TheNetWeightOfTypedWeightsReadsAsItsDigits)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    TypeOneCartonBill(form, QStringLiteral("W-1"), QStringLiteral("8001"), QStringLiteral("25"));
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const struct
+    {
+        int col;
+        const char* typed;
+        const char* net;
+    } steps[] = {{12, "100000", "100000.000"},
+                 {13, "0", "100000.000"},
+                 {12, "1234567.5", "1234567.500"},
+                 {13, "0.1", "1234567.400"},
+                 {12, "25.3", "25.200"}};
+    for (const auto& step : steps) {
+        grid.SetRow(1);
+        grid.SetCol(step.col);
+        form.Cartons().MoveGridTextBox();
+        form.txtGridTextBox->setFocus();
+        form.txtGridTextBox->clear();
+        TypeKeys(QString::fromLatin1(step.typed));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(grid.TextMatrix(1, 14), QString::fromLatin1(step.net)) << step.typed;
+    }
+}
+
 // The menus, the pad and the on-screen ledger open this form on its kind.
 TEST_F(LoomsPurchaseForm, ReturnAndCashKindsFollowTheSelectors)
 {

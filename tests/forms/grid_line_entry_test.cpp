@@ -253,6 +253,36 @@ TEST_F(GridLineEntryTest, AGridGrowsLineByLineTo4000Lines)
     EXPECT_EQ(form.txtPiecesTot->text(), QStringLiteral("4000"));
 }
 
+// A total without a format of its own reads as its digits, however large: never "1.234568e+07".
+TEST_F(GridLineEntryTest, AnUnformattedTotalReadsAsItsDigits)
+{
+    const struct
+    {
+        QStringList quantities, amounts;
+        const char* quantityTot;
+        const char* amountTot;
+    } cases[] = {
+        {{"12345678", "1"}, {"100000", "1000000"}, "12345679", "1100000"},
+        {{"10.5", "2"}, {"100000", "100000"}, "12.5", "200000"},
+        {{"0.1", "0.2"}, {"12345678.5", "0"}, "0.3", "12345678.5"},
+    };
+    for (const auto& c : cases) {
+        auto& form = Boxes();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        for (int i = 0; i < c.quantities.size(); ++i) {
+            const int row = form.Lines->AddLine();
+            grid.SetTextMatrix(row, 1, QString::number(11 + i));
+            grid.SetTextMatrix(row, 4, c.quantities[i]);
+            grid.SetTextMatrix(row, 5, c.amounts[i]);
+        }
+        form.Lines->GridTotals();
+        EXPECT_EQ(form.txtQtyTot->text(), QString::fromLatin1(c.quantityTot));
+        EXPECT_EQ(form.txtAmtTot->text(), QString::fromLatin1(c.amountTot));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 TEST_F(GridLineEntryTest, LineBoxesMoveLinesInAndOutOfTheGrid)
 {
     auto& form = Boxes();

@@ -1,7 +1,7 @@
 // The multiple-selection dialog: picks come back in the key's result set, in list order, with the
 // mode; picks survive typing in the search box; Escape writes nothing.
-#include <QLabel>
 #include "LookupFixture.h"
+#include <QLabel>
 
 #include "shell/lookup/frmMultipleSelection.h"
 #include "support/BoxScript.h"
@@ -217,6 +217,24 @@ TEST_F(frmMultipleSelectionTest, TheTakaReachedByTheKeysShowsItsMetres)
     EXPECT_EQ(metres.text(), "87.25");
     Press(Qt::Key_Up);
     EXPECT_EQ(metres.text(), "101");
+}
+
+// The metres are shown as stored, in plain digits however large or round.
+TEST_F(frmMultipleSelectionTest, TheTakasMetresShowInPlainDigits)
+{
+    CreateListedTables();
+    CompanyConnection->Execute("insert into qry_LoomsTakaStockReport (TakaNo, Mtrs) values "
+                               "('101', 100000), ('102', 1234567.5)");
+    ReportKey = "LoomsChallanEntrySelectTakas";
+    frmMultipleSelection dialog;
+    dialog.show();
+    Click(dialog, "Check2");
+    auto& metres = Control<QLabel>(dialog, "lblMtrs");
+    Focus(dialog, "List1");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(metres.text(), "100000");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(metres.text(), "1234567.5");
 }
 
 } // namespace

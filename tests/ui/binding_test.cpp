@@ -50,4 +50,38 @@ TEST_F(Binding, DataComboListsOneFieldAndBindsAnother)
     EXPECT_EQ(dbcParty.BoundText().toInt(), 102);
 }
 
+// Round lakhs, crores and negative balances of a REAL column read as the figures, bound to a grid
+// or listed in a combo, and a recordset's field turned to text reads the same.
+TEST_F(Binding, RealFiguresShowInPlainDigits)
+{
+    cn.Execute("CREATE TABLE tbl_Balance (Name TEXT, Balance REAL)");
+    const struct
+    {
+        double value;
+        const char* shown;
+    } cases[] = {{100000, "100000"},       {200000, "200000"},   {1000000, "1000000"},
+                 {1234567.5, "1234567.5"}, {-118770, "-118770"}, {0.00001, "0.00001"}};
+    for (const auto& c : cases)
+        cn.Execute("INSERT INTO tbl_Balance VALUES (?, ?)", {c.shown, c.value});
+    Recordset balances;
+    balances.Open("SELECT Name, Balance FROM tbl_Balance ORDER BY rowid", cn);
+    FlexGrid grid;
+    grid.SetDataSource(balances);
+    DataCombo dbcBalance;
+    dbcBalance.SetListField("Balance");
+    dbcBalance.SetRowSource(balances);
+    ASSERT_EQ(grid.Rows(), 1 + int(std::size(cases)));
+    ASSERT_EQ(dbcBalance.count(), int(std::size(cases)));
+    balances.MoveFirst();
+    for (int i = 0; i < int(std::size(cases)); ++i, balances.MoveNext()) {
+        const QString shown = QString::fromLatin1(cases[i].shown);
+        EXPECT_EQ(grid.TextMatrix(1 + i, 2), shown);
+        EXPECT_EQ(dbcBalance.itemText(i), shown);
+        EXPECT_EQ(balances.Fields("Balance").toString(), shown);
+    }
+    // A bound value given as its text finds its row.
+    dbcBalance.SetBoundText(QStringLiteral("100000"));
+    EXPECT_EQ(dbcBalance.currentText(), QStringLiteral("100000"));
+}
+
 } // namespace

@@ -119,6 +119,24 @@ TEST_F(Reconcile, ThePeriodsRowsAndTheBookBalancesAreShown)
     EXPECT_EQ(june.txtBalance->text(), QStringLiteral("1280.00"));
 }
 
+// Round lakhs and crores in the grid read as the figures themselves, never in exponent form.
+TEST_F(Reconcile, RoundAmountsShowInDigits)
+{
+    Row("BSB", 11, 1, "2024-04-12", kAlpha, 1000000, 0, "D-10", {});
+    Row("BCB", 12, 1, "2024-04-15", kBeta, 0, 200000, "113", {});
+    Row("BCB", 13, 1, "2024-04-20", kBeta, 0, 12345678.5, "114", {});
+    auto& form = Open();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    QStringList shown;
+    for (int r = 1; r < grid.Rows(); ++r)
+        shown << grid.TextMatrix(r, 4) + u'|' + grid.TextMatrix(r, 9) + u'|' +
+                     grid.TextMatrix(r, 10);
+    EXPECT_TRUE(shown.contains(QStringLiteral("D-10|1000000|0"))) << shown.join(u' ').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("113|0|200000"))) << shown.join(u' ').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("114|0|12345678.5")))
+        << shown.join(u' ').toStdString();
+}
+
 // Opened by its name (a menu leaf), the form takes the account and period chosen in the editing
 // entry dialog; without the dialog it opens on nothing.
 TEST_F(Reconcile, OpenedByNameItTakesTheAccountAndPeriodOfTheEditingEntryDialog)

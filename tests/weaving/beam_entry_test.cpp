@@ -137,6 +137,22 @@ TEST_F(BeamEntry, ANewBeamProposesTheNextNumberAndCopiesTheLastBeam)
     }
 }
 
+// The rates a new beam copies read as the figures: round lakhs in digits, never "1e+05", and
+// a rate of more than six digits whole ("1234567.5", never "1.23457e+06").
+TEST_F(BeamEntry, TheCopiedRatesShowInDigits)
+{
+    Exec("update tbl_ItemMaster set WarperLabourCost = 200000, DrawerLabourCost = 1234567.5 "
+         "where Code = 10");
+    MountBeam(1, "0099", "Lower Beam", 1000, 10, 100000);
+    frmLoomsBeamEntry& form = Open();
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtWorkerRate->text(), "100000");
+    EXPECT_EQ(form.txtWarperRate->text(), "200000");
+    EXPECT_EQ(form.txtDrawerRate->text(), "1234567.5");
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    form.Unload();
+}
+
 TEST_F(BeamEntry, TheLengthFollowsTheTakasAndTheApproximateWeightTheDenier)
 {
     frmLoomsBeamEntry& form = Open();

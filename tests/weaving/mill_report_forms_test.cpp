@@ -351,6 +351,23 @@ TEST_F(MillReportForms, TheDoffListIgnoresTheMachineAndReopensADoff)
     EXPECT_FALSE(frmOnLine::IsLoaded());
 }
 
+// A count the list shows as stored reads as its digits, however round.
+TEST_F(MillReportForms, TheListShowsARoundCountInDigits)
+{
+    Doffs(1);
+    Exec("update tbl_LoomsTwistingDoffEntry set NoOfRolls = 100000 where SrNo = 1");
+    Exec("update tbl_LoomsTwistingDoffEntry set NoOfRolls = 200000 where SrNo = 2");
+    auto& form = frmLoomsTwistingDoffEntryReport::Get();
+    form.Show();
+    form.Frame->dtFrom->setDate(QDate(2010, 4, 1));
+    form.Frame->dtTo->setDate(QDate(2010, 4, 2));
+    Click(form, "cmdOnline");
+    ASSERT_TRUE(frmOnLine::IsLoaded());
+    FlexGrid& grid = *frmOnLine::Get().MSHFlexGrid1;
+    EXPECT_EQ(grid.TextMatrix(0, 6), "NoOfRolls");
+    EXPECT_EQ(Column(grid, 6), (QStringList{"100000", "200000"}));
+}
+
 // ---- The on-screen list's queries -----------------------------------------------------------
 
 // A stand-in for a register form: the controls the list reads, by their names.

@@ -498,6 +498,18 @@ TEST_F(TakaEntry, TheWorkerRateIsTheBeamsElseTheLoomsElseTheGreys)
     EXPECT_EQ(WorkerRateFor(Db(), "B2", 2, 10), 2.5);
 }
 
+// The grey's sale rate comes from its beam as stored: a round lakh reads as its digits.
+TEST_F(TakaEntry, TheGreysRoundSaleRateShowsInDigits)
+{
+    Exec("update tbl_ItemMaster set SaleRate = 100000 where Code = 10");
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    frmLoomsProductionEntry& form = Open();
+    Type(form, "txtLoomName", "L-1");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtItemName->text(), "GREY 60");
+    EXPECT_EQ(form.txtItemRate->text(), "100000");
+}
+
 TEST_F(TakaEntry, ALoomsBeamsShowLowerFirstAndTheTopBeamIsRecordedInItsColumn)
 {
     MountBeam(1, "T1", "Top Beam", 5000, 50);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -122,11 +123,11 @@ void FormatBox(QLineEdit* box, int decimals)
 
 QString AccountName(Connection& cn, qlonglong code)
 {
-    return FirstValue(cn,
-                      QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code > 0 AND "
-                                     "Code = ?"),
-                      {code})
-        .toString();
+    return PlainText(
+        FirstValue(cn,
+                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code > 0 AND "
+                                  "Code = ?"),
+                   {code}));
 }
 
 std::optional<PartyTaxForm> TaxFormOfParty(Connection& cn, qlonglong account)
@@ -141,7 +142,7 @@ std::optional<PartyTaxForm> TaxFormOfParty(Connection& cn, qlonglong account)
     if (!form)
         return std::nullopt;
     return PartyTaxForm{form->value(QStringLiteral("Code")).toLongLong(),
-                        form->value(QStringLiteral("Name")).toString(),
+                        PlainText(form->value(QStringLiteral("Name"))),
                         form->value(QStringLiteral("SalePer")).toDouble()};
 }
 
@@ -179,7 +180,7 @@ void ShowItemBatch(const QLineEdit* itemCode, QLineEdit* batch, QLineEdit* expir
                  {itemCode->text().toLongLong()});
     if (!row)
         return;
-    batch->setText(row->value(QStringLiteral("Batch No")).toString());
-    expiry->setText(row->value(QStringLiteral("Expiry Date")).toString());
-    manufacturer->setText(row->value(QStringLiteral("Manufacturer")).toString());
+    batch->setText(PlainText(row->value(QStringLiteral("Batch No"))));
+    expiry->setText(PlainText(row->value(QStringLiteral("Expiry Date"))));
+    manufacturer->setText(PlainText(row->value(QStringLiteral("Manufacturer"))));
 }

@@ -2,6 +2,7 @@
 
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillRows.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
@@ -178,7 +179,7 @@ void SearchBillNumber(RecordEntryForm& record, const QString& table, const QStri
         MsgBox(notFound, vbOKOnly, QStringLiteral("Search Entry"));
         return;
     }
-    record.FindRecord(srNo.toString());
+    record.FindRecord(PlainText(srNo));
 }
 
 bool ConfirmSettledBillDelete(Connection& connection, const QString& type, qlonglong srNo,

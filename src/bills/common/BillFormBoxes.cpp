@@ -3,6 +3,7 @@
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
 #include "bills/common/BillHeader.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -111,8 +112,8 @@ void BillFormBoxes::FindRecordItem(const QString& tag)
         {tag.toLongLong()});
     if (!item)
         return;
-    txtItmCode->setText(item->value(QStringLiteral("Code")).toString());
-    txtItmName->setText(item->value(QStringLiteral("Name")).toString());
+    txtItmCode->setText(PlainText(item->value(QStringLiteral("Code"))));
+    txtItmName->setText(PlainText(item->value(QStringLiteral("Name"))));
     GetCurrentStock();
     RecordEntryForm::FocusIfUsable(txtPieces);
 }

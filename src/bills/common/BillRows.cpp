@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
@@ -99,7 +100,7 @@ void DeleteBillSettlements(Connection& cn, const QString& type, qlonglong srNo)
 
 QString StoredRow::Text(const char* column) const
 {
-    return Row.value(QString::fromLatin1(column)).toString();
+    return PlainText(Row.value(QString::fromLatin1(column)));
 }
 
 double StoredRow::Number(const char* column) const

@@ -4,6 +4,7 @@
 #include "platform/db/DbValue.h"
 #include "platform/db/RecordRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/reporting/DosTextPrint.h"
 
@@ -35,7 +36,7 @@ const QStringList& Terms()
 
 QString Text(const QVariantMap& row, const char* field)
 {
-    return row.value(QString::fromLatin1(field)).toString();
+    return PlainText(row.value(QString::fromLatin1(field)));
 }
 
 double Number(const QVariantMap& row, const char* field)

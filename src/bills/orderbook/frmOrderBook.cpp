@@ -1,4 +1,5 @@
 #include "bills/orderbook/frmOrderBook.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -157,24 +158,22 @@ void frmOrderBook::LoadFields(const QVariantMap& row)
     const QVariant item = row.value(QStringLiteral("ItemCode"));
     const double total = row.value(QStringLiteral("TotalQty")).toDouble();
     const double completed = row.value(QStringLiteral("CompletQty")).toDouble();
-    txtOrderNo->setText(row.value(QStringLiteral("OrderNo")).toString());
+    txtOrderNo->setText(PlainText(row.value(QStringLiteral("OrderNo"))));
     dtOrderDt->SetValue(ToDate(row.value(QStringLiteral("OrderDate"))));
-    txtPartyCode->setText(party.toString());
-    txtPartyName->setText(
+    txtPartyCode->setText(PlainText(party));
+    txtPartyName->setText(PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party})
-            .toString());
-    txtItemCode->setText(item.toString());
-    txtItemName->setText(
+                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party})));
+    txtItemCode->setText(PlainText(item));
+    txtItemName->setText(PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"), {item})
-            .toString());
+                   QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"), {item})));
     txtTotalQty->setText(Quantity(total));
     txtCompletQty->setText(Quantity(completed));
     txtPendingQty->setText(Quantity(total - completed));
     txtRate->setText(Quantity(row.value(QStringLiteral("Rate"))));
-    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
-    chkOrderCompleted->setChecked(row.value(QStringLiteral("OrderComplet")).toString() ==
+    txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
+    chkOrderCompleted->setChecked(PlainText(row.value(QStringLiteral("OrderComplet"))) ==
                                   QLatin1String("YES"));
 }
 
@@ -272,7 +271,7 @@ void frmOrderBook::SearchOrderNo()
                QStringLiteral("Search Entry"));
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 static const FormRegistration registration{"frmOrderBook", HooksOf<frmOrderBook>()};

@@ -5,6 +5,7 @@
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -94,8 +95,8 @@ void frmPurchaseEntry::FindRecord(const QString& tag)
     HelpListKey.clear();
     if (!account)
         return; // a code no longer there leaves the boxes as they are
-    const QString code = account->value(QStringLiteral("Code")).toString();
-    const QString name = account->value(QStringLiteral("Name")).toString();
+    const QString code = PlainText(account->value(QStringLiteral("Code")));
+    const QString name = PlainText(account->value(QStringLiteral("Name")));
     struct Target
     {
         const char* field;

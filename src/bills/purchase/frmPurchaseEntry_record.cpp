@@ -40,11 +40,9 @@ double ValueOf(const QLineEdit* box)
 // does not hold.
 QString DocumentTypeName(qlonglong code)
 {
-    return FirstValue(
-               *CompanyConnection,
-               QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"),
-               {code})
-        .toString();
+    return PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"), {code}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "bills/common/BillBoxes.h"
 #include "bills/purchase/PurchaseCartons.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -109,8 +110,9 @@ bool frmPurchaseEntryLooms::WeightEntered(int col)
     if (col == 12 || col == 13)
         MSHFlexGrid1->SetTextMatrix(
             row, 14,
-            QString::number(LeadingValue(MSHFlexGrid1->TextMatrix(row, 12)) -
-                            LeadingValue(MSHFlexGrid1->TextMatrix(row, 13))));
+            FormatNumber(LeadingValue(MSHFlexGrid1->TextMatrix(row, 12)) -
+                             LeadingValue(MSHFlexGrid1->TextMatrix(row, 13)),
+                         3));
     else
         SetLineAmount(row);
     cartons_->GridTotals();
@@ -189,7 +191,7 @@ void frmPurchaseEntryLooms::FindRecordCartonItem(const QString& tag)
     const int row = grid.Row();
     const qlonglong code = item->value(QStringLiteral("Code")).toLongLong();
     grid.SetTextMatrix(row, 1, QString::number(code));
-    grid.SetTextMatrix(row, 2, item->value(QStringLiteral("Name")).toString());
+    grid.SetTextMatrix(row, 2, PlainText(item->value(QStringLiteral("Name"))));
     if (code != 0) {
         QVariant rate;
         if (RateFrom == QLatin1String("ItemMaster"))

@@ -5,6 +5,7 @@
 #include "bills/common/BillBoxes.h"
 #include "bills/common/BillForm.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -38,11 +39,9 @@ double ValueOf(const QLineEdit* box)
 // does not hold.
 QString DocumentTypeName(qlonglong code)
 {
-    return FirstValue(
-               *CompanyConnection,
-               QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"),
-               {code})
-        .toString();
+    return PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT Name FROM tbl_InvoiceDocumentTypeMaster WHERE Code = ?"), {code}));
 }
 
 // The purchase tax form's name; empty for none.
@@ -50,10 +49,9 @@ QString TaxFormName(qlonglong code)
 {
     if (code == 0)
         return {};
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"),
-                      {code})
-        .toString();
+    return PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"), {code}));
 }
 
 } // namespace
@@ -344,8 +342,8 @@ void frmPurchaseEntryLooms::FindRecord(const QString& tag)
     HelpListKey.clear();
     if (!account)
         return;
-    const QString code = account->value(QStringLiteral("Code")).toString();
-    const QString name = account->value(QStringLiteral("Name")).toString();
+    const QString code = PlainText(account->value(QStringLiteral("Code")));
+    const QString name = PlainText(account->value(QStringLiteral("Name")));
     struct Target
     {
         const char* field;

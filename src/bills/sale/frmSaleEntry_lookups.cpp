@@ -6,6 +6,7 @@
 #include "bills/common/BillForm.h"
 #include "bills/sale/SaleAmounts.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
@@ -110,8 +111,8 @@ void frmSaleEntry::FindRecord(const QString& tag)
     HelpListKey.clear();
     if (!account)
         return; // a code no longer there leaves the boxes as they are
-    const QString code = account->value(QStringLiteral("Code")).toString();
-    const QString name = account->value(QStringLiteral("Name")).toString();
+    const QString code = PlainText(account->value(QStringLiteral("Code")));
+    const QString name = PlainText(account->value(QStringLiteral("Name")));
     if (HelpForField == QLatin1String("PartyName")) {
         txtPartyCode->setText(code);
         txtPartyName->setText(name);
@@ -123,7 +124,7 @@ void frmSaleEntry::FindRecord(const QString& tag)
                                "SrNo DESC, rowid DESC LIMIT 1"),
                 {code.toLongLong()});
             if (agent.toLongLong() != 0) {
-                txtAgentCode->setText(agent.toString());
+                txtAgentCode->setText(PlainText(agent));
                 HelpForField = QStringLiteral("AgentName");
                 DisplayName();
                 HelpForField = QStringLiteral("PartyName");
@@ -166,9 +167,9 @@ void frmSaleEntry::FindRecord(const QString& tag)
         txtExciseNCCDName->setText(name);
     } else if (HelpForField == QLatin1String("DeliveryPartyName")) {
         txtDeliveryPartyName->setText(name);
-        txtDeliveryPartyAdd1->setText(account->value(QStringLiteral("Add1")).toString());
-        txtDeliveryPartyAdd2->setText(account->value(QStringLiteral("Add2")).toString());
-        txtDeliveryPartyAdd3->setText(account->value(QStringLiteral("Add3")).toString());
+        txtDeliveryPartyAdd1->setText(PlainText(account->value(QStringLiteral("Add1"))));
+        txtDeliveryPartyAdd2->setText(PlainText(account->value(QStringLiteral("Add2"))));
+        txtDeliveryPartyAdd3->setText(PlainText(account->value(QStringLiteral("Add3"))));
         RecordEntryForm::FocusIfUsable(txtDeliveryPartyName);
     }
 }

@@ -3,6 +3,7 @@
 // lines, ledger rows and order quantity.
 #include "bills/invoice/InvoiceAutoPrint.h"
 #include "bills/sale/frmSaleEntry.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/lookup/LedgerVoucher.h"
 
 #include "bills/common/BillBoxes.h"
@@ -174,10 +175,9 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
     auto nameOf = [](qlonglong code) {
         if (code == 0)
             return QString();
-        return FirstValue(*CompanyConnection,
-                          QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                          {code})
-            .toString();
+        return PlainText(FirstValue(
+            *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+            {code}));
     };
     tax(bill.VAT, txtVATCode, txtVATName, txtVATPer, txtVATAmt, nameOf(bill.VAT.Code));
     tax(bill.VATADD, txtVATADDCode, txtVATADDName, txtVATADDPer, txtVATADDAmt,
@@ -211,11 +211,10 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
     optGreySale->setChecked(bill.GreyYarnSale == QLatin1String("Grey"));
     optYarnSale->setChecked(bill.GreyYarnSale == QLatin1String("Yarn"));
     txtSalePurTaxTypeCode->setText(CodeText(bill.SalePurchaseTaxTypeCode));
-    txtSalePurTaxTypeName->setText(
+    txtSalePurTaxTypeName->setText(PlainText(
         FirstValue(*CompanyConnection,
                    QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"),
-                   {bill.SalePurchaseTaxTypeCode})
-            .toString());
+                   {bill.SalePurchaseTaxTypeCode})));
 
     QList<QStringList> rows;
     for (const SaleLine& line : bill.Lines)
@@ -248,7 +247,7 @@ void frmSaleEntry::ClearFields()
                                QStringLiteral("SELECT BVno FROM tbl_SalMan ORDER BY SrNo DESC, "
                                               "rowid DESC LIMIT 1"));
     txtBillNo->setText(
-        last ? CodeText(qlonglong(LeadingValue(last->value(QStringLiteral("BVno")).toString())) + 1)
+        last ? CodeText(qlonglong(LeadingValue(PlainText(last->value(QStringLiteral("BVno"))))) + 1)
              : QString());
     const QDate today = QDate::currentDate();
     dtBillDt->SetValue(today);
@@ -316,14 +315,14 @@ void frmSaleEntry::ProposeTaxes()
         return;
     auto value = [&last](const char* column) { return last->value(QString::fromLatin1(column)); };
     txtVATCode->setText(CodeText(value("VATCode").toLongLong()));
-    txtVATName->setText(value("VATName").toString());
+    txtVATName->setText(PlainText(value("VATName")));
     txtVATPer->setText(MoneyText(value("VATPer").toDouble()));
     txtVATADDCode->setText(CodeText(value("VATADDCode").toLongLong()));
-    txtVATADDName->setText(value("VATADDName").toString());
+    txtVATADDName->setText(PlainText(value("VATADDName")));
     txtVATADDPer->setText(MoneyText(value("VATADDPer").toDouble()));
     // The sales-tax boxes are kept hidden: they take no rate the user cannot see or change.
     if (!txtStPer->isHidden()) {
-        txtSaleTaxName->setText(value("STName").toString());
+        txtSaleTaxName->setText(PlainText(value("STName")));
         txtStPer->setText(MoneyText(value("STPer").toDouble()));
     }
 }
@@ -420,11 +419,10 @@ void frmSaleEntry::PartyCodeChanged()
         return;
     if (!txtSrNo->text().isEmpty()) {
         txtSalePurTaxTypeCode->setText(CodeText(shownTaxType_));
-        txtSalePurTaxTypeName->setText(
+        txtSalePurTaxTypeName->setText(PlainText(
             FirstValue(*CompanyConnection,
                        QStringLiteral("SELECT Name FROM tbl_SalePurchaseTaxMaster WHERE Code = ?"),
-                       {shownTaxType_})
-                .toString());
+                       {shownTaxType_})));
         return;
     }
     const auto form = TaxFormOfParty(*CompanyConnection, CodeOf(txtPartyCode));

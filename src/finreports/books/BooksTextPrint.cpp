@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/reporting/DosTextPrint.h"
@@ -26,7 +27,7 @@ QString DateText(const QVariant& value)
 
 QString Text(Recordset& rs, const char* field)
 {
-    return rs.Fields(QString::fromLatin1(field)).Value().toString();
+    return PlainText(rs.Fields(QString::fromLatin1(field)).Value());
 }
 
 double Number(Recordset& rs, const char* field)

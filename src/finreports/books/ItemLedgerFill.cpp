@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -138,7 +139,7 @@ int FillItemLedger(Connection& connection, const QDate& from, const QDate& to,
         } else {
             double purchased = 0;
             double sold = 0;
-            QString name = partyName.toString();
+            QString name = PlainText(partyName);
             if (type == QStringLiteral("PUR"))
                 purchased = qty;
             else if (type == QStringLiteral("RPR")) {

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/FieldValue.h"
+#include "platform/system/PlainNumber.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -251,7 +252,7 @@ bool TempLedgerFiller::Step()
                          {QStringLiteral("SliceFrom"), m_longFrom},
                          {QStringLiteral("Offset"), g_sliceLines}};
         QVariant next = m_connection.Scalar(QString::fromLatin1(kNthDate), seek);
-        if (!next.isNull() && next.toString() == m_longFrom.toString())
+        if (!next.isNull() && PlainText(next) == PlainText(m_longFrom))
             next = m_connection.Scalar(QString::fromLatin1(kNextDate), seek);
         Write({m_longCode}, m_longFrom, next.isNull() ? m_until : next);
         if (next.isNull())

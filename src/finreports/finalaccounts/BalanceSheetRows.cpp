@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/data/RunRows.h"
 #include "shell/forms/RecordQueries.h"
 
@@ -30,7 +31,7 @@ std::vector<SideRow> Side(Connection& connection, const QString& amountColumn)
     statement.Bind(QVariantList{});
     std::vector<SideRow> rows;
     while (statement.Step())
-        rows.push_back({statement.Value(0).toString(), statement.Value(1).toString(),
+        rows.push_back({PlainText(statement.Value(0)), PlainText(statement.Value(1)),
                         statement.Double(2), statement.Int64(3)});
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/reporting/NamePicks.h"
 
@@ -39,7 +40,7 @@ std::vector<DayRow> ReadDays(Connection& connection, const InterestRun& run)
     while (statement.Step()) {
         DayRow row;
         row.AccCode = statement.Int64(0);
-        row.Name = statement.Value(1).toString();
+        row.Name = PlainText(statement.Value(1));
         row.Date = ToDate(statement.Value(2));
         row.Debits = statement.Double(3);
         row.Credits = statement.Double(4);

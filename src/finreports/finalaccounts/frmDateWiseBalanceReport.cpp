@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
@@ -41,7 +42,7 @@ void MarkDayClosingBalances(Connection& connection)
     read.Bind(QVariantList{});
     std::vector<LedgerLine> lines;
     while (read.Step())
-        lines.push_back({read.Int64(0), read.Int64(1), read.Value(2).toString(), read.Double(3)});
+        lines.push_back({read.Int64(0), read.Int64(1), PlainText(read.Value(2)), read.Double(3)});
     const QLocale english(QLocale::English);
     const QString update =
         QStringLiteral("UPDATE tbl_TempLedger SET Day = ?, DateWiseBalance = ? WHERE rowid = ?");

@@ -53,8 +53,9 @@ QString HashTwoDecimals(double value)
     return text;
 }
 
-// A number as plain text without trailing zeros: 1234.5, 25, 33.33.
-QString PlainNumber(double value)
+// A computed share or total as plain text without trailing zeros, to fifteen significant digits so
+// that the noise of adding decimals does not show: 1234.5, 25, 33.33.
+QString ShareFigure(double value)
 {
     return QString::number(value, 'g', 15);
 }
@@ -178,13 +179,13 @@ void frmProfitAndLossReport::GetNetProfitLoss()
     lblProfitLossAmt->setText(net > 0 ? QStringLiteral("Net Loss :")
                                       : QStringLiteral("Net Profit :"));
     if (!result.isNull())
-        txtNetProfitLoss->setText(PlainNumber(std::round(std::fabs(net) * 100.0) / 100.0));
+        txtNetProfitLoss->setText(ShareFigure(std::round(std::fabs(net) * 100.0) / 100.0));
 }
 
 void frmProfitAndLossReport::GridTotals()
 {
     const double share = ValueOf(txtNetProfitLoss) * ValueOf(txtSharePer) / 100.0;
-    txtTotPer->setText(PlainNumber(ValueOf(txtTotPer) + ValueOf(txtSharePer)));
+    txtTotPer->setText(ShareFigure(ValueOf(txtTotPer) + ValueOf(txtSharePer)));
     txtTotAmt->setText(HashTwoDecimals(ValueOf(txtTotAmt) + share));
     txtLessShareAmt->setText(HashTwoDecimals(share));
 }
@@ -225,7 +226,7 @@ void frmProfitAndLossReport::cmdAcceptShare_Click()
     const int row = MSHFlexGrid1->Rows() - 1;
     MSHFlexGrid1->SetTextMatrix(row, 0, txtCode->text());
     MSHFlexGrid1->SetTextMatrix(row, 1, txtName->text());
-    MSHFlexGrid1->SetTextMatrix(row, 2, PlainNumber(ValueOf(txtSharePer)));
+    MSHFlexGrid1->SetTextMatrix(row, 2, ShareFigure(ValueOf(txtSharePer)));
     MSHFlexGrid1->SetTextMatrix(
         row, 3, HashTwoDecimals(ValueOf(txtNetProfitLoss) * ValueOf(txtSharePer) / 100.0));
     txtCode->clear();

@@ -3,6 +3,7 @@
 #include "finreports/onscreen/LedgerGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/NamedWidget.h"
@@ -116,7 +117,7 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
 
 QString frmAccountTreeView::Image(const QTreeWidgetItem& node)
 {
-    return node.data(0, kImageRole).toString();
+    return PlainText(node.data(0, kImageRole));
 }
 
 void frmAccountTreeView::Form_Load()
@@ -142,18 +143,18 @@ void frmAccountTreeView::BuildTree()
         const QVariant categoryName = rs.Fields(0).Value();
         const QVariant groupName = rs.Fields(1).Value();
         const QVariant accountName = rs.Fields(2).Value();
-        const bool newCategory = first || categoryName.toString() != lastCategory;
-        const bool newGroup = newCategory || groupName.toString() != lastGroup;
+        const bool newCategory = first || PlainText(categoryName) != lastCategory;
+        const bool newGroup = newCategory || PlainText(groupName) != lastGroup;
         if (newCategory)
-            category = Node(nullptr, TreeView1, categoryName.toString(), "BooksClosed");
+            category = Node(nullptr, TreeView1, PlainText(categoryName), "BooksClosed");
         if (newGroup)
             group = groupName.isNull()
                         ? nullptr
-                        : Node(category, nullptr, groupName.toString(), "BooksClosed");
+                        : Node(category, nullptr, PlainText(groupName), "BooksClosed");
         if (group && !accountName.isNull())
-            Node(group, nullptr, accountName.toString(), "BooksAccount");
-        lastCategory = categoryName.toString();
-        lastGroup = groupName.toString();
+            Node(group, nullptr, PlainText(accountName), "BooksAccount");
+        lastCategory = PlainText(categoryName);
+        lastGroup = PlainText(groupName);
     }
 }
 
@@ -216,7 +217,7 @@ void frmAccountTreeView::OpenGridRecordSetFillGrid()
     const char* captions[] = {
         "Opening. Bal. :  ", "Total. Debit :  ", "Total. Credit :  ", "Close. Bal. :  "};
     for (int i = 0; i < 4; ++i)
-        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) + rs.Fields(i).Value().toString());
+        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) + PlainText(rs.Fields(i).Value()));
 }
 
 void frmAccountTreeView::GetNameFromGrid()

@@ -164,10 +164,8 @@ void frmOnLineEdit::Form_Load()
 void frmOnLineEdit::FindRecord(const QString& code)
 {
     txtCode->setText(code);
-    txtName->setText(
-        CompanyConnection
-            ->Scalar(QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {code})
-            .toString());
+    txtName->setText(PlainText(CompanyConnection->Scalar(
+        QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {code})));
 }
 
 void frmOnLineEdit::UnloadForm()

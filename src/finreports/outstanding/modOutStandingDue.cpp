@@ -4,6 +4,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/FieldValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Connections.h"
@@ -211,7 +212,7 @@ OutStandingFiller::OutStandingFiller(Connection& target, const OutStandingArgs& 
     const auto printable = [parties](const QVariant& name) {
         if (!parties)
             return true;
-        const QString text = name.toString();
+        const QString text = PlainText(name);
         const bool picked =
             std::any_of(parties->Names.cbegin(), parties->Names.cend(), [&](const QString& pick) {
                 return !name.isNull() &&
@@ -284,7 +285,7 @@ void OutStandingFiller::WriteNextBills(Company& company)
     const auto copy = [&](int parameter, int column) { insert.Bind(parameter, rows, column); };
     while (rows.Step()) {
         const QVariant party = rows.Value(AccCode);
-        const QString bill = rows.Value(InvoiceNo).toString();
+        const QString bill = PlainText(rows.Value(InvoiceNo));
         // A row starts a new bill when its party or bill number differs from the last row's.
         const bool first = m_rowNo == 0 || party != m_lastParty || bill != m_lastBill;
         insert.Reset();

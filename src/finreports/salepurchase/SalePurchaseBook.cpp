@@ -4,6 +4,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/FieldValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/helpers/Money.h"
 #include "shell/reporting/DosTextPrint.h"
@@ -371,8 +372,8 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
     bool first = true;
     for (bool more = true; more;) {
         const bool billStart = !read.Value(0).isNull();
-        const QString bookName = read.Value(3).toString();
-        const QString item = read.Value(5).toString().left(40);
+        const QString bookName = PlainText(read.Value(3));
+        const QString item = PlainText(read.Value(5)).left(40);
         struct
         {
             double Pieces, Qty, SaleAmt, PartyAmt;
@@ -401,11 +402,11 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
             if (print.LineNo() > 54)
                 print.ForcePageBreak();
             print.PrintLine();
-            Underlined(print, 1, read.Value(4).toString());
+            Underlined(print, 1, PlainText(read.Value(4)));
             print.LineCounter(); // counted, never written
             print.LineCounter();
             const QDate date = read.Value(2).toDate();
-            print.Text(read.Value(1).toString().left(13))
+            print.Text(PlainText(read.Value(1)).left(13))
                 .Tab(15)
                 .Text(date.isValid() ? FormatDate(date, QStringLiteral("dd-mm-yy")) : QString())
                 .Tab(25)
@@ -428,7 +429,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
         first = false;
         previousBook = bookName;
         more = read.Step();
-        if (!more || read.Value(3).toString() != previousBook) {
+        if (!more || PlainText(read.Value(3)) != previousBook) {
             TotalsBlock(print, QStringLiteral("Sub Totals : "), book);
             // The grand amounts are the sum of the books' (exact money either way).
             grand.SaleAmt += book.SaleAmt;

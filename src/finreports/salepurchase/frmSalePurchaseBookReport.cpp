@@ -245,11 +245,9 @@ void frmSalePurchaseBookReport::GetDefaultBookCodeAndName()
     if (!kind_ || kind_->DefaultBook == 0)
         return;
     txtDefultBookCode->setText(QString::number(kind_->DefaultBook));
-    txtDefaultBookName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_AccountMaster where Code = ?"),
-                   {kind_->DefaultBook})
-            .toString());
+    txtDefaultBookName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("select Name from tbl_AccountMaster where Code = ?"),
+        {kind_->DefaultBook})));
 }
 
 void frmSalePurchaseBookReport::cmdSelectiveBook_Click()

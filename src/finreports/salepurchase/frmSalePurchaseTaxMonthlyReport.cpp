@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
@@ -98,7 +99,7 @@ QStringList frmSalePurchaseTaxMonthlyReport::TaxNamesOfPeriod(Connection& connec
                                             QStringLiteral("SELECT DISTINCT TaxName") + Source() +
                                                 QStringLiteral(" ORDER BY TaxName"),
                                             {dtFrom->date(), dtTo->date()}))
-        names << name.toString();
+        names << PlainText(name);
     return names;
 }
 
@@ -153,7 +154,7 @@ bool frmSalePurchaseTaxMonthlyReport::FillWorkTable(Connection& connection)
         // The value again in the column of the bill's tax form; none when the form is not among
         // the eight.
         for (int k = 1; k <= kTaxColumns; ++k)
-            values << (TaxNames[size_t(k)] == row[5].toString() && !TaxNames[size_t(k)].isEmpty()
+            values << (TaxNames[size_t(k)] == PlainText(row[5]) && !TaxNames[size_t(k)].isEmpty()
                            ? row[6]
                            : QVariant());
         connection.Execute(

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/ProgramFolder.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/forms/RecordQueries.h"
@@ -28,11 +29,8 @@ public:
         if (!m_names.contains(key)) {
             QString name;
             try {
-                name =
-                    LinkedPartyConnection
-                        ->Scalar(QStringLiteral("SELECT Name FROM tbl_PartyMaster WHERE Code = ?"),
-                                 {key})
-                        .toString();
+                name = PlainText(LinkedPartyConnection->Scalar(
+                    QStringLiteral("SELECT Name FROM tbl_PartyMaster WHERE Code = ?"), {key}));
             } catch (const DbError&) {
                 // A party database without the party list names no party.
             }
@@ -94,7 +92,7 @@ QStringList FillMultiTrialBalanceUpto(Connection& connection, const QDate& asOn)
         connection,
         QStringLiteral("SELECT FolderName FROM tbl_MultiCompanyList ORDER BY FolderName"));
     for (const QVariant& entry : folders) {
-        const QString folder = entry.toString();
+        const QString folder = PlainText(entry);
         if (!IsCompanyFolderName(folder)) {
             unreadable << folder;
             continue;

@@ -5,6 +5,7 @@
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
 
 #include <unordered_map>
@@ -28,8 +29,8 @@ AttendanceMonth LoadAttendanceMonth(Connection& connection, const QDate& start)
         for (; !employees.Eof(); employees.MoveNext()) {
             AttendanceRow row;
             row.Code = employees.Fields(QStringLiteral("EmployeeCode")).Value().toLongLong();
-            row.Name = employees.Fields(QStringLiteral("EmployeeName")).Value().toString();
-            row.TypeName = employees.Fields(QStringLiteral("EmployeeTypeName")).Value().toString();
+            row.Name = PlainText(employees.Fields(QStringLiteral("EmployeeName")).Value());
+            row.TypeName = PlainText(employees.Fields(QStringLiteral("EmployeeTypeName")).Value());
             row.Rate = employees.Fields(QStringLiteral("SalaryPerDay")).Value().toDouble();
             row.Days.assign(static_cast<size_t>(days), 0.0);
             rowOf.emplace(row.Code, month.Rows.size());

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/helpers/Money.h"
 #include "shell/reporting/DosTextPrint.h"
@@ -77,10 +78,10 @@ std::vector<WorkerWageLine> ReadWorkerWageLines(Connection& connection, DateBasi
     for (; !rs.Eof(); rs.MoveNext()) {
         WorkerWageLine line;
         line.WorkerCode = rs.Fields(0).Value();
-        line.WorkerName = rs.Fields(1).Value().toString();
+        line.WorkerName = PlainText(rs.Fields(1).Value());
         line.Date = ToDate(rs.Fields(2).Value());
-        line.LoomName = rs.Fields(3).Value().toString();
-        line.GreyName = rs.Fields(4).Value().toString();
+        line.LoomName = PlainText(rs.Fields(3).Value());
+        line.GreyName = PlainText(rs.Fields(4).Value());
         line.Mtrs = rs.Fields(5).Value().toDouble();
         line.Rate = rs.Fields(6).Value().toDouble();
         line.Amt = rs.Fields(7).Value().toDouble();

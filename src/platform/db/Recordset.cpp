@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 
 #include <numeric>
 
@@ -64,7 +65,7 @@ bool SameValue(const QVariant& stored, const QVariant& wanted)
     const bool wantedText = wantedType == QMetaType::QString || wantedType == QMetaType::QDate;
     if (storedText || wantedText) {
         const QString w =
-            wantedType == QMetaType::QDate ? DbDate(wanted.toDate()) : wanted.toString();
+            wantedType == QMetaType::QDate ? DbDate(wanted.toDate()) : PlainText(wanted);
         if (!storedText) {
             bool ok = false;
             const double n = w.toDouble(&ok);

@@ -9,6 +9,7 @@
 #pragma once
 #include "platform/db/DbValue.h"
 #include "platform/db/RowStore.h"
+#include "platform/system/PlainNumber.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,8 @@ public:
     Field& operator=(const QVariant& value);
     Field& operator=(const Field& other) { return *this = other.Value(); }
 
-    QString toString() const { return Value().toString(); }
+    // As the screen shows it: a REAL field reads as plain digits ("100000", never "1e+05").
+    QString toString() const { return PlainText(Value()); }
     int toInt() const { return Value().toInt(); }
     qlonglong toLongLong() const { return Value().toLongLong(); }
     double toDouble() const { return Value().toDouble(); }

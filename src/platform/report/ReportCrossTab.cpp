@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportSort.h"
+#include "platform/system/PlainNumber.h"
 
 #include <QHash>
 #include <algorithm>
@@ -40,7 +41,7 @@ CrossTabReport PivotCrossTab(const ReportDefinition& definition, const ReportRec
     // The columns: the column field's values in text order, letter case aside.
     QStringList columns;
     for (int i : order) {
-        const QString value = records.Value(i, columnField).toString();
+        const QString value = PlainText(records.Value(i, columnField));
         if (!columns.contains(value))
             columns << value;
     }
@@ -77,7 +78,7 @@ CrossTabReport PivotCrossTab(const ReportDefinition& definition, const ReportRec
         }
         QVariantList& line = out.records.rows.back();
         const double value = CrossTabNumber(record.value(valueField));
-        const int c = columnOf.value(record.value(columnField).toString());
+        const int c = columnOf.value(PlainText(record.value(columnField)));
         if (c < shown)
             line[c + 1] = CrossTabNumber(line[c + 1]) + value;
         line[shown + 1] = CrossTabNumber(line[shown + 1]) + value;

@@ -1,7 +1,8 @@
 #include "platform/ui/DataCombo.h"
 
-#include "platform/ui/FlexGrid.h"
 #include "platform/db/RecordRows.h"
+#include "platform/system/PlainNumber.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QLineEdit>
 
@@ -73,9 +74,9 @@ QVariant DataCombo::BoundText() const
 
 void DataCombo::SetBoundText(const QVariant& value)
 {
-    const QString wanted = value.toString();
+    const QString wanted = PlainText(value);
     for (int i = 0; i < count(); ++i) {
-        if (itemData(i).toString() == wanted) {
+        if (PlainText(itemData(i)) == wanted) {
             setCurrentIndex(i);
             setEditText(itemText(i));
             return;

@@ -60,7 +60,7 @@ QString DisplayText(const QVariant& value)
         // Dates are stored as ISO text; shown, they read as every other date does.
         static const QRegularExpression isoDate(
             QStringLiteral("^(\\d{4}-\\d{2}-\\d{2})( 00:00:00)?$"));
-        const QString text = value.toString();
+        const QString text = PlainText(value);
         const auto match = isoDate.match(text);
         if (match.hasMatch()) {
             const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
@@ -73,7 +73,7 @@ QString DisplayText(const QVariant& value)
     case QMetaType::Float:
         return PlainNumber(value.toDouble());
     default:
-        return value.toString();
+        return PlainText(value);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/company/frmCompanyMaster.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/db/Connection.h"
@@ -230,12 +231,12 @@ void frmCompanyMaster::ClearFields()
 
 void frmCompanyMaster::LoadFields(const QVariantMap& row)
 {
-    txtCompanyName->setText(row.value(QStringLiteral("CompanyName")).toString());
+    txtCompanyName->setText(PlainText(row.value(QStringLiteral("CompanyName"))));
     txtCompanyPassword->clear();
     dtFrom->setDate(row.value(QStringLiteral("FromDate")).toDate());
     dtTo->setDate(row.value(QStringLiteral("ToDate")).toDate());
     // A stored type of neither kind selects no option.
-    const QString type = row.value(QStringLiteral("CompanyType")).toString();
+    const QString type = PlainText(row.value(QStringLiteral("CompanyType")));
     optAdvanced->setAutoExclusive(false);
     optLoomsWithJobwork->setAutoExclusive(false);
     optAdvanced->setChecked(type == kAccount);
@@ -288,7 +289,7 @@ void frmCompanyMaster::ValidateFields(const QVariant& key, QString& message)
 bool frmCompanyMaster::AuthoriseWrite(bool adding, const QVariant& key)
 {
     if (!adding)
-        return AdministratorPasswordTyped(key.toString());
+        return AdministratorPasswordTyped(PlainText(key));
     if (!ValidateRecord()) {
         MsgBox(Record().ValidationMessage, vbCritical, kTitle);
         return false;
@@ -328,12 +329,12 @@ ColumnValues frmCompanyMaster::SaveColumns()
 void frmCompanyMaster::WriteWithRecord(Connection& connection, const QVariant& key)
 {
     Q_UNUSED(connection);
-    CreateCompanyFiles(key.toString());
+    CreateCompanyFiles(PlainText(key));
 }
 
 void frmCompanyMaster::SaveFailed(const QVariant& key)
 {
-    QDir(CompanyList::FolderPath(key.toString())).removeRecursively();
+    QDir(CompanyList::FolderPath(PlainText(key))).removeRecursively();
 }
 
 void frmCompanyMaster::CreateCompanyFiles(const QString& folderName)

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -114,12 +115,12 @@ Holder HolderOf(Connection& connection, const QString& flag)
                                      .arg(QLatin1String(column), kOwnerTable),
                                  keys);
     };
-    holder.RunId = field("RunId").toString();
+    holder.RunId = PlainText(field("RunId"));
     if (holder.RunId.isEmpty())
         return holder;
-    holder.Host = field("Host").toString();
+    holder.Host = PlainText(field("Host"));
     holder.Pid = field("Pid").toLongLong();
-    holder.ProcessStart = field("ProcessStart").toString();
+    holder.ProcessStart = PlainText(field("ProcessStart"));
     holder.Heartbeat = ToDateTime(field("Heartbeat"));
     holder.Heartbeat.setTimeZone(QTimeZone::utc());
     return holder;

@@ -1,5 +1,6 @@
 #include "shell/forms/BoundColumns.h"
 
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 
 #include <QLineEdit>
@@ -18,9 +19,9 @@ void BoundColumns::Clear()
 void BoundColumns::Load(const QVariantMap& row)
 {
     for (const auto& b : texts_)
-        b.Box->setText(row.value(QString::fromLatin1(b.Column)).toString());
+        b.Box->setText(PlainText(row.value(QString::fromLatin1(b.Column))));
     for (const auto& b : memos_)
-        b.Box->setPlainText(row.value(QString::fromLatin1(b.Column)).toString());
+        b.Box->setPlainText(PlainText(row.value(QString::fromLatin1(b.Column))));
     for (const auto& b : dates_)
         b.Box->SetValue(row.value(QString::fromLatin1(b.Column)));
 }

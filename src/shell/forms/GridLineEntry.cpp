@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 GridLineEntry::GridLineEntry(Form& form, FlexGrid& grid, GridLineOptions options,
@@ -144,6 +145,21 @@ void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
 
 // ---- Totals and the line check -----------------------------------------------------------------
 
+namespace {
+
+// A single-precision total in plain digits: the shortest that reads back as the same single
+// ("12.5", "12345679"), never in exponent form.
+QString SingleText(float value)
+{
+    char digits[64];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
+    const QString text = QString::fromLatin1(digits, end - digits);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
 void GridLineEntry::GridTotals()
 {
     for (const GridTotal& total : m_options.Totals) {
@@ -173,7 +189,7 @@ void GridLineEntry::GridTotals()
         if (total.Decimals >= 0)
             text = FormatNumber(sum, total.Decimals);
         else if (total.Kind == TotalKind::Single)
-            text = QString::number(single, 'g', 7);
+            text = SingleText(single);
         else
             text = QString::number(sum, 'g', 15);
         total.Box->setText(text);

@@ -2,6 +2,7 @@
 // reads its neighbour, and the form opens on a new record.
 #include "shell/forms/RecordNavigation.h"
 
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordEntryForm.h"
 
 #include <QLineEdit>
@@ -25,7 +26,7 @@ bool KeyListNavigation::AllowLan()
 
 void KeyListNavigation::ShowKey(const QVariant& key)
 {
-    m_record.KeyBox()->setText(key.toString());
+    m_record.KeyBox()->setText(PlainText(key));
     m_record.LoadRecord();
 }
 

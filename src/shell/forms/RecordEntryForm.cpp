@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
@@ -381,7 +382,7 @@ void RecordEntryForm::LoadRecord()
         AddRecord();
         return;
     }
-    m_keyBox->setText(row->value(m_options.KeyColumn).toString());
+    m_keyBox->setText(PlainText(row->value(m_options.KeyColumn)));
     m_fields.LoadFields(*row);
     m_navigation->Shown();
 }
@@ -436,7 +437,7 @@ bool RecordEntryForm::SaveRecord()
         return false;
     }
 
-    m_keyBox->setText(key.toString());
+    m_keyBox->setText(PlainText(key));
     m_navigation->Saved(key);
     SetBrowseState();
     m_fields.AfterSave();

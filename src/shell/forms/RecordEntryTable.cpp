@@ -1,6 +1,7 @@
 #include "shell/forms/RecordEntryTable.h"
 
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -34,7 +35,7 @@ namespace {
 
 bool SameKey(const QVariant& a, const QVariant& b)
 {
-    return !a.isNull() && !b.isNull() && a.toString() == b.toString();
+    return !a.isNull() && !b.isNull() && PlainText(a) == PlainText(b);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/helpers/modAmountInWordsNew.h"
 
+#include "platform/system/PlainNumber.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
 
@@ -55,7 +56,7 @@ QString NumberWords(qint64 n)
 DecimalNumber AmountOf(const QVariant& amount)
 {
     if (amount.typeId() == QMetaType::QString) {
-        if (const auto n = ParseDecimalText(amount.toString()))
+        if (const auto n = ParseDecimalText(PlainText(amount)))
             return *n;
         return {};
     }

@@ -1,4 +1,5 @@
 #include "shell/lookup/HelpListQuery.h"
+#include "platform/system/PlainNumber.h"
 
 #include <QRegularExpression>
 
@@ -6,7 +7,7 @@ namespace {
 
 bool IsEmptyValue(const QVariant& value)
 {
-    return value.isNull() || !value.isValid() || value.toString().isEmpty();
+    return value.isNull() || !value.isValid() || PlainText(value).isEmpty();
 }
 
 // Binds each :Name of the text once: the filter pattern, or the caller's value (null when absent).

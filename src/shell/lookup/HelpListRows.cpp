@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RecordRows.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 
 QVariantMap HelpListRows::Record(int index) const
 {
@@ -40,7 +41,7 @@ HelpListRows ReadHelpListRows(Connection& connection, const HelpQuery& query,
         for (const int f : dateColumns) {
             if (f < 0 || f >= values.size() || values[f].isNull())
                 continue;
-            const QDate date = QDate::fromString(values[f].toString().left(10), Qt::ISODate);
+            const QDate date = QDate::fromString(PlainText(values[f]).left(10), Qt::ISODate);
             if (date.isValid())
                 values[f] = date;
         }

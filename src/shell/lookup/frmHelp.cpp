@@ -1,6 +1,7 @@
 #include "shell/lookup/frmHelp.h"
 
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
@@ -246,7 +247,7 @@ void frmHelp::GetNameFromGrid()
     for (int c = 0; c < MSHFlexGrid1->Cols(); ++c)
         pick.Cells << MSHFlexGrid1->TextMatrix(index + 1, c);
     pick.Record = record;
-    pick.Key = record.value(list_->KeyField).toString();
+    pick.Key = PlainText(record.value(list_->KeyField));
     Tag = pick.Key;
     if (QWidget* target = Target(); target && handBack_ && handBack_->Pick)
         handBack_->Pick(*target, pick);

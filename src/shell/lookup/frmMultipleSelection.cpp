@@ -1,6 +1,7 @@
 #include "shell/lookup/frmMultipleSelection.h"
 
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Modal.h"
@@ -125,7 +126,7 @@ QStringList frmMultipleSelection::ListNames(const QString& search) const
     QStringList names;
     names.reserve(rows.Records.size());
     for (const QVariantList& record : rows.Records)
-        names << record.value(0).toString();
+        names << PlainText(record.value(0));
     return names;
 }
 
@@ -211,7 +212,7 @@ void frmMultipleSelection::ListClicked(QListWidgetItem* item)
         QStringLiteral("select Mtrs from qry_LoomsTakaStockReport where TakaNo = :TakaNo"),
         QVariantMap{{QStringLiteral(":TakaNo"), item->text()}});
     if (!mtrs.isNull())
-        lblMtrs->setText(mtrs.toString());
+        lblMtrs->setText(PlainText(mtrs));
 }
 
 void frmMultipleSelection::Exit()

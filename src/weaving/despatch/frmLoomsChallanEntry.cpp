@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormMnemonics.h"
@@ -301,7 +302,7 @@ void frmLoomsChallanEntry::SearchChallan()
         MsgBox(QStringLiteral("This Challan Number Does Not Exists..."), vbOKOnly, SearchTitle);
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 QWidget* frmLoomsChallanEntry::FirstField()
@@ -354,14 +355,14 @@ void frmLoomsChallanEntry::ClearFields()
                                 "TransferToAnotherCmpPath FROM %1 ORDER BY SrNo DESC LIMIT 1")
                      .arg(HeaderTable()));
     auto ticked = [&](const char* column) {
-        return last && last->value(QString::fromLatin1(column)).toString() == QLatin1String("YES");
+        return last && PlainText(last->value(QString::fromLatin1(column))) == QLatin1String("YES");
     };
     txtChallanNo->setText(ProposedChallanNo(*CompanyConnection, HeaderTable()));
     chkPrnTakaNo->setChecked(ticked("PrintTakaNo"));
     chkPrnDesignNo->setChecked(ticked("PrintDesignNo"));
     chkPrnWt->setChecked(ticked("PrintWt"));
     txtTransferToAnotherCmpPath->setText(
-        last ? last->value(QStringLiteral("TransferToAnotherCmpPath")).toString() : QString());
+        last ? PlainText(last->value(QStringLiteral("TransferToAnotherCmpPath"))) : QString());
     dtChallanDt->setDate(QDate::currentDate());
     dtBillDt->setDate(QDate::currentDate());
     for (QLineEdit* box : {txtBillNo, txtPartyCode, txtPartyName, txtBrokerCode, txtBrokerName,
@@ -377,42 +378,41 @@ void frmLoomsChallanEntry::ClearFields()
 void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
 {
     txtGridTextBox->hide();
-    txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
+    txtChallanNo->setText(PlainText(row.value(QStringLiteral("ChallanNo"))));
     dtChallanDt->setDate(QDate::fromString(
-        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
-    txtBillNo->setText(row.value(QStringLiteral("BillNo")).toString());
+        PlainText(row.value(QStringLiteral("ChallanDate"))).left(10), Qt::ISODate));
+    txtBillNo->setText(PlainText(row.value(QStringLiteral("BillNo"))));
     dtBillDt->setDate(
-        QDate::fromString(row.value(QStringLiteral("BillDate")).toString().left(10), Qt::ISODate));
+        QDate::fromString(PlainText(row.value(QStringLiteral("BillDate"))).left(10), Qt::ISODate));
     auto nameOf = [](const QVariant& code, const QString& table) {
         if (code.isNull() || code.toLongLong() == 0)
             return QString();
-        return FirstValue(*CompanyConnection,
-                          QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table),
-                          {code.toLongLong()})
-            .toString();
+        return PlainText(FirstValue(*CompanyConnection,
+                                    QStringLiteral("SELECT Name FROM %1 WHERE Code = ?").arg(table),
+                                    {code.toLongLong()}));
     };
     const QVariant party = row.value(QStringLiteral("PartyCode"));
-    txtPartyCode->setText(party.toString());
+    txtPartyCode->setText(PlainText(party));
     txtPartyName->setText(nameOf(party, QStringLiteral("tbl_AccountMaster")));
     const QVariant broker = row.value(QStringLiteral("BrokerCode"));
     txtBrokerCode->setText(broker.isNull() || broker.toLongLong() == 0 ? QString()
-                                                                       : broker.toString());
+                                                                       : PlainText(broker));
     txtBrokerName->setText(nameOf(broker, QStringLiteral("tbl_AccountMaster")));
-    const QString removal = row.value(QStringLiteral("RemovalTime")).toString();
+    const QString removal = PlainText(row.value(QStringLiteral("RemovalTime")));
     if (removal.isEmpty())
         dtRemovalTm->SetValue(QVariant());
     else
         dtRemovalTm->SetValue(QDateTime::fromString(removal, Qt::ISODate).time());
-    txtVehicleNo->setText(row.value(QStringLiteral("VehicleNo")).toString());
-    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    txtVehicleNo->setText(PlainText(row.value(QStringLiteral("VehicleNo"))));
+    txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
     const QVariant firm = row.value(QStringLiteral("FirmCode"));
-    txtFirmCode->setText(firm.isNull() ? QString() : firm.toString());
+    txtFirmCode->setText(firm.isNull() ? QString() : PlainText(firm));
     txtFirmName->setText(nameOf(firm, QStringLiteral("tbl_LoomsFirmMaster")));
-    chkPrnTakaNo->setChecked(row.value(QStringLiteral("PrintTakaNo")).toString() == "YES");
-    chkPrnDesignNo->setChecked(row.value(QStringLiteral("PrintDesignNo")).toString() == "YES");
-    chkPrnWt->setChecked(row.value(QStringLiteral("PrintWt")).toString() == "YES");
+    chkPrnTakaNo->setChecked(PlainText(row.value(QStringLiteral("PrintTakaNo"))) == "YES");
+    chkPrnDesignNo->setChecked(PlainText(row.value(QStringLiteral("PrintDesignNo"))) == "YES");
+    chkPrnWt->setChecked(PlainText(row.value(QStringLiteral("PrintWt"))) == "YES");
     txtTransferToAnotherCmpPath->setText(
-        row.value(QStringLiteral("TransferToAnotherCmpPath")).toString());
+        PlainText(row.value(QStringLiteral("TransferToAnotherCmpPath"))));
 
     // An outer join: a line whose item has gone is still shown, so an update keeps it.
     QList<QStringList> lines;
@@ -427,7 +427,7 @@ void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
     while (!rs.Eof()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
-            cells << rs.Fields(i).Value().toString();
+            cells << PlainText(rs.Fields(i).Value());
         lines << cells;
         rs.MoveNext();
     }

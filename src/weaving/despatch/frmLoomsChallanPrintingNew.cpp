@@ -1,6 +1,7 @@
 #include "weaving/despatch/frmLoomsChallanPrintingNew.h"
 
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -132,7 +133,7 @@ void frmLoomsChallanPrintingNew::SetFormulas(ReportForm& report)
                         QStringLiteral("SELECT * FROM tbl_LoomsFirmMaster WHERE Code = ?"),
                         {qlonglong(ChallanPrintFirmCode)});
     auto firmOr = [&](const char* column, const QString& company) {
-        return firm ? firm->value(QString::fromLatin1(column)).toString() : company;
+        return firm ? PlainText(firm->value(QString::fromLatin1(column))) : company;
     };
     const QString company = mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
     // The firm's dates are kept as stored dates: they print as the company's do.
@@ -166,7 +167,7 @@ void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
                         QStringLiteral("SELECT * FROM tbl_LoomsFirmMaster WHERE Code = ?"),
                         {qlonglong(ChallanPrintFirmCode)});
     auto firmOr = [&](const char* column, const QString& company) {
-        return firm ? firm->value(QString::fromLatin1(column)).toString() : company;
+        return firm ? PlainText(firm->value(QString::fromLatin1(column))) : company;
     };
     const QString company = mdimain::IsLoaded() ? mdimain::Get().PanelText(4) : QString();
     auto firmDateOr = [&](const char* column, const QDate& own) {
@@ -198,7 +199,7 @@ void frmLoomsChallanPrintingNew::SetProformaFormulas(ReportForm& report)
             const QVariant value = (firm ? *firm : *tax).value(column);
             report.Formula(slot++, column,
                            column == QLatin1String("NotificationNo1Dt") ? Dated(ToDate(value))
-                                                                        : value.toString());
+                                                                        : PlainText(value));
         }
     }
     report.Formula(50, QStringLiteral("PrintTakaNo"), printTakaNo_);

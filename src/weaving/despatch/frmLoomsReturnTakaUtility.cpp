@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -94,12 +95,12 @@ void frmLoomsReturnTakaUtility::FindTaka()
         txtTakaNo->setFocus();
         return;
     }
-    txtSrNo->setText(row->value(QStringLiteral("SrNo")).toString());
-    txtRowNo->setText(row->value(QStringLiteral("RowNo")).toString());
-    txtPartyName->setText(row->value(QStringLiteral("PartyName")).toString());
-    txtChallanNo->setText(row->value(QStringLiteral("ChallanNo")).toString());
+    txtSrNo->setText(PlainText(row->value(QStringLiteral("SrNo"))));
+    txtRowNo->setText(PlainText(row->value(QStringLiteral("RowNo"))));
+    txtPartyName->setText(PlainText(row->value(QStringLiteral("PartyName"))));
+    txtChallanNo->setText(PlainText(row->value(QStringLiteral("ChallanNo"))));
     txtMtrs->setText(FormatNumber(row->value(QStringLiteral("Mtrs")).toDouble(), 2));
-    foundTaka_ = row->value(QStringLiteral("TakaNo")).toString();
+    foundTaka_ = PlainText(row->value(QStringLiteral("TakaNo")));
     cmdDeleteTaka->setEnabled(true);
     cmdDeleteTaka->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "weaving/despatch/frmLoomsRollsDespatchChallanEntry.h"
 
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordEntryForm.h"
@@ -115,20 +116,18 @@ void frmLoomsRollsDespatchChallanEntry::ClearFields()
 void frmLoomsRollsDespatchChallanEntry::LoadFields(const QVariantMap& row)
 {
     flat_->LoadChallanFields(row);
-    const QString yarn = row.value(QStringLiteral("ItemCodeForYarn")).toString();
+    const QString yarn = PlainText(row.value(QStringLiteral("ItemCodeForYarn")));
     txtItemCodeForYarn->setText(yarn);
-    txtItemNameForYarn->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
-                   {yarn.toLongLong()})
-            .toString());
+    txtItemNameForYarn->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
+        {yarn.toLongLong()})));
     auto number = [&row](const char* column, int decimals) {
         return FormatNumber(row.value(QString::fromLatin1(column)).toDouble(), decimals);
     };
     txtGWt->setText(number("GWt", 3));
     txtTWt->setText(number("TWt", 3));
     txtNetWt->setText(number("NetWt", 3));
-    txtLotNo->setText(row.value(QStringLiteral("LotNo")).toString());
+    txtLotNo->setText(PlainText(row.value(QStringLiteral("LotNo"))));
     txtCages->setText(number("Cages", 0));
     txtRolls->setText(number("Rolls", 0));
 }

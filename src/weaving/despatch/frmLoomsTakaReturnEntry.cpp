@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MousePointer.h"
@@ -375,7 +376,7 @@ bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
             return stop(QStringLiteral("There Is No Such Item By The Name %1. Please Add This "
                                        "Item In Item Master And Then Again Proceed...")
                             .arg(taka.ItemName));
-        txtItemCode->setText(item.toString());
+        txtItemCode->setText(PlainText(item));
         txtItemName->setText(taka.ItemName);
         txtTakaNo->setEnabled(true);
         txtTakaNo->setText(taka.TakaNo);
@@ -386,8 +387,8 @@ bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
         if (!firm)
             return stop(QStringLiteral("There Are No Firms Entered In Firm Master. Please Enter "
                                        "At Least One Firm..."));
-        txtFirmCode->setText(firm->value(QStringLiteral("Code")).toString());
-        txtFirmName->setText(firm->value(QStringLiteral("Name")).toString());
+        txtFirmCode->setText(PlainText(firm->value(QStringLiteral("Code"))));
+        txtFirmName->setText(PlainText(firm->value(QStringLiteral("Name"))));
         txtRemarks->setText(taka.Remarks);
         // A taka despatched without stock carries no grade: the line check asks for one.
         txtGradeCode->clear();
@@ -401,7 +402,7 @@ bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
                 return stop(QStringLiteral("There Is No Such Grade By The Name %1. Please Add "
                                            "This Grade In Grade Master And Then Again Proceed...")
                                 .arg(taka.GradeName));
-            txtGradeCode->setText(grade.toString());
+            txtGradeCode->setText(PlainText(grade));
             txtGradeName->setText(taka.GradeName);
         }
         txtDesignNo->setText(taka.DesignNo);
@@ -419,9 +420,9 @@ bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
                 return stop(QStringLiteral("There Is No Such Shade By The Name %1. Please Add "
                                            "This Shade In Shade Master And Then Again Proceed...")
                                 .arg(taka.ShadeName));
-            txtShadeCode->setText(shade->value(QStringLiteral("ShadeCode")).toString());
+            txtShadeCode->setText(PlainText(shade->value(QStringLiteral("ShadeCode"))));
             txtShadeName->setText(taka.ShadeName);
-            txtShadeGroupName->setText(shade->value(QStringLiteral("ShadeGroupName")).toString());
+            txtShadeGroupName->setText(PlainText(shade->value(QStringLiteral("ShadeGroupName"))));
         }
         if (!lines_->ValidateGrid())
             return stop(lines_->GridValidationMessage);
@@ -481,16 +482,16 @@ void frmLoomsTakaReturnEntry::ClearFields()
 
 void frmLoomsTakaReturnEntry::LoadFields(const QVariantMap& row)
 {
-    txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
+    txtChallanNo->setText(PlainText(row.value(QStringLiteral("ChallanNo"))));
     dtChallanDt->setDate(QDate::fromString(
-        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
+        PlainText(row.value(QStringLiteral("ChallanDate"))).left(10), Qt::ISODate));
     const QVariant party = row.value(QStringLiteral("PartyCode"));
-    txtPartyCode->setText(party.toString());
+    txtPartyCode->setText(PlainText(party));
     const QVariant name =
         FirstValue(*CompanyConnection,
                    QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party});
     if (!name.isNull())
-        txtPartyName->setText(name.toString());
+        txtPartyName->setText(PlainText(name));
     BlankLineBoxes();
     // Outer joins: a line whose item, grade or firm has gone is still shown, so an update keeps it.
     QList<QStringList> lines;
@@ -508,7 +509,7 @@ void frmLoomsTakaReturnEntry::LoadFields(const QVariantMap& row)
     while (!rs.Eof()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
-            cells << rs.Fields(i).Value().toString();
+            cells << PlainText(rs.Fields(i).Value());
         lines << cells;
         rs.MoveNext();
     }
@@ -591,7 +592,7 @@ void frmLoomsTakaReturnEntry::ValidateFields(const QVariant& key, QString& messa
                            "r.TakaNo COLLATE NOCASE)"),
             *CompanyConnection, {key});
     while (!rs.Eof()) {
-        const QString taka = rs.Fields(0).Value().toString();
+        const QString taka = PlainText(rs.Fields(0).Value());
         if (!shown.contains(TakaKey(taka)))
             message += taka + QStringLiteral(" : ") + TakaOnChallan + MsgLineBreak;
         rs.MoveNext();

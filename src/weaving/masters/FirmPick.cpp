@@ -1,5 +1,6 @@
 #include "weaving/masters/FirmPick.h"
 
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 
@@ -13,9 +14,8 @@ PickBoxes AddFirmPick(Form& form, MasterLayout& layout, const QString& listKey)
 
 void ShowFirm(QLineEdit* code, QLineEdit* name, const QVariant& firmCode)
 {
-    code->setText(firmCode.toString());
-    name->setText(FirstValue(*CompanyConnection,
-                             QStringLiteral("select Name from tbl_LoomsFirmMaster where Code = ?"),
-                             {firmCode})
-                      .toString());
+    code->setText(PlainText(firmCode));
+    name->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("select Name from tbl_LoomsFirmMaster where Code = ?"),
+        {firmCode})));
 }

@@ -3,6 +3,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -117,10 +118,10 @@ void frmLoomsLoomsMaster::ClearFields()
 
 void frmLoomsLoomsMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
     ShowFirm(txtFirmCode, txtFirmName, row.value(QStringLiteral("FirmCode")));
-    txtTakaNoPrefix->setText(row.value(QStringLiteral("TakaNoPrefix")).toString());
-    txtWorkerRate->setText(row.value(QStringLiteral("WorkerLabourCost")).toString());
+    txtTakaNoPrefix->setText(PlainText(row.value(QStringLiteral("TakaNoPrefix"))));
+    txtWorkerRate->setText(PlainText(row.value(QStringLiteral("WorkerLabourCost"))));
 }
 
 void frmLoomsLoomsMaster::ValidateFields(const QVariant& key, QString& message)

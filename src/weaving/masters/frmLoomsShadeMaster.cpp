@@ -3,6 +3,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
 #include "masters/PickBoxes.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -100,14 +101,12 @@ void frmLoomsShadeMaster::ClearFields()
 
 void frmLoomsShadeMaster::LoadFields(const QVariantMap& row)
 {
-    txtShadeName->setText(row.value(QStringLiteral("ShadeName")).toString());
+    txtShadeName->setText(PlainText(row.value(QStringLiteral("ShadeName"))));
     const QVariant group = row.value(QStringLiteral("ShadeGroupCode"));
-    txtShadeGroupCode->setText(group.toString());
-    txtShadeGroupName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_LoomsShadeGroupMaster where Code = ?"),
-                   {group})
-            .toString());
+    txtShadeGroupCode->setText(PlainText(group));
+    txtShadeGroupName->setText(PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("select Name from tbl_LoomsShadeGroupMaster where Code = ?"), {group})));
 }
 
 void frmLoomsShadeMaster::ValidateFields(const QVariant& key, QString& message)

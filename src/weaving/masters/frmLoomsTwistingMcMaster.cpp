@@ -2,6 +2,7 @@
 
 #include "masters/MasterLayout.h"
 #include "masters/MasterUses.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -141,11 +142,11 @@ void frmLoomsTwistingMcMaster::ClearFields()
 
 void frmLoomsTwistingMcMaster::LoadFields(const QVariantMap& row)
 {
-    txtName->setText(row.value(QStringLiteral("Name")).toString());
+    txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
     ShowFirm(txtFirmCode, txtFirmName, row.value(QStringLiteral("FirmCode")));
     const auto boxes = Constants();
     for (int i = 0; i < 5; ++i)
-        boxes[i]->setText(row.value(QString::fromLatin1(ConstantColumns[i].Column)).toString());
+        boxes[i]->setText(PlainText(row.value(QString::fromLatin1(ConstantColumns[i].Column))));
 }
 
 void frmLoomsTwistingMcMaster::ValidateFields(const QVariant& key, QString& message)

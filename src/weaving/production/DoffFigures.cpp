@@ -17,7 +17,7 @@ qint64 Scaled(double value, int decimals)
 }
 
 // Plain number text of a scaled integer: no trailing zeros, no needless point.
-QString PlainText(qint64 scaled, int decimals)
+QString ScaledText(qint64 scaled, int decimals)
 {
     const bool negative = scaled < 0;
     QString digits =
@@ -67,5 +67,5 @@ DoffAnalysis AnalyseDoff(const QString& perHour, double hours, const QString& ne
     // per hour (4 decimals) x hours (2 decimals) is exact in millionths.
     const qint64 shouldBe = Scaled(ValueOfText(perHour), 4) * Scaled(hours, 2);
     const qint64 net = Scaled(ValueOfText(netWt), 3) * 1000;
-    return {PlainText(shouldBe, 6), PlainText(shouldBe - net, 6)};
+    return {ScaledText(shouldBe, 6), ScaledText(shouldBe - net, 6)};
 }

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/Money.h"
@@ -35,7 +36,7 @@ BeamFigures FigureBeam(Connection& connection, const QString& beamNo, const QStr
         beam.Length = row->value(QStringLiteral("Length")).toDouble();
         beam.Takas = row->value(QStringLiteral("Takas")).toDouble();
         beam.Completed =
-            row->value(QStringLiteral("BeamCompleted")).toString() == QLatin1String("YES")
+            PlainText(row->value(QStringLiteral("BeamCompleted"))) == QLatin1String("YES")
                 ? QStringLiteral("YES")
                 : QStringLiteral("NO");
     }
@@ -65,7 +66,7 @@ QList<BeamFigures> FigureBeams(Connection& connection, const QString& sql,
     Statement statement = connection.Prepare(sql);
     statement.Bind(params);
     while (statement.Step())
-        named.append({statement.Value(0).toString(), statement.Value(1).toString()});
+        named.append({PlainText(statement.Value(0)), PlainText(statement.Value(1))});
     std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
         return BeamPositionRank(a.Position) < BeamPositionRank(b.Position);
     });
@@ -115,7 +116,7 @@ std::optional<QString> ProposedTakaNo(Connection& connection, const QString& pre
         QStringLiteral("SELECT TakaNo FROM tbl_LoomsProductionMan ORDER BY SrNo DESC LIMIT 1"));
     if (latest.isNull())
         return std::nullopt;
-    return NextTakaNo(latest.toString(), prefix);
+    return NextTakaNo(PlainText(latest), prefix);
 }
 
 double WorkerRateFor(Connection& connection, const QString& beamNo, const QVariant& loomCode,

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -61,22 +62,21 @@ void ShowBeamDate(DTPicker* picker, const QVariant& stored)
 
 QString BeamNumberText(const QVariant& value)
 {
-    return value.isNull() ? QString() : value.toString();
+    return value.isNull() ? QString() : PlainText(value);
 }
 
 QString ItemNameOfBeam(const QVariant& code)
 {
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"), {code})
-        .toString();
+    return PlainText(FirstValue(*CompanyConnection,
+                                QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
+                                {code}));
 }
 
 QString EmployeeNameOfBeam(const QVariant& code)
 {
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("SELECT Name FROM tbl_LoomsEmployeeMaster WHERE Code = ?"),
-                      {code})
-        .toString();
+    return PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT Name FROM tbl_LoomsEmployeeMaster WHERE Code = ?"), {code}));
 }
 
 // A column of the grey item, or null when no item has the code.
@@ -346,7 +346,7 @@ void frmLoomsBeamEntry::ClearFields()
     } else {
         const QVariantMap& beam = *last;
         // A numeric number proposes the next one (0099 gives 100); a carried "Op" number nothing.
-        const QString lastNo = beam.value(QStringLiteral("BeamNo")).toString().trimmed();
+        const QString lastNo = PlainText(beam.value(QStringLiteral("BeamNo"))).trimmed();
         if (IsNumericText(lastNo)) {
             const double next = ValueOfText(lastNo) + 1;
             txtBeamNo->setText(next == std::floor(next) ? QString::number(qlonglong(next))
@@ -354,27 +354,27 @@ void frmLoomsBeamEntry::ClearFields()
         } else {
             txtBeamNo->clear();
         }
-        txtLotNo->setText(beam.value(QStringLiteral("LotNo")).toString());
+        txtLotNo->setText(PlainText(beam.value(QStringLiteral("LotNo"))));
         const QDate beamDate = ToDate(beam.value(QStringLiteral("BeamRecdDate")));
         DTBeamRecdDate->SetValue(beamDate.isValid() ? beamDate : QDate::currentDate());
-        txtEnds->setText(beam.value(QStringLiteral("Ends")).toString());
-        txtLength->setText(beam.value(QStringLiteral("Length")).toString());
-        txtTakas->setText(beam.value(QStringLiteral("Takas")).toString());
-        txtWidth->setText(beam.value(QStringLiteral("Width")).toString());
-        txtNetWt->setText(beam.value(QStringLiteral("NetWt")).toString());
-        txtDesignNo->setText(beam.value(QStringLiteral("DesignNo")).toString());
-        txtWorkerRate->setText(beam.value(QStringLiteral("WorkerLabourCost")).toString());
+        txtEnds->setText(PlainText(beam.value(QStringLiteral("Ends"))));
+        txtLength->setText(PlainText(beam.value(QStringLiteral("Length"))));
+        txtTakas->setText(PlainText(beam.value(QStringLiteral("Takas"))));
+        txtWidth->setText(PlainText(beam.value(QStringLiteral("Width"))));
+        txtNetWt->setText(PlainText(beam.value(QStringLiteral("NetWt"))));
+        txtDesignNo->setText(PlainText(beam.value(QStringLiteral("DesignNo"))));
+        txtWorkerRate->setText(PlainText(beam.value(QStringLiteral("WorkerLabourCost"))));
         // An item no longer there leaves code 0 and no name; an employee no longer there nothing.
         const auto item = [](QLineEdit* code, QLineEdit* name, const QVariant& stored) {
             const QString found = ItemNameOfBeam(stored);
-            code->setText(found.isEmpty() ? QStringLiteral("0") : stored.toString());
+            code->setText(found.isEmpty() ? QStringLiteral("0") : PlainText(stored));
             name->setText(found);
         };
         item(txtItemCodeForYarn, txtItemNameForYarn, beam.value(QStringLiteral("ItemCodeForYarn")));
         item(txtItemCodeForGrey, txtItemNameForGrey, beam.value(QStringLiteral("ItemCodeForGrey")));
         const auto employee = [](QLineEdit* code, QLineEdit* name, const QVariant& stored) {
             const QString found = EmployeeNameOfBeam(stored);
-            code->setText(found.isEmpty() ? QString() : stored.toString());
+            code->setText(found.isEmpty() ? QString() : PlainText(stored));
             name->setText(found);
         };
         employee(txtEmployeeCodeForWarper, txtEmployeeNameForWarper,
@@ -389,9 +389,9 @@ void frmLoomsBeamEntry::ClearFields()
         UntickBeamDate(DTDrawerDate, under(beam.value(QStringLiteral("DrawerDate"))));
         const QString grey = txtItemCodeForGrey->text();
         txtWarperRate->setText(
-            QString::number(GreyItemValue(QStringLiteral("WarperLabourCost"), grey).toDouble()));
+            PlainNumber(GreyItemValue(QStringLiteral("WarperLabourCost"), grey).toDouble()));
         txtDrawerRate->setText(
-            QString::number(GreyItemValue(QStringLiteral("DrawerLabourCost"), grey).toDouble()));
+            PlainNumber(GreyItemValue(QStringLiteral("DrawerLabourCost"), grey).toDouble()));
     }
     txtBeamChallanNo->clear();
     txtPartyCode->clear();
@@ -402,13 +402,11 @@ void frmLoomsBeamEntry::ClearFields()
             QStringLiteral("SELECT PartyCode FROM tbl_LoomsBeamEntry WHERE PartyCode IS NOT NULL "
                            "ORDER BY SrNo DESC LIMIT 1"));
         if (!party.isNull()) {
-            txtPartyCode->setText(party.toString());
+            txtPartyCode->setText(PlainText(party));
             if (party.toLongLong() != 0)
-                txtPartyName->setText(
-                    FirstValue(*CompanyConnection,
-                               QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                               {party})
-                        .toString());
+                txtPartyName->setText(PlainText(FirstValue(
+                    *CompanyConnection,
+                    QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party})));
         }
     }
     txtLoomCode->clear();
@@ -438,10 +436,9 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
     txtPartyName->setText(
         party.isNull()
             ? QString()
-            : FirstValue(*CompanyConnection,
-                         QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                         {party})
-                  .toString());
+            : PlainText(FirstValue(
+                  *CompanyConnection,
+                  QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party})));
     const QVariant loom = row.value(QStringLiteral("LoomCode"));
     txtLoomCode->setText(text("LoomCode"));
     const std::optional<QVariantMap> loomRow =
@@ -450,8 +447,8 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
                                  QStringLiteral("SELECT LoomNo, FirmName FROM qry_LoomsMaster "
                                                 "WHERE LoomsMasterCode = ?"),
                                  {loom});
-    txtLoomName->setText(loomRow ? loomRow->value(QStringLiteral("LoomNo")).toString() : QString());
-    txtFirmName->setText(loomRow ? loomRow->value(QStringLiteral("FirmName")).toString()
+    txtLoomName->setText(loomRow ? PlainText(loomRow->value(QStringLiteral("LoomNo"))) : QString());
+    txtFirmName->setText(loomRow ? PlainText(loomRow->value(QStringLiteral("FirmName")))
                                  : QString());
     chkMultiBeam->setChecked(text("MultiBeam") == QLatin1String("YES"));
     ShowBeamDate(DTBeamLoadedDate, row.value(QStringLiteral("BeamLoadedDate")));
@@ -528,7 +525,7 @@ void frmLoomsBeamEntry::ValidateFields(const QVariant& key, QString& message)
                 .arg(QLatin1String(OpenBeamCondition), other),
             loomParams);
         if (!holder.isNull())
-            fail(QStringLiteral("This Loom Is ALready Loaded With Beam No. ") + holder.toString() +
+            fail(QStringLiteral("This Loom Is ALready Loaded With Beam No. ") + PlainText(holder) +
                  QStringLiteral(" At This Beam Position"));
     }
     if (!beamNo.isEmpty() &&
@@ -575,11 +572,9 @@ ColumnValues frmLoomsBeamEntry::SaveColumns()
     // position, whatever another PC did since it was shown.
     const QVariant key = Record().ShownKey();
     if (!Record().IsNewRecordState() && !key.isNull()) {
-        const QString stored =
-            FirstValue(*CompanyConnection,
-                       QStringLiteral("SELECT BeamNo FROM tbl_LoomsBeamEntry WHERE SrNo = ?"),
-                       {key})
-                .toString();
+        const QString stored = PlainText(FirstValue(
+            *CompanyConnection,
+            QStringLiteral("SELECT BeamNo FROM tbl_LoomsBeamEntry WHERE SrNo = ?"), {key}));
         if (BeamInUse(*CompanyConnection, stored))
             columns.erase(std::remove_if(columns.begin(), columns.end(),
                                          [](const auto& column) {
@@ -595,10 +590,9 @@ ColumnValues frmLoomsBeamEntry::SaveColumns()
 bool frmLoomsBeamEntry::VerifyTable(const QVariant& key, QString& reasons)
 {
     Q_UNUSED(reasons);
-    const QString stored =
+    const QString stored = PlainText(
         FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT BeamNo FROM tbl_LoomsBeamEntry WHERE SrNo = ?"), {key})
-            .toString();
+                   QStringLiteral("SELECT BeamNo FROM tbl_LoomsBeamEntry WHERE SrNo = ?"), {key}));
     return !BeamInUse(*CompanyConnection, stored);
 }
 
@@ -629,7 +623,7 @@ void frmLoomsBeamEntry::SearchBeamNumber()
                QStringLiteral("Search Entry"));
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 static const FormRegistration beamEntryRegistration{"frmLoomsBeamEntry",

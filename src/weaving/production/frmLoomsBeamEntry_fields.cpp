@@ -3,6 +3,7 @@
 #include "weaving/production/frmLoomsBeamEntry.h"
 
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -29,10 +30,11 @@ bool UsableBeamControl(QWidget* control)
     return RecordEntryForm::FocusIfUsable(control);
 }
 
-// A plain number: 4800, 320, 12.5.
+// A computed length or weight in plain digits, rid of the noise of the multiplication beyond six
+// decimals: 4800, 320, 12.5.
 QString PlainBeamNumber(double value)
 {
-    return QString::number(RoundAsFormatted(value, 6), 'g', 15);
+    return PlainNumber(RoundAsFormatted(value, 6));
 }
 
 } // namespace
@@ -170,13 +172,13 @@ void frmLoomsBeamEntry::FindItem(const QString& tag)
     // arrives in holds what the grey proposes: a 0 is emptied for typing, and a proposed number is
     // selected.
     if (item && HelpForField == QLatin1String("Yarn")) {
-        txtItemCodeForYarn->setText(item->value(QStringLiteral("Code")).toString());
-        txtItemNameForYarn->setText(item->value(QStringLiteral("Name")).toString());
+        txtItemCodeForYarn->setText(PlainText(item->value(QStringLiteral("Code"))));
+        txtItemNameForYarn->setText(PlainText(item->value(QStringLiteral("Name"))));
         GreyValuesAfterPick();
         UsableBeamControl(cmdGetItemNameForGrey);
     } else if (item && HelpForField == QLatin1String("Grey")) {
-        txtItemCodeForGrey->setText(item->value(QStringLiteral("Code")).toString());
-        txtItemNameForGrey->setText(item->value(QStringLiteral("Name")).toString());
+        txtItemCodeForGrey->setText(PlainText(item->value(QStringLiteral("Code"))));
+        txtItemNameForGrey->setText(PlainText(item->value(QStringLiteral("Name"))));
         GreyValuesAfterPick();
         if (txtEnds->isVisible() && txtEnds->isEnabled()) {
             txtWorkerRate->setText(QStringLiteral("0"));
@@ -201,10 +203,10 @@ void frmLoomsBeamEntry::GreyValuesAfterPick()
         {qlonglong(ValueOfText(txtItemCodeForGrey->text()))});
     if (!grey)
         return;
-    txtWarperRate->setText(grey->value(QStringLiteral("WarperLabourCost")).toString());
-    txtDrawerRate->setText(grey->value(QStringLiteral("DrawerLabourCost")).toString());
-    txtEnds->setText(grey->value(QStringLiteral("Ends")).toString());
-    txtWidth->setText(grey->value(QStringLiteral("Width")).toString());
+    txtWarperRate->setText(PlainText(grey->value(QStringLiteral("WarperLabourCost"))));
+    txtDrawerRate->setText(PlainText(grey->value(QStringLiteral("DrawerLabourCost"))));
+    txtEnds->setText(PlainText(grey->value(QStringLiteral("Ends"))));
+    txtWidth->setText(PlainText(grey->value(QStringLiteral("Width"))));
 }
 
 void frmLoomsBeamEntry::JumpToNextFieldFromItem()
@@ -223,9 +225,9 @@ void frmLoomsBeamEntry::FindEmployeeName(const QString& tag)
     const bool warper = HelpForField == QLatin1String("WarperName");
     if (employee && (warper || HelpForField == QLatin1String("DrawerName"))) {
         (warper ? txtEmployeeCodeForWarper : txtEmployeeCodeForDrawer)
-            ->setText(employee->value(QStringLiteral("Code")).toString());
+            ->setText(PlainText(employee->value(QStringLiteral("Code"))));
         (warper ? txtEmployeeNameForWarper : txtEmployeeNameForDrawer)
-            ->setText(employee->value(QStringLiteral("Name")).toString());
+            ->setText(PlainText(employee->value(QStringLiteral("Name"))));
         if (!txtItemNameForGrey->text().trimmed().isEmpty()) {
             const QVariant rate =
                 FirstValue(*CompanyConnection,
@@ -234,7 +236,7 @@ void frmLoomsBeamEntry::FindEmployeeName(const QString& tag)
                                            : QStringLiteral("DrawerLabourCost")),
                            {qlonglong(ValueOfText(txtItemCodeForGrey->text()))});
             if (!rate.isNull())
-                (warper ? txtWarperRate : txtDrawerRate)->setText(rate.toString());
+                (warper ? txtWarperRate : txtDrawerRate)->setText(PlainText(rate));
         }
         UsableBeamControl(warper ? static_cast<QWidget*>(DTWarperDate) : DTDrawerDate);
     }

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Statement.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -301,14 +302,12 @@ void frmLoomsProductionEntry::ClearFields()
             FirstValue(*CompanyConnection,
                        QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = 1"));
         txtGradeCode->setText(first.isNull() ? QString() : QStringLiteral("1"));
-        txtGradeName->setText(first.toString());
+        txtGradeName->setText(PlainText(first));
     } else {
-        txtGradeCode->setText(grade.toString());
-        txtGradeName->setText(
-            FirstValue(*CompanyConnection,
-                       QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = ?"),
-                       {grade})
-                .toString());
+        txtGradeCode->setText(PlainText(grade));
+        txtGradeName->setText(PlainText(FirstValue(
+            *CompanyConnection,
+            QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = ?"), {grade})));
     }
     workers_->Clear();
     ClearBeams();
@@ -319,7 +318,7 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
 {
     const auto text = [&row](const char* column) {
         const QVariant value = row.value(QString::fromLatin1(column));
-        return value.isNull() ? QString() : value.toString();
+        return value.isNull() ? QString() : PlainText(value);
     };
     txtLoomName->setReadOnly(true);
     DTStartingDt->SetValue(ToDate(row.value(QStringLiteral("StartingDate"))));
@@ -330,21 +329,17 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
         *CompanyConnection,
         QStringLiteral("SELECT LoomNo, FirmName FROM qry_LoomsMaster WHERE LoomsMasterCode = ?"),
         {row.value(QStringLiteral("LoomCode"))});
-    txtLoomName->setText(loom ? loom->value(QStringLiteral("LoomNo")).toString() : QString());
-    txtFirmName->setText(loom ? loom->value(QStringLiteral("FirmName")).toString() : QString());
+    txtLoomName->setText(loom ? PlainText(loom->value(QStringLiteral("LoomNo"))) : QString());
+    txtFirmName->setText(loom ? PlainText(loom->value(QStringLiteral("FirmName"))) : QString());
     txtBeamNo->setText(text("BeamNo"));
     txtItemCode->setText(text("ItemCode"));
-    txtItemName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
-                   {row.value(QStringLiteral("ItemCode"))})
-            .toString());
+    txtItemName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
+        {row.value(QStringLiteral("ItemCode"))})));
     txtGradeCode->setText(text("GradeCode"));
-    txtGradeName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = ?"),
-                   {row.value(QStringLiteral("GradeCode"))})
-            .toString());
+    txtGradeName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_LoomsGradeMaster WHERE Code = ?"),
+        {row.value(QStringLiteral("GradeCode"))})));
     txtDesignNo->setText(text("DesignNo"));
     txtBeamTakaNo->setText(text("BeamTakaNo"));
     const QVariant shade = row.value(QStringLiteral("ShadeCode"));
@@ -355,11 +350,11 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
                        QStringLiteral("SELECT ShadeName, ShadeGroupName FROM "
                                       "qry_LoomsShadeMasterReport WHERE ShadeCode = ?"),
                        {shade});
-    txtShadeCode->setText(shade.isNull() || shade.toLongLong() == 0 ? QString() : shade.toString());
-    txtShadeName->setText(shadeRow ? shadeRow->value(QStringLiteral("ShadeName")).toString()
+    txtShadeCode->setText(shade.isNull() || shade.toLongLong() == 0 ? QString() : PlainText(shade));
+    txtShadeName->setText(shadeRow ? PlainText(shadeRow->value(QStringLiteral("ShadeName")))
                                    : QString());
     txtShadeGroupName->setText(
-        shadeRow ? shadeRow->value(QStringLiteral("ShadeGroupName")).toString() : QString());
+        shadeRow ? PlainText(shadeRow->value(QStringLiteral("ShadeGroupName"))) : QString());
     txtTakaMtrs->setText(FormatNumber(row.value(QStringLiteral("TakaMtrs")).toDouble(), 2));
     txtTakaWt->setText(FormatNumber(row.value(QStringLiteral("TakaWt")).toDouble(), 3));
     txtTakaNo->setText(text("TakaNo"));
@@ -386,7 +381,7 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
             "ORDER BY t.EmployeeCodeForWorker"));
         statement.Bind({srNo});
         while (statement.Step())
-            weavers.append({statement.Value(0).toLongLong(), statement.Value(1).toString()});
+            weavers.append({statement.Value(0).toLongLong(), PlainText(statement.Value(1))});
     }
     {
         Statement statement = CompanyConnection->Prepare(
@@ -555,11 +550,9 @@ void frmLoomsProductionEntry::DeleteWithRecord(Connection& connection, const QVa
 bool frmLoomsProductionEntry::VerifyTable(const QVariant& key, QString& reasons)
 {
     Q_UNUSED(reasons);
-    const QString stored =
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT TakaNo FROM tbl_LoomsProductionMan WHERE SrNo = ?"),
-                   {key})
-            .toString();
+    const QString stored = PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT TakaNo FROM tbl_LoomsProductionMan WHERE SrNo = ?"), {key}));
     return !TakaLocked(*CompanyConnection, stored, true);
 }
 
@@ -612,7 +605,7 @@ void frmLoomsProductionEntry::SearchTakaNumber()
                QStringLiteral("Search Entry"));
         return;
     }
-    Record().FindRecord(srNo.toString());
+    Record().FindRecord(PlainText(srNo));
 }
 
 static const FormRegistration productionEntryRegistration{"frmLoomsProductionEntry",

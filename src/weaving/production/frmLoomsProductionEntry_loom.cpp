@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -119,9 +120,9 @@ bool frmLoomsProductionEntry::LookUpLoom()
     }
     const bool newTaka = txtSrNo->text().isEmpty();
     const QVariant loomCode = loom->value(QStringLiteral("LoomsMasterCode"));
-    txtLoomCode->setText(loomCode.toString());
-    txtLoomName->setText(loom->value(QStringLiteral("LoomNo")).toString());
-    txtFirmName->setText(loom->value(QStringLiteral("FirmName")).toString());
+    txtLoomCode->setText(PlainText(loomCode));
+    txtLoomName->setText(PlainText(loom->value(QStringLiteral("LoomNo"))));
+    txtFirmName->setText(PlainText(loom->value(QStringLiteral("FirmName"))));
 
     const QList<BeamFigures> beams = OpenBeamsOfLoom(*CompanyConnection, loomCode);
     if (beams.isEmpty()) {
@@ -151,20 +152,17 @@ bool frmLoomsProductionEntry::LookUpLoom()
         DTStartingDt->SetValue(latest);
         DTFoldingDt->SetValue(latest.addDays(2));
     }
-    txtDesignNo->setText(
+    txtDesignNo->setText(PlainText(
         FirstValue(*CompanyConnection,
                    QStringLiteral("SELECT DesignNo FROM tbl_LoomsBeamEntry WHERE BeamNo = ? ORDER "
                                   "BY SrNo LIMIT 1"),
-                   {txtBeamNo->text().trimmed()})
-            .toString());
+                   {txtBeamNo->text().trimmed()})));
     if (newTaka)
         LayOutWorkersOfLoom();
     GetWorkerRate();
-    LoomTakaNoPrefix =
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT TakaNoPrefix FROM tbl_LoomsMaster WHERE Code = ?"),
-                   {loomCode})
-            .toString();
+    LoomTakaNoPrefix = PlainText(FirstValue(
+        *CompanyConnection,
+        QStringLiteral("SELECT TakaNoPrefix FROM tbl_LoomsMaster WHERE Code = ?"), {loomCode}));
     if (SerialWiseTakaNo == QLatin1String("YES"))
         if (const std::optional<QString> proposed =
                 ProposedTakaNo(*CompanyConnection, LoomTakaNoPrefix))
@@ -197,10 +195,10 @@ void frmLoomsProductionEntry::LayOutWorkersOfLoom()
     for (const QVariant& code : codes)
         weavers.append(
             {code.toLongLong(),
-             FirstValue(*CompanyConnection,
-                        QStringLiteral("SELECT Name FROM tbl_LoomsEmployeeMaster WHERE Code = ?"),
-                        {code})
-                 .toString()});
+             PlainText(FirstValue(
+                 *CompanyConnection,
+                 QStringLiteral("SELECT Name FROM tbl_LoomsEmployeeMaster WHERE Code = ?"),
+                 {code}))});
     workers_->SetWorkers(weavers);
 }
 
@@ -286,9 +284,9 @@ void frmLoomsProductionEntry::FlipBeamCompleted()
                            "BeamPosition = ? AND %1 ORDER BY SrNo LIMIT 1")
                 .arg(QLatin1String(OpenBeamCondition)),
             {qlonglong(LeadingValue(txtLoomCode->text())), beam.Position});
-        if (!holder.isNull() && holder.toString().compare(beam.BeamNo, Qt::CaseInsensitive) != 0) {
+        if (!holder.isNull() && PlainText(holder).compare(beam.BeamNo, Qt::CaseInsensitive) != 0) {
             MsgBox(QStringLiteral("This Loom Is ALready Loaded With Beam No. ") +
-                       holder.toString() + QStringLiteral(" At This Beam Position") + MsgLineBreak,
+                       PlainText(holder) + QStringLiteral(" At This Beam Position") + MsgLineBreak,
                    vbCritical, QStringLiteral("Beam Details"));
             return;
         }
@@ -313,10 +311,10 @@ void frmLoomsProductionEntry::GreyFromBeam(bool newTaka)
         return;
     }
     if (newTaka) {
-        txtItemCode->setText(beam->value(QStringLiteral("GreyCode")).toString());
-        txtItemName->setText(beam->value(QStringLiteral("GreyName")).toString());
+        txtItemCode->setText(PlainText(beam->value(QStringLiteral("GreyCode"))));
+        txtItemName->setText(PlainText(beam->value(QStringLiteral("GreyName"))));
     }
-    txtItemRate->setText(beam->value(QStringLiteral("GreySaleRate")).toString());
+    txtItemRate->setText(PlainText(beam->value(QStringLiteral("GreySaleRate"))));
 }
 
 void frmLoomsProductionEntry::GetWorkerRate()

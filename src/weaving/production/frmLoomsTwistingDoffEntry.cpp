@@ -4,6 +4,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/PickBoxes.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -51,13 +52,6 @@ QTime TimeOf(const QVariant& stored)
 {
     const QDateTime dateTime = ToDateTime(stored);
     return dateTime.isValid() ? dateTime.time() : QTime(0, 0);
-}
-
-// A stored number as plain text, the shortest that reads back the same ("0.46695").
-QString PlainNumberText(double value)
-{
-    const DecimalNumber number = DecimalOf(value);
-    return DecimalToText(number, static_cast<int>(number.fracDigits.size()));
 }
 
 DTPicker* Picker(QWidget* parent, const char* name, int format)
@@ -238,10 +232,10 @@ void frmLoomsTwistingDoffEntry::ReadMachineConstants()
                  {txtTwistingMcCode->text()});
     if (!machine)
         return;
-    txtrpm->setText(machine->value(QStringLiteral("RPM")).toString());
-    txtdenier->setText(machine->value(QStringLiteral("Denier")).toString());
-    txttpm->setText(machine->value(QStringLiteral("TPM")).toString());
-    txtSpindlewaredia->setText(machine->value(QStringLiteral("SpindleWaredia")).toString());
+    txtrpm->setText(PlainText(machine->value(QStringLiteral("RPM"))));
+    txtdenier->setText(PlainText(machine->value(QStringLiteral("Denier"))));
+    txttpm->setText(PlainText(machine->value(QStringLiteral("TPM"))));
+    txtSpindlewaredia->setText(PlainText(machine->value(QStringLiteral("SpindleWaredia"))));
 }
 
 void frmLoomsTwistingDoffEntry::WorkOutNetWt()
@@ -265,15 +259,14 @@ void frmLoomsTwistingDoffEntry::LoadFields(const QVariantMap& row)
 {
     auto value = [&row](const char* column) { return row.value(QLatin1String(column)); };
     dtDoffDt->SetValue(ToDate(value("DoffDt")));
-    txtTwistingMcCode->setText(value("TwistingMcCode").toString());
-    txtTwistingMcName->setText(
+    txtTwistingMcCode->setText(PlainText(value("TwistingMcCode")));
+    txtTwistingMcName->setText(PlainText(
         FirstValue(*CompanyConnection,
                    QStringLiteral("select Name from tbl_LoomsTwistingMcMaster where Code = ?"),
-                   {value("TwistingMcCode")})
-            .toString());
+                   {value("TwistingMcCode")})));
     ReadMachineConstants();
-    cboSZ->setCurrentText(value("SZ").toString());
-    txtNoOfRolls->setText(value("NoOfRolls").toString());
+    cboSZ->setCurrentText(PlainText(value("SZ")));
+    txtNoOfRolls->setText(PlainText(value("NoOfRolls")));
     for (DTPicker* picker : {DTdate1, DTtime1, DTdate2, DTtime2})
         picker->blockSignals(true);
     DTdate1->SetValue(ToDate(value("StartDate")));
@@ -292,9 +285,9 @@ void frmLoomsTwistingDoffEntry::LoadFields(const QVariantMap& row)
     txtNetWt->setText(FormatNumber(value("NetWt").toDouble(), 3));
     variationCount();
     // The stored figures stand: the time text and the variation as saved.
-    txtUnProductiveHrs->setText(value("UnProductiveHrs").toString());
-    txtProdvariation->setText(PlainNumberText(value("Prodvariation").toDouble()));
-    txtRemarks->setText(value("Remarks").toString());
+    txtUnProductiveHrs->setText(PlainText(value("UnProductiveHrs")));
+    txtProdvariation->setText(PlainNumber(value("Prodvariation").toDouble()));
+    txtRemarks->setText(PlainText(value("Remarks")));
 }
 
 void frmLoomsTwistingDoffEntry::ValidateFields(const QVariant& key, QString& message)

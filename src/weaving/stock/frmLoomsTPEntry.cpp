@@ -4,6 +4,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -105,7 +106,7 @@ void frmLoomsTPEntry::SearchTaka()
                QStringLiteral("Search Entry"));
         return;
     }
-    FindRecord(found.toString());
+    FindRecord(PlainText(found));
 }
 
 // A new row is keyed by the taka picked.
@@ -133,14 +134,14 @@ void frmLoomsTPEntry::ClearFields()
 // The originals of the taka from the taka tables: production first, then any other source.
 void frmLoomsTPEntry::LoadFields(const QVariantMap& row)
 {
-    const QString takaNo = row.value(QStringLiteral("TakaNo")).toString();
+    const QString takaNo = PlainText(row.value(QStringLiteral("TakaNo")));
     txtTakaNo->setText(takaNo);
     const std::optional<QVariantMap> taka = FirstRow(
         *CompanyConnection,
         QStringLiteral("select ItemName, Mtrs, Wt from qry_LoomsOverallInTakas where TakaNo = ? "
                        "order by ComingFrom desc limit 1"),
         {takaNo});
-    txtItemName->setText(taka ? taka->value(QStringLiteral("ItemName")).toString() : QString());
+    txtItemName->setText(taka ? PlainText(taka->value(QStringLiteral("ItemName"))) : QString());
     txtOriginalMtrs->setText(taka ? FormatNumber(taka->value(QStringLiteral("Mtrs")).toDouble(), 2)
                                   : QStringLiteral("0"));
     txtOriginalWt->setText(taka ? FormatNumber(taka->value(QStringLiteral("Wt")).toDouble(), 3)
@@ -158,7 +159,7 @@ void frmLoomsTPEntry::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Taka No. Not Entered...") + MsgLineBreak;
         return;
     }
-    if (!key.isNull() && key.toString().compare(takaNo, Qt::CaseInsensitive) == 0)
+    if (!key.isNull() && PlainText(key).compare(takaNo, Qt::CaseInsensitive) == 0)
         return;
     if (AnyRow(*CompanyConnection,
                QStringLiteral("select 1 from tbl_LoomsTPEntry where TakaNo = ?"), {takaNo}))

@@ -4,6 +4,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -60,15 +61,14 @@ bool TableHoldsTaka(Connection& db, const QString& table, const QString& takaNo)
 
 QString StoredTaka(const QVariant& srNo)
 {
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("select TakaNo from tbl_LoomsTakaOpBal where SrNo = ?"),
-                      {srNo})
-        .toString();
+    return PlainText(
+        FirstValue(*CompanyConnection,
+                   QStringLiteral("select TakaNo from tbl_LoomsTakaOpBal where SrNo = ?"), {srNo}));
 }
 
 QString NameOf(const QString& sql, const QVariant& code)
 {
-    return FirstValue(*CompanyConnection, sql, {code}).toString();
+    return PlainText(FirstValue(*CompanyConnection, sql, {code}));
 }
 
 } // namespace
@@ -177,7 +177,7 @@ void frmLoomsTakaOpBal::DeleteShowingNeighbour()
     if (neighbour.isNull())
         Record().AddRecord();
     else
-        FindRecord(neighbour.toString());
+        FindRecord(PlainText(neighbour));
 }
 
 void frmLoomsTakaOpBal::SearchTaka()
@@ -194,7 +194,7 @@ void frmLoomsTakaOpBal::SearchTaka()
                vbInformation, QStringLiteral("Search Entry"));
         return;
     }
-    FindRecord(srNo.toString());
+    FindRecord(PlainText(srNo));
 }
 
 // A taka on a challan, or re-measured on the T.P. entry, keeps its number and stays.
@@ -231,7 +231,7 @@ void frmLoomsTakaOpBal::ClearFields()
         FirstValue(*CompanyConnection,
                    QStringLiteral("select GradeCode from tbl_LoomsTakaOpBal order by SrNo desc "
                                   "limit 1"));
-    txtGradeCode->setText(grade.isNull() ? QString() : grade.toString());
+    txtGradeCode->setText(grade.isNull() ? QString() : PlainText(grade));
     txtGradeName->setText(
         grade.isNull()
             ? QString()
@@ -244,17 +244,17 @@ void frmLoomsTakaOpBal::ClearFields()
 
 void frmLoomsTakaOpBal::LoadFields(const QVariantMap& row)
 {
-    const QString takaNo = row.value(QStringLiteral("TakaNo")).toString();
+    const QString takaNo = PlainText(row.value(QStringLiteral("TakaNo")));
     txtTakaNo->setText(takaNo);
     const QVariant item = row.value(QStringLiteral("ItemCode"));
-    txtItemCode->setText(item.toString());
+    txtItemCode->setText(PlainText(item));
     txtItemName->setText(
         NameOf(QStringLiteral("select Name from tbl_ItemMaster where Code = ?"), item));
     const QVariant grade = row.value(QStringLiteral("GradeCode"));
-    txtGradeCode->setText(grade.toString());
+    txtGradeCode->setText(PlainText(grade));
     txtGradeName->setText(
         NameOf(QStringLiteral("select Name from tbl_LoomsGradeMaster where Code = ?"), grade));
-    txtDesignNo->setText(row.value(QStringLiteral("DesignNo")).toString());
+    txtDesignNo->setText(PlainText(row.value(QStringLiteral("DesignNo"))));
     const QVariant shade = row.value(QStringLiteral("ShadeCode"));
     txtShadeCode->clear();
     txtShadeName->clear();
@@ -265,10 +265,10 @@ void frmLoomsTakaOpBal::LoadFields(const QVariantMap& row)
             QStringLiteral("select ShadeName, ShadeGroupName from qry_LoomsShadeMasterReport "
                            "where ShadeCode = ?"),
             {shade});
-        txtShadeCode->setText(shade.toString());
+        txtShadeCode->setText(PlainText(shade));
         if (names) {
-            txtShadeName->setText(names->value(QStringLiteral("ShadeName")).toString());
-            txtShadeGroupName->setText(names->value(QStringLiteral("ShadeGroupName")).toString());
+            txtShadeName->setText(PlainText(names->value(QStringLiteral("ShadeName"))));
+            txtShadeGroupName->setText(PlainText(names->value(QStringLiteral("ShadeGroupName"))));
         }
     }
     txtMtrs->setText(FormatNumber(row.value(QStringLiteral("Mtrs")).toDouble(), 2));

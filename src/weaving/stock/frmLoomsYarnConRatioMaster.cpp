@@ -3,6 +3,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -165,8 +166,8 @@ void frmLoomsYarnConRatioMaster::FindItem(const QString& code)
     if (!item)
         return;
     if (HelpForField == QLatin1String("Grey")) {
-        txtGreyCode->setText(item->value(QStringLiteral("Code")).toString());
-        txtGreyName->setText(item->value(QStringLiteral("Name")).toString());
+        txtGreyCode->setText(PlainText(item->value(QStringLiteral("Code"))));
+        txtGreyName->setText(PlainText(item->value(QStringLiteral("Name"))));
         txtGreyStdWt->setText(FormatNumber(item->value(QStringLiteral("ItemStdWt")).toDouble(), 3));
         if (MSHFlexGrid1->Row() < 1)
             MSHFlexGrid1->SetRow(1);
@@ -174,9 +175,9 @@ void frmLoomsYarnConRatioMaster::FindItem(const QString& code)
     } else {
         const int row = MSHFlexGrid1->Row();
         MSHFlexGrid1->SetTextMatrix(row, colYarnCode,
-                                    item->value(QStringLiteral("Code")).toString());
+                                    PlainText(item->value(QStringLiteral("Code"))));
         MSHFlexGrid1->SetTextMatrix(row, colYarnName,
-                                    item->value(QStringLiteral("Name")).toString());
+                                    PlainText(item->value(QStringLiteral("Name"))));
         MSHFlexGrid1->SetCol(colConsumptionWt);
     }
     lines_->MoveGridTextBox();
@@ -198,7 +199,7 @@ void frmLoomsYarnConRatioMaster::FindRatio(const QString& greyCode)
                YarnConRatioTitle);
         return;
     }
-    FindRecord(srNo.toString());
+    FindRecord(PlainText(srNo));
 }
 
 void frmLoomsYarnConRatioMaster::ClearFields()
@@ -221,7 +222,7 @@ QList<QStringList> frmLoomsYarnConRatioMaster::StoredLines(const QVariant& srNo)
                        "on i.Code = t.ItemCodeForYarn where t.SrNo = ? order by t.RowNo"),
         {srNo});
     for (const QVariant& row : rows) {
-        QStringList cells = row.toString().split(u'\t');
+        QStringList cells = PlainText(row).split(u'\t');
         cells[2] = FormatNumber(cells[2].toDouble(), 3);
         lines << cells;
     }
@@ -231,14 +232,14 @@ QList<QStringList> frmLoomsYarnConRatioMaster::StoredLines(const QVariant& srNo)
 void frmLoomsYarnConRatioMaster::LoadFields(const QVariantMap& row)
 {
     const QVariant grey = row.value(QStringLiteral("ItemCodeForGrey"));
-    txtGreyCode->setText(grey.toString());
+    txtGreyCode->setText(PlainText(grey));
     const std::optional<QVariantMap> item = FirstRow(
         *CompanyConnection,
         QStringLiteral("select Name, ItemStdWt from tbl_ItemMaster where Code = ?"), {grey});
-    txtGreyName->setText(item ? item->value(QStringLiteral("Name")).toString() : QString());
+    txtGreyName->setText(item ? PlainText(item->value(QStringLiteral("Name"))) : QString());
     txtGreyStdWt->setText(
         item ? FormatNumber(item->value(QStringLiteral("ItemStdWt")).toDouble(), 3) : QString());
-    txtRemarks->setPlainText(row.value(QStringLiteral("Remarks")).toString());
+    txtRemarks->setPlainText(PlainText(row.value(QStringLiteral("Remarks"))));
     lines_->ClearGrid();
     lines_->LoadLines(StoredLines(row.value(QStringLiteral("SrNo"))), colYarnCode);
     txtGridTextBox->hide();

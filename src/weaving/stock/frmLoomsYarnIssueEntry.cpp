@@ -4,6 +4,7 @@
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -145,7 +146,7 @@ void frmLoomsYarnIssueEntry::ShowDepartment()
         *CompanyConnection, QStringLiteral("select Code, Name from tbl_DeptMaster where Code = ?"),
         {LeadingValue(txtDeptCode->text())});
     if (dept)
-        txtDeptName->setText(dept->value(QStringLiteral("Name")).toString());
+        txtDeptName->setText(PlainText(dept->value(QStringLiteral("Name"))));
 }
 
 void frmLoomsYarnIssueEntry::FillRequiredTextBoxes()
@@ -158,7 +159,7 @@ void frmLoomsYarnIssueEntry::FillRequiredTextBoxes()
         QStringLiteral("select * from qry_LoomsYarnCartonWiseBal where CartonNo = ?"), {carton});
     if (!row)
         return;
-    auto text = [&row](const char* column) { return row->value(QLatin1String(column)).toString(); };
+    auto text = [&row](const char* column) { return PlainText(row->value(QLatin1String(column))); };
     auto number = [&row](const char* column, int decimals) {
         return FormatNumber(row->value(QLatin1String(column)).toDouble(), decimals);
     };
@@ -191,7 +192,7 @@ void frmLoomsYarnIssueEntry::SearchCarton()
                vbInformation, QStringLiteral("Search Entry"));
         return;
     }
-    FindRecord(srNo.toString());
+    FindRecord(PlainText(srNo));
 }
 
 // A new issue keeps the date last shown and starts at the default department.
@@ -208,10 +209,10 @@ void frmLoomsYarnIssueEntry::ClearFields()
 void frmLoomsYarnIssueEntry::LoadFields(const QVariantMap& row)
 {
     dtIssueDt->SetValue(ToDate(row.value(QStringLiteral("IssueDate"))));
-    txtCartonNo->setText(row.value(QStringLiteral("CartonNo")).toString());
+    txtCartonNo->setText(PlainText(row.value(QStringLiteral("CartonNo"))));
     txtDeptName->clear();
-    txtDeptCode->setText(row.value(QStringLiteral("DeptCode")).toString());
-    txtRemarks->setPlainText(row.value(QStringLiteral("Remarks")).toString());
+    txtDeptCode->setText(PlainText(row.value(QStringLiteral("DeptCode"))));
+    txtRemarks->setPlainText(PlainText(row.value(QStringLiteral("Remarks"))));
     FillRequiredTextBoxes();
 }
 
@@ -225,11 +226,11 @@ void frmLoomsYarnIssueEntry::ValidateFields(const QVariant& key, QString& messag
         return;
     }
     if (!key.isNull()) {
-        const QString stored = FirstValue(*CompanyConnection,
-                                          QStringLiteral("select CartonNo from "
-                                                         "tbl_LoomsYarnIssueEntry where SrNo = ?"),
-                                          {key})
-                                   .toString();
+        const QString stored =
+            PlainText(FirstValue(*CompanyConnection,
+                                 QStringLiteral("select CartonNo from "
+                                                "tbl_LoomsYarnIssueEntry where SrNo = ?"),
+                                 {key}));
         if (stored.compare(carton, Qt::CaseInsensitive) == 0)
             return;
     }

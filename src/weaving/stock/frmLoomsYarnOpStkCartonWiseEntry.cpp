@@ -4,6 +4,7 @@
 #include "masters/MasterLayout.h"
 #include "masters/PickBoxes.h"
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
@@ -37,11 +38,10 @@ RecordEntryOptions OpeningCartonOptions()
 
 QString StoredCarton(const QVariant& srNo)
 {
-    return FirstValue(*CompanyConnection,
-                      QStringLiteral("select CartonNo from tbl_LoomsYarnOpStkCartonWise "
-                                     "where SrNo = ?"),
-                      {srNo})
-        .toString();
+    return PlainText(FirstValue(*CompanyConnection,
+                                QStringLiteral("select CartonNo from tbl_LoomsYarnOpStkCartonWise "
+                                               "where SrNo = ?"),
+                                {srNo}));
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void frmLoomsYarnOpStkCartonWiseEntry::SearchCarton()
                QStringLiteral("Search Entry"));
         return;
     }
-    FindRecord(srNo.toString());
+    FindRecord(PlainText(srNo));
 }
 
 // A carton that has left stock keeps its number.
@@ -160,16 +160,14 @@ void frmLoomsYarnOpStkCartonWiseEntry::ClearFields()
 
 void frmLoomsYarnOpStkCartonWiseEntry::LoadFields(const QVariantMap& row)
 {
-    auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
+    auto text = [&row](const char* column) { return PlainText(row.value(QLatin1String(column))); };
     auto number = [&row](const char* column, int decimals) {
         return FormatNumber(row.value(QLatin1String(column)).toDouble(), decimals);
     };
     txtItemCode->setText(text("ItemCode"));
-    txtItemName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("select Name from tbl_ItemMaster where Code = ?"),
-                   {row.value(QStringLiteral("ItemCode"))})
-            .toString());
+    txtItemName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("select Name from tbl_ItemMaster where Code = ?"),
+        {row.value(QStringLiteral("ItemCode"))})));
     txtCartonNo->setText(text("CartonNo"));
     txtYarnBase->setText(text("YarnBase"));
     txtDenier->setText(text("Denier"));

@@ -1,6 +1,7 @@
 #include "weaving/despatch/common/BeamDespatchRules.h"
 
 #include "platform/db/Connection.h"
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Results.h"
 #include "weaving/common/YarnCartons.h"
@@ -24,7 +25,7 @@ void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString&
         message += QStringLiteral("This Beam No. Has Already Been Issued To A Jobworker...") +
                    MsgLineBreak;
     if (beam &&
-        beam->value(QStringLiteral("BeamPosition")).toString() != QLatin1String("Not Loaded"))
+        PlainText(beam->value(QStringLiteral("BeamPosition"))) != QLatin1String("Not Loaded"))
         message += QStringLiteral("This Beam No. Is Loaded On A Loom...") + MsgLineBreak;
 }
 

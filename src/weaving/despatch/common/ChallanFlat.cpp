@@ -1,5 +1,6 @@
 #include "weaving/despatch/common/ChallanFlat.h"
 
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
@@ -127,17 +128,15 @@ void ChallanFlat::ClearChallanFields()
 
 void ChallanFlat::LoadChallanFields(const QVariantMap& row)
 {
-    txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
+    txtChallanNo->setText(PlainText(row.value(QStringLiteral("ChallanNo"))));
     dtChallanDt->setDate(QDate::fromString(
-        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
-    const QString party = row.value(QStringLiteral("PartyCode")).toString();
+        PlainText(row.value(QStringLiteral("ChallanDate"))).left(10), Qt::ISODate));
+    const QString party = PlainText(row.value(QStringLiteral("PartyCode")));
     txtPartyCode->setText(party);
-    txtPartyName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                   {party.toLongLong()})
-            .toString());
-    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    txtPartyName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+        {party.toLongLong()})));
+    txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
 }
 
 ColumnValues ChallanFlat::ChallanColumns() const

@@ -1,5 +1,6 @@
 #include "weaving/despatch/common/ChallanNumbers.h"
 
+#include "platform/system/PlainNumber.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/NumberFormat.h"
 
@@ -12,7 +13,7 @@ QString ProposedChallanNo(Connection& connection, const QString& table)
                  QStringLiteral("SELECT ChallanNo FROM %1 ORDER BY SrNo DESC LIMIT 1").arg(table));
     if (!last)
         return QString();
-    const double next = LeadingValue(last->value(QStringLiteral("ChallanNo")).toString()) + 1;
+    const double next = LeadingValue(PlainText(last->value(QStringLiteral("ChallanNo")))) + 1;
     return FormatNumber(next, next == std::floor(next) ? 0 : 2);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/SystemPath.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
@@ -106,16 +107,16 @@ QList<TransferTaka> ReadTransferFile(const QString& file)
     QList<TransferTaka> takas;
     while (!rs.Eof()) {
         TransferTaka taka;
-        taka.TakaNo = rs.Fields(0).Value().toString();
-        taka.ItemName = rs.Fields(1).Value().toString();
+        taka.TakaNo = PlainText(rs.Fields(0).Value());
+        taka.ItemName = PlainText(rs.Fields(1).Value());
         taka.Mtrs = rs.Fields(2).Value().toDouble();
         taka.Wt = rs.Fields(3).Value().toDouble();
         taka.Rate = rs.Fields(4).Value().toDouble();
         taka.Amount = rs.Fields(5).Value().toDouble();
-        taka.Remarks = rs.Fields(6).Value().toString();
-        taka.GradeName = rs.Fields(7).Value().toString();
-        taka.DesignNo = rs.Fields(8).Value().toString();
-        taka.ShadeName = rs.Fields(9).Value().toString();
+        taka.Remarks = PlainText(rs.Fields(6).Value());
+        taka.GradeName = PlainText(rs.Fields(7).Value());
+        taka.DesignNo = PlainText(rs.Fields(8).Value());
+        taka.ShadeName = PlainText(rs.Fields(9).Value());
         takas << taka;
         rs.MoveNext();
     }

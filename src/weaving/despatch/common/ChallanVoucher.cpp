@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
@@ -302,17 +303,15 @@ void ChallanVoucher::ClearFields()
 
 void ChallanVoucher::LoadFields(const QVariantMap& row)
 {
-    txtChallanNo->setText(row.value(QStringLiteral("ChallanNo")).toString());
+    txtChallanNo->setText(PlainText(row.value(QStringLiteral("ChallanNo"))));
     dtChallanDt->setDate(QDate::fromString(
-        row.value(QStringLiteral("ChallanDate")).toString().left(10), Qt::ISODate));
-    const QString party = row.value(QStringLiteral("PartyCode")).toString();
+        PlainText(row.value(QStringLiteral("ChallanDate"))).left(10), Qt::ISODate));
+    const QString party = PlainText(row.value(QStringLiteral("PartyCode")));
     txtPartyCode->setText(party);
-    txtPartyName->setText(
-        FirstValue(*CompanyConnection,
-                   QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
-                   {party.toLongLong()})
-            .toString());
-    txtRemarks->setText(row.value(QStringLiteral("Remarks")).toString());
+    txtPartyName->setText(PlainText(FirstValue(
+        *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+        {party.toLongLong()})));
+    txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
     m_carried.clear();
     m_carriedFor.clear();
 
@@ -322,7 +321,7 @@ void ChallanVoucher::LoadFields(const QVariantMap& row)
     while (!rs.Eof()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
-            cells << rs.Fields(i).Value().toString();
+            cells << PlainText(rs.Fields(i).Value());
         lines << cells;
         rs.MoveNext();
     }
@@ -374,7 +373,7 @@ void ChallanVoucher::LockedLinesKept(const QVariant& key, QString& message) cons
             *CompanyConnection, {key.toLongLong()});
     const FlexGrid& grid = *MSHFlexGrid1;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString stored = rs.Fields(0).Value().toString().trimmed();
+        const QString stored = PlainText(rs.Fields(0).Value()).trimmed();
         bool shown = false;
         for (int r = 1; r < grid.Rows() && !shown; ++r)
             shown = grid.TextMatrix(r, colKey).trimmed().compare(stored, Qt::CaseInsensitive) == 0;
@@ -395,7 +394,7 @@ bool ChallanVoucher::VerifyTable(const QVariant& key, QString& reasons)
                 .arg(m_options.LineKeyField, m_options.LineTable),
             *CompanyConnection, {key.toLongLong()});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString reason = LockReason(rs.Fields(0).Value().toString());
+        const QString reason = LockReason(PlainText(rs.Fields(0).Value()));
         if (!reason.isEmpty()) {
             reasons += reason;
             return false;
@@ -510,7 +509,7 @@ void ChallanVoucher::DeleteLines(Connection& connection, const QVariant& key)
             QVariantList values;
             for (int i = 1; i < rs.FieldCount(); ++i)
                 values << rs.Fields(i).Value();
-            m_carried.insert(rs.Fields(0).Value().toString().trimmed().toLower(), values);
+            m_carried.insert(PlainText(rs.Fields(0).Value()).trimmed().toLower(), values);
         }
         m_carriedFor = key;
     }
@@ -694,7 +693,7 @@ void ChallanVoucher::SearchSerialNo()
                QStringLiteral("Search Entry"));
         return;
     }
-    m_record->FindRecord(found.toString());
+    m_record->FindRecord(PlainText(found));
 }
 
 // ---- Hand-backs ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 
 #include <algorithm>
 
@@ -14,9 +15,9 @@ const QString StockSelect = QStringLiteral(
 TakaInStock ReadTaka(Recordset& rs)
 {
     TakaInStock taka;
-    taka.TakaNo = rs.Fields(0).Value().toString().trimmed();
-    taka.ItemCode = rs.Fields(1).Value().toString();
-    taka.ItemName = rs.Fields(2).Value().toString();
+    taka.TakaNo = PlainText(rs.Fields(0).Value()).trimmed();
+    taka.ItemCode = PlainText(rs.Fields(1).Value());
+    taka.ItemName = PlainText(rs.Fields(2).Value());
     taka.Mtrs = rs.Fields(3).Value().toDouble();
     taka.Wt = rs.Fields(4).Value().toDouble();
     taka.GreySaleRate = rs.Fields(5).Value().toDouble();
@@ -61,7 +62,7 @@ std::optional<QString> ChallanOfTaka(Connection& connection, const QString& taka
     rs.Open(sql + QStringLiteral(" LIMIT 1"), connection, params);
     if (rs.Eof())
         return std::nullopt;
-    return rs.Fields(0).Value().toString();
+    return PlainText(rs.Fields(0).Value());
 }
 
 QList<TakaInStock> SelectedStockTakas(Connection& connection, const QStringList& names,
