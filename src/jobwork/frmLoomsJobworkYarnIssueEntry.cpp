@@ -27,9 +27,9 @@ ChallanVoucherOptions YarnIssueOptions()
     o.PartyList = QStringLiteral("LoomsJbwkYarnIssuePartyName");
     o.LineList = QStringLiteral("LoomsJbwkYarnIssueCartonNo");
     const int right = flexAlignRightCenter;
-    // Every title and a yarn's whole name show, and every column fits the form at 1024 x 768:
-    // the columns that hold short texts and weights are as narrow as their titles and figures
-    // ("99800.000") need.
+    // Every title and a yarn's whole name show, and every column fits the form at 1024 x 768 (the
+    // grid is as wide as its columns): the columns of short texts and weights are as narrow as
+    // their titles and figures ("99800.000") need.
     o.Columns = {
         {{QString(), 500}},
         {{QStringLiteral("Dummy"), 0}},
@@ -43,10 +43,10 @@ ChallanVoucherOptions YarnIssueOptions()
          false,
          QStringLiteral("Item Not Entered...")},
         {{QStringLiteral("Lot No."), 900}, QStringLiteral("LotNo")},
-        {{QStringLiteral("Denier"), 650}, QStringLiteral("Denier")},
+        {{QStringLiteral("Denier"), 800}, QStringLiteral("Denier")},
         {{QStringLiteral("Twist"), 650}, QStringLiteral("Twist")},
-        {{QStringLiteral("S/Z"), 400}, QStringLiteral("SorZ")},
-        {{QStringLiteral("Cheese"), 700, right, 0}, QStringLiteral("Cheese")},
+        {{QStringLiteral("S/Z"), 500}, QStringLiteral("SorZ")},
+        {{QStringLiteral("Cheese"), 900, right, 0}, QStringLiteral("Cheese")},
         {{QStringLiteral("G. Wt."), 1000, right, 3}, QStringLiteral("GWt")},
         {{QStringLiteral("T. Wt."), 900, right, 3}, QStringLiteral("TWt")},
         {{QStringLiteral("Net. Wt."), 1000, right, 3},

@@ -26,15 +26,12 @@
 #include "vouchers/VoucherStore.h"
 #include "weaving/reports/frmOnLine.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
-#include <cstdlib>
 
 namespace {
 
@@ -383,34 +380,6 @@ TEST_F(FiguresWalk, OnScreenListsShowTheirFiguresWholeAndPlain)
     }
     EXPECT_GT(lists, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
-}
-
-// Pictures of the forms as drawn, for a look (RUVO_SHOTS names a folder).
-TEST_F(FiguresWalk, Shots)
-{
-    const QString folder = QString::fromLocal8Bit(std::getenv("RUVO_SHOTS"));
-    if (folder.isEmpty())
-        GTEST_SKIP();
-    QDir().mkpath(folder);
-    const QStringList names =
-        QString::fromLocal8Bit(std::getenv("RUVO_SHOT_FORMS")).split(u',', Qt::SkipEmptyParts);
-    for (const QString& name : names.isEmpty() ? FormsToWalk() : names) {
-        Form* form = OpenAndSettle(name);
-        if (!form)
-            continue;
-        const QPointer<Form> open = form;
-        ShowTheFigures(*form);
-        if (!open)
-            continue;
-        Settle(form);
-        FormHost::MdiArea()->window()->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-        const QStringList faults = FaultsOnScreen(*form);
-        if (!faults.isEmpty())
-            std::printf("%s\n", Lines(faults).c_str());
-        if (name != QLatin1String("Form1"))
-            form->UnloadWithoutAsking();
-        ProcessEvents();
-    }
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -67,8 +69,8 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true); // tree lines
     TreeView1->setFixedWidth(3000 / 15);
-    // A name wider than the tree shows whole: the tree scrolls across rather than cut it.
-    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A name wider than the tree shows whole: the tree scrolls across rather than cut it
+    // (FitNames).
     TreeView1->header()->setStretchLastSection(false);
     body->addWidget(TreeView1);
     MSHFlexGrid1 = Named<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
@@ -156,6 +158,30 @@ void frmAccountTreeView::BuildTree()
         lastCategory = PlainText(categoryName);
         lastGroup = PlainText(groupName);
     }
+    FitNames();
+}
+
+// The tree's column as wide as its widest node at its depth, with the node's icon and the view's
+// margins, and no narrower than the tree.
+void frmAccountTreeView::FitNames()
+{
+    const QFontMetrics metrics(TreeView1->font());
+    const int margins =
+        2 * (TreeView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TreeView1) +
+             1) +
+        TreeView1->iconSize().width() + 8;
+    int widest = TreeView1->viewport()->width();
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        widest = std::max(widest, depth * TreeView1->indentation() + margins +
+                                      metrics.horizontalAdvance((*it)->text(0)));
+    }
+    // The header may make its section only at its next layout: it is made at this width then.
+    TreeView1->header()->setDefaultSectionSize(widest);
+    if (TreeView1->header()->count() > 0)
+        TreeView1->header()->resizeSection(0, widest);
 }
 
 void frmAccountTreeView::Form_Activate()
