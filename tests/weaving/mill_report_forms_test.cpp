@@ -366,6 +366,16 @@ TEST_F(MillReportForms, TheListShowsARoundCountInDigits)
     FlexGrid& grid = *frmOnLine::Get().MSHFlexGrid1;
     EXPECT_EQ(grid.TextMatrix(0, 6), "NoOfRolls");
     EXPECT_EQ(Column(grid, 6), (QStringList{"100000", "200000"}));
+
+    // The doff picked from the list shows its rolls and its machine's constants so too.
+    Exec("update tbl_LoomsTwistingMcMaster set RPM = 100000, Denier = 1000000, TPM = 1234567.5, "
+         "SpindleWaredia = 200000 where Code = 1");
+    DoubleClickCell(grid, 1, 3);
+    ASSERT_TRUE(frmLoomsTwistingDoffEntry::IsLoaded());
+    auto& doff = frmLoomsTwistingDoffEntry::Get();
+    EXPECT_EQ((QStringList{doff.txtNoOfRolls->text(), doff.txtrpm->text(), doff.txtdenier->text(),
+                           doff.txttpm->text(), doff.txtSpindlewaredia->text()}),
+              (QStringList{"100000", "100000", "1000000", "1234567.5", "200000"}));
 }
 
 // ---- The on-screen list's queries -----------------------------------------------------------
