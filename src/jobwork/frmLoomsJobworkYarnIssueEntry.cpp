@@ -27,7 +27,9 @@ ChallanVoucherOptions YarnIssueOptions()
     o.PartyList = QStringLiteral("LoomsJbwkYarnIssuePartyName");
     o.LineList = QStringLiteral("LoomsJbwkYarnIssueCartonNo");
     const int right = flexAlignRightCenter;
-    // Wide enough for every title and a yarn's whole name.
+    // Every title and a yarn's whole name show, and every column fits the form at 1024 x 768 (the
+    // grid is as wide as its columns): the columns of short texts and weights are as narrow as
+    // their titles and figures ("99800.000") need.
     o.Columns = {
         {{QString(), 500}},
         {{QStringLiteral("Dummy"), 0}},
@@ -42,7 +44,7 @@ ChallanVoucherOptions YarnIssueOptions()
          QStringLiteral("Item Not Entered...")},
         {{QStringLiteral("Lot No."), 900}, QStringLiteral("LotNo")},
         {{QStringLiteral("Denier"), 800}, QStringLiteral("Denier")},
-        {{QStringLiteral("Twist"), 800}, QStringLiteral("Twist")},
+        {{QStringLiteral("Twist"), 650}, QStringLiteral("Twist")},
         {{QStringLiteral("S/Z"), 500}, QStringLiteral("SorZ")},
         {{QStringLiteral("Cheese"), 900, right, 0}, QStringLiteral("Cheese")},
         {{QStringLiteral("G. Wt."), 1000, right, 3}, QStringLiteral("GWt")},
@@ -51,7 +53,7 @@ ChallanVoucherOptions YarnIssueOptions()
          QStringLiteral("NetWt"),
          false,
          QStringLiteral("Net. Wt. Not Entered...")},
-        {{QStringLiteral("Remarks"), 1200}, QStringLiteral("Remarks")},
+        {{QStringLiteral("Remarks"), 1000}, QStringLiteral("Remarks")},
     };
     o.Totals = {
         {QStringLiteral("txtTotCheese"), QStringLiteral("Totals :"), QStringLiteral("TotalCheese"),

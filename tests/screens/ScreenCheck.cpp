@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <optional>
@@ -282,6 +284,176 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
     }
 }
 
+// A number in exponent form ("1e+05", "1.23457E+06"), standing alone or inside a text.
+const QRegularExpression& ExponentForm()
+{
+    static const QRegularExpression exponent(
+        QStringLiteral("(?<![\\w.])\\d+(\\.\\d+)?e[+-]?\\d+(?!\\w)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return exponent;
+}
+
+// A text that is a figure: an amount, a balance, a weight, a code, a date in digits, with its
+// sign, separators and a trailing "Cr"/"Dr" or "%".
+bool IsFigure(const QString& text)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^\\s*[-+]?[\\d,./-]*\\d[\\d,./-]*\\s*(%|Cr|Dr)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return figure.match(text).hasMatch();
+}
+
+// The widest a grid can be inside a window of the 1024-pixel main window: the window's frame and
+// the form's margins and frames take the rest.
+constexpr int kWidestGrid = 940;
+
+// The rows an item view shows or scrolls to, as far as a screen check reads them.
+constexpr int kRowsRead = 400;
+
+void CheckExponentIn(const QString& where, const QString& text, QStringList& faults)
+{
+    const auto match = ExponentForm().match(text);
+    if (match.hasMatch())
+        faults << QStringLiteral("%1 shows \"%2\" in exponent form (\"%3\")")
+                      .arg(where, match.captured(0), text.left(80));
+}
+
+void CheckItemTexts(const QAbstractItemModel& model, const QModelIndex& parent, const QString& name,
+                    int& read, QStringList& faults)
+{
+    for (int r = 0; r < model.rowCount(parent) && read < kRowsRead; ++r, ++read) {
+        for (int c = 0; c < model.columnCount(parent); ++c) {
+            const QModelIndex index = model.index(r, c, parent);
+            CheckExponentIn(QStringLiteral("%1 (%2, %3)").arg(name).arg(r).arg(c),
+                            index.data(Qt::DisplayRole).toString(), faults);
+        }
+        const QModelIndex first = model.index(r, 0, parent);
+        if (model.hasChildren(first))
+            CheckItemTexts(model, first, name, read, faults);
+    }
+}
+
+// No text of the control (its caption, what it holds, its list's items, its cells) shows a number
+// in exponent form.
+void CheckExponents(const QWidget* w, const QString& name, QStringList& faults)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        CheckExponentIn(name, label->text(), faults);
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        CheckExponentIn(name, button->text(), faults);
+    else if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        CheckExponentIn(name, box->text(), faults);
+    else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        CheckExponentIn(name, spin->text(), faults);
+    else if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        CheckExponentIn(name, text->toPlainText(), faults);
+    else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        CheckExponentIn(name, combo->currentText(), faults);
+        for (int i = 0; i < combo->count() && i < kRowsRead; ++i)
+            CheckExponentIn(QStringLiteral("%1 item %2").arg(name).arg(i), combo->itemText(i),
+                            faults);
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+               view && view->model()) {
+        int read = 0;
+        CheckItemTexts(*view->model(), view->rootIndex(), name, read, faults);
+    }
+}
+
+// The room a grid cell of that width gives its text: the item view's margin on both sides and the
+// grid line.
+int CellRoom(const QTableView& grid, int width)
+{
+    return width -
+           2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) -
+           (grid.showGrid() ? 1 : 0);
+}
+
+// Every figure in a grid's cells shows whole in its column, or visibly elided; and every shown
+// column of the grid lies inside the grid's visible width, so that none ends beyond its edge,
+// unless the columns are wider than any grid a window of the main window has room for (a month's
+// attendance of 31 days scrolls across).
+void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* grid = qobject_cast<const FlexGrid*>(w);
+    if (!grid)
+        return;
+    int columns = 0;
+    for (int c = 0; c < grid->Cols(); ++c)
+        if (!grid->isColumnHidden(c))
+            columns += grid->columnWidth(c);
+    const int chrome = grid->width() - grid->viewport()->width();
+    if (columns > grid->viewport()->width() && columns + chrome <= kWidestGrid) {
+        int right = 0, last = -1;
+        for (int c = 0; c < grid->Cols(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            right += grid->columnWidth(c);
+            if (right > grid->viewport()->width()) {
+                last = c;
+                break;
+            }
+        }
+        QString title;
+        for (int r = 0; r < grid->FixedRows() && last >= 0; ++r)
+            title += grid->TextMatrix(r, last).simplified();
+        faults << QStringLiteral("%1: its column %2 \"%3\" ends beyond the grid's visible edge "
+                                 "(columns %4 px, shown %5 px)")
+                      .arg(name)
+                      .arg(last)
+                      .arg(title)
+                      .arg(columns)
+                      .arg(grid->viewport()->width());
+    }
+    if (grid->textElideMode() != Qt::ElideNone)
+        return; // a figure too wide for its cell ends in "…"
+    const QFontMetrics metrics(grid->font());
+    for (int r = grid->FixedRows(); r < grid->Rows() && r < grid->FixedRows() + kRowsRead; ++r) {
+        if (grid->isRowHidden(r))
+            continue;
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const QString text = grid->TextMatrix(r, c);
+            if (grid->isColumnHidden(c) || text.isEmpty() || !IsFigure(text))
+                continue;
+            const int room = CellRoom(*grid, grid->columnWidth(c));
+            if (metrics.horizontalAdvance(text) > room)
+                faults << QStringLiteral("%1 (%2, %3) shows \"%4\" in %5 of the %6 px it needs")
+                              .arg(name)
+                              .arg(r)
+                              .arg(c)
+                              .arg(text)
+                              .arg(room)
+                              .arg(metrics.horizontalAdvance(text));
+        }
+    }
+}
+
+// A tree shows each item's text whole, scrolled across where it is wider than the tree.
+void CheckTreeItems(const QWidget* w, const QString& name, QStringList& faults)
+{
+    const auto* tree = qobject_cast<const QTreeWidget*>(w);
+    if (!tree)
+        return;
+    int read = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it && read < kRowsRead;
+         ++it, ++read) {
+        const QTreeWidgetItem* item = *it;
+        if (item->isHidden() || (item->parent() && !item->parent()->isExpanded()))
+            continue;
+        // The item's cell, after its indentation: the icon, the text with the view's margins.
+        const QRect rect = tree->visualRect(tree->indexFromItem(item, 0));
+        const int iconWidth = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 4;
+        const int margin =
+            2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        const int needs = tree->fontMetrics().horizontalAdvance(item->text(0)) + iconWidth + margin;
+        const int room = rect.width();
+        if (needs > room)
+            faults << QStringLiteral("%1 shows the item \"%2\" in %3 of the %4 px it needs")
+                          .arg(name, item->text(0))
+                          .arg(room)
+                          .arg(needs);
+    }
+}
+
 // A button the user can press from the keyboard: Tab reaches it, or its caption has an access key.
 void CheckButtonByKeys(const QWidget* w, const QString& name, QStringList& faults)
 {
@@ -294,7 +466,7 @@ void CheckButtonByKeys(const QWidget* w, const QString& name, QStringList& fault
 
 } // namespace
 
-QStringList FaultsOnScreen(Form& form)
+QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
 {
     QStringList faults;
     QMdiSubWindow* window = form.SubWindow();
@@ -326,11 +498,16 @@ QStringList FaultsOnScreen(Form& form)
         if (!w->isVisibleTo(&form) || !IsControl(w) || InsideComposite(w, &form))
             continue;
         CheckControl(w, &form, faults);
-        CheckColours(w, NameOf(w), faults);
         CheckShownText(w, NameOf(w), faults);
-        CheckGridRows(w, NameOf(w), faults);
         CheckGridTitles(w, NameOf(w), faults);
-        CheckButtonByKeys(w, NameOf(w), faults);
+        if (checks == ScreenChecks::All) {
+            CheckColours(w, NameOf(w), faults);
+            CheckGridRows(w, NameOf(w), faults);
+            CheckButtonByKeys(w, NameOf(w), faults);
+        }
+        CheckExponents(w, NameOf(w), faults);
+        CheckGridFigures(w, NameOf(w), faults);
+        CheckTreeItems(w, NameOf(w), faults);
     }
     for (QString& fault : faults)
         fault.prepend(form.objectName() + QStringLiteral(": "));

@@ -9,4 +9,11 @@ class Form;
 
 // One line per fault ("frmAccountMaster: dtLSTDate shows 52 of 96 px of its text"); empty when
 // the user sees the whole form.
-QStringList FaultsOnScreen(Form& form);
+// With Figures, only what a user reads of the figures: a text cut or in exponent form, a grid
+// column beyond the grid's visible edge, a tree item cut.
+enum class ScreenChecks
+{
+    All,
+    Figures
+};
+QStringList FaultsOnScreen(Form& form, ScreenChecks checks = ScreenChecks::All);

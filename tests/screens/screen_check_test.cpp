@@ -13,6 +13,8 @@
 #include "support/FormDriver.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -141,6 +143,46 @@ TEST_F(ScreenCheck, FindsEachKindOfUnreadableText)
     form.cmdSave->setFocusPolicy(Qt::NoFocus);
     ProcessEvents();
     EXPECT_TRUE(Faults().contains(QStringLiteral("cmdSave cannot be reached from the keyboard")))
+        << Faults().toStdString();
+}
+
+// A figure the user must read: in exponent form anywhere the form shows text, cut by the room of
+// its label, or in a grid column that ends beyond the grid's visible edge. Codes that merely hold
+// an "E" between digits are not figures in exponent form.
+TEST_F(ScreenCheck, FindsFiguresInExponentFormOrCut)
+{
+    frmShown& form = frmShown::Get();
+    auto* panel = new QLabel(&form);
+    panel->setObjectName(QStringLiteral("StatusBar1(2)"));
+    form.layout()->addWidget(panel);
+    panel->setFixedWidth(143);
+    panel->setText(QStringLiteral("Opening. Bal. :  1e+05"));
+    ProcessEvents();
+    EXPECT_TRUE(Faults().contains(QStringLiteral("StatusBar1(2) shows \"1e+05\" in exponent form")))
+        << Faults().toStdString();
+    panel->setText(QStringLiteral("Opening. Bal. :  -118770.00"));
+    EXPECT_TRUE(Faults().contains(QStringLiteral("StatusBar1(2) shows 143 of the")))
+        << Faults().toStdString();
+    panel->setText(QStringLiteral("Carton GC1E5"));
+    EXPECT_EQ(Faults(), QString());
+
+    form.grdLines->SetTextMatrix(2, 1, QStringLiteral("2E+06"));
+    EXPECT_TRUE(Faults().contains(QStringLiteral("grdLines (2, 1) shows \"2E+06\" in exponent")))
+        << Faults().toStdString();
+    form.grdLines->SetTextMatrix(2, 1, QStringLiteral("2000000.00"));
+    form.txtName->setText(QStringLiteral("1.23457e+06"));
+    EXPECT_TRUE(Faults().contains(QStringLiteral("txtName shows \"1.23457e+06\"")))
+        << Faults().toStdString();
+    form.txtName->clear();
+    EXPECT_EQ(Faults(), QString());
+
+    // Columns wider than the grid shows: the last ends beyond its edge.
+    form.grdLines->SetTextMatrix(0, 1, QStringLiteral("Amount"));
+    form.grdLines->setFixedWidth(200);
+    form.grdLines->SetColWidth(1, 4000);
+    ProcessEvents();
+    EXPECT_TRUE(Faults().contains(
+        QStringLiteral("grdLines: its column 1 \"Amount\" ends beyond the grid's visible edge")))
         << Faults().toStdString();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,45 @@ TEST_F(Grid, TitlesStayInViewWhileRowsScrollBeneathThem)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       QPoint(grid.columnViewportPosition(2) + 5, 5));
     EXPECT_EQ(grid.Row(), 9);
+}
+
+// A line wider than the grid: while a later cell of it is typed, the line's number and key stay
+// in view at the left; the key made current again scrolls the grid back to show it where it is.
+TEST_F(Grid, FrozenColumnsStayInViewWhileALaterCellIsTyped)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetCols(14);
+    for (int c = 0; c < 14; ++c)
+        grid.SetColWidth(c, c < 3 ? 800 : 1200);
+    grid.SetFrozenCols(3);
+    grid.SetTextMatrix(1, 2, QStringLiteral("C-105"));
+    // The view drawn over the left of the cells, showing the frozen key column.
+    const auto keyKeptInView = [&grid] {
+        for (const QTableView* view : grid.findChildren<const QTableView*>()) {
+            if (view->isVisible() && view->height() > grid.rowHeight(0) &&
+                view->x() == grid.viewport()->x() && !view->isColumnHidden(2) &&
+                view->width() >= view->columnViewportPosition(2) + view->columnWidth(2))
+                return true;
+        }
+        return false;
+    };
+
+    grid.SetRow(1);
+    grid.SetCol(12);
+    form.MoveGridTextBox();
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0) << "the line is wider than the grid";
+    EXPECT_TRUE(keyKeptInView());
+    // The box over the typed cell lies right of the kept columns, not beneath them.
+    EXPECT_GE(form.txtGrid->x() - grid.x() - grid.viewport()->x(),
+              grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2));
+
+    grid.SetCol(2);
+    form.MoveGridTextBox();
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(form.txtGrid->geometry(), grid.CellRectInParent());
+    EXPECT_EQ(form.txtGrid->text(), QStringLiteral("C-105"));
 }
 
 TEST_F(Grid, HiddenColumnsAndRowsKeepTheirData)

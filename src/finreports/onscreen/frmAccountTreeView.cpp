@@ -13,15 +13,20 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-constexpr LedgerGridWidths kWidths{0, 5, 8, 900, 0, 0, 8, 4500, 1200, 1200, 1600, 1400, 1100};
+// The party a little narrower than designed, so that beside the tree every column, "Chq DD No" the
+// last, shows inside the grid at 1024 x 768 with a vertical scroll bar.
+constexpr LedgerGridWidths kWidths{0, 5, 8, 900, 0, 0, 8, 3600, 1200, 1200, 1600, 1400, 1100};
 constexpr int kImageRole = Qt::UserRole + 1;
 
 void SetImage(QTreeWidgetItem& node, const char* image)
@@ -64,6 +69,9 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true); // tree lines
     TreeView1->setFixedWidth(3000 / 15);
+    // A name wider than the tree shows whole: the tree scrolls across rather than cut it
+    // (FitNames).
+    TreeView1->header()->setStretchLastSection(false);
     body->addWidget(TreeView1);
     MSHFlexGrid1 = Named<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
     // The row's type and serial number stand in columns too narrow to show: the whole row shows
@@ -79,7 +87,10 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
         Panels[p] = Named<QLabel>(this, QStringLiteral("StatusBar1(%1)").arg(p));
         Panels[p]->setFrameShape(QFrame::Panel);
         Panels[p]->setFrameShadow(QFrame::Sunken);
-        Panels[p]->setFixedWidth(p == 1 ? 3000 / 15 : 2150 / 15);
+        // A panel is as wide as designed, and wider where its figure needs it (a balance of
+        // -118770 or of crores shows whole).
+        Panels[p]->setMinimumWidth(p == 1 ? 3000 / 15 : 2150 / 15);
+        Panels[p]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         status->addWidget(Panels[p]);
     }
     status->addStretch(1);
@@ -147,6 +158,30 @@ void frmAccountTreeView::BuildTree()
         lastCategory = PlainText(categoryName);
         lastGroup = PlainText(groupName);
     }
+    FitNames();
+}
+
+// The tree's column as wide as its widest node at its depth, with the node's icon and the view's
+// margins, and no narrower than the tree.
+void frmAccountTreeView::FitNames()
+{
+    const QFontMetrics metrics(TreeView1->font());
+    const int margins =
+        2 * (TreeView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TreeView1) +
+             1) +
+        TreeView1->iconSize().width() + 8;
+    int widest = TreeView1->viewport()->width();
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        int depth = 1;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++depth;
+        widest = std::max(widest, depth * TreeView1->indentation() + margins +
+                                      metrics.horizontalAdvance((*it)->text(0)));
+    }
+    // The header may make its section only at its next layout: it is made at this width then.
+    TreeView1->header()->setDefaultSectionSize(widest);
+    if (TreeView1->header()->count() > 0)
+        TreeView1->header()->resizeSection(0, widest);
 }
 
 void frmAccountTreeView::Form_Activate()

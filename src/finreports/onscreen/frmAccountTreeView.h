@@ -38,5 +38,6 @@ protected:
 
 private:
     void BuildTree();
+    void FitNames();
     void ClearPanels();
 };

@@ -356,12 +356,24 @@ void FlexGrid::UpdateTitles()
     titles_->show();
 }
 
+int FlexGrid::KeptCols() const
+{
+    if (frozenCols_ <= fixedCols_)
+        return fixedCols_;
+    int width = 0;
+    for (int c = 0; c < frozenCols_ && c < Cols(); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return 2 * width < viewport()->width() ? frozenCols_ : fixedCols_;
+}
+
 int FlexGrid::FixedColsWidth() const
 {
     if (horizontalScrollBar()->value() == 0)
         return 0; // the fixed columns are where they belong
     int width = 0;
-    for (int c = 0; c < fixedCols_ && c < Cols(); ++c) {
+    const int kept = KeptCols();
+    for (int c = 0; c < kept && c < Cols(); ++c) {
         if (!isColumnHidden(c))
             width += columnWidth(c);
     }
@@ -381,10 +393,11 @@ void FlexGrid::UpdateFixedCols()
         return;
     }
     const QRect cells = viewport()->geometry();
+    const int kept = KeptCols();
     for (QTableView* view : {fixedColumns_, corner_}) {
         for (int c = 0; c < Cols(); ++c) {
-            view->setColumnHidden(c, c >= fixedCols_ || isColumnHidden(c));
-            if (c < fixedCols_)
+            view->setColumnHidden(c, c >= kept || isColumnHidden(c));
+            if (c < kept)
                 view->setColumnWidth(c, columnWidth(c));
         }
         view->horizontalScrollBar()->setValue(0);
@@ -416,7 +429,8 @@ void FlexGrid::UpdateFixedCols()
 QPoint FlexGrid::Unscrolled(QPoint at) const
 {
     int left = 0;
-    for (int c = 0; c < fixedCols_ && c < Cols(); ++c) {
+    const int kept = KeptCols();
+    for (int c = 0; c < kept && c < Cols(); ++c) {
         if (isColumnHidden(c))
             continue;
         if (at.x() < left + columnWidth(c))
@@ -546,8 +560,12 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     // A row scrolled beneath the titles is brought down just below them.
     if (visualRect(index).top() < TitlesHeight())
         ScrollBelowTitles(index.row());
-    // A cell scrolled beneath the fixed columns is brought out right of them.
-    while (index.column() >= fixedCols_ && horizontalScrollBar()->value() > 0 &&
+    // A cell scrolled beneath the kept columns is brought out right of them; a frozen cell is
+    // shown where it belongs, the grid at its left edge.
+    const int kept = KeptCols();
+    if (index.column() < kept && index.column() >= fixedCols_)
+        horizontalScrollBar()->setValue(0);
+    while (index.column() >= kept && horizontalScrollBar()->value() > 0 &&
            visualRect(index).left() < FixedColsWidth())
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
 }
@@ -721,6 +739,12 @@ void FlexGrid::SetFixedCols(int cols)
     EnsureCells();
     fixedCols_ = cols;
     RestyleAll();
+}
+
+void FlexGrid::SetFrozenCols(int cols)
+{
+    frozenCols_ = std::max(cols, 0);
+    UpdateTitles();
 }
 
 void FlexGrid::MoveCurrent(int row, int col)
@@ -922,14 +946,24 @@ void FlexGrid::WidenToCells(int col)
     updateGeometry();
 }
 
-QSize FlexGrid::sizeHint() const
+int FlexGrid::ColumnsWidth() const
 {
-    QSize hint = QTableWidget::sizeHint();
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < Cols(); ++c)
         if (!isColumnHidden(c))
             width += columnWidth(c);
-    hint.setWidth(std::clamp(width, hint.width(), std::max(hint.width(), kWidestHint)));
+    return width;
+}
+
+int FlexGrid::ColumnsHintWidth() const
+{
+    return std::min(ColumnsWidth(), kWidestHint);
+}
+
+QSize FlexGrid::sizeHint() const
+{
+    QSize hint = QTableWidget::sizeHint();
+    hint.setWidth(std::max(hint.width(), ColumnsHintWidth()));
     return hint;
 }
 
@@ -1128,8 +1162,11 @@ void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariant
     if (!Bound())
         ShowModel(bound_);
     UpdateTitles();
-    for (int c = 0; c < Cols(); ++c)
+    // A bound column shows its field's name whole as its title, and its values.
+    for (int c = 0; c < Cols(); ++c) {
+        WidenToTitles(c);
         WidenToCells(c);
+    }
     row_ = -1;
     MoveCurrent(Rows() > 1 ? 1 : 0, fixedCols_ < Cols() ? fixedCols_ : 0);
     setUpdatesEnabled(redraw);

@@ -10,7 +10,8 @@
 // the bound rows into ordinary cells first. The grid raises the table's cell signals (cellClicked,
 // ...) in both states; the item signals (itemClicked, ...) are not raised.
 //
-// The fixed rows and columns stay in place while the cells scroll beneath them. A right-click
+// The fixed rows and columns, and the frozen columns, stay in place while the cells scroll beneath
+// them. A right-click
 // inside the selection keeps it; the Menu key and Shift+F10 act as a right-click on the current
 // cell (the form's MouseUp with Button 2), so a grid's pop-up menu opens from the keyboard too.
 //
@@ -60,6 +61,12 @@ public:
     void SetFixedRows(int rows);
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int cols);
+    // The columns before `cols` (the line's number and its key) stay in view at the left while
+    // the cells scroll across, as the fixed columns do, and stay ordinary cells that take typing;
+    // a current cell among them scrolls the grid back to its left edge. Not kept where they would
+    // take half the grid's width or more.
+    int FrozenCols() const { return frozenCols_; }
+    void SetFrozenCols(int cols);
 
     // The current cell; changing it raises RowColChanged.
     int Row() const { return row_; }
@@ -123,9 +130,12 @@ public:
     // Stops (false) and resumes (true) repainting during a long fill.
     void SetRedraw(bool redraw) { setUpdatesEnabled(redraw); }
 
-    // As wide as the shown columns, within what a window of a 1024 x 768 screen has room for;
-    // wider columns scroll.
+    // As wide as the shown columns, within what a window of a 1024 x 768 screen has room for
+    // beside other controls; wider columns scroll.
     QSize sizeHint() const override;
+    // The shown columns with the grid's frame and a vertical scroll bar: the width at which no
+    // column ends beyond the grid's visible edge.
+    int ColumnsWidth() const;
 
     // The table's own members that look at items, made safe on bound rows, which have none.
     QTableWidgetItem* item(int row, int col) const;
@@ -157,8 +167,12 @@ private:
     void UpdateTitles();
     void UpdateFixedCols();
     QTableView* MakeOverlay();
-    // The width of the fixed columns as they stay in view; 0 when the cells are not scrolled.
+    // The columns kept at the left while the cells scroll across: the fixed and the frozen ones.
+    int KeptCols() const;
+    // The width of the kept columns as they stay in view; 0 when the cells are not scrolled.
     int FixedColsWidth() const;
+    // The shown columns with the frame and a vertical scroll bar, at most the widest hint.
+    int ColumnsHintWidth() const;
     // A point of the viewport over the fixed columns moved onto the fixed cell shown there.
     QPoint Unscrolled(QPoint at) const;
     // A right-click on the current cell, as the keyboard's Menu key or Shift+F10 asks.
@@ -193,6 +207,7 @@ private:
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
+    int frozenCols_ = 0;
     int row_ = 1;
     int col_ = 1;
     int rowHeightMin_ = 0;

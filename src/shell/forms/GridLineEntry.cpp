@@ -31,6 +31,8 @@ void GridLineEntry::GridDimAndTitle()
     m_grid.SetFixedRows(1);
     if (m_options.RowHeightMin > 0)
         m_grid.SetRowHeightMin(m_options.RowHeightMin);
+    // The line's number and key stay in view while a later cell of a wide line is typed.
+    m_grid.SetFrozenCols(std::max(m_options.KeyColumn, m_options.NumberColumn) + 1);
     for (int c = 0; c < cols; ++c) {
         const GridColumn& column = m_options.Columns[c];
         m_grid.SetTextMatrix(0, c, column.Title);

@@ -182,7 +182,8 @@ public:
     const GridLineOptions& Options() const { return m_options; }
 
     // ---- The grid and its lines --------------------------------------------------------------
-    // Columns, titles, widths and alignments.
+    // Columns, titles, widths and alignments; the columns up to the key's and the number's stay
+    // in view while the grid scrolls across.
     void GridDimAndTitle();
     // Only the title row and one empty line remain; titles set again.
     void ClearGrid();

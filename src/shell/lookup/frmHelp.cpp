@@ -142,6 +142,7 @@ void frmHelp::LoadList()
             SetWidths(list_->Widths);
         }
     }
+    rowsAtLoad_ = hasRows;
     if (list_)
         SetLayout(*list_, hasRows);
     Move(0, 0);
@@ -161,11 +162,14 @@ void frmHelp::SetLayout(const HelpList& list, bool hasRows)
         layout = kWide;
     else if (list.Layout == HelpLayout::WiderWhenRows && hasRows)
         layout = kWider;
-    Place(txt1, 60, 60, layout.boxes, 315);
-    Place(MSHFlexGrid1, 60, kGridTop, layout.boxes, kGridHeight);
+    // The grid shows every column beside its vertical scroll bar (the code after the name was
+    // under it): it is widened, and the dialog with it, by what the columns need beyond it.
+    const int wider = std::max(ToTwips(MSHFlexGrid1->sizeHint().width()) - layout.boxes, 0);
+    Place(txt1, 60, 60, layout.boxes + wider, 315);
+    Place(MSHFlexGrid1, 60, kGridTop, layout.boxes + wider, kGridHeight);
     Place(cmdNew, 60, kButtonTop, 1200, 375);
-    Place(cmdExit, layout.exitLeft, kButtonTop, 1200, 375);
-    Resize(layout.form, kFormHeight);
+    Place(cmdExit, layout.exitLeft + wider, kButtonTop, 1200, 375);
+    Resize(layout.form + wider, kFormHeight);
 }
 
 void frmHelp::Bind(const HelpListRows& rows)
@@ -206,6 +210,7 @@ void frmHelp::SearchTextChanged()
                                          list_->DateColumns);
     Bind(HelpListRecordset);
     SetWidths(list_->FilterWidths.isEmpty() ? list_->Widths : list_->FilterWidths);
+    SetLayout(*list_, rowsAtLoad_);
 }
 
 void frmHelp::HideRowsNotBeginningWith(const QString& text)

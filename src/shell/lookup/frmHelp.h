@@ -69,6 +69,7 @@ private:
     std::optional<LookupHandBack> handBack_;
     QPointer<QWidget> target_;
     bool targetFoundAtLoad_ = false;
+    bool rowsAtLoad_ = false;
     QVariantMap parameters_;
     HelpListRows HelpListRecordset;
 };

@@ -23,8 +23,9 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
 {
     m_box->hide();
     Clear();
-    // Wide enough for the date, two workers and the totals without scrolling across.
-    m_grid.setMinimumWidth(ToPixels(285 + 1150 + 3 * WorkerColumnWidth) + 2 * m_grid.frameWidth() +
+    // Wide enough for the date, a worker and the totals without scrolling across: at 1024 x 768
+    // the beams' grid beside it needs the rest to show every column.
+    m_grid.setMinimumWidth(ToPixels(285 + 1150 + 2 * WorkerColumnWidth) + 2 * m_grid.frameWidth() +
                            m_grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 

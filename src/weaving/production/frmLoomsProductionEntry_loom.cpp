@@ -221,6 +221,10 @@ void frmLoomsProductionEntry::ClearBeams()
         MSHBeamDetails->SetColAlignment(c, alignment);
         MSHBeamDetails->SetTextMatrix(1, c, QString());
     }
+    // Every column of the beams shows, "P.Takas" and "Short%" the last: the worker grid beside
+    // it gives up the room.
+    MSHBeamDetails->setMinimumWidth(
+        std::min(MSHBeamDetails->sizeHint().width(), MSHBeamDetails->maximumWidth()));
 }
 
 void frmLoomsProductionEntry::ShowBeams(const QList<BeamFigures>& beams, bool newTaka)

@@ -24,10 +24,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -136,6 +138,12 @@ void ChallanVoucher::BuildLayout()
     auto* frameLayout = new QVBoxLayout(frame);
     MSHFlexGrid1 = Named<FlexGrid>(frame, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setMinimumSize(700, 220);
+    // The grid alone across the form is as wide as its columns, within what a window of the main
+    // window has room for: no column of a line ends beyond its edge, and a column widened by what
+    // it shows (a yarn's whole name) widens the form.
+    QObject::connect(MSHFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        MSHFlexGrid1->setMinimumWidth(std::clamp(MSHFlexGrid1->ColumnsWidth(), 700, 940));
+    });
     frameLayout->addWidget(MSHFlexGrid1);
     txtGridTextBox = Named<QLineEdit>(frame, QStringLiteral("txtGridTextBox"));
     auto* totals = new QGridLayout;

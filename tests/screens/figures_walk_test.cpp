@@ -1,0 +1,385 @@
+// Every form the menus open, in a company with a busy firm's figures (round lakhs and crores,
+// eight-digit amounts, negative balances, account codes in the hundreds, a mill's year of looms,
+// beams, takas and cartons with large weights and metres), opened as a user opens it and showing
+// a stored record where it shows one: no figure on it reads in exponent form or is cut to other
+// digits, and no grid column lies beyond its grid's visible edge.
+#include "MainWindowFixture.h"
+#include "ScreenCheck.h"
+
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "finreports/onscreen/frmAccountTreeView.h"
+#include "finreports/onscreen/frmOnLineEdit.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/globals/Connections.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/FormDriver.h"
+#include "support/MillYear.h"
+#include "support/PickList.h"
+#include "vouchers/VoucherStore.h"
+#include "weaving/reports/frmOnLine.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+namespace {
+
+const QDate kBusyYear(2024, 4, 1);
+
+class FiguresWalk : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        LogIn(kBusyYear);
+        FillABusyFirm();
+        previous = AnswerAsOffered();
+    }
+    void TearDown() override
+    {
+        SetBoxHandler(previous);
+        MainWindowFixture::TearDown();
+    }
+
+    static Connection& Db() { return *CompanyConnection; }
+    static void Exec(const QString& sql, const QVariantList& params = {})
+    {
+        Db().Execute(sql, params);
+    }
+
+    // A trader's accounts and a year of entries in round lakhs and crores, and a mill's year.
+    static void FillABusyFirm()
+    {
+        Exec(QStringLiteral("INSERT INTO tbl_GroupMaster (Code, Name, Category, Sequence) VALUES "
+                            "('BANK', 'BANK ACCOUNTS', '1003', 8), ('CAPT', 'CAPITAL ACCOUNT', "
+                            "'1003', 9), ('LOAN', 'SECURED LOANS', '1003', 10), ('EXPS', "
+                            "'INDIRECT EXPENSES', '1002', 11)"));
+        struct Account
+        {
+            qlonglong code;
+            const char* name;
+            const char* group;
+            double opening;
+        };
+        const Account accounts[] = {
+            {101, "RAMA TEXTILES", "6500", 1000000},
+            {105, "OWNER CAPITAL", "CAPT", -118770},
+            {110, "STATE BANK OF INDIA", "BANK", 100000},
+            {120, "SHREE FINANCE LOAN", "LOAN", -200000},
+            {130, "KRISHNA SYNTHETICS", "6000", -12345678.90},
+            {140, "DISCOUNT ALLOWED", "EXPS", 900000},
+        };
+        for (const Account& a : accounts) {
+            Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, OpBal, "
+                                "SalePurchaseTaxCode, InvSupplierTypeCode, Add1, Add2) VALUES "
+                                "(?, ?, ?, ?, 1, 1, 'RING ROAD', 'SURAT')"),
+                 {a.code, QString::fromLatin1(a.name), QString::fromLatin1(a.group), a.opening});
+            Exec(QStringLiteral("INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) VALUES "
+                                "('ZZZ', ?, 0, 0)"),
+                 {a.code});
+        }
+        MillYearSize size;
+        size.Start = kBusyYear;
+        size.Days = 20;
+        size.Looms = 3;
+        size.Jobworkers = 2;
+        size.EveryMovement = true;
+        GenerateMillYear(Db(), size);
+        Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) "
+                            "VALUES (1, 'POLYESTER GREY 58 IN', 100000, 200000)"));
+
+        SaleBill sale;
+        sale.Type = QStringLiteral("SAL");
+        sale.Date = kBusyYear.addMonths(6);
+        sale.BVno = QStringLiteral("VT/10234");
+        sale.AccCode = 101;
+        sale.BookCode = 2;
+        SaleLine line;
+        line.ItemCode = 1;
+        line.Pieces = 1000;
+        line.Quantity = 200000;
+        line.Rate = 61.7283945;
+        line.Amount = SaleLineAmount(line.Quantity, line.Rate, 0);
+        sale.Lines = {line};
+        for (QDate* date : {&sale.LRDt, &sale.ChlDt, &sale.OrdDt})
+            *date = sale.Date;
+        RecomputeSaleBill(sale, SaleSettings::FromCompany());
+        QString message;
+        ASSERT_TRUE(SaveSaleBill(Db(), sale, message)) << message.toStdString();
+
+        PurchaseBill bought;
+        bought.Type = QStringLiteral("PUR");
+        bought.Date = kBusyYear.addMonths(7);
+        bought.BVno = QStringLiteral("P/1000");
+        bought.AccCode = 130;
+        bought.BookCode = 3;
+        PurchaseLine purchased{.ItemCode = 1, .Pieces = 100, .Quantity = 100000, .Rate = 10};
+        purchased.Amount = PurchaseLineAmount(purchased.Quantity, purchased.Rate);
+        bought.Lines = {purchased};
+        for (QDate* date : {&bought.LRDt, &bought.ChlDt, &bought.OrdDt})
+            *date = bought.Date;
+        bought.BasicAmt = purchased.Amount;
+        bought.InvoiceAmt = PurchaseBillTotal(bought);
+        ASSERT_TRUE(SavePurchaseBill(Db(), bought, message)) << message.toStdString();
+
+        const auto voucher = [](const char* type, int months, qlonglong debit, qlonglong credit,
+                                double amount) {
+            Voucher v;
+            v.Type = QString::fromLatin1(type);
+            v.Date = kBusyYear.addMonths(months);
+            v.Rows = {{debit, credit, amount, 0, QStringLiteral("118834"),
+                       QStringLiteral("AGAINST BILL VT/10234"), QStringLiteral("VT/10234")},
+                      {credit, debit, 0, amount, QStringLiteral("118834"),
+                       QStringLiteral("AGAINST BILL VT/10234"), QStringLiteral("VT/10234")}};
+            SaveVoucher(Db(), v);
+        };
+        voucher("BSB", 8, 110, 101, 1000000);
+        voucher("BSB", 9, 110, 101, 200000);
+        voucher("BCB", 9, 130, 110, 12345678.90);
+        voucher("CIR", 10, 1, 101, 100000);
+        voucher("JOU", 11, 140, 101, 100000);
+        voucher("JOU", 11, 105, 140, 1000000);
+
+        // A mill's large figures: long beams, heavy cartons, lakhs of kilograms with jobworkers.
+        Exec(QStringLiteral("UPDATE tbl_LoomsBeamEntry SET Length = 100000, Ends = 12000, "
+                            "NetWt = 1234567.5"));
+        Exec(QStringLiteral("UPDATE tbl_LoomsJbwkYarnIssueTrn SET GWt = 100000, TWt = 200, "
+                            "NetWt = 99800"));
+        Exec(QStringLiteral("UPDATE tbl_LoomsJbwkPartyOpStkInKgs SET Kgs = 200000"));
+        Exec(QStringLiteral("UPDATE tbl_LoomsUnderProcessOpStk SET OpKgs = 100000, "
+                            "OpMtrs = 1000000"));
+        Exec(QStringLiteral("UPDATE tbl_LoomsChallanTrn SET Mtrs = 100000 WHERE RowNo = 1"));
+        Exec(QStringLiteral("UPDATE tbl_LoomsProductionMan SET TakaMtrs = 100000, "
+                            "TakaWt = 12345.678"));
+    }
+
+    BoxHandler previous;
+
+    // Questions take their first button, input boxes what they offer.
+    static BoxHandler AnswerAsOffered()
+    {
+        return SetBoxHandler([](const ShownBox& box) {
+            if (box.isInput)
+                return BoxAnswer{vbOK, box.defaultText, false};
+            return BoxAnswer{BoxResults(box.buttons).first, {}, false};
+        });
+    }
+
+    // What a user does to see the form's figures: the last stored record shown, the tree's
+    // account with a negative balance picked.
+    static void ShowTheFigures(Form& form)
+    {
+        // A form that opens on a new entry shows the stored ones after Refresh.
+        const auto shown = [&form](const char* caption) -> QPushButton* {
+            for (QPushButton* button : form.findChildren<QPushButton*>())
+                if (QString(button->text()).remove(u'&') == QLatin1String(caption) &&
+                    button->isVisible() && button->isEnabled())
+                    return button;
+            return nullptr;
+        };
+        if (QPushButton* refresh = shown("Refresh"); refresh && !shown("Last")) {
+            Click(form, refresh->objectName());
+            ProcessEvents();
+        }
+        if (QPushButton* last = shown("Last")) {
+            Click(form, last->objectName());
+            ProcessEvents();
+        }
+        for (QTreeWidget* tree : form.findChildren<QTreeWidget*>()) {
+            tree->expandAll();
+            const auto found = tree->findItems(QStringLiteral("OWNER CAPITAL"),
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+            if (found.isEmpty())
+                continue;
+            tree->setFocus();
+            tree->setCurrentItem(found.first());
+            ProcessEvents();
+        }
+    }
+};
+
+// Analysis > Tree-View Account on the owner's capital, a balance of -118770 with a year of rows:
+// each panel shows its whole figure, the tree each account's whole name, and the ledger every
+// column, "Chq DD No" the last, beside its vertical scroll bar.
+TEST_F(FiguresWalk, TheAccountTreeShowsANegativeBalanceAndEveryColumnWhole)
+{
+    for (int month = 0; month < 12; ++month)
+        for (int day = 1; day <= 3; ++day) {
+            Voucher v;
+            v.Type = QStringLiteral("JOU");
+            v.Date = kBusyYear.addMonths(month).addDays(day);
+            v.Rows = {{105, 140, 1234567.5, 0, QStringLiteral("004512"), QStringLiteral("DRAWINGS"),
+                       QStringLiteral("D/%1").arg(month)},
+                      {140, 105, 0, 1234567.5, QStringLiteral("004512"), QStringLiteral("DRAWINGS"),
+                       QStringLiteral("D/%1").arg(month)}};
+            SaveVoucher(Db(), v);
+        }
+    Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                        "(160, 'SHREE LAXMI NARAYAN SAREE EMPORIUM', '6500')"));
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuAnalysisArray(300)"));
+    ASSERT_TRUE(frmAccountTreeView::IsLoaded());
+    frmAccountTreeView& tree = frmAccountTreeView::Get();
+    Settle(&tree);
+    ShowTheFigures(tree);
+    Settle(&tree);
+    EXPECT_EQ(tree.Panels[2]->text(), QStringLiteral("Opening. Bal. :  -118770"));
+    ASSERT_GT(tree.MSHFlexGrid1->Rows(), 30);
+    EXPECT_TRUE(tree.MSHFlexGrid1->verticalScrollBar()->isVisible());
+    const QStringList faults = FaultsOnScreen(tree, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// The account list a user meets most, long enough to scroll: the code after each name shows
+// whole beside the list's scroll bar (105, not "10").
+TEST_F(FiguresWalk, ThePickListShowsEveryCodeBesideItsScrollBar)
+{
+    for (int code = 200; code < 240; ++code)
+        Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                            "(?, 'PARTY NUMBER ' || ?, '6500')"),
+             {code, code});
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuLoomsEntriesJobwork(50)"));
+    ASSERT_TRUE(FindForm(QStringLiteral("frmLoomsJobworkYarnIssueEntry"))->isLoaded());
+    Form& issue = FindForm(QStringLiteral("frmLoomsJobworkYarnIssueEntry"))->get();
+    Settle(&issue);
+    Click(issue, QStringLiteral("cmdGetPartyName"));
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    frmHelp& list = frmHelp::Get();
+    Settle(&list);
+    auto& grid = Control<FlexGrid>(list, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_LE(grid.columnViewportPosition(1) + grid.columnWidth(1), grid.viewport()->width());
+    const QStringList faults = FaultsOnScreen(list);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// Yarn Send To Jobwork Entry over a stored challan of heavy cartons: every title and column shows
+// inside the grid, the yarn's whole name among them, and while the net weight is typed the line's
+// carton number stays in view.
+TEST_F(FiguresWalk, TheYarnSentToAJobworkerShowsEveryColumnAndKeepsTheCartonInView)
+{
+    Form* form = OpenAndSettle(QStringLiteral("frmLoomsJobworkYarnIssueEntry"));
+    ASSERT_NE(form, nullptr);
+    ShowTheFigures(*form);
+    Settle(form);
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(grid.TextMatrix(1, 12), QStringLiteral("99800.000"));
+    const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+    grid.SetRow(1);
+    grid.SetCol(12);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_LE(grid.columnViewportPosition(12) + grid.columnWidth(12), grid.viewport()->width());
+}
+
+TEST_F(FiguresWalk, NoFigureIsCutOrInExponentForm)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QStringList faults;
+    int walked = 0;
+    for (const QString& name : FormsToWalk()) {
+        Form* form = OpenAndSettle(name);
+        if (!form)
+            continue;
+        const QPointer<Form> open = form;
+        ShowTheFigures(*form);
+        if (!open)
+            continue;
+        ++walked;
+        for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
+            faults << (fault.startsWith(name) ? fault : name + QStringLiteral(" ") + fault);
+        if (name != QLatin1String("Form1"))
+            form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+    EXPECT_GT(walked, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
+    std::printf("walked %d forms in %lld ms\n", walked, static_cast<long long>(clock.elapsed()));
+}
+
+// The on-screen lists a user fills from Reports > Editing Entry and the reconciliation: the
+// ledger of a party with a crore's bill, the trial balance with its lakhs and negative balances,
+// the bank's reconciliation, and the register lists of every report form's "&Editing Entry".
+TEST_F(FiguresWalk, OnScreenListsShowTheirFiguresWholeAndPlain)
+{
+    QStringList faults;
+    const auto check = [&faults](const char* name) {
+        const FormHooks* hooks = FindForm(QString::fromLatin1(name));
+        if (!hooks || !hooks->isLoaded()) {
+            faults << QString::fromLatin1(name) + QStringLiteral(" did not open");
+            return;
+        }
+        Form& form = hooks->get();
+        Settle(&form);
+        for (const QString& fault : FaultsOnScreen(form, ScreenChecks::Figures))
+            faults << QString::fromLatin1(name) + QStringLiteral(" ") + fault;
+    };
+    const auto dialog = [](const char* menu, const char* party) -> frmOnLineEdit& {
+        mdimain::Get().ChooseMenu(QString::fromLatin1(menu));
+        frmOnLineEdit& edit = frmOnLineEdit::Get();
+        Settle(&edit);
+        if (party) {
+            Click(edit, QStringLiteral("cmdSelectParty"));
+            PickFromHelp(QString::fromLatin1(party));
+            Activate(edit);
+        }
+        return edit;
+    };
+
+    frmOnLineEdit& ledger = dialog("mnuOnLineLedger", "RAMA");
+    Click(ledger, QStringLiteral("cmdOnline"));
+    check("frmOnlineReport");
+    FormHost::DestroyAll();
+    ProcessEvents();
+
+    frmOnLineEdit& trial = dialog("mnuOnLineTrialBalance", nullptr);
+    Click(trial, QStringLiteral("cmdOnline"));
+    check("frmOnLineTrialBalance");
+    FormHost::DestroyAll();
+    ProcessEvents();
+
+    frmOnLineEdit& bank = dialog("mnuAnalysisArray(1100)", "STATE");
+    Click(bank, QStringLiteral("cmdOnline"));
+    check("frmReconcillation");
+    FormHost::DestroyAll();
+    ProcessEvents();
+
+    // The registers' lists.
+    int lists = 0;
+    for (const QString& name : FormsToWalk()) {
+        Form* form = OpenAndSettle(name);
+        if (!form)
+            continue;
+        QPushButton* editing = nullptr;
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            if (QString(button->text()).remove(u'&') == QLatin1String("Editing Entry") &&
+                button->isVisible() && button->isEnabled())
+                editing = button;
+        if (editing) {
+            Click(*form, editing->objectName());
+            ProcessEvents();
+            if (frmOnLine::IsLoaded()) {
+                ++lists;
+                check("frmOnLine");
+            }
+        }
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+    EXPECT_GT(lists, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
+}
+
+} // namespace
