@@ -107,9 +107,10 @@ bool ValidatePurchaseCartons(Connection& cn, const PurchaseBill& bill, QString& 
             if (const QString late = CartonCameInLater(cn, carton, bill.Date); !late.isEmpty())
                 failure(late);
         } else if (IsPurchase(bill.Type)) {
-            const QDate movedOn = CartonMovedOutOn(cn, carton);
-            if (movedOn.isValid() && bill.Date.isValid() && movedOn < bill.Date)
-                failure(MovedEarlierMessage(QStringLiteral("Carton"), carton, movedOn));
+            if (const QString early = CameInAfterMoved(QStringLiteral("Carton"), carton, bill.Date,
+                                                       CartonMovedOutOn(cn, carton));
+                !early.isEmpty())
+                failure(early);
         }
     }
 

@@ -26,3 +26,26 @@ bool IsMovementDateFinding(const QString& finding)
     return finding.contains(QStringLiteral(" No. ")) &&
            (finding.contains(CameInLaterTail) || finding.contains(MovedEarlierTail));
 }
+
+namespace {
+
+bool MovedBeforeItCameIn(const QDate& cameIn, const QDate& movedOn)
+{
+    return cameIn.isValid() && movedOn.isValid() && movedOn < cameIn;
+}
+
+} // namespace
+
+QString MovesBeforeCameIn(const QString& kind, const QString& number, const QDate& cameIn,
+                          const QDate& movedOn)
+{
+    return MovedBeforeItCameIn(cameIn, movedOn) ? CameInLaterMessage(kind, number, cameIn)
+                                                : QString();
+}
+
+QString CameInAfterMoved(const QString& kind, const QString& number, const QDate& cameIn,
+                         const QDate& movedOn)
+{
+    return MovedBeforeItCameIn(cameIn, movedOn) ? MovedEarlierMessage(kind, number, movedOn)
+                                                : QString();
+}

@@ -112,17 +112,19 @@ std::optional<QDate> TakaFirstMoved(Connection& connection, const QString& takaN
 void TakaMovesAfterCameIn(Connection& connection, const QString& takaNo, const QDate& movedOn,
                           QString& message)
 {
-    const std::optional<QDate> cameIn = TakaCameIn(connection, takaNo);
-    if (cameIn && *cameIn > movedOn)
-        message +=
-            CameInLaterMessage(QStringLiteral("Taka"), takaNo.trimmed(), *cameIn) + MsgLineBreak;
+    if (const QString late =
+            MovesBeforeCameIn(QStringLiteral("Taka"), takaNo.trimmed(),
+                              TakaCameIn(connection, takaNo).value_or(QDate()), movedOn);
+        !late.isEmpty())
+        message += late + MsgLineBreak;
 }
 
 void TakaCameInBeforeMoved(Connection& connection, const QString& takaNo, const QDate& cameIn,
                            QString& message)
 {
-    const std::optional<QDate> movedOn = TakaFirstMoved(connection, takaNo);
-    if (movedOn && *movedOn < cameIn)
-        message +=
-            MovedEarlierMessage(QStringLiteral("Taka"), takaNo.trimmed(), *movedOn) + MsgLineBreak;
+    if (const QString early =
+            CameInAfterMoved(QStringLiteral("Taka"), takaNo.trimmed(), cameIn,
+                             TakaFirstMoved(connection, takaNo).value_or(QDate()));
+        !early.isEmpty())
+        message += early + MsgLineBreak;
 }

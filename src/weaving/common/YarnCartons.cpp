@@ -102,10 +102,8 @@ QDate CartonMovedOutOn(Connection& connection, const QString& cartonNo)
 
 QString CartonCameInLater(Connection& connection, const QString& cartonNo, const QDate& date)
 {
-    const QDate cameIn = CartonCameInOn(connection, cartonNo);
-    if (!cameIn.isValid() || !date.isValid() || date >= cameIn)
-        return {};
-    return CameInLaterMessage(QStringLiteral("Carton"), cartonNo, cameIn);
+    return MovesBeforeCameIn(QStringLiteral("Carton"), cartonNo,
+                             CartonCameInOn(connection, cartonNo), date);
 }
 
 QString CartonNotInStockMessage()

@@ -93,17 +93,19 @@ std::optional<QDate> BeamFirstMoved(Connection& connection, const QString& beamN
 void BeamMovesAfterCameIn(Connection& connection, const QString& beamNo, const QDate& movedOn,
                           QString& message)
 {
-    const std::optional<QDate> cameIn = BeamCameIn(connection, beamNo);
-    if (cameIn && *cameIn > movedOn)
-        message +=
-            CameInLaterMessage(QStringLiteral("Beam"), beamNo.trimmed(), *cameIn) + MsgLineBreak;
+    if (const QString late =
+            MovesBeforeCameIn(QStringLiteral("Beam"), beamNo.trimmed(),
+                              BeamCameIn(connection, beamNo).value_or(QDate()), movedOn);
+        !late.isEmpty())
+        message += late + MsgLineBreak;
 }
 
 void BeamCameInBeforeMoved(Connection& connection, const QString& beamNo, const QDate& cameIn,
                            QString& message)
 {
-    const std::optional<QDate> movedOn = BeamFirstMoved(connection, beamNo);
-    if (movedOn && *movedOn < cameIn)
-        message +=
-            MovedEarlierMessage(QStringLiteral("Beam"), beamNo.trimmed(), *movedOn) + MsgLineBreak;
+    if (const QString early =
+            CameInAfterMoved(QStringLiteral("Beam"), beamNo.trimmed(), cameIn,
+                             BeamFirstMoved(connection, beamNo).value_or(QDate()));
+        !early.isEmpty())
+        message += early + MsgLineBreak;
 }
