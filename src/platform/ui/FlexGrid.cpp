@@ -1137,6 +1137,19 @@ void FlexGrid::Clear()
     }
 }
 
+void FlexGrid::ResetLines(int lines, int minimum)
+{
+    if (Bound())
+        Unbind(fixedRows_);
+    const bool redraw = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int fixed = std::min(fixedRows_, rowCount());
+    // Removed rows take their items, heights and hiding with them; the rows added are new.
+    setRowCount(fixed);
+    SetRows(fixed + std::max({lines, minimum, 0}));
+    setUpdatesEnabled(redraw);
+}
+
 void FlexGrid::SetDataSource(Recordset& recordset)
 {
     const RecordRows rows = ReadRecordRows(recordset);

@@ -121,6 +121,11 @@ public:
     void RemoveItem(int index);
     // Empties every cell, titles included, and drops the cell colours; the size stays.
     void Clear();
+    // The grid filled again: every line below the fixed rows goes (texts, colours, heights and
+    // hiding alike) and `lines` empty ones take their place, at least `minimum` (an entry grid
+    // keeps one empty line). The fixed rows and the columns stay as they are. A refill starts here,
+    // so that it shows only what it writes, whatever the fill before it held.
+    void ResetLines(int lines, int minimum = 1);
 
     // Binds rows of values: one fixed title row with the field names, the fields from the first
     // column after the fixed columns, one row per record. The grid shares the records (no copy).
