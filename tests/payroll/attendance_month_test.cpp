@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidgetSelectionRange>
 
 namespace {
@@ -403,6 +404,72 @@ TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAR
               QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved..."));
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
     EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-05", 1, 1, 400, 400)}));
+}
+
+// Another month refreshed after a month with rows and a filled cell: the grid shows the new
+// month's rows only, with none of the first month's names, days or totals; a month with fewer
+// employees shows just its own rows and "&Update" stores only what was filled in it; a month
+// without employees keeps one empty row and "&Update" says "No Entries..." and writes nothing.
+TEST_F(AttendanceMonthTest,
+       AnotherMonthRefreshedShowsOnlyItsOwnRowsAndUpdateStoresNothingOfTheFirst)
+{
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+         "JoiningDate) values (6, 'ZAKIR', 1, 450, '2026-11-01')");
+    const auto rows = [](const FlexGrid& grid) {
+        QStringList shown;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid.Cols(); ++c)
+                cells << grid.TextMatrix(r, c);
+            shown << cells.join(u'|').remove(QRegularExpression("\\|+$"));
+        }
+        return shown;
+    };
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "a cell typed" : "nothing typed");
+        frmAttenEntryNew& form = OpenMonth("2026", "12");
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        ASSERT_EQ(rows(grid), (QStringList{"1|2|BHOLA|HELPER|0.00|300.00|0.00",
+                                           "2|1|AMIT|WEAVER|0.00|400.00|0.00",
+                                           "3|3|CHETAN|WEAVER|0.00|350.00|0.00",
+                                           "4|6|ZAKIR|WEAVER|0.00|450.00|0.00"}));
+        if (typed) {
+            FillBlock(form, 1, 4, 2, 2, "Value = 1");
+            ASSERT_EQ(form.txtDaysTot->text(), "4.00");
+        }
+
+        // December 2025: EKNATH and DINESH only, nothing filled.
+        form.txtYear->setText("2025");
+        Click(form, "cmdRefresh");
+        EXPECT_EQ(form.FrameGrid->title(),
+                  "Attendance Details For The (Month : 12)  And  (Year : 2025)");
+        EXPECT_EQ(rows(grid), (QStringList{"1|5|EKNATH|HELPER|0.00|250.00|0.00",
+                                           "2|4|DINESH|WEAVER|0.00|500.00|0.00"}));
+        EXPECT_EQ(form.txtDaysTot->text(), "0.00");
+        EXPECT_EQ(form.txtAmtTot->text(), "0.00");
+        FillBlock(form, 2, 2, 3, 3, "Value = 1");
+        boxes->Answer(vbYes);
+        Click(form, "cmdUpdate");
+        EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2025-12-03", 4, 1, 500, 500)}));
+
+        // January 2020: nobody was employed.
+        form.txtYear->setText("2020");
+        form.cboMonth->setCurrentText("01");
+        Click(form, "cmdRefresh");
+        EXPECT_EQ(form.FrameGrid->title(),
+                  "Attendance Details For The (Month : 01)  And  (Year : 2020)");
+        EXPECT_EQ(rows(grid), QStringList{""});
+        EXPECT_EQ(form.txtDaysTot->text(), "0.00");
+        EXPECT_EQ(form.txtAmtTot->text(), "0.00");
+        const size_t before = boxes->Shown().size();
+        Click(form, "cmdUpdate");
+        ASSERT_EQ(boxes->Shown().size(), before + 1);
+        EXPECT_EQ(boxes->Shown().back().prompt, "No Entries...\r\n\n");
+        EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2025-12-03", 4, 1, 500, 500)}));
+        form.Unload();
+        Exec("delete from tbl_AttendanceTrn");
+        Exec("delete from tbl_AttendanceMan");
+    }
 }
 
 // A block right-clicked in its middle keeps its selection, so "Value = 1" fills every cell of it;

@@ -31,6 +31,7 @@ void AttendanceMonthGrid::GridDimAndTitle(int days)
     m_grid.SetCols(colFirstDay + days);
     m_grid.SetFixedRows(1);
     m_grid.SetFixedCols(colFirstDay);
+    m_grid.ResetLines(1);
     const struct
     {
         int col;
@@ -70,7 +71,9 @@ void AttendanceMonthGrid::Show(const AttendanceMonth& month)
     m_start = month.Start;
     m_grid.SetRedraw(false);
     GridDimAndTitle(month.DayCount());
-    m_grid.SetRows(1 + std::max<int>(1, static_cast<int>(month.Rows.size())));
+    // Only this month's rows: none of the month shown before stays behind (a month without
+    // employees keeps the one empty row).
+    m_grid.ResetLines(static_cast<int>(month.Rows.size()));
     int r = 1;
     for (const AttendanceRow& row : month.Rows) {
         m_grid.SetTextMatrix(r, colRowNo, QString::number(r));
