@@ -424,8 +424,8 @@ void frmLoomsJobworkTakaRecdEntry::LoadFields(const QVariantMap& row)
     const QVariant name = FirstValue(
         *CompanyConnection, QStringLiteral("SELECT Name FROM tbl_ItemMaster WHERE Code = ?"),
         {row.value(QStringLiteral("ItemCode"))});
-    if (!name.isNull())
-        txtItemName->setText(PlainText(name));
+    // A quality no longer in the master shows no name (not the one of the entry shown before).
+    txtItemName->setText(PlainText(name));
     txtTakaNoPrefix->setText(PlainText(row.value(QStringLiteral("TakaNoPrefix"))));
     Challan().LoadFields(row);
     ShowStored();
@@ -621,10 +621,7 @@ void frmLoomsJobworkTakaRecdEntry::BeamDetailsGridDimAndTitle()
 
 void frmLoomsJobworkTakaRecdEntry::BeamDetailsClearGrid()
 {
-    FlexGrid& grid = *MSHBeamDetails;
-    grid.SetRows(2);
-    for (int c = 0; c < grid.Cols(); ++c)
-        grid.SetTextMatrix(1, c, QString());
+    MSHBeamDetails->ResetLines(1);
     BeamDetailsGridDimAndTitle();
 }
 
@@ -632,9 +629,8 @@ namespace {
 
 void ShowBeams(FlexGrid& grid, const QList<LoomBeam>& beams)
 {
-    grid.SetRows(std::max<int>(2, int(beams.size()) + 1));
-    for (int c = 0; c < grid.Cols(); ++c)
-        grid.SetTextMatrix(1, c, QString());
+    // Only these beams: none of the loom or taka shown before stays.
+    grid.ResetLines(int(beams.size()));
     for (int i = 0; i < beams.size(); ++i) {
         grid.SetTextMatrix(i + 1, 0, beams[i].BeamNo);
         grid.SetTextMatrix(i + 1, 1, beams[i].BeamNo);
@@ -667,6 +663,7 @@ void frmLoomsJobworkTakaRecdEntry::GetBeamNosAndPositionOfThisLoom()
     }
     const QList<LoomBeam> beams = RunningBeamsOfLoom(*CompanyConnection, loom);
     ShowBeams(*MSHBeamDetails, beams);
+    BeamDetailsGridDimAndTitle();
     for (const LoomBeam& beam : beams) {
         const int col = GridColumnOfPosition(beam.Position);
         if (col >= 0)
@@ -690,6 +687,7 @@ void frmLoomsJobworkTakaRecdEntry::ShowBeamsOfTaka()
         return;
     }
     ShowBeams(*MSHBeamDetails, beams);
+    BeamDetailsGridDimAndTitle();
     ShowBeamProduction();
 }
 

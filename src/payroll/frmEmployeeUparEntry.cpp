@@ -203,8 +203,8 @@ void frmEmployeeUparEntry::LoadFields(const QVariantMap& row)
     const QVariant name = FirstValue(
         *CompanyConnection,
         QStringLiteral("select Name from tbl_LoomsEmployeeMaster where Code = ?"), {code});
-    if (!name.isNull())
-        txtEmployeeName->setText(PlainText(name));
+    // An employee no longer in the master shows no name (not the one of the entry shown before).
+    txtEmployeeName->setText(PlainText(name));
     auto amount = [](const QVariant& value) { return QString::number(value.toDouble(), 'g', 15); };
     txtPaidAmt->setText(amount(row.value(QStringLiteral("PaidAmt"))));
     txtRecdAmt->setText(amount(row.value(QStringLiteral("RecdAmt"))));

@@ -496,8 +496,8 @@ void frmLoomsTakaReturnEntry::LoadFields(const QVariantMap& row)
     const QVariant name =
         FirstValue(*CompanyConnection,
                    QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"), {party});
-    if (!name.isNull())
-        txtPartyName->setText(PlainText(name));
+    // A party no longer in the master shows no name (not the one of the challan shown before).
+    txtPartyName->setText(PlainText(name));
     BlankLineBoxes();
     // Outer joins: a line whose item, grade or firm has gone is still shown, so an update keeps it.
     QList<QStringList> lines;

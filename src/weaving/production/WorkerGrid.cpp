@@ -126,10 +126,9 @@ void WorkerGrid::BuildDateRows(const QDate& start, const QDate& folding)
 
 void WorkerGrid::LoadLines(const QList<WorkerMetres>& lines)
 {
-    m_grid.SetRows(2);
+    // Only this taka's days: nothing of the taka shown before stays.
+    m_grid.ResetLines(1);
     m_days = {QDate()};
-    for (int c = 1; c <= TotalsCol(); ++c)
-        m_grid.SetTextMatrix(1, c, QString());
     int row = 0;
     QDate previous;
     for (const WorkerMetres& line : lines) {

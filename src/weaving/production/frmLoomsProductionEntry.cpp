@@ -369,8 +369,9 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
             "SELECT WorkerRate FROM tbl_LoomsProductionTrn WHERE SrNo = ? ORDER BY RowNo "
             "LIMIT 1"),
         {srNo});
-    if (!rate.isNull())
-        txtWorkerRate->setText(FormatNumber(rate.toDouble(), 2));
+    // A taka without worker lines shows the rate of an empty taka, "0", not the one of the taka
+    // shown before.
+    txtWorkerRate->setText(rate.isNull() ? QStringLiteral("0") : FormatNumber(rate.toDouble(), 2));
 
     // The weavers in the order of their codes, each column keeping its code.
     QList<GridWorker> weavers;

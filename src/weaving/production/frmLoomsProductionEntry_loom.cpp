@@ -205,10 +205,13 @@ void frmLoomsProductionEntry::LayOutWorkersOfLoom()
 void frmLoomsProductionEntry::ClearBeams()
 {
     beams_.clear();
-    MSHBeamDetails->SetRows(2);
+    if (MSHBeamDetails->Rows() < 2)
+        MSHBeamDetails->SetRows(2);
     MSHBeamDetails->SetFixedRows(1);
     MSHBeamDetails->SetCols(7);
     MSHBeamDetails->SetFixedCols(0);
+    // Only the loom's beams are shown: the beams of the loom shown before go, colours and all.
+    MSHBeamDetails->ResetLines(1);
     const std::tuple<const char*, int, int> columns[] = {
         {"Beam No", 900, flexAlignLeftCenter},        {"LoadedDt", 1150, flexAlignLeftCenter},
         {"Beam Position", 1350, flexAlignLeftCenter}, {"P.Mtrs", 1000, flexAlignRightCenter},
@@ -219,7 +222,6 @@ void frmLoomsProductionEntry::ClearBeams()
         MSHBeamDetails->SetTextMatrix(0, c, QString::fromLatin1(title));
         MSHBeamDetails->SetColWidth(c, width);
         MSHBeamDetails->SetColAlignment(c, alignment);
-        MSHBeamDetails->SetTextMatrix(1, c, QString());
     }
     // Every column of the beams shows, "P.Takas" and "Short%" the last: the worker grid beside
     // it gives up the room.
@@ -233,7 +235,7 @@ void frmLoomsProductionEntry::ShowBeams(const QList<BeamFigures>& beams, bool ne
     beams_ = beams;
     if (beams_.isEmpty())
         return;
-    MSHBeamDetails->SetRows(int(beams_.size()) + 1);
+    MSHBeamDetails->ResetLines(int(beams_.size()));
     txtBeamNo->setText(beams_.first().BeamNo);
     for (int i = 0; i < beams_.size(); ++i) {
         BeamFigures& beam = beams_[i];
