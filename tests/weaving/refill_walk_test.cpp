@@ -12,6 +12,7 @@
 #include "weaving/despatch/common/ChallanVoucher.h"
 #include "weaving/despatch/frmLoomsTakaReturnEntry.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
+#include "weaving/stock/frmLoomsYarnIssueEntry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -81,6 +82,11 @@ protected:
         // taka of a quality no longer in the master, on one beam.
         Exec("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, TakaNoPrefix) values "
              "(1, 'JA-1', 101, 'K')");
+        // Yarn issued: an opening carton of YARN 150D, then a carton no longer kept.
+        Exec("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, Cheese, "
+             "GrossWt, TareWt, NetWt) values (1, 11, 'C1', 12, 21.5, 1.5, 20)");
+        Exec("insert into tbl_LoomsYarnIssueEntry (SrNo, IssueDate, CartonNo, DeptCode) values "
+             "(1, '2010-05-01', 'C1', 1), (2, '2010-05-02', 'C9', 1)");
         Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, Length, Takas, ItemCodeForYarn, "
              "ItemCodeForGrey, BeamCompleted) values (11, 'BM-1', 1000, 10, 11, 10, 'NO'), "
              "(12, 'BM-2', 900, 9, 11, 10, 'NO'), (13, 'BM-3', 800, 8, 11, 10, 'NO')");
@@ -195,6 +201,15 @@ TEST_F(RefillWalk, AFormFilledAgainShowsOnlyWhatItsSecondQueryReturned)
           "BM-2@Middle Beam", "txtItemCode=10", "txtItemName=GREY 60"},
          {"1|K3|K3|1|JA-1|80.00|8.000|10.000|0.000|8.000|2|FRESH||0|||BM-3", "BM-3@Lower Beam",
           "txtItemCode=19", "txtItemName="}},
+        {"yarn issue: an opening carton, then a carton no longer kept",
+         []() -> Form& { return frmLoomsYarnIssueEntry::Get(); },
+         first,
+         NextRecord,
+         [](QWidget& form) {
+             return Boxes(form, {"txtCartonNo", "txtItemName", "txtCheese", "txtNetWt"});
+         },
+         {"txtCartonNo=C1", "txtItemName=YARN 150D", "txtCheese=12", "txtNetWt=20.000"},
+         {"txtCartonNo=C9", "txtItemName=", "txtCheese=", "txtNetWt="}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

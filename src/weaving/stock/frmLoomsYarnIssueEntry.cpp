@@ -197,11 +197,17 @@ void frmLoomsYarnIssueEntry::SearchCarton()
 }
 
 // A new issue keeps the date last shown and starts at the default department.
+void frmLoomsYarnIssueEntry::ClearCartonBoxes()
+{
+    for (QLineEdit* box : {txtItemName, txtYarnBase, txtDenier, txtLotNo, txtGrade, txtSorZ,
+                           txtCheese, txtGrossWt, txtTareWt, txtNetWt, txtRate, txtAmount})
+        box->clear();
+}
+
 void frmLoomsYarnIssueEntry::ClearFields()
 {
-    for (QLineEdit* box : {txtCartonNo, txtItemName, txtYarnBase, txtDenier, txtLotNo, txtGrade,
-                           txtSorZ, txtCheese, txtGrossWt, txtTareWt, txtNetWt, txtRate, txtAmount})
-        box->clear();
+    txtCartonNo->clear();
+    ClearCartonBoxes();
     txtRemarks->clear();
     txtDeptCode->setText(QStringLiteral("1"));
     ShowDepartment();
@@ -214,6 +220,8 @@ void frmLoomsYarnIssueEntry::LoadFields(const QVariantMap& row)
     txtDeptName->clear();
     txtDeptCode->setText(PlainText(row.value(QStringLiteral("DeptCode"))));
     txtRemarks->setPlainText(PlainText(row.value(QStringLiteral("Remarks"))));
+    // A carton the balance no longer knows shows no particulars, not those of the issue before.
+    ClearCartonBoxes();
     FillRequiredTextBoxes();
 }
 

@@ -43,6 +43,8 @@ public:
 
 private:
     void ShowDepartment();
+    // Empties the carton's particulars.
+    void ClearCartonBoxes();
 
     void Form_Load() override;
     void ClearFields() override;
