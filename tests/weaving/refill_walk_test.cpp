@@ -12,6 +12,7 @@
 #include "weaving/despatch/common/ChallanVoucher.h"
 #include "weaving/despatch/frmLoomsTakaReturnEntry.h"
 #include "weaving/production/frmLoomsProductionEntry.h"
+#include "weaving/production/frmLoomsTwistingDoffEntry.h"
 #include "weaving/stock/frmLoomsYarnIssueEntry.h"
 
 #include <QComboBox>
@@ -82,6 +83,12 @@ protected:
         // taka of a quality no longer in the master, on one beam.
         Exec("insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, TakaNoPrefix) values "
              "(1, 'JA-1', 101, 'K')");
+        // Doffs: one of TFO-1, then one of a machine no longer kept.
+        Exec("insert into tbl_LoomsTwistingMcMaster (Code, Name, FirmCode, RPM, Denier, TPM, "
+             "SpindleWaredia) values (1, 'TFO-1', 1, 9000, 150, 800, 120)");
+        Exec("insert into tbl_LoomsTwistingDoffEntry (SrNo, DoffDt, TwistingMcCode, SZ, NoOfRolls, "
+             "GrossWt, TareWt, NetWt) values (1, '2010-04-01', 1, 'S', 4, 12, 2, 10), "
+             "(2, '2010-04-02', 9, 'Z', 2, 6, 1, 5)");
         // Yarn issued: an opening carton of YARN 150D, then a carton no longer kept.
         Exec("insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, Cheese, "
              "GrossWt, TareWt, NetWt) values (1, 11, 'C1', 12, 21.5, 1.5, 20)");
@@ -210,6 +217,18 @@ TEST_F(RefillWalk, AFormFilledAgainShowsOnlyWhatItsSecondQueryReturned)
          },
          {"txtCartonNo=C1", "txtItemName=YARN 150D", "txtCheese=12", "txtNetWt=20.000"},
          {"txtCartonNo=C9", "txtItemName=", "txtCheese=", "txtNetWt="}},
+        {"doff entry: a doff of TFO-1, then one of a machine no longer kept",
+         []() -> Form& { return frmLoomsTwistingDoffEntry::Get(); },
+         first,
+         NextRecord,
+         [](QWidget& form) {
+             return Boxes(form, {"txtTwistingMcName", "txtrpm", "txtdenier", "txttpm",
+                                 "txtSpindlewaredia", "txtNetWt"});
+         },
+         {"txtTwistingMcName=TFO-1", "txtrpm=9000", "txtdenier=150", "txttpm=800",
+          "txtSpindlewaredia=120", "txtNetWt=10.000"},
+         {"txtTwistingMcName=", "txtrpm=", "txtdenier=", "txttpm=", "txtSpindlewaredia=",
+          "txtNetWt=5.000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

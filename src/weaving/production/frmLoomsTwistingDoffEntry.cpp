@@ -264,6 +264,9 @@ void frmLoomsTwistingDoffEntry::LoadFields(const QVariantMap& row)
         FirstValue(*CompanyConnection,
                    QStringLiteral("select Name from tbl_LoomsTwistingMcMaster where Code = ?"),
                    {value("TwistingMcCode")})));
+    // A machine no longer in the master shows no constants, not those of the doff shown before.
+    for (QLineEdit* constant : {txtrpm, txtdenier, txttpm, txtSpindlewaredia})
+        constant->clear();
     ReadMachineConstants();
     cboSZ->setCurrentText(PlainText(value("SZ")));
     txtNoOfRolls->setText(PlainText(value("NoOfRolls")));
