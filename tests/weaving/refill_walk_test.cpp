@@ -56,13 +56,16 @@ protected:
         Exec("update tbl_LoomsEmployeeMaster set EmployeeTypeCode = 1, SalaryPerDay = 300, "
              "JoiningDate = case when Code <= 2 then '2010-01-01' else '2011-01-01' end");
         MountBeam(1, "B1", "Lower Beam", 5000, 50, 2.5);
+        MountBeam(2, "B2", "Middle Beam", 5000, 50, 2.5);
         Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, SalePurchaseTaxCode, "
              "InvSupplierTypeCode) values (101, 'ALPHA TRADERS', '6500', 1, 1)");
-        // Taka 1: RAMU and SOMU over two days; taka 2 has no worker lines.
-        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
-             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode) "
-             "values (1, 'A1', 1, 'B1', 10, 100, 10, 10, '2010-05-01', '2010-05-02', '2010-05-02', "
-             "2), (2, 'A2', 1, 'B1', 10, 50, 5, 5, '2010-05-03', '2010-05-03', '2010-05-03', 2)");
+        // Taka 1: woven on two beams, RAMU and SOMU over two days; taka 2, on the lower beam
+        // alone, has no worker lines.
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
+             "BeamNoOfPosition2, ItemCode, TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, "
+             "FoldingDate, SalaryDate, GradeCode) values (1, 'A1', 1, 'B1', 'B2', 10, 100, 10, 10, "
+             "'2010-05-01', '2010-05-02', '2010-05-02', 2), (2, 'A2', 1, 'B1', null, 10, 50, 5, 5, "
+             "'2010-05-03', '2010-05-03', '2010-05-03', 2)");
         Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
              "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) "
              "values (1, 1, '2010-05-01', 1, 1, 30, 2.5, 75, 10), "
@@ -160,12 +163,16 @@ TEST_F(RefillWalk, AFormFilledAgainShowsOnlyWhatItsSecondQueryReturned)
          NextRecord,
          [](QWidget& w) {
              auto& form = static_cast<frmLoomsProductionEntry&>(w);
-             return GridLines(*form.MSHFlexGrid1) +
+             QStringList beams;
+             const FlexGrid& grid = *form.MSHBeamDetails;
+             for (int r = 1; r < grid.Rows(); ++r)
+                 beams << grid.TextMatrix(r, 0) + u'@' + grid.TextMatrix(r, 2);
+             return GridLines(*form.MSHFlexGrid1) + beams +
                     Boxes(form, {"txtTakaNo", "txtWorkerRate", "txtWorkerMtrsTot"});
          },
-         {"1|01-05-10|30.00|20.00|50.00", "2|02-05-10|25.00|25.00|50.00", "txtTakaNo=A1",
-          "txtWorkerRate=2.50", "txtWorkerMtrsTot=100.00"},
-         {"1", "txtTakaNo=A2", "txtWorkerRate=0", "txtWorkerMtrsTot=0.00"}},
+         {"1|01-05-10|30.00|20.00|50.00", "2|02-05-10|25.00|25.00|50.00", "B1@Lower Beam",
+          "B2@Middle Beam", "txtTakaNo=A1", "txtWorkerRate=2.50", "txtWorkerMtrsTot=100.00"},
+         {"1", "B1@Lower Beam", "txtTakaNo=A2", "txtWorkerRate=0", "txtWorkerMtrsTot=0.00"}},
         {"upar entry: RAMU's, then one of an employee no longer kept",
          []() -> Form& { return frmEmployeeUparEntry::Get(); },
          first,
