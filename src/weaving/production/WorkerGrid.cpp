@@ -36,9 +36,9 @@ void WorkerGrid::Clear()
     m_days = {QDate()};
     m_workers.clear();
     m_grid.SetCols(3);
+    m_grid.ResetLines(1);
     for (int c = 0; c < m_grid.Cols(); ++c)
-        for (int r = 0; r < m_grid.Rows(); ++r)
-            m_grid.SetTextMatrix(r, c, QString());
+        m_grid.SetTextMatrix(0, c, QString());
     SetWorkers({});
     m_box->hide();
 }
