@@ -270,6 +270,69 @@ TEST_F(Grid, RowsAreAddedRemovedAndBound)
     EXPECT_EQ(grid.TextMatrix(2, 2), "");
 }
 
+// A grid filled again from ResetLines keeps nothing of the fill before: no text, colour, height
+// or hidden line, bound rows included. The current cell stays on its line, on the last line when
+// the new fill is shorter; the view shows it there (the keys move on from it), and the move is
+// raised only when the line changed.
+TEST_F(Grid, AGridFilledAgainKeepsNothingOfTheFillBefore)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const auto lines = [&grid] {
+        QStringList shown;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid.Cols(); ++c)
+                cells << grid.TextMatrix(r, c);
+            shown << cells.join(u'|');
+        }
+        return shown;
+    };
+    for (int r = 1; r < grid.Rows(); ++r)
+        grid.SetTextMatrix(r, 1, QStringLiteral("OLD %1").arg(r));
+    grid.SetCellBackColorAt(1, 2, Qt::yellow);
+    grid.SetCellForeColorAt(2, 2, Qt::red);
+    grid.SetRowHeight(1, 0);
+    grid.SetRowHeight(2, 900);
+    ClickCell(grid, 5, 2);
+    form.log.clear();
+
+    grid.ResetLines(3);
+    EXPECT_EQ(lines(), QStringList(3, "|||"));
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Item") << "the titles stay";
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_FALSE(grid.CellBackColorAt(r, 2).isValid()) << r;
+        EXPECT_FALSE(grid.CellForeColorAt(r, 2).isValid()) << r;
+        EXPECT_EQ(grid.RowHeight(r), grid.RowHeight(3)) << r;
+    }
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(form.log, QStringList{"rowcol 3,2"});
+    Focus(form, QStringLiteral("MSHFlexGrid1"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 2);
+
+    // A longer fill, and none: the line stays where it was; no line left means one empty line.
+    form.log.clear();
+    grid.ResetLines(6);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_TRUE(form.log.isEmpty()) << form.log.join(u',').toStdString();
+    grid.ResetLines(0);
+    EXPECT_EQ(lines(), QStringList{"|||"});
+    EXPECT_EQ(grid.Row(), 1);
+    grid.ResetLines(0, 0);
+    EXPECT_EQ(grid.Rows(), 1);
+
+    // Bound rows go the same way.
+    grid.SetDataSource({"Code", "Name"}, {{101, "RAM"}, {102, "SITA"}});
+    grid.ResetLines(1);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 2), "");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Name");
+}
+
 // Bound rows are shown through a model, not cells: the grid reads, moves, clicks, sizes and hides
 // as with cells, and writing turns the rows into cells with nothing lost.
 TEST_F(Grid, BoundRowsBehaveAsCellsAndBecomeCellsWhenWritten)

@@ -753,14 +753,19 @@ void FlexGrid::MoveCurrent(int row, int col)
         return;
     row_ = row;
     col_ = col;
+    ShowCurrent();
+    emit RowColChanged();
+}
+
+void FlexGrid::ShowCurrent()
+{
     moving_ = true;
-    if (row >= fixedRows_ && col >= fixedCols_)
-        setCurrentIndex(model()->index(row, col));
-    else if (row < fixedRows_ && selectionModel())
+    if (row_ >= fixedRows_ && col_ >= fixedCols_)
+        setCurrentIndex(model()->index(row_, col_));
+    else if (row_ < fixedRows_ && selectionModel())
         // No line is current: a click on any cell, the one the view had too, makes one current.
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     moving_ = false;
-    emit RowColChanged();
 }
 
 void FlexGrid::CurrentChangedByUser(int row, int col)
@@ -1144,9 +1149,22 @@ void FlexGrid::ResetLines(int lines, int minimum)
     const bool redraw = updatesEnabled();
     setUpdatesEnabled(false);
     const int fixed = std::min(fixedRows_, rowCount());
-    // Removed rows take their items, heights and hiding with them; the rows added are new.
+    // Removed rows take their items, heights and hiding with them; the rows added are new. The
+    // view moving its current cell onto a title while the lines go is no move of the user's.
+    const int row = row_;
+    moving_ = true;
     setRowCount(fixed);
+    row_ = -1;
+    moving_ = false;
     SetRows(fixed + std::max({lines, minimum, 0}));
+    // The current cell stays on its line, the last one where the new fill is shorter (as when
+    // rows are taken off the end), or on no line when none was current.
+    row_ = row;
+    const int line = row < fixed ? row : std::min(row, Rows() - 1);
+    if (line == row)
+        ShowCurrent();
+    else
+        MoveCurrent(line, col_);
     setUpdatesEnabled(redraw);
 }
 

@@ -165,6 +165,8 @@ protected:
 
 private:
     bool Bound() const;
+    // The view's current cell set to Row and Col, raising nothing.
+    void ShowCurrent();
     // Back to ordinary cells; the first `keepRows` rows keep their texts, sizes and hiding.
     void Unbind(int keepRows);
     void EnsureCells();
