@@ -196,7 +196,6 @@ void frmLoomsYarnIssueEntry::SearchCarton()
     FindRecord(PlainText(srNo));
 }
 
-// A new issue keeps the date last shown and starts at the default department.
 void frmLoomsYarnIssueEntry::ClearCartonBoxes()
 {
     for (QLineEdit* box : {txtItemName, txtYarnBase, txtDenier, txtLotNo, txtGrade, txtSorZ,
@@ -204,6 +203,7 @@ void frmLoomsYarnIssueEntry::ClearCartonBoxes()
         box->clear();
 }
 
+// A new issue keeps the date last shown and starts at the default department.
 void frmLoomsYarnIssueEntry::ClearFields()
 {
     txtCartonNo->clear();
