@@ -3,7 +3,6 @@
 #include "jobwork/JobworkTakas.h"
 #include "jobwork/frmLoomsJobworkBeamLoadedEntry.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntryReport.h"
-#include "platform/db/DbError.h"
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
@@ -743,43 +742,18 @@ void frmLoomsJobworkTakaRecdEntry::ToggleBeamCompleted()
         return;
     const QString beam = beams.TextMatrix(r, bcBeamNo).trimmed();
     const bool finish = beams.TextMatrix(r, bcBhiran) != QLatin1String("YES");
-    const QString refused = JobworkBeamFlagRefusal(*CompanyConnection, beam, finish);
+    // The flag is the beam's, not the entry's: it is stored at once and stays whatever becomes
+    // of the save below, as the completion question stores it.
+    const QString refused = SetJobworkBeamCompleted(*CompanyConnection, beam, finish);
     if (refused.isEmpty())
-        m_beamFlag = {beam, finish};
+        beams.SetTextMatrix(r, bcBhiran, finish ? QStringLiteral("YES") : QStringLiteral("NO"));
     else
         MsgBox(refused, vbCritical, QStringLiteral("Beam Details"));
-    // The entry is saved with the beam's new state, a shown one rewritten without a question; a
-    // refused save stores neither.
-    const bool stored = ShownSrNo().isNull() ? Challan().Record().SaveRecord()
-                                             : Challan().Record().UpdateRecord(false);
-    const BeamFlag written = std::exchange(m_beamFlag, {});
-    if (stored && !written.Beam.isEmpty() && beams.Row() == r &&
-        beams.TextMatrix(r, bcBeamNo).trimmed() == written.Beam)
-        beams.SetTextMatrix(r, bcBhiran,
-                            written.Completed ? QStringLiteral("YES") : QStringLiteral("NO"));
-}
-
-void frmLoomsJobworkTakaRecdEntry::WriteWithRecord(Connection& connection, const QVariant& key)
-{
-    Challan().WriteLines(connection, key);
-    WriteBeamFlag(connection);
-}
-
-void frmLoomsJobworkTakaRecdEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
-{
-    Challan().WriteLines(connection, key);
-    WriteBeamFlag(connection);
-}
-
-void frmLoomsJobworkTakaRecdEntry::WriteBeamFlag(Connection& connection)
-{
-    if (m_beamFlag.Beam.isEmpty())
-        return;
-    // Checked again inside the entry's transaction: another PC may have loaded a beam meanwhile.
-    const QString refused =
-        SetJobworkBeamCompleted(connection, m_beamFlag.Beam, m_beamFlag.Completed);
-    if (!refused.isEmpty())
-        throw DbError(refused);
+    // The entry is then saved, a shown one rewritten without a question.
+    if (ShownSrNo().isNull())
+        Challan().Record().SaveRecord();
+    else
+        Challan().Record().UpdateRecord(false);
 }
 
 // ---- Hand-backs, the on-screen list and the form's name

@@ -108,15 +108,4 @@ private:
     void AfterSave() override;
     void AfterUpdate() override;
     void ShowStored();
-    // The lines, and the beam flag the beam grid changed, in the entry's own transaction.
-    void WriteWithRecord(Connection& connection, const QVariant& key) override;
-    void RewriteWithRecord(Connection& connection, const QVariant& key) override;
-    void WriteBeamFlag(Connection& connection);
-
-    // The finished flag to store with the entry being saved; no beam when none.
-    struct BeamFlag
-    {
-        QString Beam;
-        bool Completed = false;
-    } m_beamFlag;
 };

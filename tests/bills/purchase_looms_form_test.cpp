@@ -1156,6 +1156,41 @@ TEST_F(LoomsPurchaseForm, ANegativeWeightOrRateIsRefusedWithAMessage)
 }
 
 // Enter on the agent list's empty search box goes on to the first carton's item, on its page.
+// From the bill date by Enter alone: the party list opens, the party is picked, and the bill goes
+// on to its agent; a return purchase as a purchase does, so that the next Enter opens the agents
+// and not the party list again.
+TEST_F(LoomsPurchaseForm, AfterThePartyAReturnGoesOnToTheAgentAsAPurchaseDoes)
+{
+    // The list offers the purchase parties.
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES (951, "
+                                "'KRISHNA YARNS', '6000')"));
+    for (const char* kind : {"Pur", "ReturnPurchase"}) {
+        SCOPED_TRACE(kind);
+        frmPurchaseEntryLooms& form = Open(kind, kind == std::string("Pur") ? "Credit" : "");
+        Focus(form, QStringLiteral("txtBillNo"));
+        TypeKeys(QStringLiteral("B1"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("dtBillDt"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), QStringLiteral("cmdGetPartyName"));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(frmHelp::IsLoaded());
+        Activate(frmHelp::Get());
+        PickFromHelp(QStringLiteral("KRISHNA"));
+        Activate(form);
+        EXPECT_EQ(form.txtPartyCode->text(), QStringLiteral("951"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetAgentName"));
+
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(frmHelp::IsLoaded());
+        EXPECT_EQ(HelpListKey, QStringLiteral("LoomsPurchaseEntryAgentName"));
+        Activate(frmHelp::Get());
+        SkipInHelp();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 TEST_F(LoomsPurchaseForm, SkippingTheAgentListOpensTheFirstCartonsItem)
 {
     frmPurchaseEntryLooms& form = Open("ReturnPurchase", "");

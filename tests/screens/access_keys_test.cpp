@@ -7,6 +7,7 @@
 #include "masters/frmItemMaster.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
@@ -453,6 +454,26 @@ TEST_F(AccessKeys, TabMovesOnFromTheCashReceiptsRemarks)
               QStringLiteral("PAID"));
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtDiscr"));
+}
+
+// The jobwork taka entry opens from its menu item ready for the challan number: a number typed at
+// once goes into the challan number and leaves the challan date as it was ("&New" cannot be
+// pressed on the new entry it opens on).
+TEST_F(AccessKeys, TheJobworkTakaEntryOpensOnItsChallanNumber)
+{
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuLoomsEntriesJobwork(250)"));
+    Form* form = &FindForm(QStringLiteral("frmLoomsJobworkTakaRecdEntry"))->get();
+    Settle(form);
+    Activate(*form);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtChallanNo"));
+    const QVariant date = Control<DTPicker>(*form, QStringLiteral("dtChallanDt")).Value();
+    TypeKeys(QStringLiteral("25"));
+    EXPECT_EQ(Control<QLineEdit>(*form, QStringLiteral("txtChallanNo")).text(),
+              QStringLiteral("25"));
+    EXPECT_EQ(Control<DTPicker>(*form, QStringLiteral("dtChallanDt")).Value(), date);
+
+    form->UnloadWithoutAsking();
+    ProcessEvents();
 }
 
 // Alt with a letter that no control of the window and no menu owns ("&Last" disabled on a new

@@ -416,8 +416,19 @@ QAbstractButton* KeptBy(const QString& form, int move, Form& window)
     return nullptr;
 }
 
+// Another enabled record button of the frame owns the move's letter.
+bool SharedWithARecordButton(RecordEntryForm& record, QPushButton& move, int key)
+{
+    for (QPushButton* other : record.ButtonPanel()->findChildren<QPushButton*>())
+        if (other != &move && other->isVisible() && other->isEnabled() &&
+            QKeySequence::mnemonic(other->text())[0].key() == key)
+            return true;
+    return false;
+}
+
 // On every record form over three records, on every page, each move's letter shows the record that
-// move shows, whatever tab page, line button, option or label shares the letter.
+// move shows, whatever tab page, line button, option or label shares the letter; a letter another
+// record button owns too ("&New" beside a "&Next") shows no other record and starts none.
 TEST_F(LettersAndOptionsWalk, EveryMoveOfARecordFormTakesItsLetter)
 {
     int records = 0;
@@ -463,7 +474,9 @@ TEST_F(LettersAndOptionsWalk, EveryMoveOfARecordFormTakesItsLetter)
             const QVariant before = record->ShownKey();
             QAbstractButton* kept =
                 KeptBy(where.section(QLatin1Char(' '), 0, 0), move.command, form);
-            const QVariant expected = kept ? before : move.lands(record->Table());
+            const int key = QKeySequence::mnemonic(button->text())[0].key();
+            const bool sharedInFrame = SharedWithARecordButton(*record, *button, key);
+            const QVariant expected = kept || sharedInFrame ? before : move.lands(record->Table());
             bool keptPressed = false;
             const QMetaObject::Connection spy =
                 kept ? QObject::connect(kept, &QAbstractButton::clicked, kept,
@@ -473,7 +486,6 @@ TEST_F(LettersAndOptionsWalk, EveryMoveOfARecordFormTakesItsLetter)
             QWidget* focus = QApplication::focusWidget();
             if (!focus || !form.isAncestorOf(focus))
                 form.setFocus(Qt::OtherFocusReason);
-            const int key = QKeySequence::mnemonic(button->text())[0].key();
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
                             Qt::Key(key), Qt::AltModifier);
             ProcessEvents();

@@ -11,17 +11,25 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuLeaves.h"
 #include "support/BuildPaths.h"
 #include "support/FormDriver.h"
 #include "support/ReportFiles.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <string>
 
 namespace {
@@ -133,6 +141,80 @@ TEST_F(PreviewReturn, EveryReportFormsPreviewGivesTheFocusBackToReports)
     });
     EXPECT_GT(previewed.size(), 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
+}
+
+// "&Export PDF..." over a file that exists: the file dialog takes the name typed, the question
+// "... already exists." is answered, and then the preview's window is the active one again with
+// the focus on the button pressed, so that the next key reaches it. Answered No, the dialog comes
+// again and the file stays as it was.
+TEST_F(PreviewReturn, AfterExportingAPdfThePreviewHasTheKeysAgain)
+{
+    RunLeaf(FindMenuEntry(QStringLiteral("mnuAccountMasterReport"))->leaf);
+    Form* report = &FindForm(QStringLiteral("frmMasterReports"))->get();
+    Settle(report);
+    Focus(*report, QStringLiteral("cmdReport"));
+    Press(Qt::Key_R, Qt::AltModifier);
+    Run();
+    ReportPreview* preview = ShownPreview();
+    ASSERT_NE(preview, nullptr) << boxes->Prompts().join('|').toStdString();
+    const QString path = Home() + QStringLiteral("/accounts.pdf");
+    const QString question =
+        QStringLiteral("accounts.pdf already exists.\nDo you want to replace it?");
+    const auto fileText = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().left(5) : QByteArray();
+    };
+    // The user goes to the folder and types the name.
+    const auto typeName = [folder = Home()](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).setDirectory(folder);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("accounts.pdf"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Save), nullptr);
+        buttons->button(QDialogButtonBox::Save)->click();
+    };
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    struct Case
+    {
+        int answer;
+        QByteArray written;
+    };
+    for (const Case& c : {Case{vbNo, "old"}, Case{vbYes, "%PDF-"}}) {
+        SCOPED_TRACE(c.answer);
+        Focus(*preview, QStringLiteral("cmdPrint"));
+        DialogScript dialogs;
+        dialogs.Act(typeName);
+        if (c.answer == vbNo)
+            dialogs.Act([](QDialog& dialog) {
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        const size_t asked = boxes->Shown().size();
+        // The question is a window of its own; as it goes, no window is given the activation.
+        boxes->Answer(c.answer, [] {
+            QWidget question;
+            question.show();
+            question.activateWindow();
+            ProcessEvents();
+        });
+        Press(Qt::Key_E, Qt::AltModifier);
+        Run();
+        ASSERT_EQ(boxes->Shown().size(), asked + 1);
+        EXPECT_EQ(boxes->Shown().back().prompt, question);
+        EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Export PDF"));
+        EXPECT_EQ(fileText(), c.written);
+        EXPECT_EQ(QApplication::activeWindow(), preview->window());
+        // The focus is on the button the letter pressed.
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdExportPdf"));
+        EXPECT_TRUE(preview->isAncestorOf(QApplication::focusWidget()));
+    }
 }
 
 // The jobwork taka entry, placed up and over the shortcut pad's rows, prints its register: its

@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
@@ -136,26 +137,56 @@ TEST_F(SharedLetters, AltDOnUparReportsSelectsNoOptionAndAltEOpensTheListForEdit
     EXPECT_EQ(Checked(*report, options), before);
 }
 
-// Beam Entry captions its Next "&Next", whose letter is also "&New", and names it: Alt+N shows the
-// next beam and starts no new one.
-TEST_F(SharedLetters, AltNOnBeamEntryShowsTheNextBeam)
+struct NewBesideNext
 {
-    for (int srNo : {1, 2})
-        CompanyConnection->Execute(
-            QStringLiteral("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, "
-                           "BeamPosition, Length, Takas, BeamCompleted) values (?, ?, ?, "
-                           "'Not Loaded', 500, 5, 'NO')"),
-            {srNo, QStringLiteral("B-%1").arg(srNo), QDate::currentDate().toString(Qt::ISODate)});
-    Form* form = OpenAsAUserDoes(QStringLiteral("frmLoomsBeamEntry"));
-    ASSERT_NE(form, nullptr);
-    Settle(form);
-    auto& beamNo = Control<QLineEdit>(*form, QStringLiteral("txtBeamNo"));
-    auto& srNo = Control<QLineEdit>(*form, QStringLiteral("txtSrNo"));
-    ASSERT_EQ(beamNo.text(), QStringLiteral("B-1"));
-    Focus(*form, QStringLiteral("txtRemarks"));
-    Press(Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(beamNo.text(), QStringLiteral("B-2"));
-    EXPECT_EQ(srNo.text(), QStringLiteral("2"));
+    const char* form;
+    const char* records; // two records, each with its own `?` for the date
+    const char* keyBox;
+    const char* first; // what the key box shows as the form opens
+};
+
+// Beam Entry and Order Book caption their Next "&Next", whose letter is also "&New": Alt+N moves
+// the focus between the two and presses neither (no other record is shown, no "This is Last
+// record..."), so that New is reached by its letter and pressed as the user means.
+TEST_F(SharedLetters, AltNMovesBetweenNewAndNextAndPressesNeither)
+{
+    const NewBesideNext cases[] = {
+        {"frmLoomsBeamEntry",
+         "insert into tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, BeamPosition, Length, Takas, "
+         "BeamCompleted) values (1, 'B-1', ?, 'Not Loaded', 500, 5, 'NO'), (2, 'B-2', ?, "
+         "'Not Loaded', 500, 5, 'NO')",
+         "txtBeamNo", "B-1"},
+        {"frmOrderBook",
+         "insert into tbl_OrderBook (SrNo, OrderNo, OrderDate, PartyCode, ItemCode, TotalQty) "
+         "values (1, 'O-1', ?, 1, 1, 10), (2, 'O-2', ?, 1, 1, 20)",
+         "txtOrderNo", "O-1"},
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const NewBesideNext& c : cases) {
+        SCOPED_TRACE(c.form);
+        CompanyConnection->Execute(QString::fromLatin1(c.records), {today, today});
+        Form* form = OpenAsAUserDoes(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        Settle(form);
+        auto& key = Control<QLineEdit>(*form, QString::fromLatin1(c.keyBox));
+        ASSERT_EQ(key.text(), QString::fromLatin1(c.first));
+        Focus(*form, QStringLiteral("txtRemarks"));
+        QStringList reached;
+        for (int i = 0; i < 3; ++i) {
+            Press(Qt::Key_N, Qt::AltModifier);
+            reached << FocusedName();
+        }
+        EXPECT_EQ(reached, (QStringList{QStringLiteral("cmd(0)"), QStringLiteral("cmd(4)"),
+                                        QStringLiteral("cmd(0)")}));
+        EXPECT_EQ(key.text(), QString::fromLatin1(c.first));
+        EXPECT_EQ(boxes->Prompts(), QStringList());
+        // The user presses the one the letter reached: New starts a record.
+        Press(Qt::Key_Space);
+        EXPECT_TRUE(Control<QPushButton>(*form, QStringLiteral("cmd(1)")).isEnabled());
+        EXPECT_EQ(Control<QLineEdit>(*form, QStringLiteral("txtSrNo")).text(), QString());
+        form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
 }
 
 struct MoveBeforeDelete

@@ -339,33 +339,21 @@ TEST_F(JobworkTakas, TheLastTakaOfABeamAsksWhetherItIsFinished)
                              "(Jobwork)...\r\n"));
 }
 
-// Enter on a beam of a shown entry stores the beam's flag and rewrites the entry together,
-// without a question; a save the entry's rules refuse stores neither.
-TEST_F(JobworkTakas, EnterOnABeamStoresItsFlagWithTheEntryOrNotAtAll)
+// Enter on a beam stores its flag at once, whatever becomes of the entry's save after it: a shown
+// entry is rewritten without a question, and a save the entry's rules refuse leaves the beam as
+// the user set it, on screen and stored, on a new entry as on a shown one.
+TEST_F(JobworkTakas, EnterOnABeamStoresItsFlagAtOnceEvenWhenTheSaveIsRefused)
 {
-    Entry& form = Save(QStringLiteral("JC-1"), {{"", "100.00", "9.000"}});
-    ASSERT_EQ(form.Challan().txtSrNo->text(), QStringLiteral("1"));
     const auto flag = [this] {
         return Value(QStringLiteral("select BeamCompleted from tbl_LoomsJbwkBeamIssueTrn where "
                                     "BeamNo = 'BM-1'"))
             .toString();
     };
+    // A new entry whose quality is missing: the save is refused, the beam is finished.
+    Entry& form = Fill(QStringLiteral("JC-0"), {{"", "100.00", "9.000"}});
     FlexGrid& beams = *form.MSHBeamDetails;
     ASSERT_EQ(beams.TextMatrix(1, 0), QStringLiteral("BM-1"));
     ASSERT_EQ(flag(), QStringLiteral("NO"));
-
-    form.Challan().txtChallanNo->setText(QStringLiteral("JC-1A"));
-    ClickCell(beams, 1, 6);
-    Press(Qt::Key_Return);
-    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Prompts().join(u'|').toStdString();
-    EXPECT_EQ(flag(), QStringLiteral("YES"));
-    EXPECT_EQ(Value(QStringLiteral("select ChallanNo from tbl_LoomsJbwkTakaRecdMan where SrNo = 1"))
-                  .toString(),
-              QStringLiteral("JC-1A"));
-    EXPECT_EQ(Count("select count(*) from tbl_LoomsJbwkTakaRecdTrn where SrNo = 1"), 1);
-    EXPECT_EQ(beams.TextMatrix(1, 6), QStringLiteral("YES"));
-
-    // The entry's rules refuse the save: the beam stays finished, on screen and stored.
     form.txtItemName->clear();
     ClickCell(beams, 1, 6);
     Press(Qt::Key_Return);
@@ -373,6 +361,41 @@ TEST_F(JobworkTakas, EnterOnABeamStoresItsFlagWithTheEntryOrNotAtAll)
     EXPECT_TRUE(boxes->Shown()[0].prompt.contains(QLatin1String("Item Not Entered...")));
     EXPECT_EQ(flag(), QStringLiteral("YES"));
     EXPECT_EQ(beams.TextMatrix(1, 6), QStringLiteral("YES"));
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsJbwkTakaRecdMan"), 0);
+    // Running again, still unsaved.
+    ClickCell(beams, 1, 6);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(flag(), QStringLiteral("NO"));
+    EXPECT_EQ(beams.TextMatrix(1, 6), QStringLiteral("NO"));
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsJbwkTakaRecdMan"), 0);
+    ASSERT_EQ(boxes->Shown().size(), 2u);
+
+    // A shown entry: the flag and the entry's change are stored, without a question.
+    Entry& shown = Save(QStringLiteral("JC-1"), {{"", "100.00", "9.000"}});
+    ASSERT_EQ(shown.Challan().txtSrNo->text(), QStringLiteral("1"));
+    FlexGrid& loaded = *shown.MSHBeamDetails;
+    ASSERT_EQ(loaded.TextMatrix(1, 0), QStringLiteral("BM-1"));
+    shown.Challan().txtChallanNo->setText(QStringLiteral("JC-1A"));
+    ClickCell(loaded, 1, 6);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Shown().size(), 2u) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(flag(), QStringLiteral("YES"));
+    EXPECT_EQ(Value(QStringLiteral("select ChallanNo from tbl_LoomsJbwkTakaRecdMan where SrNo = 1"))
+                  .toString(),
+              QStringLiteral("JC-1A"));
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsJbwkTakaRecdTrn where SrNo = 1"), 1);
+    EXPECT_EQ(loaded.TextMatrix(1, 6), QStringLiteral("YES"));
+
+    // The rewrite is refused: the beam runs again all the same, and the stored entry stands.
+    shown.txtItemName->clear();
+    ClickCell(loaded, 1, 6);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(boxes->Shown().size(), 3u);
+    EXPECT_TRUE(boxes->Shown()[2].prompt.contains(QLatin1String("Item Not Entered...")));
+    EXPECT_EQ(flag(), QStringLiteral("NO"));
+    EXPECT_EQ(loaded.TextMatrix(1, 6), QStringLiteral("NO"));
+    EXPECT_EQ(Value(QStringLiteral("select ItemCode from tbl_LoomsJbwkTakaRecdMan where SrNo = 1")),
+              QVariant(qlonglong(kGrey)));
 }
 
 TEST_F(JobworkTakas, ADeliveredTakaKeepsItsLineAndItsEntry)

@@ -33,6 +33,7 @@ const LeafCase Leaves[] = {
     {"mnuEmployeeMaster", "frmEmployeeMaster", "txtName"},
     {"mnuLoomsEntriesJobwork(50)", "frmLoomsJobworkYarnIssueEntry", "txtChallanNo"},
     {"mnuLoomsEntriesJobwork(100)", "frmLoomsJobworkTwistedYarnRecdEntry", "txtChallanNo"},
+    {"mnuLoomsEntriesJobwork(250)", "frmLoomsJobworkTakaRecdEntry", "txtChallanNo"},
     {"mnuLoomsEntriesJobwork(300)", "frmLoomsJobworkRollsIssueEntry", "txtChallanNo"},
     {"mnuLoomsEntriesJobwork(350)", "frmLoomsJobworkEmptyMaterialIssueEntry", "txtChallanNo"},
     {"mnuLoomsEntriesJobwork(400)", "frmLoomsJobworkEmptyMaterialRecdEntry", "txtChallanNo"},

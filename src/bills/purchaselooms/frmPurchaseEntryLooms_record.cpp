@@ -352,9 +352,9 @@ void frmPurchaseEntryLooms::FindRecord(const QString& tag)
         bool balance;
         QWidget* next;
     };
-    QWidget* afterParty = kind_ == QLatin1String("Pur") ? static_cast<QWidget*>(cmdGetAgentName)
-                          : kind_ == QLatin1String("GenPur") ? cmdGetBookName
-                                                             : nullptr;
+    // A purchase and a return purchase go on to their agent; a general purchase to its book.
+    QWidget* afterParty =
+        kind_ == QLatin1String("GenPur") ? cmdGetBookName : static_cast<QWidget*>(cmdGetAgentName);
     const Target targets[] = {
         {"PartyName", txtPartyCode, txtPartyName, true, afterParty},
         {"AgentName", txtAgentCode, txtAgentName, true, nullptr},

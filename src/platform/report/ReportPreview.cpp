@@ -4,6 +4,8 @@
 #include "platform/report/ReportPageView.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportRenderer.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -287,12 +290,46 @@ bool ReportPreview::ExportPdf(const QString& path)
 
 void ReportPreview::ExportPdfAsked()
 {
-    const QString suggested =
+    const QPointer<QWidget> focus = window()->focusWidget();
+    QString path =
         QFileInfo(m_report->Frame().fileName).completeBaseName() + QStringLiteral(".pdf");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggested,
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    for (;;) {
+        QFileDialog dialog(this, QStringLiteral("Export PDF"), QString(),
+                           QStringLiteral("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The replace question is a message box of the program's own, asked once the dialog is
+        // closed.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(path);
+        if (ShowModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            path.clear();
+            break;
+        }
+        path = dialog.selectedFiles().constFirst();
+        if (!QFileInfo::exists(path) ||
+            MsgBox(QFileInfo(path).fileName() +
+                       QStringLiteral(" already exists.\nDo you want to replace it?"),
+                   vbYesNo + vbExclamation + vbDefaultButton2,
+                   QStringLiteral("Export PDF")) == vbYes)
+            break;
+    }
     if (!path.isEmpty())
         ExportPdf(path);
+    TakeKeysBack(focus);
+}
+
+void ReportPreview::TakeKeysBack(QWidget* focus)
+{
+    // The dialog and its question are windows of their own: as they close, a window manager may
+    // give the activation to no window at all, and then no key reaches the program. The preview's
+    // window takes it back, with the focus where it was before.
+    QWidget* top = window();
+    top->raise();
+    top->activateWindow();
+    if (focus && top->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ReportPreview::Print()

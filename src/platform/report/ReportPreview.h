@@ -52,7 +52,11 @@ private:
     // Until a zoom is chosen, a page wider at 100 % than the window shows at the zoom that fits
     // its width (offered in the zoom box beside the others), and at 100 % where that fits.
     void FitPageWidth();
+    // The file dialog, the question whether to replace a file that exists, then the PDF.
     void ExportPdfAsked();
+    // After the dialogs: the preview's window active again, the focus on `focus` when it can
+    // still take it.
+    void TakeKeysBack(QWidget* focus);
     void ShowLastPage();
     // Polls the count while it runs in the background.
     void WatchCount();

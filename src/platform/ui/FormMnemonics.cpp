@@ -52,7 +52,7 @@ bool MarksKey(const QString& caption, int key)
 struct Target
 {
     bool named = false;        // named by the window to take its letter
-    bool kitNamed = false;     // named by a kit to take its letter while it is enabled
+    QWidget* kit = nullptr;    // the kit that named it to take its letter while it is enabled
     bool changesField = false; // a tick box or an option: pressing it changes a field
     bool enabled = true;
     QWidget* anchor = nullptr; // its place in the tab order
@@ -90,8 +90,8 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                 continue;
             const bool tick = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
             QPointer<QAbstractButton> guarded = button;
-            targets.push_back({named, w->property(kLetterWhileEnabled).toBool(), tick,
-                               w->isEnabled(), w, -1, order,
+            auto* kit = qobject_cast<QWidget*>(w->property(kLetterWhileEnabled).value<QObject*>());
+            targets.push_back({named, kit, tick, w->isEnabled(), w, -1, order,
                                [guarded] {
                                    if (guarded)
                                        guarded->setFocus(Qt::ShortcutFocusReason);
@@ -110,7 +110,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                     if (tabs && tabs->widget(i))
                         FocusFirstControlOf(tabs->widget(i));
                 };
-                targets.push_back({false, false, false, true, bar, i, order, select, select});
+                targets.push_back({false, nullptr, false, true, bar, i, order, select, select});
             }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             QWidget* buddy = label->buddy();
@@ -118,7 +118,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                 !MarksKey(label->text(), key))
                 continue;
             auto focus = [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); };
-            targets.push_back({false, false, false, true, buddy, -1, order, focus, focus});
+            targets.push_back({false, nullptr, false, true, buddy, -1, order, focus, focus});
         }
     }
     return targets;
@@ -151,10 +151,10 @@ const Target& NextAfter(const std::vector<Target>& targets, QWidget* focus)
 // What the key does in the window, or nothing when the window has no control of it. A letter
 // that one control owns presses it. A letter several controls own goes to the control the window
 // names for it, unless that is a tick box or an option; else to an enabled control a kit names for
-// it; else the focus moves to the next of them and none is pressed, so that a shared letter never
-// clears, ticks or selects what the user did not mean. A disabled control the window names for
-// its letter keeps it: the key then does nothing, rather than reach a control ranked after it or
-// the menu bar.
+// it, unless another enabled control of that kit owns the letter too; else the focus moves to the
+// next of them and none is pressed, so that a shared letter never clears, ticks or selects what the
+// user did not mean. A disabled control the window names for its letter keeps it: the key then does
+// nothing, rather than reach a control ranked after it or the menu bar.
 std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
 {
     std::vector<Target> targets = TargetsOf(root, key);
@@ -168,9 +168,16 @@ std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
     std::erase_if(targets, [](const Target& target) { return !target.enabled; });
     if (targets.empty())
         return [] {};
-    const auto kitNamed = std::find_if(targets.begin(), targets.end(), [](const Target& target) {
-        return target.kitNamed && !target.changesField;
-    });
+    // Within a kit no control outranks another: "&Next" takes no letter from "&New".
+    const auto sharesItsKit = [&targets](const Target& target) {
+        return std::any_of(targets.begin(), targets.end(), [&target](const Target& other) {
+            return &other != &target && target.kit->isAncestorOf(other.anchor);
+        });
+    };
+    const auto kitNamed =
+        std::find_if(targets.begin(), targets.end(), [&sharesItsKit](const Target& target) {
+            return target.kit && !target.changesField && !sharesItsKit(target);
+        });
     if (kitNamed != targets.end())
         return kitNamed->press;
     if (targets.size() == 1)
@@ -253,9 +260,9 @@ void TakesItsLetterFirst(QWidget& control)
     control.setProperty(kLetterFirst, true);
 }
 
-void TakesItsLetterWhileEnabled(QWidget& control)
+void TakesItsLetterWhileEnabled(QWidget& control, QWidget& kit)
 {
-    control.setProperty(kLetterWhileEnabled, true);
+    control.setProperty(kLetterWhileEnabled, QVariant::fromValue<QObject*>(&kit));
 }
 
 void FormMnemonicsBeforeMenus()

@@ -29,5 +29,8 @@ void TakesItsLetterFirst(QWidget& control);
 // is enabled: the record frame's moves, so that "Nex&t" shows the next bill rather than the tab
 // "&Tax Details" beside it, and "&Last" the last bill rather than the line button "De&lete Item
 // Details". A control the window names for the letter (TakesItsLetterFirst) still comes first. A
-// disabled one gives its letter back: a new record's Alt+T opens "&Tax Details".
-void TakesItsLetterWhileEnabled(QWidget& control);
+// disabled one gives its letter back: a new record's Alt+T opens "&Tax Details". `kit` holds the
+// kit's controls, none of which takes a letter from another: where an enabled one inside it owns
+// the letter too (a form that captions its Next "&Next" beside "&New"), the letter presses
+// neither and the focus moves between the owners.
+void TakesItsLetterWhileEnabled(QWidget& control, QWidget& kit);

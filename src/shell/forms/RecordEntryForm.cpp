@@ -70,9 +70,11 @@ RecordEntryForm::RecordEntryForm(QWidget* form, RecordEntryOptions options,
     // A move takes its letter while it can move, also where a tab page, a line button, an option
     // or a label of the form has it: Alt+T shows the next record, so that the Alt+D after it
     // deletes the record the user sees. A form that names another control for the letter (a
-    // print) keeps it; a new record, which cannot move, gives the letter back to the form.
+    // print) keeps it; a new record, which cannot move, gives the letter back to the form. A
+    // letter that another record button owns too (a form's "&Next" beside "&New") goes to
+    // neither: the focus moves between them, and the user presses the one they mean.
     for (const int move : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        TakesItsLetterWhileEnabled(*cmd(move));
+        TakesItsLetterWhileEnabled(*cmd(move), *m_panel);
 
     for (const int unused : m_options.UnusedButtons) {
         m_alwaysDisabled[unused] = true;

@@ -132,9 +132,8 @@ frmLoomsBeamEntry::frmLoomsBeamEntry()
     BuildFields();
     RecordEntryForm& record = MakeRecord(BeamEntryOptions(), txtSrNo);
     record.BeforeCommand = [this](int index) { BeforeCommand(index); };
-    // The beam entry captions its Next "&Next", whose letter is also "&New": as every move, it
-    // takes its letter while it can move, so the letter shows the next beam and never starts a new
-    // one.
+    // The beam entry captions its Next "&Next", whose letter is also "&New": the letter moves the
+    // focus between the two and presses neither.
     record.cmd(RecordEntryForm::cmdNext)->setText(QStringLiteral("&Next"));
     layout()->addWidget(record.ButtonPanel());
     record.HighlightOnFocus(
