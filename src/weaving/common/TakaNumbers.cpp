@@ -37,8 +37,6 @@ QList<TakaTable> TakaNumberClashes(Connection& connection, const QString& takaNo
         return clashes;
     for (const TakaTable table : TakaNumberTables) {
         const QString name = TakaTableName(table);
-        if (!connection.TableExists(name))
-            continue;
         // Table and column names are the program's own; the number and the key are bound.
         QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE TakaNo = ? COLLATE NOCASE").arg(name);
         QVariantList params{number};
@@ -80,8 +78,6 @@ std::optional<QDate> TakaCameIn(Connection& connection, const QString& takaNo)
     if (number.isEmpty())
         return cameIn;
     for (const TakaDateSource& source : TakaDateSources) {
-        if (!connection.TableExists(TakaTableName(source.Table)))
-            continue;
         Recordset rs;
         rs.Open(QString::fromLatin1(source.Select), connection, {number});
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -96,7 +92,7 @@ std::optional<QDate> TakaCameIn(Connection& connection, const QString& takaNo)
 std::optional<QDate> TakaFirstMoved(Connection& connection, const QString& takaNo)
 {
     const QString number = takaNo.trimmed();
-    if (number.isEmpty() || !connection.TableExists(QStringLiteral("tbl_LoomsChallanTrn")))
+    if (number.isEmpty())
         return std::nullopt;
     // The line's number index ignores case; the exact match is the stock's.
     const QDate date = ToDate(connection.Scalar(
