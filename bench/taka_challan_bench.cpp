@@ -5,6 +5,9 @@
 // the writing transaction), and the in-stock read through the stock query beside a plain SQL
 // anti-join over the same tables; the despatch summary of the year and the transfer copy of a month
 // of despatched takas, each beside the plain SQL that reads the same rows.
+// The save alone of a challan of 10 or 100 typed takas, in that year and in a year of 20 looms
+// (7,300 takas, 7,000 on 300 challans), beside a bare transaction that writes the same header and
+// lines.
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
@@ -21,8 +24,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 namespace taka_challan_bench {
 
@@ -31,12 +37,16 @@ constexpr int kDespatched = 70000;
 constexpr int kChallans = 3000;
 constexpr int kTyped = 48;
 
+// A year of `takas` opening takas: 70,000 on 3,000 challans, or, in a small year, all but 300 on
+// 300 challans.
 struct TakaCompany
 {
-    TakaCompany()
+    explicit TakaCompany(int takas = kTakas)
+        : takas(takas), despatched(takas == kTakas ? kDespatched : takas - 300),
+          challans(takas == kTakas ? kChallans : 300), nextTaka(despatched), challan(challans)
     {
         SetUpBenchProgramFolder();
-        file = MakeBenchCompany(QStringLiteral("TAKABENCH"));
+        file = MakeBenchCompany(QStringLiteral("TAKABENCH%1").arg(takas));
         connection = std::make_shared<Connection>();
         connection->OpenFile(file);
         ApplySchema(*connection, QStringLiteral("company"),
@@ -59,19 +69,19 @@ struct TakaCompany
                        "?) INSERT INTO tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, "
                        "FirmCode, GradeCode, ShadeCode) SELECT i, 'T' || i, 202, 40 + i % 20, "
                        "6 + (i % 7) * 0.25, 1, 0, 0 FROM n"),
-                   {kTakas});
+                   {takas});
         cn.Execute(QStringLiteral(
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                        "?) INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
                        "PartyCode, BrokerCode) SELECT i, i, date('2024-04-01', '+' || (i % 360) "
                        "|| ' days'), 101, 0 FROM n"),
-                   {kChallans});
+                   {challans});
         cn.Execute(QStringLiteral(
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                        "?) INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, "
                        "Wt, Rate, Amount) SELECT 1 + (i - 1) % ?, 1 + (i - 1) / ?, 'T' || i, "
                        "202, 40 + i % 20, 6, 20.25, 0 FROM n"),
-                   {kDespatched, kChallans, kChallans});
+                   {despatched, challans, challans});
         cn.CommitTrans();
         cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
         YearStartDate = QDate(2024, 4, 1);
@@ -79,17 +89,36 @@ struct TakaCompany
         CompanyConnection = connection;
     }
 
+    // The challans of the runs are taken off, and their takas back in stock, when fewer than
+    // `count` takas are left.
+    void KeepFree(int count)
+    {
+        if (nextTaka + count <= takas)
+            return;
+        connection->Execute(QStringLiteral("DELETE FROM tbl_LoomsChallanTrn WHERE SrNo > ?"),
+                            {challans});
+        connection->Execute(QStringLiteral("DELETE FROM tbl_LoomsChallanMan WHERE SrNo > ?"),
+                            {challans});
+        nextTaka = despatched;
+    }
+
+    const int takas;
+    const int despatched;
+    const int challans;
     QString file;
     std::shared_ptr<Connection> connection;
-    int nextTaka = kDespatched;
-    int challan = kChallans;
+    int nextTaka;
+    int challan;
 };
 
-TakaCompany& Company()
+TakaCompany& Company(int takas = kTakas)
 {
-    static TakaCompany company;
-    CompanyConnection = company.connection;
-    return company;
+    static std::map<int, std::unique_ptr<TakaCompany>> companies;
+    std::unique_ptr<TakaCompany>& company = companies[takas];
+    if (!company)
+        company = std::make_unique<TakaCompany>(takas);
+    CompanyConnection = company->connection;
+    return *company;
 }
 
 // "&New" through the form: the blank challan, its proposed number and print flags; no stock is
@@ -151,14 +180,7 @@ void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
     form.chkTakaNowise->setChecked(true);
     for (auto _ : state) {
         state.PauseTiming();
-        if (company.nextTaka + kTyped > kTakas) {
-            // Give the takas back: the challans of this run are taken off.
-            company.connection->Execute(
-                QStringLiteral("DELETE FROM tbl_LoomsChallanTrn WHERE SrNo > ?"), {kChallans});
-            company.connection->Execute(
-                QStringLiteral("DELETE FROM tbl_LoomsChallanMan WHERE SrNo > ?"), {kChallans});
-            company.nextTaka = kDespatched;
-        }
+        company.KeepFree(kTyped);
         state.ResumeTiming();
         form.Record().AddRecord();
         form.txtChallanNo->setText(QString::number(++company.challan));
@@ -174,6 +196,93 @@ void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FortyEightTakasTypedAndSaved)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The save alone of a challan of state.range(1) takas typed by number, in a year of state.range(0)
+// takas: the checks inside the writing transaction (the challan number, each taka against the
+// stock, the grid and the day it came in), the serial number, header and lines.
+void BM_TakaChallanSave(benchmark::State& state)
+{
+    TakaCompany& company = Company(int(state.range(0)));
+    const int lines = int(state.range(1));
+    auto& form = frmLoomsChallanEntry::Get();
+    form.chkTakaNowise->setChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        company.KeepFree(lines);
+        form.Record().AddRecord();
+        form.txtChallanNo->setText(QString::number(++company.challan));
+        form.txtPartyCode->setText(QStringLiteral("101"));
+        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+        form.TakaPrefixEntered();
+        for (int i = 0; i < lines; ++i) {
+            form.txtGridTextBox->setText(QStringLiteral("T%1").arg(++company.nextTaka));
+            form.EnterInGridBox();
+        }
+        state.ResumeTiming();
+        if (!form.Record().SaveRecord())
+            state.SkipWithError("challan refused");
+    }
+    form.UnloadWithoutAsking();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_TakaChallanSave)
+    ->ArgsProduct({{7300, kTakas}, {10, 100}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+
+// The same header and lines through bare statements in one transaction, same journal settings.
+void BM_BareSqliteTakaChallanTransaction(benchmark::State& state)
+{
+    TakaCompany& company = Company(int(state.range(0)));
+    const int lines = int(state.range(1));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(company.file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* header = nullptr;
+    sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
+                       "BrokerCode, ChallanMtrs, ChallanWt) VALUES (?, ?, '2025-03-31', 101, 0, "
+                       "?, ?)",
+                       -1, &header, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt, "
+                       "Rate, Amount, Remarks) VALUES (?, ?, ?, 202, 45, 6.5, 20.25, 911.25, '')",
+                       -1, &line, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        company.KeepFree(lines);
+        const int srNo = ++company.challan;
+        std::vector<std::string> takas;
+        for (int i = 0; i < lines; ++i)
+            takas.push_back("T" + std::to_string(++company.nextTaka));
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_int(header, 1, srNo);
+        sqlite3_bind_int(header, 2, srNo);
+        sqlite3_bind_double(header, 3, 45.0 * lines);
+        sqlite3_bind_double(header, 4, 6.5 * lines);
+        sqlite3_step(header);
+        sqlite3_reset(header);
+        for (int row = 0; row < lines; ++row) {
+            sqlite3_bind_int(line, 1, srNo);
+            sqlite3_bind_int(line, 2, row + 1);
+            sqlite3_bind_text(line, 3, takas[std::size_t(row)].c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("commit failed");
+    }
+    sqlite3_finalize(header);
+    sqlite3_finalize(line);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_BareSqliteTakaChallanTransaction)
+    ->ArgsProduct({{7300, kTakas}, {10, 100}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
 
 // The takas in stock as the stock query gives them.
 void BM_InStockThroughTheStockQuery(benchmark::State& state)

@@ -385,58 +385,41 @@ SELECT 'Difference', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.CartonNo, j.It
        j.ItemName, 'Weight Difference', j.NetWt - j.StoreKgs
 FROM j WHERE round(j.NetWt - j.StoreKgs, 6) <> 0;
 
--- Each taka row of the taka stock with the dates it came in and left (Null while in stock); an
--- opening taka came in before the year, whatever date it prints.
+-- The takas of the four sources of the taka stock (qry_LoomsOverallInTakas: woven on the mill's
+-- own looms, the opening stock, received back from a party, received from a jobworker), one row
+-- each, with only the columns the kilograms and metres need: the taka stock's rows without the
+-- masters' names that the ledgers never print.
+CREATE VIEW qry_LoomsMillTakaSources AS
+SELECT p.TakaNo AS TakaNo, COALESCE(p.FoldingDate, '') AS TakaDate, p.ItemCode AS ItemCode,
+       p.TakaMtrs AS Mtrs, p.TakaWt AS Wt, 'Production' AS ComingFrom
+FROM tbl_LoomsProductionMan p
+UNION ALL
+SELECT o.TakaNo, COALESCE(o.TakaDate, ''), o.ItemCode, o.Mtrs, o.Wt, 'Opening'
+FROM tbl_LoomsTakaOpBal o
+UNION ALL
+SELECT r.TakaNo, COALESCE(m.ChallanDate, ''), r.ItemCode, r.Mtrs, r.Wt, 'Taka Return'
+FROM tbl_LoomsTakaReturnTrn r JOIN tbl_LoomsTakaReturnMan m ON m.SrNo = r.SrNo
+UNION ALL
+SELECT j.TakaNo, COALESCE(m.ChallanDate, ''), m.ItemCode, j.Mtrs, j.Wt, 'JbWk Taka Recd'
+FROM tbl_LoomsJbwkTakaRecdTrn j JOIN tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = j.SrNo;
+
+-- Each taka row of the taka stock with the dates it came in and left (Null while in stock), and
+-- the challan line it left on, matched as the taka stock matches it; an opening taka came in
+-- before the year, whatever date it prints.
 CREATE VIEW qry_LoomsMillTakasInKgs AS
-SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, s.ItemName AS ItemName,
+SELECT s.TakaNo AS TakaNo, s.ItemCode AS ItemCode, i.Name AS ItemName,
        s.ComingFrom AS ComingFrom, s.Mtrs AS Mtrs, s.Wt AS Wt, s.InDate AS InDate,
-       CASE WHEN s.DespatchedSrNo IS NULL THEN NULL
-            WHEN s.DespatchedChallanDate > s.InDate THEN s.DespatchedChallanDate
+       CASE WHEN c.SrNo IS NULL THEN NULL
+            WHEN cm.ChallanDate > s.InDate THEN cm.ChallanDate
             ELSE s.InDate END AS OutDate,
-       s.DespatchedSrNo AS OutSrNo, s.DespatchedChallanNo AS OutChallanNo,
-       s.DespatchedPartyName AS OutPartyName, s.DespatchedWt AS OutWt
+       c.SrNo AS OutSrNo, cm.ChallanNo AS OutChallanNo, a.Name AS OutPartyName, c.Wt AS OutWt
 FROM (SELECT t.*, CASE WHEN date(t.TakaDate) IS NOT NULL AND t.ComingFrom <> 'Opening'
                        THEN t.TakaDate ELSE '1980-01-01' END AS InDate
-      FROM qry_LoomsTakaStockReport t) s;
-
--- The takas' movements into and out of the mill in kilograms, each with the weight it moves and
--- its kind (the takas woven at the mill and received from jobworkers come from the work in
--- process and the jobworkers' stock, and are read apart):
---   'In'          a taka opened or returned by a party, at its weight;
---   'Despatch'    a taka line of a despatch challan: out of the mill at the line's weight, on the
---                 day its taka left the taka stock (the challan's date);
---   'Difference'  the line's weight less the weight of the taka that left the taka stock on that
---                 line: a taka whose weight the challan corrected, or (the whole line) a taka the
---                 challan took without stock, one that no source of the taka stock holds; only
---                 where it is not 0, and signed: below 0 when the line weighs less.
--- The taka stock is read twice, as the takas come in and as they leave; the sources a taka without
--- stock is looked for in are those of qry_LoomsOverallInTakas.
-CREATE VIEW qry_LoomsMillTakaMovesInKgs AS
-SELECT 'In' AS Kind, t.InDate AS Dated, NULL AS SrNo, '' AS ChallanNo, NULL AS PartyName,
-       t.TakaNo AS TakaNo, t.ItemName AS ItemName,
-       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END AS ComingFrom,
-       t.Wt AS Kgs
-FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
-UNION ALL
-SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, o.OutDate, o.OutSrNo,
-       o.OutChallanNo, o.OutPartyName, o.TakaNo, o.ItemName,
-       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END,
-       CASE k.n WHEN 0 THEN o.OutWt ELSE o.OutWt - o.Wt END
-FROM qry_LoomsMillTakasInKgs o CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
-WHERE o.OutDate IS NOT NULL AND (k.n = 0 OR round(o.OutWt - o.Wt, 6) <> 0)
-UNION ALL
-SELECT CASE k.n WHEN 0 THEN 'Despatch' ELSE 'Difference' END, m.ChallanDate, m.SrNo,
-       m.ChallanNo, a.Name, c.TakaNo, i.Name,
-       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END, c.Wt
-FROM tbl_LoomsChallanTrn c JOIN tbl_LoomsChallanMan m ON m.SrNo = c.SrNo
-     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
-     LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode
-     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
-WHERE NOT EXISTS (SELECT 1 FROM tbl_LoomsProductionMan p WHERE p.TakaNo = c.TakaNo)
-  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsTakaOpBal o WHERE o.TakaNo = c.TakaNo)
-  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsTakaReturnTrn r WHERE r.TakaNo = c.TakaNo)
-  AND NOT EXISTS (SELECT 1 FROM tbl_LoomsJbwkTakaRecdTrn j WHERE j.TakaNo = c.TakaNo)
-  AND (k.n = 0 OR round(c.Wt, 6) <> 0);
+      FROM qry_LoomsMillTakaSources t) s
+     LEFT JOIN tbl_ItemMaster i ON i.Code = s.ItemCode
+     LEFT JOIN tbl_LoomsChallanTrn c ON c.TakaNo = s.TakaNo
+     LEFT JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = cm.PartyCode;
 
 -- The packed cartons for the total stock.
 CREATE VIEW qry_LoomsTotStkInKgsCarton AS
@@ -550,6 +533,19 @@ FROM qry_LoomsMillTakasInKgs t WHERE t.OutDate IS NOT NULL;
 -- The kilogram ledgers: the movements into and out of the stock of each mode, each marked with
 -- the modes it moves: 'Both', 'Own' (only without jobwork: the movements with jobworkers) or
 -- 'Jobwork' (only with it: the jobworkers' opening).
+-- The takas move in and out of the mill thus (the takas woven at the mill and received from
+-- jobworkers come from the work in process and the jobworkers' stock, and are read apart):
+--   a taka opened or returned by a party comes in at its weight;
+--   a taka line of a despatch challan leaves at the line's weight ('Taka Despatch'), on the day
+--   its taka left the taka stock (the challan's date);
+--   'Weight Difference' is the line's weight less the weight of the taka that left the taka stock
+--   on that line: a taka whose weight the challan corrected, or (the whole line) a taka the
+--   challan took without stock, one that no source of the taka stock holds; only where it is
+--   not 0, and signed: below 0 when the line weighs less.
+-- The taka stock is read twice, as the takas come in and as they leave, each line once with its
+-- difference beside it; the lines without stock are the challan lines whose number no source
+-- holds. Each is an arm of this union itself, not of a view of its own read as one more nested
+-- query.
 CREATE VIEW qry_LoomsMillMaterialMovesInKgs AS
 SELECT CASE y.Kind WHEN 'Jobwork' THEN 'Own' ELSE 'Both' END AS Stock, y.Dated AS Dated,
        y.SrNo AS SrNo, y.ChallanNo AS ChallanNo, y.PartyName AS PartyName, y.ItemName AS ItemName,
@@ -565,9 +561,26 @@ SELECT 'Jobwork', '1980-01-01', o.SrNo, '', a.Name, NULL, 'With Jobworker', 'Job
        o.Kgs
 FROM tbl_LoomsJbwkPartyOpStkInKgs o LEFT JOIN tbl_AccountMaster a ON a.Code = o.PartyCode
 UNION ALL
-SELECT 'Both', k.Dated, k.SrNo, k.ChallanNo, k.PartyName, k.ItemName, 'Taka ' || k.TakaNo,
-       k.ComingFrom, CASE k.Kind WHEN 'Despatch' THEN -k.Kgs ELSE k.Kgs END
-FROM qry_LoomsMillTakaMovesInKgs k
+SELECT 'Both', t.InDate, NULL, '', NULL, t.ItemName, 'Taka ' || t.TakaNo,
+       CASE t.ComingFrom WHEN 'Opening' THEN 'Opening Taka' ELSE t.ComingFrom END, t.Wt
+FROM qry_LoomsMillTakasInKgs t WHERE t.ComingFrom NOT IN ('Production', 'JbWk Taka Recd')
+UNION ALL
+SELECT 'Both', o.OutDate, o.OutSrNo, o.OutChallanNo, o.OutPartyName, o.ItemName,
+       'Taka ' || o.TakaNo, CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END,
+       CASE k.n WHEN 0 THEN -o.OutWt ELSE o.OutWt - o.Wt END
+FROM qry_LoomsMillTakasInKgs o CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE o.OutDate IS NOT NULL AND (k.n = 0 OR round(o.OutWt - o.Wt, 6) <> 0)
+UNION ALL
+SELECT 'Both', m.ChallanDate, m.SrNo, m.ChallanNo, a.Name, i.Name, 'Taka ' || c.TakaNo,
+       CASE k.n WHEN 0 THEN 'Taka Despatch' ELSE 'Weight Difference' END,
+       CASE k.n WHEN 0 THEN -c.Wt ELSE c.Wt END
+FROM tbl_LoomsChallanTrn c JOIN tbl_LoomsChallanMan m ON m.SrNo = c.SrNo
+     LEFT JOIN tbl_AccountMaster a ON a.Code = m.PartyCode
+     LEFT JOIN tbl_ItemMaster i ON i.Code = c.ItemCode
+     CROSS JOIN (SELECT 0 AS n UNION ALL SELECT 1) k
+WHERE (c.TakaNo IS NULL OR c.TakaNo NOT IN (SELECT TakaNo FROM qry_LoomsMillTakaSources
+                                            WHERE TakaNo IS NOT NULL))
+  AND (k.n = 0 OR round(c.Wt, 6) <> 0)
 UNION ALL
 SELECT 'Own', j.Dated, j.SrNo, j.ChallanNo, j.PartyName, j.ItemName, 'Taka ' || j.TakaNo,
        'Taka Received (Jobwork)', j.Wt

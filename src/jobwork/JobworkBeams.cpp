@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString JobworkTakaTable = QStringLiteral("tbl_LoomsJbwkTakaRecdTrn");
-
 QString NoSuchJobworkBeam()
 {
     return QStringLiteral("This Beam No. Has Not Been Sent To A Jobworker...") + MsgLineBreak;
@@ -50,7 +48,7 @@ void BeamSentFromElsewhere(Connection& connection, const QString& beamNo, QStrin
 bool BeamInJobworkTaka(Connection& connection, const QString& beamNo)
 {
     const QString number = beamNo.trimmed();
-    if (number.isEmpty() || !connection.TableExists(JobworkTakaTable))
+    if (number.isEmpty())
         return false;
     return AnyRow(connection,
                   QStringLiteral("SELECT 1 FROM tbl_LoomsJbwkTakaRecdTrn WHERE BeamNo = ? OR "

@@ -46,12 +46,22 @@ TEST_F(TakaNumbers, EachTableClashesOnItsStoredNumberCaseBlindButNotOnTheAskersO
             << c.number;
 }
 
-TEST_F(TakaNumbers, ATableNotYetInTheFileHoldsNoNumber)
+// The checks ask no table whether it is there: a file made before the received takas had their
+// table gains it when it is opened, and its numbers are then checked as any other file's.
+TEST_F(TakaNumbers, AFileMadeBeforeATakaTableGainsItWhenOpenedAndIsCheckedInFull)
 {
-    // A file made before the received takas had their table.
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo) values (7, 'A105')");
     Exec("drop table tbl_LoomsTakaReturnTrn");
-    ASSERT_FALSE(Db().TableExists(QStringLiteral("tbl_LoomsTakaReturnTrn")));
-    EXPECT_TRUE(TakaNumberClashes(Db(), QStringLiteral("R1"), {TakaTable::Production}).isEmpty());
+    Exec("update sys_Schema set Hash = 'older'");
+    CompanyConnection = OtherPc();
+    Exec("insert into tbl_LoomsTakaReturnTrn (SrNo, TakaNo) values (4, 'R1')");
+    const TakaAsker newTaka{TakaTable::Production};
+    EXPECT_EQ(TakaNumberClashes(Db(), QStringLiteral("R1"), newTaka),
+              QList<TakaTable>{TakaTable::Received});
+    EXPECT_EQ(TakaNumberClashes(Db(), QStringLiteral("a105"), newTaka),
+              QList<TakaTable>{TakaTable::Production});
+    EXPECT_TRUE(TakaNumberClashes(Db(), QStringLiteral("X9"), newTaka).isEmpty());
+    EXPECT_EQ(TakaCameIn(Db(), QStringLiteral("X9")), std::nullopt);
 }
 
 } // namespace

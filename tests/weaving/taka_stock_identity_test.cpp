@@ -135,6 +135,31 @@ TEST_F(TakaStockIdentity, InStockIsTheSourcesLessTheChallanLinesThroughTheYearAn
     ASSERT_GT(onChallan.size(), 1500);
     ASSERT_GT(waiting.size(), 0);
 
+    // The kilogram and metre ledgers read the same takas, each with its source, weight, day in
+    // and the challan line it left on, as the taka stock holds them.
+    const auto rows = [this](const QString& sql) {
+        QStringList lines;
+        for (const QVariantMap& row : ReadRows(Db(), sql)) {
+            QStringList cells;
+            for (const QVariant& value : row)
+                cells << value.toString();
+            lines << cells.join(QLatin1Char('|'));
+        }
+        lines.sort();
+        return lines;
+    };
+    const QStringList ledgerTakas =
+        rows(QStringLiteral("select TakaNo as a, ItemName as b, ComingFrom as c, Mtrs as d, Wt as "
+                            "e, InDate as f, OutSrNo as g, OutChallanNo as h, OutPartyName as i, "
+                            "OutWt as j from qry_LoomsMillTakasInKgs"));
+    EXPECT_EQ(ledgerTakas.size(), sources.size());
+    EXPECT_EQ(ledgerTakas,
+              rows(QStringLiteral(
+                  "select TakaNo as a, ItemName as b, ComingFrom as c, Mtrs as d, Wt as e, case "
+                  "when date(TakaDate) is not null and ComingFrom <> 'Opening' then TakaDate else "
+                  "'1980-01-01' end as f, DespatchedSrNo as g, DespatchedChallanNo as h, "
+                  "DespatchedPartyName as i, DespatchedWt as j from qry_LoomsTakaStockReport")));
+
     // The year end: the takas in stock, and only they, open the next year under "Op" numbers.
     auto next = RunYearEnd();
     QSet<QString> carried;

@@ -134,7 +134,7 @@ TEST_F(YarnCartons, AFillThatFailsPartWayLeavesTheLastFillAndFreesTheFlag)
     EXPECT_EQ(Value("select TempLoomsYarnCartonWiseBal from tbl_TempTablesInUse").toString(), "NO");
 }
 
-TEST_F(YarnCartons, EveryMovementTakesACartonOutOfStockAndAMissingTableMovesNothing)
+TEST_F(YarnCartons, EveryMovementTakesACartonOutOfStock)
 {
     struct Case
     {

@@ -16,13 +16,11 @@ bool IsPurchase(const QString& type)
     return type == QLatin1String("PUR");
 }
 
-// A table the file does not have yet finds nothing.
 bool Stands(Connection& cn, const char* table, const QString& cartonNo)
 {
-    const QString name = QString::fromLatin1(table);
-    return cn.TableExists(name) && cn.HasRow(QStringLiteral("SELECT 1 FROM ") + name +
-                                                 QStringLiteral(" WHERE CartonNo = ?"),
-                                             {cartonNo});
+    return cn.HasRow(QStringLiteral("SELECT 1 FROM ") + QString::fromLatin1(table) +
+                         QStringLiteral(" WHERE CartonNo = ?"),
+                     {cartonNo});
 }
 
 bool OnAnotherBill(Connection& cn, const PurchaseBill& bill, const QString& cartonNo)

@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "shell/globals/Results.h"
 #include "weaving/common/MovementDates.h"
 
@@ -37,8 +37,6 @@ QList<TakaTable> TakaNumberClashes(Connection& connection, const QString& takaNo
         return clashes;
     for (const TakaTable table : TakaNumberTables) {
         const QString name = TakaTableName(table);
-        if (!connection.TableExists(name))
-            continue;
         // Table and column names are the program's own; the number and the key are bound.
         QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE TakaNo = ? COLLATE NOCASE").arg(name);
         QVariantList params{number};
@@ -54,22 +52,16 @@ QList<TakaTable> TakaNumberClashes(Connection& connection, const QString& takaNo
 
 namespace {
 
-// The date each source of takas gives a taka, by the taka number's index of its table.
-struct TakaDateSource
-{
-    TakaTable Table;
-    const char* Select;
-};
-
-constexpr TakaDateSource TakaDateSources[] = {
-    {TakaTable::Production, "SELECT FoldingDate FROM tbl_LoomsProductionMan WHERE TakaNo = ?"},
-    {TakaTable::OpeningStock, "SELECT TakaDate FROM tbl_LoomsTakaOpBal WHERE TakaNo = ?"},
-    {TakaTable::Received, "SELECT m.ChallanDate FROM tbl_LoomsTakaReturnTrn t JOIN "
-                          "tbl_LoomsTakaReturnMan m ON m.SrNo = t.SrNo WHERE t.TakaNo = ?"},
-    {TakaTable::JobworkReceived,
-     "SELECT m.ChallanDate FROM tbl_LoomsJbwkTakaRecdTrn t JOIN "
-     "tbl_LoomsJbwkTakaRecdMan m ON m.SrNo = t.SrNo WHERE t.TakaNo = ?"},
-};
+// The date each source of takas gives a taka, each read by the taka number's index of its table:
+// woven, opening, received back, received from a jobworker. One statement for the four, as a
+// challan asks it for each of its lines inside its writing transaction.
+constexpr char TakaDates[] =
+    "SELECT FoldingDate FROM tbl_LoomsProductionMan WHERE TakaNo = ?1 "
+    "UNION ALL SELECT TakaDate FROM tbl_LoomsTakaOpBal WHERE TakaNo = ?1 "
+    "UNION ALL SELECT m.ChallanDate FROM tbl_LoomsTakaReturnTrn t JOIN tbl_LoomsTakaReturnMan m "
+    "ON m.SrNo = t.SrNo WHERE t.TakaNo = ?1 "
+    "UNION ALL SELECT m.ChallanDate FROM tbl_LoomsJbwkTakaRecdTrn t JOIN tbl_LoomsJbwkTakaRecdMan "
+    "m ON m.SrNo = t.SrNo WHERE t.TakaNo = ?1";
 
 } // namespace
 
@@ -79,16 +71,12 @@ std::optional<QDate> TakaCameIn(Connection& connection, const QString& takaNo)
     std::optional<QDate> cameIn;
     if (number.isEmpty())
         return cameIn;
-    for (const TakaDateSource& source : TakaDateSources) {
-        if (!connection.TableExists(TakaTableName(source.Table)))
-            continue;
-        Recordset rs;
-        rs.Open(QString::fromLatin1(source.Select), connection, {number});
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const QDate date = ToDate(rs.Fields(0).Value());
-            if (date.isValid() && (!cameIn || date > *cameIn))
-                cameIn = date;
-        }
+    Statement statement = connection.Prepare(QString::fromLatin1(TakaDates));
+    statement.Bind(QVariantList{number});
+    while (statement.Step()) {
+        const QDate date = ToDate(statement.Value(0));
+        if (date.isValid() && (!cameIn || date > *cameIn))
+            cameIn = date;
     }
     return cameIn;
 }
@@ -96,7 +84,7 @@ std::optional<QDate> TakaCameIn(Connection& connection, const QString& takaNo)
 std::optional<QDate> TakaFirstMoved(Connection& connection, const QString& takaNo)
 {
     const QString number = takaNo.trimmed();
-    if (number.isEmpty() || !connection.TableExists(QStringLiteral("tbl_LoomsChallanTrn")))
+    if (number.isEmpty())
         return std::nullopt;
     // The line's number index ignores case; the exact match is the stock's.
     const QDate date = ToDate(connection.Scalar(

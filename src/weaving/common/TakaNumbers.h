@@ -32,8 +32,8 @@ struct TakaAsker
     QVariant Key;
 };
 
-// The tables, in the order above, that hold the number on a row that is not the asker's own. A
-// table not yet in the file holds nothing; an empty number clashes with nothing.
+// The tables, in the order above, that hold the number on a row that is not the asker's own; an
+// empty number clashes with nothing.
 QList<TakaTable> TakaNumberClashes(Connection& connection, const QString& takaNo,
                                    const TakaAsker& asker);
 

@@ -14,8 +14,8 @@ struct Movement
     const char* Dated;     // the movement's date of the carton, the carton number bound as ?
 };
 
-// The one list of the movements that take a carton out of stock. A movement table the file does
-// not have moves nothing.
+// The one list of the movements that take a carton out of stock. Each table is the schema's own,
+// so every company file holds it: a check asks no more of the file than its rows.
 constexpr Movement Movements[] = {
     {"tbl_LoomsYarnIssueEntry", "CartonNo = ?",
      "select IssueDate from tbl_LoomsYarnIssueEntry where CartonNo = ?"},
@@ -49,7 +49,7 @@ bool CartonMoved(Connection& connection, const QString& cartonNo, const QString&
 {
     for (const Movement& movement : Movements) {
         const QString table = QString::fromLatin1(movement.Table);
-        if (table == except || !connection.TableExists(table))
+        if (table == except)
             continue;
         if (connection.HasRow(QStringLiteral("select 1 from ") + table + QStringLiteral(" where ") +
                                   QString::fromLatin1(movement.Condition),
@@ -91,8 +91,6 @@ QDate CartonMovedOutOn(Connection& connection, const QString& cartonNo)
 {
     QDate earliest;
     for (const Movement& movement : Movements) {
-        if (!connection.TableExists(QString::fromLatin1(movement.Table)))
-            continue;
         const QDate date = EarliestDate(connection, QString::fromLatin1(movement.Dated), cartonNo);
         if (date.isValid() && (!earliest.isValid() || date < earliest))
             earliest = date;

@@ -11,8 +11,7 @@
 class Connection;
 
 // True when the carton's number stands in any of the movements that take a carton out of stock,
-// the movement table `except` (one of the list) passed over. A movement table the file does not
-// have yet finds nothing.
+// the movement table `except` (one of the list) passed over.
 bool CartonMoved(Connection& connection, const QString& cartonNo, const QString& except = {});
 
 // True when the carton came in: an opening carton or a carton line of a purchase bill.

@@ -44,8 +44,7 @@ bool BeamInUse(Connection& connection, const QString& beamNo)
         return true;
     for (const QString& table :
          {QStringLiteral("tbl_LoomsJbwkBeamIssueTrn"), QStringLiteral("tbl_LoomsBeamDespChlTrn")})
-        if (connection.TableExists(table) &&
-            connection.HasRow(
+        if (connection.HasRow(
                 QStringLiteral("SELECT 1 FROM %1 WHERE BeamNo = ? LIMIT 1").arg(table), {number}))
             return true;
     return false;
@@ -77,8 +76,6 @@ std::optional<QDate> BeamFirstMoved(Connection& connection, const QString& beamN
         {"tbl_LoomsJbwkBeamIssueTrn", "tbl_LoomsJbwkBeamIssueMan"},
     };
     for (const auto& [lines, headers] : challans) {
-        if (!connection.TableExists(QString::fromLatin1(lines)))
-            continue;
         const QDate date = ToDate(connection.Scalar(
             QStringLiteral("SELECT min(m.ChallanDate) FROM %1 t JOIN %2 m ON m.SrNo = t.SrNo "
                            "WHERE t.BeamNo = ?")

@@ -53,17 +53,15 @@ QVariant TextOrNull(const QString& text)
 }
 
 // A taka that a challan despatched (while it is shown saved) or that was re-measured keeps its
-// number and cannot be deleted. The tables of those entries count once they are in the file.
+// number and cannot be deleted.
 bool TakaLocked(Connection& connection, const QString& takaNo, bool saved)
 {
     const QString number = takaNo.trimmed();
     if (number.isEmpty())
         return false;
     const auto holds = [&connection, &number](const QString& table) {
-        return connection.TableExists(table) &&
-               connection.HasRow(
-                   QStringLiteral("SELECT 1 FROM %1 WHERE TakaNo = ? LIMIT 1").arg(table),
-                   {number});
+        return connection.HasRow(
+            QStringLiteral("SELECT 1 FROM %1 WHERE TakaNo = ? LIMIT 1").arg(table), {number});
     };
     return (saved && holds(QStringLiteral("tbl_LoomsChallanTrn"))) ||
            holds(QStringLiteral("tbl_LoomsTPEntry"));

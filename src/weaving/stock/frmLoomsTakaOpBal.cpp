@@ -54,8 +54,7 @@ constexpr TakaClash TakaClashes[] = {
 
 bool TableHoldsTaka(Connection& db, const QString& table, const QString& takaNo)
 {
-    return db.TableExists(table) &&
-           db.HasRow(QStringLiteral("select 1 from ") + table + QStringLiteral(" where TakaNo = ?"),
+    return db.HasRow(QStringLiteral("select 1 from ") + table + QStringLiteral(" where TakaNo = ?"),
                      {takaNo});
 }
 

@@ -16,7 +16,6 @@ void BeamLeavesElsewhere(Connection& connection, const QString& beamNo, QString&
                                 "ORDER BY SrNo DESC LIMIT 1"),
                  {beamNo.trimmed()});
     const bool withJobworker =
-        connection.TableExists(QStringLiteral("tbl_LoomsJbwkBeamIssueTrn")) &&
         AnyRow(connection,
                QStringLiteral("SELECT 1 FROM tbl_LoomsJbwkBeamIssueTrn WHERE BeamNo = ? COLLATE "
                               "NOCASE"),
