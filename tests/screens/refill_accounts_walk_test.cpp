@@ -16,6 +16,8 @@
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 #include "support/PickList.h"
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
 #include "vouchers/VoucherStore.h"
 
 #include <QLabel>
@@ -127,6 +129,42 @@ TEST_F(RefillAccountsWalk, ABalanceBoxShowsNothingOfTheAccountPickedBefore)
             boxes->Answer(vbYes);
         form.Unload();
     }
+}
+
+// The item stock beside a line shown in the boxes is that line's item's: a line whose item is no
+// longer in the master shows none, not the stock of the line clicked before.
+TEST_F(RefillAccountsWalk, TheItemStockIsNeverThatOfTheLineShownBefore)
+{
+    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, OpQuantity) VALUES "
+                        "(7, 'GREY POPLIN', 50)"));
+    SaleBill bill;
+    bill.Date = YearStartDate;
+    bill.BVno = QStringLiteral("A-1");
+    bill.AccCode = kRama;
+    bill.BookCode = 2;
+    SaleLine poplin;
+    poplin.ItemCode = 7;
+    poplin.Quantity = 10;
+    poplin.Rate = 100;
+    poplin.Amount = 1000;
+    SaleLine gone = poplin; // an item deleted from the master since
+    gone.ItemCode = 99;
+    gone.ItemName = QStringLiteral("OLD SATIN");
+    bill.Lines = {poplin, gone};
+    RecomputeSaleBill(bill, SaleSettings::FromCompany());
+    QString message;
+    ASSERT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+
+    Form& form = OpenByMenu("mnuCreditSalesEntry", "frmSaleEntry");
+    Click(form, QStringLiteral("cmd(8)")); // the last bill
+    FlexGrid& grid = Control<FlexGrid>(form, QStringLiteral("MSHFlexGrid1"));
+    const QLineEdit& stock = Control<QLineEdit>(form, QStringLiteral("txtItmStk"));
+    ASSERT_EQ(grid.Rows(), 3);
+    ClickCell(grid, 1, 2);
+    EXPECT_EQ(stock.text(), QStringLiteral("40"));
+    ClickCell(grid, 2, 2);
+    EXPECT_EQ(Control<QLineEdit>(form, QStringLiteral("txtItmCode")).text(), QStringLiteral("99"));
+    EXPECT_EQ(stock.text(), QString());
 }
 
 // Mark OutStanding: a party with two bills, then a party without any, shows one empty line, and
