@@ -216,4 +216,78 @@ TEST_F(RefillAccountsWalk, AReceiptsOutstandingGridShowsOnlyTheBillsOfItsParty)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_OutStandingRecPay")), 0);
 }
 
+// A voucher and a bill of three lines, then the next one of fewer, reached by "&Next": the grid
+// holds the fewer lines only, and "&Update" writes back those and nothing of the one before.
+TEST_F(RefillAccountsWalk, TheNextEntryOfFewerLinesShowsAndUpdatesOnlyItsOwn)
+{
+    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES (7, 'GREY POPLIN'), "
+                        "(8, 'WHITE LAWN'), (9, 'SATIN')"));
+    Voucher three{QStringLiteral("JOU"), 0, YearStartDate,
+                  {{kRama, 1, 300, 0, {}, QStringLiteral("ONE"), QStringLiteral("J-1")},
+                   {kSita, 1, 200, 0, {}, QStringLiteral("TWO"), QStringLiteral("J-1")},
+                   {1, kRama, 0, 500, {}, QStringLiteral("THREE"), QStringLiteral("J-1")}}};
+    SaveVoucher(*CompanyConnection, three);
+    Voucher two{QStringLiteral("JOU"), 0, YearStartDate.addDays(1),
+                {{kSita, 1, 75, 0, {}, QStringLiteral("FOUR"), QStringLiteral("J-2")},
+                 {1, kSita, 0, 75, {}, QStringLiteral("FIVE"), QStringLiteral("J-2")}}};
+    SaveVoucher(*CompanyConnection, two);
+    const auto saleBill = [](const char* number, std::vector<qlonglong> items) {
+        SaleBill bill;
+        bill.Date = YearStartDate;
+        bill.BVno = QString::fromLatin1(number);
+        bill.AccCode = kRama;
+        bill.BookCode = 2;
+        for (qlonglong item : items) {
+            SaleLine line;
+            line.ItemCode = item;
+            line.Quantity = 1;
+            line.Rate = 100;
+            line.Amount = 100;
+            bill.Lines.push_back(line);
+        }
+        RecomputeSaleBill(bill, SaleSettings::FromCompany());
+        QString message;
+        EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+    };
+    saleBill("A-1", {7, 8, 9});
+    saleBill("A-2", {9});
+
+    struct Case
+    {
+        const char* leaf;
+        const char* form;
+        int keyColumn;
+        QStringList first, next;
+        const char* storedOfNext; // the rows the next entry holds after its update, as text
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"mnuJournalEntry", "frmJournalEntry", 1,
+         {"101", "102", "1"}, {"102", "1"},
+         "SELECT group_concat(AccCode || ':' || Discr, ' ') FROM (SELECT AccCode, Discr FROM "
+         "tbl_TrnMan WHERE Type = 'JOU' AND SrNo = 2 ORDER BY TrnSrno)",
+         "102:FOUR 1:FIVE"},
+        {"mnuCreditSalesEntry", "frmSaleEntry", 1,
+         {"7", "8", "9"}, {"9"},
+         "SELECT group_concat(ItemCode, ' ') FROM (SELECT ItemCode FROM tbl_SalTrn WHERE "
+         "SrNo = 2 ORDER BY rowid)",
+         "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        Form& form = OpenByMenu(c.leaf, c.form);
+        const FlexGrid& grid = Control<FlexGrid>(form, QStringLiteral("MSHFlexGrid1"));
+        Click(form, QStringLiteral("cmd(7)")); // the first entry
+        EXPECT_EQ(Lines(grid, c.keyColumn, c.keyColumn), c.first);
+        Click(form, QStringLiteral("cmd(4)")); // the next
+        EXPECT_EQ(Lines(grid, c.keyColumn, c.keyColumn), c.next);
+        boxes->Answer(vbYes); // "Are You Sure..?"
+        Click(form, QStringLiteral("cmd(2)"));
+        EXPECT_EQ(CompanyConnection->Scalar(QString::fromLatin1(c.storedOfNext)).toString(),
+                  QString::fromLatin1(c.expected))
+            << boxes->Prompts().join(u'|').toStdString();
+        form.Unload();
+    }
+}
+
 } // namespace
