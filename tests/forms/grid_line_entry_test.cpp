@@ -262,8 +262,7 @@ TEST_F(GridLineEntryTest, LinesLoadedAgainShowNothingOfTheLinesBefore)
     };
     {
         SCOPED_TRACE("two lines");
-        form.Lines->LoadLines({{"D", "4", "", "4.5", "40.00"}, {"E", "5", "", "5.5", "50.00"}},
-                              2);
+        form.Lines->LoadLines({{"D", "4", "", "4.5", "40.00"}, {"E", "5", "", "5.5", "50.00"}}, 2);
         expectPlain({"D", "E"});
         EXPECT_EQ(form.txtAmtTot->text(), "90.00");
     }

@@ -4,10 +4,11 @@
 // found; where it saves from the grid, the save writes nothing of the first fill.
 #include "MainWindowFixture.h"
 
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -16,8 +17,6 @@
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 #include "support/PickList.h"
-#include "bills/sale/SaleAmounts.h"
-#include "bills/sale/SaleBillStore.h"
 #include "vouchers/VoucherStore.h"
 
 #include <QLabel>
@@ -195,8 +194,7 @@ TEST_F(RefillAccountsWalk, AReceiptsOutstandingGridShowsOnlyTheBillsOfItsParty)
     PickParty(form, "cmdGetRecName", "RAMA");
     Type(form, QStringLiteral("txtAmount"), QStringLiteral("100"));
     Click(form, QStringLiteral("cmdInvoiceWise"));
-    ASSERT_EQ(grid.Rows(), 3);
-    EXPECT_FALSE(grid.TextMatrix(2, 0).isEmpty() && grid.TextMatrix(2, 1).isEmpty());
+    ASSERT_EQ(Lines(grid, 3, 3), QStringList({"S-1", "S-2"}));
 
     // Refresh: a new voucher, its grid emptied; then the other party, who has no bills.
     boxes->Answer(vbYes); // leave the unsaved entry
@@ -222,12 +220,16 @@ TEST_F(RefillAccountsWalk, TheNextEntryOfFewerLinesShowsAndUpdatesOnlyItsOwn)
 {
     Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES (7, 'GREY POPLIN'), "
                         "(8, 'WHITE LAWN'), (9, 'SATIN')"));
-    Voucher three{QStringLiteral("JOU"), 0, YearStartDate,
+    Voucher three{QStringLiteral("JOU"),
+                  0,
+                  YearStartDate,
                   {{kRama, 1, 300, 0, {}, QStringLiteral("ONE"), QStringLiteral("J-1")},
                    {kSita, 1, 200, 0, {}, QStringLiteral("TWO"), QStringLiteral("J-1")},
                    {1, kRama, 0, 500, {}, QStringLiteral("THREE"), QStringLiteral("J-1")}}};
     SaveVoucher(*CompanyConnection, three);
-    Voucher two{QStringLiteral("JOU"), 0, YearStartDate.addDays(1),
+    Voucher two{QStringLiteral("JOU"),
+                0,
+                YearStartDate.addDays(1),
                 {{kSita, 1, 75, 0, {}, QStringLiteral("FOUR"), QStringLiteral("J-2")},
                  {1, kSita, 0, 75, {}, QStringLiteral("FIVE"), QStringLiteral("J-2")}}};
     SaveVoucher(*CompanyConnection, two);
@@ -256,19 +258,22 @@ TEST_F(RefillAccountsWalk, TheNextEntryOfFewerLinesShowsAndUpdatesOnlyItsOwn)
     {
         const char* leaf;
         const char* form;
-        int keyColumn;
-        QStringList first, next;
+        QStringList first, next;  // the key column (1) of each line
         const char* storedOfNext; // the rows the next entry holds after its update, as text
         const char* expected;
     };
     const Case cases[] = {
-        {"mnuJournalEntry", "frmJournalEntry", 1,
-         {"101", "102", "1"}, {"102", "1"},
+        {"mnuJournalEntry",
+         "frmJournalEntry",
+         {"101", "102", "1"},
+         {"102", "1"},
          "SELECT group_concat(AccCode || ':' || Discr, ' ') FROM (SELECT AccCode, Discr FROM "
          "tbl_TrnMan WHERE Type = 'JOU' AND SrNo = 2 ORDER BY TrnSrno)",
          "102:FOUR 1:FIVE"},
-        {"mnuCreditSalesEntry", "frmSaleEntry", 1,
-         {"7", "8", "9"}, {"9"},
+        {"mnuCreditSalesEntry",
+         "frmSaleEntry",
+         {"7", "8", "9"},
+         {"9"},
          "SELECT group_concat(ItemCode, ' ') FROM (SELECT ItemCode FROM tbl_SalTrn WHERE "
          "SrNo = 2 ORDER BY rowid)",
          "9"},
@@ -278,9 +283,9 @@ TEST_F(RefillAccountsWalk, TheNextEntryOfFewerLinesShowsAndUpdatesOnlyItsOwn)
         Form& form = OpenByMenu(c.leaf, c.form);
         const FlexGrid& grid = Control<FlexGrid>(form, QStringLiteral("MSHFlexGrid1"));
         Click(form, QStringLiteral("cmd(7)")); // the first entry
-        EXPECT_EQ(Lines(grid, c.keyColumn, c.keyColumn), c.first);
+        EXPECT_EQ(Lines(grid, 1, 1), c.first);
         Click(form, QStringLiteral("cmd(4)")); // the next
-        EXPECT_EQ(Lines(grid, c.keyColumn, c.keyColumn), c.next);
+        EXPECT_EQ(Lines(grid, 1, 1), c.next);
         boxes->Answer(vbYes); // "Are You Sure..?"
         Click(form, QStringLiteral("cmd(2)"));
         EXPECT_EQ(CompanyConnection->Scalar(QString::fromLatin1(c.storedOfNext)).toString(),
