@@ -753,14 +753,19 @@ void FlexGrid::MoveCurrent(int row, int col)
         return;
     row_ = row;
     col_ = col;
+    ShowCurrent();
+    emit RowColChanged();
+}
+
+void FlexGrid::ShowCurrent()
+{
     moving_ = true;
-    if (row >= fixedRows_ && col >= fixedCols_)
-        setCurrentIndex(model()->index(row, col));
-    else if (row < fixedRows_ && selectionModel())
+    if (row_ >= fixedRows_ && col_ >= fixedCols_)
+        setCurrentIndex(model()->index(row_, col_));
+    else if (row_ < fixedRows_ && selectionModel())
         // No line is current: a click on any cell, the one the view had too, makes one current.
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     moving_ = false;
-    emit RowColChanged();
 }
 
 void FlexGrid::CurrentChangedByUser(int row, int col)
@@ -1144,9 +1149,19 @@ void FlexGrid::ResetLines(int lines, int minimum)
     const bool redraw = updatesEnabled();
     setUpdatesEnabled(false);
     const int fixed = std::min(fixedRows_, rowCount());
-    // Removed rows take their items, heights and hiding with them; the rows added are new.
+    // Removed rows take their items, heights and hiding with them; the rows added are new. The
+    // view would move its current cell onto a title row as the lines go: that move is not the
+    // user's, and the first line of the new fill is made current once the lines are in place.
+    moving_ = true;
     setRowCount(fixed);
-    SetRows(fixed + std::max({lines, minimum, 0}));
+    setRowCount(fixed + std::max({lines, minimum, 0}));
+    FillCells(fixed);
+    moving_ = false;
+    const int first = rowCount() > fixed ? fixed : std::max(rowCount() - 1, 0);
+    if (first == row_)
+        ShowCurrent(); // the same cell stays current: the form is told of no move
+    else
+        MoveCurrent(first, col_);
     setUpdatesEnabled(redraw);
 }
 
