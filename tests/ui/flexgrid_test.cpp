@@ -293,7 +293,8 @@ TEST_F(Grid, LinesResetForARefillLeaveTheFirstLineCurrent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         if (c.bound) {
-            grid.SetDataSource({"Code", "Name"}, {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}});
+            grid.SetDataSource({"Code", "Name"},
+                               {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}});
         } else {
             grid.ResetLines(6);
             grid.SetTextMatrix(5, 1, QStringLiteral("OLD"));
