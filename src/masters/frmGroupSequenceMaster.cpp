@@ -86,7 +86,7 @@ void frmGroupSequenceMaster::FillSequenceGrid()
                            "qry_GroupMasterReport order by GroupSequence, Code"),
             *CompanyConnection);
     FlexGrid& grid = *MSHFlexGrid1;
-    grid.SetRows(1 + rs.RecordCount());
+    grid.ResetLines(rs.RecordCount(), 0);
     int row = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {
         grid.SetTextMatrix(row, 1, QString::number(row));

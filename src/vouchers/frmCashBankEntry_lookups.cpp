@@ -168,6 +168,8 @@ void frmCashBankEntry::ShowBalance(QLineEdit* codeBox, QLineEdit* balanceBox, QL
     const std::optional<double> balance =
         AccountCurrentBalance(*CompanyConnection, codeBox->text().trimmed().toLongLong());
     if (!balance) {
+        // No balance of this account: the box shows none, not the balance of the one before.
+        balanceBox->clear();
         status->setText(QStringLiteral("Nill"));
         return;
     }

@@ -296,6 +296,8 @@ void frmJournalEntry::GetPartyCurBalance()
     const std::optional<double> balance =
         AccountCurrentBalance(*CompanyConnection, txtPartyCode->text().toLongLong());
     if (!balance) {
+        // No balance of this account: the box shows none, not the balance of the one before.
+        txtCurBal->clear();
         lblStatus->setText(QStringLiteral("Nill"));
         return;
     }

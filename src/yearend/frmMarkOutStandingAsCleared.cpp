@@ -144,9 +144,7 @@ void frmMarkOutStandingAsCleared::FillGrid()
             .arg(purchase ? QStringLiteral("qry_OpPlusPurchaseBillWise")
                           : QStringLiteral("qry_OpPlusSalesBillWise")),
         *CompanyConnection, {txtCode->text().toLongLong(), dtFrom->date(), dtTo->date()});
-    MSHFlexGrid1->SetRows(std::max(2, bills.RecordCount() + 1));
-    for (int c = 0; c < 6; ++c)
-        MSHFlexGrid1->SetTextMatrix(1, c, QString());
+    MSHFlexGrid1->ResetLines(bills.RecordCount());
     for (int row = 1; !bills.Eof(); bills.MoveNext(), ++row) {
         MSHFlexGrid1->SetTextMatrix(row, 0, bills.Fields(QStringLiteral("SrNo")).toString());
         MSHFlexGrid1->SetTextMatrix(

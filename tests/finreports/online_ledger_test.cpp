@@ -133,6 +133,27 @@ TEST_F(OnLineLedger, APeriodShowsItsRowsTotalsAndBalances)
     EXPECT_EQ(ledger.MSHFlexGrid1->ColWidth(4), 0);
 }
 
+// The ledger filled again once its dialog is closed has no account to show: neither the rows nor
+// the figures of the account shown before stay.
+TEST_F(OnLineLedger, ALedgerFilledAgainWithoutItsDialogShowsNothingOfTheAccountBefore)
+{
+    frmOnLineEdit& dialog = Dialog(D(2024, 6, 1), YearEndDate);
+    dialog.FindRecord(QStringLiteral("101"));
+    Click(dialog, QStringLiteral("cmdOnline"));
+    ASSERT_TRUE(frmOnlineReport::IsLoaded()) << boxes->Prompts().join(u'|').toStdString();
+    frmOnlineReport& ledger = frmOnlineReport::Get();
+    ASSERT_EQ(ledger.txtBalance->text(), QStringLiteral("2000.00"));
+    dialog.Unload();
+    ProcessEvents();
+    // The user goes to another window and back: the ledger is filled again as it is activated.
+    frmAccountTreeView::Get().Show();
+    ledger.Show();
+    EXPECT_EQ(Rows(*ledger.MSHFlexGrid1, {1, 2, 3, 7, 8, 9}), QStringList{"|||||"});
+    EXPECT_EQ(QStringList({ledger.txtBalBroughtForward->text(), ledger.txtDebitTot->text(),
+                           ledger.txtCreditTot->text(), ledger.txtBalance->text()}),
+              QStringList({"", "", "", ""}));
+}
+
 // The ledger as on its To date holds that day's entries, and not the next day's: SURAT YARN's
 // general purchase of 31-03-2025 is in the ledger to that day and out of the one to the day before.
 TEST_F(OnLineLedger, TheToDayItselfIsInTheLedger)

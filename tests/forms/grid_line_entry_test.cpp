@@ -231,6 +231,60 @@ TEST_F(GridLineEntryTest, TotalsAddUpEachColumnByItsKind)
     }
 }
 
+// Stored lines loaded over a grid that showed more (a line the form painted, one it hid, one it
+// made taller) show only themselves, each line plain; loaded with none, and cleared, one empty
+// line stays, shown.
+TEST_F(GridLineEntryTest, LinesLoadedAgainShowNothingOfTheLinesBefore)
+{
+    auto& form = Floating();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const int plainHeight = grid.RowHeight(1);
+    form.Lines->LoadLines({{"A", "1", "", "1.5", "10.00"},
+                           {"B", "2", "", "2.5", "20.00"},
+                           {"C", "3", "", "3.5", "30.00"}},
+                          2);
+    grid.SetCellBackColorAt(1, 2, Qt::yellow);
+    grid.SetCellForeColorAt(1, 3, Qt::red);
+    grid.SetRowHeight(1, 0);
+    grid.SetRowHeight(2, 900);
+
+    const auto expectPlain = [&](const QStringList& names) {
+        EXPECT_EQ(Column(grid, 2), names);
+        for (int r = 1; r < grid.Rows(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(grid.RowHeight(r), plainHeight);
+            EXPECT_FALSE(grid.isRowHidden(r));
+            for (int c = 0; c < grid.Cols(); ++c) {
+                EXPECT_FALSE(grid.CellBackColorAt(r, c).isValid());
+                EXPECT_FALSE(grid.CellForeColorAt(r, c).isValid());
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("two lines");
+        form.Lines->LoadLines({{"D", "4", "", "4.5", "40.00"}, {"E", "5", "", "5.5", "50.00"}}, 2);
+        expectPlain({"D", "E"});
+        EXPECT_EQ(form.txtAmtTot->text(), "90.00");
+    }
+    grid.SetRowHeight(1, 0);
+    grid.SetCellBackColorAt(2, 2, Qt::yellow);
+    {
+        SCOPED_TRACE("no line");
+        form.Lines->LoadLines({}, 2);
+        expectPlain({""});
+        EXPECT_EQ(Column(grid, 6), QStringList{""});
+        EXPECT_EQ(form.Lines->LineCount(), 0);
+    }
+    form.Lines->LoadLines({{"F", "6", "", "6.5", "60.00"}}, 2);
+    grid.SetRowHeight(1, 0);
+    grid.SetCellBackColorAt(1, 2, Qt::yellow);
+    {
+        SCOPED_TRACE("cleared");
+        form.Lines->ClearGrid();
+        expectPlain({""});
+    }
+}
+
 // Growing a grid a line at a time leaves the lines already there as they were and numbers each
 // new one, up to the lines of a long bill book.
 TEST_F(GridLineEntryTest, AGridGrowsLineByLineTo4000Lines)

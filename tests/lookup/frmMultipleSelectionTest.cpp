@@ -219,6 +219,30 @@ TEST_F(frmMultipleSelectionTest, TheTakaReachedByTheKeysShowsItsMetres)
     EXPECT_EQ(metres.text(), "101");
 }
 
+// The metres shown are always those of the taka stood on: a taka without metres shows none, and a
+// list filled again for the search typed shows none until a taka of it is reached.
+TEST_F(frmMultipleSelectionTest, TheMetresShownAreNeverThoseOfATakaStoodOnBefore)
+{
+    CreateListedTables();
+    CompanyConnection->Execute("insert into qry_LoomsTakaStockReport (TakaNo, Mtrs) values "
+                               "('101', 98.5), ('102', NULL), ('201', 87.25)");
+    ReportKey = "LoomsChallanEntrySelectTakas";
+    frmMultipleSelection dialog;
+    dialog.show();
+    Click(dialog, "Check2");
+    auto& metres = Control<QLabel>(dialog, "lblMtrs");
+    Focus(dialog, "List1");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(metres.text(), "98.5");
+    Press(Qt::Key_Down); // 102 has no metres
+    EXPECT_EQ(metres.text(), "");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(metres.text(), "98.5");
+    Type(dialog, "txt1", "2");
+    EXPECT_EQ(Shown(dialog), QStringList{"201"});
+    EXPECT_EQ(metres.text(), "");
+}
+
 // The metres are shown as stored, in plain digits however large or round.
 TEST_F(frmMultipleSelectionTest, TheTakasMetresShowInPlainDigits)
 {

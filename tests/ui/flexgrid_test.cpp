@@ -271,9 +271,7 @@ TEST_F(Grid, RowsAreAddedRemovedAndBound)
 }
 
 // A grid filled again from ResetLines keeps nothing of the fill before: no text, colour, height
-// or hidden line, bound rows included. The current cell stays on its line, on the last line when
-// the new fill is shorter; the view shows it there (the keys move on from it), and the move is
-// raised only when the line changed.
+// or hidden line, bound rows included; the keys move on from the first line it leaves current.
 TEST_F(Grid, AGridFilledAgainKeepsNothingOfTheFillBefore)
 {
     frmGridLines& form = frmGridLines::Get();
@@ -306,19 +304,13 @@ TEST_F(Grid, AGridFilledAgainKeepsNothingOfTheFillBefore)
         EXPECT_FALSE(grid.CellForeColorAt(r, 2).isValid()) << r;
         EXPECT_EQ(grid.RowHeight(r), grid.RowHeight(3)) << r;
     }
-    EXPECT_EQ(grid.Row(), 3);
-    EXPECT_EQ(grid.currentRow(), 3);
-    EXPECT_EQ(form.log, QStringList{"rowcol 3,2"});
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.currentRow(), 1);
     Focus(form, QStringLiteral("MSHFlexGrid1"));
-    Press(Qt::Key_Up);
+    Press(Qt::Key_Down);
     EXPECT_EQ(grid.Row(), 2);
 
-    // A longer fill, and none: the line stays where it was; no line left means one empty line.
-    form.log.clear();
-    grid.ResetLines(6);
-    EXPECT_EQ(grid.Row(), 2);
-    EXPECT_EQ(grid.currentRow(), 2);
-    EXPECT_TRUE(form.log.isEmpty()) << form.log.join(u',').toStdString();
+    // None left means one empty line, or none where no line is asked to stay.
     grid.ResetLines(0);
     EXPECT_EQ(lines(), QStringList{"|||"});
     EXPECT_EQ(grid.Row(), 1);
@@ -331,6 +323,60 @@ TEST_F(Grid, AGridFilledAgainKeepsNothingOfTheFillBefore)
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.TextMatrix(1, 2), "");
     EXPECT_EQ(grid.TextMatrix(0, 2), "Name");
+}
+
+// A refill starts from ResetLines: whichever line was current, cells or bound, the current cell
+// goes to the first line of the new fill (never by way of a title row), and the lines are as many
+// as asked, empty, at least the minimum.
+TEST_F(Grid, LinesResetForARefillLeaveTheFirstLineCurrent)
+{
+    auto& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    struct Case
+    {
+        const char* label;
+        bool bound;
+        int lines, minimum, rows;
+    };
+    const Case cases[] = {
+        {"cells to fewer", false, 3, 1, 4},
+        {"cells to none", false, 0, 1, 2},
+        {"cells to none, none kept", false, 0, 0, 1},
+        {"bound to fewer", true, 2, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.bound) {
+            grid.SetDataSource({"Code", "Name"},
+                               {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}});
+        } else {
+            grid.ResetLines(6);
+            grid.SetTextMatrix(5, 1, QStringLiteral("OLD"));
+        }
+        grid.SetRow(5);
+        grid.SetCol(2);
+        form.log.clear();
+        grid.ResetLines(c.lines, c.minimum);
+        EXPECT_EQ(grid.Rows(), c.rows);
+        for (int r = 1; r < grid.Rows(); ++r)
+            for (int col = 0; col < grid.Cols(); ++col)
+                EXPECT_EQ(grid.TextMatrix(r, col), QString()) << r << "," << col;
+        const int first = grid.Rows() > 1 ? 1 : 0;
+        EXPECT_EQ(grid.Row(), first);
+        EXPECT_EQ(grid.Col(), 2);
+        EXPECT_EQ(form.log, QStringList(QStringLiteral("rowcol %1,2").arg(first)));
+        if (first == 1)
+            EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 2));
+    }
+    // A refill while the first line is current leaves it current and tells the form of no move.
+    grid.ResetLines(4);
+    grid.SetRow(1);
+    form.log.clear();
+    grid.ResetLines(2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 2));
+    EXPECT_EQ(form.log, QStringList());
 }
 
 // Bound rows are shown through a model, not cells: the grid reads, moves, clicks, sizes and hides

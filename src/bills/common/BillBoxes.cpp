@@ -148,6 +148,9 @@ std::optional<PartyTaxForm> TaxFormOfParty(Connection& cn, qlonglong account)
 
 void ShowItemStock(const QLineEdit* itemCode, QLineEdit* stock)
 {
+    // An item without a stock (none picked, or one no longer in the master) shows none, not the
+    // stock of the item shown before.
+    stock->clear();
     Connection& cn = *CompanyConnection;
     if (itemCode->text().isEmpty() || !cn.TableExists(QStringLiteral("qry_CurrentStockFinal")))
         return;

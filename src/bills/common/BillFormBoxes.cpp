@@ -75,8 +75,8 @@ void BillFormBoxes::GetCurBalance()
             continue;
         const std::optional<double> balance =
             AccountCurrentBalance(*CompanyConnection, s.code->text().toLongLong());
-        if (balance)
-            s.balance->setText(MoneyText(std::abs(*balance)));
+        // No balance of this account: the box shows none, not the balance of the one before.
+        s.balance->setText(balance ? MoneyText(std::abs(*balance)) : QString());
         CrDbDisplay(balance.value_or(0), QString::fromLatin1(s.side));
     }
 }

@@ -190,7 +190,6 @@ void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
                             MoneyText(line.Rate),
                             MoneyText(line.Amount)};
     txtItmStk->clear(); // the stock of the item last picked on another bill
-    cartons_->ClearGrid();
     cartons_->LoadLines(rows);
     txtGridTextBox->hide();
     SSTab1->setCurrentIndex(0);

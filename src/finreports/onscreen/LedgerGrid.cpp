@@ -115,7 +115,7 @@ int FillLedgerGrid(FlexGrid& grid, Connection& connection, qlonglong account, co
 void ClearLedgerGrid(FlexGrid& grid, const LedgerGridWidths& widths)
 {
     grid.SetDataSource(kFields, {});
-    grid.SetRows(2);
+    grid.ResetLines(1);
     SetWidths(grid, widths);
 }
 

@@ -121,7 +121,10 @@ void frmOnlineReport::ClearGrid()
 void frmOnlineReport::OpenGridRecordSetFillGrid()
 {
     if (!frmOnLineEdit::IsLoaded()) {
+        // No account to show: the figures go with the rows, not left from the last account.
         ClearGrid();
+        for (QLineEdit* figure : {txtBalBroughtForward, txtDebitTot, txtCreditTot, txtBalance})
+            figure->clear();
         return;
     }
     const frmOnLineEdit& dialog = frmOnLineEdit::Get();

@@ -1150,21 +1150,18 @@ void FlexGrid::ResetLines(int lines, int minimum)
     setUpdatesEnabled(false);
     const int fixed = std::min(fixedRows_, rowCount());
     // Removed rows take their items, heights and hiding with them; the rows added are new. The
-    // view moving its current cell onto a title while the lines go is no move of the user's.
-    const int row = row_;
+    // view would move its current cell onto a title row as the lines go: that move is not the
+    // user's, and the first line of the new fill is made current once the lines are in place.
     moving_ = true;
     setRowCount(fixed);
-    row_ = -1;
+    setRowCount(fixed + std::max({lines, minimum, 0}));
+    FillCells(fixed);
     moving_ = false;
-    SetRows(fixed + std::max({lines, minimum, 0}));
-    // The current cell stays on its line, the last one where the new fill is shorter (as when
-    // rows are taken off the end), or on no line when none was current.
-    row_ = row;
-    const int line = row < fixed ? row : std::min(row, Rows() - 1);
-    if (line == row)
-        ShowCurrent();
+    const int first = rowCount() > fixed ? fixed : std::max(rowCount() - 1, 0);
+    if (first == row_)
+        ShowCurrent(); // the same cell stays current: the form is told of no move
     else
-        MoveCurrent(line, col_);
+        MoveCurrent(first, col_);
     setUpdatesEnabled(redraw);
 }
 

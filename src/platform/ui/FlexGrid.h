@@ -123,7 +123,8 @@ public:
     void Clear();
     // The grid filled again: every line below the fixed rows goes (texts, colours, heights and
     // hiding alike) and `lines` empty ones take their place, at least `minimum` (an entry grid
-    // keeps one empty line). The fixed rows and the columns stay as they are. A refill starts here,
+    // keeps one empty line). The fixed rows and the columns stay as they are; the first line is
+    // current, in the column that was (a title row when no line is left). A refill starts here,
     // so that it shows only what it writes, whatever the fill before it held.
     void ResetLines(int lines, int minimum = 1);
 
@@ -165,8 +166,6 @@ protected:
 
 private:
     bool Bound() const;
-    // The view's current cell set to Row and Col, raising nothing.
-    void ShowCurrent();
     // Back to ordinary cells; the first `keepRows` rows keep their texts, sizes and hiding.
     void Unbind(int keepRows);
     void EnsureCells();
@@ -204,6 +203,8 @@ private:
     void StyleCell(QTableWidgetItem& item, int row, int col) const;
     void RestyleAll();
     void MoveCurrent(int row, int col);
+    // The view's current cell set to row_, col_ (none on a title row), without telling the form.
+    void ShowCurrent();
     void CurrentChangedByUser(int row, int col);
     QRect CellRect() const;
     // The first row after the fixed rows that is shown; -1 when there is none.

@@ -44,9 +44,9 @@ void GridLineEntry::GridDimAndTitle()
 void GridLineEntry::ClearGrid()
 {
     m_shownRow = -1;
-    m_grid.SetRows(2);
-    m_grid.Clear();
     GridDimAndTitle();
+    // Every line of the last fill goes, with its colours, height and hiding: one empty line stays.
+    m_grid.ResetLines(1);
     m_grid.SetRow(1);
     m_grid.SetCol(m_options.FirstColumn);
 }
@@ -128,7 +128,7 @@ void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
     const bool redraw = m_grid.updatesEnabled();
     m_grid.SetRedraw(false);
     ClearGrid();
-    m_grid.SetRows(std::max<int>(2, lines.size() + 1));
+    m_grid.ResetLines(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         const QStringList& cells = lines[r];
         for (int i = 0; i < cells.size() && firstColumn + i < m_grid.Cols(); ++i)

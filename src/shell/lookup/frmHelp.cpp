@@ -125,7 +125,8 @@ void frmHelp::LoadList()
     txt1->clear();
     txt1->blockSignals(false);
     HelpListRecordset = {};
-    MSHFlexGrid1->SetRows(2); // sized first, so that the rows of the last list are not copied
+    // The rows of the last list go first (none of them is copied or kept hidden), then its columns.
+    MSHFlexGrid1->ResetLines(1);
     MSHFlexGrid1->SetCols(2);
     MSHFlexGrid1->Clear();
 

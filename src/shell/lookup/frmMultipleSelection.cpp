@@ -151,6 +151,8 @@ void frmMultipleSelection::FillList()
 {
     RememberPicks();
     List1->clear();
+    // The metres shown were of a taka of the list before; none is stood on in the new one.
+    lblMtrs->clear();
     List1->addItems(ListNames(txt1->text()));
     SelectPicked();
 }
@@ -211,8 +213,8 @@ void frmMultipleSelection::ListClicked(QListWidgetItem* item)
     const QVariant mtrs = CompanyConnection->Scalar(
         QStringLiteral("select Mtrs from qry_LoomsTakaStockReport where TakaNo = :TakaNo"),
         QVariantMap{{QStringLiteral(":TakaNo"), item->text()}});
-    if (!mtrs.isNull())
-        lblMtrs->setText(PlainText(mtrs));
+    // A taka without metres shows none, not those of the taka stood on before.
+    lblMtrs->setText(PlainText(mtrs));
 }
 
 void frmMultipleSelection::Exit()
