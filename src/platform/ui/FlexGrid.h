@@ -138,6 +138,12 @@ public:
     // As wide as the shown columns, within what a window of a 1024 x 768 screen has room for
     // beside other controls; wider columns scroll.
     QSize sizeHint() const override;
+    // At least as wide as the shown columns with a vertical scroll bar, whether the lines need
+    // one yet or not, as far as its window has room to grow inside the main window (before it is
+    // shown, what a window of a 1024 x 768 screen has room for): a bar that shows as lines are
+    // added takes no room from the last column, and a column widened to a long name grows the
+    // window rather than pushing the last column out of view.
+    QSize minimumSizeHint() const override;
     // The shown columns with the grid's frame and a vertical scroll bar: the width at which no
     // column ends beyond the grid's visible edge.
     int ColumnsWidth() const;
@@ -155,6 +161,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -174,8 +181,17 @@ private:
     QTableView* MakeOverlay();
     // The columns kept at the left while the cells scroll across: the fixed and the frozen ones.
     int KeptCols() const;
+    // The width of the shown columns from `from` up to (not with) `to`.
+    int ShownWidth(int from, int to) const;
+    // The least offset across, at least `offset`, at which a column begins right at the kept
+    // columns' edge (offsets counted from the first column after them).
+    int ColumnStopAtLeast(int offset) const;
+    void ScrollAcrossTo(int col, int from);
     // The width of the kept columns as they stay in view; 0 when the cells are not scrolled.
     int FixedColsWidth() const;
+    // The widest the grid can be: its width and what its window may still grow by inside the
+    // main window's inner area.
+    int WidestRoom() const;
     // The shown columns with the frame and a vertical scroll bar, at most the widest hint.
     int ColumnsHintWidth() const;
     // A point of the viewport over the fixed columns moved onto the fixed cell shown there.
