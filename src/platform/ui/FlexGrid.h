@@ -16,7 +16,8 @@
 // cell (the form's MouseUp with Button 2), so a grid's pop-up menu opens from the keyboard too.
 //
 // A column is at least as wide as its titles and its longest cell; where the columns are wider than
-// the grid, it scrolls across. A column a form makes narrower than 8 pixels (120 twips) is the
+// the grid, it scrolls across, standing only where a column begins right of the kept (fixed and
+// frozen) columns, so that none shows cut beneath them. A column a form makes narrower than 8 pixels (120 twips) is the
 // form's way of keeping a value out of sight: it is hidden as a column of width 0 is, keeps its
 // data, and reads back the width it was given.
 //
