@@ -402,9 +402,8 @@ void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults
     // need it yet: one more line must not put the last column beneath it.
     const QScrollBar* bar = grid->verticalScrollBar();
     const bool barShown = bar->isVisible();
-    const int barWidth = barShown ? 0
-                                  : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                               nullptr, bar);
+    const int barWidth =
+        barShown ? 0 : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
     const int shown = grid->viewport()->width() - barWidth;
     const int chrome = grid->width() - shown;
     if (columns > shown && columns + chrome <= WidestRoom(*grid)) {

@@ -182,8 +182,8 @@ TEST_F(Grid, ScrolledAcrossNoColumnShowsCutBeneathTheKeptColumns)
     const int kept = grid.columnWidth(0) + grid.columnWidth(1);
     const QTableView* titles = nullptr;
     for (const QTableView* view : grid.findChildren<const QTableView*>())
-        if (view->isVisible() && view->y() == grid.viewport()->y() && view->x() == grid.viewport()->x() &&
-            view->width() == grid.viewport()->width())
+        if (view->isVisible() && view->y() == grid.viewport()->y() &&
+            view->x() == grid.viewport()->x() && view->width() == grid.viewport()->width())
             titles = view;
     ASSERT_NE(titles, nullptr);
 
@@ -201,7 +201,8 @@ TEST_F(Grid, ScrolledAcrossNoColumnShowsCutBeneathTheKeptColumns)
         EXPECT_LE(left + grid.columnWidth(col), grid.viewport()->width());
         for (int c = 2; c < 9 && scrolled > 0; ++c) {
             const int at = grid.columnViewportPosition(c);
-            EXPECT_FALSE(at < kept && at + grid.columnWidth(c) > kept) << "column " << c << " at " << at;
+            EXPECT_FALSE(at < kept && at + grid.columnWidth(c) > kept)
+                << "column " << c << " at " << at;
         }
         EXPECT_EQ(titles->columnViewportPosition(col), left) << "its title";
     }

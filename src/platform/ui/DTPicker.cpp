@@ -258,9 +258,8 @@ int DTPicker::WiderMonthRoom() const
     if (!displayFormat().contains(QLatin1String("MMM")))
         return 0;
     const QFontMetrics metrics = fontMetrics();
-    const int measured =
-        std::max(metrics.horizontalAdvance(textFromDateTime(minimumDateTime())),
-                 metrics.horizontalAdvance(textFromDateTime(maximumDateTime())));
+    const int measured = std::max(metrics.horizontalAdvance(textFromDateTime(minimumDateTime())),
+                                  metrics.horizontalAdvance(textFromDateTime(maximumDateTime())));
     int widest = 0;
     for (int month = 1; month <= 12; ++month)
         widest = std::max(widest, metrics.horizontalAdvance(textFromDateTime(

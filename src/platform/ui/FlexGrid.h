@@ -17,9 +17,9 @@
 //
 // A column is at least as wide as its titles and its longest cell; where the columns are wider than
 // the grid, it scrolls across, standing only where a column begins right of the kept (fixed and
-// frozen) columns, so that none shows cut beneath them. A column a form makes narrower than 8 pixels (120 twips) is the
-// form's way of keeping a value out of sight: it is hidden as a column of width 0 is, keeps its
-// data, and reads back the width it was given.
+// frozen) columns, so that none shows cut beneath them. A column a form makes narrower than 8
+// pixels (120 twips) is the form's way of keeping a value out of sight: it is hidden as a column of
+// width 0 is, keeps its data, and reads back the width it was given.
 //
 // The keyboard never makes a title row current: Up, Page Up and Ctrl+Home stop on the first line,
 // and any move while no line is current goes to the first line; from a cell of a hidden column
