@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
@@ -368,10 +369,26 @@ int CellRoom(const QTableView& grid, int width)
            (grid.showGrid() ? 1 : 0);
 }
 
+// The widest the grid can be: what a window of the main window has room for, or more where its
+// window can still grow inside the main window.
+int WidestRoom(const FlexGrid& grid)
+{
+    for (const QWidget* p = grid.parentWidget(); p; p = p->parentWidget()) {
+        const auto* window = qobject_cast<const QMdiSubWindow*>(p);
+        if (!window)
+            continue;
+        if (!window->mdiArea() || window->isMaximized())
+            break;
+        return std::max(kWidestGrid,
+                        grid.width() + window->mdiArea()->viewport()->width() - window->width());
+    }
+    return kWidestGrid;
+}
+
 // Every figure in a grid's cells shows whole in its column, or visibly elided; and every shown
 // column of the grid lies inside the grid's visible width, so that none ends beyond its edge,
-// unless the columns are wider than any grid a window of the main window has room for (a month's
-// attendance of 31 days scrolls across).
+// unless the columns are wider than any grid its window has room for inside the main window (a
+// month's attendance of 31 days scrolls across).
 void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults)
 {
     const auto* grid = qobject_cast<const FlexGrid*>(w);
@@ -381,14 +398,21 @@ void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults
     for (int c = 0; c < grid->Cols(); ++c)
         if (!grid->isColumnHidden(c))
             columns += grid->columnWidth(c);
-    const int chrome = grid->width() - grid->viewport()->width();
-    if (columns > grid->viewport()->width() && columns + chrome <= kWidestGrid) {
+    // The columns' room is the viewport with the vertical scroll bar, also while the lines do not
+    // need it yet: one more line must not put the last column beneath it.
+    const QScrollBar* bar = grid->verticalScrollBar();
+    const bool barShown = bar->isVisible();
+    const int barWidth =
+        barShown ? 0 : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const int shown = grid->viewport()->width() - barWidth;
+    const int chrome = grid->width() - shown;
+    if (columns > shown && columns + chrome <= WidestRoom(*grid)) {
         int right = 0, last = -1;
         for (int c = 0; c < grid->Cols(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
             right += grid->columnWidth(c);
-            if (right > grid->viewport()->width()) {
+            if (right > shown) {
                 last = c;
                 break;
             }
@@ -396,13 +420,14 @@ void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults
         QString title;
         for (int r = 0; r < grid->FixedRows() && last >= 0; ++r)
             title += grid->TextMatrix(r, last).simplified();
-        faults << QStringLiteral("%1: its column %2 \"%3\" ends beyond the grid's visible edge "
-                                 "(columns %4 px, shown %5 px)")
+        faults << QStringLiteral("%1: its column %2 \"%3\" ends beyond the grid's visible edge%4 "
+                                 "(columns %5 px, shown %6 px)")
                       .arg(name)
                       .arg(last)
                       .arg(title)
+                      .arg(barShown ? QString() : QStringLiteral(" once its scroll bar shows"))
                       .arg(columns)
-                      .arg(grid->viewport()->width());
+                      .arg(shown);
     }
     if (grid->textElideMode() != Qt::ElideNone)
         return; // a figure too wide for its cell ends in "…"
@@ -512,4 +537,32 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
     for (QString& fault : faults)
         fault.prepend(form.objectName() + QStringLiteral(": "));
     return faults;
+}
+
+int FillGridsPastTheirHeight(Form& form)
+{
+    int filled = 0;
+    for (FlexGrid* grid : form.findChildren<FlexGrid*>()) {
+        if (!grid->isVisibleTo(&form) || grid->Cols() <= 0 || grid->viewport()->height() <= 0)
+            continue;
+        const int lineHeight = std::max(grid->rowHeight(grid->Rows() - 1), 1);
+        const int lines = grid->viewport()->height() / lineHeight + 3;
+        const int from = grid->Rows();
+        const int last = from - 1;
+        const bool copy = last >= grid->FixedRows();
+        QStringList texts;
+        for (int c = 0; c < grid->Cols(); ++c)
+            texts << (copy ? grid->TextMatrix(last, c) : QString());
+        grid->SetRows(from + lines);
+        for (int r = from; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c)
+                if (!texts[c].isEmpty())
+                    grid->SetTextMatrix(r, c, texts[c]);
+        ++filled;
+    }
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    return filled;
 }

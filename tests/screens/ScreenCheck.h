@@ -17,3 +17,8 @@ enum class ScreenChecks
     Figures
 };
 QStringList FaultsOnScreen(Form& form, ScreenChecks checks = ScreenChecks::All);
+
+// Every grid of the form given more lines than it shows at once, each new one a copy of its last
+// line (an empty line where it has none), so that its vertical scroll bar shows, as on a busy
+// entry or a long list; the layouts are let run. The number of grids filled.
+int FillGridsPastTheirHeight(Form& form);

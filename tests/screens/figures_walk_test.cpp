@@ -163,6 +163,9 @@ protected:
         Exec(QStringLiteral("UPDATE tbl_LoomsChallanTrn SET Mtrs = 100000 WHERE RowNo = 1"));
         Exec(QStringLiteral("UPDATE tbl_LoomsProductionMan SET TakaMtrs = 100000, "
                             "TakaWt = 12345.678"));
+        // Goods bought with a remark, which widens the weaving bill's carton lines past the
+        // width its window first has.
+        Exec(QStringLiteral("UPDATE tbl_PurTrn SET Description = 'SECOND QUALITY LOT'"));
     }
 
     BoxHandler previous;
@@ -298,7 +301,15 @@ TEST_F(FiguresWalk, NoFigureIsCutOrInExponentForm)
         if (!open)
             continue;
         ++walked;
-        for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
+        Settle(form);
+        // As it opens, then with more lines than its grids show at once.
+        QStringList found = FaultsOnScreen(*form, ScreenChecks::Figures);
+        if (FillGridsPastTheirHeight(*form) > 0) {
+            Settle(form);
+            found << FaultsOnScreen(*form, ScreenChecks::Figures);
+            found.removeDuplicates();
+        }
+        for (const QString& fault : found)
             faults << (fault.startsWith(name) ? fault : name + QStringLiteral(" ") + fault);
         if (name != QLatin1String("Form1"))
             form->UnloadWithoutAsking();
@@ -323,7 +334,12 @@ TEST_F(FiguresWalk, OnScreenListsShowTheirFiguresWholeAndPlain)
         }
         Form& form = hooks->get();
         Settle(&form);
-        for (const QString& fault : FaultsOnScreen(form, ScreenChecks::Figures))
+        QStringList found = FaultsOnScreen(form, ScreenChecks::Figures);
+        FillGridsPastTheirHeight(form);
+        Settle(&form);
+        found << FaultsOnScreen(form, ScreenChecks::Figures);
+        found.removeDuplicates();
+        for (const QString& fault : found)
             faults << QString::fromLatin1(name) + QStringLiteral(" ") + fault;
     };
     const auto dialog = [](const char* menu, const char* party) -> frmOnLineEdit& {

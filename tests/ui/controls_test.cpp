@@ -34,6 +34,28 @@ TEST(Controls, DatePickerShowsTheShortDateAndIsNullWhenUnticked)
     EXPECT_EQ(dtTime.Value(), QVariant(QTime(21, 5, 0)));
 }
 
+// A picker at the width it asks for shows a date of any month whole, "01-May-24" as "01-Jan-24",
+// with or without its tick box.
+TEST(Controls, DatePickerShowsEveryMonthsNameWhole)
+{
+    for (const bool tick : {false, true}) {
+        DTPicker picker;
+        picker.SetCheckBox(tick);
+        picker.resize(picker.minimumSizeHint());
+        picker.show();
+        const QLineEdit* editor = picker.findChild<const QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        for (int month = 1; month <= 12; ++month) {
+            picker.SetValue(QDate(2024, month, 28));
+            // The text, the editor's margins and the style's 2 px each side of the text.
+            const QMargins margins = editor->textMargins();
+            const int needs = editor->fontMetrics().horizontalAdvance(editor->text()) +
+                              margins.left() + margins.right() + 4;
+            EXPECT_LE(needs, editor->width()) << editor->text().toStdString() << " tick " << tick;
+        }
+    }
+}
+
 TEST(Controls, DataComboBindsAndChecksTheTypedText)
 {
     QWidget form;

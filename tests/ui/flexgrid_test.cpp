@@ -162,6 +162,53 @@ TEST_F(Grid, FrozenColumnsStayInViewWhileALaterCellIsTyped)
     EXPECT_EQ(form.txtGrid->text(), QStringLiteral("C-105"));
 }
 
+// Across a line wider than the grid by the keys, the cells stop only where a column begins at the
+// kept columns' edge: the current cell shows whole, no column shows cut beneath the kept ones, and
+// the titles stand over their columns, up to the last one.
+TEST_F(Grid, ScrolledAcrossNoColumnShowsCutBeneathTheKeptColumns)
+{
+    frmGridLines& form = frmGridLines::Get();
+    form.Show();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetCols(9);
+    // 26 + 60 kept, then 160 and six of 70: wider than the grid shows.
+    const int widths[] = {390, 900, 2400, 1050, 1050, 1050, 1050, 1050, 1050};
+    for (int c = 0; c < 9; ++c) {
+        grid.SetColWidth(c, widths[c]);
+        grid.SetTextMatrix(0, c, QStringLiteral("T%1").arg(c));
+    }
+    grid.SetFrozenCols(2);
+    ProcessEvents();
+    const int kept = grid.columnWidth(0) + grid.columnWidth(1);
+    const QTableView* titles = nullptr;
+    for (const QTableView* view : grid.findChildren<const QTableView*>())
+        if (view->isVisible() && view->y() == grid.viewport()->y() &&
+            view->x() == grid.viewport()->x() && view->width() == grid.viewport()->width())
+            titles = view;
+    ASSERT_NE(titles, nullptr);
+
+    Focus(form, "MSHFlexGrid1");
+    grid.SetRow(1);
+    grid.SetCol(2);
+    for (int col = 3; col < 9; ++col) {
+        Press(Qt::Key_Right);
+        ProcessEvents();
+        ASSERT_EQ(grid.Col(), col);
+        SCOPED_TRACE("column " + std::to_string(col));
+        const int scrolled = grid.horizontalScrollBar()->value();
+        const int left = grid.columnViewportPosition(col);
+        EXPECT_GE(left, scrolled > 0 ? kept : 0);
+        EXPECT_LE(left + grid.columnWidth(col), grid.viewport()->width());
+        for (int c = 2; c < 9 && scrolled > 0; ++c) {
+            const int at = grid.columnViewportPosition(c);
+            EXPECT_FALSE(at < kept && at + grid.columnWidth(c) > kept)
+                << "column " << c << " at " << at;
+        }
+        EXPECT_EQ(titles->columnViewportPosition(col), left) << "its title";
+    }
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0) << "the last column needs the grid scrolled";
+}
+
 TEST_F(Grid, HiddenColumnsAndRowsKeepTheirData)
 {
     FlexGrid grid;

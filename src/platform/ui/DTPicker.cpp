@@ -251,15 +251,31 @@ void DTPicker::SetValue(const QVariant& value)
     }
 }
 
+// The edit's own hint measures the first and the last date it takes; a month whose name is wider
+// ("May" beside "Jan" and "Dec") needs the difference too.
+int DTPicker::WiderMonthRoom() const
+{
+    if (!displayFormat().contains(QLatin1String("MMM")))
+        return 0;
+    const QFontMetrics metrics = fontMetrics();
+    const int measured = std::max(metrics.horizontalAdvance(textFromDateTime(minimumDateTime())),
+                                  metrics.horizontalAdvance(textFromDateTime(maximumDateTime())));
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, metrics.horizontalAdvance(textFromDateTime(
+                                      QDateTime(QDate(2000, month, 28), QTime(0, 0)))));
+    return std::max(0, widest - measured);
+}
+
 QSize DTPicker::sizeHint() const
 {
-    const QSize hint = QDateTimeEdit::sizeHint();
+    const QSize hint = QDateTimeEdit::sizeHint() + QSize(WiderMonthRoom(), 0);
     return checkBox_ ? hint + QSize(checkBox_->sizeHint().width() + 2, 0) : hint;
 }
 
 QSize DTPicker::minimumSizeHint() const
 {
-    const QSize hint = QDateTimeEdit::minimumSizeHint();
+    const QSize hint = QDateTimeEdit::minimumSizeHint() + QSize(WiderMonthRoom(), 0);
     return checkBox_ ? hint + QSize(checkBox_->sizeHint().width() + 2, 0) : hint;
 }
 

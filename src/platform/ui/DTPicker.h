@@ -49,7 +49,8 @@ public:
     int Month() const { return date().month(); }
     int Year() const { return date().year(); }
 
-    // The editor's own size, with room for the tick box before the date.
+    // The editor's own size, with room for the tick box before the date and for the widest
+    // month's name.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -78,6 +79,8 @@ private:
 
     void ApplyFormat();
     void ShowChecked(bool checked);
+    // What the widest month's name needs beyond the dates the edit's own hint measures.
+    int WiderMonthRoom() const;
     void EnterPressed(QKeyEvent& event);
     void TypeDate(QChar c);
     void EndTyping();

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -18,6 +20,23 @@
 #include <algorithm>
 
 namespace {
+
+// A view drawn over the grid's cells. It scrolls across as far as the grid does, which may go past
+// its own columns' end (see FlexGrid::updateGeometries).
+class OverlayView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+    int scrollEnd = 0;
+
+protected:
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        if (horizontalScrollBar()->maximum() < scrollEnd)
+            horizontalScrollBar()->setMaximum(scrollEnd);
+    }
+};
 
 // Colours a form set, kept apart from the painted background so that "unset" stays readable.
 constexpr int SetBackRole = Qt::UserRole + 1;
@@ -168,6 +187,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Across, the grid stands only where a column begins right of the kept columns (scrollTo).
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setTabKeyNavigation(false);
     cells_ = model();
@@ -207,7 +228,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateFixedCols(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, fixedColumns_->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        UpdateTitles();
+        updateGeometry(); // the grid asks for the width of its columns
+    });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { UpdateTitles(); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateTitles(); });
@@ -220,8 +244,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
 // focus and lets the mouse through to the grid.
 QTableView* FlexGrid::MakeOverlay()
 {
-    auto* view = new QTableView(this);
+    auto* view = new OverlayView(this);
     view->setModel(model());
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->setFocusPolicy(Qt::NoFocus);
@@ -549,25 +574,80 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    const int across = horizontalScrollBar()->value();
     if (index.row() < fixedRows_) {
         // Fixed rows are always in view; only the columns follow.
         const int value = verticalScrollBar()->value();
         QTableWidget::scrollTo(index, hint);
         verticalScrollBar()->setValue(value);
+        ScrollAcrossTo(index.column(), across);
         return;
     }
     QTableWidget::scrollTo(index, hint);
     // A row scrolled beneath the titles is brought down just below them.
     if (visualRect(index).top() < TitlesHeight())
         ScrollBelowTitles(index.row());
-    // A cell scrolled beneath the kept columns is brought out right of them; a frozen cell is
-    // shown where it belongs, the grid at its left edge.
+    ScrollAcrossTo(index.column(), across);
+}
+
+int FlexGrid::ShownWidth(int from, int to) const
+{
+    int width = 0;
+    for (int c = std::max(from, 0); c < to && c < Cols(); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
+int FlexGrid::ColumnStopAtLeast(int offset) const
+{
+    int stop = 0;
+    for (int c = KeptCols(); c < Cols(); ++c) {
+        if (stop >= offset)
+            return stop;
+        if (!isColumnHidden(c))
+            stop += columnWidth(c);
+    }
+    return std::max(stop, offset);
+}
+
+// The cells scrolled across from `from`: no further than brings the column whole into view, right
+// of the kept columns, and only to where a column begins at their edge, so that none shows cut
+// beneath them. A frozen column is shown where it belongs, the grid at its left edge.
+void FlexGrid::ScrollAcrossTo(int col, int from)
+{
+    QScrollBar* bar = horizontalScrollBar();
     const int kept = KeptCols();
-    if (index.column() < kept && index.column() >= fixedCols_)
-        horizontalScrollBar()->setValue(0);
-    while (index.column() >= kept && horizontalScrollBar()->value() > 0 &&
-           visualRect(index).left() < FixedColsWidth())
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
+    if (col < kept) {
+        bar->setValue(col >= fixedCols_ ? 0 : from);
+        return;
+    }
+    const int left = ShownWidth(kept, col); // where the cells stand with the column first
+    const int right = left + (isColumnHidden(col) ? 0 : columnWidth(col));
+    const int room = viewport()->width() - ShownWidth(0, kept);
+    int value = from;
+    if (left < value)
+        value = left;
+    else if (right - value > room)
+        value = std::min(ColumnStopAtLeast(right - room), left);
+    bar->setValue(value);
+}
+
+// Scrolled to its end, the cells stand where a column begins right of the kept columns, which may
+// leave room after the last column: the range runs to that column.
+void FlexGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    QScrollBar* bar = horizontalScrollBar();
+    const int end = bar->maximum() > 0 ? ColumnStopAtLeast(bar->maximum()) : bar->maximum();
+    if (end > bar->maximum())
+        bar->setMaximum(end);
+    if (auto* titles = static_cast<OverlayView*>(titles_)) {
+        titles->scrollEnd = end;
+        if (titles->horizontalScrollBar()->maximum() < end)
+            titles->horizontalScrollBar()->setMaximum(end);
+        titles->horizontalScrollBar()->setValue(bar->value());
+    }
 }
 
 bool FlexGrid::OnTitles(const QMouseEvent& event) const
@@ -901,6 +981,10 @@ constexpr int kNarrowestWidened = 8;
 constexpr int kRowsWidenedTo = 2000;
 // The widest a grid asks to be, in pixels.
 constexpr int kWidestHint = 720;
+// The widest a grid insists on before its window is shown: what a window of the 1024-pixel main
+// window has room for beside its frame and any form's margins. A grid whose columns need more
+// scrolls across.
+constexpr int kWidestMinimum = 940;
 
 } // namespace
 
@@ -963,6 +1047,31 @@ int FlexGrid::ColumnsWidth() const
 int FlexGrid::ColumnsHintWidth() const
 {
     return std::min(ColumnsWidth(), kWidestHint);
+}
+
+int FlexGrid::WidestRoom() const
+{
+    for (const QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        const auto* window = qobject_cast<const QMdiSubWindow*>(p);
+        if (!window)
+            continue;
+        const QMdiArea* area = window->mdiArea();
+        if (!area || !window->isVisible() || window->isMaximized())
+            break;
+        return std::max(kWidestMinimum, width() + area->viewport()->width() - window->width());
+    }
+    return kWidestMinimum;
+}
+
+QSize FlexGrid::minimumSizeHint() const
+{
+    // Columns that need more than the window can give scroll across whatever it gives: they ask
+    // for no more than a window of a 1024 x 768 screen has room for.
+    const int columns = ColumnsWidth();
+    const int width = columns <= WidestRoom() ? columns : std::min(columns, kWidestMinimum);
+    QSize hint = QTableWidget::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
 }
 
 QSize FlexGrid::sizeHint() const

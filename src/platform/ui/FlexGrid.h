@@ -16,9 +16,10 @@
 // cell (the form's MouseUp with Button 2), so a grid's pop-up menu opens from the keyboard too.
 //
 // A column is at least as wide as its titles and its longest cell; where the columns are wider than
-// the grid, it scrolls across. A column a form makes narrower than 8 pixels (120 twips) is the
-// form's way of keeping a value out of sight: it is hidden as a column of width 0 is, keeps its
-// data, and reads back the width it was given.
+// the grid, it scrolls across, standing only where a column begins right of the kept (fixed and
+// frozen) columns, so that none shows cut beneath them. A column a form makes narrower than 8
+// pixels (120 twips) is the form's way of keeping a value out of sight: it is hidden as a column of
+// width 0 is, keeps its data, and reads back the width it was given.
 //
 // The keyboard never makes a title row current: Up, Page Up and Ctrl+Home stop on the first line,
 // and any move while no line is current goes to the first line; from a cell of a hidden column
@@ -139,6 +140,12 @@ public:
     // As wide as the shown columns, within what a window of a 1024 x 768 screen has room for
     // beside other controls; wider columns scroll.
     QSize sizeHint() const override;
+    // At least as wide as the shown columns with a vertical scroll bar, whether the lines need
+    // one yet or not, as far as its window has room to grow inside the main window (before it is
+    // shown, what a window of a 1024 x 768 screen has room for): a bar that shows as lines are
+    // added takes no room from the last column, and a column widened to a long name grows the
+    // window rather than pushing the last column out of view.
+    QSize minimumSizeHint() const override;
     // The shown columns with the grid's frame and a vertical scroll bar: the width at which no
     // column ends beyond the grid's visible edge.
     int ColumnsWidth() const;
@@ -156,6 +163,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -175,8 +183,17 @@ private:
     QTableView* MakeOverlay();
     // The columns kept at the left while the cells scroll across: the fixed and the frozen ones.
     int KeptCols() const;
+    // The width of the shown columns from `from` up to (not with) `to`.
+    int ShownWidth(int from, int to) const;
+    // The least offset across, at least `offset`, at which a column begins right at the kept
+    // columns' edge (offsets counted from the first column after them).
+    int ColumnStopAtLeast(int offset) const;
+    void ScrollAcrossTo(int col, int from);
     // The width of the kept columns as they stay in view; 0 when the cells are not scrolled.
     int FixedColsWidth() const;
+    // The widest the grid can be: its width and what its window may still grow by inside the
+    // main window's inner area.
+    int WidestRoom() const;
     // The shown columns with the frame and a vertical scroll bar, at most the widest hint.
     int ColumnsHintWidth() const;
     // A point of the viewport over the fixed columns moved onto the fixed cell shown there.

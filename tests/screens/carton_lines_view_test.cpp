@@ -1,0 +1,172 @@
+// The weaving purchase bill at 1024 x 768 with more cartons than its grid shows at once: the
+// vertical scroll bar takes no room from the last column, typing a carton keeps the yarn's name in
+// view, and a stored bill opens with every column in view.
+#include "MainWindowFixture.h"
+#include "ScreenCheck.h"
+
+#include "bills/purchase/PurchaseBillStore.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "shell/globals/Connections.h"
+#include "support/FormDriver.h"
+#include "support/PickList.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QDate kYear(2024, 4, 1);
+const QString kYarn = QStringLiteral("POLYESTER FDY 80 DENIER");
+// A remark that widens its column past the width the window first gives the grid.
+const QString kRemark = QStringLiteral("SECOND QUALITY LOT");
+
+class CartonLinesView : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        LogIn(kYear);
+        Connection& db = *CompanyConnection;
+        db.Execute(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, PurchaseRate) VALUES "
+                                  "(2, ?, 401)"),
+                   {kYarn});
+        db.Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                                  "(130, 'KRISHNA SYNTHETICS', '6000')"));
+    }
+
+    // Bill "Y/1" of `cartons` cartons of 25 kg at 401, 10025.00 each, the first with the remark.
+    static void StoreABill(int cartons)
+    {
+        PurchaseBill bill;
+        bill.Cartons = true;
+        bill.Date = kYear.addMonths(1);
+        for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
+            *date = bill.Date;
+        bill.BVno = QStringLiteral("Y/1");
+        bill.AccCode = 130;
+        bill.BookCode = 3;
+        for (int i = 0; i < cartons; ++i) {
+            PurchaseLine line{.ItemCode = 2, .Pieces = 1, .Quantity = 25, .Rate = 401};
+            line.Description = i == 0 ? kRemark : QString();
+            line.CartonNo = QString::number(1001 + i);
+            line.Cheese = 12;
+            line.GrossWt = 27.5;
+            line.TareWt = 2.5;
+            line.Amount = 10025;
+            bill.Lines.push_back(line);
+            bill.BasicAmt += line.Amount;
+        }
+        bill.InvoiceAmt = PurchaseBillTotal(bill);
+        QString message;
+        ASSERT_TRUE(SavePurchaseBill(*CompanyConnection, bill, message)) << message.toStdString();
+    }
+
+    static void PressButton(Form& form, const char* caption)
+    {
+        for (QPushButton* button : form.findChildren<QPushButton*>())
+            if (QString(button->text()).remove(u'&') == QLatin1String(caption) &&
+                button->isVisible() && button->isEnabled()) {
+                Click(form, button->objectName());
+                return;
+            }
+        ADD_FAILURE() << "no button " << caption;
+    }
+
+    // Where the column shows inside the grid's viewport: "whole" or what of it is hidden.
+    static std::string InView(const FlexGrid& grid, int col)
+    {
+        const int left = grid.columnViewportPosition(col);
+        const int right = left + grid.columnWidth(col);
+        // The kept columns cover the cells' left while the grid is scrolled across.
+        int kept = 0;
+        if (grid.horizontalScrollBar()->value() > 0)
+            for (int c = 0; c < grid.FrozenCols(); ++c)
+                if (!grid.isColumnHidden(c))
+                    kept += grid.columnWidth(c);
+        if (left >= kept && right <= grid.viewport()->width())
+            return "whole";
+        return "from " + std::to_string(left) + " to " + std::to_string(right) + " of " +
+               std::to_string(kept) + ".." + std::to_string(grid.viewport()->width());
+    }
+};
+
+// Four cartons typed from the keyboard: while the third and fourth carton's amounts are typed the
+// yarn's name and the amount both show whole, beside the vertical scroll bar, titles too.
+TEST_F(CartonLinesView, TypingCartonsKeepsTheNameAndTheAmountInView)
+{
+    Form* form = OpenAndSettle(QStringLiteral("frmPurchaseEntryLooms"));
+    ASSERT_NE(form, nullptr);
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    auto& box = Control<QLineEdit>(*form, QStringLiteral("txtGridTextBox"));
+    Type(*form, QStringLiteral("txtBillNo"), QStringLiteral("Y/2"));
+    Click(*form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(QStringLiteral("KRISHNA"));
+    Activate(*form);
+    // No agent: the box waits on the first carton's yarn.
+    Press(Qt::Key_Return);
+    SkipInHelp();
+    Activate(*form);
+    ASSERT_EQ(FocusedName(), box.objectName());
+    ASSERT_EQ(grid.Col(), 2);
+    Press(Qt::Key_Return); // the item list
+    PickFromHelp(kYarn.left(9));
+    Activate(*form);
+    ASSERT_EQ(grid.TextMatrix(1, 2), kYarn);
+    ASSERT_EQ(grid.Col(), 3);
+    // Remarks, pieces, denier, lot, grade, twist, carton, cheese, net weight, rate.
+    for (const QString& value : {kRemark, QString(), QStringLiteral("80"), QStringLiteral("L-9"),
+                                 QStringLiteral("AA"), QStringLiteral("Z"), QStringLiteral("1001"),
+                                 QStringLiteral("12"), QStringLiteral("25"), QString()}) {
+        TypeKeys(value);
+        Press(Qt::Key_Return);
+    }
+    for (int carton = 1; carton <= 4; ++carton) {
+        ASSERT_EQ(grid.Col(), 16) << "carton " << carton;
+        ASSERT_EQ(grid.Row(), carton);
+        Retype(*form, box.objectName(), QStringLiteral("10025"));
+        Settle(form);
+        SCOPED_TRACE("carton " + std::to_string(carton));
+        EXPECT_EQ(InView(grid, 2), "whole") << "the yarn's name";
+        EXPECT_EQ(InView(grid, 16), "whole") << "the amount";
+        EXPECT_EQ(box.geometry(), grid.CellRectInParent());
+        if (carton == 4)
+            break;
+        boxes->Answer(vbYes); // "Add Another Carton...?"
+        Press(Qt::Key_Return);
+        // The next carton proposes its number and takes the weights and the rate.
+        for (const QString& value : {QString(), QString(), QStringLiteral("25"), QString()}) {
+            TypeKeys(value);
+            Press(Qt::Key_Return);
+        }
+    }
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible()) << "more cartons than the grid shows";
+    EXPECT_EQ(grid.TextMatrix(4, 16), QStringLiteral("10025.00"));
+    const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// A stored bill of six cartons opens with every column in view, the amounts and their title whole
+// beside the vertical scroll bar.
+TEST_F(CartonLinesView, AStoredBillOpensWithTheAmountInView)
+{
+    StoreABill(6);
+    Form* form = OpenAndSettle(QStringLiteral("frmPurchaseEntryLooms"));
+    ASSERT_NE(form, nullptr);
+    PressButton(*form, "Last");
+    Settle(form);
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.TextMatrix(1, 3), kRemark);
+    EXPECT_EQ(grid.TextMatrix(6, 16), QStringLiteral("10025.00"));
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(InView(grid, 16), "whole");
+    const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+} // namespace
