@@ -237,7 +237,6 @@ QWidget* frmLoomsProductionEntry::BuildBeamFrame()
     MSHBeamDetails = new FlexGrid(frame);
     MSHBeamDetails->setObjectName(QStringLiteral("MSHBeamDetails"));
     MSHBeamDetails->setMinimumHeight(90);
-    MSHBeamDetails->setMaximumWidth(480);
     column->addWidget(MSHBeamDetails);
     return frame;
 }

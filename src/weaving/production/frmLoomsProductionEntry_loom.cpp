@@ -223,10 +223,6 @@ void frmLoomsProductionEntry::ClearBeams()
         MSHBeamDetails->SetColWidth(c, width);
         MSHBeamDetails->SetColAlignment(c, alignment);
     }
-    // Every column of the beams shows, "P.Takas" and "Short%" the last: the worker grid beside
-    // it gives up the room.
-    MSHBeamDetails->setMinimumWidth(
-        std::min(MSHBeamDetails->sizeHint().width(), MSHBeamDetails->maximumWidth()));
 }
 
 void frmLoomsProductionEntry::ShowBeams(const QList<BeamFigures>& beams, bool newTaka)
