@@ -51,24 +51,30 @@ WHERE t.RecPayAmt <> 0;
 
 -- The sale bills of the outstanding reports, one row per bill and receipt (one row with an empty
 -- receipt for a bill without any), a bill's rows together. A bill's balance is its amount less
--- what was received up to UptoRecPayDt, in paise; a bill marked cleared counts as settled (balance 0).
+-- what was received up to UptoRecPayDt, in paise, or 0 once its mark counts on that day; its
+-- MarkOutStandingCleared is the mark as it stood then (BillWiseBalance, BillWiseMark: a bill marked
+-- cleared is cleared from the day of the last voucher that settled it).
 -- Listed are the bills dated up to UptoInvoiceDt, due up to UptoDueDt, whose balance is greater
 -- than ToTreatFinalBillWiseBalAmtGreaterThan (0: the open bills; a large negative number: all).
 -- LedgerBal is the party's ledger balance up to UptoRecPayDt, debit positive; every account's
 -- balance is summed in one walk of the ledger's (AccCode, Date) index, which the join then finds
 -- by an index of its own (a filter on the listed parties would leave the join a scan per row).
 CREATE VIEW qry_OutStandingSalesReport AS
-WITH paid AS (
-    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq
+WITH receipts AS (
+    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq,
+           (Source = 0 OR RecPayDate <= :UptoRecPayDt) AS Counted
     FROM qry_BillWiseReceipts
-    WHERE Type IN ('SAL', 'OpSales')
-      AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
+    WHERE Type IN ('SAL', 'OpSales')),
+paid AS (SELECT * FROM receipts WHERE Counted),
 totals AS (
-    SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
+    SELECT Type, SrNo, BillKey, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total,
+           max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn
+    FROM receipts GROUP BY Type, SrNo, BillKey),
 listed AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotRec,
-           CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0
-                ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance
+           BillWiseBalance(b.InvoiceAmt, coalesce(t.Total, 0), b.MarkOutStandingCleared,
+                           t.LastSettledOn, :UptoRecPayDt) AS Balance,
+           BillWiseMark(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt) AS MarkAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Sales' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
@@ -85,7 +91,7 @@ SELECT k.SrNo AS SrNo, k.Type AS Type, k.InvoiceDate AS InvoiceDate, k.DueDate A
        k.TotRec AS TotBillWiseRecAmt, k.Balance AS ToTreatFinalBillWiseBalAmt,
        p.RecPayDate AS RecDate, p.RecPayAmt AS RecAmt,
        coalesce(a.OpBal, 0) + coalesce(ld.Movement, 0) AS LedgerBal,
-       k.MarkOutStandingCleared AS MarkOutStandingCleared
+       k.MarkAsOn AS MarkOutStandingCleared
 FROM kept k
 LEFT JOIN tbl_AccountMaster a ON a.Code = k.AccCode
 LEFT JOIN tbl_AccountMaster g ON g.Code = k.AgentCode
@@ -96,17 +102,21 @@ ORDER BY a.Name, k.AccCode, k.InvoiceDate, k.InvoiceNo, k.Type, k.SrNo, p.Source
 
 -- The purchase bills, as the sale bills above; LedgerBal is credit positive (what the firm owes).
 CREATE VIEW qry_OutStandingPurchaseReport AS
-WITH paid AS (
-    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq
+WITH receipts AS (
+    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq,
+           (Source = 0 OR RecPayDate <= :UptoRecPayDt) AS Counted
     FROM qry_BillWiseReceipts
-    WHERE Type IN ('PUR', 'GPR', 'OpPurchase')
-      AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
+    WHERE Type IN ('PUR', 'GPR', 'OpPurchase')),
+paid AS (SELECT * FROM receipts WHERE Counted),
 totals AS (
-    SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
+    SELECT Type, SrNo, BillKey, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total,
+           max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn
+    FROM receipts GROUP BY Type, SrNo, BillKey),
 listed AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotPaid,
-           CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0
-                ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance
+           BillWiseBalance(b.InvoiceAmt, coalesce(t.Total, 0), b.MarkOutStandingCleared,
+                           t.LastSettledOn, :UptoRecPayDt) AS Balance,
+           BillWiseMark(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt) AS MarkAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Purchase' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
@@ -123,7 +133,7 @@ SELECT k.SrNo AS SrNo, k.Type AS Type, k.InvoiceDate AS InvoiceDate, k.DueDate A
        k.TotPaid AS TotBillWisePaidAmt, k.Balance AS ToTreatFinalBillWiseBalAmt,
        p.RecPayDate AS PaidDate, p.RecPayAmt AS PaidAmt,
        -coalesce(a.OpBal, 0) + coalesce(ld.Movement, 0) AS LedgerBal,
-       k.MarkOutStandingCleared AS MarkOutStandingCleared
+       k.MarkAsOn AS MarkOutStandingCleared
 FROM kept k
 LEFT JOIN tbl_AccountMaster a ON a.Code = k.AccCode
 LEFT JOIN tbl_AccountMaster g ON g.Code = k.AgentCode
