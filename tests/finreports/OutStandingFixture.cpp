@@ -112,17 +112,17 @@ void OutStandingFixture::AddClearedBills()
                               "(301, 'DEEPAK MILLS', '6000', 0), (302, 'EKTA SAREES', '6500', 0)"));
     db.Execute(QStringLiteral(
         "insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
-        "(10, 'PUR', '2010-05-15', 'P52', 301, 52500, 10), "
-        "(11, 'PUR', '2010-05-10', 'P9', 301, 900, 0)"));
+        "(40, 'PUR', '2010-05-15', 'P52', 301, 52500, 10), "
+        "(41, 'PUR', '2010-05-10', 'P9', 301, 900, 0)"));
     db.Execute(QStringLiteral(
         "insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
-        "(10, 'SAL', '2010-05-12', 'S67', 302, 67200, 10), "
-        "(11, 'SAL', '2010-05-20', 'S40', 302, 4000, 0)"));
+        "(40, 'SAL', '2010-05-12', 'S67', 302, 67200, 10), "
+        "(41, 'SAL', '2010-05-20', 'S40', 302, 4000, 0)"));
     db.Execute(QStringLiteral(
         "insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
-        "(10, 'PUR', '2010-05-15', 301, 3, 0, 52500), (11, 'PUR', '2010-05-10', 301, 3, 0, 900), "
+        "(40, 'PUR', '2010-05-15', 301, 3, 0, 52500), (41, 'PUR', '2010-05-10', 301, 3, 0, 900), "
         "(20, 'CEP', '2010-05-30', 301, 1, 52000, 0), (20, 'CEP', '2010-05-30', 301, 4, 500, 0), "
-        "(10, 'SAL', '2010-05-12', 302, 2, 67200, 0), (11, 'SAL', '2010-05-20', 302, 2, 4000, 0), "
+        "(40, 'SAL', '2010-05-12', 302, 2, 67200, 0), (41, 'SAL', '2010-05-20', 302, 2, 4000, 0), "
         "(21, 'CIR', '2010-05-30', 302, 1, 0, 67000), (21, 'CIR', '2010-05-30', 302, 4, 0, 200), "
         "(22, 'CIR', '2010-06-05', 302, 1, 0, 3990)"));
     const auto voucher = [](const char* type, qlonglong srNo, const QDate& date, qlonglong party) {
@@ -137,11 +137,11 @@ void OutStandingFixture::AddClearedBills()
     {
         Transaction write(db);
         WriteSettlements(db, voucher("CEP", 20, QDate(2010, 5, 30), 301),
-                         {{10, QStringLiteral("PUR"), QStringLiteral("P52"), 52000, true}});
+                         {{40, QStringLiteral("PUR"), QStringLiteral("P52"), 52000, true}});
         WriteSettlements(db, voucher("CIR", 21, QDate(2010, 5, 30), 302),
-                         {{10, QStringLiteral("SAL"), QStringLiteral("S67"), 67000, true}});
+                         {{40, QStringLiteral("SAL"), QStringLiteral("S67"), 67000, true}});
         WriteSettlements(db, voucher("CIR", 22, QDate(2010, 6, 5), 302),
-                         {{11, QStringLiteral("SAL"), QStringLiteral("S40"), 3990, false}});
+                         {{41, QStringLiteral("SAL"), QStringLiteral("S40"), 3990, false}});
         write.Commit();
     }
     // The form marks the party's bill picked in its grid.
