@@ -52,8 +52,8 @@ WHERE t.RecPayAmt <> 0;
 -- The sale bills of the outstanding reports, one row per bill and receipt (one row with an empty
 -- receipt for a bill without any), a bill's rows together. A bill's balance is its amount less
 -- what was received up to UptoRecPayDt, in paise, or 0 once its mark counts on that day; its
--- MarkOutStandingCleared is the mark as it stood then (BillWiseBalance, BillWiseMark: a bill marked
--- cleared is cleared from the day of the last voucher that settled it).
+-- MarkOutStandingCleared is the mark as it stood then (BillClearedAsOn: a bill marked cleared is
+-- cleared from the day of the last voucher that settled it; a bill without a mark is not asked).
 -- Listed are the bills dated up to UptoInvoiceDt, due up to UptoDueDt, whose balance is greater
 -- than ToTreatFinalBillWiseBalAmtGreaterThan (0: the open bills; a large negative number: all).
 -- LedgerBal is the party's ledger balance up to UptoRecPayDt, debit positive; every account's
@@ -70,14 +70,19 @@ totals AS (
     SELECT Type, SrNo, BillKey, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total,
            max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn
     FROM receipts GROUP BY Type, SrNo, BillKey),
-listed AS (
+cleared AS MATERIALIZED (
     SELECT b.*, coalesce(t.Total, 0) AS TotRec,
-           BillWiseBalance(b.InvoiceAmt, coalesce(t.Total, 0), b.MarkOutStandingCleared,
-                           t.LastSettledOn, :UptoRecPayDt) AS Balance,
-           BillWiseMark(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt) AS MarkAsOn
+           CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN
+               BillClearedAsOn(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt)
+           END AS ClearedAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Sales' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
+listed AS (
+    SELECT c.*, CASE WHEN c.ClearedAsOn = 1 THEN 0
+                     ELSE round(c.InvoiceAmt - c.TotRec, 2) END AS Balance,
+                CASE WHEN c.ClearedAsOn = 0 THEN NULL ELSE c.MarkOutStandingCleared END AS MarkAsOn
+    FROM cleared c),
 kept AS (SELECT * FROM listed WHERE Balance > :ToTreatFinalBillWiseBalAmtGreaterThan),
 ledger AS (
     SELECT l.AccCode AS AccCode, sum(l.Damt - l.Camt) AS Movement
@@ -112,14 +117,19 @@ totals AS (
     SELECT Type, SrNo, BillKey, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total,
            max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn
     FROM receipts GROUP BY Type, SrNo, BillKey),
-listed AS (
+cleared AS MATERIALIZED (
     SELECT b.*, coalesce(t.Total, 0) AS TotPaid,
-           BillWiseBalance(b.InvoiceAmt, coalesce(t.Total, 0), b.MarkOutStandingCleared,
-                           t.LastSettledOn, :UptoRecPayDt) AS Balance,
-           BillWiseMark(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt) AS MarkAsOn
+           CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN
+               BillClearedAsOn(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt)
+           END AS ClearedAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Purchase' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
+listed AS (
+    SELECT c.*, CASE WHEN c.ClearedAsOn = 1 THEN 0
+                     ELSE round(c.InvoiceAmt - c.TotPaid, 2) END AS Balance,
+                CASE WHEN c.ClearedAsOn = 0 THEN NULL ELSE c.MarkOutStandingCleared END AS MarkAsOn
+    FROM cleared c),
 kept AS (SELECT * FROM listed WHERE Balance > :ToTreatFinalBillWiseBalAmtGreaterThan),
 ledger AS (
     SELECT l.AccCode AS AccCode, sum(l.Camt - l.Damt) AS Movement

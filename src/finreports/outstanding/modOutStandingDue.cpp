@@ -86,12 +86,13 @@ QString PartiesSql(const Side& side)
 // the side works it out: listed are the party's bills dated up to ?2 and due up to ?3 (an opening
 // bill is one per number of the party's record, its dates the earliest of its lines') whose
 // balance is greater than ?4; a bill's total is what was received or paid against it up to ?1 (an
-// opening bill's before the year whatever its date), its balance and its cleared mark those that
-// BillWiseBalance and BillWiseMark give as on ?6 (as a rule ?1), from that total and the date of
-// the last voucher that settled it; the party's ledger balance is its opening balance and its
-// ledger rows up to ?1. Each row ends with the bill's age on ?5 in days. The parties drive the
-// statement (CROSS JOIN): each party's bills are found by its index, each bill's receipts by its
-// serial number, each party's ledger rows by its index.
+// opening bill's before the year whatever its date), its balance its amount less that total in
+// paise, or 0 when BillClearedAsOn counts its cleared mark on ?6 (as a rule ?1) from the date of
+// the last voucher that settled it, and its mark none before then (a bill without a mark is not
+// asked); the party's ledger balance is its opening balance and its ledger rows up to ?1. Each row
+// ends with the bill's age on ?5 in days. The parties drive the statement (CROSS JOIN): each
+// party's bills are found by its index, each bill's receipts by its serial number, each party's
+// ledger rows by its index.
 QString SliceSql(const Side& side)
 {
     return QStringLiteral(
@@ -135,12 +136,17 @@ QString SliceSql(const Side& side)
                "SELECT Pos, Place, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total, "
                "max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn "
                "FROM settled GROUP BY Pos, Place), "
-               "listed AS ("
+               "cleared AS MATERIALIZED ("
                "SELECT b.*, coalesce(t.Total, 0) AS TotRecPay, "
-               "BillWiseBalance(b.InvoiceAmt, coalesce(t.Total, 0), b.MarkOutStandingCleared, "
-               "t.LastSettledOn, ?6) AS Balance, "
-               "BillWiseMark(b.MarkOutStandingCleared, t.LastSettledOn, ?6) AS MarkAsOn "
+               "CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN "
+               "BillClearedAsOn(b.MarkOutStandingCleared, t.LastSettledOn, ?6) END AS ClearedAsOn "
                "FROM bills b LEFT JOIN totals t ON t.Pos = b.Pos AND t.Place = b.Place), "
+               "listed AS ("
+               "SELECT c.*, CASE WHEN c.ClearedAsOn = 1 THEN 0 "
+               "ELSE round(c.InvoiceAmt - c.TotRecPay, 2) END AS Balance, "
+               "CASE WHEN c.ClearedAsOn = 0 THEN NULL ELSE c.MarkOutStandingCleared END AS "
+               "MarkAsOn "
+               "FROM cleared c), "
                "kept AS MATERIALIZED (SELECT * FROM listed WHERE Balance > ?4), "
                "ledger AS MATERIALIZED ("
                "SELECT p.AccCode AS AccCode, (SELECT sum(%5) FROM tbl_TrnMan l "

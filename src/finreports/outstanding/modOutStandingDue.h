@@ -22,7 +22,7 @@ struct OutStandingArgs
     QDate UptoDueDt;
     double Threshold = 0;
     QString SaleOrPurchase; // "Sales" or "Purchase"
-    // The day a bill's cleared mark is read on (BillWiseBalance): UptoRecPayDt when not given. A
+    // The day a bill's cleared mark is read on (BillClearedAsOn): UptoRecPayDt when not given. A
     // mark counts from the day of the last voucher that settled the bill; the year end reads every
     // mark the closing year holds as standing (NoDueDateLimit), as the year is closed with them.
     QDate MarksAsOn;
