@@ -60,20 +60,22 @@ WHERE t.RecPayAmt <> 0;
 -- balance is summed in one walk of the ledger's (AccCode, Date) index, which the join then finds
 -- by an index of its own (a filter on the listed parties would leave the join a scan per row).
 CREATE VIEW qry_OutStandingSalesReport AS
-WITH receipts AS (
-    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq,
-           (Source = 0 OR RecPayDate <= :UptoRecPayDt) AS Counted
+WITH paid AS (
+    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq
     FROM qry_BillWiseReceipts
-    WHERE Type IN ('SAL', 'OpSales')),
-paid AS (SELECT * FROM receipts WHERE Counted),
+    WHERE Type IN ('SAL', 'OpSales')
+      AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
 totals AS (
-    SELECT Type, SrNo, BillKey, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total,
-           max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn
-    FROM receipts GROUP BY Type, SrNo, BillKey),
-cleared AS MATERIALIZED (
+    SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
+cleared AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotRec,
            CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN
-               BillClearedAsOn(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt)
+               BillClearedAsOn(b.MarkOutStandingCleared,
+                               (SELECT max(r.RecPayDate) FROM tbl_OutStandingRecPay r
+                                WHERE r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo
+                                  AND CASE WHEN b.BillKey = '' THEN '' ELSE r.BillNo END
+                                      = b.BillKey),
+                               :UptoRecPayDt)
            END AS ClearedAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
@@ -107,20 +109,22 @@ ORDER BY a.Name, k.AccCode, k.InvoiceDate, k.InvoiceNo, k.Type, k.SrNo, p.Source
 
 -- The purchase bills, as the sale bills above; LedgerBal is credit positive (what the firm owes).
 CREATE VIEW qry_OutStandingPurchaseReport AS
-WITH receipts AS (
-    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq,
-           (Source = 0 OR RecPayDate <= :UptoRecPayDt) AS Counted
+WITH paid AS (
+    SELECT Type, SrNo, BillKey, RecPayDate, RecPayAmt, Source, Seq
     FROM qry_BillWiseReceipts
-    WHERE Type IN ('PUR', 'GPR', 'OpPurchase')),
-paid AS (SELECT * FROM receipts WHERE Counted),
+    WHERE Type IN ('PUR', 'GPR', 'OpPurchase')
+      AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
 totals AS (
-    SELECT Type, SrNo, BillKey, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total,
-           max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn
-    FROM receipts GROUP BY Type, SrNo, BillKey),
-cleared AS MATERIALIZED (
+    SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
+cleared AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotPaid,
            CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN
-               BillClearedAsOn(b.MarkOutStandingCleared, t.LastSettledOn, :UptoRecPayDt)
+               BillClearedAsOn(b.MarkOutStandingCleared,
+                               (SELECT max(r.RecPayDate) FROM tbl_OutStandingRecPay r
+                                WHERE r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo
+                                  AND CASE WHEN b.BillKey = '' THEN '' ELSE r.BillNo END
+                                      = b.BillKey),
+                               :UptoRecPayDt)
            END AS ClearedAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey

@@ -380,7 +380,7 @@ TEST_F(PrintedOutstanding, EachBillPrintsWhatWasSettledOnItUpToTheAsOnDayAndItsB
 // S67, each cleared by the voucher that settled it on 30-05-2010, owe their amount the day before
 // and are settled from that day; S40, marked on the form, owes its amount the days before its
 // receipt of 05-06-2010 and is cleared from that day; P9, marked on the form and never paid, is
-// cleared on every day. As on the day before, the tester's purchase bill counts in the totals.
+// cleared on every day. As on the day before, P52 counts in the party's and the grand totals.
 class PrintedClearedBills : public PrintedOutstanding
 {
 protected:
@@ -461,9 +461,9 @@ TEST_F(PrintedClearedBills, ABillClearedOnADayOwesWhatWasLeftOnItTheDaysBefore)
     }
 }
 
-// The tester's figures, as they print: as on 15-05-2010 purchase bill P52 owes 52500.00, unmarked,
-// and counts in the grand total (8000 + 1200 + 52500 of the bills dated by then); as on the
-// payment's day "All" lists it settled, 52000.00 paid, marked "Yes".
+// A bill paid in full less its add/less, as it prints: as on 15-05-2010 purchase bill P52 owes
+// 52500.00, unmarked, and counts in the grand total (8000 + 1200 + 52500 of the bills dated by
+// then); as on the payment's day "All" lists it settled, 52000.00 paid, marked "Yes".
 TEST_F(PrintedClearedBills, ThePurchaseBillClearedOnThirtiethMayOwesItAllOnTheFifteenth)
 {
     const QDate billDay(2010, 5, 15), payDay(2010, 5, 30);

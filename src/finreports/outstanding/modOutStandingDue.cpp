@@ -78,6 +78,19 @@ QString PartiesSql(const Side& side)
         .arg(side.Man, side.Opening);
 }
 
+// Whether the bill `b`'s cleared mark counts on ?6 (BillClearedAsOn: NULL for no mark, 1 from the
+// day of the last voucher that settled it, 0 before), the function asked only of a bill with a
+// mark.
+QString ClearedAsOnSql()
+{
+    return QStringLiteral(
+        "(CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN "
+        "BillClearedAsOn(b.MarkOutStandingCleared, (SELECT max(r.RecPayDate) "
+        "FROM tbl_OutStandingRecPay r WHERE r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo "
+        "AND CASE WHEN r.SalPurType IN ('OpSales', 'OpPurchase') THEN r.BillNo ELSE '' "
+        "END = b.BillKey), ?6) END)");
+}
+
 // One slice: the outstanding rows of the parties bound as (position, code, first, last) rows, in
 // the order of their positions; of each party the bills from its `first` to its `last` (counted
 // from 1) in the order the outstanding lists them (date, bill number, type and serial number),
@@ -119,34 +132,26 @@ QString SliceSql(const Side& side)
                "bills AS MATERIALIZED ("
                "SELECT b.* FROM numbered b JOIN parties pt ON pt.Pos = b.Pos "
                "WHERE b.Place BETWEEN pt.FirstBill AND pt.LastBill), "
-               "settled AS MATERIALIZED ("
+               "paid AS MATERIALIZED ("
                "SELECT b.Pos AS Pos, b.Place AS Place, r.RecPayDate AS RecPayDate, "
-               "r.RecPayAmount AS RecPayAmt, 1 AS Source, r.rowid AS Seq, "
-               "r.RecPayDate <= ?1 AS Counted "
+               "r.RecPayAmount AS RecPayAmt, 1 AS Source, r.rowid AS Seq "
                "FROM bills b CROSS JOIN tbl_OutStandingRecPay r "
                "ON r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo "
                "WHERE CASE WHEN r.SalPurType IN ('OpSales', 'OpPurchase') THEN r.BillNo ELSE '' "
-               "END = b.BillKey "
+               "END = b.BillKey AND r.RecPayDate <= ?1 "
                "UNION ALL "
-               "SELECT b.Pos, b.Place, t.RecPayDate, t.RecPayAmt, 0, t.RowNo, 1 "
+               "SELECT b.Pos, b.Place, t.RecPayDate, t.RecPayAmt, 0, t.RowNo "
                "FROM bills b CROSS JOIN tbl_OpSalPurBillWisePendingTrn t "
                "ON t.Type = b.Type AND t.SrNo = b.SrNo "
                "WHERE t.BillNo = b.BillKey AND t.RecPayAmt <> 0), "
                "totals AS ("
-               "SELECT Pos, Place, sum(CASE WHEN Counted THEN RecPayAmt END) AS Total, "
-               "max(CASE WHEN Source = 1 THEN RecPayDate END) AS LastSettledOn "
-               "FROM settled GROUP BY Pos, Place), "
-               "cleared AS MATERIALIZED ("
-               "SELECT b.*, coalesce(t.Total, 0) AS TotRecPay, "
-               "CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN "
-               "BillClearedAsOn(b.MarkOutStandingCleared, t.LastSettledOn, ?6) END AS ClearedAsOn "
-               "FROM bills b LEFT JOIN totals t ON t.Pos = b.Pos AND t.Place = b.Place), "
+               "SELECT Pos, Place, sum(RecPayAmt) AS Total FROM paid GROUP BY Pos, Place), "
                "listed AS ("
-               "SELECT c.*, CASE WHEN c.ClearedAsOn = 1 THEN 0 "
-               "ELSE round(c.InvoiceAmt - c.TotRecPay, 2) END AS Balance, "
-               "CASE WHEN c.ClearedAsOn = 0 THEN NULL ELSE c.MarkOutStandingCleared END AS "
-               "MarkAsOn "
-               "FROM cleared c), "
+               "SELECT b.*, coalesce(t.Total, 0) AS TotRecPay, "
+               "CASE WHEN %7 = 1 THEN 0 "
+               "ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance, "
+               "CASE WHEN %7 = 0 THEN NULL ELSE b.MarkOutStandingCleared END AS MarkAsOn "
+               "FROM bills b LEFT JOIN totals t ON t.Pos = b.Pos AND t.Place = b.Place), "
                "kept AS MATERIALIZED (SELECT * FROM listed WHERE Balance > ?4), "
                "ledger AS MATERIALIZED ("
                "SELECT p.AccCode AS AccCode, (SELECT sum(%5) FROM tbl_TrnMan l "
@@ -161,10 +166,10 @@ QString SliceSql(const Side& side)
                "LEFT JOIN tbl_AccountMaster a ON a.Code = k.AccCode "
                "LEFT JOIN tbl_AccountMaster g ON g.Code = k.AgentCode "
                "LEFT JOIN ledger ld ON ld.AccCode = k.AccCode "
-               "LEFT JOIN settled p ON p.Pos = k.Pos AND p.Place = k.Place AND p.Counted "
+               "LEFT JOIN paid p ON p.Pos = k.Pos AND p.Place = k.Place "
                "ORDER BY k.Pos, k.Place, p.Source, p.RecPayDate, p.Seq")
         .arg(ValueRows(kSliceParties, 4), side.Man, side.YearTypes, side.Opening, side.Movement,
-             side.OpBal);
+             side.OpBal, ClearedAsOnSql());
 }
 
 // The columns of a slice's rows.
