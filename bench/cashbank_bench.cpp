@@ -84,6 +84,7 @@ struct SettlementCompany
             {QStringLiteral(":PartyCode"), kParty}};
         sqlite3* db = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        InstallSqlFunctions(db); // the stored query calls the program's functions
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
         for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i)

@@ -36,7 +36,13 @@
 
 namespace outstanding_bench {
 
-constexpr int kBillsPerSide = 50000;
+// The bills of each side: 50,000, or RUVO_BENCH_OUTSTANDING_BILLS (a smaller year, to read the
+// figures as a ratio of the two sizes).
+int BillsPerSide()
+{
+    const int bills = qEnvironmentVariableIntValue("RUVO_BENCH_OUTSTANDING_BILLS");
+    return bills > 0 ? bills : 50000;
+}
 constexpr int kParties = 500;
 constexpr int kOtherLedgerRows = 100000;
 const QString Folder = QStringLiteral("OUTSTAND");
@@ -61,7 +67,7 @@ void GenerateBills(Connection& cn)
                        "CAST(i AS TEXT), 101 + (i * 7) % ?, 701 + i % 10, 1000 + (i % 977) * 3.25, "
                        "15 + (i % 4) * 15, CASE WHEN i % 47 = 0 THEN 'Yes' END FROM n")
                        .arg(QString::fromLatin1(side)),
-                   {kBillsPerSide, type, kBillsPerSide, kParties});
+                   {BillsPerSide(), type, BillsPerSide(), kParties});
         // Every third bill settled in full, every third in two parts of a third each.
         cn.Execute(QStringLiteral(
                        "INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, "

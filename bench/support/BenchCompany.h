@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqlFunctions.h"
 #include "platform/system/ProgramFolder.h"
 #include "shell/data/ProgramFiles.h"
 
@@ -101,14 +102,16 @@ inline void GenerateLedger(Connection& cn, int rows, int accounts)
     cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
 }
 
-// The plain run: `sql` prepared on a bare read-only handle of `file`, bound and stepped to the
-// end, every column of every row read by position as SQLite gives it.
+// The plain run: `sql` prepared on a bare read-only handle of `file` (with the program's own SQL
+// functions, which stored queries call), bound and stepped to the end, every column of every row
+// read by position as SQLite gives it.
 class PlainQuery
 {
 public:
     explicit PlainQuery(const QString& file)
     {
         sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        InstallSqlFunctions(m_db);
     }
     ~PlainQuery() { sqlite3_close_v2(m_db); }
     PlainQuery(const PlainQuery&) = delete;

@@ -51,7 +51,9 @@ WHERE t.RecPayAmt <> 0;
 
 -- The sale bills of the outstanding reports, one row per bill and receipt (one row with an empty
 -- receipt for a bill without any), a bill's rows together. A bill's balance is its amount less
--- what was received up to UptoRecPayDt, in paise; a bill marked cleared counts as settled (balance 0).
+-- what was received up to UptoRecPayDt, in paise, or 0 once its mark counts on that day; its
+-- MarkOutStandingCleared is the mark as it stood then (BillClearedAsOn: a bill marked cleared is
+-- cleared from the day of the last voucher that settled it; a bill without a mark is not asked).
 -- Listed are the bills dated up to UptoInvoiceDt, due up to UptoDueDt, whose balance is greater
 -- than ToTreatFinalBillWiseBalAmtGreaterThan (0: the open bills; a large negative number: all).
 -- LedgerBal is the party's ledger balance up to UptoRecPayDt, debit positive; every account's
@@ -65,13 +67,24 @@ WITH paid AS (
       AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
 totals AS (
     SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
-listed AS (
+cleared AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotRec,
-           CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0
-                ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance
+           CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN
+               BillClearedAsOn(b.MarkOutStandingCleared,
+                               (SELECT max(r.RecPayDate) FROM tbl_OutStandingRecPay r
+                                WHERE r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo
+                                  AND CASE WHEN b.BillKey = '' THEN '' ELSE r.BillNo END
+                                      = b.BillKey),
+                               :UptoRecPayDt)
+           END AS ClearedAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Sales' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
+listed AS (
+    SELECT c.*, CASE WHEN c.ClearedAsOn = 1 THEN 0
+                     ELSE round(c.InvoiceAmt - c.TotRec, 2) END AS Balance,
+                CASE WHEN c.ClearedAsOn = 0 THEN NULL ELSE c.MarkOutStandingCleared END AS MarkAsOn
+    FROM cleared c),
 kept AS (SELECT * FROM listed WHERE Balance > :ToTreatFinalBillWiseBalAmtGreaterThan),
 ledger AS (
     SELECT l.AccCode AS AccCode, sum(l.Damt - l.Camt) AS Movement
@@ -85,7 +98,7 @@ SELECT k.SrNo AS SrNo, k.Type AS Type, k.InvoiceDate AS InvoiceDate, k.DueDate A
        k.TotRec AS TotBillWiseRecAmt, k.Balance AS ToTreatFinalBillWiseBalAmt,
        p.RecPayDate AS RecDate, p.RecPayAmt AS RecAmt,
        coalesce(a.OpBal, 0) + coalesce(ld.Movement, 0) AS LedgerBal,
-       k.MarkOutStandingCleared AS MarkOutStandingCleared
+       k.MarkAsOn AS MarkOutStandingCleared
 FROM kept k
 LEFT JOIN tbl_AccountMaster a ON a.Code = k.AccCode
 LEFT JOIN tbl_AccountMaster g ON g.Code = k.AgentCode
@@ -103,13 +116,24 @@ WITH paid AS (
       AND (Source = 0 OR RecPayDate <= :UptoRecPayDt)),
 totals AS (
     SELECT Type, SrNo, BillKey, sum(RecPayAmt) AS Total FROM paid GROUP BY Type, SrNo, BillKey),
-listed AS (
+cleared AS (
     SELECT b.*, coalesce(t.Total, 0) AS TotPaid,
-           CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0
-                ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance
+           CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN
+               BillClearedAsOn(b.MarkOutStandingCleared,
+                               (SELECT max(r.RecPayDate) FROM tbl_OutStandingRecPay r
+                                WHERE r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo
+                                  AND CASE WHEN b.BillKey = '' THEN '' ELSE r.BillNo END
+                                      = b.BillKey),
+                               :UptoRecPayDt)
+           END AS ClearedAsOn
     FROM qry_BillWiseBills b
     LEFT JOIN totals t ON t.Type = b.Type AND t.SrNo = b.SrNo AND t.BillKey = b.BillKey
     WHERE b.Side = 'Purchase' AND b.InvoiceDate <= :UptoInvoiceDt AND b.DueDate <= :UptoDueDt),
+listed AS (
+    SELECT c.*, CASE WHEN c.ClearedAsOn = 1 THEN 0
+                     ELSE round(c.InvoiceAmt - c.TotPaid, 2) END AS Balance,
+                CASE WHEN c.ClearedAsOn = 0 THEN NULL ELSE c.MarkOutStandingCleared END AS MarkAsOn
+    FROM cleared c),
 kept AS (SELECT * FROM listed WHERE Balance > :ToTreatFinalBillWiseBalAmtGreaterThan),
 ledger AS (
     SELECT l.AccCode AS AccCode, sum(l.Camt - l.Damt) AS Movement
@@ -123,7 +147,7 @@ SELECT k.SrNo AS SrNo, k.Type AS Type, k.InvoiceDate AS InvoiceDate, k.DueDate A
        k.TotPaid AS TotBillWisePaidAmt, k.Balance AS ToTreatFinalBillWiseBalAmt,
        p.RecPayDate AS PaidDate, p.RecPayAmt AS PaidAmt,
        -coalesce(a.OpBal, 0) + coalesce(ld.Movement, 0) AS LedgerBal,
-       k.MarkOutStandingCleared AS MarkOutStandingCleared
+       k.MarkAsOn AS MarkOutStandingCleared
 FROM kept k
 LEFT JOIN tbl_AccountMaster a ON a.Code = k.AccCode
 LEFT JOIN tbl_AccountMaster g ON g.Code = k.AgentCode

@@ -233,8 +233,10 @@ void YearEnd::CarryPendingBills(Connection& next)
         throw YearEndRefused(TempTableInUseGuard::InUseMessage());
     const QDate end = m_source.YearEnd;
     for (const QString& side : {QStringLiteral("Sales"), QStringLiteral("Purchase")}) {
-        // Every bill open on the last day is carried, whenever it falls due.
-        RefillOutStandingRows(closing, {end, end, NoDueDateLimit(), kCarryThreshold, side},
+        // Every bill open on the last day is carried, whenever it falls due; a bill the closing
+        // year marked cleared is not, whatever the date of its last settlement.
+        RefillOutStandingRows(closing,
+                              {end, end, NoDueDateLimit(), kCarryThreshold, side, NoDueDateLimit()},
                               QString(), false);
         CarryOutStandingRows(closing, next, side);
     }

@@ -2,10 +2,18 @@
 
 #include "finreports/outstanding/frmOutStandingDueReports.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/system/AppSettings.h"
+#include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "support/FormDriver.h"
+#include "vouchers/Settlements.h"
+#include "yearend/frmMarkOutStandingAsCleared.h"
+
+#include <QLineEdit>
+#include <tuple>
 
 void OutStandingFixture::SetUp()
 {
@@ -95,4 +103,63 @@ frmOutStandingDueReports& OutStandingFixture::OpenOutStanding(const char* side)
     frmOutStandingDueReports& form = frmOutStandingDueReports::Get();
     form.Show();
     return form;
+}
+
+void OutStandingFixture::AddClearedBills()
+{
+    Connection& db = Db();
+    db.Execute(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+                              "(301, 'DEEPAK MILLS', '6000', 0), (302, 'EKTA SAREES', '6500', 0)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
+        "(40, 'PUR', '2010-05-15', 'P52', 301, 52500, 10), "
+        "(41, 'PUR', '2010-05-10', 'P9', 301, 900, 0)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
+        "(40, 'SAL', '2010-05-12', 'S67', 302, 67200, 10), "
+        "(41, 'SAL', '2010-05-20', 'S40', 302, 4000, 0)"));
+    db.Execute(QStringLiteral(
+        "insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) values "
+        "(40, 'PUR', '2010-05-15', 301, 3, 0, 52500), (41, 'PUR', '2010-05-10', 301, 3, 0, 900), "
+        "(20, 'CEP', '2010-05-30', 301, 1, 52000, 0), (20, 'CEP', '2010-05-30', 301, 4, 500, 0), "
+        "(40, 'SAL', '2010-05-12', 302, 2, 67200, 0), (41, 'SAL', '2010-05-20', 302, 2, 4000, 0), "
+        "(21, 'CIR', '2010-05-30', 302, 1, 0, 67000), (21, 'CIR', '2010-05-30', 302, 4, 0, 200), "
+        "(22, 'CIR', '2010-06-05', 302, 1, 0, 3990)"));
+    const auto voucher = [](const char* type, qlonglong srNo, const QDate& date, qlonglong party) {
+        CashBankVoucher v;
+        v.Type = QString::fromLatin1(type);
+        v.SrNo = srNo;
+        v.Date = date;
+        v.PartyCode = party;
+        v.CashBankCode = 1;
+        return v;
+    };
+    {
+        Transaction write(db);
+        WriteSettlements(db, voucher("CEP", 20, QDate(2010, 5, 30), 301),
+                         {{40, QStringLiteral("PUR"), QStringLiteral("P52"), 52000, true}});
+        WriteSettlements(db, voucher("CIR", 21, QDate(2010, 5, 30), 302),
+                         {{40, QStringLiteral("SAL"), QStringLiteral("S67"), 67000, true}});
+        WriteSettlements(db, voucher("CIR", 22, QDate(2010, 6, 5), 302),
+                         {{41, QStringLiteral("SAL"), QStringLiteral("S40"), 3990, false}});
+        write.Commit();
+    }
+    // The form marks the party's bill picked in its grid.
+    for (const auto& [key, code, name, bill] :
+         {std::tuple{"MarkOutStdPurchaseAsCleared", "301", "DEEPAK MILLS", "P9"},
+          std::tuple{"MarkOutStdSalesAsCleared", "302", "EKTA SAREES", "S40"}}) {
+        OnlineEditKey = QString::fromLatin1(key);
+        frmMarkOutStandingAsCleared& form = frmMarkOutStandingAsCleared::Get();
+        form.Show();
+        form.txtCode->setText(QString::fromLatin1(code));
+        form.txtName->setText(QString::fromLatin1(name));
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 2) == QLatin1String(bill))
+                grid.SetRow(r);
+        ASSERT_EQ(grid.TextMatrix(grid.Row(), 2), QLatin1String(bill));
+        Click(form, QStringLiteral("cmdClear"));
+        ASSERT_EQ(grid.TextMatrix(grid.Row(), 4), QStringLiteral("Yes"));
+        form.Unload();
+    }
 }

@@ -32,6 +32,16 @@ protected:
     // the cash account's opening purchase bill "Op C-12" of 3255.00, as a year end carried cash
     // bills before they were told apart, and a receipt once settled against cash sale S-3.
     static void AddCashAndCreditBills(Connection& connection);
+    // Bills cleared on a day of their own beside the fixture's. DEEPAK MILLS (301, a supplier):
+    // purchase bill P52 of 15-05-2010, 52500, due in 10 days, paid 52000 on 30-05-2010 by cash
+    // payment 20, which marked it cleared (500 less, its add/less); purchase bill P9 of
+    // 10-05-2010, 900, never paid, marked cleared on the mark-as-cleared form. EKTA SAREES (302, a
+    // customer): sale bill S67 of 12-05-2010, 67200, due in 10 days, received 67000 on 30-05-2010
+    // by cash receipt 21, which marked it cleared (200 less); sale bill S40 of 20-05-2010, 4000,
+    // received 3990 on 05-06-2010 by cash receipt 22, marked cleared on the form. The settlements
+    // are written as the vouchers write them, the form's marks by its Clear button; the ledger
+    // holds the bills and the vouchers with their add/less.
+    void AddClearedBills();
     // The bill-wise outstanding report form of a side ("Sales" or "Purchase"), as the menu opens
     // it.
     frmOutStandingDueReports& OpenOutStanding(const char* side);

@@ -51,8 +51,14 @@ TEST_F(MarkCleared, ClearAndUnclearOneBillOfOneParty)
     EXPECT_EQ(Value("select MarkOutStandingCleared from tbl_SalMan where BVno = '125'").toString(),
               "Yes");
     EXPECT_TRUE(Value("select MarkOutStandingCleared from tbl_PurMan where BVno = '125'").isNull());
-    EXPECT_TRUE(FillOutStandingSalPur(YearEndDate, YearEndDate, NoDueDateLimit(), 0, "Sales"));
+    // Bill 125's last receipt is of 05-04-2011: cleared from that day, owed before it.
+    EXPECT_TRUE(
+        FillOutStandingSalPur(QDate(2011, 4, 5), YearEndDate, NoDueDateLimit(), 0, "Sales"));
     EXPECT_EQ(Count("select count(*) from tbl_TempOutStandingSalPur where AccCode = 101"), 0);
+    EXPECT_TRUE(FillOutStandingSalPur(YearEndDate, YearEndDate, NoDueDateLimit(), 0, "Sales"));
+    EXPECT_EQ(Value("select TotBillWiseBalAmt from tbl_TempOutStandingSalPur where AccCode = 101")
+                  .toDouble(),
+              5000);
 
     grid.SetRow(RowOf(grid, "125"));
     Click(form, QStringLiteral("cmdUnClear"));

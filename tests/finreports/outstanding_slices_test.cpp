@@ -160,7 +160,7 @@ protected:
 // between the two bills of one number of one party), prints the pages it prints written at once:
 // the party totals, the ledger balances and the days of every bill; the work table holds the
 // stored outstanding query's rows, each bill's figures on its first row, and no row of the last
-// run.
+// run; bills marked cleared among them, as on days before and after they were cleared.
 TEST_F(OutStandingSlices, EveryLayoutWrittenABillAtATimePrintsAsWrittenWhole)
 {
     struct Case
@@ -179,7 +179,14 @@ TEST_F(OutStandingSlices, EveryLayoutWrittenABillAtATimePrintsAsWrittenWhole)
         {"Purchase", "optOutStanding", nullptr, {}},
         {"Purchase", "optDue", nullptr, {}},
         {"Purchase", "optAll", nullptr, {}},
+        // Bills marked cleared, as on days before, on and after the day they were cleared.
+        {"Sales", "optAll", nullptr, {2010, 5, 29}},
+        {"Sales", "optOutStanding", nullptr, {2010, 5, 30}},
+        {"Sales", "optOutStanding", nullptr, {2010, 7, 15}},
+        {"Purchase", "optAll", nullptr, {2010, 5, 29}},
+        {"Purchase", "optAll", nullptr, {2010, 5, 30}},
     };
+    AddClearedBills();
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
                          .arg(c.side, c.choice, c.days ? c.days : "", c.asOn.toString())

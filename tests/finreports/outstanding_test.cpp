@@ -96,8 +96,9 @@ TEST_F(OutStanding, ChoicesAndDatesChooseTheBills)
         {"optAll", {2011, 3, 31}, {}, {"125", "127", "OB1", "126", "128"}},
         // Bill 125 falls due on the "Due As On" day; 126 on 31-07-2010.
         {"optDue", {2011, 3, 31}, {2010, 6, 9}, {"125", "OB1"}},
-        // Received only up to 15-06-2010: bill 128 was not yet paid, 127 stays cleared.
-        {"optOutStanding", {2010, 6, 15}, {}, {"125", "OB1", "126", "128"}},
+        // Received only up to 15-06-2010: bill 128 was not yet paid, nor 127, which its receipt
+        // of 01-08-2010 cleared.
+        {"optOutStanding", {2010, 6, 15}, {}, {"125", "127", "OB1", "126", "128"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);

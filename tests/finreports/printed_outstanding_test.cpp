@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -162,7 +163,30 @@ struct OutstandingRun
     const char* choice; // optOutStanding, optDue, optAll
     QDate upTo, asOn, dueAsOn;
     bool ledger;
+    QString party = {}; // the one party picked by "Selective Parties", or every party
 };
+
+// A bill marked cleared counts as settled from the day of the last voucher that settled any of it
+// (a bill no voucher settled, on every day); before that day it owes what is left of it and
+// prints no mark.
+bool ClearedAsOn(const OutstandingModel::Bill& bill, const QDate& asOn)
+{
+    if (bill.cleared.compare(QStringLiteral("Yes"), Qt::CaseInsensitive) != 0)
+        return false;
+    QDate last;
+    for (const OutstandingModel::Payment& p : bill.payments)
+        if (!p.beforeYear && (!last.isValid() || p.date > last))
+            last = p.date;
+    return !last.isValid() || last <= asOn;
+}
+
+QString MarkAsOn(const OutstandingModel::Bill& bill, const QDate& asOn)
+{
+    return bill.cleared.compare(QStringLiteral("Yes"), Qt::CaseInsensitive) != 0 ||
+                   ClearedAsOn(bill, asOn)
+               ? bill.cleared
+               : QString();
+}
 
 QString PrintedLongDate(const QDate& date)
 {
@@ -192,7 +216,9 @@ QStringList OutstandingRows(const OutstandingModel& model, const OutstandingRun&
     };
     std::vector<Listed> listed;
     for (const OutstandingModel::Bill& bill : model.bills) {
-        if (bill.date > run.upTo || (choice == QStringLiteral("optDue") && bill.due > run.dueAsOn))
+        if (bill.date > run.upTo ||
+            (choice == QStringLiteral("optDue") && bill.due > run.dueAsOn) ||
+            (!run.party.isEmpty() && bill.party != run.party))
             continue;
         Listed l{&bill, {}, 0, 0};
         for (const OutstandingModel::Payment& p : bill.payments) {
@@ -206,9 +232,7 @@ QStringList OutstandingRows(const OutstandingModel& model, const OutstandingRun&
                       return std::make_tuple(!a.beforeYear, a.date, a.order) <
                              std::make_tuple(!b.beforeYear, b.date, b.order);
                   });
-        l.balance = bill.cleared.compare(QStringLiteral("Yes"), Qt::CaseInsensitive) == 0
-                        ? 0
-                        : bill.amount - l.settled;
+        l.balance = ClearedAsOn(bill, run.asOn) ? 0 : bill.amount - l.settled;
         if (choice == QStringLiteral("optAll") || !PrintedFigureOrBlank(l.balance).isEmpty())
             listed.push_back(l);
     }
@@ -253,7 +277,7 @@ QStringList OutstandingRows(const OutstandingModel& model, const OutstandingRun&
                                              {"Due Date", PrintedLongDate(bill.due)},
                                              {"Agent", bill.agent},
                                              {"Days", QString::number(bill.date.daysTo(today))},
-                                             {"Cleared", bill.cleared}};
+                                             {"Cleared", MarkAsOn(bill, run.asOn)}};
             if (k == 0) {
                 cells["Bill Amt"] = PrintedFigureOrBlank(bill.amount);
                 cells["TotBillWiseRecPayAmt"] = PrintedFigureOrBlank(l.settled);
@@ -348,6 +372,124 @@ TEST_F(PrintedOutstanding, EachBillPrintsWhatWasSettledOnItUpToTheAsOnDayAndItsB
             EXPECT_TRUE(
                 SameRows(page.Rows(OutstandingColumns()), OutstandingRows(model, run, purchase)));
         }
+    }
+}
+
+// Bills cleared on a day of their own print, before that day, what was still owed on them, in
+// every layout and with the ledger balance shown or not, for every party or one picked: P52 and
+// S67, each cleared by the voucher that settled it on 30-05-2010, owe their amount the day before
+// and are settled from that day; S40, marked on the form, owes its amount the days before its
+// receipt of 05-06-2010 and is cleared from that day; P9, marked on the form and never paid, is
+// cleared on every day. As on the day before, P52 counts in the party's and the grand totals.
+class PrintedClearedBills : public PrintedOutstanding
+{
+protected:
+    void SetUp() override
+    {
+        PrintedOutstanding::SetUp();
+        AddClearedBills();
+    }
+
+    // Runs the report and compares its page with the rows worked out; nothing when none prints.
+    std::optional<PrintedPage> Run(bool purchase, const OutstandingRun& run)
+    {
+        OutstandingModel model;
+        model.Read(Db(), purchase);
+        if (frmOutStandingDueReports::IsLoaded())
+            frmOutStandingDueReports::Get().Unload();
+        frmOutStandingDueReports& form = OpenOutStanding(purchase ? "Purchase" : "Sales");
+        Click(form, QString::fromLatin1(run.choice));
+        Click(form,
+              run.ledger ? QStringLiteral("optLedgerBalYes") : QStringLiteral("optLedgerBalNo"));
+        form.dtTo->setDate(run.upTo);
+        form.dtAsOn->setDate(run.asOn);
+        if (run.dueAsOn.isValid())
+            form.dtDueAsOn->setDate(run.dueAsOn);
+        if (!run.party.isEmpty()) {
+            form.SelectivePartiesFlag = QStringLiteral("YES");
+            SelectedNames = {QString(), run.party};
+            SelectedCount = 1;
+            SelectionMode = QStringLiteral("Selected");
+        }
+        const std::size_t shown = boxes->Shown().size();
+        Click(form, QStringLiteral("cmdReport"));
+        const QStringList expected = OutstandingRows(model, run, purchase);
+        // Nothing to list (the company's line and the grand totals alone): the form says so.
+        if (expected.size() == 2) {
+            EXPECT_EQ(boxes->Shown().size(), shown + 1);
+            EXPECT_EQ(boxes->Prompts().value(int(shown)), "No Records Found...");
+            return std::nullopt;
+        }
+        const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+        EXPECT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+        if (!report)
+            return std::nullopt;
+        std::optional<PrintedPage> page(std::in_place, *report);
+        EXPECT_TRUE(SameRows(page->Rows(OutstandingColumns()), expected));
+        return page;
+    }
+};
+
+TEST_F(PrintedClearedBills, ABillClearedOnADayOwesWhatWasLeftOnItTheDaysBefore)
+{
+    const QDate yearEnd(2011, 3, 31);
+    const QDate days[] = {{2010, 5, 29}, {2010, 5, 30}, {2010, 6, 4}, {2010, 6, 5}, yearEnd};
+    for (const bool purchase : {false, true}) {
+        for (const QDate& asOn : days) {
+            std::vector<OutstandingRun> runs{{"optOutStanding", yearEnd, asOn, {}, true},
+                                             {"optAll", yearEnd, asOn, {}, false},
+                                             {"optDue", yearEnd, asOn, asOn, true},
+                                             {"optAll", asOn, asOn, {}, true}};
+            runs.push_back(
+                {"optOutStanding",
+                 yearEnd,
+                 asOn,
+                 {},
+                 false,
+                 purchase ? QStringLiteral("DEEPAK MILLS") : QStringLiteral("EKTA SAREES")});
+            for (const OutstandingRun& run : runs) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 %2 as on %3 ledger %4 party %5")
+                        .arg(purchase ? QStringLiteral("purchase") : QStringLiteral("sales"),
+                             QString::fromLatin1(run.choice), run.asOn.toString(Qt::ISODate))
+                        .arg(run.ledger)
+                        .arg(run.party)
+                        .toStdString());
+                Run(purchase, run);
+            }
+        }
+    }
+}
+
+// A bill paid in full less its add/less, as it prints: as on 15-05-2010 purchase bill P52 owes
+// 52500.00, unmarked, and counts in the grand total (8000 + 1200 + 52500 of the bills dated by
+// then); as on the payment's day "All" lists it settled, 52000.00 paid, marked "Yes".
+TEST_F(PrintedClearedBills, ThePurchaseBillClearedOnThirtiethMayOwesItAllOnTheFifteenth)
+{
+    const QDate billDay(2010, 5, 15), payDay(2010, 5, 30);
+    {
+        const std::optional<PrintedPage> printed =
+            Run(true, {"optOutStanding", billDay, billDay, {}, true});
+        ASSERT_TRUE(printed);
+        const PrintedPage& page = *printed;
+        const std::vector<const PrintedPage::Line*> lines = page.LinesWith(QStringLiteral("P52"));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(page.Cell(*lines[0], QStringLiteral("Balance")), "52500.00");
+        EXPECT_EQ(page.Cell(*lines[0], QStringLiteral("Cleared")), "");
+        EXPECT_EQ(page.LinesWith(QStringLiteral("P9")).size(), 0u);
+        EXPECT_EQ(page.LinesWith(QStringLiteral("Ledger Balance : 53400.00")).size(), 1u);
+        EXPECT_EQ(page.LinesWith(QStringLiteral("Grand Totals")).size(), 1u);
+        EXPECT_TRUE(HoldsWhole(page.Rows(OutstandingColumns()).last(), "61700.00"));
+    }
+    {
+        const std::optional<PrintedPage> printed = Run(true, {"optAll", payDay, payDay, {}, true});
+        ASSERT_TRUE(printed);
+        const PrintedPage& page = *printed;
+        const std::vector<const PrintedPage::Line*> lines = page.LinesWith(QStringLiteral("P52"));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(page.Cell(*lines[0], QStringLiteral("Balance")), "");
+        EXPECT_EQ(page.Cell(*lines[0], QStringLiteral("TotBillWiseRecPayAmt")), "52000.00");
+        EXPECT_EQ(page.Cell(*lines[0], QStringLiteral("Cleared")), "Yes");
     }
 }
 

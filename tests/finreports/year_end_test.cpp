@@ -491,6 +491,24 @@ TEST_F(YearEndRun, CashBillsAreNotCarried)
                      }));
 }
 
+// A bill the closing year marked cleared is not carried, whenever it was settled: the bills cleared
+// by their vouchers and on the form within the year, and bill 125, marked on the form, whose last
+// receipt is dated after the year's last day.
+TEST_F(YearEndRun, BillsMarkedClearedInTheYearAreNotCarried)
+{
+    AddClearedBills();
+    Exec("update tbl_SalMan set MarkOutStandingCleared = 'Yes' where Type = 'SAL' and SrNo = 1");
+    const QStringList lines = RunYearEndFormAndReadPendingBills(*boxes, QStringLiteral("ABC2011"));
+    EXPECT_EQ(lines, (QStringList{
+                         "OpSales 102 Op OB1 4000 2010-03-15 1000",
+                         "OpSales 102 Op OB1 0 2010-03-20 500",
+                         "OpSales 102 Op OB1 0 2010-04-20 1500",
+                         "OpSales 102 Op 126 5000  0",
+                         "OpPurchase 101 Op 77 1500  0",
+                         "OpPurchase 201 Op 125 8000 2010-06-10 3000",
+                     }));
+}
+
 TEST_F(YearEndRun, StopPartWayLeavesNothingBehind)
 {
     // Another PC holds the outstanding work table: the pending-bill step is refused.

@@ -47,13 +47,14 @@ Side SideOf(bool purchase)
             QStringLiteral("l.Damt - l.Camt"), QStringLiteral("coalesce(a.OpBal, 0)")};
 }
 
-// "(?6, ?7), (?8, ?9), ...": `rows` rows of `columns` parameters numbered from 6 (?1 .. ?5 are the
-// arguments: receipts up to, bills up to, due up to, the threshold, and today).
+// "(?7, ?8), (?9, ?10), ...": `rows` rows of `columns` parameters numbered from 7 (?1 .. ?6 are the
+// arguments: receipts up to, bills up to, due up to, the threshold, today, and the day the cleared
+// marks are read on).
 QString ValueRows(int rows, int columns)
 {
     QStringList list;
     list.reserve(rows);
-    int next = 6;
+    int next = 7;
     for (int r = 0; r < rows; ++r) {
         QStringList row;
         for (int c = 0; c < columns; ++c)
@@ -77,6 +78,19 @@ QString PartiesSql(const Side& side)
         .arg(side.Man, side.Opening);
 }
 
+// Whether the bill `b`'s cleared mark counts on ?6 (BillClearedAsOn: NULL for no mark, 1 from the
+// day of the last voucher that settled it, 0 before), the function asked only of a bill with a
+// mark.
+QString ClearedAsOnSql()
+{
+    return QStringLiteral(
+        "(CASE WHEN b.MarkOutStandingCleared IS NOT NULL THEN "
+        "BillClearedAsOn(b.MarkOutStandingCleared, (SELECT max(r.RecPayDate) "
+        "FROM tbl_OutStandingRecPay r WHERE r.SalPurType = b.Type AND r.SalPurSrNo = b.SrNo "
+        "AND CASE WHEN r.SalPurType IN ('OpSales', 'OpPurchase') THEN r.BillNo ELSE '' "
+        "END = b.BillKey), ?6) END)");
+}
+
 // One slice: the outstanding rows of the parties bound as (position, code, first, last) rows, in
 // the order of their positions; of each party the bills from its `first` to its `last` (counted
 // from 1) in the order the outstanding lists them (date, bill number, type and serial number),
@@ -86,10 +100,12 @@ QString PartiesSql(const Side& side)
 // bill is one per number of the party's record, its dates the earliest of its lines') whose
 // balance is greater than ?4; a bill's total is what was received or paid against it up to ?1 (an
 // opening bill's before the year whatever its date), its balance its amount less that total in
-// paise (0 for a bill marked cleared); the party's ledger balance is its opening balance and its
-// ledger rows up to ?1. Each row ends with the bill's age on ?5 in days. The parties drive the
-// statement (CROSS JOIN): each party's bills are found by its index, each bill's receipts by its
-// serial number, each party's ledger rows by its index.
+// paise, or 0 when BillClearedAsOn counts its cleared mark on ?6 (as a rule ?1) from the date of
+// the last voucher that settled it, and its mark none before then (a bill without a mark is not
+// asked); the party's ledger balance is its opening balance and its ledger rows up to ?1. Each row
+// ends with the bill's age on ?5 in days. The parties drive the statement (CROSS JOIN): each
+// party's bills are found by its index, each bill's receipts by its serial number, each party's
+// ledger rows by its index.
 QString SliceSql(const Side& side)
 {
     return QStringLiteral(
@@ -132,8 +148,9 @@ QString SliceSql(const Side& side)
                "SELECT Pos, Place, sum(RecPayAmt) AS Total FROM paid GROUP BY Pos, Place), "
                "listed AS ("
                "SELECT b.*, coalesce(t.Total, 0) AS TotRecPay, "
-               "CASE WHEN upper(coalesce(b.MarkOutStandingCleared, '')) = 'YES' THEN 0 "
-               "ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance "
+               "CASE WHEN %7 = 1 THEN 0 "
+               "ELSE round(b.InvoiceAmt - coalesce(t.Total, 0), 2) END AS Balance, "
+               "CASE WHEN %7 = 0 THEN NULL ELSE b.MarkOutStandingCleared END AS MarkAsOn "
                "FROM bills b LEFT JOIN totals t ON t.Pos = b.Pos AND t.Place = b.Place), "
                "kept AS MATERIALIZED (SELECT * FROM listed WHERE Balance > ?4), "
                "ledger AS MATERIALIZED ("
@@ -143,7 +160,7 @@ QString SliceSql(const Side& side)
                "SELECT k.SrNo, k.Type, k.InvoiceDate, k.DueDate, k.InvoiceNo, k.AccCode, "
                "a.Name, k.AgentCode, g.Name, k.InvoiceAmt, k.TotRecPay, k.Balance, "
                "p.RecPayDate, p.RecPayAmt, %6 + coalesce(ld.Movement, 0), "
-               "k.MarkOutStandingCleared, "
+               "k.MarkAsOn, "
                "CAST(julianday(?5) - julianday(date(k.InvoiceDate)) AS INTEGER) "
                "FROM kept k "
                "LEFT JOIN tbl_AccountMaster a ON a.Code = k.AccCode "
@@ -152,7 +169,7 @@ QString SliceSql(const Side& side)
                "LEFT JOIN paid p ON p.Pos = k.Pos AND p.Place = k.Place "
                "ORDER BY k.Pos, k.Place, p.Source, p.RecPayDate, p.Seq")
         .arg(ValueRows(kSliceParties, 4), side.Man, side.YearTypes, side.Opening, side.Movement,
-             side.OpBal);
+             side.OpBal, ClearedAsOnSql());
 }
 
 // The columns of a slice's rows.
@@ -204,8 +221,10 @@ OutStandingFiller::OutStandingFiller(Connection& target, const OutStandingArgs& 
       m_lastOld(LastWorkTableLine(target, kWorkTable))
 {
     // The threshold is a single-precision number, as the outstanding has always been given it.
-    m_argValues = {args.UptoRecPayDt, args.UptoInvoiceDt, args.UptoDueDt,
-                   double(float(args.Threshold)), QDate::currentDate()};
+    m_argValues = {
+        args.UptoRecPayDt,    args.UptoInvoiceDt,
+        args.UptoDueDt,       double(float(args.Threshold)),
+        QDate::currentDate(), args.MarksAsOn.isValid() ? args.MarksAsOn : args.UptoRecPayDt};
     // Each company's parties, read at once (the bills' party indexes alone); the rows come in the
     // report's order when the companies' names and each company's parties' names stand in it.
     const QString plan = PartiesSql(SideOf(m_purchase));
@@ -258,7 +277,7 @@ void OutStandingFiller::WriteNextBills(Company& company)
     // The next bills in order, up to a slice's worth: whole parties, the last of them cut where
     // the slice is full.
     QVariantList params = m_argValues;
-    params.reserve(5 + 4 * kSliceParties);
+    params.reserve(6 + 4 * kSliceParties);
     int room = m_sliceBills;
     m_sliceBills = std::min(2 * m_sliceBills, kSliceGrowth * g_sliceBills);
     for (int i = 0; i < kSliceParties; ++i) {

@@ -22,6 +22,10 @@ struct OutStandingArgs
     QDate UptoDueDt;
     double Threshold = 0;
     QString SaleOrPurchase; // "Sales" or "Purchase"
+    // The day a bill's cleared mark is read on (BillClearedAsOn): UptoRecPayDt when not given. A
+    // mark counts from the day of the last voucher that settled the bill; the year end reads every
+    // mark the closing year holds as standing (NoDueDateLimit), as the year is closed with them.
+    QDate MarksAsOn;
 };
 
 // The due-date limit that stands for none.
@@ -90,7 +94,7 @@ private:
 
     Connection& m_target;
     OutStandingArgs m_args;
-    QVariantList m_argValues; // ?1 .. ?5 of the statements
+    QVariantList m_argValues; // ?1 .. ?6 of the statements
     bool m_withAge;
     bool m_purchase;
     std::vector<Company> m_companies;

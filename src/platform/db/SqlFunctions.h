@@ -14,5 +14,6 @@ using SqlFunction = QVariant (*)(const QVariantList& arguments);
 // A deterministic function of a fixed number of arguments. Returns true, for static registration.
 bool RegisterSqlFunction(const char* name, int arguments, SqlFunction function);
 
-// Gives a newly opened database every function registered (platform/db only).
+// Gives a newly opened database every function registered (platform/db only, and the benchmarks'
+// bare handles that run stored queries).
 void InstallSqlFunctions(sqlite3* db);
