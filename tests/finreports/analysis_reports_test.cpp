@@ -340,4 +340,48 @@ TEST_F(AnalysisReports, DateWiseBalances)
     EXPECT_EQ(boxes->Shown().back().prompt, "No Parties Selected...\r\n\r");
 }
 
+// The whole year, every account: each day closes on the balance after its last entry, also where
+// the next account in the list moved on the same day (CASH's last day, 20-09-10, is the first day
+// of COMMISSION RECEIVED, which follows it).
+TEST_F(AnalysisReports, EveryAccountsDaysCloseOnTheirOwnBalance)
+{
+    auto& form = frmDateWiseBalanceReport::Get();
+    form.Show();
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const PrintedPage page(*report);
+    const QString forward = QStringLiteral("    Balance Brought Forward||||");
+    const QStringList expected = {
+        "CASH",
+        forward + "40000.00",
+        "    01-Jun-10  Tuesday|20000.00|0.00|60000.00",
+        "    01-Jul-10  Thursday|0.00|6000.00|54000.00",
+        "    15-Aug-10  Sunday|0.00|10000.00|44000.00",
+        "    20-Sep-10  Monday|2000.00|0.00|46000.00",
+        "COMMISSION RECEIVED",
+        forward + "0.00",
+        "    20-Sep-10  Monday|0.00|2000.00|-2000.00",
+        "PATEL MILLS",
+        forward + "0.00",
+        "    05-May-10  Wednesday|0.00|30000.00|-30000.00",
+        "    15-Aug-10  Sunday|10000.00|0.00|-20000.00",
+        "PURCHASE",
+        forward + "0.00",
+        "    05-May-10  Wednesday|30000.00|0.00|30000.00",
+        "RENT",
+        forward + "0.00",
+        "    01-Jul-10  Thursday|6000.00|0.00|6000.00",
+        "SALES",
+        forward + "0.00",
+        "    10-Apr-10  Saturday|0.00|50000.00|-50000.00",
+        "    10-Jan-11  Monday|0.00|12000.00|-62000.00",
+        "SHAH TRADERS",
+        forward + "0.00",
+        "    10-Apr-10  Saturday|50000.00|0.00|50000.00",
+        "    01-Jun-10  Tuesday|0.00|20000.00|30000.00",
+        "    10-Jan-11  Monday|12000.00|0.00|42000.00",
+    };
+    EXPECT_TRUE(SameRows(page.Rows({"Date", "Debit", "Credit", "Closing"}), expected));
+}
+
 } // namespace
