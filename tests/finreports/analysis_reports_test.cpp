@@ -221,6 +221,53 @@ TEST_F(AnalysisReports, AmountRangeSelections)
     EXPECT_EQ(report->recordCount, 0);
 }
 
+// An entry of exactly the From or the To amount is listed, on the side it stands: 6000 (the rent)
+// and 20000 (the cash received) bound the range, 2000 and 30000 lie just outside it.
+TEST_F(AnalysisReports, AmountRangeListsTheEntriesAtItsEnds)
+{
+    auto& form = frmAmountSelectionRangeReport::Get();
+    form.Show();
+    Retype(form, "txtAmountSelectionFrom", "6000");
+    Retype(form, "txtAmountSelectionTo", "20000");
+    struct Case
+    {
+        const char* column;
+        QStringList columns;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"optDebitColumn",
+         {"Date", "Type", "No.", "Debit"},
+         {"CASH", "01-Jun-10|CIR|1|20000.00", "Total of CASH : ||||20000.00", "PATEL MILLS",
+          "15-Aug-10|CEP|2|10000.00", "Total of PATEL MILLS : ||||10000.00", "RENT",
+          "01-Jul-10|CEP|1|6000.00", "Total of RENT : ||||6000.00", "SHAH TRADERS",
+          "10-Jan-11|SAL|2|12000.00", "Total of SHAH TRADERS : ||||12000.00",
+          "Grand Total : ||||48000.00"}},
+        {"optCreditColumn",
+         {"Date", "Type", "No.", "Credit"},
+         {"CASH", "01-Jul-10|CEP|1|6000.00", "15-Aug-10|CEP|2|10000.00",
+          "Total of CASH : ||||16000.00", "SALES", "10-Jan-11|SAL|2|12000.00",
+          "Total of SALES : ||||12000.00", "SHAH TRADERS", "01-Jun-10|CIR|1|20000.00",
+          "Total of SHAH TRADERS : ||||20000.00", "Grand Total : ||||48000.00"}},
+        {"optBothColumn",
+         {"Date", "Type", "No.", "Debit", "Credit"},
+         {"CASH", "01-Jun-10|CIR|1|20000.00|", "01-Jul-10|CEP|1||6000.00",
+          "15-Aug-10|CEP|2||10000.00", "Total of CASH : ||||20000.00|16000.00", "PATEL MILLS",
+          "15-Aug-10|CEP|2|10000.00|", "Total of PATEL MILLS : ||||10000.00|0.00", "RENT",
+          "01-Jul-10|CEP|1|6000.00|", "Total of RENT : ||||6000.00|0.00", "SALES",
+          "10-Jan-11|SAL|2||12000.00", "Total of SALES : ||||0.00|12000.00", "SHAH TRADERS",
+          "01-Jun-10|CIR|1||20000.00", "10-Jan-11|SAL|2|12000.00|",
+          "Total of SHAH TRADERS : ||||12000.00|20000.00", "Grand Total : ||||48000.00|48000.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Click(form, c.column);
+        const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        EXPECT_TRUE(SameRows(PrintedPage(*report).Rows(c.columns), c.printed));
+    }
+}
+
 TEST_F(AnalysisReports, AmountRangeOfPickedPartiesAndItsRefusals)
 {
     auto& form = frmAmountSelectionRangeReport::Get();
