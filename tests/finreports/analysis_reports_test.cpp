@@ -221,6 +221,53 @@ TEST_F(AnalysisReports, AmountRangeSelections)
     EXPECT_EQ(report->recordCount, 0);
 }
 
+// An entry of exactly the From or the To amount is listed, on the side it stands: 6000 (the rent)
+// and 20000 (the cash received) bound the range, 2000 and 30000 lie just outside it.
+TEST_F(AnalysisReports, AmountRangeListsTheEntriesAtItsEnds)
+{
+    auto& form = frmAmountSelectionRangeReport::Get();
+    form.Show();
+    Retype(form, "txtAmountSelectionFrom", "6000");
+    Retype(form, "txtAmountSelectionTo", "20000");
+    struct Case
+    {
+        const char* column;
+        QStringList columns;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"optDebitColumn",
+         {"Date", "Type", "No.", "Debit"},
+         {"CASH", "01-Jun-10|CIR|1|20000.00", "Total of CASH : ||||20000.00", "PATEL MILLS",
+          "15-Aug-10|CEP|2|10000.00", "Total of PATEL MILLS : ||||10000.00", "RENT",
+          "01-Jul-10|CEP|1|6000.00", "Total of RENT : ||||6000.00", "SHAH TRADERS",
+          "10-Jan-11|SAL|2|12000.00", "Total of SHAH TRADERS : ||||12000.00",
+          "Grand Total : ||||48000.00"}},
+        {"optCreditColumn",
+         {"Date", "Type", "No.", "Credit"},
+         {"CASH", "01-Jul-10|CEP|1|6000.00", "15-Aug-10|CEP|2|10000.00",
+          "Total of CASH : ||||16000.00", "SALES", "10-Jan-11|SAL|2|12000.00",
+          "Total of SALES : ||||12000.00", "SHAH TRADERS", "01-Jun-10|CIR|1|20000.00",
+          "Total of SHAH TRADERS : ||||20000.00", "Grand Total : ||||48000.00"}},
+        {"optBothColumn",
+         {"Date", "Type", "No.", "Debit", "Credit"},
+         {"CASH", "01-Jun-10|CIR|1|20000.00|", "01-Jul-10|CEP|1||6000.00",
+          "15-Aug-10|CEP|2||10000.00", "Total of CASH : ||||20000.00|16000.00", "PATEL MILLS",
+          "15-Aug-10|CEP|2|10000.00|", "Total of PATEL MILLS : ||||10000.00|0.00", "RENT",
+          "01-Jul-10|CEP|1|6000.00|", "Total of RENT : ||||6000.00|0.00", "SALES",
+          "10-Jan-11|SAL|2||12000.00", "Total of SALES : ||||0.00|12000.00", "SHAH TRADERS",
+          "01-Jun-10|CIR|1||20000.00", "10-Jan-11|SAL|2|12000.00|",
+          "Total of SHAH TRADERS : ||||12000.00|20000.00", "Grand Total : ||||48000.00|48000.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Click(form, c.column);
+        const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        EXPECT_TRUE(SameRows(PrintedPage(*report).Rows(c.columns), c.printed));
+    }
+}
+
 TEST_F(AnalysisReports, AmountRangeOfPickedPartiesAndItsRefusals)
 {
     auto& form = frmAmountSelectionRangeReport::Get();
@@ -338,6 +385,50 @@ TEST_F(AnalysisReports, DateWiseBalances)
     Focus(form, "cmdSelectiveParty");
     EXPECT_EQ(RunReport(form, form.Report->CrystalReport1()), nullptr);
     EXPECT_EQ(boxes->Shown().back().prompt, "No Parties Selected...\r\n\r");
+}
+
+// The whole year, every account: each day closes on the balance after its last entry, also where
+// the next account in the list moved on the same day (CASH's last day, 20-09-10, is the first day
+// of COMMISSION RECEIVED, which follows it).
+TEST_F(AnalysisReports, EveryAccountsDaysCloseOnTheirOwnBalance)
+{
+    auto& form = frmDateWiseBalanceReport::Get();
+    form.Show();
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const PrintedPage page(*report);
+    const QString forward = QStringLiteral("    Balance Brought Forward||||");
+    const QStringList expected = {
+        "CASH",
+        forward + "40000.00",
+        "    01-Jun-10  Tuesday|20000.00|0.00|60000.00",
+        "    01-Jul-10  Thursday|0.00|6000.00|54000.00",
+        "    15-Aug-10  Sunday|0.00|10000.00|44000.00",
+        "    20-Sep-10  Monday|2000.00|0.00|46000.00",
+        "COMMISSION RECEIVED",
+        forward + "0.00",
+        "    20-Sep-10  Monday|0.00|2000.00|-2000.00",
+        "PATEL MILLS",
+        forward + "0.00",
+        "    05-May-10  Wednesday|0.00|30000.00|-30000.00",
+        "    15-Aug-10  Sunday|10000.00|0.00|-20000.00",
+        "PURCHASE",
+        forward + "0.00",
+        "    05-May-10  Wednesday|30000.00|0.00|30000.00",
+        "RENT",
+        forward + "0.00",
+        "    01-Jul-10  Thursday|6000.00|0.00|6000.00",
+        "SALES",
+        forward + "0.00",
+        "    10-Apr-10  Saturday|0.00|50000.00|-50000.00",
+        "    10-Jan-11  Monday|0.00|12000.00|-62000.00",
+        "SHAH TRADERS",
+        forward + "0.00",
+        "    10-Apr-10  Saturday|50000.00|0.00|50000.00",
+        "    01-Jun-10  Tuesday|0.00|20000.00|30000.00",
+        "    10-Jan-11  Monday|12000.00|0.00|42000.00",
+    };
+    EXPECT_TRUE(SameRows(page.Rows({"Date", "Debit", "Credit", "Closing"}), expected));
 }
 
 } // namespace

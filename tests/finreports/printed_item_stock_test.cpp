@@ -48,9 +48,10 @@ protected:
         Exec("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode) values "
              "(1, 'SAL', '2024-05-03', 'S1', 101), (1, 'RSL', '2024-05-20', 'RS1', 101), "
              "(2, 'SAL', '2024-12-31', 'S2', 101), (3, 'SAL', '2025-03-31', 'S3', 101)");
+        // CREPE, next to COTTON in the list, moves first on COTTON's last day (31-03-25).
         Exec("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
              "(1, 'SAL', 1, 1, 3), (1, 'RSL', 1, 1, 1), (2, 'SAL', 1, 4, 5), "
-             "(3, 'SAL', 1, 1, 2.25)");
+             "(3, 'SAL', 1, 1, 2.25), (3, 'SAL', 2, 2, 1.5)");
     }
 };
 

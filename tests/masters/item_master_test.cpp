@@ -180,6 +180,56 @@ TEST_F(ItemMaster, NumericBoxesFollowTheirRules)
     EXPECT_FALSE(form.txtwarpwt->isReadOnly());
 }
 
+// The standard weight is warp + weft as the two are shown, never the binary sum's tail (0.1 + 0.2
+// is 0.30000000000000004 in binary), whether the weights come from the main keys or the number pad.
+TEST_F(ItemMaster, StandardWeightIsTheSumOfTheWeightsAsShown)
+{
+    frmItemMaster& form = Open();
+    form.SSTab1->setCurrentIndex(1);
+    struct Case
+    {
+        const char* warp;
+        const char* weft;
+        const char* typing; // while the weft is typed
+        const char* left;   // once the standard weight is left
+    };
+    const Case cases[] = {{"0.1", "0.2", "0.3", "0.300"},      {"0.7", "0.1", "0.8", "0.800"},
+                          {"1.1", "2.2", "3.3", "3.300"},      {"0.105", "0.2", "0.305", "0.305"},
+                          {"2.675", "0.1", "2.775", "2.775"},  {"0.0005", "0", "0.001", "0.001"},
+                          {"4.35", "1.1", "5.45", "5.450"}};
+    for (const bool keypad : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.warp) + " + " + c.weft + (keypad ? " (number pad)" : ""));
+            const auto type = [keypad](const char* text) {
+                keypad ? TypeOnKeypad(QString::fromLatin1(text))
+                       : TypeKeys(QString::fromLatin1(text));
+            };
+            Focus(form, QStringLiteral("txtwarpwt"));
+            form.txtwarpwt->clear();
+            type(c.warp);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtweftwt"));
+            form.txtweftwt->clear();
+            type(c.weft);
+            EXPECT_EQ(form.txtItemStdWt->text(), QString::fromLatin1(c.typing));
+            Press(keypad ? Qt::Key_Enter : Qt::Key_Return,
+                  keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtItemStdWt"));
+            Focus(form, QStringLiteral("txtEnds"));
+            EXPECT_EQ(form.txtItemStdWt->text(), QString::fromLatin1(c.left));
+        }
+    }
+
+    // A rate typed on the number pad: its minus dropped as the main key's is.
+    form.SSTab1->setCurrentIndex(0);
+    Focus(form, QStringLiteral("txtSalRate"));
+    TypeOnKeypad(QStringLiteral("-12.5"));
+    EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("12.5"));
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtPurRate"));
+    EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("12.50"));
+}
+
 TEST_F(ItemMaster, StoredItemShowsInItsFormats)
 {
     Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, Width, Warpwt, "

@@ -1,5 +1,5 @@
 // Every form of the directory that offers a From and To date, opened as a user opens it: Enter on
-// the From date moves on to the To date, as Tab does.
+// the From date moves on to the To date, as Tab does, whichever of the two Enter keys is pressed.
 #include "MainWindowFixture.h"
 
 #include "platform/ui/DTPicker.h"
@@ -45,6 +45,16 @@ QList<std::pair<QString, QString>> DatePairs(Form& form)
     return pairs;
 }
 
+// Enter on the main keys and the number pad's Enter, which comes with the keypad's modifier.
+const std::pair<int, Qt::KeyboardModifiers> EnterKeys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                           {Qt::Key_Enter, Qt::KeypadModifier}};
+
+QString KeyName(Qt::KeyboardModifiers pressed)
+{
+    return pressed & Qt::KeypadModifier ? QStringLiteral("the keypad's Enter")
+                                        : QStringLiteral("Enter");
+}
+
 using DatePairEnterWalk = MainWindowFixture;
 
 TEST_F(DatePairEnterWalk, EnterOnTheFromDateMovesToTheToDate)
@@ -58,13 +68,15 @@ TEST_F(DatePairEnterWalk, EnterOnTheFromDateMovesToTheToDate)
             continue;
         for (const auto& [from, to] : DatePairs(*form)) {
             walked << name;
-            const qsizetype shownBefore = boxes->Prompts().size();
-            Focus(*form, from);
-            Press(Qt::Key_Return);
-            if (FocusedName() != to)
-                faults << QStringLiteral("%1: Enter on %2 reached \"%3\", not %4 %5")
-                              .arg(name, from, FocusedName(), to,
-                                   boxes->Prompts().mid(shownBefore).join(u'|'));
+            for (const auto& [key, pressed] : EnterKeys) {
+                const qsizetype shownBefore = boxes->Prompts().size();
+                Focus(*form, from);
+                Press(key, pressed);
+                if (FocusedName() != to)
+                    faults << QStringLiteral("%1: %2 on %3 reached \"%4\", not %5 %6")
+                                  .arg(name, KeyName(pressed), from, FocusedName(), to,
+                                       boxes->Prompts().mid(shownBefore).join(u'|'));
+            }
         }
         // The shortcut pad stays while the company is open.
         if (form && name != QLatin1String("Form1"))

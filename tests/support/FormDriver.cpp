@@ -74,6 +74,14 @@ void TypeKeys(const QString& text)
         QTest::keyClick(&Focused(), c.toLatin1());
 }
 
+void TypeOnKeypad(const QString& text)
+{
+    static const QString pad = QStringLiteral("0123456789.-+/*");
+    for (const QChar c : text)
+        QTest::keyClick(&Focused(), c.toLatin1(),
+                        pad.contains(c) ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
 void Press(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&Focused(), static_cast<Qt::Key>(qtKey), modifiers);

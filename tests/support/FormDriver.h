@@ -38,6 +38,10 @@ void Retype(QWidget& form, const QString& name, const QString& text);
 // Types text into the control that has the focus.
 void TypeKeys(const QString& text);
 
+// The same text typed on the number pad: its digits, point, minus, plus, slash and star come with
+// the keypad's modifier, as a keyboard sends them; any other character from the main keys.
+void TypeOnKeypad(const QString& text);
+
 // Presses a key on the control that has the focus: Qt::Key_Return, Qt::Key_Escape,
 // Qt::Key_Delete, Qt::Key_F3, ...
 void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -114,8 +114,8 @@ TEST(Controls, FolderListsRefuseWhatCannotBeRead)
     EXPECT_FALSE(IsDriveRoot(dir.path()));
 }
 
-// The folder list at the keys: the folder reached by a typed letter or an arrow opens on Enter,
-// as a double click opens it, and ".." goes back up.
+// The folder list at the keys: the folder reached by a typed letter or an arrow opens on Enter (or
+// the number pad's), as a double click opens it, and ".." goes back up.
 TEST(Controls, EnterOpensTheFolderTheListStandsOn)
 {
     QTemporaryDir dir;
@@ -139,7 +139,12 @@ TEST(Controls, EnterOpensTheFolderTheListStandsOn)
     Press(Qt::Key_Home);
     Press(Qt::Key_Return);
     EXPECT_EQ(Dir1.Path(), QDir::cleanPath(dir.filePath("Backups")));
-    EXPECT_EQ(changes, 3);
+    // The number pad's Enter opens it alike.
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Dir1.Path(), QDir::cleanPath(dir.filePath("Backups/2024")));
+    EXPECT_EQ(changes, 4);
 }
 
 TEST(Controls, HourglassComesBackOnEveryWayOut)

@@ -55,17 +55,21 @@ public:
 };
 
 // Enter as a keyboard gives it: the press to the focused control, the release to whatever has the
-// focus by then; a held key repeats the press.
-void EnterFromTheKeyboard(int repeats = 0, QWidget* focused = QApplication::focusWidget())
+// focus by then; a held key repeats the press. The number pad's Enter comes with the keypad's
+// modifier.
+void EnterFromTheKeyboard(int repeats = 0, QWidget* focused = QApplication::focusWidget(),
+                          bool keypad = false)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    const int key = keypad ? Qt::Key_Enter : Qt::Key_Return;
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+    const QString text = QStringLiteral("\r");
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(focused, &press);
     for (int i = 0; i < repeats; ++i) {
-        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
-                        true);
+        QKeyEvent again(QEvent::KeyPress, key, modifiers, text, true);
         QApplication::sendEvent(focused, &again);
     }
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QWidget* now = QApplication::focusWidget();
     QApplication::sendEvent(now ? now : focused, &release);
 }
@@ -86,22 +90,27 @@ protected:
     frmDateEnter& form = frmDateEnter::Get();
 };
 
+// Enter on the main keys and the number pad's Enter alike.
 TEST_F(DateEnter, EnterMovesOnOncePerPressAndItsReleaseStaysBehind)
 {
-    Focus(form, "dtFrom");
-    EnterFromTheKeyboard();
-    EXPECT_EQ(FocusedName(), "dtTo");
-    EXPECT_TRUE(form.log.isEmpty()) << form.log.join(u'|').toStdString();
+    for (const bool keypad : {false, true}) {
+        SCOPED_TRACE(keypad ? "number pad" : "main keys");
+        form.log.clear();
+        Focus(form, "dtFrom");
+        EnterFromTheKeyboard(0, QApplication::focusWidget(), keypad);
+        EXPECT_EQ(FocusedName(), "dtTo");
+        EXPECT_TRUE(form.log.isEmpty()) << form.log.join(u'|').toStdString();
 
-    // A held key moves once.
-    Focus(form, "dtFrom");
-    EnterFromTheKeyboard(3);
-    EXPECT_EQ(FocusedName(), "dtTo");
+        // A held key moves once.
+        Focus(form, "dtFrom");
+        EnterFromTheKeyboard(3, QApplication::focusWidget(), keypad);
+        EXPECT_EQ(FocusedName(), "dtTo");
 
-    // A later release of Enter reaches the control as usual.
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(form.dtTo, &release);
-    EXPECT_EQ(form.log, QStringList{"dtTo up 13"});
+        // A later release of Enter reaches the control as usual.
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(form.dtTo, &release);
+        EXPECT_EQ(form.log, QStringList{"dtTo up 13"});
+    }
 
     // A date typed and left by Enter is the date kept.
     Focus(form, "dtFrom");
@@ -129,12 +138,15 @@ TEST_F(DateEnter, InADialogTheDefaultButtonKeepsEnter)
         layout->addWidget(w);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    DialogScript script;
-    script.Act([&](QDialog&) {
-        date->setFocus();
-        EnterFromTheKeyboard(0, date);
-    });
-    EXPECT_EQ(ShowModal(dialog), QDialog::Accepted);
+    for (const bool keypad : {false, true}) {
+        SCOPED_TRACE(keypad ? "number pad" : "main keys");
+        DialogScript script;
+        script.Act([&](QDialog&) {
+            date->setFocus();
+            EnterFromTheKeyboard(0, date, keypad);
+        });
+        EXPECT_EQ(ShowModal(dialog), QDialog::Accepted);
+    }
 }
 
 } // namespace

@@ -107,12 +107,19 @@ TEST(DateTyping, ADateTypedWithAnySeparatorIsTheDateTyped)
         {"2026-12-15", "1/1/30", "1930-01-01"},
         {"2010-04-01", "31-3-29", "2029-03-31"},
     };
-    for (const bool tickBox : {false, true}) {
+    // On the main keys, then with the number pad's digits, point and minus.
+    for (const int run : {0, 1, 2, 3}) {
+        const bool tickBox = run & 1;
+        const bool keypad = run & 2;
         for (const TypedDate& c : cases) {
-            SCOPED_TRACE(std::string(c.typed) + (tickBox ? " (tick box)" : ""));
+            SCOPED_TRACE(std::string(c.typed) + (tickBox ? " (tick box)" : "") +
+                         (keypad ? " (number pad)" : ""));
             PickerWindow picker(tickBox);
             picker.Begin(IsoDate(c.shown));
-            TypeKeys(QString::fromLatin1(c.typed));
+            if (keypad)
+                TypeOnKeypad(QString::fromLatin1(c.typed));
+            else
+                TypeKeys(QString::fromLatin1(c.typed));
             EXPECT_EQ(FocusedName(), "dtDate"); // no separator left the picker
             EXPECT_EQ(Held(*picker.dtDate), c.kept);
             Press(Qt::Key_Tab);

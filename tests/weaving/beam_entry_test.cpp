@@ -169,6 +169,14 @@ TEST_F(BeamEntry, TheLengthFollowsTheTakasAndTheApproximateWeightTheDenier)
     Focus(form, "txtNetWt");
     Focus(form, "txtDesignNo");
     EXPECT_FALSE(form.txtappolength->isVisible());
+
+    // A taka's fixed metres whose product has a binary tail (110.1 x 3 is 330.29999999999995 in
+    // binary) show as the figure worked out.
+    Exec("update tbl_ItemMaster set Takafixmtrs = 110.1 where Code = 10");
+    form.txtTakas->clear();
+    Type(form, "txtTakas", "3");
+    Focus(form, "txtWidth");
+    EXPECT_EQ(form.txtLength->text(), "330.3");
 }
 
 TEST_F(BeamEntry, ABeamATakaNamesKeepsItsNumberLoomAndPositionAndCannotBeDeleted)

@@ -220,9 +220,14 @@ TEST_F(MillReportForms, TheBeamRegisterRefusesABackwardRangeAndPrintsTheBeams)
     }
     form.txtTo->setText("480");
     EXPECT_EQ(Run(form, *form.Frame), 1);
-    const QString page =
-        form.Frame->Report().CrystalReport1().LastReport()->PageText(0).join(u'\n');
+    QString page = form.Frame->Report().CrystalReport1().LastReport()->PageText(0).join(u'\n');
     EXPECT_TRUE(page.contains("BM-9")) << page.toStdString();
+    // From BM-9's 480 metres left to BM-10's 500: both ends are in the range.
+    form.txtFrom->setText("480");
+    form.txtTo->setText("500");
+    EXPECT_EQ(Run(form, *form.Frame), 2);
+    page = form.Frame->Report().CrystalReport1().LastReport()->PageText(0).join(u'\n');
+    EXPECT_TRUE(page.contains("BM-9") && page.contains("BM-10")) << page.toStdString();
     EXPECT_EQ(boxes->Prompts().size(), 1);
 }
 

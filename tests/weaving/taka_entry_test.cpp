@@ -279,6 +279,9 @@ TEST_F(TakaEntry, EveryFailedRuleIsListedInOneBoxAndNothingIsWritten)
               "For This Item Not Entered...\r\n\nWorkers Not Entered...\r\n\nTotal Mtrs is "
               "Zero...\r\n\n");
     EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 0);
+    // Findings that name a loom's or a taka's "No." are no finding about the folding date: the
+    // focus is not sent there.
+    EXPECT_NE(FocusedName(), "DTFoldingDt");
 }
 
 TEST_F(TakaEntry, TheExtraMetresAreReadAsShown)

@@ -16,6 +16,7 @@
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/mdimain.h"
+#include "support/PrintedPage.h"
 #include "weaving/reports/TakaStockFills.h"
 #include "weaving/reports/frmLoomsTakaStockDesignNoAsColReport.h"
 #include "weaving/reports/frmLoomsTakaStockReports.h"
@@ -409,6 +410,39 @@ TEST_F(TakaReports, VariationAgainstTheStandardWeight)
     EXPECT_EQ(Rows("select TakaDate, EffectiveTakaNo, FirmName, GradeName from "
                    "tbl_TempLoomsTakaVariation"),
               QStringList{"2010-07-01|" + QString(49, u'0') + "8|MILL ONE|FRESH"});
+}
+
+// The weight per metre between two figures lists the takas at either figure: A1 weighs 0.0712 a
+// metre, A3 0.1 and the opening taka O1 0.125 (A2, at 0.0996, left on a challan on 31 May).
+TEST_F(TakaReports, TheWeightRangeListsTheTakasAtItsEnds)
+{
+    MayStock();
+    auto& form = frmLoomsTakaStockReports::Get();
+    form.Show();
+    form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+    form.Frame->dtTo->setDate(QDate(2010, 5, 31));
+    Click(form, "OptBetween");
+    const struct
+    {
+        const char* from;
+        const char* to;
+        QStringList takas;
+    } cases[] = {{"0.0712", "0.0712", {"A1|0.0712"}},
+                 {"0.0712", "0.1", {"A1|0.0712", "A3|0.1000"}},
+                 {"0.1", "0.125", {"A3|0.1000", "O1|0.1250"}},
+                 {"0.0713", "0.0999", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        EnterText(form, "txtFrom", c.from);
+        EnterText(form, "txtTo", c.to);
+        Focus(form, "txtFrom");
+        Click(form, "cmdReport");
+        const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_TRUE(
+            SameRows(PrintedPage(*report).Rows({"Taka No.", "Wt / Mtr"}, {ReportLineKind::Detail}),
+                     c.takas));
+    }
 }
 
 TEST_F(TakaReports, TheVariationFormBandsTheDifferenceAndChoosesItsFile)

@@ -302,11 +302,13 @@ TEST_F(WeighedAgain, AReturnedCartonLeavesAtItsReturnLinesWeight)
 }
 
 // Each carton's row names its own entry: a carton bought on a bill whose serial number is also an
-// opening carton's names the bill and its supplier, a carton despatched names the despatch challan
-// and its party, and the opening carton names no bill.
+// opening carton's and a purchase return's names the bill and its supplier, a carton despatched
+// names the despatch challan and its party, and the opening carton names no bill.
 TEST_F(WeighedAgain, ACartonsRowNamesItsBillOrChallanAndItsParty)
 {
     const QDate day(2024, 11, 5);
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values (1, 'RPR', ?, 'R-1', ?)",
+         {day, kParty});
     Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode) values (1, 'PUR', ?, 'B-1', ?)",
          {day, kOtherParty});
     Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity, CartonNo) values (1, "

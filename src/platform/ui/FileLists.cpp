@@ -72,8 +72,9 @@ void DirListBox::Open(const QString& folder)
 
 void DirListBox::keyPressEvent(QKeyEvent* event)
 {
+    // Either Enter key; the number pad's comes with the keypad modifier.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && currentItem()) {
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && currentItem()) {
         event->accept();
         Open(currentItem()->text());
         return;
