@@ -54,6 +54,21 @@ protected:
     }
 };
 
+// A share ending in half a paisa rounds away from zero on the figure as read: 1 % of a net
+// profit of 100.50 is 1.005, shown 1.01 (its nearest double lies just below 1.005).
+TEST_F(FinalAccounts, AShareOfHalfAPaisaRoundsUp)
+{
+    Voucher(QStringLiteral("CEP"), 3, QStringLiteral("2011-02-01"), 103, 1, 17899.50);
+    auto& form = ProfitAndLoss();
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "100.5");
+    Share(form, "RAMESH CAPITAL", "1");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "1.01");
+    EXPECT_EQ(form.txtTotAmt->text(), "1.01");
+    Share(form, "SURESH CAPITAL", "99");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "99.50");
+    EXPECT_EQ(form.txtTotAmt->text(), "100.51");
+}
+
 TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)
 {
     auto& form = ProfitAndLoss();

@@ -17,6 +17,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/Money.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
@@ -43,9 +44,10 @@ double ValueOf(const QLineEdit* box)
 }
 
 // "#.00": two decimals without a leading zero before the point (".50").
-QString HashTwoDecimals(double value)
+// Halves of a paisa go away from zero on the decimal figure (1.005 shows ".01").
+QString HashTwoDecimals(Money value)
 {
-    QString text = QString::number(std::round(value * 100.0) / 100.0, 'f', 2);
+    QString text = value.ToText(2);
     if (text.startsWith(QStringLiteral("0.")))
         text.remove(0, 1);
     else if (text.startsWith(QStringLiteral("-0.")))
@@ -179,14 +181,20 @@ void frmProfitAndLossReport::GetNetProfitLoss()
     lblProfitLossAmt->setText(net > 0 ? QStringLiteral("Net Loss :")
                                       : QStringLiteral("Net Profit :"));
     if (!result.isNull())
-        txtNetProfitLoss->setText(ShareFigure(std::round(std::fabs(net) * 100.0) / 100.0));
+        txtNetProfitLoss->setText(ShareFigure(Money::FromDouble(net).Abs().Paise().ToDouble()));
+}
+
+Money frmProfitAndLossReport::ShareOfNet() const
+{
+    return Money::FromDouble(ValueOf(txtNetProfitLoss))
+        .Percent(Money::FromDouble(ValueOf(txtSharePer)));
 }
 
 void frmProfitAndLossReport::GridTotals()
 {
-    const double share = ValueOf(txtNetProfitLoss) * ValueOf(txtSharePer) / 100.0;
+    const Money share = ShareOfNet();
     txtTotPer->setText(ShareFigure(ValueOf(txtTotPer) + ValueOf(txtSharePer)));
-    txtTotAmt->setText(HashTwoDecimals(ValueOf(txtTotAmt) + share));
+    txtTotAmt->setText(HashTwoDecimals(Money::FromDouble(ValueOf(txtTotAmt)) + share));
     txtLessShareAmt->setText(HashTwoDecimals(share));
 }
 
@@ -228,7 +236,7 @@ void frmProfitAndLossReport::cmdAcceptShare_Click()
     MSHFlexGrid1->SetTextMatrix(row, 1, txtName->text());
     MSHFlexGrid1->SetTextMatrix(row, 2, ShareFigure(ValueOf(txtSharePer)));
     MSHFlexGrid1->SetTextMatrix(
-        row, 3, HashTwoDecimals(ValueOf(txtNetProfitLoss) * ValueOf(txtSharePer) / 100.0));
+        row, 3, HashTwoDecimals(ShareOfNet()));
     txtCode->clear();
     txtName->clear();
     txtSharePer->setText(QStringLiteral("0"));

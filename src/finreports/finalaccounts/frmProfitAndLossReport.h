@@ -7,6 +7,7 @@
 #include "shell/reporting/ReportForm.h"
 
 class DTPicker;
+class Money;
 class FlexGrid;
 class QGroupBox;
 class QLabel;
@@ -49,6 +50,8 @@ protected:
 private:
     void GridDimAndTitle();
     void GridTotals();
+    // The share typed of the net result, exact (rounded only where it is shown).
+    Money ShareOfNet() const;
     void dtTo_Change();
     void ValidateReport(QString& message) override;
     bool PrepareRun(Connection& connection) override;
