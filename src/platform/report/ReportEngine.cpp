@@ -268,45 +268,47 @@ struct WrapAhead
     std::atomic<int> next{1};             // the next chunk to take (the count starts on the first)
 };
 
-// Lays out a report's records on pages. A counting builder makes the first pass, a slice of
-// records at a time, and leaves per page what it shows in its header and footer and where its
-// layout starts again; a laying-out builder lays out one page again from that. Each builder is
-// used by one thread at a time: the count may run in the background while pages are laid out.
-class Builder
+// A group level's lines and what closes it, compiled.
+struct GroupLines
 {
-public:
-    enum class Pass
-    {
-        Count,
-        LayOut
-    };
+    int column = -1;
+    std::vector<CompiledLine> header, footer;
+    ReportTemplate sumCaption;
+    std::vector<int> sumColumns;
+    Condition suppressHeader, suppressFooter;
+    bool newPage = false, restartPageNumbers = false;
+};
 
-    Builder(Pass pass, const ReportDefinition& def, const ReportFormulaValues& formulas,
-            const FieldLookup& fields, const QDate& printDate, const ReportRecords& records,
-            const RecordOrder& order)
-        : m_def(def), m_fields(fields), m_conditions(fields, formulas), m_records(records),
-          m_order(order), m_counting(pass == Pass::Count)
+// What a report file compiles to for one run (its texts, conditions, columns and measures): made
+// once and read, never changed, by the run's builders, the count on its thread and the pages laid
+// out on another.
+struct CompiledReport
+{
+    CompiledReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                   const FieldLookup& fields, const QDate& printed)
+        : def(definition)
     {
-        m_printDate = QLocale::c().toString(printDate, ReportShortDateFormat());
+        const Conditions conditions(fields, formulas);
+        printDate = QLocale::c().toString(printed, ReportShortDateFormat());
         auto lines = [&](const std::vector<ReportTextLine>& l, const QString& where) {
-            return CompileLines(l, fields, formulas, m_conditions, where);
+            return CompileLines(l, fields, formulas, conditions, where);
         };
-        m_header = lines(def.pageHeader, QStringLiteral("page header"));
-        m_footer = lines(def.pageFooter, QStringLiteral("page footer"));
-        m_reportHeader = lines(def.reportHeader, QStringLiteral("report header"));
-        m_reportFooter = lines(def.reportFooter, QStringLiteral("report footer"));
+        header = lines(def.pageHeader, QStringLiteral("page header"));
+        footer = lines(def.pageFooter, QStringLiteral("page footer"));
+        reportHeader = lines(def.reportHeader, QStringLiteral("report header"));
+        reportFooter = lines(def.reportFooter, QStringLiteral("report footer"));
         const ReportSuppress& sup = def.suppress;
-        m_suppressPageHeader = m_conditions.Compile(sup.pageHeader, QStringLiteral("page header"));
-        m_suppressPageFooter = m_conditions.Compile(sup.pageFooter, QStringLiteral("page footer"));
-        m_suppressReportHeader =
-            m_conditions.Compile(sup.reportHeader, QStringLiteral("report header"));
-        m_suppressReportFooter =
-            m_conditions.Compile(sup.reportFooter, QStringLiteral("report footer"));
-        m_suppressCaptions =
-            m_conditions.Compile(sup.columnCaptions, QStringLiteral("column captions"));
-        m_suppressDetail = m_conditions.Compile(sup.detail, QStringLiteral("detail"));
-        m_suppressTotals = m_conditions.Compile(sup.totals, QStringLiteral("totals"));
-        m_totalsCaption =
+        suppressPageHeader = conditions.Compile(sup.pageHeader, QStringLiteral("page header"));
+        suppressPageFooter = conditions.Compile(sup.pageFooter, QStringLiteral("page footer"));
+        suppressReportHeader =
+            conditions.Compile(sup.reportHeader, QStringLiteral("report header"));
+        suppressReportFooter =
+            conditions.Compile(sup.reportFooter, QStringLiteral("report footer"));
+        suppressCaptions =
+            conditions.Compile(sup.columnCaptions, QStringLiteral("column captions"));
+        suppressDetail = conditions.Compile(sup.detail, QStringLiteral("detail"));
+        suppressTotals = conditions.Compile(sup.totals, QStringLiteral("totals"));
+        totalsCaption =
             ReportTemplate::Compile(def.totalsCaption, fields, formulas, QStringLiteral("totals"));
         for (size_t g = 0; g < def.groups.size(); ++g) {
             const ReportGroup& group = def.groups[g];
@@ -320,30 +322,29 @@ public:
             for (const QString& name : group.sums)
                 s.sumColumns.push_back(ColumnByName(def, name));
             s.suppressHeader =
-                m_conditions.Compile(group.suppressHeaderIf, where + QStringLiteral(" header"));
+                conditions.Compile(group.suppressHeaderIf, where + QStringLiteral(" header"));
             s.suppressFooter =
-                m_conditions.Compile(group.suppressFooterIf, where + QStringLiteral(" footer"));
+                conditions.Compile(group.suppressFooterIf, where + QStringLiteral(" footer"));
             // On a form-style report each group of the outermost level is one document: it
             // starts a page and numbers its own pages.
             const bool document = def.form.present && g == 0;
             s.newPage = group.newPage || document;
             s.restartPageNumbers = group.restartPageNumbers || document;
-            m_groups.push_back(std::move(s));
+            groups.push_back(std::move(s));
         }
         double x = def.marginLeft;
         for (size_t c = 0; c < def.columns.size(); ++c) {
             const ReportColumn& col = def.columns[c];
             const QString where = QStringLiteral("column %1").arg(col.name);
-            m_columnX.push_back(x);
+            columnX.push_back(x);
             x += col.width;
-            m_columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
-            m_captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
-                                                         where + QStringLiteral(" caption")));
-            Condition suppress = m_conditions.Compile(col.suppressIf, where);
+            columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
+            captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
+                                                       where + QStringLiteral(" caption")));
+            Condition suppress = conditions.Compile(col.suppressIf, where);
             // A switch that reads no field leaves out the whole column, caption and sums too.
-            m_columnHidden.push_back(suppress && suppress->IsConstant() &&
-                                     Holds(suppress, nullptr));
-            m_columnSuppress.push_back(suppress && !suppress->IsConstant() ? suppress : nullptr);
+            columnHidden.push_back(suppress && suppress->IsConstant() && Holds(suppress, nullptr));
+            columnSuppress.push_back(suppress && !suppress->IsConstant() ? suppress : nullptr);
             RunningColumn r;
             if (col.hasRunning) {
                 if (!col.running.add.isEmpty())
@@ -364,47 +365,143 @@ public:
                                 .arg(def.fileName, col.running.resetGroup, where));
                 }
             }
-            m_running.push_back(r);
-            m_zeroText.push_back(FormatReportValue(0.0, col.format));
-            m_cellFormats.emplace_back(col.format);
+            running.push_back(r);
+            zeroText.push_back(FormatReportValue(0.0, col.format));
             if (col.total)
-                m_hasTotals = true;
+                hasTotals = true;
         }
-        m_elements = CompileElements(def.form.elements, fields, formulas, m_conditions,
-                                     QStringLiteral("form elements"));
-        m_lastPageElements = CompileElements(def.form.lastPage, fields, formulas, m_conditions,
-                                             QStringLiteral("form lastPage"));
-        m_lineHeight = LineHeight(def.fontSize);
-        m_hasCaptions = def.columnCaptions && !def.columns.empty();
+        elements = CompileElements(def.form.elements, fields, formulas, conditions,
+                                   QStringLiteral("form elements"));
+        lastPageElements = CompileElements(def.form.lastPage, fields, formulas, conditions,
+                                           QStringLiteral("form lastPage"));
+        lineHeight = LineHeight(def.fontSize);
+        hasCaptions = def.columnCaptions && !def.columns.empty();
         double headerHeight = 0;
-        for (const auto& l : m_header)
+        for (const auto& l : header)
             headerHeight += Height(l.source);
-        m_footerHeight = 0;
-        for (const auto& l : m_footer)
-            m_footerHeight += Height(l.source);
+        footerHeight = 0;
+        for (const auto& l : footer)
+            footerHeight += Height(l.source);
         const bool band = def.form.present && def.form.detailBottom > 0;
-        m_captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
-        if (m_hasCaptions && !band)
+        captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
+        if (hasCaptions && !band)
             WrapCaptions();
-        m_bodyTop = m_captionsY + (m_hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
-        m_bodyBottom =
-            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - m_footerHeight;
-        if (m_bodyBottom - m_bodyTop < 2 * m_lineHeight) {
+        bodyTop = captionsY + (hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
+        bodyBottom =
+            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - footerHeight;
+        if (bodyBottom - bodyTop < 2 * lineHeight) {
             throw ReportError(
                 QStringLiteral("Report file %1: the page header and footer leave no room "
                                "for the report.")
                     .arg(def.fileName));
         }
-        m_state.groups.resize(m_groups.size());
-        m_firstRows.resize(m_groups.size());
-        m_state.running.assign(def.columns.size(), 0);
-        m_state.reportSums.assign(def.columns.size(), 0);
-        m_state.y = m_bodyTop;
-        m_body = !def.columns.empty() || def.form.present;
+        body = !def.columns.empty() || def.form.present;
         if (def.chart.kind != ReportChart::Kind::None) {
-            m_chartDate = fields.Require(def.chart.dateField, QStringLiteral("chart"));
-            m_chartValue = fields.Require(def.chart.valueField, QStringLiteral("chart"));
+            chartDate = fields.Require(def.chart.dateField, QStringLiteral("chart"));
+            chartValue = fields.Require(def.chart.valueField, QStringLiteral("chart"));
         }
+    }
+
+    double Height(const ReportTextLine& l) const
+    {
+        return l.rule ? kRuleHeight : LineHeight(l.fontSize > 0 ? l.fontSize : def.fontSize);
+    }
+
+    // A caption wider than its column is broken at its blanks onto the lines below it: the
+    // captions' band is as many lines high as the longest caption needs (at most
+    // kCaptionLines). Captions are measured as the report's formulas make them; one that
+    // changes from page to page ({Page}) is shown on one line.
+    static constexpr int kCaptionLines = 3;
+    // What bold letters take more than the wrapper's regular ones.
+    static constexpr double kBoldWidth = 1.1;
+
+    void WrapCaptions()
+    {
+        captionLines = 1;
+        captionText.assign(def.columns.size(), QString());
+        captionWrapped.assign(def.columns.size(), QString());
+        TemplateContext c;
+        c.printDate = printDate;
+        for (size_t i = 0; i < def.columns.size(); ++i) {
+            if (columnHidden[i])
+                continue;
+            QString text;
+            try {
+                text = captions[i].Render(c);
+            } catch (const std::exception&) {
+                continue; // a caption that needs a record or a page is left on its line
+            }
+            const double room = (def.columns[i].width - 2 * kCellPadding) / kBoldWidth;
+            if (text.isEmpty() || room <= 0 || !text.contains(u' '))
+                continue;
+            QStringList parts = WrapText(text, room, def.fontFamily, def.fontSize);
+            if (parts.size() < 2)
+                continue;
+            // Broken only at blanks: a caption with a word wider than its column stays on its
+            // line, whole.
+            if (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified())
+                continue;
+            captionText[i] = text;
+            captionWrapped[i] = parts.join(u'\n');
+            captionLines = std::max(captionLines, int(parts.size()));
+        }
+    }
+
+    double CaptionsHeight() const { return lineHeight * captionLines; }
+
+    const ReportDefinition& def;
+    QString printDate;
+    std::vector<CompiledLine> header, footer, reportHeader, reportFooter;
+    Condition suppressPageHeader, suppressPageFooter, suppressReportHeader, suppressReportFooter,
+        suppressCaptions, suppressDetail, suppressTotals;
+    ReportTemplate totalsCaption;
+    std::vector<GroupLines> groups;
+    std::vector<double> columnX;
+    std::vector<int> columnField;
+    std::vector<ReportTemplate> captions;
+    std::vector<bool> columnHidden;
+    std::vector<Condition> columnSuppress;
+    std::vector<RunningColumn> running;
+    std::vector<QString> zeroText; // how a zero prints in each column
+    std::vector<CompiledElement> elements, lastPageElements;
+    bool hasTotals = false;
+    bool hasCaptions = false;
+    int captionLines = 1;
+    std::vector<QString> captionText;    // per column: a caption wrapped onto more lines,
+    std::vector<QString> captionWrapped; // and its lines joined by "\n"
+    double lineHeight = 4;
+    double captionsY = 0;
+    double bodyTop = 0, bodyBottom = 0;
+    double footerHeight = 0;
+    bool body = false; // the report has lines (columns or a form), not only a chart
+    int chartDate = -1, chartValue = -1; // the chart's fields
+};
+
+// Lays out a report's records on pages. A counting builder makes the first pass, a slice of
+// records at a time, and leaves per page what it shows in its header and footer and where its
+// layout starts again; a laying-out builder lays out one page again from that. Each builder is
+// used by one thread at a time: the count may run in the background while pages are laid out.
+class Builder
+{
+public:
+    enum class Pass
+    {
+        Count,
+        LayOut
+    };
+
+    Builder(Pass pass, const CompiledReport& compiled, const ReportRecords& records,
+            const RecordOrder& order)
+        : m_def(compiled.def), m_c(compiled), m_records(records), m_order(order),
+          m_counting(pass == Pass::Count)
+    {
+        for (const ReportColumn& col : m_def.columns)
+            m_cellFormats.emplace_back(col.format);
+        m_state.groups.resize(m_c.groups.size());
+        m_firstRows.resize(m_c.groups.size());
+        m_state.running.assign(m_def.columns.size(), 0);
+        m_state.reportSums.assign(m_def.columns.size(), 0);
+        m_state.y = m_c.bodyTop;
         if (m_counting) {
             m_states.emplace_back();
             m_checkpoints.push_back({-1, m_state});
@@ -422,7 +519,7 @@ public:
         if (m_counted)
             return true;
         const int n = int(m_order.size());
-        if (m_body) {
+        if (m_c.body) {
             if (m_next < 0) {
                 ReportHeader();
                 m_next = 0;
@@ -488,7 +585,7 @@ public:
                 return false;
             wraps = wraps || col.wrap;
         }
-        return wraps && m_body && !m_def.summaryOnly;
+        return wraps && m_c.body && !m_def.summaryOnly;
     }
     void UseWrapAhead(const WrapAhead* ahead) { m_ahead = ahead; }
 
@@ -497,14 +594,14 @@ public:
     // with its own wrapper.
     int WrappedLines(const QVariantList& record, TextWrapper& wrapper) const
     {
-        if (Holds(m_suppressDetail, &record))
+        if (Holds(m_c.suppressDetail, &record))
             return 1;
         int lines = 1;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
             if (!col.wrap)
                 continue;
-            const QString text = CellText(i, FieldAt(record, m_columnField[i]), record);
+            const QString text = CellText(i, FieldAt(record, m_c.columnField[i]), record);
             if (!text.isEmpty())
                 lines =
                     std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
@@ -519,7 +616,7 @@ public:
     {
         m_state = checkpoint.state;
         m_previousRow = Record(m_state.previous);
-        for (std::size_t g = 0; g < m_groups.size(); ++g)
+        for (std::size_t g = 0; g < m_c.groups.size(); ++g)
             m_firstRows[g] = Record(m_state.groups[g].first);
         m_target = p;
         m_stop = false;
@@ -532,38 +629,38 @@ public:
         const QVariantList* first = state.first >= 0 ? &firstRow : nullptr;
         const QVariantList* last = state.last >= 0 ? &lastRow : nullptr;
         std::vector<LaidOutLine>& lines = page.lines;
-        lines.reserve(m_lines.size() + m_header.size() + m_footer.size() + 2);
+        lines.reserve(m_lines.size() + m_c.header.size() + m_c.footer.size() + 2);
         TemplateContext c;
         c.page = state.number;
         c.pages = state.numbers;
-        c.printDate = m_printDate;
+        c.printDate = m_c.printDate;
         c.sums = &state.sums;
         c.running = &state.running;
         c.count = state.count;
         c.groupNumber = state.groupNumber;
         c.record = first;
         double y = m_def.marginTop;
-        const bool header = !Holds(m_suppressPageHeader, first);
-        for (const auto& l : m_header) {
+        const bool header = !Holds(m_c.suppressPageHeader, first);
+        for (const auto& l : m_c.header) {
             LaidOutLine line = TextLine(ReportLineKind::PageHeader, l, c, &y);
             if (header && !Holds(l.suppress, first))
                 lines.push_back(std::move(line));
         }
-        if (m_hasCaptions && !Holds(m_suppressCaptions, first))
+        if (m_c.hasCaptions && !Holds(m_c.suppressCaptions, first))
             Captions(c, &lines);
-        for (const CompiledElement& e : m_elements)
+        for (const CompiledElement& e : m_c.elements)
             Element(e, c, page, &lines);
         if (state.lastOfDocument) {
-            for (const CompiledElement& e : m_lastPageElements)
+            for (const CompiledElement& e : m_c.lastPageElements)
                 Element(e, c, page, &lines);
         }
         for (auto& l : m_lines)
             lines.push_back(std::move(l));
         m_lines.clear();
         c.record = last;
-        double fy = m_def.pageHeight - m_def.marginBottom - m_footerHeight;
-        const bool footer = !Holds(m_suppressPageFooter, last);
-        for (const auto& l : m_footer) {
+        double fy = m_def.pageHeight - m_def.marginBottom - m_c.footerHeight;
+        const bool footer = !Holds(m_c.suppressPageFooter, last);
+        for (const auto& l : m_c.footer) {
             LaidOutLine line = TextLine(ReportLineKind::PageFooter, l, c, &fy);
             if (footer && !Holds(l.suppress, last))
                 lines.push_back(std::move(line));
@@ -588,16 +685,6 @@ public:
     }
 
 private:
-    struct GroupLines
-    {
-        int column = -1;
-        std::vector<CompiledLine> header, footer;
-        ReportTemplate sumCaption;
-        std::vector<int> sumColumns;
-        Condition suppressHeader, suppressFooter;
-        bool newPage = false, restartPageNumbers = false;
-    };
-
     QVariantList Record(int index) const
     {
         return index >= 0 ? m_records.Row(index) : QVariantList();
@@ -606,7 +693,7 @@ private:
     void RunFrom(int position)
     {
         const int n = int(m_order.size());
-        if (m_body) {
+        if (m_c.body) {
             if (position < 0) {
                 ReportHeader();
                 position = 0;
@@ -637,15 +724,15 @@ private:
     {
         const QVariantList firstRow = m_order.empty() ? QVariantList() : Record(m_order.front());
         const QVariantList* first = m_order.empty() ? nullptr : &firstRow;
-        if (!Holds(m_suppressReportHeader, first)) {
+        if (!Holds(m_c.suppressReportHeader, first)) {
             TemplateContext c = ReportContext(first);
-            AddLines(ReportLineKind::ReportHeader, m_reportHeader, c);
+            AddLines(ReportLineKind::ReportHeader, m_c.reportHeader, c);
         }
     }
 
     void Step(int position)
     {
-        const int levels = int(m_groups.size());
+        const int levels = int(m_c.groups.size());
         const int index = m_order[std::size_t(position)];
         m_position = position;
         QVariantList record = m_records.Row(index);
@@ -655,8 +742,8 @@ private:
             changed = 0;
         } else {
             for (int g = 0; g < levels; ++g) {
-                if (CompareForSort(FieldAt(record, m_groups[g].column),
-                                   FieldAt(m_previousRow, m_groups[g].column)) != 0) {
+                if (CompareForSort(FieldAt(record, m_c.groups[g].column),
+                                   FieldAt(m_previousRow, m_c.groups[g].column)) != 0) {
                     changed = g;
                     break;
                 }
@@ -670,7 +757,7 @@ private:
             for (int g = levels - 1; g >= changed; --g)
                 CloseGroup(g);
             for (int g = changed; g < levels; ++g)
-                newPage = newPage || m_groups[g].newPage;
+                newPage = newPage || m_c.groups[g].newPage;
             if (newPage && m_state.pageHasBody)
                 NewPage();
         }
@@ -685,17 +772,17 @@ private:
 
     void Closing()
     {
-        const int levels = int(m_groups.size());
+        const int levels = int(m_c.groups.size());
         const QVariantList* previous = m_state.previous >= 0 ? &m_previousRow : nullptr;
         if (previous) {
             for (int g = levels - 1; g >= 0; --g)
                 CloseGroup(g);
         }
-        if (m_hasTotals && !Holds(m_suppressTotals, previous))
+        if (m_c.hasTotals && !Holds(m_c.suppressTotals, previous))
             Totals(previous);
-        if (!Holds(m_suppressReportFooter, previous)) {
+        if (!Holds(m_c.suppressReportFooter, previous)) {
             TemplateContext c = ReportContext(previous);
-            AddLines(ReportLineKind::ReportFooter, m_reportFooter, c);
+            AddLines(ReportLineKind::ReportFooter, m_c.reportFooter, c);
         }
         if (m_def.form.present && levels == 0)
             EndDocument(m_state.reportSums, m_state.reportCount,
@@ -714,18 +801,18 @@ private:
         std::map<QDate, double> months;
         for (std::size_t position = 0; position < m_order.size(); ++position) {
             const int index = m_order[position];
-            const auto date = ValueAsDate(m_records.Value(index, m_chartDate));
+            const auto date = ValueAsDate(m_records.Value(index, m_c.chartDate));
             if (!date)
                 continue;
             months[QDate(date->year(), date->month(), 1)] +=
-                ToNumber(m_records.Value(index, m_chartValue));
+                ToNumber(m_records.Value(index, m_c.chartValue));
         }
         LaidOutChart laid;
         laid.kind = chart.kind;
         laid.title = chart.title;
-        const double height = std::min(140.0, m_bodyBottom - m_state.y - m_lineHeight);
+        const double height = std::min(140.0, m_c.bodyBottom - m_state.y - m_c.lineHeight);
         laid.area =
-            QRectF(m_def.marginLeft, m_state.y + m_lineHeight, m_def.PrintableWidth(), height);
+            QRectF(m_def.marginLeft, m_state.y + m_c.lineHeight, m_def.PrintableWidth(), height);
         double total = 0;
         for (const auto& [month, value] : months) {
             laid.maxValue = std::max(laid.maxValue, value);
@@ -733,8 +820,8 @@ private:
         }
         const int n = int(months.size());
         const double slot = n ? laid.area.width() / n : 0;
-        const double plotTop = laid.area.top() + m_lineHeight;
-        const double plotBottom = laid.area.bottom() - 2 * m_lineHeight; // room for the labels
+        const double plotTop = laid.area.top() + m_c.lineHeight;
+        const double plotBottom = laid.area.bottom() - 2 * m_c.lineHeight; // room for the labels
         double angle = 90;
         int i = 0;
         for (const auto& [month, value] : months) {
@@ -761,11 +848,6 @@ private:
         m_state.pageHasBody = true;
     }
 
-    double Height(const ReportTextLine& l) const
-    {
-        return l.rule ? kRuleHeight : LineHeight(l.fontSize > 0 ? l.fontSize : m_def.fontSize);
-    }
-
     LaidOutLine Line(ReportLineKind kind, double height) const
     {
         LaidOutLine l;
@@ -785,7 +867,7 @@ private:
         c.sums = &m_state.reportSums;
         c.running = &m_state.running;
         c.count = m_state.reportCount;
-        c.printDate = m_printDate;
+        c.printDate = m_c.printDate;
         c.groupNumber = m_state.groups.empty() ? 0 : m_state.groups.front().number;
         return c;
     }
@@ -793,7 +875,7 @@ private:
     LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
                          double* y, bool render = true) const
     {
-        LaidOutLine out = Line(kind, Height(l.source));
+        LaidOutLine out = Line(kind, m_c.Height(l.source));
         out.bold = l.source.bold;
         out.rule = l.source.rule;
         if (l.source.fontSize > 0)
@@ -811,71 +893,29 @@ private:
                 out.cells.push_back({l.right.Render(c), x, w, ReportAlign::Right});
             for (const auto& [column, text] : l.cells) {
                 const ReportColumn& col = m_def.columns[column];
-                out.cells.push_back({m_columnHidden[column] ? QString() : text.Render(c),
-                                     m_columnX[column], col.width, col.align});
+                out.cells.push_back({m_c.columnHidden[column] ? QString() : text.Render(c),
+                                     m_c.columnX[column], col.width, col.align});
             }
         }
         return out;
     }
 
-    // A caption wider than its column is broken at its blanks onto the lines below it: the
-    // captions' band is as many lines high as the longest caption needs (at most
-    // kCaptionLines). Captions are measured as the report's formulas make them; one that
-    // changes from page to page ({Page}) is shown on one line.
-    static constexpr int kCaptionLines = 3;
-    // What bold letters take more than the wrapper's regular ones.
-    static constexpr double kBoldWidth = 1.1;
-
-    void WrapCaptions()
-    {
-        m_captionLines = 1;
-        m_captionText.assign(m_def.columns.size(), QString());
-        m_captionWrapped.assign(m_def.columns.size(), QString());
-        TemplateContext c;
-        c.printDate = m_printDate;
-        for (size_t i = 0; i < m_def.columns.size(); ++i) {
-            if (m_columnHidden[i])
-                continue;
-            QString text;
-            try {
-                text = m_captions[i].Render(c);
-            } catch (const std::exception&) {
-                continue; // a caption that needs a record or a page is left on its line
-            }
-            const double room = (m_def.columns[i].width - 2 * kCellPadding) / kBoldWidth;
-            if (text.isEmpty() || room <= 0 || !text.contains(u' '))
-                continue;
-            QStringList parts = WrapText(text, room, m_def.fontFamily, m_def.fontSize);
-            if (parts.size() < 2)
-                continue;
-            // Broken only at blanks: a caption with a word wider than its column stays on its
-            // line, whole.
-            if (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified())
-                continue;
-            m_captionText[i] = text;
-            m_captionWrapped[i] = parts.join(u'\n');
-            m_captionLines = std::max(m_captionLines, int(parts.size()));
-        }
-    }
-
-    double CaptionsHeight() const { return m_lineHeight * m_captionLines; }
-
     void Captions(const TemplateContext& c, std::vector<LaidOutLine>* lines) const
     {
-        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, CaptionsHeight());
+        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, m_c.CaptionsHeight());
         captions.bold = true;
-        captions.y = m_captionsY;
+        captions.y = m_c.captionsY;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
-            QString text = m_columnHidden[i] ? QString() : m_captions[i].Render(c);
-            if (i < m_captionText.size() && !text.isEmpty() && text == m_captionText[i])
-                text = m_captionWrapped[i];
-            captions.cells.push_back({text, m_columnX[i], col.width, col.align});
+            QString text = m_c.columnHidden[i] ? QString() : m_c.captions[i].Render(c);
+            if (i < m_c.captionText.size() && !text.isEmpty() && text == m_c.captionText[i])
+                text = m_c.captionWrapped[i];
+            captions.cells.push_back({text, m_c.columnX[i], col.width, col.align});
         }
         lines->push_back(std::move(captions));
         LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
         rule.rule = true;
-        rule.y = m_captionsY + CaptionsHeight();
+        rule.y = m_c.captionsY + m_c.CaptionsHeight();
         lines->push_back(std::move(rule));
     }
 
@@ -912,7 +952,7 @@ private:
         PageState& state = m_states.back();
         if (state.lastOfDocument)
             return; // the document's own sums, kept by EndDocument
-        const bool document = m_def.form.present && !m_groups.empty();
+        const bool document = m_def.form.present && !m_c.groups.empty();
         state.sums = document ? m_state.groups.front().sums : m_state.reportSums;
         state.count = document ? m_state.groups.front().count : m_state.reportCount;
         state.running = m_state.running;
@@ -929,7 +969,7 @@ private:
         ++m_state.page;
         if (!m_counting && m_state.page > m_target)
             m_stop = true; // the page asked for is done
-        m_state.y = m_bodyTop;
+        m_state.y = m_c.bodyTop;
         m_state.pageHasBody = false;
     }
 
@@ -946,7 +986,7 @@ private:
     // Starts a new page unless the line fits on this one.
     void Reserve(double height)
     {
-        if (m_state.y + height > m_bodyBottom + 1e-6 && m_state.pageHasBody)
+        if (m_state.y + height > m_c.bodyBottom + 1e-6 && m_state.pageHasBody)
             NewPage();
     }
 
@@ -975,7 +1015,7 @@ private:
     // A group that starts a new page has it started by the step that opens it (Step).
     void OpenGroup(int g, int index, const QVariantList& record, bool notFirst)
     {
-        const GroupLines& lines = m_groups[g];
+        const GroupLines& lines = m_c.groups[g];
         GroupRun& s = m_state.groups[g];
         if (lines.restartPageNumbers && notFirst && m_counting)
             m_states.back().startsNumbering = true;
@@ -984,7 +1024,7 @@ private:
         s.sums.assign(m_def.columns.size(), 0);
         s.count = 0;
         ++s.number;
-        for (size_t inner = g + 1; inner < m_groups.size(); ++inner)
+        for (size_t inner = g + 1; inner < m_c.groups.size(); ++inner)
             m_state.groups[inner].number = 0;
         Touch(index);
         if (Holds(lines.suppressHeader, &record))
@@ -1002,29 +1042,29 @@ private:
         c.running = &m_state.running;
         c.count = s.count;
         c.groupNumber = s.number;
-        c.printDate = m_printDate;
+        c.printDate = m_c.printDate;
         return c;
     }
 
     void CloseGroup(int g)
     {
-        const GroupLines& lines = m_groups[g];
+        const GroupLines& lines = m_c.groups[g];
         const GroupRun& s = m_state.groups[g];
         const TemplateContext c = GroupContext(g);
         if (!Holds(lines.suppressFooter, c.record)) {
             if (!lines.sumColumns.empty() || !lines.sumCaption.IsEmpty()) {
                 double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
                 for (int col : lines.sumColumns)
-                    captionEnd = std::min(captionEnd, m_columnX[col]);
+                    captionEnd = std::min(captionEnd, m_c.columnX[col]);
                 SumsLine(ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd,
                          [&](std::vector<LaidOutCell>& cells) {
                              for (int col : lines.sumColumns) {
                                  const ReportColumn& column = m_def.columns[col];
                                  cells.push_back(
-                                     {m_columnHidden[col]
+                                     {m_c.columnHidden[col]
                                           ? QString()
                                           : FormatReportValue(s.sums[col], column.format),
-                                      m_columnX[col], column.width, column.align});
+                                      m_c.columnX[col], column.width, column.align});
                              }
                          });
             }
@@ -1050,8 +1090,8 @@ private:
 
     void ResetRunning(const QVariantList& record, bool groupChanged, int changedLevel)
     {
-        for (size_t i = 0; i < m_running.size(); ++i) {
-            const RunningColumn& r = m_running[i];
+        for (size_t i = 0; i < m_c.running.size(); ++i) {
+            const RunningColumn& r = m_c.running[i];
             if (m_state.firstRecord || (r.resetPerGroup && groupChanged &&
                                         (r.resetLevel < 0 || changedLevel <= r.resetLevel)))
                 m_state.running[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
@@ -1062,10 +1102,10 @@ private:
     void Detail(int index, const QVariantList& record)
     {
         const bool shown =
-            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_suppressDetail, &record);
+            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_c.suppressDetail, &record);
         // The first pass makes a cell's text only where the line's height depends on it.
         const bool render = !m_counting && shown;
-        LaidOutLine line = Line(ReportLineKind::Detail, m_lineHeight);
+        LaidOutLine line = Line(ReportLineKind::Detail, m_c.lineHeight);
         if (render)
             line.cells.reserve(m_def.columns.size());
         m_numbers.assign(m_def.columns.size(), 0);
@@ -1076,14 +1116,14 @@ private:
             const ReportColumn& col = m_def.columns[i];
             QVariant value;
             if (col.hasRunning) {
-                const RunningColumn& r = m_running[i];
+                const RunningColumn& r = m_c.running[i];
                 if (r.add >= 0)
                     m_state.running[i] += ToNumber(FieldAt(record, r.add));
                 if (r.subtract >= 0)
                     m_state.running[i] -= ToNumber(FieldAt(record, r.subtract));
                 value = m_state.running[i];
             } else {
-                value = FieldAt(record, m_columnField[i]);
+                value = FieldAt(record, m_c.columnField[i]);
             }
             m_numbers[i] = ToNumber(value);
             if (!render && !(shown && col.wrap && ahead == 0))
@@ -1098,11 +1138,11 @@ private:
                 text = parts.join(u'\n');
             }
             if (render)
-                line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
+                line.cells.push_back({std::move(text), m_c.columnX[i], col.width, col.align});
         }
         if (ahead > 0)
             lineCount = ahead;
-        line.height = m_lineHeight * lineCount;
+        line.height = m_c.lineHeight * lineCount;
         if (shown)
             Reserve(line.height); // a new page before the record is counted on this one
         for (size_t i = 0; i < m_numbers.size(); ++i) {
@@ -1123,12 +1163,12 @@ private:
     QString CellText(std::size_t i, const QVariant& value, const QVariantList& record,
                      ColumnValueFormat* format = nullptr) const
     {
-        if (m_columnHidden[i] || Holds(m_columnSuppress[i], &record))
+        if (m_c.columnHidden[i] || Holds(m_c.columnSuppress[i], &record))
             return QString();
         const ReportColumn& col = m_def.columns[i];
         QString text = format ? format->Text(value) : FormatReportValue(value, col.format);
         // Only a number is blanked for being zero; a text or a date prints as it is.
-        if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
+        if (col.suppressIfZero && IsNumericValue(value) && text == m_c.zeroText[i])
             text.clear();
         return text;
     }
@@ -1141,18 +1181,18 @@ private:
         double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             if (m_def.columns[i].total)
-                captionEnd = std::min(captionEnd, m_columnX[i]);
+                captionEnd = std::min(captionEnd, m_c.columnX[i]);
         }
-        SumsLine(ReportLineKind::ReportTotals, m_totalsCaption, ReportContext(last), captionEnd,
+        SumsLine(ReportLineKind::ReportTotals, m_c.totalsCaption, ReportContext(last), captionEnd,
                  [&](std::vector<LaidOutCell>& cells) {
                      for (size_t i = 0; i < m_def.columns.size(); ++i) {
                          const ReportColumn& col = m_def.columns[i];
                          if (col.total)
                              cells.push_back(
-                                 {m_columnHidden[i]
+                                 {m_c.columnHidden[i]
                                       ? QString()
                                       : FormatReportValue(m_state.reportSums[i], col.format),
-                                  m_columnX[i], col.width, col.align});
+                                  m_c.columnX[i], col.width, col.align});
                      }
                  });
     }
@@ -1167,15 +1207,15 @@ private:
         const double room = captionEnd - m_def.marginLeft;
         const bool ownLine = !caption.IsEmpty() && room < kCaptionRoom;
         if (ownLine) {
-            Reserve(2 * m_lineHeight);
-            LaidOutLine above = Line(kind, m_lineHeight);
+            Reserve(2 * m_c.lineHeight);
+            LaidOutLine above = Line(kind, m_c.lineHeight);
             above.bold = true;
             if (!m_counting)
                 above.cells.push_back({caption.Render(c), m_def.marginLeft, m_def.PrintableWidth(),
                                        ReportAlign::Left});
             Add(std::move(above));
         }
-        LaidOutLine line = Line(kind, m_lineHeight);
+        LaidOutLine line = Line(kind, m_c.lineHeight);
         line.bold = true;
         if (!m_counting) {
             if (!ownLine)
@@ -1187,40 +1227,14 @@ private:
     }
 
     const ReportDefinition& m_def;
-    const FieldLookup& m_fields;
-    Conditions m_conditions;
+    const CompiledReport& m_c;
     const ReportRecords& m_records;
     const RecordOrder& m_order;
-    QString m_printDate;
-    std::vector<CompiledLine> m_header, m_footer, m_reportHeader, m_reportFooter;
-    Condition m_suppressPageHeader, m_suppressPageFooter, m_suppressReportHeader,
-        m_suppressReportFooter, m_suppressCaptions, m_suppressDetail, m_suppressTotals;
-    ReportTemplate m_totalsCaption;
-    std::vector<GroupLines> m_groups;
-    std::vector<double> m_columnX;
-    std::vector<int> m_columnField;
-    std::vector<ReportTemplate> m_captions;
-    std::vector<bool> m_columnHidden;
-    std::vector<Condition> m_columnSuppress;
-    std::vector<RunningColumn> m_running;
-    std::vector<QString> m_zeroText;              // how a zero prints in each column
     std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
-    std::vector<CompiledElement> m_elements, m_lastPageElements;
-    bool m_hasTotals = false;
-    bool m_hasCaptions = false;
-    int m_captionLines = 1;
-    std::vector<QString> m_captionText;    // per column: a caption wrapped onto more lines,
-    std::vector<QString> m_captionWrapped; // and its lines joined by "\n"
-    double m_lineHeight = 4;
-    double m_captionsY = 0;
-    double m_bodyTop = 0, m_bodyBottom = 0;
-    double m_footerHeight = 0;
-    bool m_body = false; // the report has lines (columns or a form), not only a chart
-    int m_chartDate = -1, m_chartValue = -1; // the chart's fields
-    std::unique_ptr<TextWrapper> m_wrapper;  // made on the thread that lays out
-    std::shared_ptr<WrapMemo> m_wrapMemo;    // null: the wrapper keeps a memo of its own
-    const WrapAhead* m_ahead = nullptr;      // the count: line counts worked out ahead
-    int m_position = 0;                      // the record being laid out, in the order
+    std::unique_ptr<TextWrapper> m_wrapper;       // made on the thread that lays out
+    std::shared_ptr<WrapMemo> m_wrapMemo;         // null: the wrapper keeps a memo of its own
+    const WrapAhead* m_ahead = nullptr;           // the count: line counts worked out ahead
+    int m_position = 0;                           // the record being laid out, in the order
 
     // The layout as it runs.
     RunState m_state;
@@ -1545,10 +1559,11 @@ public:
                 keys.push_back(*key);
         }
 
-        m_builder = std::make_unique<Builder>(Builder::Pass::LayOut, m_def, m_formulas, *m_fields,
-                                              printDate, *m_records, m_order);
-        m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
-                                              printDate, *m_records, m_order);
+        m_compiled = std::make_unique<CompiledReport>(m_def, m_formulas, *m_fields, printDate);
+        m_builder =
+            std::make_unique<Builder>(Builder::Pass::LayOut, *m_compiled, *m_records, m_order);
+        m_counter =
+            std::make_unique<Builder>(Builder::Pass::Count, *m_compiled, *m_records, m_order);
         // A page laid out while the count runs finds the cells the count wrapped already wrapped.
         m_wrapMemo = std::make_shared<WrapMemo>();
         m_builder->ShareWrapMemo(m_wrapMemo);
@@ -1910,7 +1925,8 @@ private:
     std::unique_ptr<ReportRecords> m_records;
     std::unique_ptr<FieldLookup> m_fields;
     RecordOrder m_order;
-    std::unique_ptr<Builder> m_builder; // lays out the pages asked for
+    std::unique_ptr<CompiledReport> m_compiled; // read by both builders
+    std::unique_ptr<Builder> m_builder;         // lays out the pages asked for
     std::mutex m_layingOut;
     std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time
     bool m_atOnce = false;              // counted on the thread that made the pages
