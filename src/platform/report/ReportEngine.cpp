@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -1486,6 +1488,108 @@ private:
     int m_chartPage = -1;
 };
 
+// Threads kept for the work a report does in the background (its count, the wrapping ahead of
+// it) from one run to the next. A thread measures text with fonts it loads for itself: a thread
+// made for each run loaded the report's font again, measured its first texts with empty caches
+// and freed it all at the end, for every run. A job goes to an idle kept thread, or to a new one
+// when none is idle, so jobs never wait for each other. The threads end, with the fonts they
+// hold, before the application goes (BackgroundCounts).
+class KeptThreads
+{
+public:
+    // A job given to a kept thread; Wait is to a job what join is to a thread.
+    class Job
+    {
+    public:
+        explicit Job(std::function<void()> work) : m_work(std::move(work)) {}
+        void Wait()
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_ran.wait(lock, [this] { return m_done; });
+        }
+
+    private:
+        friend class KeptThreads;
+        void Run()
+        {
+            m_work();
+            m_work = {};
+            {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                m_done = true;
+            }
+            m_ran.notify_all();
+        }
+
+        std::function<void()> m_work; // catches what it throws
+        std::mutex m_lock;
+        std::condition_variable m_ran;
+        bool m_done = false;
+    };
+
+    static std::shared_ptr<Job> Start(std::function<void()> work)
+    {
+        auto job = std::make_shared<Job>(std::move(work));
+        KeptThreads& kept = Instance();
+        {
+            const std::lock_guard<std::mutex> hold(kept.m_lock);
+            kept.m_jobs.push_back(job);
+            if (kept.m_idle < int(kept.m_jobs.size()))
+                kept.m_threads.emplace_back([&kept] { kept.Serve(); });
+        }
+        kept.m_wake.notify_one();
+        return job;
+    }
+
+    // Ends every kept thread once its job, if any, is done.
+    static void EndAll()
+    {
+        KeptThreads& kept = Instance();
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard<std::mutex> hold(kept.m_lock);
+            kept.m_ending = true;
+            threads.swap(kept.m_threads);
+        }
+        kept.m_wake.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+        const std::lock_guard<std::mutex> hold(kept.m_lock);
+        kept.m_ending = false;
+    }
+
+private:
+    static KeptThreads& Instance()
+    {
+        static KeptThreads* kept = new KeptThreads; // never destroyed: its threads may outlive main
+        return *kept;
+    }
+
+    void Serve()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
+            --m_idle;
+            if (m_jobs.empty())
+                return; // ending
+            const std::shared_ptr<Job> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job->Run();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0; // threads waiting for a job
+    bool m_ending = false;
+};
+
 class EnginePages;
 
 // The counts running in the background, stopped before the application goes (the count
@@ -1696,11 +1800,7 @@ public:
     {
         const std::lock_guard<std::mutex> hold(m_control);
         m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        for (std::thread& helper : m_helpers)
-            helper.join();
-        m_helpers.clear();
+        WaitForJobs();
     }
 
 private:
@@ -1904,17 +2004,24 @@ private:
     void Resume() const
     {
         const std::lock_guard<std::mutex> hold(m_control);
-        if (m_index.Done() || (m_thread.joinable() && !m_stop.load()))
+        if (m_index.Done() || (m_count && !m_stop.load()))
             return;
-        if (m_thread.joinable())
-            m_thread.join();
-        for (std::thread& helper : m_helpers)
-            helper.join();
-        m_helpers.clear();
+        WaitForJobs();
         m_stop = false;
-        m_thread = std::thread([this] { Count(); });
+        m_count = KeptThreads::Start([this] { Count(); });
         for (int h = 0; h < m_helperCount; ++h)
-            m_helpers.emplace_back([this] { WrapAheadOfTheCount(); });
+            m_helpers.push_back(KeptThreads::Start([this] { WrapAheadOfTheCount(); }));
+    }
+
+    // Waits for the count and its helpers to stop (under m_control).
+    void WaitForJobs() const
+    {
+        if (m_count)
+            m_count->Wait();
+        m_count.reset();
+        for (const auto& helper : m_helpers)
+            helper->Wait();
+        m_helpers.clear();
     }
 
     ReportDefinition m_def;
@@ -1932,13 +2039,13 @@ private:
     bool m_atOnce = false;              // counted on the thread that made the pages
     mutable PageIndex m_index;
     mutable std::mutex m_control; // starting and stopping the count
-    mutable std::thread m_thread;
+    mutable std::shared_ptr<KeptThreads::Job> m_count; // the count, while it runs
     mutable std::atomic<bool> m_stop{false};
     mutable std::atomic<bool> m_counted{false}; // the count has ended (or failed)
     std::shared_ptr<WrapMemo> m_wrapMemo;       // the texts wrapped lately, by every thread
     std::unique_ptr<WrapAhead> m_ahead;         // null when nothing is wrapped ahead
     int m_helperCount = 0;
-    mutable std::vector<std::thread> m_helpers; // wrapping ahead of the count
+    mutable std::vector<std::shared_ptr<KeptThreads::Job>> m_helpers; // wrapping ahead
     std::unique_ptr<EnginePages> m_pivot;
     int m_recordCount = 0;
     std::unique_ptr<Conditions> m_conditions;
@@ -1968,9 +2075,12 @@ void BackgroundCounts::Remove(EnginePages* pages)
 
 void BackgroundCounts::StopAll()
 {
-    const std::lock_guard<std::mutex> hold(Lock());
-    for (EnginePages* pages : Running())
-        pages->Stop();
+    {
+        const std::lock_guard<std::mutex> hold(Lock());
+        for (EnginePages* pages : Running())
+            pages->Stop();
+    }
+    KeptThreads::EndAll();
 }
 
 std::mutex& BackgroundCounts::Lock()
