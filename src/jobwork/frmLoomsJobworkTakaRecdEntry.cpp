@@ -521,20 +521,51 @@ bool frmLoomsJobworkTakaRecdEntry::EnterOnColumn(int col)
         }
         return true;
     case colDesignNo:
-        grid.SetText(box->text().trimmed());
+        WriteDesignNo();
         grid.SetCol(box->text().trimmed().isEmpty() ? colBeamTakaNo : colShade);
         box->clear();
         Lines().MoveGridTextBox();
         return true;
     case colBeamTakaNo:
-        // The last line shows its beams before it is checked and another is asked for.
-        grid.SetText(box->text());
-        if (grid.Row() == grid.Rows() - 1)
-            ShowBeamsOfTaka();
+        WriteBeamTakaNo();
         return false;
     default:
         return c.EnterOnColumn(col);
     }
+}
+
+bool frmLoomsJobworkTakaRecdEntry::LeaveOnColumn(int col)
+{
+    switch (col) {
+    case colMtrs:
+        NumberEntered(colMtrs, 2);
+        return true;
+    case colWt:
+        NumberEntered(colWt, 3);
+        return true;
+    case colDesignNo:
+        WriteDesignNo();
+        return true;
+    case colBeamTakaNo:
+        WriteBeamTakaNo();
+        return true;
+    default:
+        return Challan().LeaveOnColumn(col);
+    }
+}
+
+void frmLoomsJobworkTakaRecdEntry::WriteDesignNo()
+{
+    Challan().MSHFlexGrid1->SetText(Challan().txtGridTextBox->text().trimmed());
+}
+
+void frmLoomsJobworkTakaRecdEntry::WriteBeamTakaNo()
+{
+    // The last line shows its beams before it is checked and another is asked for.
+    FlexGrid& grid = *Challan().MSHFlexGrid1;
+    grid.SetText(Challan().txtGridTextBox->text());
+    if (grid.Row() == grid.Rows() - 1)
+        ShowBeamsOfTaka();
 }
 
 void frmLoomsJobworkTakaRecdEntry::LineAppended(int row)

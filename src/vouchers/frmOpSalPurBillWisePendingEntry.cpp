@@ -185,6 +185,15 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
         if (RecordEntryForm::ShowHelp())
             RecordEntryForm::ShowHelp()();
     });
+    // The picker left for another control: its cell takes the date it shows, as Enter gives it,
+    // when it holds another, and the picker goes.
+    OnFloatingEditorLeft(*this, dtGridDt, [this] {
+        const QVariant picked = dtGridDt->Value();
+        if (MSHFlexGrid1->Row() >= 1 && (picked.isNull() ? QDate() : picked.toDate()) !=
+                                            ParseDate(MSHFlexGrid1->Text().trimmed()))
+            MSHFlexGrid1->SetText(PickedDate());
+        dtGridDt->hide();
+    });
     On(dtGridDt).KeyDown([this](int& KeyCode, int) {
         if (KeyCode == vbKeyReturn) {
             KeyCode = 0;
@@ -388,6 +397,12 @@ bool frmOpSalPurBillWisePendingEntry::EnterOnColumn(int col)
     return true;
 }
 
+// The agent comes only from the account list: nothing typed over it is taken.
+bool frmOpSalPurBillWisePendingEntry::LeaveOnColumn(int col)
+{
+    return col == colAgentName;
+}
+
 bool frmOpSalPurBillWisePendingEntry::FloatOwnEditor(int col)
 {
     // Enter onto a date column brings the picker; a click on one still gives the text box.
@@ -413,10 +428,15 @@ void frmOpSalPurBillWisePendingEntry::MoveGridDatePicker()
 
 void frmOpSalPurBillWisePendingEntry::DatePicked()
 {
-    const QVariant value = dtGridDt->Value();
-    txtGridTextBox->setText(value.isNull() ? QString() : FormatDate(value.toDate()));
+    txtGridTextBox->setText(PickedDate());
     dtGridDt->hide();
     lines_->MoveTextBoxToNextCol();
+}
+
+QString frmOpSalPurBillWisePendingEntry::PickedDate() const
+{
+    const QVariant value = dtGridDt->Value();
+    return value.isNull() ? QString() : FormatDate(value.toDate());
 }
 
 void frmOpSalPurBillWisePendingEntry::LineAppended(int row)

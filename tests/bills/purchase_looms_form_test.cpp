@@ -1293,6 +1293,31 @@ TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
     EXPECT_EQ(Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn")).toDouble(), 120);
 }
 
+// A carton's net weight typed and left by Tab, without Enter, is the bill's when "&Save" is
+// clicked: the line's amount and the bill's total follow it, as Enter would have them.
+TEST_F(LoomsPurchaseForm, ANetWeightLeftByTabIsSavedWithItsAmount)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("1041"), QString()});
+    ASSERT_EQ(grid.Col(), 14);
+    TypeKeys(QStringLiteral("25"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.TextMatrix(1, 14), QStringLiteral("25.000"));
+    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join(" | ").toStdString();
+    EXPECT_EQ(Value(QStringLiteral("SELECT Quantity FROM tbl_PurTrn")).toDouble(), 25);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 4500);
+    EXPECT_EQ(Value(QStringLiteral("SELECT InvoiceAmt FROM tbl_PurMan")).toDouble(), 4500);
+}
+
 // Three cartons typed, the tax page reached by No, the carton page again: the grid takes the
 // focus with the box over its current cell; Up, Page Up and Ctrl+Home stop on the first carton
 // with the box along; Home then Delete removes the carton the user sees and the next one takes

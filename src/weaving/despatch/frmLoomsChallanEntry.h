@@ -147,6 +147,7 @@ private:
     void ValidateLine(int row, QString& message) override;
     void AfterTotals() override;
     bool EnterOnColumn(int col) override;
+    bool LeaveOnColumn(int col) override;
 
     void BuildLayout();
     void BuildLinesFrame(class QVBoxLayout* layout);
@@ -159,6 +160,19 @@ private:
     // Appends an empty row when the last one holds a taka; the row below `row`.
     int NextTakaRow(int row);
     void EnterTakaNo();
+    // What Enter does with a typed taka number before it moves on: refused (said) when another line
+    // or challan holds it, else the line filled from the stock, or taken without stock.
+    enum class TakaTaken
+    {
+        None,
+        OnThisLine,
+        FromStock,
+        WithoutStock
+    };
+    TakaTaken TakeTakaNo();
+    // The metres and the weight as Enter writes them; false when nothing is written.
+    bool WriteMtrs();
+    bool WriteWt();
     void FillFromStock(int row, const TakaInStock& taka);
     int FindTakaInGrid(const QString& takaNo) const;
     void PrintChallan();
