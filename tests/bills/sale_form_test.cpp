@@ -154,6 +154,7 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     EXPECT_TRUE(form.cmd(0)->isEnabled());
     EXPECT_FALSE(form.cmd(1)->isEnabled());
     EXPECT_TRUE(form.cmdInvoice->isEnabled());
+    EXPECT_EQ(Text(form, "txtAgentCurBal"), QString()) << "the bill names no agent";
 }
 
 // The amounts of a bill build on each other: the discount on the sub-total with the freight, VAT
