@@ -121,6 +121,12 @@ void FormatBox(QLineEdit* box, int decimals)
     box->setText(FormatNumberText(box->text(), decimals));
 }
 
+void FormatWholeRupees(QLineEdit* box)
+{
+    FormatBox(box, 0);
+    box->setText(FormatNumberText(box->text(), 2));
+}
+
 QString AccountName(Connection& cn, qlonglong code)
 {
     return PlainText(

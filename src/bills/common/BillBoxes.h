@@ -66,6 +66,9 @@ QString NegativeLineMessage(const QString& what);
 void ZeroWhenEmpty(QLineEdit* box);
 // ZeroWhenEmpty, then the number in the format "#0", "#0.00", ... (`decimals`).
 void FormatBox(QLineEdit* box, int decimals);
+// A bill total typed over the computed one: whole rupees (halves away from zero), shown "#0.00"
+// as every amount beside it is.
+void FormatWholeRupees(QLineEdit* box);
 
 // The account's name; empty when there is no such account.
 QString AccountName(Connection& connection, qlonglong code);

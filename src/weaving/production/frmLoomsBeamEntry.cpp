@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/system/PlainNumber.h"
+#include "platform/ui/ComboText.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -414,7 +415,7 @@ void frmLoomsBeamEntry::ClearFields()
     txtFirmName->clear();
     chkMultiBeam->setChecked(false);
     UntickBeamDate(DTBeamLoadedDate, QDate::currentDate());
-    cboBeamPosition->setCurrentText(BeamPositions().first());
+    ShowComboText(*cboBeamPosition, BeamPositions().first());
     chkBeamCompleted->setChecked(false);
     txtRemarks->clear();
     for (QWidget* w :
@@ -452,7 +453,7 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
                                  : QString());
     chkMultiBeam->setChecked(text("MultiBeam") == QLatin1String("YES"));
     ShowBeamDate(DTBeamLoadedDate, row.value(QStringLiteral("BeamLoadedDate")));
-    cboBeamPosition->setCurrentText(text("BeamPosition"));
+    ShowComboText(*cboBeamPosition, text("BeamPosition"));
     txtEnds->setText(text("Ends"));
     txtLength->setText(text("Length"));
     txtTakas->setText(text("Takas"));
