@@ -327,6 +327,7 @@ public:
             // starts a page and numbers its own pages.
             const bool document = def.form.present && g == 0;
             s.newPage = group.newPage || document;
+            s.wrapSumCaption = group.wrapSumCaption;
             s.restartPageNumbers = group.restartPageNumbers || document;
             m_groups.push_back(std::move(s));
         }
@@ -334,8 +335,17 @@ public:
         for (size_t c = 0; c < def.columns.size(); ++c) {
             const ReportColumn& col = def.columns[c];
             const QString where = QStringLiteral("column %1").arg(col.name);
-            m_columnX.push_back(x);
-            x += col.width;
+            // A column under another takes its place: the first column of its stack's.
+            const int host = col.under.isEmpty() ? -1 : ColumnByName(def, col.under);
+            if (!col.under.isEmpty() && (host < 0 || host >= int(c)))
+                throw ReportError(QStringLiteral("Report file %1: no column named %2 before %3.")
+                                      .arg(def.fileName, col.under, where));
+            m_stackOf.push_back(host >= 0 ? m_stackOf[std::size_t(host)] : int(c));
+            m_columnX.push_back(host >= 0 ? m_columnX[std::size_t(host)] : x);
+            if (host >= 0)
+                m_stacked = true;
+            else
+                x += col.width;
             m_columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
             m_captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
                                                          where + QStringLiteral(" caption")));
@@ -370,6 +380,25 @@ public:
             if (col.total)
                 m_hasTotals = true;
         }
+        if (m_stacked) {
+            std::vector<int> members(def.columns.size(), 0);
+            for (const int top : m_stackOf)
+                ++members[std::size_t(top)];
+            for (const int top : m_stackOf)
+                m_inStack.push_back(members[std::size_t(top)] > 1);
+            for (GroupLines& g : m_groups)
+                g.sumRows = StackRows(g.sumColumns);
+            std::vector<int> totals;
+            for (size_t i = 0; i < def.columns.size(); ++i)
+                if (def.columns[i].total)
+                    totals.push_back(int(i));
+            m_totalRows = StackRows(totals);
+            m_cellLines.assign(def.columns.size(), 0);
+            std::vector<int> captions(def.columns.size(), 0);
+            for (size_t i = 0; i < def.columns.size(); ++i)
+                captions[i] = def.columns[i].caption.isEmpty() ? 0 : 1;
+            m_captionRows = StackCells(captions, nullptr);
+        }
         m_elements = CompileElements(def.form.elements, fields, formulas, m_conditions,
                                      QStringLiteral("form elements"));
         m_lastPageElements = CompileElements(def.form.lastPage, fields, formulas, m_conditions,
@@ -386,6 +415,8 @@ public:
         m_captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
         if (m_hasCaptions && !band)
             WrapCaptions();
+        if (m_hasCaptions)
+            m_captionLines = std::max(m_captionLines, m_captionRows);
         m_bodyTop = m_captionsY + (m_hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
         m_bodyBottom =
             band ? def.form.detailBottom : def.pageHeight - def.marginBottom - m_footerHeight;
@@ -482,6 +513,8 @@ public:
     // wraps, and none that wraps is a running total (its value depends on the records before).
     bool CanWrapAhead() const
     {
+        if (m_stacked)
+            return false; // a stack's height needs the texts of all its columns
         bool wraps = false;
         for (const ReportColumn& col : m_def.columns) {
             if (col.wrap && col.hasRunning)
@@ -596,6 +629,8 @@ private:
         std::vector<int> sumColumns;
         Condition suppressHeader, suppressFooter;
         bool newPage = false, restartPageNumbers = false;
+        int sumRows = 1; // lines of the sums line: the most sums one stack of columns holds
+        bool wrapSumCaption = false;
     };
 
     QVariantList Record(int index) const
@@ -790,8 +825,10 @@ private:
         return c;
     }
 
+    // A line of texts; one that wraps (`wrap`, and the line's own "wrap") breaks each text at
+    // its blanks onto more lines in its width and grows to hold them.
     LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
-                         double* y, bool render = true) const
+                         double* y, bool render = true, bool wrap = false) const
     {
         LaidOutLine out = Line(kind, Height(l.source));
         out.bold = l.source.bold;
@@ -799,7 +836,6 @@ private:
         if (l.source.fontSize > 0)
             out.fontSize = l.source.fontSize;
         out.y = *y;
-        *y += out.height;
         if (!out.rule && render) {
             const double x = m_def.marginLeft;
             const double w = m_def.PrintableWidth();
@@ -812,10 +848,29 @@ private:
             for (const auto& [column, text] : l.cells) {
                 const ReportColumn& col = m_def.columns[column];
                 out.cells.push_back({m_columnHidden[column] ? QString() : text.Render(c),
-                                     m_columnX[column], col.width, col.align});
+                                     m_columnX[column], col.width, col.align, column});
+            }
+            if (wrap && l.source.wrap) {
+                int lines = 1;
+                for (LaidOutCell& cell : out.cells)
+                    lines = std::max(lines, WrapCell(cell, out.fontSize, out.bold));
+                out.height *= lines;
             }
         }
+        *y += out.height;
         return out;
+    }
+
+    // Breaks a cell's text at its blanks into the lines that fit its width; returns how many.
+    int WrapCell(LaidOutCell& cell, double points, bool bold) const
+    {
+        const double room = (cell.width - 2 * kCellPadding) / (bold ? kBoldWidth : 1);
+        if (cell.text.isEmpty() || room <= 0)
+            return 1;
+        const QStringList parts = WrapText(cell.text, room, m_def.fontFamily, points);
+        if (parts.size() > 1) // one that fits keeps its blanks as they are
+            cell.text = parts.join(u'\n');
+        return int(parts.size());
     }
 
     // A caption wider than its column is broken at its blanks onto the lines below it: the
@@ -834,8 +889,8 @@ private:
         TemplateContext c;
         c.printDate = m_printDate;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
-            if (m_columnHidden[i])
-                continue;
+            if (m_columnHidden[i] || (m_stacked && m_inStack[i]))
+                continue; // a caption in a stack of columns keeps to its line
             QString text;
             try {
                 text = m_captions[i].Render(c);
@@ -870,7 +925,13 @@ private:
             QString text = m_columnHidden[i] ? QString() : m_captions[i].Render(c);
             if (i < m_captionText.size() && !text.isEmpty() && text == m_captionText[i])
                 text = m_captionWrapped[i];
-            captions.cells.push_back({text, m_columnX[i], col.width, col.align});
+            captions.cells.push_back({text, m_columnX[i], col.width, col.align, int(i)});
+        }
+        if (m_stacked) {
+            std::vector<int> rows(m_def.columns.size(), 0);
+            for (size_t i = 0; i < m_def.columns.size(); ++i)
+                rows[i] = m_def.columns[i].caption.isEmpty() ? 0 : 1;
+            StackCells(rows, &captions.cells);
         }
         lines->push_back(std::move(captions));
         LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
@@ -967,8 +1028,9 @@ private:
             if (Holds(l.suppress, c.record))
                 continue;
             double y = 0;
-            // A line's height does not depend on its text; the text is made for a kept line.
-            Add(TextLine(kind, l, c, &y, !m_counting));
+            // A line's height does not depend on its text, but for a line that wraps; the text
+            // is made for a kept line.
+            Add(TextLine(kind, l, c, &y, !m_counting || l.source.wrap, true));
         }
     }
 
@@ -1016,17 +1078,21 @@ private:
                 double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
                 for (int col : lines.sumColumns)
                     captionEnd = std::min(captionEnd, m_columnX[col]);
-                SumsLine(ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd,
-                         [&](std::vector<LaidOutCell>& cells) {
-                             for (int col : lines.sumColumns) {
-                                 const ReportColumn& column = m_def.columns[col];
-                                 cells.push_back(
-                                     {m_columnHidden[col]
-                                          ? QString()
-                                          : FormatReportValue(s.sums[col], column.format),
-                                      m_columnX[col], column.width, column.align});
-                             }
-                         });
+                SumsLine(
+                    ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd, lines.sumRows,
+                    [&](std::vector<LaidOutCell>& cells) {
+                        for (int col : lines.sumColumns) {
+                            const ReportColumn& column = m_def.columns[col];
+                            // A column its condition leaves blank for the group's first
+                            // record (a loom column a worker has no loom for) has no sum.
+                            const bool blank =
+                                m_columnHidden[col] || Holds(m_columnSuppress[col], c.record);
+                            cells.push_back(
+                                {blank ? QString() : FormatReportValue(s.sums[col], column.format),
+                                 m_columnX[col], column.width, column.align, col});
+                        }
+                    },
+                    lines.wrapSumCaption);
             }
             AddLines(ReportLineKind::GroupFooter, lines.footer, c);
         }
@@ -1086,20 +1152,28 @@ private:
                 value = FieldAt(record, m_columnField[i]);
             }
             m_numbers[i] = ToNumber(value);
-            if (!render && !(shown && col.wrap && ahead == 0))
+            const bool stacked = m_stacked && m_inStack[i];
+            if (!render && !(shown && (col.wrap || stacked) && ahead == 0))
                 continue;
             QString text = CellText(i, value, record, &m_cellFormats[i]);
+            int lines = text.isEmpty() ? 0 : 1;
             if (col.wrap && !text.isEmpty()) {
                 if (!m_wrapper)
                     m_wrapper =
                         std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize, m_wrapMemo);
                 const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
-                lineCount = std::max(lineCount, int(parts.size()));
+                lines = int(parts.size());
+                lineCount = std::max(lineCount, lines);
                 text = parts.join(u'\n');
             }
+            if (stacked)
+                m_cellLines[i] = lines;
             if (render)
-                line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align});
+                line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align, int(i)});
         }
+        if (m_stacked && shown)
+            lineCount =
+                std::max(lineCount, StackCells(m_cellLines, render ? &line.cells : nullptr));
         if (ahead > 0)
             lineCount = ahead;
         line.height = m_lineHeight * lineCount;
@@ -1116,6 +1190,50 @@ private:
         Touch(index);
         if (shown)
             Add(std::move(line));
+    }
+
+    // Columns standing one under another (a stack: a column and those under it). On a line each
+    // cell of a stack takes `lines[i]` lines (none when blank) below those above it; returns the
+    // lines the tallest stack takes (1 at least) and, given the line's cells (one per column, in
+    // their order), places them so.
+    int StackCells(const std::vector<int>& lines, std::vector<LaidOutCell>* cells) const
+    {
+        std::vector<int> taken(m_def.columns.size(), 0); // per stack
+        int most = 1;
+        for (size_t i = 0; i < m_def.columns.size(); ++i) {
+            if (!m_inStack[i])
+                continue;
+            int& above = taken[std::size_t(m_stackOf[i])];
+            if (cells) {
+                (*cells)[i].top = above * m_lineHeight;
+                (*cells)[i].height = std::max(1, lines[i]) * m_lineHeight;
+            }
+            above += lines[i];
+            most = std::max(most, above);
+        }
+        return most;
+    }
+    // The lines a sums line over `columns` takes: the most of them one stack holds (1 at least).
+    int StackRows(const std::vector<int>& columns) const
+    {
+        std::vector<int> count(m_def.columns.size(), 0);
+        int most = 1;
+        for (const int c : columns)
+            if (m_inStack[std::size_t(c)])
+                most = std::max(most, ++count[std::size_t(m_stackOf[std::size_t(c)])]);
+        return most;
+    }
+    // The sums of one stack's columns, a line each, in their order.
+    void StackSums(std::vector<LaidOutCell>& cells) const
+    {
+        std::vector<int> taken(m_def.columns.size(), 0);
+        for (LaidOutCell& cell : cells) {
+            if (cell.column < 0 || !m_inStack[std::size_t(cell.column)])
+                continue;
+            int& above = taken[std::size_t(m_stackOf[std::size_t(cell.column)])];
+            cell.top = above++ * m_lineHeight;
+            cell.height = m_lineHeight;
+        }
     }
 
     // The text of column `i`'s cell on a record, before it is wrapped; written through `format`
@@ -1144,7 +1262,7 @@ private:
                 captionEnd = std::min(captionEnd, m_columnX[i]);
         }
         SumsLine(ReportLineKind::ReportTotals, m_totalsCaption, ReportContext(last), captionEnd,
-                 [&](std::vector<LaidOutCell>& cells) {
+                 m_totalRows, [&](std::vector<LaidOutCell>& cells) {
                      for (size_t i = 0; i < m_def.columns.size(); ++i) {
                          const ReportColumn& col = m_def.columns[i];
                          if (col.total)
@@ -1152,7 +1270,7 @@ private:
                                  {m_columnHidden[i]
                                       ? QString()
                                       : FormatReportValue(m_state.reportSums[i], col.format),
-                                  m_columnX[i], col.width, col.align});
+                                  m_columnX[i], col.width, col.align, int(i)});
                      }
                  });
     }
@@ -1162,12 +1280,19 @@ private:
     // alone) is given a line of its own above the sums, kept on the same page.
     template <typename SumCells>
     void SumsLine(ReportLineKind kind, const ReportTemplate& caption, const TemplateContext& c,
-                  double captionEnd, SumCells sumCells)
+                  double captionEnd, int rows, SumCells sumCells, bool wrapCaption = false)
     {
         const double room = captionEnd - m_def.marginLeft;
         const bool ownLine = !caption.IsEmpty() && room < kCaptionRoom;
+        // A caption that wraps breaks at its blanks onto more lines in its room.
+        LaidOutCell captionCell{QString(), m_def.marginLeft, room, ReportAlign::Left};
+        if (!ownLine && (!m_counting || wrapCaption))
+            captionCell.text = caption.Render(c);
+        if (!ownLine && wrapCaption)
+            rows = std::max(rows, WrapCell(captionCell, m_def.fontSize, true));
+        const double height = rows * m_lineHeight;
         if (ownLine) {
-            Reserve(2 * m_lineHeight);
+            Reserve(m_lineHeight + height);
             LaidOutLine above = Line(kind, m_lineHeight);
             above.bold = true;
             if (!m_counting)
@@ -1175,13 +1300,14 @@ private:
                                        ReportAlign::Left});
             Add(std::move(above));
         }
-        LaidOutLine line = Line(kind, m_lineHeight);
+        LaidOutLine line = Line(kind, height);
         line.bold = true;
         if (!m_counting) {
             if (!ownLine)
-                line.cells.push_back(
-                    {caption.Render(c), m_def.marginLeft, room, ReportAlign::Left});
+                line.cells.push_back(std::move(captionCell));
             sumCells(line.cells);
+            if (m_stacked)
+                StackSums(line.cells);
         }
         Add(std::move(line));
     }
@@ -1198,6 +1324,11 @@ private:
     ReportTemplate m_totalsCaption;
     std::vector<GroupLines> m_groups;
     std::vector<double> m_columnX;
+    std::vector<int> m_stackOf;   // per column: the first column of its stack (itself alone)
+    std::vector<bool> m_inStack;  // per column: in a stack of two or more (when m_stacked)
+    bool m_stacked = false;       // some column stands under another
+    std::vector<int> m_cellLines; // a detail line's lines per stacked cell
+    int m_totalRows = 1, m_captionRows = 1;
     std::vector<int> m_columnField;
     std::vector<ReportTemplate> m_captions;
     std::vector<bool> m_columnHidden;
