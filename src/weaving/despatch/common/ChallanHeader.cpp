@@ -31,6 +31,7 @@ ChallanHeaderBoxes MakeChallanHeader(QWidget* form, QLayout* into, const QString
     boxes.GetParty = Named<QPushButton>(form, QStringLiteral("cmdGetPartyName"));
     boxes.GetParty->setText(QStringLiteral("..."));
     boxes.GetParty->setAutoDefault(true);
+    NarrowToCaption(boxes.GetParty);
     boxes.Remarks = Named<QLineEdit>(form, QStringLiteral("txtRemarks"));
     return boxes;
 }
