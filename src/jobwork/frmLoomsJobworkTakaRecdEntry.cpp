@@ -15,6 +15,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
@@ -226,6 +227,7 @@ void frmLoomsJobworkTakaRecdEntry::BuildLayout()
     txtItemCode = Named<QLineEdit>(this, QStringLiteral("txtItemCode"));
     txtItemCode->setVisible(false);
     txtItemName = Tinted(Named<QLineEdit>(this, QStringLiteral("txtItemName")));
+    ShowWholeNames(txtItemName);
     cmdGetItemName = Named<QPushButton>(this, QStringLiteral("cmdGetItemName"));
     cmdGetItemName->setText(QStringLiteral("..."));
     cmdGetItemName->setAutoDefault(false);

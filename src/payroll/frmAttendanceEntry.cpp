@@ -15,6 +15,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
@@ -129,6 +130,7 @@ void frmAttendanceEntry::BuildLayout()
     txtEmployeeName = box("txtEmployeeName");
     txtEmployeeName->setReadOnly(true);
     txtEmployeeName->setFocusPolicy(Qt::NoFocus);
+    ShowWholeNames(txtEmployeeName);
     cmdGetEmployeeName = pick("cmdGetEmployeeName");
     txtDays = box("txtDays");
     cboShift = Named<QComboBox>(details, QStringLiteral("cboShift"));

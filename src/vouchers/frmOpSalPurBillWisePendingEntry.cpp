@@ -1,5 +1,6 @@
 #include "vouchers/frmOpSalPurBillWisePendingEntry.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/system/RegionalFormats.h"
@@ -110,6 +111,7 @@ void frmOpSalPurBillWisePendingEntry::BuildLayout()
     txtPartyCode->setVisible(false);
     txtPartyName = Named<QLineEdit>(this, QStringLiteral("txtPartyName"));
     txtPartyName->setEnabled(false);
+    ShowWholeNames(txtPartyName);
     cmdGetPartyName = Named<QPushButton>(this, QStringLiteral("cmdGetPartyName"));
     cmdGetPartyName->setText(QStringLiteral("..."));
     cmdGetPartyName->setAutoDefault(true);

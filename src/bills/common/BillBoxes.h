@@ -29,11 +29,19 @@ class BillRowsLayout
 {
 public:
     explicit BillRowsLayout(QWidget* page);
-    // One row: a caption, then the controls side by side.
+    // One row: a caption, then the controls side by side (a null control leaves its column empty).
     void Add(const QString& caption, std::initializer_list<QWidget*> controls);
     // The same with a caption label of the form's own (one whose text changes).
     void Add(QWidget* caption, std::initializer_list<QWidget*> controls);
     void AddWide(QWidget* control, int span = 6);
+    // A control of the rows over `columns` columns from its own, standing at their left.
+    void Span(QWidget* control, int columns);
+    // A row whose controls stand side by side on a line of their own, after the caption (none:
+    // from the first column), their widths apart from the columns of the other rows; a stretch
+    // before the control at `stretchAt` pushes the rest to the right.
+    void AddLine(QWidget* caption, std::initializer_list<QWidget*> controls, int stretchAt = -1);
+    // The room between two columns.
+    void SetColumnGap(int pixels);
 
 private:
     QWidget* page_;

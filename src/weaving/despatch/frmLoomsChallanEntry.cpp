@@ -16,6 +16,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
@@ -212,6 +213,11 @@ void frmLoomsChallanEntry::BuildLayout()
     transferLayout->addWidget(cmdTransferUtilityToAnotherCmp, 0, 9);
     txtGrayRate->setMaximumWidth(80);
     layout->addWidget(transfer);
+    for (QLineEdit* name : {txtPartyName, txtBrokerName, txtFirmName, txtGrayName})
+        ShowWholeNames(name);
+    for (QPushButton* pick : {cmdGetBrokerName, cmdClearAgent, cmdGetFirmName, cmdClearFirm,
+                              cmdGetGrayName, cmdSelectTransferPath, cmdClearTransferPath})
+        NarrowToCaption(pick);
 
     RecordEntryForm& record = MakeRecord(ChallanOptions(), txtSrNo);
     auto* buttons = new QHBoxLayout;
