@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ConnectString.h"
+#include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Schema.h"
@@ -444,11 +445,14 @@ Statement Connection::Prepare(const QString& sql)
     RequireOpen();
     RequireTransactionIntact();
     const std::string key = sql.toStdString();
-    if (CachedStatement* cached = m_cache->Find(key))
+    if (CachedStatement* cached = m_cache->Find(key)) {
+        DbCounters::CountReused();
         return Statement(*this, cached->Stmt, cached, sql);
+    }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     m_refused = false;
+    DbCounters::CountCompiled();
     const int rc = sqlite3_prepare_v3(m_db, key.c_str(), int(key.size()), SQLITE_PREPARE_PERSISTENT,
                                       &stmt, &tail);
     if (rc != SQLITE_OK) {
@@ -474,6 +478,7 @@ void Connection::ExecuteScript(const QString& sql)
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
         m_refused = false;
+        DbCounters::CountCompiled();
         int rc = sqlite3_prepare_v2(m_db, next, -1, &stmt, &tail);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(stmt);

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -130,6 +131,7 @@ void Recordset::Open(const QString& sql, Connection& connection, const QVariantM
 
 template <typename Params> void Recordset::Run()
 {
+    const DbCounters::OpenScope counted;
     const Params* params;
     if constexpr (std::is_same_v<Params, QVariantMap>)
         params = &m_mapParams;
