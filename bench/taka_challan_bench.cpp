@@ -240,6 +240,15 @@ BENCHMARK(BM_TakaChallanSave)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);
 
+// "&Save" pressed by its key (Alt+S takes the focus to the button, then clicks it), and the form
+// left to do what the save queued. One function of its own, for a profiler to count.
+[[gnu::noinline]] void SaveAndWait(QPushButton& save)
+{
+    save.setFocus(Qt::ShortcutFocusReason);
+    save.click();
+    RunUntilIdle();
+}
+
 // The save as a user waits for it: "&Save" pressed on the shown form holding a challan of
 // state.range(1) typed takas, in a year of state.range(0) takas, and the event loop run until the
 // form has done what the save left queued. Counted beside the time: the statements compiled and
@@ -260,8 +269,7 @@ void BM_TakaChallanSaveAsTheUserWaits(benchmark::State& state)
         RunUntilIdle();
         const DbCounts before = DbCounters::Now();
         state.ResumeTiming();
-        save->click();
-        RunUntilIdle();
+        SaveAndWait(*save);
         state.PauseTiming();
         const DbCounts spent = DbCounters::Now() - before;
         counts.Compiled += spent.Compiled;
