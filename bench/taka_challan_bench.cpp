@@ -175,33 +175,7 @@ void BM_BareSqliteTypedTakaInStock(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteTypedTakaInStock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// 48 takas typed by number with the tick (each judged against the grid, the saved challans and the
-// stock), then saved.
-void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
-{
-    TakaCompany& company = Company();
-    auto& form = frmLoomsChallanEntry::Get();
-    form.chkTakaNowise->setChecked(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        company.KeepFree(kTyped);
-        state.ResumeTiming();
-        form.Record().AddRecord();
-        form.txtChallanNo->setText(QString::number(++company.challan));
-        form.txtPartyCode->setText(QStringLiteral("101"));
-        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
-        form.TakaPrefixEntered();
-        for (int i = 0; i < kTyped; ++i) {
-            form.txtGridTextBox->setText(QStringLiteral("T%1").arg(++company.nextTaka));
-            form.EnterInGridBox();
-        }
-        if (!form.Record().SaveRecord())
-            state.SkipWithError("challan refused");
-    }
-}
-BENCHMARK(BM_FortyEightTakasTypedAndSaved)->Unit(benchmark::kMillisecond)->Iterations(40);
-
-// A challan of `lines` takas typed by number on the form, as the save benchmarks start from.
+// A challan of `lines` takas typed by number on the form, as the benchmarks of the save type it.
 void TypeChallan(TakaCompany& company, frmLoomsChallanEntry& form, int lines)
 {
     company.KeepFree(lines);
@@ -215,6 +189,24 @@ void TypeChallan(TakaCompany& company, frmLoomsChallanEntry& form, int lines)
         form.EnterInGridBox();
     }
 }
+
+// 48 takas typed by number with the tick (each judged against the grid, the saved challans and the
+// stock), then saved.
+void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
+{
+    TakaCompany& company = Company();
+    auto& form = frmLoomsChallanEntry::Get();
+    form.chkTakaNowise->setChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        company.KeepFree(kTyped);
+        state.ResumeTiming();
+        TypeChallan(company, form, kTyped);
+        if (!form.Record().SaveRecord())
+            state.SkipWithError("challan refused");
+    }
+}
+BENCHMARK(BM_FortyEightTakasTypedAndSaved)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The save alone of a challan of state.range(1) takas typed by number, in a year of state.range(0)
 // takas: the checks inside the writing transaction (the challan number, each taka against the
