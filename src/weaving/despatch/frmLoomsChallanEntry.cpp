@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -455,6 +456,8 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
     // The lines, checked again here, inside the writing transaction: another PC may have put a
     // taka on its challan since it was typed.
+    firstLineOfTaka_ = FirstLineOfEachTaka();
+    const auto forget = qScopeGuard([this] { firstLineOfTaka_.reset(); });
     if (!lines_->ValidateGrid())
         message += lines_->GridValidationMessage;
     // A taka the stock holds leaves no earlier than the day it came in; a taka taken without

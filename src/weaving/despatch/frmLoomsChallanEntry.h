@@ -12,6 +12,9 @@
 #include "shell/helpers/Money.h"
 #include "weaving/despatch/common/TakaChallans.h"
 
+#include <QHash>
+#include <optional>
+
 class DTPicker;
 class FlexGrid;
 class QCheckBox;
@@ -175,8 +178,13 @@ private:
     bool WriteWt();
     void FillFromStock(int row, const TakaInStock& taka);
     int FindTakaInGrid(const QString& takaNo) const;
+    // The first line of each taka number (by TakaKey), from one walk of the grid.
+    QHash<QString, int> FirstLineOfEachTaka() const;
     void PrintChallan();
 
     GridLineEntry* lines_ = nullptr;
     bool withoutStock_ = false;
+    // While the lines are checked at save: the first line of each taka, so that each line's check
+    // does not walk the grid again.
+    std::optional<QHash<QString, int>> firstLineOfTaka_;
 };

@@ -205,6 +205,14 @@ int frmLoomsChallanEntry::FindTakaInGrid(const QString& takaNo) const
     return 0;
 }
 
+QHash<QString, int> frmLoomsChallanEntry::FirstLineOfEachTaka() const
+{
+    QHash<QString, int> first;
+    for (int r = MSHFlexGrid1->Rows() - 1; r >= 1; --r)
+        first.insert(TakaKey(MSHFlexGrid1->TextMatrix(r, colTakaNo)), r); // the upper one stays
+    return first;
+}
+
 void frmLoomsChallanEntry::FillFromStock(int row, const TakaInStock& taka)
 {
     FlexGrid& grid = *MSHFlexGrid1;
@@ -519,10 +527,15 @@ void frmLoomsChallanEntry::GridTotals()
 void frmLoomsChallanEntry::AfterTotals()
 {
     const FlexGrid& grid = *MSHFlexGrid1;
-    txtTakasTot->setText(QString::number(grid.Rows() - 1));
-    txtMtrsTot->setText(FormatNumber(LinesSum(grid, colMtrs, 2), 2));
-    txtWtTot->setText(FormatNumber(LinesSum(grid, colWt, 3), 3));
-    txtAmtTot->setText(QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
+    // A total that has not changed is left alone: a box given its text again is painted again.
+    const auto show = [](QLineEdit* box, const QString& total) {
+        if (box->text() != total)
+            box->setText(total);
+    };
+    show(txtTakasTot, QString::number(grid.Rows() - 1));
+    show(txtMtrsTot, FormatNumber(LinesSum(grid, colMtrs, 2), 2));
+    show(txtWtTot, FormatNumber(LinesSum(grid, colWt, 3), 3));
+    show(txtAmtTot, QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
 }
 
 void frmLoomsChallanEntry::ValidateLine(int row, QString& message)
@@ -537,7 +550,9 @@ void frmLoomsChallanEntry::ValidateLine(int row, QString& message)
         if (!text.isEmpty() && !IsNumericText(text))
             message += NotNumericValue + at;
     }
-    if (FindTakaInGrid(takaNo) != row)
+    const int first =
+        firstLineOfTaka_ ? firstLineOfTaka_->value(TakaKey(takaNo)) : FindTakaInGrid(takaNo);
+    if (first != row)
         message += TakaInGrid + at;
     if (withoutStock_)
         return;
