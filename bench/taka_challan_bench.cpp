@@ -6,9 +6,11 @@
 // anti-join over the same tables; the despatch summary of the year and the transfer copy of a month
 // of despatched takas, each beside the plain SQL that reads the same rows.
 // The save alone of a challan of 10 or 100 typed takas, in that year and in a year of 20 looms
-// (7,300 takas, 7,000 on 300 challans), beside a bare transaction that writes the same header and
-// lines.
+// (7,300 takas, 7,000 on 300 challans), and the same save as a user waits for it ("&Save" pressed
+// on the shown form, until the form has done all the save left it to do), each beside a bare
+// transaction that writes the same header and lines.
 #include "platform/db/Connection.h"
+#include "platform/db/DbCounters.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/FlexGrid.h"
@@ -17,12 +19,14 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
+#include "support/BenchEvents.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
 #include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -171,6 +175,21 @@ void BM_BareSqliteTypedTakaInStock(benchmark::State& state)
 }
 BENCHMARK(BM_BareSqliteTypedTakaInStock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A challan of `lines` takas typed by number on the form, as the benchmarks of the save type it.
+void TypeChallan(TakaCompany& company, frmLoomsChallanEntry& form, int lines)
+{
+    company.KeepFree(lines);
+    form.Record().AddRecord();
+    form.txtChallanNo->setText(QString::number(++company.challan));
+    form.txtPartyCode->setText(QStringLiteral("101"));
+    form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
+    form.TakaPrefixEntered();
+    for (int i = 0; i < lines; ++i) {
+        form.txtGridTextBox->setText(QStringLiteral("T%1").arg(++company.nextTaka));
+        form.EnterInGridBox();
+    }
+}
+
 // 48 takas typed by number with the tick (each judged against the grid, the saved challans and the
 // stock), then saved.
 void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
@@ -182,15 +201,7 @@ void BM_FortyEightTakasTypedAndSaved(benchmark::State& state)
         state.PauseTiming();
         company.KeepFree(kTyped);
         state.ResumeTiming();
-        form.Record().AddRecord();
-        form.txtChallanNo->setText(QString::number(++company.challan));
-        form.txtPartyCode->setText(QStringLiteral("101"));
-        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
-        form.TakaPrefixEntered();
-        for (int i = 0; i < kTyped; ++i) {
-            form.txtGridTextBox->setText(QStringLiteral("T%1").arg(++company.nextTaka));
-            form.EnterInGridBox();
-        }
+        TypeChallan(company, form, kTyped);
         if (!form.Record().SaveRecord())
             state.SkipWithError("challan refused");
     }
@@ -208,16 +219,7 @@ void BM_TakaChallanSave(benchmark::State& state)
     form.chkTakaNowise->setChecked(true);
     for (auto _ : state) {
         state.PauseTiming();
-        company.KeepFree(lines);
-        form.Record().AddRecord();
-        form.txtChallanNo->setText(QString::number(++company.challan));
-        form.txtPartyCode->setText(QStringLiteral("101"));
-        form.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
-        form.TakaPrefixEntered();
-        for (int i = 0; i < lines; ++i) {
-            form.txtGridTextBox->setText(QStringLiteral("T%1").arg(++company.nextTaka));
-            form.EnterInGridBox();
-        }
+        TypeChallan(company, form, lines);
         state.ResumeTiming();
         if (!form.Record().SaveRecord())
             state.SkipWithError("challan refused");
@@ -226,6 +228,56 @@ void BM_TakaChallanSave(benchmark::State& state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_TakaChallanSave)
+    ->ArgsProduct({{7300, kTakas}, {10, 100}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60);
+
+// "&Save" pressed by its key (Alt+S takes the focus to the button, then clicks it), and the form
+// left to do what the save queued. One function of its own, for a profiler to count.
+[[gnu::noinline]] void SaveAndWait(QPushButton& save)
+{
+    save.setFocus(Qt::ShortcutFocusReason);
+    save.click();
+    RunUntilIdle();
+}
+
+// The save as a user waits for it: "&Save" pressed on the shown form holding a challan of
+// state.range(1) typed takas, in a year of state.range(0) takas, and the event loop run until the
+// form has done what the save left queued. Counted beside the time: the statements compiled and
+// the errors made per save.
+void BM_TakaChallanSaveAsTheUserWaits(benchmark::State& state)
+{
+    TakaCompany& company = Company(int(state.range(0)));
+    const int lines = int(state.range(1));
+    auto& form = frmLoomsChallanEntry::Get();
+    form.show();
+    form.activateWindow();
+    form.chkTakaNowise->setChecked(true);
+    QPushButton* save = form.Record().cmd(RecordEntryForm::cmdSave);
+    DbCounts counts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypeChallan(company, form, lines);
+        RunUntilIdle();
+        const DbCounts before = DbCounters::Now();
+        state.ResumeTiming();
+        SaveAndWait(*save);
+        state.PauseTiming();
+        const DbCounts spent = DbCounters::Now() - before;
+        counts.Compiled += spent.Compiled;
+        counts.Errors += spent.Errors;
+        if (form.txtSrNo->text().isEmpty())
+            state.SkipWithError("challan refused");
+        state.ResumeTiming();
+    }
+    state.counters["compiled"] =
+        benchmark::Counter(double(counts.Compiled), benchmark::Counter::kAvgIterations);
+    state.counters["errors"] =
+        benchmark::Counter(double(counts.Errors), benchmark::Counter::kAvgIterations);
+    form.UnloadWithoutAsking();
+    RunUntilIdle();
+}
+BENCHMARK(BM_TakaChallanSaveAsTheUserWaits)
     ->ArgsProduct({{7300, kTakas}, {10, 100}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60);

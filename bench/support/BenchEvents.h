@@ -12,3 +12,18 @@ inline void DeliverPostedEvents()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+
+// Runs the event loop until it has nothing left to do and would wait: what an action left queued
+// (layouts, repaints, focus moves, zero-time timers) is done, as a user waits for it before the
+// form answers the next key. Timers due later are not waited for.
+inline void RunUntilIdle()
+{
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

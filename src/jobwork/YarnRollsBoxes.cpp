@@ -8,6 +8,7 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "weaving/despatch/common/ChallanFlat.h"
 
@@ -38,6 +39,7 @@ YarnRollsBoxes::YarnRollsBoxes(Form& form, ChallanFlat& flat, bool withDenierTwi
     txtItemCodeForYarn->setVisible(false);
     txtItemNameForYarn = Named<QLineEdit>(&form, QStringLiteral("txtItemNameForYarn"));
     txtItemNameForYarn->setEnabled(false);
+    ShowWholeNames(txtItemNameForYarn);
     cmdGetItemNameForYarn = Named<QPushButton>(&form, QStringLiteral("cmdGetItemNameForYarn"));
     cmdGetItemNameForYarn->setText(QStringLiteral("..."));
     cmdGetItemNameForYarn->setAutoDefault(true);

@@ -9,6 +9,7 @@
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/lookup/LookupCallback.h"
@@ -99,6 +100,8 @@ void frmLoomsJobworkBeamLoadedEntry::BuildLayout()
     chkBeamCompleted->setText(QStringLiteral("&Beam Bhiran"));
     for (QLineEdit* number : {txtTakas, txtMtrs, txtNetWt})
         number->setAlignment(Qt::AlignRight);
+    for (QLineEdit* name : {txtPartyName, txtYarnName, txtLoomName})
+        ShowWholeNames(name);
 
     grid->addWidget(label("Beam No. :"), 0, 0);
     grid->addWidget(txtBeamNo, 0, 1);

@@ -8,6 +8,7 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -61,7 +62,7 @@ frmLoomsJobworkLoomsMaster::frmLoomsJobworkLoomsMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Loom No. :"));
-    txtName->setMaxLength(100);
+    LimitNameLength(txtName);
     PickBoxes party =
         AddPickBoxes(*this, layout, QStringLiteral("Party Name :"), "txtPartyCode", "txtPartyName",
                      "cmdGetPartyName", QStringLiteral("LoomsJbwkLoomsMstPartyName"));

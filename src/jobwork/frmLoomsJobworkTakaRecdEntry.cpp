@@ -15,6 +15,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
@@ -226,6 +227,7 @@ void frmLoomsJobworkTakaRecdEntry::BuildLayout()
     txtItemCode = Named<QLineEdit>(this, QStringLiteral("txtItemCode"));
     txtItemCode->setVisible(false);
     txtItemName = Tinted(Named<QLineEdit>(this, QStringLiteral("txtItemName")));
+    ShowWholeNames(txtItemName);
     cmdGetItemName = Named<QPushButton>(this, QStringLiteral("cmdGetItemName"));
     cmdGetItemName->setText(QStringLiteral("..."));
     cmdGetItemName->setAutoDefault(false);
@@ -521,20 +523,51 @@ bool frmLoomsJobworkTakaRecdEntry::EnterOnColumn(int col)
         }
         return true;
     case colDesignNo:
-        grid.SetText(box->text().trimmed());
+        WriteDesignNo();
         grid.SetCol(box->text().trimmed().isEmpty() ? colBeamTakaNo : colShade);
         box->clear();
         Lines().MoveGridTextBox();
         return true;
     case colBeamTakaNo:
-        // The last line shows its beams before it is checked and another is asked for.
-        grid.SetText(box->text());
-        if (grid.Row() == grid.Rows() - 1)
-            ShowBeamsOfTaka();
+        WriteBeamTakaNo();
         return false;
     default:
         return c.EnterOnColumn(col);
     }
+}
+
+bool frmLoomsJobworkTakaRecdEntry::LeaveOnColumn(int col)
+{
+    switch (col) {
+    case colMtrs:
+        NumberEntered(colMtrs, 2);
+        return true;
+    case colWt:
+        NumberEntered(colWt, 3);
+        return true;
+    case colDesignNo:
+        WriteDesignNo();
+        return true;
+    case colBeamTakaNo:
+        WriteBeamTakaNo();
+        return true;
+    default:
+        return Challan().LeaveOnColumn(col);
+    }
+}
+
+void frmLoomsJobworkTakaRecdEntry::WriteDesignNo()
+{
+    Challan().MSHFlexGrid1->SetText(Challan().txtGridTextBox->text().trimmed());
+}
+
+void frmLoomsJobworkTakaRecdEntry::WriteBeamTakaNo()
+{
+    // The last line shows its beams before it is checked and another is asked for.
+    FlexGrid& grid = *Challan().MSHFlexGrid1;
+    grid.SetText(Challan().txtGridTextBox->text());
+    if (grid.Row() == grid.Rows() - 1)
+        ShowBeamsOfTaka();
 }
 
 void frmLoomsJobworkTakaRecdEntry::LineAppended(int row)

@@ -102,6 +102,10 @@ private:
     void LoadFields(const QVariantMap& row) override;
     ColumnValues SaveColumns() override;
     bool EnterOnColumn(int col) override;
+    bool LeaveOnColumn(int col) override;
+    // The design number and the beam's taka number as Enter writes them, without moving on.
+    void WriteDesignNo();
+    void WriteBeamTakaNo();
     void LineAppended(int row) override;
     void AfterTotals() override;
     // A stored entry is shown as loading shows it: the lines' weights, the beams of the line.

@@ -6,6 +6,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 
 #include <QFormLayout>
@@ -48,7 +49,7 @@ CodeNameMaster::CodeNameMaster(Form& form, CodeNameDesign design) : design_(std:
     fields->addRow(design_.CodeLabel, txtCode);
     txtName = new QLineEdit(&form);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(100);
+    LimitNameLength(txtName);
     fields->addRow(design_.NameLabel, txtName);
 
     record_ = new RecordEntryForm(&form, design_.Options, *this, txtCode);

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ PickBoxes AddPickBoxes(Form& form, MasterLayout& layout, const QString& label, c
     pick.Name->setObjectName(QString::fromLatin1(name));
     pick.Name->setReadOnly(true);
     pick.Name->setFocusPolicy(Qt::NoFocus);
+    ShowWholeNames(pick.Name);
     pick.Button = new QPushButton(QStringLiteral("..."), row);
     pick.Button->setObjectName(QString::fromLatin1(button));
     boxes->addWidget(pick.Name);

@@ -1,5 +1,6 @@
 #include "masters/frmAccItemRateMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -49,6 +50,7 @@ QLineEdit* PickRow(QWidget* form, MasterLayout& layout, const QString& codeName,
     nameBox->setObjectName(nameName);
     nameBox->setReadOnly(true);
     nameBox->setFocusPolicy(Qt::NoFocus);
+    ShowWholeNames(nameBox);
     button = new QPushButton(QStringLiteral("..."), row);
     button->setObjectName(buttonName);
     line->addWidget(nameBox, 1);

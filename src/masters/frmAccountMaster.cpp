@@ -1,5 +1,6 @@
 #include "masters/frmAccountMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/CopyToOtherCompanies.h"
@@ -145,6 +146,10 @@ void frmAccountMaster::BuildControls()
     dtExciseDate = picker("dtExciseDate");
     txtRemarks = box("txtRemarks");
     Command1 = button("Command1", QStringLiteral("Opening Balance"));
+    LimitNameLength(txtName);
+    for (QLineEdit* name :
+         {txtGrpName, txtSalePurTaxName, txtInvSupplierTypeName, txtMultiCompanyName})
+        ShowWholeNames(name);
 
     layout.AddRow(QStringLiteral("Account Code :"), txtCode);
     layout.AddRow(QStringLiteral("Account Name :"), txtName);

@@ -1,5 +1,6 @@
 #include "masters/frmGroupMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/CopyToOtherCompanies.h"
@@ -52,6 +53,7 @@ frmGroupMaster::frmGroupMaster()
     MasterLayout layout(this);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Enter Group Code :"));
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Enter Group Name :"));
+    LimitNameLength(txtName);
 
     auto* frame = new QGroupBox(QStringLiteral("Group Category"), this);
     frame->setObjectName(QStringLiteral("fraGroupCategory"));

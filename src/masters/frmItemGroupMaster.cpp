@@ -1,5 +1,6 @@
 #include "masters/frmItemGroupMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/CopyToOtherCompanies.h"
@@ -48,6 +49,7 @@ frmItemGroupMaster::frmItemGroupMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Group Name :"));
+    LimitNameLength(txtName);
 
     RecordEntryForm& record = MakeRecord(ItemGroupOptions(), txtCode);
     layout.AddButtons(&record);

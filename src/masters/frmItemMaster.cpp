@@ -1,5 +1,6 @@
 #include "masters/frmItemMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -96,6 +97,7 @@ void frmItemMaster::BuildControls()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Item Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Name :"));
+    LimitNameLength(txtName);
 
     auto* groupRow = new QWidget(this);
     auto* group = new QHBoxLayout(groupRow);
@@ -107,6 +109,7 @@ void frmItemMaster::BuildControls()
     txtGrpName->setObjectName(QStringLiteral("txtGrpName"));
     txtGrpName->setReadOnly(true);
     txtGrpName->setFocusPolicy(Qt::NoFocus);
+    ShowWholeNames(txtGrpName);
     cmdGroup = new QPushButton(QStringLiteral("..."), groupRow);
     cmdGroup->setObjectName(QStringLiteral("cmdGroup"));
     group->addWidget(txtGrpCode);

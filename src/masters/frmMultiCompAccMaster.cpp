@@ -1,5 +1,6 @@
 #include "masters/frmMultiCompAccMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -53,6 +54,7 @@ frmMultiCompAccMaster::frmMultiCompAccMaster()
     txtCode = box("txtCode", "Code :");
     txtCode->setEnabled(false);
     txtName = box("txtName", "Name :");
+    LimitNameLength(txtName);
     txtContactPerson = box("txtContactPerson", "Contact Person :");
     txtAdd1 = box("txtAdd1", "Add1 :");
     txtAdd2 = box("txtAdd2", "Add2 :");

@@ -1,5 +1,6 @@
 #include "masters/frmOpenBalMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -49,6 +50,8 @@ frmOpenBalMaster::frmOpenBalMaster()
     txtGrpName = layout.AddLineEdit(QStringLiteral("txtGrpName"), QStringLiteral("Group Name :"));
     for (QLineEdit* shown : {txtAccCode, txtAccName, txtGrpCode, txtGrpName})
         shown->setEnabled(false);
+    ShowWholeNames(txtAccName);
+    ShowWholeNames(txtGrpName);
     txtOpAmt = layout.AddLineEdit(QStringLiteral("txtOpAmt"), QStringLiteral("Opening Amount :"));
 
     auto* frame = new QGroupBox(QStringLiteral("Select Account Cr/Db"), this);

@@ -1,5 +1,6 @@
 #include "masters/frmSalePurchaseTaxMaster.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -76,6 +77,7 @@ frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Tax / Form Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Tax / Form Name :"));
+    LimitNameLength(txtName);
     txtSalPer = PercentBox(this, layout, QStringLiteral("txtSalPer"), QStringLiteral("Sales :"));
     txtPurPer = PercentBox(this, layout, QStringLiteral("txtPurPer"), QStringLiteral("Purchase :"));
 

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/ComboText.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -14,6 +15,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
@@ -128,6 +130,7 @@ void frmAttendanceEntry::BuildLayout()
     txtEmployeeName = box("txtEmployeeName");
     txtEmployeeName->setReadOnly(true);
     txtEmployeeName->setFocusPolicy(Qt::NoFocus);
+    ShowWholeNames(txtEmployeeName);
     cmdGetEmployeeName = pick("cmdGetEmployeeName");
     txtDays = box("txtDays");
     cboShift = Named<QComboBox>(details, QStringLiteral("cboShift"));
@@ -277,7 +280,7 @@ void frmAttendanceEntry::Form_Load()
 void frmAttendanceEntry::StartLine()
 {
     txtDays->setText(QStringLiteral("1"));
-    cboShift->setCurrentText(QStringLiteral("1"));
+    ShowComboText(*cboShift, QStringLiteral("1"));
 }
 
 void frmAttendanceEntry::ComputeAmount()
@@ -333,11 +336,14 @@ void frmAttendanceEntry::LinesDone()
 
 void frmAttendanceEntry::LineBoxesShown(int row)
 {
-    if (row >= 0)
+    if (row >= 0) {
+        // The line's shift came into the list's box as text: its entry becomes the list's.
+        ShowComboText(*cboShift, cboShift->currentText());
         return;
+    }
     for (QLineEdit* box : {txtEmployeeCode, txtEmployeeName, txtDays, txtRate, txtAmt, txtRemarks})
         box->clear();
-    cboShift->setCurrentText(QString());
+    ShowComboText(*cboShift, QString());
 }
 
 void frmAttendanceEntry::LineUpdated(int row)
@@ -389,7 +395,7 @@ void frmAttendanceEntry::LoadFields(const QVariantMap& row)
     // The line boxes start over.
     lines_->BlankGridTextBoxes();
     txtDays->setText(QStringLiteral("0"));
-    cboShift->setCurrentText(QStringLiteral("1"));
+    ShowComboText(*cboShift, QStringLiteral("1"));
     txtRate->setText(QStringLiteral("0"));
     txtAmt->setText(QStringLiteral("0"));
 }

@@ -12,6 +12,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
@@ -79,6 +80,7 @@ void frmEmployeeMaster::BuildControls()
     txtCode = text("txtCode", nullptr, QStringLiteral("Code :"));
     txtCode->setReadOnly(true);
     txtName = text("txtName", "Name", QStringLiteral("Name :"));
+    LimitNameLength(txtName);
 
     PickBoxes type =
         AddPickBoxes(*this, layout, QStringLiteral("Employee Type :"), "txtEmployeeTypeCode",

@@ -13,6 +13,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
@@ -106,6 +107,7 @@ void frmEmployeeUparEntry::BuildLayout()
     txtEmployeeName = box("txtEmployeeName");
     txtEmployeeName->setReadOnly(true);
     txtEmployeeName->setFocusPolicy(Qt::NoFocus);
+    ShowWholeNames(txtEmployeeName);
     cmdGetEmployeeName = pick("cmdGetEmployeeName");
     txtEmployeeCode = box("txtEmployeeCode");
     txtEmployeeCode->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "vouchers/frmCashBankEntry.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -154,7 +155,7 @@ void frmCashBankEntry::BuildControls()
         code = Named<QLineEdit>(this, QStringLiteral("txt%1Code").arg(role));
         name = Named<QLineEdit>(this, QStringLiteral("txt%1Name").arg(role));
         name->setReadOnly(true);
-        name->setMinimumWidth(260);
+        ShowWholeNames(name);
         SetBackColor(*name, LightOrange);
         pick = PickButton(this, QStringLiteral("cmdGet%1Name").arg(role));
         balance = Named<QLineEdit>(this, QStringLiteral("txt%1CurBal").arg(role));
@@ -204,6 +205,7 @@ void frmCashBankEntry::BuildControls()
         txtAddLessCode[i] = Named<QLineEdit>(this, QStringLiteral("txtAddLessCode") + n);
         txtAddLessName[i] = Named<QLineEdit>(fraOutStanding, QStringLiteral("txtAddLessName") + n);
         txtAddLessName[i]->setReadOnly(true);
+        ShowWholeNames(txtAddLessName[i]);
         SetBackColor(*txtAddLessName[i], LightOrange);
         txtExtraAmount[i] = Named<QLineEdit>(fraOutStanding, QStringLiteral("txtExtraAmount") + n);
         txtExtraAmount[i]->setAlignment(Qt::AlignRight);

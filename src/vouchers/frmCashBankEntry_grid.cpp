@@ -186,14 +186,29 @@ bool frmCashBankEntry::EnterOnColumn(int)
     return true;
 }
 
+// Only an amount typed over "Amount Adjusted" is taken; the box moved onto another column by the
+// arrows takes nothing.
+bool frmCashBankEntry::LeaveOnColumn(int col)
+{
+    if (col == colAdjusted)
+        WriteAdjusted();
+    return true;
+}
+
 void frmCashBankEntry::CommitAdjusted()
+{
+    if (WriteAdjusted())
+        NextBill();
+}
+
+bool frmCashBankEntry::WriteAdjusted()
 {
     const int row = MSHFlexGrid1->Row();
     const QString text = txtGridTextBox->text().trimmed();
     if (!IsNumericText(text)) {
         MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
         txtGridTextBox->setText(QStringLiteral("0"));
-        return;
+        return false;
     }
     const double value = ValueOfText(text);
     txtGridTextBox->setText(MoneyText(value));
@@ -212,7 +227,7 @@ void frmCashBankEntry::CommitAdjusted()
         MSHFlexGrid1->SetTextMatrix(row, colClear, QString());
     }
     GridTotals();
-    NextBill();
+    return true;
 }
 
 void frmCashBankEntry::NextBill()

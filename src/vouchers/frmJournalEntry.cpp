@@ -2,6 +2,7 @@
 // and writes) is in frmJournalEntry_record.cpp.
 #include "vouchers/frmJournalEntry.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -94,9 +95,7 @@ void frmJournalEntry::BuildLayout()
     txtPartyCode->setEnabled(false);
     txtPartyName = Named<QLineEdit>(this, QStringLiteral("txtPartyName"));
     txtPartyName->setEnabled(false);
-    // Wide enough for a firm's whole name, not its tail.
-    txtPartyName->setMinimumWidth(
-        txtPartyName->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('N'))));
+    ShowWholeNames(txtPartyName);
     cmdGetPartyName = PickButton(this, "cmdGetPartyName");
     txtCurBal = Named<QLineEdit>(this, QStringLiteral("txtCurBal"));
     txtCurBal->setEnabled(false);

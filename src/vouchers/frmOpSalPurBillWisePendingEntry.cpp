@@ -1,5 +1,6 @@
 #include "vouchers/frmOpSalPurBillWisePendingEntry.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "platform/system/RegionalFormats.h"
@@ -110,6 +111,7 @@ void frmOpSalPurBillWisePendingEntry::BuildLayout()
     txtPartyCode->setVisible(false);
     txtPartyName = Named<QLineEdit>(this, QStringLiteral("txtPartyName"));
     txtPartyName->setEnabled(false);
+    ShowWholeNames(txtPartyName);
     cmdGetPartyName = Named<QPushButton>(this, QStringLiteral("cmdGetPartyName"));
     cmdGetPartyName->setText(QStringLiteral("..."));
     cmdGetPartyName->setAutoDefault(true);
@@ -184,6 +186,15 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
         HelpListKey = QStringLiteral("OpSalPurBillWisePenPartyName");
         if (RecordEntryForm::ShowHelp())
             RecordEntryForm::ShowHelp()();
+    });
+    // The picker left for another control: its cell takes the date it shows, as Enter gives it,
+    // when it holds another, and the picker goes.
+    OnFloatingEditorLeft(*this, dtGridDt, [this] {
+        const QVariant picked = dtGridDt->Value();
+        if (MSHFlexGrid1->Row() >= 1 && (picked.isNull() ? QDate() : picked.toDate()) !=
+                                            ParseDate(MSHFlexGrid1->Text().trimmed()))
+            MSHFlexGrid1->SetText(PickedDate());
+        dtGridDt->hide();
     });
     On(dtGridDt).KeyDown([this](int& KeyCode, int) {
         if (KeyCode == vbKeyReturn) {
@@ -388,6 +399,12 @@ bool frmOpSalPurBillWisePendingEntry::EnterOnColumn(int col)
     return true;
 }
 
+// The agent comes only from the account list: nothing typed over it is taken.
+bool frmOpSalPurBillWisePendingEntry::LeaveOnColumn(int col)
+{
+    return col == colAgentName;
+}
+
 bool frmOpSalPurBillWisePendingEntry::FloatOwnEditor(int col)
 {
     // Enter onto a date column brings the picker; a click on one still gives the text box.
@@ -413,10 +430,15 @@ void frmOpSalPurBillWisePendingEntry::MoveGridDatePicker()
 
 void frmOpSalPurBillWisePendingEntry::DatePicked()
 {
-    const QVariant value = dtGridDt->Value();
-    txtGridTextBox->setText(value.isNull() ? QString() : FormatDate(value.toDate()));
+    txtGridTextBox->setText(PickedDate());
     dtGridDt->hide();
     lines_->MoveTextBoxToNextCol();
+}
+
+QString frmOpSalPurBillWisePendingEntry::PickedDate() const
+{
+    const QVariant value = dtGridDt->Value();
+    return value.isNull() ? QString() : FormatDate(value.toDate());
 }
 
 void frmOpSalPurBillWisePendingEntry::LineAppended(int row)

@@ -64,6 +64,7 @@ private:
     // Line grid.
     void ValidateLine(int row, QString& message) override;
     bool EnterOnColumn(int col) override;
+    bool LeaveOnColumn(int col) override;
     bool FloatOwnEditor(int col) override;
     void LineAppended(int row) override;
     void LinesDone() override;
@@ -76,6 +77,8 @@ private:
     // Enter in the date picker: the picked date (or none) into the cell, then on to the next
     // column.
     void DatePicked();
+    // The date the picker shows, as the cell takes it (empty for none).
+    QString PickedDate() const;
     std::vector<OpeningPending::Bill> BillsOfGrid() const;
 
     QString type_;

@@ -198,14 +198,25 @@ void frmReconcillation::FillGrid()
     const Reconciliation::Balances balances =
         Reconciliation::BookBalances(connection, code_, from_, to_);
 
+    // Debit and credit read as the totals under them, "#0.00", the side without an amount 0.00.
     QList<QVariantList> records;
     records.reserve(rows_.size());
     for (const Reconciliation::LedgerRow& row : rows_)
-        records << QVariantList{row.Type,       row.SrNo,       DateText(row.Date),
-                                row.ChqDdNo,    row.AccCode,    row.Name,
-                                row.RefAccCode, row.Party,      row.Damt,
-                                row.Camt,       row.Reconciled, DateText(row.ReconciledDate),
-                                row.Discr,      row.BVno,       row.Key};
+        records << QVariantList{row.Type,
+                                row.SrNo,
+                                DateText(row.Date),
+                                row.ChqDdNo,
+                                row.AccCode,
+                                row.Name,
+                                row.RefAccCode,
+                                row.Party,
+                                MoneyText(row.Damt),
+                                MoneyText(row.Camt),
+                                row.Reconciled,
+                                DateText(row.ReconciledDate),
+                                row.Discr,
+                                row.BVno,
+                                row.Key};
     MSHFlexGrid1->SetDataSource(Fields, records);
     for (int c = 0; c < MSHFlexGrid1->Cols() && c < int(std::size(Widths)); ++c)
         MSHFlexGrid1->SetColWidth(c, Widths[c]);

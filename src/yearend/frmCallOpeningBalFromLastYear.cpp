@@ -14,6 +14,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
@@ -96,6 +97,8 @@ frmCallOpeningBalFromLastYear::frmCallOpeningBalFromLastYear()
     txtPreviousToDate = box(previous, previousRows, "txtPreviousToDate", "To :");
     txtPreviousCode = box(previous, previousRows, "txtPreviousCode", "Previous Account Code :");
     txtPreviousName = box(previous, previousRows, "txtPreviousName", "Name :");
+    ShowWholeNames(txtCurrentName);
+    ShowWholeNames(txtPreviousName);
     outer->addWidget(previous);
 
     auto* choice = new QGroupBox(QStringLiteral("Select Opening Balance for"), this);

@@ -10,6 +10,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -54,6 +55,7 @@ frmMarkOutStandingAsCleared::frmMarkOutStandingAsCleared()
     txtName = new QLineEdit(party);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setReadOnly(true);
+    ShowWholeNames(txtName);
     cmdSelectParty = new QPushButton(QStringLiteral("..."), party);
     cmdSelectParty->setObjectName(QStringLiteral("cmdSelectParty"));
     partyRow->addWidget(new QLabel(QStringLiteral("Code :"), party));

@@ -7,6 +7,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "yearend/MergeCodes.h"
@@ -93,6 +94,8 @@ frmMerge::frmMerge()
     txtExistingName = box("txtExistingName");
     txtReplaceCode = box("txtReplaceCode");
     txtReplaceName = box("txtReplaceName");
+    ShowWholeNames(txtExistingName);
+    ShowWholeNames(txtReplaceName);
     rows->addRow(QStringLiteral("Existing Code :"), txtExistingCode);
     rows->addRow(QStringLiteral("Existing Name :"),
                  withButton(txtExistingName, cmdGetExisting, "cmdGetExisting"));

@@ -106,7 +106,7 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
           "1|GREY POPLIN|4|10.000|100.00|1000.00", "2|YARN 80S|1|2.500|310.00|775.00",
           // totals, taxes and the words
           "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
-          "VAT PAYABLE @ 4.00 %", "70.00", "ADDL VAT @ 1.00 %", "18.00", "ROUND OFF", "-0.50",
+          "VAT PAYABLE", "@ 4.00 %", "70.00", "ADDL VAT", "@ 1.00 %", "18.00", "ROUND OFF", "-0.50",
           "Bill Amount :", "1860.00", "Rupees One Thousand Eight Hundred Sixty Only",
           "Due Date : 10-Jul-24", "For  SHREE TEXTILES", "Authorised Signatory"})
         EXPECT_THAT(page, Contains(QString::fromLatin1(line))) << line;
@@ -134,7 +134,8 @@ TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
         QStringList printed; // the total, the VAT, the round off and the bill amount
     };
     const Case cases[] = {
-        {taxedNo, {"11082.04", "VAT PAYABLE @ 5.00 %", "554.00", "Round Off", "-0.04", "11636.00"}},
+        {taxedNo,
+         {"11082.04", "VAT PAYABLE", "@ 5.00 %", "554.00", "Round Off", "-0.04", "11636.00"}},
         {upNo, {"1000.60", "Round Off", "0.40", "1001.00"}},
         {2, {"1040.00"}},
     };
@@ -170,7 +171,7 @@ TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
     EXPECT_THAT(second, Contains(QStringLiteral("A-2")));
     EXPECT_THAT(second, Contains(QStringLiteral("1|GREY POPLIN|2|40.000|26.00|1040.00")));
     EXPECT_THAT(second, Contains(QStringLiteral("1 of 1")));
-    EXPECT_THAT(second, Not(Contains(QStringLiteral("VAT PAYABLE @ 4.00 %"))));
+    EXPECT_THAT(second, Not(Contains(QStringLiteral("@ 4.00 %"))));
     for (int p = 0; p < 2; ++p)
         EXPECT_THAT(report->PageText(p), Not(Contains(QStringLiteral("R-1"))));
 }

@@ -117,7 +117,7 @@ TEST_F(PurchaseForm, ACreditPurchaseTypedFromTheKeyboardPostsItsLedgerRows)
              QStringLiteral("1600"), false);
     EXPECT_EQ(form.SSTab1->currentIndex(), 1);
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdTDSName"));
-    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("10000"));
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("10000.00"));
     EXPECT_EQ(Text(form, "txtPiecesTot"), QStringLiteral("5"));
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 8), QStringLiteral("2"));
 
@@ -134,7 +134,7 @@ TEST_F(PurchaseForm, ACreditPurchaseTypedFromTheKeyboardPostsItsLedgerRows)
     Pick(form, QStringLiteral("cmdGetVATADDName"), QStringLiteral("ADDL"));
     TypeKeys(QStringLiteral("1"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("10300"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("10300.00"));
 
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
@@ -163,7 +163,7 @@ TEST_F(PurchaseForm, ACashPurchaseStartsWithTheCashAccountAndGoesToTheItems)
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("2.01"),
              QStringLiteral("50"), false);
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("101")); // 100.50, halves away
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("101.00")); // 100.50, halves away
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Ledger(QStringLiteral("PUR"), 1),
               (Rows{{kCash, kPurchaseBook, 0, 101}, {kPurchaseBook, kCash, 101, 0}}));
@@ -223,7 +223,7 @@ TEST_F(PurchaseForm, AGeneralPurchaseBooksAnExpenseWithTds)
     TypeKeys(QStringLiteral("30"));
     Press(Qt::Key_Return); // discount
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetVATName"));
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1000"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1000.00"));
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(Ledger(QStringLiteral("GPR"), 1), (Rows{{kParty2, kExpenseAccount, 0, 1000},
                                                       {kExpenseAccount, kParty2, 1020, 0},
@@ -275,7 +275,7 @@ TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         TypeKeys(QStringLiteral("30"));
         Press(Qt::Key_Return);
         EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("15.00"));
-        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("995"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("995.00"));
         Pick(form, QStringLiteral("cmdGetVATName"), QStringLiteral("VAT"));
         ASSERT_EQ(FocusedName(), QStringLiteral("txtVATPer"));
         TypeKeys(QStringLiteral("4"));
@@ -291,7 +291,7 @@ TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         TypeKeys(QStringLiteral("1"));
         Press(Qt::Key_Return);
         EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("10.00"));
-        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1005"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1005.00"));
 
         // A line of 500 and freight 60: TDS stands (its rate would give 30.00), the additional
         // VAT follows: 15.00; the total is 1500 - 15 + 15 + 60 - 30.
@@ -305,7 +305,7 @@ TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         EXPECT_EQ(Text(form, "txtTDSAmt"), QStringLiteral("15.00"));
         EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
         EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("15.00"));
-        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1530"));
+        EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1530.00"));
 
         Click(form, QStringLiteral("cmd(1)"));
         const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
@@ -354,7 +354,7 @@ TEST_F(PurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         Click(again, QStringLiteral("cmdTrnUpdate"));
         EXPECT_EQ(Text(again, "txtTDSAmt"), QStringLiteral("15.00"));
         EXPECT_EQ(Text(again, "txtVATADDAmt"), QStringLiteral("20.00"));
-        EXPECT_EQ(Text(again, "txtBillAmtTot"), QStringLiteral("2035"));
+        EXPECT_EQ(Text(again, "txtBillAmtTot"), QStringLiteral("2035.00"));
         boxes->Answer(vbYes);
         Click(again, QStringLiteral("cmd(2)"));
         const QVariantMap updated = stored();
@@ -412,7 +412,7 @@ TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
     for (const auto& [box, value] : taxes)
         Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
     EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("18.00"));
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1872"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1872.00"));
 
     form.SSTab1->setCurrentIndex(2);
     Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-5"));
@@ -471,7 +471,7 @@ TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
           "txtVATAmt", "txtVATADDPer", "txtVATADDAmt", "txtBillAmtTot"})
         shown << Text(again, box);
     EXPECT_EQ(shown, (QStringList{"30", "1.00", "17.50", "22.75", "12.40", "5.00", "88.50", "1.00",
-                                  "18.00", "1872"}));
+                                  "18.00", "1872.00"}));
     QStringList cells;
     for (int row : {1, 2})
         for (int col : {4, 5, 6, 7})
@@ -545,8 +545,8 @@ TEST_F(PurchaseForm, TheLineBoxesFollowTheGridAndTheLineCheck)
     Click(form, QStringLiteral("cmdTrnDelete"));
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(0, 2), QStringLiteral("Name"));
     EXPECT_TRUE(form.MSHFlexGrid1->TextMatrix(1, 1).isEmpty());
-    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("0"));
-    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("0"));
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("0.00"));
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("0.00"));
 }
 
 // A minus typed or pasted into a line's pieces, quantity, rate or amount is refused with a message
@@ -590,7 +590,7 @@ TEST_F(PurchaseFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
 {
     frmPurchaseEntry& form = Open("Pur");
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1000"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("1000.00"));
     ClickCell(*form.MSHFlexGrid1, 1, 2);
     EXPECT_EQ(Text(form, "txtQty"), QStringLiteral("1.000"));
     Type(form, QStringLiteral("txtQty"), QStringLiteral("2"));
@@ -598,7 +598,7 @@ TEST_F(PurchaseFormWithBills, UpdateRewritesTheShownBillUnderItsSerialNumber)
     EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("2000.00"));
     Click(form, QStringLiteral("cmdTrnUpdate"));
     EXPECT_EQ(FocusedName(), QStringLiteral("cmd(2)"));
-    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("2000"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("2000.00"));
 
     boxes->Answer(vbYes);
     Press(Qt::Key_Return);

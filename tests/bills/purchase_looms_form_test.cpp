@@ -201,7 +201,7 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
     form.txtFreightAmt->setFocus();
     ProcessEvents();
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("356.00"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9266"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9266.00"));
 
     form.Record().cmd(1)->click();
     ProcessEvents();
@@ -274,7 +274,7 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
     EXPECT_EQ(QStringList({form.txtExcAmt->text(), form.txtExciseAEDAmt->text(),
                            form.txtExciseNCCDAmt->text(), form.txtOctroiAmt->text()}),
               QStringList({"800.00", "16.00", "100.00", "226.00"}));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642.00"));
 
     // BED and SED typed over: AED follows its rate on them. 2 % of BED 812.50 is 16.25: 16.00;
     // with SED 25.00 beside it, 16.75: 17.00.
@@ -294,7 +294,7 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
     retype("txtExcAmt", "800");
     retype("txtExciseSEDAmt", "0");
     EXPECT_EQ(form.txtExciseAEDAmt->text(), QStringLiteral("16.00"));
-    ASSERT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642"));
+    ASSERT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11642.00"));
 
     // The total typed over, in whole rupees; Enter goes on to the despatch page.
     Focus(form, QStringLiteral("txtBillAmtTot"));
@@ -302,7 +302,7 @@ TEST_F(LoomsPurchaseForm, DutiesAreWorkedOnTheirBasesAndTheTotalCanBeTypedOver)
     TypeKeys(QStringLiteral("11650.6"));
     Press(Qt::Key_Return);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtOrdNo"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11651"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11651.00"));
     form.Record().cmd(1)->click();
     ProcessEvents();
     ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
@@ -353,7 +353,7 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("404.00"));
     TypeKeys(QStringLiteral("350"));
     Focus(form, QStringLiteral("txtDisAmt"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("10551"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("10551.00"));
 
     // The carton's rate becomes 210: 10500.00; VAT stands, additional VAT is 1 % of 10600.
     const auto carton = [](frmPurchaseEntryLooms& shown, const char* rate) {
@@ -370,7 +370,7 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
     EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("10500.00"));
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("350.00"));
     EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("106.00"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11056"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("11056.00"));
 
     form.Record().cmd(1)->click();
     ProcessEvents();
@@ -405,7 +405,7 @@ TEST_F(LoomsPurchaseForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
     carton(again, "220");
     EXPECT_EQ(again.txtVATAmt->text(), QStringLiteral("350.00"));
     EXPECT_EQ(again.txtVATADDAmt->text(), QStringLiteral("111.00"));
-    EXPECT_EQ(again.txtBillAmtTot->text(), QStringLiteral("11561"));
+    EXPECT_EQ(again.txtBillAmtTot->text(), QStringLiteral("11561.00"));
     boxes->Answer(vbYes);
     again.Record().cmd(2)->click();
     ProcessEvents();
@@ -513,7 +513,7 @@ TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
     for (const auto& [box, value] : charges)
         Type(form, QString::fromLatin1(box), QString::fromLatin1(value));
     EXPECT_EQ(form.txtVATADDAmt->text(), QStringLiteral("90.00"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9514"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("9514.00"));
     form.SSTab1->setCurrentIndex(2);
     Type(form, QStringLiteral("txtLRNo"), QStringLiteral("LR-3"));
     Type(form, QStringLiteral("txtDueDays"), QStringLiteral("45"));
@@ -1079,7 +1079,7 @@ TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtVATAmt"));
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("180.00"));
     TypeKeys(QStringLiteral("175"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4675"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4675.00"));
 
     // Each Enter from here, and where the focus lands.
     const char* const walk[] = {"cmdGetVATADDName", nullptr,    "txtVATADDAmt",
@@ -1118,11 +1118,11 @@ TEST_F(LoomsPurchaseForm, TheLastVatIsProposedAndChargedOnlyWhenItsRateIsLeft)
     TypeOneCartonBill(form, QStringLiteral("V-3"), QStringLiteral("3003"), QStringLiteral("25"));
     EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
     EXPECT_EQ(ValueOfText(form.txtVATAmt->text()), 0);
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4500"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4500.00"));
     Focus(form, QStringLiteral("txtVATPer"));
     Press(Qt::Key_Return);
     EXPECT_EQ(form.txtVATAmt->text(), QStringLiteral("180.00"));
-    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4680"));
+    EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4680.00"));
 }
 
 // A minus typed into a carton's net weight or rate is refused with a message; the cell keeps
@@ -1291,6 +1291,31 @@ TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
         << boxes->Prompts().join(" | ").toStdString();
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurTrn")), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn")).toDouble(), 120);
+}
+
+// A carton's net weight typed and left by Tab, without Enter, is the bill's when "&Save" is
+// clicked: the line's amount and the bill's total follow it, as Enter would have them.
+TEST_F(LoomsPurchaseForm, ANetWeightLeftByTabIsSavedWithItsAmount)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
+    Pick(form, "PartyName", kParty);
+    Pick(form, "AgentName", kAgent);
+    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("1041"), QString()});
+    ASSERT_EQ(grid.Col(), 14);
+    TypeKeys(QStringLiteral("25"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid.TextMatrix(1, 14), QStringLiteral("25.000"));
+    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join(" | ").toStdString();
+    EXPECT_EQ(Value(QStringLiteral("SELECT Quantity FROM tbl_PurTrn")).toDouble(), 25);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 4500);
+    EXPECT_EQ(Value(QStringLiteral("SELECT InvoiceAmt FROM tbl_PurMan")).toDouble(), 4500);
 }
 
 // Three cartons typed, the tax page reached by No, the carton page again: the grid takes the

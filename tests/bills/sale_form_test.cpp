@@ -129,8 +129,11 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     TypeLine(form, QStringLiteral("YARN"), QStringLiteral("1"), QStringLiteral("2.5"),
              QStringLiteral("10"), false);
     EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
-    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("1025"));
+    // The totals read as the columns they add up, and the sub-total as the amounts beside it.
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("1025.00"));
+    EXPECT_EQ(Text(form, "txtQtyTot"), QStringLiteral("12.500"));
     EXPECT_EQ(Text(form, "txtPiecesTot"), QStringLiteral("5"));
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1025.00"));
 
     // VAT 4 % on account 150; the total follows.
     form.SSTab1->setCurrentIndex(1);
@@ -154,6 +157,7 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     EXPECT_TRUE(form.cmd(0)->isEnabled());
     EXPECT_FALSE(form.cmd(1)->isEnabled());
     EXPECT_TRUE(form.cmdInvoice->isEnabled());
+    EXPECT_EQ(Text(form, "txtAgentCurBal"), QString()) << "the bill names no agent";
 }
 
 // The amounts of a bill build on each other: the discount on the sub-total with the freight, VAT
@@ -243,7 +247,7 @@ TEST_F(SaleForm, EveryAmountFollowsTheLinesWorkedOnTheAmountsBeforeIt)
         Click(form, QStringLiteral("cmdTrnNew"));
         TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("5"),
                  QStringLiteral("100"), false, lineDiscounts);
-        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1500"));
+        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1500.00"));
         EXPECT_EQ(amounts(), (QStringList{MoneyText(c.dis2), MoneyText(c.vat2), MoneyText(c.avat2),
                                           MoneyText(c.total2)}));
 
@@ -302,7 +306,7 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     EXPECT_EQ(Text(form, "txtSalePurTaxTypeName"), QStringLiteral("VAT 0%"));
     TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QStringLiteral("10"),
              QStringLiteral("900"), false);
-    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("9000"));
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("9000.00"));
     EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
     EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("9000.00"));
     Click(form, QStringLiteral("cmd(1)"));
@@ -313,7 +317,7 @@ TEST_F(SaleForm, AProposedVatRateChargesNothingUntilTheUserChoosesIt)
     Type(form, QStringLiteral("txtQty"), QStringLiteral("20"));
     Focus(form, QStringLiteral("txtRate"));
     Click(form, QStringLiteral("cmdTrnUpdate"));
-    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("18000"));
+    EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("18000.00"));
     EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
     EXPECT_EQ(ValueOfText(Text(form, "txtVATADDAmt")), 0);
     EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("18000.00"));
@@ -416,7 +420,7 @@ TEST_F(SaleForm, AnAmountTypedOverItsRateStandsAndTheTotalFollowsIt)
         Type(form, QStringLiteral("txtFreightAmt"), QStringLiteral("40"));
         Type(form, QStringLiteral("txtAddLess"), QStringLiteral("100"));
         Focus(form, QStringLiteral("txtVATADDPer"));
-        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1300"));
+        EXPECT_EQ(Text(form, "txtBillAmtSub"), QStringLiteral("1300.00"));
         EXPECT_EQ(Text(form, "txtDisAmt"), QStringLiteral("25.00"));
         EXPECT_EQ(ValueOfText(Text(form, "txtVATAmt")), 0);
         EXPECT_EQ(Text(form, "txtVATADDAmt"), QStringLiteral("14.00"));

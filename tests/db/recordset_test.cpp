@@ -4,6 +4,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -302,6 +303,97 @@ TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
     aliased.Fields(QStringLiteral("Damt")) = 7;
     aliased.Update();
     EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT sum(Damt) FROM tbl_TrnMan")).toDouble(), 17.0);
+}
+
+// Whether a query can carry its table's rowid is read from the query itself: each statement is
+// compiled once, a second open compiles nothing, and no error is made on the way. A writable one
+// writes the row its rowid names.
+TEST_F(RecordsetTest, KnowsFromTheQueryWhetherItWritesThrough)
+{
+    cn->Execute(QStringLiteral("DROP TABLE IF EXISTS tbl_TrnMan"));
+    cn->Execute(
+        QStringLiteral("CREATE TABLE tbl_TrnMan (SrNo INTEGER, AccCode INTEGER, Damt REAL)"));
+    cn->Execute(QStringLiteral("INSERT INTO tbl_TrnMan VALUES (1, 2, 10), (2, 101, 5)"));
+    cn->Execute(QStringLiteral("CREATE VIEW qry_Accounts AS SELECT * FROM tbl_AccountMaster"));
+    struct Case
+    {
+        const char* sql;
+        bool writable;
+    };
+    // Every query's first row is account 101's, its first column the name.
+    const Case cases[] = {
+        {"SELECT Name, City FROM tbl_AccountMaster WHERE Code = 101", true},
+        {"SELECT a.Name FROM tbl_AccountMaster a WHERE a.Code = 101", true},
+        {"SELECT a.Name, a.OpBal FROM tbl_AccountMaster AS a WHERE a.Code = ?", true},
+        {"select \"Name\" from \"tbl_AccountMaster\" where \"Code\" = 101", true},
+        {"SELECT [Acc Alias].Name FROM [TBL_ACCOUNTMASTER] AS [Acc Alias] WHERE Code = 101", true},
+        {"SELECT Name FROM main.tbl_AccountMaster WHERE Code = 101", true},
+        {"SELECT Name /* , City */ FROM -- the masters\n tbl_AccountMaster WHERE Code = 101", true},
+        // Joined under its own name, the table's rowid is named by the table.
+        {"SELECT tbl_AccountMaster.Name FROM tbl_TrnMan t JOIN tbl_AccountMaster ON "
+         "tbl_AccountMaster.Code = t.AccCode AND 'a, b' <> '' WHERE t.SrNo = 2",
+         true},
+        {"SELECT tbl_AccountMaster.Name FROM tbl_AccountMaster, tbl_TrnMan t WHERE t.AccCode = "
+         "tbl_AccountMaster.Code AND t.SrNo = 2",
+         true},
+        // Aliased in a join, or not a table of the FROM clause: read-only.
+        {"SELECT a.Name FROM tbl_TrnMan t LEFT JOIN tbl_AccountMaster a ON a.Code = t.AccCode "
+         "WHERE t.SrNo = 2",
+         false},
+        {"SELECT a.Name FROM tbl_AccountMaster a, tbl_TrnMan t WHERE t.AccCode = a.Code AND "
+         "t.SrNo = 2",
+         false},
+        {"SELECT a.Name, t.Damt FROM tbl_AccountMaster a JOIN tbl_TrnMan t ON t.AccCode = a.Code "
+         "WHERE t.SrNo = 2",
+         false},
+        {"SELECT Name FROM qry_Accounts WHERE Code = 101", false},
+        {"WITH c AS (SELECT * FROM tbl_AccountMaster) SELECT Name FROM c WHERE Code = 101", false},
+        {"SELECT Name FROM (SELECT * FROM tbl_AccountMaster) WHERE Code = 101", false},
+        {"SELECT s.Name FROM (SELECT * FROM tbl_AccountMaster) AS s WHERE s.Code = 101", false},
+        {"SELECT Name FROM tbl_AccountMaster WHERE Code IN (SELECT AccCode FROM tbl_TrnMan WHERE "
+         "SrNo = 2)",
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString sql = QString::fromLatin1(c.sql);
+        const QVariantList params = sql.contains(u'?') ? QVariantList{101} : QVariantList{};
+        Recordset rs;
+        const DbCounts before = DbCounters::Now();
+        rs.Open(sql, *cn, params);
+        const DbCounts first = DbCounters::Now() - before;
+        EXPECT_EQ(rs.IsUpdatable(), c.writable) << c.sql;
+        EXPECT_EQ(first.Opens, 1u) << c.sql;
+        EXPECT_EQ(first.OpenErrors, 0u) << c.sql;
+        EXPECT_LE(first.OpenCompiled, c.writable ? 2u : 1u) << c.sql;
+        ASSERT_FALSE(rs.Eof()) << c.sql;
+        EXPECT_EQ(rs.Fields(0).toString(),
+                  n == 0 ? QStringLiteral("Ravi Traders") : QStringLiteral("Name %1").arg(n - 1))
+            << c.sql;
+
+        const QString name = QStringLiteral("Name %1").arg(n);
+        if (c.writable) {
+            rs.Fields(0) = name;
+            rs.Update();
+            ++n;
+        } else {
+            EXPECT_THROW(rs.Fields(0) = name, DbError) << c.sql;
+        }
+        const QString stored =
+            n == 0 ? QStringLiteral("Ravi Traders") : QStringLiteral("Name %1").arg(n - 1);
+        EXPECT_EQ(cn->Scalar(QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = 101"))
+                      .toString(),
+                  stored)
+            << c.sql;
+
+        const DbCounts again = DbCounters::Now();
+        Recordset second;
+        second.Open(sql, *cn, params);
+        const DbCounts reopened = DbCounters::Now() - again;
+        EXPECT_EQ(reopened.Compiled, 0u) << c.sql;
+        EXPECT_EQ(reopened.Errors, 0u) << c.sql;
+        EXPECT_EQ(second.IsUpdatable(), c.writable) << c.sql;
+    }
 }
 
 TEST_F(RecordsetTest, ReadLoginRecordsetRefusesBusinessWrites)

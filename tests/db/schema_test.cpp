@@ -158,20 +158,30 @@ TEST_F(SchemaTest, OpeningACompanyFileOfAnOlderBuildBringsItUpToDate)
 
 TEST_F(SchemaTest, AFaultyFragmentChangesNothing)
 {
-    const QString file = HomeFile(QStringLiteral("bad.Ruvo"));
-    Connection cn;
-    cn.OpenFile(file, true);
-    try {
-        ApplySchema(cn, QStringLiteral("test"),
-                    {{QStringLiteral("bad.sql"),
-                      QStringLiteral("CREATE TABLE tbl_A (Code INTEGER);\nINSERT INTO tbl_Nowhere "
-                                     "VALUES (1);")}});
-        FAIL() << "a faulty fragment was applied";
-    } catch (const DbError& e) {
-        EXPECT_TRUE(e.Text().startsWith(QStringLiteral("Schema bad.sql:")))
-            << e.Text().toStdString();
+    // A statement that fails, and a view that no round of views can make (its column is nowhere,
+    // while the view it is built on is made).
+    const char* faults[] = {
+        "CREATE TABLE tbl_A (Code INTEGER);\nINSERT INTO tbl_Nowhere VALUES (1);",
+        "CREATE TABLE tbl_A (Code INTEGER);\nCREATE VIEW qry_B AS SELECT Nope FROM qry_A;\n"
+        "CREATE VIEW qry_A AS SELECT Code FROM tbl_A;",
+    };
+    int n = 0;
+    for (const char* fault : faults) {
+        const QString file = HomeFile(QStringLiteral("bad%1.Ruvo").arg(++n));
+        Connection cn;
+        cn.OpenFile(file, true);
+        try {
+            ApplySchema(cn, QStringLiteral("test"),
+                        {{QStringLiteral("bad.sql"), QString::fromLatin1(fault)}});
+            ADD_FAILURE() << "a faulty fragment was applied: " << fault;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Text().startsWith(QStringLiteral("Schema bad.sql:")))
+                << e.Text().toStdString();
+            EXPECT_TRUE(e.Text().contains(QStringLiteral("Nope")) == (n == 2))
+                << e.Text().toStdString();
+        }
+        EXPECT_FALSE(cn.TableExists(QStringLiteral("tbl_A"))) << fault;
     }
-    EXPECT_FALSE(cn.TableExists(QStringLiteral("tbl_A")));
 }
 
 } // namespace

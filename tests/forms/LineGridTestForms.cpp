@@ -3,6 +3,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +27,14 @@ frmFloatingGridTestForm::frmFloatingGridTestForm()
     txtPiecesTot = Box(this, layout, "txtPiecesTot");
     txtQtyTot = Box(this, layout, "txtQtyTot");
     txtAmtTot = Box(this, layout, "txtAmtTot");
+    cmdSave = Named<QPushButton>(this, QStringLiteral("cmdSave"));
+    cmdSave->setText(QStringLiteral("&Save"));
+    layout->addWidget(cmdSave);
+    On(cmdSave).Click([this] {
+        SavedLine.clear();
+        for (int c = 0; c < MSHFlexGrid1->Cols(); ++c)
+            SavedLine << MSHFlexGrid1->TextMatrix(1, c);
+    });
 
     GridLineOptions options;
     options.Style = LineEntryStyle::FloatingBox;

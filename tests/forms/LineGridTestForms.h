@@ -20,6 +20,9 @@ public:
     QLineEdit* txtPiecesTot;
     QLineEdit* txtQtyTot;
     QLineEdit* txtAmtTot;
+    // "&Save": what the first line held when it was pressed.
+    class QPushButton* cmdSave;
+    QStringList SavedLine;
     int LinesDoneCalls = 0;
 
 private:

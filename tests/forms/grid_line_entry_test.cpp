@@ -9,7 +9,9 @@
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Results.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +139,134 @@ TEST_F(GridLineEntryTest, AFailedLineCheckListsEveryLineAndKeepsTheBox)
     EXPECT_EQ(form.Lines->GridValidationMessage, boxes.Shown()[0].prompt);
     EXPECT_EQ(grid.Row(), 4);
     EXPECT_EQ(grid.Rows(), 5);
+}
+
+// A number typed into the box and left for another control, whichever way the user leaves it, is
+// in its cell as Enter writes it before that control acts (a button sees it); the totals follow,
+// the box stays on its cell showing what the cell holds, and the focus goes where the user sent
+// it.
+TEST_F(GridLineEntryTest, TheBoxLeftForAnotherControlWritesItsFigureAsEnterDoes)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(frmFloatingGridTestForm&)> leave;
+        const char* focusAfter;
+    };
+    const Way ways[] = {
+        {"Tab", [](auto&) { Press(Qt::Key_Tab); }, "txtPiecesTot"},
+        {"Shift+Tab", [](auto&) { Press(Qt::Key_Backtab, Qt::ShiftModifier); }, "MSHFlexGrid1"},
+        {"Escape", [](auto&) { Press(Qt::Key_Escape); }, "MSHFlexGrid1"},
+        {"a click into another box", [](auto& f) { Click(f, "txtQtyTot"); }, "txtQtyTot"},
+        {"a click on Save", [](auto& f) { Click(f, "cmdSave"); }, "cmdSave"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto& form = Floating();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        grid.SetRow(1);
+        grid.SetCol(5);
+        form.Lines->MoveGridTextBox();
+        TypeKeys(QStringLiteral("40.5"));
+        way.leave(form);
+        EXPECT_EQ(FocusedName(), QString::fromLatin1(way.focusAfter));
+        EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("40.500"));
+        EXPECT_EQ(form.txtQtyTot->text(), QStringLiteral("40.500"));
+        EXPECT_EQ(grid.Col(), 5) << "the box does not move on";
+        EXPECT_TRUE(form.txtGridTextBox->isVisible());
+        EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("40.500"));
+        Click(form, "cmdSave");
+        EXPECT_EQ(form.SavedLine.value(5), QStringLiteral("40.500"));
+        EXPECT_TRUE(boxes.Prompts().isEmpty()) << boxes.Prompts().join('|').toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+
+    // Escape to the grid and Escape back: the box is there again, on what its cell holds.
+    auto& form = Floating();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetRow(1);
+    grid.SetCol(3);
+    form.Lines->MoveGridTextBox();
+    TypeKeys(QStringLiteral("7"));
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("7"));
+    EXPECT_EQ(form.txtPiecesTot->text(), QStringLiteral("7"));
+}
+
+// Nothing stays in the box that its cell does not hold: a text that is no number is refused aloud
+// and the cell keeps its figure; a figure the program put in the box that the user did not type
+// over goes; an emptied number box writes 0 as Enter would; a text column takes what is typed.
+TEST_F(GridLineEntryTest, WhatTheCellDoesNotTakeGoesWithTheBox)
+{
+    struct Case
+    {
+        const char* name;
+        int col;
+        const char* cell;  // what the cell held
+        const char* typed; // typed over the selected cell; nullptr: put there by the program
+        const char* after; // the cell, and the box, afterwards
+        QStringList prompts;
+    };
+    const Case cases[] = {
+        {"no number", 5, "12.000", "abc", "12.000", {"Please Enter A Numeric Value..."}},
+        {"proposed, not typed", 6, "", nullptr, "", {}},
+        {"emptied", 5, "12.000", "\b", "0.000", {}},
+        {"text", 2, "A", "TWIST YARN", "TWIST YARN", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shown = boxes.Prompts().size();
+        auto& form = Floating();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        grid.SetTextMatrix(1, c.col, QString::fromLatin1(c.cell));
+        grid.SetRow(1);
+        grid.SetCol(c.col);
+        form.Lines->MoveGridTextBox();
+        if (!c.typed)
+            form.txtGridTextBox->setText(QStringLiteral("99.00"));
+        else if (QString::fromLatin1(c.typed) == QLatin1String("\b"))
+            Press(Qt::Key_Backspace);
+        else
+            TypeKeys(QString::fromLatin1(c.typed));
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(grid.TextMatrix(1, c.col), QString::fromLatin1(c.after));
+        EXPECT_EQ(form.txtGridTextBox->text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(boxes.Prompts().mid(shown), c.prompts);
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtPiecesTot"));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// The refusal's message box takes the focus from the button the user pressed and gives it back:
+// the box is not left a second time (no second message, the emptied box not written as 0), and
+// the button then acts on what the cell holds.
+TEST_F(GridLineEntryTest, ARefusalOnLeavingIsSaidOnceWhileItsMessageTakesTheFocus)
+{
+    auto& form = Floating();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    grid.SetTextMatrix(1, 5, QStringLiteral("12.000"));
+    grid.SetRow(1);
+    grid.SetCol(5);
+    form.Lines->MoveGridTextBox();
+    TypeKeys(QStringLiteral("1x"));
+    QLineEdit elsewhere;
+    boxes.Answer(vbOK, [&] {
+        // As a message box does: its window takes the focus, and gives it back when closed.
+        elsewhere.show();
+        Activate(elsewhere);
+        elsewhere.setFocus(Qt::ActiveWindowFocusReason);
+        Activate(form);
+    });
+    Click(form, "cmdSave");
+    EXPECT_EQ(boxes.Prompts(), QStringList{QStringLiteral("Please Enter A Numeric Value...")});
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdSave"));
+    EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("12.000"));
+    EXPECT_EQ(form.SavedLine.value(5), QStringLiteral("12.000"));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("12.000"));
 }
 
 TEST_F(GridLineEntryTest, InsertAndDeleteKeepTheLineNumbersInStep)

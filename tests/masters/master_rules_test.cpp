@@ -63,4 +63,42 @@ TEST_P(ItemAndTaxMasterRules, AReadLoginSavesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Masters, ItemAndTaxMasterRules, ::testing::ValuesIn(Masters), MasterName);
 
+// The accounting masters whose names the other forms show, for the length of a name.
+const MasterUnderTest NamedMasters[] = {
+    Masters[0],
+    Masters[1],
+    {.Name = "Accounts",
+     .Form = "frmAccountMaster",
+     .Title = "Account Master",
+     .Table = "tbl_AccountMaster",
+     .UpperCase = true,
+     .OtherColumns = ", GrpCode, SalePurchaseTaxCode, InvSupplierTypeCode",
+     .OtherValues = ", '6500', 1, 1"},
+    {.Name = "Items",
+     .Form = "frmItemMaster",
+     .Title = "Item Master",
+     .Table = "tbl_ItemMaster",
+     .UpperCase = true,
+     .OtherColumns = ", ItemGroupCode",
+     .OtherValues = ", 1",
+     .ReferenceRows = {"insert into tbl_ItemGroupMaster (Code, Name) values (1, 'YARN')"}},
+    {.Name = "Groups",
+     .Form = "frmGroupMaster",
+     .Title = "Group Master",
+     .Table = "tbl_GroupMaster",
+     .OtherColumns = ", Category, Sequence",
+     .OtherValues = ", '1001', 20"},
+};
+
+class NameLength : public MasterRules
+{
+};
+
+TEST_P(NameLength, ANameStopsAtTheLongestAMasterTakes)
+{
+    ANameStopsAtTheLongestAMasterTakes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Masters, NameLength, ::testing::ValuesIn(NamedMasters), MasterName);
+
 } // namespace

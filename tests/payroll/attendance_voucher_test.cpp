@@ -164,6 +164,52 @@ TEST_F(AttendanceVoucher, OneHeaderPerDateWhicheverFormWroteIt)
     EXPECT_EQ(Lines(), (QStringList{"1/1 1 1 1 400 400 "}));
 }
 
+// The shift list steps on from the shift it shows, whether a line put it there or a new line
+// proposed 1; the line keeps the shift stepped to.
+TEST_F(AttendanceVoucher, TheShiftStepsFromTheShiftShown)
+{
+    Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2026-02-14')");
+    Exec("insert into tbl_AttendanceTrn (SrNo, RowNo, EmployeeCode, Days, Shift, Rate, Amt) "
+         "values (1, 1, 1, 1, 3, 400, 400), (1, 2, 2, 1, 1, 333.33, 333.33)");
+    frmAttendanceEntry& form = Open();
+    // Refresh leaves the new voucher for the first one.
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    Focus(form, "cmd(6)");
+    Press(Qt::Key_Space);
+    ASSERT_EQ(form.txtSrNo->text(), "1");
+
+    ClickCell(*form.MSHFlexGrid1, 1, 3);
+    Focus(form, "cboShift");
+    EXPECT_EQ(form.cboShift->currentText(), "3");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(form.cboShift->currentText(), "2");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), "cmdTrnUpdate");
+    Press(Qt::Key_Space);
+
+    Focus(form, "cmdTrnNew");
+    Press(Qt::Key_Space);
+    Focus(form, "cmdGetEmployeeName");
+    Press(Qt::Key_Space);
+    PickFromHelp("BH");
+    Activate(form);
+    Focus(form, "cboShift");
+    EXPECT_EQ(form.cboShift->currentText(), "1");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(form.cboShift->currentText(), "2");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(FocusedName(), "cmdTrnSave");
+    boxes->Answer(vbNo); // "Add Another Name?"
+    Press(Qt::Key_Space);
+
+    boxes->Answer(vbYes); // "Are you sure..?"
+    Focus(form, "cmd(2)");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Lines(), (QStringList{"1/1 1 1 2 400 400 ", "1/2 2 1 1 333.33 333.33 ",
+                                    "1/3 2 1 2 333.33 333.33 "}))
+        << boxes->Prompts().join('|').toStdString();
+}
+
 TEST_F(AttendanceVoucher, DeletesSearchAndAReadLogin)
 {
     Exec("insert into tbl_AttendanceMan (SrNo, AttenDt) values (1, '2011-06-04'), "

@@ -82,6 +82,11 @@ TEST_P(PayrollMasterRules, AReadLoginSavesNothing)
     AReadLoginSavesNothing();
 }
 
+TEST_P(PayrollMasterRules, ANameStopsAtTheLongestAMasterTakes)
+{
+    ANameStopsAtTheLongestAMasterTakes();
+}
+
 INSTANTIATE_TEST_SUITE_P(Masters, PayrollMasterRules, ::testing::ValuesIn(PayrollMasters),
                          MasterName);
 

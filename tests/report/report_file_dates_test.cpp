@@ -2,20 +2,11 @@
 // named as a date (…Date, …Dt, Dated) holding 28 May 2026: each date the first page prints reads
 // "28-May-26", the short date format the program sets, whole in its place; never the stored
 // "2026-05-28", nor "28-05-26" or "28-05-2026".
-#include "platform/report/DbReportSource.h"
-#include "platform/report/ReportDefinition.h"
-#include "platform/report/ReportEngine.h"
-#include "platform/report/ReportError.h"
-#include "platform/report/ReportFormulas.h"
-#include "platform/report/ReportRenderer.h"
-#include "platform/system/AppSettings.h"
-#include "shell/data/ConnectStrings.h"
-#include "support/BuildPaths.h"
-#include "support/CompanyFixture.h"
-#include "support/ProgramFolderFixture.h"
+#include "ReportFileWalk.h"
 
-#include <QDate>
-#include <QDir>
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportRenderer.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -23,13 +14,6 @@ namespace {
 
 // The day every date field holds; the report is printed on another.
 const QDate kDay(2026, 5, 28);
-const QDate kPrinted(2026, 1, 2);
-
-bool NamedAsADate(const QString& field)
-{
-    static const QRegularExpression name(QStringLiteral("(Date|Dt|Dated)$"));
-    return name.match(field).hasMatch();
-}
 
 // The texts of a page that write a date in another way than the short date format.
 QStringList OtherDateWritings(const QStringList& page)
@@ -43,38 +27,21 @@ QStringList OtherDateWritings(const QStringList& page)
     return found;
 }
 
-class ReportFileDates : public ProgramFolderFixture
+class ReportFileDates : public ReportFileWalk
 {
 protected:
-    void SetUp() override
+    LaidOutReport LayOut(const QString& path) const
     {
-        ProgramFolderFixture::SetUp();
-        m_file = MakeCompanyFile(QStringLiteral("Co1"));
+        return ReportFileWalk::LayOut(path, [](const QString& field, const ReportDefinition&) {
+            return NamedAsADate(field) ? QVariant(kDay.toString(Qt::ISODate))
+                                       : QVariant(QStringLiteral("1"));
+        });
     }
-
-    // The file laid out over its source's columns in the new company, with one record.
-    LaidOutReport LayOut(const QString& path)
-    {
-        const ReportDefinition definition = LoadReportDefinition(path);
-        const ReportFormulaValues formulas(definition);
-        RecordTable records = ReadDbReportSource(
-            OdbcConnectString(QStringLiteral("Co1"), m_file, AppSettings::DbPassword()), definition,
-            formulas);
-        QVariantList row;
-        for (const QString& field : records.fields)
-            row << (NamedAsADate(field) ? QVariant(QStringLiteral("2026-05-28"))
-                                        : QVariant(QStringLiteral("1")));
-        records.rows = {row};
-        return LayOutReport(definition, formulas, records, QString(), {}, kPrinted);
-    }
-
-    QString m_file;
 };
 
 TEST_F(ReportFileDates, EveryReportFilePrintsItsDatesInTheShortDateFormat)
 {
-    const QDir dir(RuvoSourceDir() + QStringLiteral("/rptfiles"));
-    const QStringList files = dir.entryList({QStringLiteral("*.rpt")}, QDir::Files);
+    const QStringList files = ShippedFiles();
     ASSERT_FALSE(files.isEmpty());
     const double pixelsPerMm = 96 / 25.4;
     QStringList printingTheDay;
@@ -82,7 +49,7 @@ TEST_F(ReportFileDates, EveryReportFilePrintsItsDatesInTheShortDateFormat)
         SCOPED_TRACE(file.toStdString());
         LaidOutReport report;
         try {
-            report = LayOut(dir.filePath(file));
+            report = LayOut(ShippedFile(file));
         } catch (const ReportError& e) {
             ADD_FAILURE() << e.Message().toStdString();
             continue;

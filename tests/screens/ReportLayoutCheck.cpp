@@ -52,6 +52,13 @@ QStringList HiddenByLayout(const LaidOutReport& report)
     std::vector<double> columnX;
     double x = def.marginLeft;
     for (const ReportColumn& col : def.columns) {
+        // A column under another stands in its place.
+        const auto host = std::find_if(def.columns.begin(), def.columns.end(),
+                                       [&](const ReportColumn& c) { return c.name == col.under; });
+        if (!col.under.isEmpty() && host != def.columns.end()) {
+            columnX.push_back(columnX[size_t(host - def.columns.begin())]);
+            continue;
+        }
         columnX.push_back(x);
         x += col.width;
     }
@@ -80,8 +87,10 @@ QStringList HiddenByLayout(const LaidOutReport& report)
                 const bool acrossThePage = cell.width > printable - kSameMm;
                 for (size_t c = 0; c < def.columns.size(); ++c) {
                     const double left = columnX[c], right = left + def.columns[c].width;
-                    if (std::abs(cell.x - left) < kSameMm &&
-                        std::abs(cell.width - def.columns[c].width) < kSameMm) {
+                    if (cell.column >= 0
+                            ? cell.column == int(c)
+                            : std::abs(cell.x - left) < kSameMm &&
+                                  std::abs(cell.width - def.columns[c].width) < kSameMm) {
                         prints[c] = true; // the column's own cell, blank or not
                     } else if (!acrossThePage && !cell.text.isEmpty()) {
                         // A caption spread over the column (a group's name left of its sums).

@@ -510,9 +510,11 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
                       .arg(window->height())
                       .arg(inner.width())
                       .arg(inner.height());
-    // At its designed size: the form's own size, or what its layout needs.
+    // At its designed size: the form's own size, or what its layout needs. (A list of names
+    // widens what its combo box asks for, not what the user sees of the form.)
     const QSize designed = form.sizeHint().expandedTo(form.minimumSizeHint());
-    if (form.width() < designed.width() || form.height() < designed.height())
+    if (checks != ScreenChecks::Names &&
+        (form.width() < designed.width() || form.height() < designed.height()))
         faults << QStringLiteral("the form is %1x%2, designed %3x%4")
                       .arg(form.width())
                       .arg(form.height())
@@ -524,6 +526,8 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
             continue;
         CheckControl(w, &form, faults);
         CheckShownText(w, NameOf(w), faults);
+        if (checks == ScreenChecks::Names)
+            continue;
         CheckGridTitles(w, NameOf(w), faults);
         if (checks == ScreenChecks::All) {
             CheckColours(w, NameOf(w), faults);

@@ -10,11 +10,14 @@ class Form;
 // One line per fault ("frmAccountMaster: dtLSTDate shows 52 of 96 px of its text"); empty when
 // the user sees the whole form.
 // With Figures, only what a user reads of the figures: a text cut or in exponent form, a grid
-// column beyond the grid's visible edge, a tree item cut.
+// column beyond the grid's visible edge, a tree item cut. With Names, only what a user reads of
+// the names a form shows: the window inside the main window, every control inside it, and every
+// box that is only shown (read-only or disabled) showing its whole text.
 enum class ScreenChecks
 {
     All,
-    Figures
+    Figures,
+    Names
 };
 QStringList FaultsOnScreen(Form& form, ScreenChecks checks = ScreenChecks::All);
 

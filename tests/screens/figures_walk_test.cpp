@@ -17,6 +17,7 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
@@ -31,7 +32,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -211,7 +214,155 @@ protected:
             ProcessEvents();
         }
     }
+
+    // Every form a user opens on its own, opened and showing its figures; `look` gets each that
+    // is still open, and closes what it leaves open.
+    static void ForEveryForm(const std::function<void(const QString& name, Form& form)>& look)
+    {
+        for (const QString& name : FormsToWalk()) {
+            Form* form = OpenAndSettle(name);
+            if (!form)
+                continue;
+            const QPointer<Form> open = form;
+            ShowTheFigures(*form);
+            if (open)
+                look(name, *form);
+        }
+    }
 };
+
+// Every master's records under names of the longest length a master takes, each beginning as the
+// first two parties do ("BHIWANDI SYNTHETICS PVT LTD", "BHIWANDI SYNTHETIC YARNS") and told
+// apart only by their last characters; shades, shade groups, departments, an item group and a TFO
+// machine added, so that every list a form picks from has a record.
+void GiveEveryRecordTheLongestName(Connection& db)
+{
+    db.Execute(QStringLiteral("INSERT INTO tbl_ItemGroupMaster (Code, Name) VALUES (1, 'YARN')"));
+    db.Execute(QStringLiteral("UPDATE tbl_ItemMaster SET ItemGroupCode = 1"));
+    db.Execute(QStringLiteral("INSERT INTO tbl_LoomsShadeGroupMaster (Code, Name) VALUES "
+                              "(1, 'PASTEL'), (2, 'DARK')"));
+    db.Execute(QStringLiteral("INSERT INTO tbl_LoomsShadeMaster (ShadeCode, ShadeName, "
+                              "ShadeGroupCode) VALUES (1, 'SKY', 1), (2, 'NAVY', 2)"));
+    db.Execute(QStringLiteral("INSERT INTO tbl_DeptMaster (Code, Name) VALUES (1, 'WARPING'), "
+                              "(2, 'WEAVING')"));
+    db.Execute(QStringLiteral("INSERT INTO tbl_LoomsTwistingMcMaster (Code, Name, FirmCode) "
+                              "SELECT 1, 'T1', Code FROM tbl_LoomsFirmMaster LIMIT 1"));
+    const struct
+    {
+        const char* table;
+        const char* key;
+        const char* name;
+    } masters[] = {
+        {"tbl_AccountMaster", "Code", "Name"},
+        {"tbl_ItemMaster", "Code", "Name"},
+        {"tbl_GroupMaster", "Code", "Name"},
+        {"tbl_ItemGroupMaster", "Code", "Name"},
+        {"tbl_SalePurchaseTaxMaster", "Code", "Name"},
+        {"tbl_InvoiceSupplierTypeMaster", "Code", "Name"},
+        {"tbl_InvoiceDocumentTypeMaster", "Code", "Name"},
+        {"tbl_LoomsFirmMaster", "Code", "Name"},
+        {"tbl_LoomsMaster", "Code", "Name"},
+        {"tbl_LoomsJbwkLoomsMaster", "Code", "Name"},
+        {"tbl_LoomsGradeMaster", "Code", "Name"},
+        {"tbl_LoomsShadeGroupMaster", "Code", "Name"},
+        {"tbl_LoomsShadeMaster", "ShadeCode", "ShadeName"},
+        {"tbl_LoomsTwistingMcMaster", "Code", "Name"},
+        {"tbl_LoomsEmployeeMaster", "Code", "Name"},
+        {"tbl_EmployeeTypeMaster", "Code", "Name"},
+        {"tbl_DeptMaster", "Code", "Name"},
+    };
+    const QString bases[] = {QStringLiteral("BHIWANDI SYNTHETICS PVT LTD"),
+                             QStringLiteral("BHIWANDI SYNTHETIC YARNS")};
+    int serial = 0;
+    for (const auto& m : masters) {
+        const QString table = QString::fromLatin1(m.table), key = QString::fromLatin1(m.key);
+        QVariantList keys;
+        for (QVariant next = db.Scalar(QStringLiteral("SELECT MIN(%1) FROM %2").arg(key, table));
+             !next.isNull();
+             next = db.Scalar(QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %1 > ?").arg(key, table),
+                              {next}))
+            keys << next;
+        for (const QVariant& code : keys) {
+            const QString tail = QStringLiteral(" %1").arg(++serial);
+            const QString words =
+                bases[serial % 2] + QStringLiteral(" MOHAMMEDI WOOLLEN AND WORSTED WEAVING WORKS");
+            const QString name = words.left(kNameLength - tail.size())
+                                     .trimmed()
+                                     .leftJustified(kNameLength - tail.size(), u'W') +
+                                 tail;
+            db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                           .arg(table, QString::fromLatin1(m.name), key),
+                       {name, code});
+        }
+    }
+}
+
+// Every form over its last record and on each page of its tab strips, then after a pick from
+// each of its "..." lists, with every master's names as long as a master takes: each box that
+// names the record shown or picked shows the whole name ("BHIWANDI SYNTHET" names either of two
+// parties), and the window grown for it still fits the main window.
+TEST_F(FiguresWalk, EveryNameBoxShowsTheLongestNameWhole)
+{
+    GiveEveryRecordTheLongestName(Db());
+    QStringList faults;
+    int picks = 0;
+    const auto check = [&faults](const QString& name, Form& form, const QString& when) {
+        Settle(&form);
+        for (const QString& fault : FaultsOnScreen(form, ScreenChecks::Names)) {
+            const QString line =
+                (fault.startsWith(name) ? fault : name + QStringLiteral(" ") + fault) + when;
+            if (!faults.contains(line))
+                faults << line;
+        }
+    };
+    ForEveryForm([&](const QString& name, Form& shown) {
+        Form* form = &shown;
+        const QPointer<Form> open = form;
+        // Each page of each tab strip in turn, then the picks its page shows.
+        QList<std::pair<QTabWidget*, int>> pages = {{nullptr, 0}};
+        for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+            for (int page = 0; page < tabs->count(); ++page)
+                if (tabs->isTabVisible(page) && tabs->isTabEnabled(page))
+                    pages.append({tabs, page});
+        QStringList picked;
+        for (const auto& [tabs, page] : pages) {
+            if (!open)
+                break;
+            if (tabs)
+                tabs->setCurrentIndex(page);
+            check(name, *form, QString());
+            QStringList buttons;
+            for (QPushButton* button : form->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("...") && !button->objectName().isEmpty() &&
+                    !picked.contains(button->objectName()))
+                    buttons << button->objectName();
+            for (const QString& buttonName : buttons) {
+                auto* button = open ? open->findChild<QPushButton*>(buttonName) : nullptr;
+                if (!button || !button->isVisible() || !button->isEnabled())
+                    continue;
+                picked << buttonName;
+                Click(*form, buttonName);
+                if (frmHelp::IsLoaded() && frmHelp::Get().isVisible()) {
+                    PickFromHelp(QString()); // the list's first row
+                    ++picks;
+                }
+                // A pick that opens the next list leaves that one unpicked.
+                while (frmHelp::IsLoaded() && frmHelp::Get().isVisible()) {
+                    frmHelp::Get().UnloadWithoutAsking();
+                    ProcessEvents();
+                }
+                if (!open)
+                    break;
+                Activate(*form);
+                check(name, *form, QStringLiteral(" (after %1)").arg(buttonName));
+            }
+        }
+        FormHost::DestroyAll();
+        ProcessEvents();
+    });
+    EXPECT_GT(picks, 80);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
+}
 
 // Analysis > Tree-View Account on the owner's capital, a balance of -118770 with a year of rows:
 // each panel shows its whole figure, the tree each account's whole name, and the ledger every
@@ -292,14 +443,8 @@ TEST_F(FiguresWalk, NoFigureIsCutOrInExponentForm)
     clock.start();
     QStringList faults;
     int walked = 0;
-    for (const QString& name : FormsToWalk()) {
-        Form* form = OpenAndSettle(name);
-        if (!form)
-            continue;
-        const QPointer<Form> open = form;
-        ShowTheFigures(*form);
-        if (!open)
-            continue;
+    ForEveryForm([&](const QString& name, Form& shown) {
+        Form* form = &shown;
         ++walked;
         Settle(form);
         // As it opens, then with more lines than its grids show at once.
@@ -314,7 +459,7 @@ TEST_F(FiguresWalk, NoFigureIsCutOrInExponentForm)
         if (name != QLatin1String("Form1"))
             form->UnloadWithoutAsking();
         ProcessEvents();
-    }
+    });
     EXPECT_GT(walked, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
     std::printf("walked %d forms in %lld ms\n", walked, static_cast<long long>(clock.elapsed()));

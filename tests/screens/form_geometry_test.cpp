@@ -121,19 +121,21 @@ TEST_F(FormGeometryTest, PickedNamesShowWhole)
            << " px from its left";
 }
 
-// A name longer than its box, picked by the keys on each bill form: the box shows the name's
-// beginning, which tells the party, not its tail.
+// A name longer than its box (one stored before its master took names of the longest a box
+// shows), picked by the keys on each bill form: the box shows the name's beginning, which tells
+// the party, not its tail.
 TEST_F(FormGeometryTest, APickedNameLongerThanItsBoxShowsItsBeginning)
 {
     LogIn();
-    CompanyConnection->Execute(
-        QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
-                       "(301, 'SHREE LAXMI NARAYAN SAREE EMPORIUM', '6500'), "
-                       "(302, 'MEGHDOOT FASHIONS AND SYNTHETICS AGENCY', '6000'), "
-                       "(303, 'SHRI RAM SAREE EMPORIUM AND SILK MILLS PRIVATE LIMITED', '6500')"));
+    CompanyConnection->Execute(QStringLiteral(
+        "INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+        "(301, 'SHREE LAXMI NARAYAN SAREE EMPORIUM AND SILK MILLS PVT LTD SURAT', '6500'), "
+        "(302, 'MEGHDOOT FASHIONS AND SYNTHETICS AGENCY OF BHIWANDI SURAT MUMBAI AND AHMEDABAD', "
+        "'6000'), "
+        "(303, 'SHRI RAM SAREE EMPORIUM AND SILK MILLS PRIVATE LIMITED OF SURAT', '6500')"));
     CompanyConnection->Execute(
         QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES "
-                       "(301, 'POLYESTER VISCOSE FANCY SUITING 58 INCH WIDE')"));
+                       "(301, 'POLYESTER VISCOSE FANCY SUITING 58 INCH WIDE SECOND QUALITY LOT')"));
     const struct
     {
         const char* leaf;
@@ -143,19 +145,19 @@ TEST_F(FormGeometryTest, APickedNameLongerThanItsBoxShowsItsBeginning)
         const char* name;
     } cases[] = {
         {"mnuCreditSalesEntry", "cmdGetPartyName", "txtPartyName", "SHREE L",
-         "SHREE LAXMI NARAYAN SAREE EMPORIUM"},
+         "SHREE LAXMI NARAYAN SAREE EMPORIUM AND SILK MILLS PVT LTD SURAT"},
         {"mnuCreditSalesEntry", "cmdGetAgentName", "txtAgentName", "MEGH",
-         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY"},
+         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY OF BHIWANDI SURAT MUMBAI AND AHMEDABAD"},
         {"mnuCreditSalesEntry", "cmdGetItemName", "txtItmName", "POLYESTER V",
-         "POLYESTER VISCOSE FANCY SUITING 58 INCH WIDE"},
+         "POLYESTER VISCOSE FANCY SUITING 58 INCH WIDE SECOND QUALITY LOT"},
         {"frmOrderBook", "cmdGetPartyName", "txtPartyName", "SHRI R",
-         "SHRI RAM SAREE EMPORIUM AND SILK MILLS PRIVATE LIMITED"},
+         "SHRI RAM SAREE EMPORIUM AND SILK MILLS PRIVATE LIMITED OF SURAT"},
         {"mnuReturnSalesEntry", "cmdGetPartyName", "txtPartyName", "SHREE L",
-         "SHREE LAXMI NARAYAN SAREE EMPORIUM"},
+         "SHREE LAXMI NARAYAN SAREE EMPORIUM AND SILK MILLS PVT LTD SURAT"},
         {"mnuCreditPurchaseEntry", "cmdGetPartyName", "txtPartyName", "MEGH",
-         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY"},
+         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY OF BHIWANDI SURAT MUMBAI AND AHMEDABAD"},
         {"mnuGeneralPurchaseEntry", "cmdGetBookName", "txtBookName", "MEGH",
-         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY"},
+         "MEGHDOOT FASHIONS AND SYNTHETICS AGENCY OF BHIWANDI SURAT MUMBAI AND AHMEDABAD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.leaf) + " " + c.box);
@@ -179,14 +181,16 @@ TEST_F(FormGeometryTest, APickedNameLongerThanItsBoxShowsItsBeginning)
     }
 }
 
-// A stored bill shown by the form's own moves: its party's long name reads from its beginning,
-// as after a pick, and so does it again after a move away and back.
+// A stored bill shown by the form's own moves: its party's long name (stored before its master
+// took names of the longest a box shows) reads from its beginning, as after a pick, and so does
+// it again after a move away and back.
 TEST_F(FormGeometryTest, AShownBillsLongPartyNameShowsItsBeginning)
 {
     LogIn();
     SaveASaleBill();
-    CompanyConnection->Execute(QStringLiteral("UPDATE tbl_AccountMaster SET Name = 'SHREE LAXMI "
-                                              "NARAYAN SAREE EMPORIUM' WHERE Code = 101"));
+    CompanyConnection->Execute(
+        QStringLiteral("UPDATE tbl_AccountMaster SET Name = 'SHREE LAXMI NARAYAN SAREE EMPORIUM "
+                       "AND SILK MILLS PVT LTD SURAT' WHERE Code = 101"));
     Form* form = OpenAsAUserDoes(QStringLiteral("frmSaleEntry"));
     ASSERT_NE(form, nullptr);
     Settle(form);
@@ -196,7 +200,9 @@ TEST_F(FormGeometryTest, AShownBillsLongPartyNameShowsItsBeginning)
         SCOPED_TRACE(move == Qt::Key_F ? "First" : "Last");
         Press(move, Qt::AltModifier);
         Settle(form);
-        ASSERT_EQ(box.text(), QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM"));
+        ASSERT_EQ(
+            box.text(),
+            QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM AND SILK MILLS PVT LTD SURAT"));
         ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), box.width())
             << "the name fits its box";
         EXPECT_TRUE(ShowsItsStart(box));

@@ -18,6 +18,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/lookup/LedgerVoucher.h"
@@ -37,6 +38,8 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -721,6 +724,63 @@ TEST_F(LedgerOpensVoucher, ASettlingVoucherShowsWhatItPaidOnTheBills)
     EXPECT_EQ(text(*cheque, "txtSrNo"), QStringLiteral("1"));
     EXPECT_EQ(text(*cheque, "txtSelectedBillsAmount"), QStringLiteral("22144.00"));
     EXPECT_EQ(text(*cheque, "txtPayAmount"), QStringLiteral("19800.00"));
+}
+
+// The ledger window names the account whose rows it shows. CASH shown, then another account picked
+// in the dialog (reached by Ctrl+Tab): "&Editing Entry" pressed again, or the ledger window brought
+// back by Ctrl+Tab, shows that account's rows under that account's code and name.
+TEST_F(LedgerOpensVoucher, TheLedgerNamesTheAccountNowInTheDialog)
+{
+    UseCompanyType("ACCOUNT");
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuOnLineLedger"));
+    frmOnLineEdit& dialog = frmOnLineEdit::Get();
+    Settle(&dialog);
+    // Ctrl+Tab as the keyboard sends it: the window goes once Ctrl is let go.
+    const auto nextWindow = [] {
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        ProcessEvents();
+    };
+    const auto pick = [&dialog](const char* account) {
+        Focus(dialog, QStringLiteral("cmdSelectParty"));
+        Press(Qt::Key_Space);
+        PickFromHelp(QString::fromLatin1(account));
+        Activate(dialog);
+    };
+    // The caption, and the accounts of the rows shown.
+    const auto shown = [] {
+        frmOnlineReport& ledger = frmOnlineReport::Get();
+        QStringList accounts;
+        for (int r = 1; r < ledger.MSHFlexGrid1->Rows(); ++r)
+            if (!accounts.contains(ledger.MSHFlexGrid1->TextMatrix(r, 4)))
+                accounts << ledger.MSHFlexGrid1->TextMatrix(r, 4);
+        return ledger.Caption() + QStringLiteral(" rows of ") + accounts.join(u',');
+    };
+    const auto expected = [](qlonglong code, const char* name) {
+        return QStringLiteral("On-Line Search   (Party Code = %1,    Name = %2) rows of %1")
+            .arg(code)
+            .arg(QString::fromLatin1(name));
+    };
+    pick("CASH");
+    Press(Qt::Key_E, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_TRUE(frmOnlineReport::IsLoaded());
+    Settle(&frmOnlineReport::Get());
+    EXPECT_EQ(shown(), expected(kCash, "CASH"));
+
+    nextWindow();
+    ASSERT_EQ(FormHost::MdiArea()->activeSubWindow(), dialog.SubWindow());
+    pick("RAMA");
+    Press(Qt::Key_E, Qt::AltModifier);
+    ProcessEvents();
+    EXPECT_EQ(shown(), expected(kParty, "RAMA TEXTILES")) << "Editing Entry pressed again";
+
+    nextWindow();
+    ASSERT_EQ(FormHost::MdiArea()->activeSubWindow(), dialog.SubWindow());
+    pick("SITA");
+    nextWindow();
+    ASSERT_EQ(FormHost::MdiArea()->activeSubWindow(), frmOnlineReport::Get().SubWindow());
+    EXPECT_EQ(shown(), expected(kSupplier, "SITA FABRICS")) << "the window brought back";
 }
 
 // A receipt opened from its discount's row of the party's ledger and redated to the year's last

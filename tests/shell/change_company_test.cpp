@@ -72,9 +72,9 @@ TEST_F(ChangeCompanyTest, YesClosesEveryFormAndTheCompanyAndStartsUpAgain)
     EXPECT_TRUE(main.IsChoosable("mnuAbout"));
     // A "Read" restriction inside a top menu stays until the next company open.
     EXPECT_FALSE(main.Menu("mnuAnalysisArray(100)")->isEnabled());
-    // The previous company stays in the status bar until the next one is entered.
-    EXPECT_EQ(main.PanelText(4), "ABC TEXTILES");
-    EXPECT_EQ(main.PanelText(5), "From  01-Apr-11 To 31-Mar-12");
+    // No company is open: the status bar names none, nor its year.
+    EXPECT_EQ(main.PanelText(4), "");
+    EXPECT_EQ(main.PanelText(5), "");
 }
 
 TEST_F(ChangeCompanyTest, NoLeavesEverythingAsItWas)

@@ -1,11 +1,14 @@
 #include "support/FormDriver.h"
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QTest>
 
 namespace {
@@ -147,4 +150,23 @@ void ProcessEvents()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+MdiWindow::MdiWindow() : window_(new QMainWindow)
+{
+    auto* main = static_cast<QMainWindow*>(window_);
+    auto* area = new QMdiArea(main);
+    main->setCentralWidget(area);
+    main->resize(1024, 768);
+    main->show();
+    FormHost::SetMdiArea(area);
+    Activate(*main);
+}
+
+MdiWindow::~MdiWindow()
+{
+    FormHost::DestroyAll();
+    FormHost::SetMdiArea(nullptr);
+    delete window_;
+    ProcessEvents();
 }

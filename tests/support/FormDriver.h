@@ -68,3 +68,17 @@ QStringList GreenControls(QWidget& form);
 
 // Lets queued events run (deferred deletes, queued signals).
 void ProcessEvents();
+
+// A main window of 1024 x 768 whose MDI area hosts the forms shown while it lives, as the program
+// hosts them (Alt and a letter reach a form's own controls only there); the forms go with it.
+class MdiWindow
+{
+public:
+    MdiWindow();
+    ~MdiWindow();
+    MdiWindow(const MdiWindow&) = delete;
+    MdiWindow& operator=(const MdiWindow&) = delete;
+
+private:
+    QWidget* window_;
+};

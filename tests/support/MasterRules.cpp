@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Form.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include <QLineEdit>
@@ -213,4 +214,30 @@ void MasterRules::AReadLoginSavesNothing()
               QStringList{QStringLiteral("You Have Read Only Rights. Changes Cannot Be Saved...")});
     EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(IsNewRecord(form));
+}
+
+// A name typed past the longest a master takes stops at that length. A longer name stored before
+// shows whole; a Backspace shortens it, a key typed then does not lengthen it again, and the update
+// keeps the name as the box shows it, not cut to the longest.
+void MasterRules::ANameStopsAtTheLongestAMasterTakes()
+{
+    const MasterUnderTest& m = GetParam();
+    const QString stored = QStringLiteral("BHIWANDI SYNTHETICS ") + QString(kNameLength, u'W');
+    AddRows({{901, stored.toLatin1().constData()}});
+    ::Form& form = Open();
+    ShowRecord(form, stored);
+    auto& name = Control<QLineEdit>(form, m.NameBox);
+    Focus(form, m.NameBox);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
+    TypeKeys(QStringLiteral("S"));
+    EXPECT_EQ(name.text(), stored.chopped(1));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(StoredName(901), stored.chopped(1));
+
+    Click(form, QStringLiteral("cmd(0)"));
+    const QString typed = QStringLiteral("BHIWANDI SYNTHETIC YARNS ") + QString(kNameLength, u'M');
+    Type(form, m.NameBox, typed);
+    EXPECT_EQ(name.text(), typed.left(kNameLength));
 }

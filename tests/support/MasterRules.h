@@ -1,7 +1,8 @@
 // The rules every master of the mill and payroll keeps, as one table of cases over the forms: a
 // new record takes the next code and a trimmed name, names are unique without regard to case or
 // surrounding blanks, a delete is refused while a fixture row names the record, an update after
-// another PC deleted the record touches no other row, and a "Read" login saves nothing.
+// another PC deleted the record touches no other row, a "Read" login saves nothing, and a name
+// typed stops at the longest a master takes.
 //
 // A test program lists its masters as MasterUnderTest rows and runs the checks as TEST_Ps of a
 // class derived from MasterRules.
@@ -63,4 +64,5 @@ protected:
     void ADeleteIsRefusedWhileAnotherTableNamesTheRecord();
     void AnUpdateAfterAnotherPcDeletedTheRecordChangesNoOtherRow();
     void AReadLoginSavesNothing();
+    void ANameStopsAtTheLongestAMasterTakes();
 };

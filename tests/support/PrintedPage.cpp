@@ -42,13 +42,18 @@ PrintedPage::PrintedPage(const LaidOutReport& report)
     std::vector<double> columnX;
     double x = def.marginLeft;
     for (const ReportColumn& col : def.columns) {
-        columnX.push_back(x);
-        x += col.width;
+        // A column under another stands in its place.
+        const int host = col.under.isEmpty() ? -1 : int(m_names.indexOf(col.under));
+        columnX.push_back(host >= 0 ? columnX[size_t(host)] : x);
+        if (host < 0)
+            x += col.width;
         m_names << col.name;
         m_fields << col.field;
         m_captions << col.caption;
     }
     const auto columnOf = [&](const LaidOutCell& cell) {
+        if (cell.column >= 0)
+            return cell.column;
         for (size_t c = 0; c < def.columns.size(); ++c) {
             if (std::abs(cell.x - columnX[c]) < kSameMm &&
                 std::abs(cell.width - def.columns[c].width) < kSameMm)

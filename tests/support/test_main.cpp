@@ -1,11 +1,40 @@
 // Entry point of every test program: forms need a QApplication, and tests run without a display.
 #include "support/BoxScript.h"
 
+#include "platform/db/DbCounters.h"
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+namespace {
+
+// With RUVO_DB_COUNTS naming a file, each test program adds to it one line of what the data layer
+// did over its run (see DbCounters.h): compiled, reused, errors, record sets opened, and of the
+// first three what the openings took. A whole suite run then sums the lines.
+void AppendDbCounts()
+{
+    const QString file = qEnvironmentVariable("RUVO_DB_COUNTS");
+    if (file.isEmpty())
+        return;
+    const DbCounts counts = DbCounters::Now();
+    QFile out(file);
+    if (!out.open(QIODevice::Append | QIODevice::Text))
+        return;
+    out.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                  .arg(counts.Compiled)
+                  .arg(counts.Reused)
+                  .arg(counts.Errors)
+                  .arg(counts.Opens)
+                  .arg(counts.OpenCompiled)
+                  .arg(counts.OpenReused)
+                  .arg(counts.OpenErrors)
+                  .toUtf8());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,5 +44,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true); // settings files stay out of the user's folders
     ::testing::InitGoogleTest(&argc, argv);
     InstallStrictScreens();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    AppendDbCounts();
+    return result;
 }

@@ -251,6 +251,63 @@ TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
     EXPECT_TRUE(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 2").isNull());
 }
 
+// An amount typed against a bill and left by Tab, or by a click on Save straight from the box,
+// settles the bill when the voucher is saved, asked about clearing as Enter asks (and asked before
+// the save writes anything); the amount the box proposes, not typed over, settles nothing and goes
+// from the box.
+TEST_F(CashBankForm, AnAmountLeftByTabIsSettledAndAProposalIsNot)
+{
+    struct Case
+    {
+        const char* name;
+        const char* typed; // nullptr: the proposal left as it stands
+        bool saveFromBox;  // Save clicked while the box has the focus
+        std::vector<double> settled;
+    };
+    const Case cases[] = {{"typed, Tab", "100", false, {100}},
+                          {"typed, Save from the box", "150", true, {150}},
+                          {"proposed, Tab", nullptr, false, {}}};
+    qlonglong srNo = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddSaleBill(srNo + 1, QStringLiteral("S-%1").arg(srNo + 1),
+                    QDate::currentDate().addDays(-20), 200);
+        frmCashBankEntry& form = Open("CashReceipts");
+        if (form.Record().cmd(0)->isEnabled())
+            Click(form, QStringLiteral("cmd(0)"));
+        Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+        TypeKeys(QStringLiteral("300"));
+        Press(Qt::Key_Return);
+        Click(form, QStringLiteral("cmdInvoiceWise"));
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        const qsizetype shown = boxes->Prompts().size();
+        int levelWhenAsked = -1;
+        if (c.typed) {
+            // "Mark OutStanding As Clear....?"
+            boxes->Answer(vbNo, [&] { levelWhenAsked = Db().TransLevel(); });
+            Retype(form, QStringLiteral("txtGridTextBox"), QString::fromLatin1(c.typed));
+        }
+        if (!c.saveFromBox) {
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(form.txtGridTextBox->text(), form.MSHFlexGrid1->Text());
+        }
+        Click(form, QStringLiteral("cmd(1)"));
+        EXPECT_EQ(boxes->Prompts().mid(shown),
+                  c.typed ? QStringList{QStringLiteral("Mark OutStanding As Clear....?")}
+                          : QStringList());
+        if (c.typed)
+            EXPECT_EQ(levelWhenAsked, 0) << "asked outside the save's transaction";
+        ASSERT_EQ(form.txtSrNo->text().toLongLong(), ++srNo)
+            << boxes->Prompts().join('|').toStdString();
+        std::vector<double> settled;
+        for (const Settlement& s : LoadSettlements(Db(), QStringLiteral("CIR"), srNo))
+            settled.push_back(s.Amount);
+        EXPECT_EQ(settled, c.settled);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 // A cash bill was paid when it was made: cash put into the bank (a slip from the cash account) or
 // drawn from it (a cheque to the cash account) finds no bill to settle, and a party's receipt or
 // payment is offered its credit bills only.

@@ -215,6 +215,45 @@ TEST_F(OpeningPending, ABillTypedAtTheKeyboardIsSavedWithTheRecord)
     EXPECT_TRUE(bills[1].value("MarkOutStandingCleared").isNull());
 }
 
+// A bill's amount typed in the box and its date changed in the picker, each left by Tab without
+// Enter, are the record's when it is saved.
+TEST_F(OpeningPending, AnAmountOrADateLeftByTabIsSaved)
+{
+    struct Case
+    {
+        const char* name;
+        int col;    // the cell clicked
+        bool enter; // Enter from it, onto the picker of the next column
+        const char* typed;
+        const char* column;
+        QVariant stored;
+    };
+    const Case cases[] = {
+        {"amount in the box", 6, false, "5200.5", "BillAmt", 5200.5},
+        {"date in the picker", 3, true, "09", "BillDate", QStringLiteral("2023-11-09")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& form = Open("Sales");
+        Fill(form, kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S-1", 5000)});
+        ClickCell(*form.MSHFlexGrid1, 1, c.col);
+        if (c.enter) {
+            Press(Qt::Key_Return);
+            ASSERT_EQ(FocusedName(), QStringLiteral("dtGridDt"));
+        }
+        TypeKeys(QString::fromLatin1(c.typed));
+        Press(Qt::Key_Tab);
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_FALSE(form.txtSrNo->text().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(Bills(QStringLiteral("OpSales"), form.txtSrNo->text().toLongLong())
+                      .value(0)
+                      .value(QString::fromLatin1(c.column)),
+                  c.stored);
+        Exec(QStringLiteral("delete from tbl_OpSalPurBillWisePendingMan"));
+        Exec(QStringLiteral("delete from tbl_OpSalPurBillWisePendingTrn"));
+    }
+}
+
 TEST_F(OpeningPending, SalesAndPurchaseRecordsAreNumberedApartAndAPartyHasOneRecordPerSide)
 {
     SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S1", 100)});

@@ -119,9 +119,12 @@ TEST_F(Reconcile, ThePeriodsRowsAndTheBookBalancesAreShown)
     EXPECT_EQ(june.txtBalance->text(), QStringLiteral("1280.00"));
 }
 
-// Round lakhs and crores in the grid read as the figures themselves, never in exponent form.
-TEST_F(Reconcile, RoundAmountsShowInDigits)
+// Debit and credit read as the totals under them: with their paise ("4750.50", not "4750.5"),
+// 0.00 on the side without an amount, and round lakhs and crores as the figures themselves, never
+// in exponent form.
+TEST_F(Reconcile, AmountsShowAsTheTotalsDo)
 {
+    Row("BSB", 10, 1, "2024-04-11", kAlpha, 4750.5, 0, "D-11", {});
     Row("BSB", 11, 1, "2024-04-12", kAlpha, 1000000, 0, "D-10", {});
     Row("BCB", 12, 1, "2024-04-15", kBeta, 0, 200000, "113", {});
     Row("BCB", 13, 1, "2024-04-20", kBeta, 0, 12345678.5, "114", {});
@@ -131,10 +134,11 @@ TEST_F(Reconcile, RoundAmountsShowInDigits)
     for (int r = 1; r < grid.Rows(); ++r)
         shown << grid.TextMatrix(r, 4) + u'|' + grid.TextMatrix(r, 9) + u'|' +
                      grid.TextMatrix(r, 10);
-    EXPECT_TRUE(shown.contains(QStringLiteral("D-10|1000000|0"))) << shown.join(u' ').toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("113|0|200000"))) << shown.join(u' ').toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("114|0|12345678.5")))
-        << shown.join(u' ').toStdString();
+    EXPECT_EQ(shown,
+              (QStringList{"111|0.00|30.00", "111|0.00|20.00", "|100.00|0.00", "D-11|4750.50|0.00",
+                           "D-10|1000000.00|0.00", "113|0.00|200000.00", "114|0.00|12345678.50"}));
+    EXPECT_EQ(form.txtDebitTot->text(), QStringLiteral("1004850.50"));
+    EXPECT_EQ(form.txtCreditTot->text(), QStringLiteral("12545728.50"));
 }
 
 // Opened by its name (a menu leaf), the form takes the account and period chosen in the editing

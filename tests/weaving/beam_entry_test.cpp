@@ -3,6 +3,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Selectors.h"
+#include "support/PickList.h"
 #include "weaving/common/MovementDates.h"
 #include "weaving/production/frmLoomsBeamEntry.h"
 
@@ -198,6 +199,62 @@ TEST_F(BeamEntry, ABeamATakaNamesKeepsItsNumberLoomAndPositionAndCannotBeDeleted
     boxes->Answer(vbYes);
     Click(form, "cmd(2)");
     EXPECT_EQ(Value("select BeamNo || '/' || Remarks from tbl_LoomsBeamEntry"), "B1/rewound");
+}
+
+// The position list steps on from the position it shows, and the beam keeps the position stepped
+// to. B1 stands at "Middle Beam": a new beam shows "Not Loaded" and steps from
+// there; B1 itself steps from "Middle Beam".
+TEST_F(BeamEntry, ThePositionStepsFromWhatItShowsAndIsSavedAsSteppedTo)
+{
+    struct Case
+    {
+        const char* label;
+        bool newBeam;
+        std::vector<Qt::Key> keys;
+        const char* stored;
+    } cases[] = {
+        {"new beam, Down", true, {Qt::Key_Down}, "Lower Beam"},
+        {"new beam, Down Down Up", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "Lower Beam"},
+        {"B1, Down", false, {Qt::Key_Down}, "Top Beam"},
+        {"B1, Up", false, {Qt::Key_Up}, "Lower Beam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Exec("delete from tbl_LoomsBeamEntry");
+        MountBeam(1, "B1", "Middle Beam", 1000, 10);
+        frmLoomsBeamEntry& form = Open();
+        ASSERT_EQ(form.txtBeamNo->text(), "B1");
+        Activate(form);
+        if (c.newBeam) {
+            Focus(form, "cmd(0)"); // New
+            Press(Qt::Key_Space);
+            ASSERT_EQ(FocusedName(), "txtBeamNo");
+            TypeKeys("B2");
+            Focus(form, "cmdGetLoomName");
+            Press(Qt::Key_Space);
+            PickFromHelp("L-2");
+            Activate(form);
+            ASSERT_EQ(FocusedName(), "DTBeamLoadedDate");
+            Press(Qt::Key_Return);
+        } else {
+            Focus(form, "cboBeamPosition");
+        }
+        ASSERT_EQ(FocusedName(), "cboBeamPosition");
+        EXPECT_EQ(form.cboBeamPosition->currentText(), c.newBeam ? "Not Loaded" : "Middle Beam");
+        for (Qt::Key key : c.keys)
+            Press(key);
+        EXPECT_EQ(form.cboBeamPosition->currentText(), QString::fromLatin1(c.stored));
+        // Save, or Update and its "Are you sure..?"
+        if (!c.newBeam)
+            boxes->Answer(vbYes);
+        Focus(form, c.newBeam ? "cmd(1)" : "cmd(2)");
+        Press(Qt::Key_Space);
+        EXPECT_EQ(Value("select BeamPosition from tbl_LoomsBeamEntry where BeamNo = ?",
+                        {c.newBeam ? "B2" : "B1"}),
+                  QString::fromLatin1(c.stored))
+            << boxes->Prompts().join('|').toStdString();
+        form.Unload();
+    }
 }
 
 } // namespace

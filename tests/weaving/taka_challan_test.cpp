@@ -324,6 +324,10 @@ TEST_F(TakaChallan, TypedTakasAreRefusedWhereverTheyStand)
     TypeTaka(form, QStringLiteral("T1"));
     ASSERT_EQ(grid.Row(), 2);
 
+    // A line whose challan has gone still holds its taka, under no challan number.
+    Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode) values "
+                        "(99, 1, 'T3', ?)"),
+         {qlonglong(kGrey)});
     struct Case
     {
         const char* typed;
@@ -332,6 +336,7 @@ TEST_F(TakaChallan, TypedTakasAreRefusedWhereverTheyStand)
     const Case cases[] = {
         {" t1", QStringLiteral("This Taka No. Already Selected or Despatched....")},
         {"T4", QStringLiteral("This Taka No. Despatched. In Challan No: 5")},
+        {"t3", QStringLiteral("This Taka No. Despatched. In Challan No: ")},
         {"X9", QStringLiteral("This Taka No. Is Not In Stock...")},
     };
     for (const Case& c : cases) {
@@ -343,6 +348,7 @@ TEST_F(TakaChallan, TypedTakasAreRefusedWhereverTheyStand)
         EXPECT_TRUE(grid.TextMatrix(2, Entry::colTakaNo).isEmpty()) << c.typed;
         EXPECT_EQ(form.txtMtrsTot->text(), QStringLiteral("40.50")) << c.typed;
     }
+    Exec(QStringLiteral("delete from tbl_LoomsChallanTrn where SrNo = 99"));
 
     // Without the tick: a taka out of stock is taken, on a later line with the item above.
     form.chkTakaNowise->setChecked(false);
@@ -419,6 +425,23 @@ TEST_F(TakaChallan, SelectedTakasFillTheGridInTakaOrder)
     ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
                  LineRow(1, 2, "T3", 48.25, 7, 20.25, 977.06),
                  LineRow(1, 3, "T4", 50, 7.25, 20.25, 1012.5)});
+}
+
+// A taka on two lines of the grid at save (however it got there) is refused on the later line, the
+// one that repeats it; nothing is written.
+TEST_F(TakaChallan, ATakaOnTwoLinesIsRefusedOnTheLaterLineAtSave)
+{
+    auto& form = NewChallan(QStringLiteral("1"));
+    form.LoadSelectedTakas({QStringLiteral("T1"), QStringLiteral("T2")}, true);
+    const int row = form.Lines().AddLine();
+    form.MSHFlexGrid1->SetTextMatrix(row, Entry::colTakaNo, QStringLiteral(" t1"));
+    boxes->Answer(vbOK);
+    Click(form, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(
+        boxes->Prompts().value(0),
+        QStringLiteral("This Taka No. Already Selected or Despatched....  Row No. = 3\r\n\n"));
+    EXPECT_TRUE(form.txtSrNo->text().isEmpty());
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 0);
 }
 
 // The totals show the sums as they are: "0" once the only line is removed.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -416,6 +417,65 @@ TEST_F(TakaEntry, ASavedTakasMetresShowInTheBoxWhenItIsCorrected)
     EXPECT_EQ(ValueOfText(form.MSHFlexGrid1->TextMatrix(1, 2)), 48.25);
     EXPECT_EQ(ValueOfText(form.txtGridTextBox->text()), 30);
     EXPECT_EQ(ValueOfText(form.txtWorkerMtrsTot->text()), 78.25);
+}
+
+// Metres typed into a weaver's box and left without Enter are the taka's: Tab or Shift+Tab and then
+// "&Save", "&Save" pressed from the box, or a click on it, each save the taka with them; none is
+// refused "Total Mtrs is Zero...".
+TEST_F(TakaEntry, MetresLeftInTheWeaversBoxAreSavedWithTheTaka)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    RecordTaka(1, "A0", "B1", 100); // the loom's weaver, proposed for the next taka
+    MdiWindow main;
+    frmLoomsProductionEntry& form = Open();
+    struct Way
+    {
+        const char* name;
+        std::function<void(frmLoomsProductionEntry&)> leaveAndSave;
+    };
+    const Way ways[] = {
+        {"Tab, then Alt+S",
+         [](auto&) {
+             Press(Qt::Key_Tab);
+             Press(Qt::Key_S, Qt::AltModifier);
+         }},
+        {"Shift+Tab, then Alt+S",
+         [](auto&) {
+             Press(Qt::Key_Backtab, Qt::ShiftModifier);
+             Press(Qt::Key_S, Qt::AltModifier);
+         }},
+        {"Alt+S from the box", [](auto&) { Press(Qt::Key_S, Qt::AltModifier); }},
+        {"a click on Save from the box", [](auto& f) { PointAndClick(f, "cmd(1)"); }},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString takaNo = QStringLiteral("A%1").arg(++n);
+        Click(form, "cmd(0)");
+        Type(form, "txtLoomName", "L-1");
+        for (int i = 0; i < 4; ++i)
+            Press(Qt::Key_Return); // the loom, then the three dates
+        TypeKeys("100");
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // the weight
+        TypeKeys(takaNo);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+        ASSERT_EQ(form.MSHFlexGrid1->Col(), 2);
+        TypeKeys("100");
+        way.leaveAndSave(form);
+        EXPECT_EQ(boxes->Prompts(), QStringList());
+        EXPECT_EQ(
+            Value("select WorkerMtrsTot from tbl_LoomsProductionMan where TakaNo = ?", {takaNo})
+                .toDouble(),
+            100.0);
+        EXPECT_EQ(Value("select sum(t.WorkerMtrs) from tbl_LoomsProductionTrn t join "
+                        "tbl_LoomsProductionMan m on m.SrNo = t.SrNo where m.TakaNo = ?",
+                        {takaNo})
+                      .toDouble(),
+                  100.0);
+        EXPECT_EQ(form.txtTakaNo->text(), takaNo) << "the saved taka is shown";
+    }
 }
 
 TEST_F(TakaEntry, AFailedWriteLeavesNothingBehind)

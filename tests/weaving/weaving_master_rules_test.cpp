@@ -130,6 +130,11 @@ TEST_P(WeavingMasterRules, AReadLoginSavesNothing)
     AReadLoginSavesNothing();
 }
 
+TEST_P(WeavingMasterRules, ANameStopsAtTheLongestAMasterTakes)
+{
+    ANameStopsAtTheLongestAMasterTakes();
+}
+
 INSTANTIATE_TEST_SUITE_P(Masters, WeavingMasterRules, ::testing::ValuesIn(WeavingMasters),
                          MasterName);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
@@ -30,8 +31,11 @@ void BillRowsLayout::Add(QWidget* caption, std::initializer_list<QWidget*> contr
 {
     grid_->addWidget(caption, row_, 0);
     int col = 1;
-    for (QWidget* control : controls)
-        grid_->addWidget(control, row_, col++);
+    for (QWidget* control : controls) {
+        if (control)
+            grid_->addWidget(control, row_, col);
+        ++col;
+    }
     ++row_;
 }
 
@@ -40,13 +44,45 @@ void BillRowsLayout::AddWide(QWidget* control, int span)
     grid_->addWidget(control, row_++, 0, 1, span);
 }
 
+void BillRowsLayout::Span(QWidget* control, int columns)
+{
+    int row = 0, column = 0, rows = 0, spanned = 0;
+    grid_->getItemPosition(grid_->indexOf(control), &row, &column, &rows, &spanned);
+    grid_->removeWidget(control);
+    grid_->addWidget(control, row, column, 1, columns, Qt::AlignLeft);
+}
+
+void BillRowsLayout::AddLine(QWidget* caption, std::initializer_list<QWidget*> controls,
+                             int stretchAt)
+{
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    int at = 0;
+    for (QWidget* control : controls) {
+        if (at++ == stretchAt)
+            line->addStretch(1);
+        line->addWidget(control);
+    }
+    if (stretchAt < 0)
+        line->addStretch(1);
+    const int first = caption ? 1 : 0;
+    if (caption)
+        grid_->addWidget(caption, row_, 0);
+    grid_->addLayout(line, row_++, first, 1, -1);
+}
+
+void BillRowsLayout::SetColumnGap(int pixels)
+{
+    grid_->setHorizontalSpacing(pixels);
+}
+
 void CompactBillLayout(QBoxLayout* outer, std::initializer_list<QLineEdit*> codes,
                        std::initializer_list<QLineEdit*> amounts, FlexGrid* grid)
 {
     outer->setSpacing(2);
     outer->setContentsMargins(6, 4, 6, 4);
     for (QLineEdit* box : codes)
-        box->setMaximumWidth(70);
+        box->setMaximumWidth(50);
     for (QLineEdit* box : amounts)
         box->setMaximumWidth(110);
     // Rows one line of text high, and room for the title row and three lines at least.
@@ -60,6 +96,8 @@ QPushButton* BillButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* button = Named<QPushButton>(parent, name);
     button->setText(caption);
+    if (caption == QLatin1String("..."))
+        NarrowToCaption(button);
     button->setAutoDefault(true); // Enter on a focused button is its click
     return button;
 }
@@ -76,6 +114,7 @@ void MakeTaxBoxes(QWidget* page, const char* const (&names)[5], QPushButton*& pi
     name = box(names[2]);
     name->setReadOnly(true);
     SetBackColor(*name, LightOrange);
+    ShowWholeNames(name);
     per = box(names[3]);
     amt = box(names[4]);
 }
@@ -119,6 +158,12 @@ void FormatBox(QLineEdit* box, int decimals)
 {
     ZeroWhenEmpty(box);
     box->setText(FormatNumberText(box->text(), decimals));
+}
+
+void FormatWholeRupees(QLineEdit* box)
+{
+    FormatBox(box, 0);
+    box->setText(FormatNumberText(box->text(), 2));
 }
 
 QString AccountName(Connection& cn, qlonglong code)

@@ -29,11 +29,19 @@ class BillRowsLayout
 {
 public:
     explicit BillRowsLayout(QWidget* page);
-    // One row: a caption, then the controls side by side.
+    // One row: a caption, then the controls side by side (a null control leaves its column empty).
     void Add(const QString& caption, std::initializer_list<QWidget*> controls);
     // The same with a caption label of the form's own (one whose text changes).
     void Add(QWidget* caption, std::initializer_list<QWidget*> controls);
     void AddWide(QWidget* control, int span = 6);
+    // A control of the rows over `columns` columns from its own, standing at their left.
+    void Span(QWidget* control, int columns);
+    // A row whose controls stand side by side on a line of their own, after the caption (none:
+    // from the first column), their widths apart from the columns of the other rows; a stretch
+    // before the control at `stretchAt` pushes the rest to the right.
+    void AddLine(QWidget* caption, std::initializer_list<QWidget*> controls, int stretchAt = -1);
+    // The room between two columns.
+    void SetColumnGap(int pixels);
 
 private:
     QWidget* page_;
@@ -66,6 +74,9 @@ QString NegativeLineMessage(const QString& what);
 void ZeroWhenEmpty(QLineEdit* box);
 // ZeroWhenEmpty, then the number in the format "#0", "#0.00", ... (`decimals`).
 void FormatBox(QLineEdit* box, int decimals);
+// A bill total typed over the computed one: whole rupees (halves away from zero), shown "#0.00"
+// as every amount beside it is.
+void FormatWholeRupees(QLineEdit* box);
 
 // The account's name; empty when there is no such account.
 QString AccountName(Connection& connection, qlonglong code);

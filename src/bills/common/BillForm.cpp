@@ -12,6 +12,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
@@ -39,6 +40,7 @@ void MakeAccountBoxes(QWidget* parent, const QString& role, QLineEdit*& code, QL
     SetBackColor(*code, Grey);
     SetBackColor(*name, LightOrange);
     SetBackColor(*balance, LightOrange);
+    ShowWholeNames(name);
 }
 
 void WirePickButtons(QWidget* form, QString& helpForField,

@@ -118,11 +118,12 @@ void BillFormBoxes::FindRecordItem(const QString& tag)
     RecordEntryForm::FocusIfUsable(txtPieces);
 }
 
+// No agent, no balance: the box stays empty rather than showing a 0 of no account.
 void BillFormBoxes::ClearAgent()
 {
     txtAgentCode->clear();
     txtAgentName->clear();
-    txtAgentCurBal->setText(QStringLiteral("0"));
+    txtAgentCurBal->clear();
     lblAgentStatus->clear();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -71,6 +72,7 @@ void frmPurchaseEntry::BuildHeader()
     MakeAccountBoxes(this, QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal,
                      lblBookStatus, cmdGetBookName);
     cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+    NarrowToCaption(cmdClearAgent);
     lblBookExpCode = Named<QLabel>(this, QStringLiteral("lblBookExpCode"));
     lblBookExpCode->setText(QStringLiteral("Book Code :"));
     Shade(txtSrNo, LightOrange);
@@ -112,10 +114,9 @@ void frmPurchaseEntry::BuildItemTab()
     cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
     MakeGridAndTotals(page);
 
-    // The picked item's whole name (30 capitals), on a row of its own so that its width does
-    // not widen the columns of the rows below.
-    txtItmName->setMinimumWidth(
-        txtItmName->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
+    // The picked item's whole name, on a row of its own so that its width does not widen the
+    // columns of the rows below.
+    ShowWholeNames(txtItmName);
     auto* item = new QWidget(page);
     auto* itemRow = new QHBoxLayout(item);
     itemRow->setContentsMargins(0, 0, 0, 0);
@@ -164,12 +165,17 @@ void frmPurchaseEntry::BuildTaxTab()
     Shade(txtBillAmtSub, LightOrange);
     txtBillAmtTot = box("txtBillAmtTot");
 
+    // A tax account's "..." and whole name take two columns; the boxes of the other rows stand
+    // over both.
     rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
+    rows.Span(txtBillAmtSub, 2);
     rows.Add(QStringLiteral("T.D.S :"),
              {cmdTDSName, txtTDSName, txtTDSCode, txtTDSPer,
               new QLabel(QStringLiteral("TDS Amount :"), page), txtTDSAmt});
     rows.Add(QStringLiteral("Freight Amount :"), {txtFreightAmt});
+    rows.Span(txtFreightAmt, 2);
     rows.Add(QStringLiteral("Discount Amount :"), {txtDisAmt});
+    rows.Span(txtDisAmt, 2);
     rows.AddWide(Frame7);
     rows.Add(QStringLiteral("VAT :"),
              {cmdGetVATName, txtVATName, txtVATCode, txtVATPer,
@@ -178,6 +184,7 @@ void frmPurchaseEntry::BuildTaxTab()
              {cmdGetVATADDName, txtVATADDName, txtVATADDCode, txtVATADDPer,
               new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt});
     rows.Add(QStringLiteral("Total Bill Amount :"), {txtBillAmtTot});
+    rows.Span(txtBillAmtTot, 2);
 }
 
 void frmPurchaseEntry::BuildDespatchTab()
@@ -285,9 +292,11 @@ void frmPurchaseEntry::BuildLayout()
                                                       lblExpiryDate,
                                                       lblMfgName})
         w->setParent(head);
-    rows.Add(QStringLiteral("Serial No :"),
-             {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
-              cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt});
+    // The bill's number and date on a line of their own, apart from the names' columns.
+    rows.AddLine(new QLabel(QStringLiteral("Serial No :"), head),
+                 {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
+                  cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt},
+                 5);
     rows.Add(QStringLiteral("Document Type :"),
              {txtInvDocTypeCode, cmdGetInvDocTypeName, txtInvDocTypeName});
     AddPartyRow(rows, head);

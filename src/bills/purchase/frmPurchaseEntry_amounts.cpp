@@ -77,7 +77,8 @@ void frmPurchaseEntry::WireAmounts()
     amounts_->RecomputeOnChange({txtBillAmtSub, txtFreightAmt, txtDisAmt});
     On(txtFreightAmt).LostFocus([this] { FormatBox(txtFreightAmt, 2); });
     On(txtDisAmt).LostFocus([this] { FormatBox(txtDisAmt, 2); });
-    On(txtBillAmtTot).LostFocus([this] { FormatBox(txtBillAmtTot, 0); });
+    // A total typed over the computed one is kept in whole rupees.
+    On(txtBillAmtTot).LostFocus([this] { FormatWholeRupees(txtBillAmtTot); });
     On(txtDueDays).LostFocus([this] { FormatBox(txtDueDays, 0); });
 }
 
@@ -92,5 +93,5 @@ void frmPurchaseEntry::CalcBillTotal()
     parts.VATADD.Amt = ValueOfText(txtVATADDAmt->text());
     parts.FreightAmt = ValueOfText(txtFreightAmt->text());
     parts.DisAmt = ValueOfText(txtDisAmt->text());
-    txtBillAmtTot->setText(FormatNumber(PurchaseBillTotal(parts), 0));
+    txtBillAmtTot->setText(MoneyText(PurchaseBillTotal(parts)));
 }

@@ -109,7 +109,7 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
                             MoneyText(line.Amount)};
     Lines().LoadLines(rows);
     // The stored total is shown, even where the lines would add up to another.
-    txtBillAmtTot->setText(FormatNumber(bill.InvoiceAmt, 0));
+    txtBillAmtTot->setText(MoneyText(bill.InvoiceAmt));
     amounts_->FollowAsShown();
     showing_ = false;
 }

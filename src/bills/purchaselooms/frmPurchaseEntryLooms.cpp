@@ -7,6 +7,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -67,6 +68,7 @@ void frmPurchaseEntryLooms::BuildHeader()
     MakeAccountBoxes(this, QStringLiteral("Book"), txtBookCode, txtBookName, txtBookCurBal,
                      lblBookStatus, cmdGetBookName);
     cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+    NarrowToCaption(cmdClearAgent);
     lblBookExpCode = Named<QLabel>(this, QStringLiteral("lblBookExpCode"));
     lblBookExpCode->setText(QStringLiteral("Book Code :"));
     SetBackColor(*txtSrNo, LightOrange);
@@ -216,8 +218,11 @@ void frmPurchaseEntryLooms::BuildTaxTab()
     // The duties, octroi, the discount rate and basis and the tax form are kept with the bill
     // without being shown: a new bill has none, a stored one keeps its own.
     rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
+    rows.Span(txtBillAmtSub, 2);
     rows.Add(QStringLiteral("Freight Amount :"), {txtFreightAmt});
+    rows.Span(txtFreightAmt, 2);
     rows.Add(QStringLiteral("Discount Amount :"), {txtDisAmt});
+    rows.Span(txtDisAmt, 2);
     rows.Add(QStringLiteral("VAT :"),
              {cmdGetVATName, txtVATName, txtVATCode, txtVATPer,
               new QLabel(QStringLiteral("VAT Amount :"), page), txtVATAmt});
@@ -225,6 +230,7 @@ void frmPurchaseEntryLooms::BuildTaxTab()
              {cmdGetVATADDName, txtVATADDName, txtVATADDCode, txtVATADDPer,
               new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt});
     rows.Add(QStringLiteral("Total Bill Amount :"), {txtBillAmtTot});
+    rows.Span(txtBillAmtTot, 2);
     HideAll({txtVATCode,
              txtVATADDCode,
              cmdGetExcName,
@@ -325,10 +331,12 @@ void frmPurchaseEntryLooms::BuildLayout()
                                                       lblExpiryDate,
                                                       lblMfgName})
         w->setParent(head);
-    rows.Add(QStringLiteral("Serial No :"),
-             {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
-              cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt,
-              txtInvDocTypeCode, cmdGetInvDocTypeName, txtInvDocTypeName});
+    // The bill's number and date on a line of their own, apart from the names' columns.
+    rows.AddLine(new QLabel(QStringLiteral("Serial No :"), head),
+                 {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
+                  cmdNarrationBillNo, new QLabel(QStringLiteral("Date :"), head), dtBillDt,
+                  txtInvDocTypeCode, cmdGetInvDocTypeName, txtInvDocTypeName},
+                 5);
     AddPartyRow(rows, head);
     AddAgentRow(rows, head);
     AddBookRow(rows, head, lblBookExpCode);

@@ -119,10 +119,13 @@ private:
     bool VerifyGridTable(int row) override;
     void DeletionDenied(int row) override;
     bool EnterOnColumn(int col) override;
+    bool LeaveOnColumn(int col) override;
     void LineAppended(int row) override;
     void LinesDone() override;
     void AfterTotals() override;
-    bool WeightEntered(int col);
+    // What Enter writes on a weight or the rate, and on the carton number, without moving on.
+    bool WriteWeight(int col);
+    void WriteCartonNo();
     void SetLineAmount(int row);
 
     GridLineEntry* cartons_ = nullptr;

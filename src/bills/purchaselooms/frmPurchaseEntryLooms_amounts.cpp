@@ -11,7 +11,7 @@
 void frmPurchaseEntryLooms::WireAmounts()
 {
     amounts_ = std::make_unique<RateAmounts>(*this, showing_, [this] {
-        txtBillAmtTot->setText(FormatNumber(PurchaseBillTotal(BillFromBoxes()), 0));
+        txtBillAmtTot->setText(MoneyText(PurchaseBillTotal(BillFromBoxes())));
     });
     // BED, SED and NCCD are worked on the sub-total, AED on BED and SED, VAT and additional VAT on
     // the sub-total less the discount (with the freight where the company says so), octroi on the
@@ -56,7 +56,7 @@ void frmPurchaseEntryLooms::WireAmounts()
     for (QLineEdit* box : {txtFreightAmt, txtDisAmt})
         On(box).LostFocus([box] { FormatBox(box, 2); });
     // A total typed over the computed one is kept in whole rupees.
-    On(txtBillAmtTot).LostFocus([this] { FormatBox(txtBillAmtTot, 0); });
+    On(txtBillAmtTot).LostFocus([this] { FormatWholeRupees(txtBillAmtTot); });
 }
 
 void frmPurchaseEntryLooms::CalcBillTotal()

@@ -91,22 +91,21 @@ void frmPurchaseEntryLooms::SetLineAmount(int row)
                                      LeadingValue(MSHFlexGrid1->TextMatrix(row, 15)))));
 }
 
-// Enter on a weight or the rate: the number formatted, the net weight or the amount computed
-// from it, the totals, then the next column. A negative number is refused: goods going back are
-// a return purchase.
-bool frmPurchaseEntryLooms::WeightEntered(int col)
+// A weight or the rate: the number formatted, the net weight or the amount computed from it, the
+// totals. A negative number is refused: goods going back are a return purchase.
+bool frmPurchaseEntryLooms::WriteWeight(int col)
 {
     const QString text = txtGridTextBox->text().trimmed();
     if (!text.isEmpty() && !IsNumericText(text)) {
         MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
         txtGridTextBox->clear();
-        return true;
+        return false;
     }
     if (ValueOfText(text) < 0) {
         txtGridTextBox->clear();
         MsgBox(NegativeLineMessage(MSHFlexGrid1->TextMatrix(0, col)), vbExclamation,
                QStringLiteral("Purchase Entry (Items)"));
-        return true;
+        return false;
     }
     const int row = MSHFlexGrid1->Row();
     txtGridTextBox->setText(FormatNumber(ValueOfText(text), col == 15 ? 2 : 3));
@@ -120,9 +119,21 @@ bool frmPurchaseEntryLooms::WeightEntered(int col)
     else
         SetLineAmount(row);
     cartons_->GridTotals();
-    cartons_->MoveTextBoxToNextCol();
-    CartonBeforeEdit.clear();
     return true;
+}
+
+// The carton number as typed; a carton that has left the stock keeps its number.
+void frmPurchaseEntryLooms::WriteCartonNo()
+{
+    const int row = MSHFlexGrid1->Row();
+    if (billType_ == QLatin1String("PUR") && !CartonBeforeEdit.isEmpty() &&
+        txtGridTextBox->text().trimmed() != CartonBeforeEdit &&
+        PurchaseCartonLocked(*CompanyConnection, CartonBeforeEdit)) {
+        MsgBox(QStringLiteral("This Carton No. Already Issued / Returned"), vbCritical);
+        txtGridTextBox->setText(CartonBeforeEdit);
+    }
+    MSHFlexGrid1->SetTextMatrix(row, 10, txtGridTextBox->text().trimmed());
+    txtGridTextBox->setText(MSHFlexGrid1->TextMatrix(row, 10));
 }
 
 bool frmPurchaseEntryLooms::EnterOnColumn(int col)
@@ -141,22 +152,28 @@ bool frmPurchaseEntryLooms::EnterOnColumn(int col)
         return true;
     }
     if (col == 10) {
-        const int row = MSHFlexGrid1->Row();
-        if (billType_ == QLatin1String("PUR") && !CartonBeforeEdit.isEmpty() &&
-            txtGridTextBox->text().trimmed() != CartonBeforeEdit &&
-            PurchaseCartonLocked(*CompanyConnection, CartonBeforeEdit)) {
-            MsgBox(QStringLiteral("This Carton No. Already Issued / Returned"), vbCritical);
-            txtGridTextBox->setText(CartonBeforeEdit);
-        }
-        MSHFlexGrid1->SetTextMatrix(row, 10, txtGridTextBox->text().trimmed());
-        txtGridTextBox->setText(MSHFlexGrid1->TextMatrix(row, 10));
-        cartons_->MoveTextBoxToNextCol();
-        CartonBeforeEdit.clear();
-        return true;
+        WriteCartonNo();
+    } else if (col >= 12 && col <= 15) {
+        if (!WriteWeight(col))
+            return true;
+    } else {
+        return false;
     }
-    if (col >= 12 && col <= 15)
-        return WeightEntered(col);
-    return false;
+    cartons_->MoveTextBoxToNextCol();
+    CartonBeforeEdit.clear();
+    return true;
+}
+
+// The item and a returned carton come from their lists only (the kit keeps typing out of them).
+bool frmPurchaseEntryLooms::LeaveOnColumn(int col)
+{
+    if (col == 10 && billType_ != QLatin1String("RPR"))
+        WriteCartonNo();
+    else if (col >= 12 && col <= 15)
+        WriteWeight(col);
+    else
+        return false;
+    return true;
 }
 
 // A carton appended after the last takes the item, its yarn and the rate from the row above, and

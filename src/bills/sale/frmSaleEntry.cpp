@@ -10,6 +10,7 @@
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QCheckBox>
@@ -75,6 +76,7 @@ void frmSaleEntry::BuildHeader()
     txtAgentCode->setEnabled(false);
     Shade(txtSrNo, LightOrange);
     cmdClearAgent = BillButton(this, QStringLiteral("cmdClearAgent"), QStringLiteral("&Clear"));
+    NarrowToCaption(cmdClearAgent);
 
     MakeBatchBoxes(this);
     for (QLineEdit* box : {txtBatchNo, txtExpiryDate, txtMfgName}) {
@@ -113,9 +115,7 @@ void frmSaleEntry::BuildLineTab()
     txtItmName = Named<QLineEdit>(page, QStringLiteral("txtItmName"));
     txtItmName->setEnabled(false);
     Shade(txtItmName, Silver);
-    // The picked item's whole name, not its tail.
-    txtItmName->setMinimumWidth(
-        txtItmName->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('N'))));
+    ShowWholeNames(txtItmName);
     txtItmStk = Named<QLineEdit>(page, QStringLiteral("txtItmStk"));
     txtItmStk->setReadOnly(true);
     Shade(txtItmStk, LightOrange);
@@ -136,12 +136,15 @@ void frmSaleEntry::BuildLineTab()
     cmdNarrationDescription = BillButton(page, QStringLiteral("cmdNarrationDescription"));
     cmdNarrationDescription->setVisible(false);
 
-    rows.Add(QStringLiteral("Name :"), {cmdGetItemName, txtItmName, txtItmCode,
-                                        new QLabel(QStringLiteral("Item Stock :"), page), txtItmStk,
-                                        new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
-    rows.Add(QStringLiteral("Pieces :"),
-             {txtPieces, new QLabel(QStringLiteral("Qty :"), page), txtQty,
-              new QLabel(QStringLiteral("Rate :"), page), txtRate, lblItmDiscount, txtItmDiscount});
+    // The item's whole name beside its stock and amount, and the figures on a line of their own.
+    rows.AddLine(new QLabel(QStringLiteral("Name :"), page),
+                 {cmdGetItemName, txtItmName, txtItmCode,
+                  new QLabel(QStringLiteral("Item Stock :"), page), txtItmStk,
+                  new QLabel(QStringLiteral("Amount :"), page), txtItmAmt});
+    rows.AddLine(new QLabel(QStringLiteral("Pieces :"), page),
+                 {txtPieces, new QLabel(QStringLiteral("Qty :"), page), txtQty,
+                  new QLabel(QStringLiteral("Rate :"), page), txtRate, lblItmDiscount,
+                  txtItmDiscount});
     // The remarks box spans the row, so its width does not widen the columns of the rows above.
     auto* remarks = new QWidget(page);
     auto* remarksRow = new QHBoxLayout(remarks);
@@ -160,7 +163,8 @@ void frmSaleEntry::BuildLineTab()
     MakeLines();
     rows.AddWide(Lines().LineButtonPanel(), 10);
     rows.AddWide(MSHFlexGrid1, 10);
-    rows.Add(QStringLiteral("Totals :"), {txtPiecesTot, txtQtyTot, txtAmtTot});
+    rows.AddLine(new QLabel(QStringLiteral("Totals :"), page),
+                 {txtPiecesTot, txtQtyTot, txtAmtTot});
 }
 
 void frmSaleEntry::BuildTaxTab()
@@ -220,22 +224,29 @@ void frmSaleEntry::BuildTaxTab()
     Shade(txtBillAmtSub, LightOrange);
     txtBillAmtTot = box("txtBillAmtTot");
 
+    // A tax account's "..." and whole name take two columns; the boxes of the other rows stand
+    // over both.
     rows.Add(QStringLiteral("Bill Amt (Sub Total) :"), {txtBillAmtSub});
+    rows.Span(txtBillAmtSub, 2);
     rows.Add(QStringLiteral("Freight Amount :"),
-             {txtFreightAmt, HiddenCaption(page, QStringLiteral("Octroi :")), txtOctroiPer,
+             {txtFreightAmt, nullptr, HiddenCaption(page, QStringLiteral("Octroi :")), txtOctroiPer,
               txtOctroiAmt});
+    rows.Span(txtFreightAmt, 2);
     rows.AddWide(Frame7);
     rows.Add(QStringLiteral("Discount :"),
-             {txtDisPer, new QLabel(QStringLiteral("Discount Amount :"), page), txtDisAmt});
+             {txtDisPer, nullptr, nullptr, new QLabel(QStringLiteral("Discount Amount :"), page),
+              txtDisAmt});
+    rows.Span(txtDisPer, 2);
     rows.Add(QStringLiteral("Add/Less :"),
-             {txtAddLessNarration, cmdNarrationAddLess,
+             {cmdNarrationAddLess, txtAddLessNarration, nullptr,
               new QLabel(QStringLiteral("Add / Less :"), page), txtAddLess});
+    rows.Span(txtAddLessNarration, 1);
     rows.Add(QStringLiteral("VAT :"),
-             {cmdGetExcName, txtVATName, txtVATCode, txtVATPer,
-              new QLabel(QStringLiteral("VAT Amount :"), page), txtVATAmt});
+             {cmdGetExcName, txtVATName, txtVATPer,
+              new QLabel(QStringLiteral("VAT Amount :"), page), txtVATAmt, txtVATCode});
     rows.Add(QStringLiteral("A VAT :"),
-             {cmdGetAExcName, txtVATADDName, txtVATADDCode, txtVATADDPer,
-              new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt});
+             {cmdGetAExcName, txtVATADDName, txtVATADDPer,
+              new QLabel(QStringLiteral("A VAT Amount :"), page), txtVATADDAmt, txtVATADDCode});
     // The sales tax, the duties and the tax type are kept with the bill without being shown.
     auto* kept = new QWidget(page);
     kept->setVisible(false);
@@ -278,6 +289,7 @@ void frmSaleEntry::BuildTaxTab()
     }
     rows.AddWide(kept);
     rows.Add(QStringLiteral("Total Bill Amount :"), {txtBillAmtTot});
+    rows.Span(txtBillAmtTot, 2);
 }
 
 void frmSaleEntry::BuildChallanTab()
@@ -353,15 +365,21 @@ void frmSaleEntry::BuildLayout()
              cmdClearAgent, txtBatchNo,   txtExpiryDate,     txtMfgName,         lblBatchNo,
              lblExpiryDate, lblMfgName,   FrameGreyYarnSale, chkPrnName,         chkPrnAdd})
         w->setParent(head);
+    // The names take the room of the rows: the date stands over the balances and their sides,
+    // and the batch and the grey or yarn choice on a line of their own.
     rows.Add(QStringLiteral("Serial No :"),
              {txtSrNo, txtType, new QLabel(QStringLiteral("Bill No. :"), head), txtBillNo,
-              cmdNarrationBillNo, new QLabel(QStringLiteral("Date:"), head), dtBillDt});
+              new QLabel(QStringLiteral("Date:"), head), dtBillDt});
+    rows.Span(dtBillDt, 3);
     NameCaptions = true;
     AddPartyRow(rows, head);
     AddBookRow(rows, head, new QLabel(QStringLiteral("Book Code :"), head));
     AddAgentRow(rows, head);
-    rows.Add(QString(), {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName,
-                         txtMfgName, FrameGreyYarnSale});
+    rows.AddLine(nullptr,
+                 {lblBatchNo, txtBatchNo, lblExpiryDate, txtExpiryDate, lblMfgName, txtMfgName,
+                  FrameGreyYarnSale},
+                 6);
+    rows.SetColumnGap(4);
     outer->addWidget(head);
     outer->addWidget(SSTab1);
     // The print choices sit beside the tabs.
@@ -372,12 +390,7 @@ void frmSaleEntry::BuildLayout()
         cornerRow->addWidget(w);
     SSTab1->setCornerWidget(corner, Qt::TopRightCorner);
     FrameGreyYarnSale->layout()->setContentsMargins(4, 0, 4, 0);
-    for (QLineEdit* name : {txtPartyName, txtBookName, txtAgentName})
-        name->setMaximumWidth(220);
-    for (QLineEdit* name : {txtAddLessNarration, txtVATName, txtVATADDName})
-        name->setMaximumWidth(150);
-    for (QPushButton* pick : {cmdGetExcName, cmdGetAExcName})
-        pick->setMaximumWidth(60);
+    txtAddLessNarration->setMaximumWidth(150);
     outer->addWidget(Record().ButtonPanel());
     CompactBillLayout(outer, {txtSrNo, txtType, txtPartyCode, txtAgentCode, txtBookCode},
                       {txtPartyCurBal, txtAgentCurBal, txtBookCurBal, txtPieces,     txtQty,

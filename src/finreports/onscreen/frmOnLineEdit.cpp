@@ -9,6 +9,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -102,6 +103,7 @@ frmOnLineEdit::frmOnLineEdit()
     txtCode->setReadOnly(true);
     txtName = Named<QLineEdit>(FrameParty, QStringLiteral("txtName"));
     txtName->setReadOnly(true);
+    ShowWholeNames(txtName);
     cmdSelectParty = Button(FrameParty, "cmdSelectParty", "...");
     party->addWidget(lblCode, 0, 0);
     party->addWidget(txtCode, 0, 1);

@@ -88,12 +88,6 @@ frmOnlineReport::frmOnlineReport() : Tag(OnlineReportTag())
 void frmOnlineReport::Form_Load()
 {
     FillGrid();
-    if (frmOnLineEdit::IsLoaded()) {
-        const frmOnLineEdit& dialog = frmOnLineEdit::Get();
-        SetCaption(QStringLiteral("On-Line Search   (Party Code = ") +
-                   dialog.txtCode->text().trimmed() + QStringLiteral(",    Name = ") +
-                   dialog.txtName->text().trimmed() + u')');
-    }
     PlaceOnScreenList(*this);
 }
 
@@ -121,13 +115,19 @@ void frmOnlineReport::ClearGrid()
 void frmOnlineReport::OpenGridRecordSetFillGrid()
 {
     if (!frmOnLineEdit::IsLoaded()) {
-        // No account to show: the figures go with the rows, not left from the last account.
+        // No account to show: the caption and figures go with the rows, not left from the last
+        // account.
         ClearGrid();
         for (QLineEdit* figure : {txtBalBroughtForward, txtDebitTot, txtCreditTot, txtBalance})
             figure->clear();
+        SetCaption(QStringLiteral("On-Line Search"));
         return;
     }
     const frmOnLineEdit& dialog = frmOnLineEdit::Get();
+    // The caption names the account the rows are read for, whichever way the window came back.
+    SetCaption(QStringLiteral("On-Line Search   (Party Code = ") +
+               dialog.txtCode->text().trimmed() + QStringLiteral(",    Name = ") +
+               dialog.txtName->text().trimmed() + u')');
     const qlonglong account = dialog.txtCode->text().trimmed().toLongLong();
     const QDate from = dialog.dtFrom->date();
     const QDate to = dialog.dtTo->date();

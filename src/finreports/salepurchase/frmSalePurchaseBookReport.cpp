@@ -11,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/mdimain.h"
@@ -95,6 +96,7 @@ void frmSalePurchaseBookReport::BuildControls()
     txtDefaultBookName = new QLineEdit(defaults);
     txtDefaultBookName->setObjectName(QStringLiteral("txtDefaultBookName"));
     txtDefaultBookName->setReadOnly(true);
+    ShowWholeNames(txtDefaultBookName);
     defaultsForm->addRow(lblDefaultCode, txtDefultBookCode);
     defaultsForm->addRow(lblDefaultName, txtDefaultBookName);
     FrameBookCode->layout()->addWidget(defaults);

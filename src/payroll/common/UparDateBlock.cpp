@@ -122,11 +122,11 @@ double UparDateBlock::SumOfCodes(Connection& connection, const QString& codesSql
 
 double UparDateBlock::BalanceOf(Connection& connection, const QString& name) const
 {
-    Recordset rs;
-    rs.Open(
-        QStringLiteral("select BalanceAsOn from tbl_TempEmployeeUparBalanceAsOn where Name = ?"),
-        connection, {name});
-    return rs.Eof() ? 0 : rs.Fields(0).Value().toDouble();
+    return connection
+        .Scalar(QStringLiteral(
+                    "select BalanceAsOn from tbl_TempEmployeeUparBalanceAsOn where Name = ?"),
+                {name})
+        .toDouble();
 }
 
 void UparDateBlock::GrandTotUpar(ReportForm& report, double total)

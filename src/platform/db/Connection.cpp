@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ConnectString.h"
+#include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbValue.h"
 #include "platform/db/Schema.h"
@@ -19,18 +20,13 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sqlite3.h>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// Thrown by Prepare for a text of several statements; Execute runs such a text as a script.
-struct SeveralStatements : DbError
-{
-    using DbError::DbError;
-};
 
 bool IsBlankSql(const char* text)
 {
@@ -443,25 +439,49 @@ std::vector<Connection::ResultColumn> Connection::ResultColumns(const QString& s
 
 Statement Connection::Prepare(const QString& sql)
 {
+    int rc = SQLITE_OK;
+    std::optional<Statement> stmt = Compile(sql, rc);
+    if (!stmt)
+        ThrowLastError(rc, sql);
+    return std::move(*stmt);
+}
+
+std::optional<Statement> Connection::TryPrepare(const QString& sql)
+{
+    int rc = SQLITE_OK;
+    std::optional<Statement> stmt = Compile(sql, rc);
+    m_refused = false;
+    return stmt;
+}
+
+std::optional<Statement> Connection::Compile(const QString& sql, int& rc, bool* several)
+{
     RequireOpen();
     RequireTransactionIntact();
     const std::string key = sql.toStdString();
-    if (CachedStatement* cached = m_cache->Find(key))
+    if (CachedStatement* cached = m_cache->Find(key)) {
+        DbCounters::CountReused();
         return Statement(*this, cached->Stmt, cached, sql);
+    }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     m_refused = false;
-    const int rc = sqlite3_prepare_v3(m_db, key.c_str(), int(key.size()), SQLITE_PREPARE_PERSISTENT,
-                                      &stmt, &tail);
+    DbCounters::CountCompiled();
+    rc = sqlite3_prepare_v3(m_db, key.c_str(), int(key.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                            &tail);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        ThrowLastError(rc, sql);
+        return std::nullopt;
     }
     if (!stmt)
         throw DbError(QStringLiteral("The statement is empty."), sql);
     if (tail && !IsBlankSql(tail)) {
         sqlite3_finalize(stmt);
-        throw SeveralStatements(QStringLiteral("Only one statement can be run here."), sql);
+        if (several) {
+            *several = true;
+            return std::nullopt;
+        }
+        throw DbError(QStringLiteral("Only one statement can be run here."), sql);
     }
     return Statement(*this, stmt, m_cache->Add(key, stmt), sql);
 }
@@ -476,6 +496,7 @@ void Connection::ExecuteScript(const QString& sql)
         sqlite3_stmt* stmt = nullptr;
         const char* tail = nullptr;
         m_refused = false;
+        DbCounters::CountCompiled();
         int rc = sqlite3_prepare_v2(m_db, next, -1, &stmt, &tail);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(stmt);
@@ -506,11 +527,20 @@ template <typename Params> int Connection::Run(const QString& sql, const Params&
 int Connection::Execute(const QString& sql, const QVariantList& params)
 {
     if (params.isEmpty()) {
-        try {
-            return Run(sql, params);
-        } catch (const SeveralStatements&) {
+        // A text of several statements runs as a script: it is told apart as it is compiled.
+        int rc = SQLITE_OK;
+        bool several = false;
+        std::optional<Statement> stmt = Compile(sql, rc, &several);
+        if (several) {
+            ExecuteScript(sql);
+            return sqlite3_changes(m_db);
         }
-        ExecuteScript(sql);
+        if (!stmt)
+            ThrowLastError(rc, sql);
+        stmt->Bind(params);
+        while (stmt->Step()) {
+        }
+        stmt.reset();
         return sqlite3_changes(m_db);
     }
     return Run(sql, params);

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -120,8 +121,12 @@ public:
     // The text shown when another PC holds the file past the busy timeout.
     static QString BusyMessage();
 
-    // For platform/db itself: a prepared statement for `sql` (cached by its text).
+    // A prepared statement for `sql` (cached by its text), for a look-up run once per line or
+    // per save, and for platform/db itself.
     Statement Prepare(const QString& sql);
+    // The same, or nothing (and no error made) when the engine cannot compile `sql`: for a
+    // statement the caller has a plainer one to fall back on.
+    std::optional<Statement> TryPrepare(const QString& sql);
     [[noreturn]] void ThrowLastError(int rc, const QString& sql = {});
 
 private:
@@ -134,6 +139,9 @@ private:
     void ExecRaw(const char* sql);
     void CheckFirstRead(const QString& path);
     void Pragmas();
+    // A prepared statement, or nothing with the engine's code in `rc` when it cannot compile. A
+    // text of several statements is refused, or, given `several`, answered there with nothing.
+    std::optional<Statement> Compile(const QString& sql, int& rc, bool* several = nullptr);
     template <typename Params> int Run(const QString& sql, const Params& params);
     template <typename Params> QVariant RunScalar(const QString& sql, const Params& params);
     void ExecuteScript(const QString& sql);

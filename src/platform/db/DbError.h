@@ -2,6 +2,8 @@
 // it, with a text meant to be shown to the user as it stands. The engine's own words never reach
 // that text: they are kept in Detail() for a developer.
 #pragma once
+#include "platform/db/DbCounters.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -29,6 +31,7 @@ public:
                   .toStdString()),
           m_text(text), m_sql(sql), m_kind(kind), m_detail(detail)
     {
+        DbCounters::CountError();
     }
 
     QString Text() const { return m_text; }

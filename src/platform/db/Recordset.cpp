@@ -1,12 +1,14 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
 #include "platform/system/PlainNumber.h"
 
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -16,6 +18,15 @@ const QString kRowIdName = QStringLiteral("__RowId__");
 // empty otherwise.
 QString SourceTable(const Statement& stmt, const QString& sql)
 {
+    if (stmt.ColumnCount() == 0)
+        return {};
+    const QString table = stmt.TableName(0);
+    if (table.isEmpty())
+        return {};
+    for (int i = 1; i < stmt.ColumnCount(); ++i) {
+        if (stmt.TableName(i).compare(table, Qt::CaseInsensitive) != 0)
+            return {};
+    }
     const QStringList words = SqlText::Words(sql);
     if (words.isEmpty() || words.first() != QLatin1String("SELECT"))
         return {};
@@ -24,16 +35,28 @@ QString SourceTable(const Statement& stmt, const QString& sql)
         if (words.contains(QLatin1String(word)))
             return {};
     }
-    if (stmt.ColumnCount() == 0)
-        return {};
-    const QString table = stmt.TableName(0);
-    if (table.isEmpty() || !sql.contains(table, Qt::CaseInsensitive))
-        return {};
-    for (int i = 1; i < stmt.ColumnCount(); ++i) {
-        if (stmt.TableName(i).compare(table, Qt::CaseInsensitive) != 0)
-            return {};
-    }
     return table;
+}
+
+// How the query names the rowid of `table`, read from its FROM clause; empty when it cannot name
+// it. The table named there under its own name once (alone or in a join) is `"table".rowid`; the
+// one source of the query, aliased, is `"alias".rowid`. A table that is aliased in a join, named
+// only inside a view or a subquery, or named twice under its own name, gives no rowid.
+QString RowIdOf(const QString& sql, const QString& table)
+{
+    const QList<SqlText::FromSource> sources = SqlText::FromSources(sql);
+    int underOwnName = 0;
+    for (const SqlText::FromSource& source : sources) {
+        if (source.Name.compare(table, Qt::CaseInsensitive) == 0 &&
+            (source.Alias.isEmpty() || source.Alias.compare(table, Qt::CaseInsensitive) == 0))
+            ++underOwnName;
+    }
+    if (underOwnName == 1)
+        return QuoteIdentifier(table) + QStringLiteral(".rowid");
+    if (underOwnName == 0 && sources.size() == 1 &&
+        sources.first().Name.compare(table, Qt::CaseInsensitive) == 0)
+        return QuoteIdentifier(sources.first().Alias) + QStringLiteral(".rowid");
+    return {};
 }
 
 // `sql` with the table's rowid put in front of the selected columns.
@@ -130,6 +153,7 @@ void Recordset::Open(const QString& sql, Connection& connection, const QVariantM
 
 template <typename Params> void Recordset::Run()
 {
+    const DbCounters::OpenScope counted;
     const Params* params;
     if constexpr (std::is_same_v<Params, QVariantMap>)
         params = &m_mapParams;
@@ -145,45 +169,36 @@ template <typename Params> void Recordset::Run()
     m_count = 0;
     m_mode = EditMode::None;
 
-    QString table;
-    {
-        Statement probe = m_connection->Prepare(m_sql);
-        for (int i = 0; i < probe.ColumnCount(); ++i) {
-            const QString name = probe.ColumnName(i);
-            m_names << name;
-            m_origins << probe.OriginName(i);
-        }
-        table = SourceTable(probe, m_sql);
+    // The query is compiled (or found compiled) once and its columns read; a query over one table
+    // whose rowid it can name is then run with that rowid in front, so that its rows can be
+    // written back. Any other query runs as it is, read-only.
+    std::optional<Statement> stmt;
+    stmt.emplace(m_connection->Prepare(m_sql));
+    for (int i = 0; i < stmt->ColumnCount(); ++i) {
+        m_names << stmt->ColumnName(i);
+        m_origins << stmt->OriginName(i);
     }
-
-    // A single-table query is run with the table's rowid in front, so that its rows can be
-    // written back. When the rowid cannot be named unambiguously the recordset stays read-only.
-    QString runSql = m_sql;
-    if (!table.isEmpty()) {
-        for (const QString& expr :
-             {QuoteIdentifier(table) + QStringLiteral(".rowid"), QStringLiteral("rowid")}) {
-            try {
-                const QString candidate = WithRowId(m_sql, expr);
-                m_connection->Prepare(candidate);
-                runSql = candidate;
+    if (const QString table = SourceTable(*stmt, m_sql); !table.isEmpty()) {
+        if (const QString rowid = RowIdOf(m_sql, table); !rowid.isEmpty()) {
+            // A table without rowids cannot give one: its query stays read-only.
+            if (std::optional<Statement> withRowId =
+                    m_connection->TryPrepare(WithRowId(m_sql, rowid))) {
+                stmt.reset();
+                stmt.emplace(std::move(*withRowId));
                 m_table = table;
-                break;
-            } catch (const DbError&) {
             }
         }
     }
-
-    Statement stmt = m_connection->Prepare(runSql);
-    stmt.Bind(*params);
+    stmt->Bind(*params);
     m_store.Reset(FieldCount());
     const int first = m_table.isEmpty() ? 0 : 1;
     bool rowidsComplete = true;
-    while (stmt.Step()) {
+    while (stmt->Step()) {
         if (first) {
-            rowidsComplete = rowidsComplete && stmt.ColumnKind(0) == Statement::Kind::Integer;
-            m_rowids.push_back(stmt.Int64(0));
+            rowidsComplete = rowidsComplete && stmt->ColumnKind(0) == Statement::Kind::Integer;
+            m_rowids.push_back(stmt->Int64(0));
         }
-        m_store.Append(stmt, first);
+        m_store.Append(*stmt, first);
     }
     m_count = m_store.Rows();
     if (!rowidsComplete) {

@@ -291,29 +291,41 @@ private:
     }
 
     // Views first as written; a view whose SELECT takes parameters is kept as a stored query
-    // instead (SQLite views take none). Views built on other views are retried until all stand.
+    // instead (SQLite views take none). A view built on a view still to be made waits for the next
+    // round; a round that makes none fails with the error of the last view left.
     void CreateViews()
     {
         std::vector<Item> pending = m_views;
         while (!pending.empty()) {
-            std::vector<Item> failed;
-            QString lastError;
+            std::vector<Item> waiting;
             for (const Item& item : pending) {
+                bool made = false;
                 try {
-                    RecreateView(item.second);
-                } catch (const DbError& e) {
-                    failed.push_back(item);
-                    lastError = QStringLiteral("Schema %1: %2")
-                                    .arg(item.first, e.Detail().isEmpty() ? e.Text() : e.Detail());
+                    made = RecreateView(item.second, false);
+                } catch (const DbError&) {
                 }
+                if (!made)
+                    waiting.push_back(item);
             }
-            if (failed.size() == pending.size())
-                throw DbError(lastError, failed.front().second);
-            pending = std::move(failed);
+            if (waiting.size() == pending.size()) {
+                const Item& last = waiting.back();
+                try {
+                    RecreateView(last.second, true);
+                } catch (const DbError& e) {
+                    throw DbError(
+                        QStringLiteral("Schema %1: %2")
+                            .arg(last.first, e.Detail().isEmpty() ? e.Text() : e.Detail()),
+                        waiting.front().second);
+                }
+                waiting.pop_back();
+            }
+            pending = std::move(waiting);
         }
     }
 
-    void RecreateView(const QString& sql)
+    // False, with no error made, when the view's SELECT cannot be compiled yet and `required` is
+    // not set; with it set, the engine's error is thrown.
+    bool RecreateView(const QString& sql, bool required)
     {
         qsizetype pos = NameStart(sql, QStringLiteral("VIEW"));
         const QString name = SqlText::ReadName(sql, pos);
@@ -324,7 +336,15 @@ private:
         m_names.insert(name.toLower());
         m_cn.Execute(QStringLiteral("DROP VIEW IF EXISTS %1").arg(QuoteIdentifier(name)));
         m_cn.Execute(QStringLiteral("DELETE FROM sys_StoredQueries WHERE Name = ?"), {name});
-        if (m_cn.Prepare(select).ParameterCount() > 0) {
+        int parameters = 0;
+        {
+            std::optional<Statement> compiled =
+                required ? std::optional<Statement>(m_cn.Prepare(select)) : m_cn.TryPrepare(select);
+            if (!compiled)
+                return false;
+            parameters = compiled->ParameterCount();
+        }
+        if (parameters > 0) {
             m_cn.Execute(QStringLiteral("INSERT INTO sys_StoredQueries (Name, Sql) VALUES (?, ?)"),
                          {name, select});
         } else {
@@ -335,6 +355,7 @@ private:
                               QStringLiteral(" IF NOT EXISTS "));
             m_cn.Execute(create);
         }
+        return true;
     }
 
     void RecreateTrigger(const QString& sql)

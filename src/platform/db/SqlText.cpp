@@ -1,5 +1,7 @@
 #include "platform/db/SqlText.h"
 
+#include <initializer_list>
+
 namespace SqlText {
 
 qsizetype SkipQuoted(const QString& sql, qsizetype i)
@@ -209,6 +211,155 @@ QString ReadName(const QString& sql, qsizetype& pos)
            (sql.at(pos).isLetterOrNumber() || sql.at(pos) == u'_' || sql.at(pos) == u'$'))
         ++pos;
     return sql.mid(start, pos - start);
+}
+
+namespace {
+
+bool IsWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+bool IsOneOf(QStringView word, std::initializer_list<const char*> words)
+{
+    for (const char* candidate : words)
+        if (word.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The words that end a FROM clause, and those that may follow a source in place of its alias.
+bool EndsFrom(QStringView word)
+{
+    return IsOneOf(word, {"WHERE", "GROUP", "HAVING", "WINDOW", "ORDER", "LIMIT", "UNION",
+                          "INTERSECT", "EXCEPT", "RETURNING"});
+}
+
+bool FollowsSource(QStringView word)
+{
+    return IsOneOf(word, {"JOIN", "ON", "USING", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS",
+                          "NATURAL", "INDEXED", "NOT"});
+}
+
+// Index just past the bracketed part that opens at `i`.
+qsizetype SkipBracketed(const QString& sql, qsizetype i)
+{
+    int depth = 0;
+    while (i < sql.size()) {
+        const qsizetype next = SkipQuoted(sql, i);
+        if (next != i) {
+            i = next;
+            continue;
+        }
+        if (sql.at(i) == u'(')
+            ++depth;
+        else if (sql.at(i) == u')' && --depth == 0)
+            return i + 1;
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+QList<FromSource> FromSources(const QString& sql)
+{
+    QList<FromSource> sources;
+    const qsizetype from = FindWord(sql, QStringLiteral("FROM"));
+    if (from < 0)
+        return sources;
+    // Expecting a source; just past a source's name (its alias, a qualifier or a function's
+    // arguments may follow); past its alias (a join constraint, up to the next source).
+    enum class At
+    {
+        Source,
+        AfterName,
+        Rest
+    };
+    At at = At::Source;
+    bool aliasNext = false; // AS was read
+    const qsizetype n = sql.size();
+    qsizetype i = from + 4;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (c == u';')
+            break;
+        const qsizetype quoted = SkipQuoted(sql, i);
+        if (quoted != i && (c == u'-' || c == u'/' || c == u'\'')) {
+            i = quoted; // a comment, or a text in a join constraint
+            continue;
+        }
+        if (c == u'(') {
+            if (at == At::Source) {
+                sources.append(FromSource{});
+                at = At::AfterName;
+            } else if (at == At::AfterName && !aliasNext) {
+                sources.last().Name.clear(); // a table function's arguments
+            }
+            i = SkipBracketed(sql, i);
+            continue;
+        }
+        if (c == u',') {
+            at = At::Source;
+            aliasNext = false;
+            ++i;
+            continue;
+        }
+        if (c == u'.' && at == At::AfterName && !aliasNext) {
+            // A schema's name, then the table's.
+            ++i;
+            sources.last().Name = ReadName(sql, i);
+            continue;
+        }
+        const bool word = c.isLetter() || c == u'_';
+        if (!word && quoted == i) {
+            ++i; // an operator of a join constraint
+            continue;
+        }
+        qsizetype end = i;
+        QString name;
+        if (word) {
+            while (end < n && IsWordChar(sql.at(end)))
+                ++end;
+            const QStringView bare = QStringView(sql).mid(i, end - i);
+            if (EndsFrom(bare))
+                break;
+            if (bare.compare(QLatin1String("JOIN"), Qt::CaseInsensitive) == 0) {
+                at = At::Source;
+                aliasNext = false;
+                i = end;
+                continue;
+            }
+            if (at == At::AfterName && !aliasNext &&
+                bare.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) {
+                aliasNext = true;
+                i = end;
+                continue;
+            }
+            if (at != At::Source && !aliasNext && FollowsSource(bare)) {
+                at = At::Rest;
+                i = end;
+                continue;
+            }
+            name = bare.toString();
+        } else {
+            name = ReadName(sql, end);
+        }
+        i = end;
+        if (at == At::Source) {
+            sources.append(FromSource{name, QString()});
+            at = At::AfterName;
+        } else if (at == At::AfterName) {
+            sources.last().Alias = name;
+            aliasNext = false;
+            at = At::Rest;
+        }
+    }
+    return sources;
 }
 
 } // namespace SqlText

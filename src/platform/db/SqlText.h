@@ -22,4 +22,15 @@ QString ReadName(const QString& sql, qsizetype& pos);
 // Index just past the quoted part or comment that starts at `i`, or `i` when none starts there.
 qsizetype SkipQuoted(const QString& sql, qsizetype i);
 
+// One source of a query's FROM clause: a table (or view) by its name, unquoted, with the alias it
+// takes there; or a bracketed subquery or a table function, which has no name of its own here.
+struct FromSource
+{
+    QString Name; // empty for a subquery or a table function
+    QString Alias;
+};
+// The sources of the first FROM clause at bracket depth 0 of a query, in order (joined or listed
+// with commas); empty when there is none.
+QList<FromSource> FromSources(const QString& sql);
+
 } // namespace SqlText

@@ -1,6 +1,7 @@
 // A prepared statement borrowed from a connection's cache for one run: bind, step, read columns.
-// Giving it back (destruction) resets it for the next borrower. Used inside platform/db only;
-// forms go through Connection, Recordset and Command.
+// Giving it back (destruction) resets it for the next borrower. Used inside platform/db and by the
+// small reads run once per line or per save (a row, a check); forms go through Connection,
+// Recordset and Command.
 #pragma once
 #include <QByteArrayView>
 #include <QString>

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +94,7 @@ public:
                 line.fontSize = Number(lo, "size", itemAt, 0);
                 line.rule = Flag(lo, "rule", itemAt);
                 line.suppressIf = Text(lo, "suppressIf", itemAt);
+                line.wrap = Flag(lo, "wrap", itemAt);
                 const QJsonValue cells = lo.value(QLatin1String("columns"));
                 if (cells.isObject()) {
                     const QJsonObject co = cells.toObject();
@@ -200,6 +202,7 @@ ReportColumn ReadColumn(const Reader& r, const QJsonObject& c, const QString& wh
     col.suppressIfZero = r.Flag(c, "suppressIfZero", where);
     col.suppressIf = r.Text(c, "suppressIf", where);
     col.wrap = r.Flag(c, "wrap", where);
+    col.under = r.Text(c, "under", where);
     col.total = r.Flag(c, "total", where);
     const QJsonValue running = c.value(QLatin1String("running"));
     if (running.isObject()) {
@@ -439,7 +442,19 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
         const QString where = QStringLiteral("columns[%1]").arg(i);
         if (!columns[i].isObject())
             r.Fail(where, QStringLiteral("a column is an object"));
-        def.columns.push_back(ReadColumn(r, columns[i].toObject(), where));
+        ReportColumn col = ReadColumn(r, columns[i].toObject(), where);
+        if (!col.under.isEmpty()) {
+            // It takes the place, and so the width, of the column it stands under.
+            const auto host =
+                std::find_if(def.columns.begin(), def.columns.end(), [&](const ReportColumn& c) {
+                    return c.name.compare(col.under, Qt::CaseInsensitive) == 0;
+                });
+            if (host == def.columns.end())
+                r.Fail(where + QStringLiteral(".under"),
+                       QStringLiteral("no column named %1 before it").arg(col.under));
+            col.width = host->width;
+        }
+        def.columns.push_back(std::move(col));
     }
 
     const QJsonArray groups = root.value(QLatin1String("groups")).toArray();
@@ -454,6 +469,7 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
         g.footer = r.Lines(go, "footer", where);
         g.sums = r.Texts(go, "sums", where);
         g.sumCaption = r.Text(go, "sumCaption", where);
+        g.wrapSumCaption = r.Flag(go, "wrapSumCaption", where);
         g.newPage = r.Flag(go, "newPage", where);
         g.restartPageNumbers = r.Flag(go, "restartPageNumbers", where);
         if (g.restartPageNumbers)

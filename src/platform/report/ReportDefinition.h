@@ -24,6 +24,7 @@ struct ReportTextLine
     double fontSize = 0; // points; 0 = the report's font size
     bool rule = false;   // a horizontal rule instead of texts
     QString suppressIf;  // a condition; the line is left out where it holds
+    bool wrap = false;   // its texts break at blanks onto more lines (not a page header or footer)
 };
 
 enum class ReportAlign
@@ -57,6 +58,7 @@ struct ReportColumn
     QString suppressIf; // a condition: the cell is blank where it holds (the whole column when
                         // it reads no field)
     bool wrap = false;  // long texts wrap onto more lines inside the column
+    QString under;      // an earlier column: this one prints in its place, below its text
 };
 
 struct ReportGroup
@@ -66,6 +68,7 @@ struct ReportGroup
     std::vector<ReportTextLine> footer;
     QStringList sums;                // columns summed on the group's totals line
     QString sumCaption;              // text at the left of that line (a template)
+    bool wrapSumCaption = false;     // the caption breaks at blanks onto more lines in its room
     bool newPage = false;            // each group after the first starts a new page
     bool restartPageNumbers = false; // {Page} and {Pages} count the group's own pages
     bool descending = false;         // groups in descending order of the field (or the total)

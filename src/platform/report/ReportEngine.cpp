@@ -270,7 +270,6 @@ struct WrapAhead
     std::atomic<int> next{1};             // the next chunk to take (the count starts on the first)
 };
 
-// A group level's lines and what closes it, compiled.
 struct GroupLines
 {
     int column = -1;
@@ -279,7 +278,13 @@ struct GroupLines
     std::vector<int> sumColumns;
     Condition suppressHeader, suppressFooter;
     bool newPage = false, restartPageNumbers = false;
+    int sumRows = 1; // lines of the sums line: the most sums one stack of columns holds
+    bool wrapSumCaption = false;
 };
+
+constexpr int kCaptionLines = 3;
+// What bold letters take more than the wrapper's regular ones.
+constexpr double kBoldWidth = 1.1;
 
 // What a report file compiles to for one run (its texts, conditions, columns and measures): made
 // once and read, never changed, by the run's builders, the count on its thread and the pages laid
@@ -331,6 +336,7 @@ struct CompiledReport
             // starts a page and numbers its own pages.
             const bool document = def.form.present && g == 0;
             s.newPage = group.newPage || document;
+            s.wrapSumCaption = group.wrapSumCaption;
             s.restartPageNumbers = group.restartPageNumbers || document;
             groups.push_back(std::move(s));
         }
@@ -338,8 +344,17 @@ struct CompiledReport
         for (size_t c = 0; c < def.columns.size(); ++c) {
             const ReportColumn& col = def.columns[c];
             const QString where = QStringLiteral("column %1").arg(col.name);
-            columnX.push_back(x);
-            x += col.width;
+            // A column under another takes its place: the first column of its stack's.
+            const int host = col.under.isEmpty() ? -1 : ColumnByName(def, col.under);
+            if (!col.under.isEmpty() && (host < 0 || host >= int(c)))
+                throw ReportError(QStringLiteral("Report file %1: no column named %2 before %3.")
+                                      .arg(def.fileName, col.under, where));
+            stackOf.push_back(host >= 0 ? stackOf[std::size_t(host)] : int(c));
+            columnX.push_back(host >= 0 ? columnX[std::size_t(host)] : x);
+            if (host >= 0)
+                stacked = true;
+            else
+                x += col.width;
             columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
             captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
                                                        where + QStringLiteral(" caption")));
@@ -372,6 +387,24 @@ struct CompiledReport
             if (col.total)
                 hasTotals = true;
         }
+        if (stacked) {
+            std::vector<int> members(def.columns.size(), 0);
+            for (const int top : stackOf)
+                ++members[std::size_t(top)];
+            for (const int top : stackOf)
+                inStack.push_back(members[std::size_t(top)] > 1);
+            for (GroupLines& g : groups)
+                g.sumRows = StackRows(g.sumColumns);
+            std::vector<int> totals;
+            for (size_t i = 0; i < def.columns.size(); ++i)
+                if (def.columns[i].total)
+                    totals.push_back(int(i));
+            totalRows = StackRows(totals);
+            std::vector<int> captions(def.columns.size(), 0);
+            for (size_t i = 0; i < def.columns.size(); ++i)
+                captions[i] = def.columns[i].caption.isEmpty() ? 0 : 1;
+            captionRows = StackCells(captions, nullptr);
+        }
         elements = CompileElements(def.form.elements, fields, formulas, conditions,
                                    QStringLiteral("form elements"));
         lastPageElements = CompileElements(def.form.lastPage, fields, formulas, conditions,
@@ -388,6 +421,8 @@ struct CompiledReport
         captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
         if (hasCaptions && !band)
             WrapCaptions();
+        if (hasCaptions)
+            captionLines = std::max(captionLines, captionRows);
         bodyTop = captionsY + (hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
         bodyBottom =
             band ? def.form.detailBottom : def.pageHeight - def.marginBottom - footerHeight;
@@ -413,10 +448,6 @@ struct CompiledReport
     // captions' band is as many lines high as the longest caption needs (at most
     // kCaptionLines). Captions are measured as the report's formulas make them; one that
     // changes from page to page ({Page}) is shown on one line.
-    static constexpr int kCaptionLines = 3;
-    // What bold letters take more than the wrapper's regular ones.
-    static constexpr double kBoldWidth = 1.1;
-
     void WrapCaptions()
     {
         captionLines = 1;
@@ -425,8 +456,8 @@ struct CompiledReport
         TemplateContext c;
         c.printDate = printDate;
         for (size_t i = 0; i < def.columns.size(); ++i) {
-            if (columnHidden[i])
-                continue;
+            if (columnHidden[i] || (stacked && inStack[i]))
+                continue; // a caption in a stack of columns keeps to its line
             QString text;
             try {
                 text = captions[i].Render(c);
@@ -451,6 +482,38 @@ struct CompiledReport
 
     double CaptionsHeight() const { return lineHeight * captionLines; }
 
+    // Columns standing one under another (a stack: a column and those under it). On a line each
+    // cell of a stack takes `lines[i]` lines (none when blank) below those above it; returns the
+    // lines the tallest stack takes (1 at least) and, given the line's cells (one per column, in
+    // their order), places them so.
+    int StackCells(const std::vector<int>& lines, std::vector<LaidOutCell>* cells) const
+    {
+        std::vector<int> taken(def.columns.size(), 0); // per stack
+        int most = 1;
+        for (size_t i = 0; i < def.columns.size(); ++i) {
+            if (!inStack[i])
+                continue;
+            int& above = taken[std::size_t(stackOf[i])];
+            if (cells) {
+                (*cells)[i].top = above * lineHeight;
+                (*cells)[i].height = std::max(1, lines[i]) * lineHeight;
+            }
+            above += lines[i];
+            most = std::max(most, above);
+        }
+        return most;
+    }
+    // The lines a sums line over `columns` takes: the most of them one stack holds (1 at least).
+    int StackRows(const std::vector<int>& columns) const
+    {
+        std::vector<int> count(def.columns.size(), 0);
+        int most = 1;
+        for (const int c : columns)
+            if (inStack[std::size_t(c)])
+                most = std::max(most, ++count[std::size_t(stackOf[std::size_t(c)])]);
+        return most;
+    }
+
     const ReportDefinition& def;
     QString printDate;
     std::vector<CompiledLine> header, footer, reportHeader, reportFooter;
@@ -459,6 +522,10 @@ struct CompiledReport
     ReportTemplate totalsCaption;
     std::vector<GroupLines> groups;
     std::vector<double> columnX;
+    std::vector<int> stackOf;  // per column: the first column of its stack (itself alone)
+    std::vector<bool> inStack; // per column: in a stack of two or more (when stacked)
+    bool stacked = false;      // some column stands under another
+    int totalRows = 1, captionRows = 1;
     std::vector<int> columnField;
     std::vector<ReportTemplate> captions;
     std::vector<bool> columnHidden;
@@ -499,6 +566,8 @@ public:
     {
         for (const ReportColumn& col : m_def.columns)
             m_cellFormats.emplace_back(col.format);
+        if (m_c.stacked)
+            m_cellLines.assign(m_def.columns.size(), 0);
         m_state.groups.resize(m_c.groups.size());
         m_firstRows.resize(m_c.groups.size());
         m_state.running.assign(m_def.columns.size(), 0);
@@ -581,6 +650,8 @@ public:
     // wraps, and none that wraps is a running total (its value depends on the records before).
     bool CanWrapAhead() const
     {
+        if (m_c.stacked)
+            return false; // a stack's height needs the texts of all its columns
         bool wraps = false;
         for (const ReportColumn& col : m_def.columns) {
             if (col.wrap && col.hasRunning)
@@ -874,8 +945,10 @@ private:
         return c;
     }
 
+    // A line of texts; one that wraps (`wrap`, and the line's own "wrap") breaks each text at
+    // its blanks onto more lines in its width and grows to hold them.
     LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
-                         double* y, bool render = true) const
+                         double* y, bool render = true, bool wrap = false) const
     {
         LaidOutLine out = Line(kind, m_c.Height(l.source));
         out.bold = l.source.bold;
@@ -883,7 +956,6 @@ private:
         if (l.source.fontSize > 0)
             out.fontSize = l.source.fontSize;
         out.y = *y;
-        *y += out.height;
         if (!out.rule && render) {
             const double x = m_def.marginLeft;
             const double w = m_def.PrintableWidth();
@@ -896,10 +968,29 @@ private:
             for (const auto& [column, text] : l.cells) {
                 const ReportColumn& col = m_def.columns[column];
                 out.cells.push_back({m_c.columnHidden[column] ? QString() : text.Render(c),
-                                     m_c.columnX[column], col.width, col.align});
+                                     m_c.columnX[column], col.width, col.align, column});
+            }
+            if (wrap && l.source.wrap) {
+                int lines = 1;
+                for (LaidOutCell& cell : out.cells)
+                    lines = std::max(lines, WrapCell(cell, out.fontSize, out.bold));
+                out.height *= lines;
             }
         }
+        *y += out.height;
         return out;
+    }
+
+    // Breaks a cell's text at its blanks into the lines that fit its width; returns how many.
+    int WrapCell(LaidOutCell& cell, double points, bool bold) const
+    {
+        const double room = (cell.width - 2 * kCellPadding) / (bold ? kBoldWidth : 1);
+        if (cell.text.isEmpty() || room <= 0)
+            return 1;
+        const QStringList parts = WrapText(cell.text, room, m_def.fontFamily, points);
+        if (parts.size() > 1) // one that fits keeps its blanks as they are
+            cell.text = parts.join(u'\n');
+        return int(parts.size());
     }
 
     void Captions(const TemplateContext& c, std::vector<LaidOutLine>* lines) const
@@ -912,7 +1003,13 @@ private:
             QString text = m_c.columnHidden[i] ? QString() : m_c.captions[i].Render(c);
             if (i < m_c.captionText.size() && !text.isEmpty() && text == m_c.captionText[i])
                 text = m_c.captionWrapped[i];
-            captions.cells.push_back({text, m_c.columnX[i], col.width, col.align});
+            captions.cells.push_back({text, m_c.columnX[i], col.width, col.align, int(i)});
+        }
+        if (m_c.stacked) {
+            std::vector<int> rows(m_def.columns.size(), 0);
+            for (size_t i = 0; i < m_def.columns.size(); ++i)
+                rows[i] = m_def.columns[i].caption.isEmpty() ? 0 : 1;
+            m_c.StackCells(rows, &captions.cells);
         }
         lines->push_back(std::move(captions));
         LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
@@ -1009,8 +1106,9 @@ private:
             if (Holds(l.suppress, c.record))
                 continue;
             double y = 0;
-            // A line's height does not depend on its text; the text is made for a kept line.
-            Add(TextLine(kind, l, c, &y, !m_counting));
+            // A line's height does not depend on its text, but for a line that wraps; the text
+            // is made for a kept line.
+            Add(TextLine(kind, l, c, &y, !m_counting || l.source.wrap, true));
         }
     }
 
@@ -1058,17 +1156,21 @@ private:
                 double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
                 for (int col : lines.sumColumns)
                     captionEnd = std::min(captionEnd, m_c.columnX[col]);
-                SumsLine(ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd,
-                         [&](std::vector<LaidOutCell>& cells) {
-                             for (int col : lines.sumColumns) {
-                                 const ReportColumn& column = m_def.columns[col];
-                                 cells.push_back(
-                                     {m_c.columnHidden[col]
-                                          ? QString()
-                                          : FormatReportValue(s.sums[col], column.format),
-                                      m_c.columnX[col], column.width, column.align});
-                             }
-                         });
+                SumsLine(
+                    ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd, lines.sumRows,
+                    [&](std::vector<LaidOutCell>& cells) {
+                        for (int col : lines.sumColumns) {
+                            const ReportColumn& column = m_def.columns[col];
+                            // A column its condition leaves blank for the group's first
+                            // record (a loom column a worker has no loom for) has no sum.
+                            const bool blank =
+                                m_c.columnHidden[col] || Holds(m_c.columnSuppress[col], c.record);
+                            cells.push_back(
+                                {blank ? QString() : FormatReportValue(s.sums[col], column.format),
+                                 m_c.columnX[col], column.width, column.align, col});
+                        }
+                    },
+                    lines.wrapSumCaption);
             }
             AddLines(ReportLineKind::GroupFooter, lines.footer, c);
         }
@@ -1128,20 +1230,29 @@ private:
                 value = FieldAt(record, m_c.columnField[i]);
             }
             m_numbers[i] = ToNumber(value);
-            if (!render && !(shown && col.wrap && ahead == 0))
+            const bool stacked = m_c.stacked && m_c.inStack[i];
+            if (!render && !(shown && (col.wrap || stacked) && ahead == 0))
                 continue;
             QString text = CellText(i, value, record, &m_cellFormats[i]);
+            int lines = text.isEmpty() ? 0 : 1;
             if (col.wrap && !text.isEmpty()) {
                 if (!m_wrapper)
                     m_wrapper =
                         std::make_unique<TextWrapper>(m_def.fontFamily, m_def.fontSize, m_wrapMemo);
                 const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
-                lineCount = std::max(lineCount, int(parts.size()));
+                lines = int(parts.size());
+                lineCount = std::max(lineCount, lines);
                 text = parts.join(u'\n');
             }
+            if (stacked)
+                m_cellLines[i] = lines;
             if (render)
-                line.cells.push_back({std::move(text), m_c.columnX[i], col.width, col.align});
+                line.cells.push_back(
+                    {std::move(text), m_c.columnX[i], col.width, col.align, int(i)});
         }
+        if (m_c.stacked && shown)
+            lineCount =
+                std::max(lineCount, m_c.StackCells(m_cellLines, render ? &line.cells : nullptr));
         if (ahead > 0)
             lineCount = ahead;
         line.height = m_c.lineHeight * lineCount;
@@ -1158,6 +1269,19 @@ private:
         Touch(index);
         if (shown)
             Add(std::move(line));
+    }
+
+    // The sums of one stack's columns, a line each, in their order.
+    void StackSums(std::vector<LaidOutCell>& cells) const
+    {
+        std::vector<int> taken(m_def.columns.size(), 0);
+        for (LaidOutCell& cell : cells) {
+            if (cell.column < 0 || !m_c.inStack[std::size_t(cell.column)])
+                continue;
+            int& above = taken[std::size_t(m_c.stackOf[std::size_t(cell.column)])];
+            cell.top = above++ * m_c.lineHeight;
+            cell.height = m_c.lineHeight;
+        }
     }
 
     // The text of column `i`'s cell on a record, before it is wrapped; written through `format`
@@ -1186,7 +1310,7 @@ private:
                 captionEnd = std::min(captionEnd, m_c.columnX[i]);
         }
         SumsLine(ReportLineKind::ReportTotals, m_c.totalsCaption, ReportContext(last), captionEnd,
-                 [&](std::vector<LaidOutCell>& cells) {
+                 m_c.totalRows, [&](std::vector<LaidOutCell>& cells) {
                      for (size_t i = 0; i < m_def.columns.size(); ++i) {
                          const ReportColumn& col = m_def.columns[i];
                          if (col.total)
@@ -1194,7 +1318,7 @@ private:
                                  {m_c.columnHidden[i]
                                       ? QString()
                                       : FormatReportValue(m_state.reportSums[i], col.format),
-                                  m_c.columnX[i], col.width, col.align});
+                                  m_c.columnX[i], col.width, col.align, int(i)});
                      }
                  });
     }
@@ -1204,12 +1328,19 @@ private:
     // alone) is given a line of its own above the sums, kept on the same page.
     template <typename SumCells>
     void SumsLine(ReportLineKind kind, const ReportTemplate& caption, const TemplateContext& c,
-                  double captionEnd, SumCells sumCells)
+                  double captionEnd, int rows, SumCells sumCells, bool wrapCaption = false)
     {
         const double room = captionEnd - m_def.marginLeft;
         const bool ownLine = !caption.IsEmpty() && room < kCaptionRoom;
+        // A caption that wraps breaks at its blanks onto more lines in its room.
+        LaidOutCell captionCell{QString(), m_def.marginLeft, room, ReportAlign::Left};
+        if (!ownLine && (!m_counting || wrapCaption))
+            captionCell.text = caption.Render(c);
+        if (!ownLine && wrapCaption)
+            rows = std::max(rows, WrapCell(captionCell, m_def.fontSize, true));
+        const double height = rows * m_c.lineHeight;
         if (ownLine) {
-            Reserve(2 * m_c.lineHeight);
+            Reserve(m_c.lineHeight + height);
             LaidOutLine above = Line(kind, m_c.lineHeight);
             above.bold = true;
             if (!m_counting)
@@ -1217,13 +1348,14 @@ private:
                                        ReportAlign::Left});
             Add(std::move(above));
         }
-        LaidOutLine line = Line(kind, m_c.lineHeight);
+        LaidOutLine line = Line(kind, height);
         line.bold = true;
         if (!m_counting) {
             if (!ownLine)
-                line.cells.push_back(
-                    {caption.Render(c), m_def.marginLeft, room, ReportAlign::Left});
+                line.cells.push_back(std::move(captionCell));
             sumCells(line.cells);
+            if (m_c.stacked)
+                StackSums(line.cells);
         }
         Add(std::move(line));
     }
@@ -1233,6 +1365,7 @@ private:
     const ReportRecords& m_records;
     const RecordOrder& m_order;
     std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
+    std::vector<int> m_cellLines;                 // a detail line's lines per stacked cell
     std::unique_ptr<TextWrapper> m_wrapper;       // made on the thread that lays out
     std::shared_ptr<WrapMemo> m_wrapMemo;         // null: the wrapper keeps a memo of its own
     const WrapAhead* m_ahead = nullptr;           // the count: line counts worked out ahead
@@ -2038,7 +2171,7 @@ private:
     std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time
     bool m_atOnce = false;              // counted on the thread that made the pages
     mutable PageIndex m_index;
-    mutable std::mutex m_control; // starting and stopping the count
+    mutable std::mutex m_control;                      // starting and stopping the count
     mutable std::shared_ptr<KeptThreads::Job> m_count; // the count, while it runs
     mutable std::atomic<bool> m_stop{false};
     mutable std::atomic<bool> m_counted{false}; // the count has ended (or failed)

@@ -31,6 +31,11 @@ struct LaidOutCell
     double x = 0;     // mm from the page's left edge
     double width = 0; // mm
     ReportAlign align = ReportAlign::Left;
+    int column = -1; // the report file's column the cell prints in; -1: a text over the line
+    // Cells of columns standing one under another: mm below the line's top, and the height
+    // (0: the line's own).
+    double top = 0;
+    double height = 0;
 };
 
 struct LaidOutLine

@@ -197,7 +197,8 @@ void ForEachCellPart(const LaidOutReport& report, const LaidOutPage& p, double s
         for (const LaidOutCell& cell : line.cells) {
             if (cell.text.isEmpty())
                 continue;
-            const QRectF rect(cell.x * s, line.y * s, cell.width * s, line.height * s);
+            const double height = cell.height > 0 ? cell.height : line.height - cell.top;
+            const QRectF rect(cell.x * s, (line.y + cell.top) * s, cell.width * s, height * s);
             const double pad = 0.8 * s;
             const QRectF inner = rect.adjusted(pad, 0, -pad, 0);
             // A wrapped cell holds its lines; each is drawn in a line's height of its own.
@@ -214,21 +215,29 @@ void ForEachCellPart(const LaidOutReport& report, const LaidOutPage& p, double s
 
 } // namespace
 
-QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm)
+std::vector<CutCell> CutCellsShown(const LaidOutReport& frame, const LaidOutPage& page,
+                                   double pixelsPerMm)
 {
-    QStringList cut;
+    std::vector<CutCell> cut;
     ForEachCellPart(frame, page, pixelsPerMm,
                     [&](const LaidOutLine& line, const LaidOutCell& cell, const QFont&,
                         const QString& text, const QRectF&, const FittedPart& fitted) {
-                        if (!fitted.cut)
-                            return;
-                        cut << QStringLiteral("%1 \"%2\" %3 mm")
-                                   .arg(line.kind == ReportLineKind::ColumnCaptions
-                                            ? QStringLiteral("caption")
-                                            : QStringLiteral("cell"),
-                                        text)
-                                   .arg(cell.width, 0, 'f', 1);
+                        if (fitted.cut)
+                            cut.push_back({text, fitted.text, cell.width,
+                                           line.kind == ReportLineKind::ColumnCaptions,
+                                           cell.column});
                     });
+    return cut;
+}
+
+QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm)
+{
+    QStringList cut;
+    for (const CutCell& cell : CutCellsShown(frame, page, pixelsPerMm))
+        cut << QStringLiteral("%1 \"%2\" %3 mm")
+                   .arg(cell.caption ? QStringLiteral("caption") : QStringLiteral("cell"),
+                        cell.text)
+                   .arg(cell.width, 0, 'f', 1);
     return cut;
 }
 

@@ -18,6 +18,20 @@ QString FittedCellText(const QString& text, ReportLineKind kind, ReportAlign ali
 // that only gives up dots of its leader ("......VAT" drawn "...VAT") shows whole.
 QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm);
 
+// One of those cells: its text, what the painter shows of it (ending in the ellipsis), its width
+// in millimetres, whether it is a column caption, and the report file's column it prints in (-1:
+// a text over the line).
+struct CutCell
+{
+    QString text;
+    QString shown;
+    double width = 0;
+    bool caption = false;
+    int column = -1;
+};
+std::vector<CutCell> CutCellsShown(const LaidOutReport& frame, const LaidOutPage& page,
+                                   double pixelsPerMm);
+
 // Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
 // the millimetre.
 void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double pixelsPerMm);

@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordRows.h"
 #include "platform/system/PlainNumber.h"
+#include "platform/ui/ComboText.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QLineEdit>
@@ -52,10 +53,7 @@ void DataCombo::SetRowSource(Recordset& recordset)
 
 void DataCombo::SetText(const QString& text)
 {
-    const int at = findText(text, Qt::MatchFixedString);
-    if (at >= 0)
-        setCurrentIndex(at);
-    setEditText(text);
+    ShowComboText(*this, text, Qt::MatchFixedString);
 }
 
 int DataCombo::MatchIndex() const

@@ -55,8 +55,12 @@ void GridLineEntry::FillTheRowNo()
 {
     if (m_options.NumberColumn < 0)
         return;
-    for (int r = 1; r < m_grid.Rows(); ++r)
-        m_grid.SetTextMatrix(r, m_options.NumberColumn, QString::number(r));
+    // A line that has its number already is left as it is: a cell written anew is measured again.
+    for (int r = 1; r < m_grid.Rows(); ++r) {
+        const QString number = QString::number(r);
+        if (m_grid.TextMatrix(r, m_options.NumberColumn) != number)
+            m_grid.SetTextMatrix(r, m_options.NumberColumn, number);
+    }
 }
 
 bool GridLineEntry::IsEmptyLine(int row) const

@@ -6,12 +6,15 @@
 //   brings it back into the boxes, marked "***" (sale, purchase, journal);
 // - FloatingBox: one text box txtGridTextBox floats over the current cell; Enter writes it into the
 //   cell and moves on over the shown columns, and at the end of the last line asks for another
-//   (vouchers, cartons, opening bills).
+//   (vouchers, cartons, opening bills). Leaving the box for another control (Tab, Shift+Tab, a
+//   click, a button) writes what was typed into it as Enter writes it, without moving on
+//   (FloatingBox.h).
 // A form owns one GridLineEntry, gives it its columns and supplies its rules through
 // GridLineRules; it writes no grid bookkeeping of its own.
 #pragma once
 
 #include "platform/ui/FlexGrid.h"
+#include "shell/forms/FloatingBox.h"
 
 #include <QObject>
 #include <QString>
@@ -137,6 +140,18 @@ public:
         Q_UNUSED(col);
         return false;
     }
+    // FloatingBox: the box left for another control of the form (Tab, Shift+Tab, a click, a
+    // button) with text typed over column `col` of the current line. True when the form took the
+    // column: it wrote the text as its Enter writes it (its check, a refusal said aloud, its
+    // arithmetic and the totals) without moving on, opening a list or asking for another line, or
+    // the column is filled only from a list and takes nothing typed. False leaves the column to
+    // the kit: a ListOnly column takes nothing, a number column is checked and formatted, a text
+    // column is written as typed, and the totals follow. The box then shows what the cell holds.
+    virtual bool LeaveOnColumn(int col)
+    {
+        Q_UNUSED(col);
+        return false;
+    }
     // FloatingBox: Enter moved on to column `col`; true when the form floats an editor of its own
     // there (a date picker), and the box is to stay hidden.
     virtual bool FloatOwnEditor(int col)
@@ -155,10 +170,6 @@ public:
     // LineBoxes: after a line was changed by Update.
     virtual void LineUpdated(int row) { Q_UNUSED(row); }
 };
-
-// Lays a floating text box over the grid's current cell with the cell's text, shows it and gives
-// it the focus (MoveGridTextBox of every grid that is typed into through one box).
-void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box);
 
 class GridLineEntry : public QObject
 {
@@ -257,6 +268,11 @@ public:
 private:
     void HookFloatingBox();
     void HookLineBoxes();
+    // The box left for another control with text typed over the current cell (LeaveOnColumn).
+    void LeaveBox();
+    // The box's text written into a number column's current cell with `decimals`, and the totals;
+    // false when it is no number (said, and the box emptied).
+    bool WriteNumber(int decimals);
     void EndOfLine();
     // The box sent to FirstColumn of the current line when the current cell has SendBackColour;
     // true when it was.

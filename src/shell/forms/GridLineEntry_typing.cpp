@@ -18,6 +18,7 @@
 void GridLineEntry::HookFloatingBox()
 {
     m_box->hide();
+    WriteFloatingBoxOnLeave(m_form, m_grid, m_box, [this] { LeaveBox(); });
     m_form.On(m_box).KeyDown([this](int& KeyCode, int) {
         if (KeyCode == vbKeyReturn) {
             KeyCode = 0;
@@ -92,11 +93,7 @@ void GridLineEntry::ShowBoxOverCurrentCell()
     const int col = m_grid.Col();
     if (m_grid.Row() < 1 || col < 0 || m_grid.ColWidth(col) <= 0)
         return;
-    m_box->setGeometry(m_grid.CellRectInParent());
-    m_box->setText(m_grid.Text());
-    m_box->selectAll();
-    m_box->show();
-    m_box->raise();
+    LayFloatingBox(m_grid, m_box);
 }
 
 bool GridLineEntry::ToLineNumber(bool home)
@@ -141,19 +138,6 @@ bool GridLineEntry::SendBoxBack()
     return true;
 }
 
-void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)
-{
-    const QRect cell = grid.CellRectInParent();
-    box->setGeometry(cell.x(), cell.y(), cell.width() > 0 ? cell.width() : box->width(),
-                     cell.height());
-    box->setText(grid.Text());
-    // What the cell holds is selected: typing replaces it ("0.00" becomes what is typed).
-    box->selectAll();
-    box->show();
-    box->raise();
-    box->setFocus(Qt::OtherFocusReason);
-}
-
 void GridLineEntry::MoveGridTextBox()
 {
     PlaceFloatingBox(m_grid, m_box);
@@ -194,21 +178,44 @@ void GridLineEntry::EnterInBox()
     if (m_rules.EnterOnColumn(col))
         return;
     const int decimals = col < int(m_options.Columns.size()) ? m_options.Columns[col].Decimals : -1;
-    if (decimals >= 0) {
-        const QString text = m_box->text().trimmed();
-        if (!text.isEmpty() && !IsNumericText(text)) {
-            MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
-            m_box->clear();
-            return;
-        }
-        m_box->setText(FormatNumber(ValueOfText(text), decimals));
-        m_grid.SetText(m_box->text());
-        GridTotals();
-    }
+    if (decimals >= 0 && !WriteNumber(decimals))
+        return;
     if (NextEntryColumn(col) < 0)
         EndOfLine();
     else
         MoveTextBoxToNextCol();
+}
+
+bool GridLineEntry::WriteNumber(int decimals)
+{
+    const QString text = m_box->text().trimmed();
+    if (!text.isEmpty() && !IsNumericText(text)) {
+        MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
+        m_box->clear();
+        return false;
+    }
+    m_box->setText(FormatNumber(ValueOfText(text), decimals));
+    m_grid.SetText(m_box->text());
+    GridTotals();
+    return true;
+}
+
+void GridLineEntry::LeaveBox()
+{
+    const int col = m_grid.Col();
+    if (col < 0 || m_grid.ColWidth(col) <= 0 || m_rules.LeaveOnColumn(col))
+        return;
+    if (col < int(m_options.Columns.size())) {
+        const GridColumn& column = m_options.Columns[col];
+        if (!column.ListOnly.isEmpty())
+            return;
+        if (column.Decimals >= 0) {
+            WriteNumber(column.Decimals);
+            return;
+        }
+    }
+    m_grid.SetText(m_box->text());
+    GridTotals();
 }
 
 // Enter on the last shown column: the line is checked; then the next line, or another one asked

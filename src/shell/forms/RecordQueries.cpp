@@ -2,17 +2,19 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 std::optional<QVariantMap> FirstRow(Connection& connection, const QString& sql,
                                     const QVariantList& params)
 {
-    Recordset rs;
-    rs.Open(sql, connection, params);
-    if (rs.Eof())
+    // The statement compiled once (kept by the connection) and stepped to its first row only.
+    Statement stmt = connection.Prepare(sql);
+    stmt.Bind(params);
+    if (!stmt.Step())
         return std::nullopt;
     QVariantMap row;
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        row.insert(rs.FieldName(i), rs.Fields(i).Value());
+    for (int i = 0; i < stmt.ColumnCount(); ++i)
+        row.insert(stmt.ColumnName(i), stmt.Value(i));
     return row;
 }
 

@@ -64,6 +64,10 @@ QPalette::ColorRole RoleOf(Kind kind)
 // "cmd(3)" -> ("cmd", 3); "txtName" -> ("txtName", 0).
 std::pair<QString, int> SplitName(const QString& name)
 {
+    // Most names are no array member's: they are answered without the pattern, as every focus
+    // change asks it of every control of the form.
+    if (!name.endsWith(u')'))
+        return {name, 0};
     static const QRegularExpression arrayName(QStringLiteral(R"(^(.*)\((\d+)\)$)"));
     const auto m = arrayName.match(name);
     if (m.hasMatch())

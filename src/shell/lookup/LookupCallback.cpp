@@ -1,5 +1,6 @@
 #include "shell/lookup/LookupCallback.h"
 
+#include "platform/ui/ComboText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 
@@ -23,7 +24,7 @@ void SetControlText(QWidget& form, const QString& control, const QString& text)
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->setCurrentText(text);
+        ShowComboText(*combo, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(text);
     else

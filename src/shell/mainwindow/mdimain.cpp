@@ -251,13 +251,15 @@ void mdimain::mnuSelectCompany_Click()
         return;
     if (CompanyConnection)
         CompanyConnection->Close();
+    // The status bar names the open company and its year: while the list waits, none is open.
+    SetPanelText(4, QString());
+    SetPanelText(5, QString());
     try {
         StartUp();
     } catch (...) {
         // The company list could not be read (another PC is writing it). The closed company
         // leaves no name and no menu behind; Change Companys stays, to ask for the list again.
         CompanyConnection.reset();
-        SetPanelText(4, QString());
         DisableMainMenus();
         HideTypeMenus();
         if (QAction* company = Menu("mnucompany"))

@@ -6,6 +6,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "shell/reporting/ReportForm.h"
 
@@ -106,6 +107,7 @@ void PickRows(QGroupBox* frame, const PickRowBoxes& boxes)
     code->setReadOnly(true);
     QLineEdit* name = Named<QLineEdit>(frame, QString::fromLatin1(boxes.NameName));
     name->setReadOnly(true);
+    ShowWholeNames(name);
     QPushButton* select = Named<QPushButton>(frame, QString::fromLatin1(boxes.SelectName));
     select->setText(QStringLiteral("..."));
     select->setAutoDefault(false);

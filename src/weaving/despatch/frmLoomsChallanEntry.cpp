@@ -16,6 +16,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/OnLineEditCallback.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -212,6 +214,11 @@ void frmLoomsChallanEntry::BuildLayout()
     transferLayout->addWidget(cmdTransferUtilityToAnotherCmp, 0, 9);
     txtGrayRate->setMaximumWidth(80);
     layout->addWidget(transfer);
+    for (QLineEdit* name : {txtPartyName, txtBrokerName, txtFirmName, txtGrayName})
+        ShowWholeNames(name);
+    for (QPushButton* pick : {cmdGetBrokerName, cmdClearAgent, cmdGetFirmName, cmdClearFirm,
+                              cmdGetGrayName, cmdSelectTransferPath, cmdClearTransferPath})
+        NarrowToCaption(pick);
 
     RecordEntryForm& record = MakeRecord(ChallanOptions(), txtSrNo);
     auto* buttons = new QHBoxLayout;
@@ -449,6 +456,8 @@ void frmLoomsChallanEntry::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("This Challan No. Already Exists...") + MsgLineBreak;
     // The lines, checked again here, inside the writing transaction: another PC may have put a
     // taka on its challan since it was typed.
+    firstLineOfTaka_ = FirstLineOfEachTaka();
+    const auto forget = qScopeGuard([this] { firstLineOfTaka_.reset(); });
     if (!lines_->ValidateGrid())
         message += lines_->GridValidationMessage;
     // A taka the stock holds leaves no earlier than the day it came in; a taka taken without

@@ -12,6 +12,9 @@
 #include "shell/helpers/Money.h"
 #include "weaving/despatch/common/TakaChallans.h"
 
+#include <QHash>
+#include <optional>
+
 class DTPicker;
 class FlexGrid;
 class QCheckBox;
@@ -147,6 +150,7 @@ private:
     void ValidateLine(int row, QString& message) override;
     void AfterTotals() override;
     bool EnterOnColumn(int col) override;
+    bool LeaveOnColumn(int col) override;
 
     void BuildLayout();
     void BuildLinesFrame(class QVBoxLayout* layout);
@@ -159,10 +163,28 @@ private:
     // Appends an empty row when the last one holds a taka; the row below `row`.
     int NextTakaRow(int row);
     void EnterTakaNo();
+    // What Enter does with a typed taka number before it moves on: refused (said) when another line
+    // or challan holds it, else the line filled from the stock, or taken without stock.
+    enum class TakaTaken
+    {
+        None,
+        OnThisLine,
+        FromStock,
+        WithoutStock
+    };
+    TakaTaken TakeTakaNo();
+    // The metres and the weight as Enter writes them; false when nothing is written.
+    bool WriteMtrs();
+    bool WriteWt();
     void FillFromStock(int row, const TakaInStock& taka);
     int FindTakaInGrid(const QString& takaNo) const;
+    // The first line of each taka number (by TakaKey), from one walk of the grid.
+    QHash<QString, int> FirstLineOfEachTaka() const;
     void PrintChallan();
 
     GridLineEntry* lines_ = nullptr;
     bool withoutStock_ = false;
+    // While the lines are checked at save: the first line of each taka, so that each line's check
+    // does not walk the grid again.
+    std::optional<QHash<QString, int>> firstLineOfTaka_;
 };

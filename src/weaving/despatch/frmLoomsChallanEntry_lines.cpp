@@ -205,6 +205,14 @@ int frmLoomsChallanEntry::FindTakaInGrid(const QString& takaNo) const
     return 0;
 }
 
+QHash<QString, int> frmLoomsChallanEntry::FirstLineOfEachTaka() const
+{
+    QHash<QString, int> first;
+    for (int r = MSHFlexGrid1->Rows() - 1; r >= 1; --r)
+        first.insert(TakaKey(MSHFlexGrid1->TextMatrix(r, colTakaNo)), r); // the upper one stays
+    return first;
+}
+
 void frmLoomsChallanEntry::FillFromStock(int row, const TakaInStock& taka)
 {
     FlexGrid& grid = *MSHFlexGrid1;
@@ -226,6 +234,28 @@ bool frmLoomsChallanEntry::EnterOnColumn(int col)
     return true;
 }
 
+// Leaving the box writes as Enter does, without moving on; the item comes only from its list.
+bool frmLoomsChallanEntry::LeaveOnColumn(int col)
+{
+    switch (col) {
+    case colTakaNo:
+        TakeTakaNo();
+        return true;
+    case colItemName:
+        return true;
+    case colMtrs:
+        if (WriteMtrs())
+            GridTotals();
+        return true;
+    case colWt:
+        if (WriteWt())
+            GridTotals();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void frmLoomsChallanEntry::EnterInGridBox()
 {
     FlexGrid& grid = *MSHFlexGrid1;
@@ -242,36 +272,16 @@ void frmLoomsChallanEntry::EnterInGridBox()
             RecordEntryForm::ShowHelp()();
         return;
     case colMtrs:
-        if (text.isEmpty())
-            return; // metres are required
-        if (!IsNumericText(text)) {
-            MsgBox(NotNumericValue, vbInformation);
-            txtGridTextBox->clear();
+        if (!WriteMtrs())
             return;
-        }
-        if (ValueOfText(text) == 0)
-            return;
-        txtGridTextBox->setText(FormatNumber(ValueOfText(text), 2));
-        grid.SetTextMatrix(row, colMtrs, txtGridTextBox->text());
-        // Corrected metres carry their amount along.
-        if (!grid.TextMatrix(row, colRate).trimmed().isEmpty())
-            grid.SetTextMatrix(row, colAmount,
-                               FormatNumber(ValueOfText(grid.TextMatrix(row, colRate)) *
-                                                ValueOfText(txtGridTextBox->text()),
-                                            2));
         grid.SetCol(colWt);
         txtGridTextBox->clear();
         lines_->MoveGridTextBox();
         GridTotals();
         return;
     case colWt: {
-        if (!text.isEmpty() && !IsNumericText(text)) {
-            MsgBox(NotNumericValue, vbInformation);
-            txtGridTextBox->clear();
+        if (!WriteWt())
             return;
-        }
-        grid.SetTextMatrix(row, colWt,
-                           text.isEmpty() ? QString() : FormatNumber(ValueOfText(text), 3));
         GridTotals();
         if (row < grid.Rows() - 1) {
             OpenTakaCell(row + 1);
@@ -313,39 +323,57 @@ void frmLoomsChallanEntry::EnterInGridBox()
     }
 }
 
+bool frmLoomsChallanEntry::WriteMtrs()
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    const int row = grid.Row();
+    const QString text = txtGridTextBox->text().trimmed();
+    if (text.isEmpty())
+        return false; // metres are required
+    if (!IsNumericText(text)) {
+        MsgBox(NotNumericValue, vbInformation);
+        txtGridTextBox->clear();
+        return false;
+    }
+    if (ValueOfText(text) == 0)
+        return false;
+    txtGridTextBox->setText(FormatNumber(ValueOfText(text), 2));
+    grid.SetTextMatrix(row, colMtrs, txtGridTextBox->text());
+    // Corrected metres carry their amount along.
+    if (!grid.TextMatrix(row, colRate).trimmed().isEmpty())
+        grid.SetTextMatrix(row, colAmount,
+                           FormatNumber(ValueOfText(grid.TextMatrix(row, colRate)) *
+                                            ValueOfText(txtGridTextBox->text()),
+                                        2));
+    return true;
+}
+
+bool frmLoomsChallanEntry::WriteWt()
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    const QString text = txtGridTextBox->text().trimmed();
+    if (!text.isEmpty() && !IsNumericText(text)) {
+        MsgBox(NotNumericValue, vbInformation);
+        txtGridTextBox->clear();
+        return false;
+    }
+    grid.SetTextMatrix(grid.Row(), colWt,
+                       text.isEmpty() ? QString() : FormatNumber(ValueOfText(text), 3));
+    return true;
+}
+
 void frmLoomsChallanEntry::EnterTakaNo()
 {
     FlexGrid& grid = *MSHFlexGrid1;
-    const QString number = txtGridTextBox->text().trimmed();
-    if (number.isEmpty())
-        return;
     const int row = grid.Row();
-    const int found = FindTakaInGrid(number);
-    if (found != 0 && found != row) {
-        MsgBox(TakaInGrid, vbCritical, LinesTitle);
+    switch (TakeTakaNo()) {
+    case TakaTaken::None:
         return;
-    }
-    // Without stock a taka is taken as typed: no stock, no other challan to look at.
-    const std::optional<QString> challan =
-        withoutStock_ ? std::nullopt : ChallanOfTaka(*CompanyConnection, number);
-    if (found == row) {
+    case TakaTaken::OnThisLine:
         // Confirmed on its own line: on to the next one.
-        if (challan) {
-            MsgBox(TakaDespatched + *challan, vbOKOnly, QString());
-            return;
-        }
         OpenTakaCell(NextTakaRow(row));
         return;
-    }
-    if (challan) {
-        MsgBox(TakaDespatched + *challan, vbOKOnly, QString());
-        return;
-    }
-    // Every typed number is looked up in the stock as it stands now, whichever challan is shown.
-    if (const std::optional<TakaInStock> taka =
-            withoutStock_ ? std::nullopt : TakaInStockNow(*CompanyConnection, number)) {
-        FillFromStock(row, *taka);
-        GridTotals();
+    case TakaTaken::FromStock:
         if (chkTakaNowise->isChecked()) {
             OpenTakaCell(NextTakaRow(row));
         } else {
@@ -353,25 +381,57 @@ void frmLoomsChallanEntry::EnterTakaNo()
             lines_->MoveGridTextBox();
         }
         return;
+    case TakaTaken::WithoutStock:
+        // On the first line the item is picked from the list.
+        grid.SetCol(row > 1 ? colMtrs : colItemName);
+        txtGridTextBox->clear();
+        lines_->MoveGridTextBox();
+        return;
+    }
+}
+
+frmLoomsChallanEntry::TakaTaken frmLoomsChallanEntry::TakeTakaNo()
+{
+    FlexGrid& grid = *MSHFlexGrid1;
+    const QString number = txtGridTextBox->text().trimmed();
+    if (number.isEmpty())
+        return TakaTaken::None;
+    const int row = grid.Row();
+    const int found = FindTakaInGrid(number);
+    if (found != 0 && found != row) {
+        MsgBox(TakaInGrid, vbCritical, LinesTitle);
+        return TakaTaken::None;
+    }
+    // Without stock a taka is taken as typed: no stock, no other challan to look at.
+    const std::optional<QString> challan =
+        withoutStock_ ? std::nullopt : ChallanOfTaka(*CompanyConnection, number);
+    if (challan) {
+        MsgBox(TakaDespatched + *challan, vbOKOnly, QString());
+        return TakaTaken::None;
+    }
+    if (found == row)
+        return TakaTaken::OnThisLine;
+    // Every typed number is looked up in the stock as it stands now, whichever challan is shown.
+    if (const std::optional<TakaInStock> taka =
+            withoutStock_ ? std::nullopt : TakaInStockNow(*CompanyConnection, number)) {
+        FillFromStock(row, *taka);
+        GridTotals();
+        return TakaTaken::FromStock;
     }
     if (!withoutStock_) {
         MsgBox(QStringLiteral("This Taka No. Is Not In Stock..."), vbOKOnly, LinesTitle);
         if (chkTakaNowise->isChecked())
-            return;
+            return TakaTaken::None;
     }
-    // Taken without stock: the item of the line above, or picked from the list on the first line.
+    // Taken without stock: the item of the line above.
     grid.SetTextMatrix(row, colSrNo, QString::number(row));
     grid.SetTextMatrix(row, colTakaNo, number);
     if (row > 1) {
         grid.SetTextMatrix(row, colItemCode, grid.TextMatrix(row - 1, colItemCode));
         grid.SetTextMatrix(row, colItemName, grid.TextMatrix(row - 1, colItemName));
-        grid.SetCol(colMtrs);
-    } else {
-        grid.SetCol(colItemName);
     }
-    txtGridTextBox->clear();
-    lines_->MoveGridTextBox();
     GridTotals();
+    return TakaTaken::WithoutStock;
 }
 
 void frmLoomsChallanEntry::ItemPicked(const QString& code, const QString& name)
@@ -467,10 +527,15 @@ void frmLoomsChallanEntry::GridTotals()
 void frmLoomsChallanEntry::AfterTotals()
 {
     const FlexGrid& grid = *MSHFlexGrid1;
-    txtTakasTot->setText(QString::number(grid.Rows() - 1));
-    txtMtrsTot->setText(FormatNumber(LinesSum(grid, colMtrs, 2), 2));
-    txtWtTot->setText(FormatNumber(LinesSum(grid, colWt, 3), 3));
-    txtAmtTot->setText(QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
+    // A total that has not changed is left alone: a box given its text again is painted again.
+    const auto show = [](QLineEdit* box, const QString& total) {
+        if (box->text() != total)
+            box->setText(total);
+    };
+    show(txtTakasTot, QString::number(grid.Rows() - 1));
+    show(txtMtrsTot, FormatNumber(LinesSum(grid, colMtrs, 2), 2));
+    show(txtWtTot, FormatNumber(LinesSum(grid, colWt, 3), 3));
+    show(txtAmtTot, QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
 }
 
 void frmLoomsChallanEntry::ValidateLine(int row, QString& message)
@@ -485,7 +550,9 @@ void frmLoomsChallanEntry::ValidateLine(int row, QString& message)
         if (!text.isEmpty() && !IsNumericText(text))
             message += NotNumericValue + at;
     }
-    if (FindTakaInGrid(takaNo) != row)
+    const int first =
+        firstLineOfTaka_ ? firstLineOfTaka_->value(TakaKey(takaNo)) : FindTakaInGrid(takaNo);
+    if (first != row)
         message += TakaInGrid + at;
     if (withoutStock_)
         return;

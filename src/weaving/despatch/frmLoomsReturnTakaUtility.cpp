@@ -9,6 +9,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -34,6 +35,7 @@ frmLoomsReturnTakaUtility::frmLoomsReturnTakaUtility()
     auto* grid = new QGridLayout;
     txtTakaNo = Named<QLineEdit>(this, QStringLiteral("txtTakaNo"));
     txtPartyName = Tinted(Named<QLineEdit>(this, QStringLiteral("txtPartyName")));
+    ShowWholeNames(txtPartyName);
     txtChallanNo = Tinted(Named<QLineEdit>(this, QStringLiteral("txtChallanNo")));
     txtMtrs = Tinted(Named<QLineEdit>(this, QStringLiteral("txtMtrs")));
     txtSrNo = Named<QLineEdit>(this, QStringLiteral("txtSrNo"));

@@ -15,6 +15,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/Money.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
@@ -160,27 +161,40 @@ void frmLoomsTakaReturnEntry::BuildLayout()
     txtRemarks = box(frame, "txtRemarks");
     for (QLineEdit* number : {txtMtrs, txtWt, txtRate, txtItmAmt})
         number->setAlignment(Qt::AlignRight);
+    // The names in the first columns, each as wide as the longest name a master takes, with
+    // their buttons; the taka's number and figures in the columns beside them.
     auto add = [&](int row, int col, const char* caption, QWidget* w, int span = 1) {
         boxes->addWidget(new QLabel(QString::fromLatin1(caption), frame), row, col);
         boxes->addWidget(w, row, col + 1, 1, span);
     };
+    auto picksOf = [&](int row, std::initializer_list<QPushButton*> picks) {
+        auto* line = new QHBoxLayout;
+        for (QPushButton* pick : picks) {
+            NarrowToCaption(pick);
+            line->addWidget(pick);
+        }
+        line->addStretch(1);
+        boxes->addLayout(line, row, 2);
+    };
     add(0, 0, "Item :", txtItemName);
-    boxes->addWidget(cmdGetItemName, 0, 2);
-    add(0, 3, "Grade :", txtGradeName);
-    boxes->addWidget(cmdGetGradeName, 0, 5);
-    add(0, 6, "Design :", txtDesignNo);
-    add(1, 0, "Shade :", txtShadeName);
-    boxes->addWidget(cmdGetShadeName, 1, 2);
-    add(1, 3, "Shade Grp :", txtShadeGroupName);
-    boxes->addWidget(cmdClearShadeName, 1, 5);
-    add(1, 6, "Taka No :", txtTakaNo);
-    add(2, 0, "Mtrs :", txtMtrs);
-    add(2, 3, "Wt:", txtWt);
-    add(2, 6, "Rate :", txtRate);
-    add(3, 0, "Amt :", txtItmAmt);
-    add(3, 3, "Firm :", txtFirmName);
-    boxes->addWidget(cmdGetFirmName, 3, 5);
-    add(3, 6, "Remarks :", txtRemarks);
+    picksOf(0, {cmdGetItemName});
+    add(0, 3, "Design :", txtDesignNo);
+    add(0, 5, "Taka No :", txtTakaNo);
+    add(1, 0, "Grade :", txtGradeName);
+    picksOf(1, {cmdGetGradeName});
+    add(1, 3, "Mtrs :", txtMtrs);
+    add(1, 5, "Wt:", txtWt);
+    add(2, 0, "Shade :", txtShadeName);
+    picksOf(2, {cmdGetShadeName, cmdClearShadeName});
+    add(2, 3, "Rate :", txtRate);
+    add(2, 5, "Amt :", txtItmAmt);
+    add(3, 0, "Shade Grp :", txtShadeGroupName);
+    add(3, 3, "Remarks :", txtRemarks, 3);
+    add(4, 0, "Firm :", txtFirmName);
+    picksOf(4, {cmdGetFirmName});
+    for (QLineEdit* name :
+         {txtPartyName, txtItemName, txtGradeName, txtShadeName, txtShadeGroupName, txtFirmName})
+        ShowWholeNames(name);
 
     GridLineOptions grid;
     grid.Style = LineEntryStyle::LineBoxes;
@@ -226,8 +240,8 @@ void frmLoomsTakaReturnEntry::BuildLayout()
     MSHFlexGrid1 = Named<FlexGrid>(frame, QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setMinimumSize(700, 170);
     lines_ = new GridLineEntry(*this, *MSHFlexGrid1, grid, *this);
-    boxes->addWidget(lines_->LineButtonPanel(), 4, 0, 1, 8);
-    boxes->addWidget(MSHFlexGrid1, 5, 0, 1, 8);
+    boxes->addWidget(lines_->LineButtonPanel(), 5, 0, 1, 7);
+    boxes->addWidget(MSHFlexGrid1, 6, 0, 1, 7);
     auto* totals = new QHBoxLayout;
     totals->addStretch();
     totals->addWidget(new QLabel(QStringLiteral("Totals :"), frame));
@@ -241,7 +255,7 @@ void frmLoomsTakaReturnEntry::BuildLayout()
         (*total)->setMaximumWidth(120);
         totals->addWidget(*total);
     }
-    boxes->addLayout(totals, 6, 0, 1, 8);
+    boxes->addLayout(totals, 7, 0, 1, 7);
     layout->addWidget(frame, 1);
 
     RecordEntryForm& record = MakeRecord(TakaReturnOptions(), txtSrNo);

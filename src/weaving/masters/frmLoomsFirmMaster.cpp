@@ -7,6 +7,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -77,6 +78,7 @@ frmLoomsFirmMaster::frmLoomsFirmMaster()
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();
     txtName = Box("txtName", "Name");
+    LimitNameLength(txtName);
     layout.AddRow(QStringLiteral("Name :"), txtName);
 
     SSTab1 = new QTabWidget(this);

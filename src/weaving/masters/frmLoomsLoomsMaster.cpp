@@ -8,6 +8,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
@@ -67,7 +68,7 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
     txtCode->setEnabled(false);
     txtCode->hide();
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Loom No. :"));
-    txtName->setMaxLength(100);
+    LimitNameLength(txtName);
     PickBoxes firm = AddFirmPick(*this, layout, QStringLiteral("LoomsMasterFirmName"));
     txtFirmCode = firm.Code;
     txtFirmName = firm.Name;

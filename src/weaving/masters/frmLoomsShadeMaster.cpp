@@ -8,6 +8,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -72,7 +73,7 @@ frmLoomsShadeMaster::frmLoomsShadeMaster()
     txtShadeCode->setEnabled(false);
     txtShadeCode->hide();
     txtShadeName = layout.AddLineEdit(QStringLiteral("txtShadeName"), QStringLiteral("Name :"));
-    txtShadeName->setMaxLength(100);
+    LimitNameLength(txtShadeName);
 
     PickBoxes group = AddPickBoxes(*this, layout, QStringLiteral("Shade Group :"),
                                    "txtShadeGroupCode", "txtShadeGroupName", "cmdGetShadeGroupName",

@@ -7,6 +7,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
@@ -72,6 +73,7 @@ frmLoomsTwistingMcMaster::frmLoomsTwistingMcMaster()
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("T.F.O M/C No. :"));
+    LimitNameLength(txtName);
     PickBoxes firm = AddFirmPick(*this, layout, QStringLiteral("LoomsTwistingMcMasterFirmName"));
     txtFirmCode = firm.Code;
     txtFirmName = firm.Name;

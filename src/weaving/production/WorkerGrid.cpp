@@ -22,6 +22,9 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     : QObject(&form), m_form(form), m_grid(grid), m_box(box)
 {
     m_box->hide();
+    // Metres typed and left by Tab or a click elsewhere (a button, Save) are written as Enter
+    // writes them.
+    WriteFloatingBoxOnLeave(form, grid, box, [this] { WriteBox(); });
     Clear();
     // Wide enough for the date, a worker and the totals without scrolling across: at 1024 x 768
     // the beams' grid beside it needs the rest to show every column.
@@ -234,30 +237,39 @@ void WorkerGrid::ShowBoxAt(int row, int col)
     PlaceFloatingBox(m_grid, m_box);
 }
 
-void WorkerGrid::EnterInBox()
+bool WorkerGrid::WriteBox()
 {
     const int row = m_grid.Row();
     const int col = m_grid.Col();
     if (!IsWorkerCol(col))
-        return;
+        return false;
     const QString text = m_box->text();
-    const bool lastWorker = col == TotalsCol() - 1;
-    if (!lastWorker) {
+    if (col == TotalsCol() - 1) {
+        // The last weaver's cell takes the text as typed; what is no number counts as 0.
+        m_grid.SetTextMatrix(row, col, text);
+    } else {
         if (!text.trimmed().isEmpty() && !IsNumericText(text)) {
             MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
             m_box->clear();
-            return;
+            return false;
         }
         m_grid.SetTextMatrix(row, col, text.trimmed());
-        RowTotal(row);
-        ShowBoxAt(row, col + 1);
-        GridTotals();
-        return;
     }
-    // The last weaver's cell takes the text as typed; what is no number counts as 0.
-    m_grid.SetTextMatrix(row, col, text);
     RowTotal(row);
     GridTotals();
+    return true;
+}
+
+void WorkerGrid::EnterInBox()
+{
+    const int row = m_grid.Row();
+    const int col = m_grid.Col();
+    if (!WriteBox())
+        return;
+    if (col < TotalsCol() - 1) {
+        ShowBoxAt(row, col + 1);
+        return;
+    }
     if (row < DayRows()) {
         ShowBoxAt(row + 1, FirstWorkerCol());
         return;

@@ -80,6 +80,10 @@ public:
     void ShowBoxAt(int row, int col);
     // Enter in the box: the cell takes the text and the box moves on.
     void EnterInBox();
+    // What Enter writes, without moving on: a weaver's metres (a number, but on the last weaver,
+    // whose cell takes the text as typed), the day's and the weavers' totals; false when the text
+    // is refused (said, and the box emptied).
+    bool WriteBox();
 
     std::function<void(double metres)> TotalsChanged;
     // After the last cell of the last day: where the focus goes.

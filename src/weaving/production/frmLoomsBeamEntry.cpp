@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
 #include "platform/system/PlainNumber.h"
+#include "platform/ui/ComboText.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -10,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
@@ -191,6 +193,8 @@ void frmLoomsBeamEntry::BuildFields()
         return label;
     };
 
+    // The names stand in the left column, each as wide as the longest name a master takes, and
+    // the figures and dates of their rows to the right.
     txtSrNo = box("txtSrNo", true);
     txtBeamNo = box("txtBeamNo");
     place(0, QStringLiteral("Serial No :"), txtSrNo);
@@ -206,9 +210,9 @@ void frmLoomsBeamEntry::BuildFields()
     txtPartyName = box("txtPartyName", true);
     cmdGetPartyName = button("cmdGetPartyName", "...");
     cmdClearParty = button("cmdClearParty", "&Clear");
-    auto* challanLabel = place(0, QStringLiteral("Beam Challan No. :"), txtBeamChallanNo);
+    auto* challanLabel = place(1, QStringLiteral("Beam Challan No. :"), txtBeamChallanNo);
     challanLabel->setObjectName(QStringLiteral("lblBeamChallanNo"));
-    lblParty = place(1, QStringLiteral("Party :"), txtPartyName, cmdGetPartyName, cmdClearParty);
+    lblParty = place(0, QStringLiteral("Party :"), txtPartyName, cmdGetPartyName, cmdClearParty);
     lblParty->setObjectName(QStringLiteral("lblParty"));
     ++row;
     txtLoomCode = hidden("txtLoomCode");
@@ -217,16 +221,19 @@ void frmLoomsBeamEntry::BuildFields()
     cmdClearLoom = button("cmdClearLoom", "&Clear");
     txtFirmName = box("txtFirmName", true);
     place(0, QStringLiteral("Loom No. :"), txtLoomName, cmdGetLoomName, cmdClearLoom);
-    place(1, QStringLiteral("Firm Name :"), txtFirmName);
     ++row;
+    --row;
     DTBeamLoadedDate = picker("DTBeamLoadedDate", true);
     cboBeamPosition = new QComboBox(this);
     cboBeamPosition->setObjectName(QStringLiteral("cboBeamPosition"));
     cboBeamPosition->setEditable(true);
     chkMultiBeam = new QCheckBox(QStringLiteral("&Multi Beam"), this);
     chkMultiBeam->setObjectName(QStringLiteral("chkMultiBeam"));
-    place(0, QStringLiteral("Beam Loaded Date :"), DTBeamLoadedDate);
-    place(1, QStringLiteral("Position of Beam:"), cboBeamPosition, chkMultiBeam);
+    place(1, QStringLiteral("Beam Loaded Date :"), DTBeamLoadedDate);
+    ++row;
+    // The loom's firm with the multi-beam choice beside it, the position on its own.
+    place(0, QStringLiteral("Firm Name :"), txtFirmName, chkMultiBeam);
+    place(1, QStringLiteral("Position of Beam:"), cboBeamPosition);
     ++row;
     txtItemCodeForYarn = hidden("txtItemCodeForYarn");
     txtItemNameForYarn = box("txtItemNameForYarn", true);
@@ -235,11 +242,13 @@ void frmLoomsBeamEntry::BuildFields()
     txtItemNameForGrey = box("txtItemNameForGrey", true);
     cmdGetItemNameForGrey = button("cmdGetItemNameForGrey", "...");
     place(0, QStringLiteral("Yarn :"), txtItemNameForYarn, cmdGetItemNameForYarn);
-    place(1, QStringLiteral("Grey :"), txtItemNameForGrey, cmdGetItemNameForGrey);
     ++row;
+    place(0, QStringLiteral("Grey :"), txtItemNameForGrey, cmdGetItemNameForGrey);
+    --row;
     txtEnds = box("txtEnds");
     txtTakas = box("txtTakas");
-    place(0, QStringLiteral("Ends :"), txtEnds);
+    place(1, QStringLiteral("Ends :"), txtEnds);
+    ++row;
     place(1, QStringLiteral("Takas :"), txtTakas);
     ++row;
     txtLength = box("txtLength");
@@ -285,6 +294,13 @@ void frmLoomsBeamEntry::BuildFields()
     place(0, QStringLiteral("Rmks :"), txtRemarks);
     Command1 = button("Command1", "Go to Taka Entry");
     grid->addWidget(Command1, row, 3);
+    for (QLineEdit* name : {txtPartyName, txtLoomName, txtFirmName, txtItemNameForYarn,
+                            txtItemNameForGrey, txtEmployeeNameForWarper, txtEmployeeNameForDrawer})
+        ShowWholeNames(name);
+    for (QPushButton* pick :
+         {cmdGetPartyName, cmdClearParty, cmdGetLoomName, cmdClearLoom, cmdGetItemNameForYarn,
+          cmdGetItemNameForGrey, cmdGetEmployeeNameForWarper, cmdGetEmployeeNameForDrawer})
+        NarrowToCaption(pick);
     ShowApproximateWeight(false);
 }
 
@@ -414,7 +430,7 @@ void frmLoomsBeamEntry::ClearFields()
     txtFirmName->clear();
     chkMultiBeam->setChecked(false);
     UntickBeamDate(DTBeamLoadedDate, QDate::currentDate());
-    cboBeamPosition->setCurrentText(BeamPositions().first());
+    ShowComboText(*cboBeamPosition, BeamPositions().first());
     chkBeamCompleted->setChecked(false);
     txtRemarks->clear();
     for (QWidget* w :
@@ -452,7 +468,7 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
                                  : QString());
     chkMultiBeam->setChecked(text("MultiBeam") == QLatin1String("YES"));
     ShowBeamDate(DTBeamLoadedDate, row.value(QStringLiteral("BeamLoadedDate")));
-    cboBeamPosition->setCurrentText(text("BeamPosition"));
+    ShowComboText(*cboBeamPosition, text("BeamPosition"));
     txtEnds->setText(text("Ends"));
     txtLength->setText(text("Length"));
     txtTakas->setText(text("Takas"));

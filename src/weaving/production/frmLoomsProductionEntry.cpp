@@ -11,6 +11,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
@@ -133,55 +134,78 @@ void frmLoomsProductionEntry::BuildFields()
         return label;
     };
 
+    // The names stand in the first column, each as wide as the longest name a master takes; the
+    // figures and dates in the two columns beside them. The rows are placed by `at`, the
+    // controls made in the order the keys walk them.
+    const auto at = [&row](int r) {
+        row = r;
+        return r;
+    };
     txtSrNo = box("txtSrNo", true);
     txtLoomName = box("txtLoomName");
     txtLoomCode = hidden("txtLoomCode");
     txtFirmName = box("txtFirmName", true);
-    place(0, QStringLiteral("Serial No :"), {txtSrNo});
-    place(1, QStringLiteral("Loom No. :"), {txtLoomName});
-    place(2, QStringLiteral("Firm Name :"), {txtFirmName});
-    ++row;
+    at(0);
+    place(1, QStringLiteral("Serial No :"), {txtSrNo});
+    place(0, QStringLiteral("Loom No. :"), {txtLoomName});
+    at(1);
+    place(0, QStringLiteral("Firm Name :"), {txtFirmName});
     DTStartingDt = picker("DTStartingDt");
     DTFoldingDt = picker("DTFoldingDt");
     DTSalaryDt = picker("DTSalaryDt");
-    place(0, QStringLiteral("Starting Date :"), {DTStartingDt});
-    place(1, QStringLiteral("End Date :"), {DTFoldingDt});
+    at(0);
+    place(2, QStringLiteral("Starting Date :"), {DTStartingDt});
+    at(1);
+    place(2, QStringLiteral("End Date :"), {DTFoldingDt});
+    at(2);
     place(2, QStringLiteral("Salary Date :"), {DTSalaryDt});
-    ++row;
     txtBeamNo = box("txtBeamNo", true);
     txtItemCode = hidden("txtItemCode");
     txtItemName = box("txtItemName", true);
     cmdGetItemName = button("cmdGetItemName", "...");
     txtItemRate = box("txtItemRate");
-    place(0, QStringLiteral("Beam No. :"), {txtBeamNo});
-    place(1, QStringLiteral("Grey :"), {txtItemName, cmdGetItemName});
-    place(2, QStringLiteral("Rate :"), {txtItemRate});
-    ++row;
+    at(1);
+    place(1, QStringLiteral("Beam No. :"), {txtBeamNo});
+    at(2);
+    place(0, QStringLiteral("Grey :"), {txtItemName, cmdGetItemName});
+    place(1, QStringLiteral("Rate :"), {txtItemRate});
     txtTakaMtrs = box("txtTakaMtrs");
     txtTakaWt = box("txtTakaWt");
     txtTakaNo = box("txtTakaNo");
-    place(0, QStringLiteral("Taka Mtrs :"), {txtTakaMtrs});
-    place(1, QStringLiteral("Taka Wt. :"), {txtTakaWt});
-    place(2, QStringLiteral("Taka No. :"), {txtTakaNo});
-    ++row;
+    at(3);
+    place(1, QStringLiteral("Taka Mtrs :"), {txtTakaMtrs});
+    place(2, QStringLiteral("Taka Wt. :"), {txtTakaWt});
+    at(4);
+    place(1, QStringLiteral("Taka No. :"), {txtTakaNo});
     txtGradeCode = hidden("txtGradeCode");
     txtGradeName = box("txtGradeName", true);
     cmdGetGradeName = button("cmdGetGradeName", "...");
     txtBeamTakaNo = box("txtBeamTakaNo", true);
     txtDesignNo = box("txtDesignNo");
+    at(3);
     place(0, QStringLiteral("Grade :"), {txtGradeName, cmdGetGradeName});
-    place(1, QStringLiteral("Beam Taka No :"), {txtBeamTakaNo});
-    place(2, QStringLiteral("Design :"), {txtDesignNo});
-    ++row;
+    at(4);
+    place(2, QStringLiteral("Beam Taka No :"), {txtBeamTakaNo});
+    at(5);
+    place(1, QStringLiteral("Design :"), {txtDesignNo});
     txtShadeCode = hidden("txtShadeCode");
     txtShadeName = box("txtShadeName", true);
     cmdGetShadeName = button("cmdGetShadeName", "...");
     cmdClearShadeName = button("cmdClearShadeName", "Clear");
     txtShadeGroupName = box("txtShadeGroupName", true);
     txtWorkerRate = box("txtWorkerRate");
+    at(4);
     place(0, QStringLiteral("Shade :"), {txtShadeName, cmdGetShadeName, cmdClearShadeName});
-    place(1, QStringLiteral("Shade Group :"), {txtShadeGroupName});
+    at(5);
+    place(0, QStringLiteral("Shade Group :"), {txtShadeGroupName});
     place(2, QStringLiteral("Change Worker Rate :"), {txtWorkerRate});
+    for (QLineEdit* name :
+         {txtLoomName, txtFirmName, txtItemName, txtGradeName, txtShadeName, txtShadeGroupName})
+        ShowWholeNames(name);
+    // The middle column's numbers: room for metres of six digits with their paise.
+    for (QLineEdit* figure : {txtSrNo, txtBeamNo, txtItemRate, txtTakaMtrs, txtTakaNo, txtDesignNo})
+        figure->setMinimumWidth(
+            figure->fontMetrics().horizontalAdvance(QStringLiteral("999999.99")) + 12);
 
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);

@@ -5,6 +5,7 @@
 #include "masters/PickBoxes.h"
 #include "platform/db/DbValue.h"
 #include "platform/system/PlainNumber.h"
+#include "platform/ui/ComboText.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordQueries.h"
@@ -252,7 +253,7 @@ void frmLoomsTwistingDoffEntry::ClearFields()
     for (QLineEdit* box : {txtTwistingMcCode, txtTwistingMcName, txtNoOfRolls, txtGrossWt,
                            txtTareWt, txtNetWt, txtUnProductiveHrs, txtRemarks})
         box->blockSignals(true), box->clear(), box->blockSignals(false);
-    cboSZ->setCurrentText(QStringLiteral("S"));
+    ShowComboText(*cboSZ, QStringLiteral("S"));
 }
 
 void frmLoomsTwistingDoffEntry::LoadFields(const QVariantMap& row)
@@ -268,7 +269,7 @@ void frmLoomsTwistingDoffEntry::LoadFields(const QVariantMap& row)
     for (QLineEdit* constant : {txtrpm, txtdenier, txttpm, txtSpindlewaredia})
         constant->clear();
     ReadMachineConstants();
-    cboSZ->setCurrentText(PlainText(value("SZ")));
+    ShowComboText(*cboSZ, PlainText(value("SZ")));
     txtNoOfRolls->setText(PlainText(value("NoOfRolls")));
     for (DTPicker* picker : {DTdate1, DTtime1, DTdate2, DTtime2})
         picker->blockSignals(true);

@@ -341,6 +341,12 @@ bool frmLoomsYarnConRatioMaster::EnterOnColumn(int col)
     return true;
 }
 
+// A yarn comes only from the item list: nothing typed over it is taken.
+bool frmLoomsYarnConRatioMaster::LeaveOnColumn(int col)
+{
+    return col == colYarnName;
+}
+
 void frmLoomsYarnConRatioMaster::LinesDone()
 {
     Record().FocusSaveElseUpdate();

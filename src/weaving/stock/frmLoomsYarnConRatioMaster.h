@@ -59,6 +59,7 @@ private:
 
     void ValidateLine(int row, QString& message) override;
     bool EnterOnColumn(int col) override;
+    bool LeaveOnColumn(int col) override;
     void LinesDone() override;
 
     GridLineEntry* lines_ = nullptr;

@@ -10,6 +10,7 @@
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -95,7 +96,11 @@ frmLoomsYarnIssueEntry::frmLoomsYarnIssueEntry()
         ++placed;
         return box;
     };
+    // The yarn's whole name on a row of its own, the figures two to a row under it.
     txtItemName = particular("txtItemName", QStringLiteral("Yarn Name :"));
+    grid->addWidget(txtItemName, 0, 1, 1, 3);
+    ShowWholeNames(txtItemName);
+    ++placed;
     txtYarnBase = particular("txtYarnBase", QStringLiteral("Yarn Base :"));
     txtDenier = particular("txtDenier", QStringLiteral("Denier :"));
     txtLotNo = particular("txtLotNo", QStringLiteral("Lot No. :"));

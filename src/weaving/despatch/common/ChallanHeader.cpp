@@ -2,6 +2,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/NamedWidget.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/reporting/ReportControls.h"
 
 #include <QLabel>
@@ -26,9 +27,11 @@ ChallanHeaderBoxes MakeChallanHeader(QWidget* form, QLayout* into, const QString
     boxes.PartyCode->setVisible(false);
     boxes.PartyName = Named<QLineEdit>(form, QStringLiteral("txtPartyName"));
     boxes.PartyName->setEnabled(false);
+    ShowWholeNames(boxes.PartyName);
     boxes.GetParty = Named<QPushButton>(form, QStringLiteral("cmdGetPartyName"));
     boxes.GetParty->setText(QStringLiteral("..."));
     boxes.GetParty->setAutoDefault(true);
+    NarrowToCaption(boxes.GetParty);
     boxes.Remarks = Named<QLineEdit>(form, QStringLiteral("txtRemarks"));
     return boxes;
 }

@@ -580,12 +580,8 @@ void ChallanVoucher::ValidateLine(int row, QString& message)
 bool ChallanVoucher::EnterOnColumn(int col)
 {
     if (col == colKey) {
-        const QString reason = LockReason(MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), colKey));
-        if (!reason.isEmpty()) {
-            MsgBox(m_options.LockedPick + QStringLiteral("\r\n") + reason, vbCritical,
-                   m_options.Title);
+        if (KeyLockedSaid())
             return true;
-        }
         const QString typed = txtGridTextBox->text().trimmed();
         if (m_options.KeyTyped && !typed.isEmpty()) {
             MSHFlexGrid1->SetText(typed);
@@ -608,25 +604,61 @@ bool ChallanVoucher::EnterOnColumn(int col)
             ShowList(list.List);
             return true;
         }
-    if (col == m_options.TareColumn || (m_options.NetAlwaysFollows && col == m_options.GrossColumn))
-        return WeightEntered(col);
-    return false;
+    if (!IsWeightColumn(col))
+        return false;
+    if (WriteWeight(col))
+        m_lines->MoveTextBoxToNextCol();
+    return true;
 }
 
-bool ChallanVoucher::WeightEntered(int col)
+// Leaving the box: a typed key is taken as Enter takes it, a weight written with the net weight
+// after it; a column filled from a list takes nothing typed.
+bool ChallanVoucher::LeaveOnColumn(int col)
+{
+    if (col == colKey) {
+        const QString typed = txtGridTextBox->text().trimmed();
+        if (m_options.KeyTyped && !typed.isEmpty() && !KeyLockedSaid()) {
+            MSHFlexGrid1->SetText(typed);
+            m_lines->GridTotals();
+        }
+        return true;
+    }
+    if (IsListColumn(col))
+        return true;
+    if (!IsWeightColumn(col))
+        return false;
+    WriteWeight(col);
+    return true;
+}
+
+bool ChallanVoucher::KeyLockedSaid() const
+{
+    const QString reason = LockReason(MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), colKey));
+    if (reason.isEmpty())
+        return false;
+    MsgBox(m_options.LockedPick + QStringLiteral("\r\n") + reason, vbCritical, m_options.Title);
+    return true;
+}
+
+bool ChallanVoucher::IsWeightColumn(int col) const
+{
+    return col == m_options.TareColumn ||
+           (m_options.NetAlwaysFollows && col == m_options.GrossColumn);
+}
+
+bool ChallanVoucher::WriteWeight(int col)
 {
     // The gross or tare weight: checked and formatted as any number, then the net weight follows.
     const QString text = txtGridTextBox->text().trimmed();
     if (!text.isEmpty() && !IsNumericText(text)) {
         MsgBox(QStringLiteral("Please Enter A Numeric Value..."), vbInformation);
         txtGridTextBox->clear();
-        return true;
+        return false;
     }
     txtGridTextBox->setText(FormatNumber(ValueOfText(text), m_options.Columns[col].Grid.Decimals));
     MSHFlexGrid1->SetText(txtGridTextBox->text());
     NetFromGrossAndTare(MSHFlexGrid1->Row());
     m_lines->GridTotals();
-    m_lines->MoveTextBoxToNextCol();
     return true;
 }
 

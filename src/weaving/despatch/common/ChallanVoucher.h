@@ -200,6 +200,7 @@ public:
     // False, after saying why, when the line may not be removed.
     bool VerifyGridTable(int row);
     bool EnterOnColumn(int col);
+    bool LeaveOnColumn(int col);
     void LinesDone();
     void AfterTotals();
     void LineAppended(int row);
@@ -243,7 +244,11 @@ private:
     bool IsListColumn(int col) const;
     const ChallanColumnList* ColumnListOf(const QString& list) const;
     void NetFromGrossAndTare(int row);
-    bool WeightEntered(int col);
+    // The line's key may no longer change (LockReason): said, and true.
+    bool KeyLockedSaid() const;
+    bool IsWeightColumn(int col) const;
+    // The gross or tare weight as Enter writes it, the net weight after it; false when refused.
+    bool WriteWeight(int col);
     QString ShownSrNo() const;
     QString LockReason(const QString& key) const;
     void LockedLinesKept(const QVariant& key, QString& message) const;

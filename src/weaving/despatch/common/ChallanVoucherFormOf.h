@@ -80,6 +80,7 @@ private:
     void ValidateLine(int row, QString& message) override { challan_->ValidateLine(row, message); }
     bool VerifyGridTable(int row) override { return challan_->VerifyGridTable(row); }
     bool EnterOnColumn(int col) override { return challan_->EnterOnColumn(col); }
+    bool LeaveOnColumn(int col) override { return challan_->LeaveOnColumn(col); }
     void LinesDone() override { challan_->LinesDone(); }
     void AfterTotals() override { challan_->AfterTotals(); }
     void LineAppended(int row) override { challan_->LineAppended(row); }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/system/PlainNumber.h"
 
 #include <algorithm>
@@ -12,15 +13,16 @@ const QString StockSelect = QStringLiteral(
     "SELECT TakaNo, ItemCode, ItemName, Mtrs, Wt, GreySaleRate FROM qry_LoomsTakaStockReport "
     "WHERE DespatchedSrNo IS NULL");
 
-TakaInStock ReadTaka(Recordset& rs)
+// A taka from the stock query's row, its columns read by `value(column)`.
+template <typename ValueAt> TakaInStock ReadTaka(const ValueAt& value)
 {
     TakaInStock taka;
-    taka.TakaNo = PlainText(rs.Fields(0).Value()).trimmed();
-    taka.ItemCode = PlainText(rs.Fields(1).Value());
-    taka.ItemName = PlainText(rs.Fields(2).Value());
-    taka.Mtrs = rs.Fields(3).Value().toDouble();
-    taka.Wt = rs.Fields(4).Value().toDouble();
-    taka.GreySaleRate = rs.Fields(5).Value().toDouble();
+    taka.TakaNo = PlainText(value(0)).trimmed();
+    taka.ItemCode = PlainText(value(1));
+    taka.ItemName = PlainText(value(2));
+    taka.Mtrs = value(3).toDouble();
+    taka.Wt = value(4).toDouble();
+    taka.GreySaleRate = value(5).toDouble();
     return taka;
 }
 
@@ -36,11 +38,12 @@ std::optional<TakaInStock> TakaInStockNow(Connection& connection, const QString&
     const QString number = takaNo.trimmed();
     if (number.isEmpty())
         return std::nullopt;
-    Recordset rs;
-    rs.Open(StockSelect + QStringLiteral(" AND TakaNo = ? LIMIT 1"), connection, {number});
-    if (rs.Eof())
+    // Looked up for every taka typed: the statement is compiled once and read to its one row.
+    Statement stmt = connection.Prepare(StockSelect + QStringLiteral(" AND TakaNo = ? LIMIT 1"));
+    stmt.Bind(QVariantList{number});
+    if (!stmt.Step())
         return std::nullopt;
-    return ReadTaka(rs);
+    return ReadTaka([&stmt](int column) { return stmt.Value(column); });
 }
 
 std::optional<QString> ChallanOfTaka(Connection& connection, const QString& takaNo,
@@ -49,20 +52,19 @@ std::optional<QString> ChallanOfTaka(Connection& connection, const QString& taka
     const QString number = takaNo.trimmed();
     if (number.isEmpty())
         return std::nullopt;
-    // An outer join: a line whose header has gone still holds its taka.
+    // An outer join: a line whose header has gone still holds its taka (and shows no number).
     QString sql = QStringLiteral(
-        "SELECT m.ChallanNo FROM tbl_LoomsChallanTrn t LEFT JOIN tbl_LoomsChallanMan m ON m.SrNo "
-        "= t.SrNo WHERE t.TakaNo = ? COLLATE NOCASE");
+        "SELECT coalesce(m.ChallanNo, '') FROM tbl_LoomsChallanTrn t LEFT JOIN tbl_LoomsChallanMan "
+        "m ON m.SrNo = t.SrNo WHERE t.TakaNo = ? COLLATE NOCASE");
     QVariantList params{number};
     if (!exceptSrNo.isNull()) {
         sql += QStringLiteral(" AND t.SrNo <> ?");
         params << exceptSrNo;
     }
-    Recordset rs;
-    rs.Open(sql + QStringLiteral(" LIMIT 1"), connection, params);
-    if (rs.Eof())
+    const QVariant challanNo = connection.Scalar(sql + QStringLiteral(" LIMIT 1"), params);
+    if (challanNo.isNull())
         return std::nullopt;
-    return PlainText(rs.Fields(0).Value());
+    return PlainText(challanNo);
 }
 
 QList<TakaInStock> SelectedStockTakas(Connection& connection, const QStringList& names,
@@ -77,7 +79,7 @@ QList<TakaInStock> SelectedStockTakas(Connection& connection, const QStringList&
     Recordset rs;
     rs.Open(StockSelect + QStringLiteral(" ORDER BY TakaNo"), connection);
     while (!rs.Eof()) {
-        TakaInStock taka = ReadTaka(rs);
+        TakaInStock taka = ReadTaka([&rs](int column) { return rs.Fields(column).Value(); });
         const QString key = TakaKey(taka.TakaNo);
         if (ticked.contains(key) == selected && !skip.contains(key))
             takas << std::move(taka);

@@ -1,0 +1,60 @@
+#include "shell/forms/FloatingBox.h"
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <memory>
+
+namespace {
+
+// Set on the box while it holds text the user typed since it was laid over its cell.
+const char* const kTyped = "ruvoTypedSinceLaid";
+
+} // namespace
+
+void LayFloatingBox(FlexGrid& grid, QLineEdit* box)
+{
+    const QRect cell = grid.CellRectInParent();
+    box->setGeometry(cell.x(), cell.y(), cell.width() > 0 ? cell.width() : box->width(),
+                     cell.height());
+    box->setText(grid.Text());
+    box->setProperty(kTyped, false);
+    box->selectAll();
+    box->show();
+    box->raise();
+}
+
+void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)
+{
+    LayFloatingBox(grid, box);
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void OnFloatingEditorLeft(Form& form, QWidget* editor, std::function<void()> leave)
+{
+    auto leaving = std::make_shared<bool>(false);
+    form.On(editor).LostFocus([editor, leave = std::move(leave), leaving] {
+        // Hidden first (a line shown, Escape on a picker): nothing of it stands on screen.
+        if (*leaving || !editor->isVisible())
+            return;
+        *leaving = true;
+        const auto done = qScopeGuard([&leaving] { *leaving = false; });
+        leave();
+    });
+}
+
+void WriteFloatingBoxOnLeave(Form& form, FlexGrid& grid, QLineEdit* box,
+                             std::function<void()> write)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kTyped, true); });
+    OnFloatingEditorLeft(form, box, [&grid, box, write = std::move(write)] {
+        if (grid.Row() >= grid.FixedRows() && box->property(kTyped).toBool() &&
+            box->text() != grid.Text())
+            write();
+        if (box->text() != grid.Text())
+            box->setText(grid.Text());
+        box->setProperty(kTyped, false);
+    });
+}

@@ -1,0 +1,34 @@
+// The one text box a grid is typed through, floating over the grid's current cell: laid there with
+// the cell's text, and kept to what the cell holds when the focus leaves it, so that no figure
+// stands on screen that a save would not see.
+#pragma once
+
+#include <functional>
+
+class FlexGrid;
+class Form;
+class QLineEdit;
+class QWidget;
+
+// Lays the box over the grid's current cell with the cell's text, selected, and shows it: typing
+// replaces what the cell holds ("0.00" becomes what is typed).
+void LayFloatingBox(FlexGrid& grid, QLineEdit* box);
+// LayFloatingBox, and gives the box the focus (MoveGridTextBox of every grid typed through one
+// box).
+void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box);
+
+// `leave` runs when the focus leaves the shown editor (a box or a picker floating over a grid's
+// cell) for another control of its form: Tab, Shift+Tab, a click elsewhere, a button (Save and
+// Update included). It runs before the control left for acts, so a button sees what it wrote, and
+// once for each leaving: the focus coming back from a message box of its check does not run it
+// again. The focus going to another window (a pick list, another form) is no leaving: the editor
+// keeps what it shows for the user's return.
+void OnFloatingEditorLeft(Form& form, QWidget* editor, std::function<void()> leave);
+
+// The box, laid by LayFloatingBox, left for another control of its form: what the user typed into
+// it since, when the cell does not hold it, is written by `write` as Enter writes it (the column's
+// check, a refusal said aloud, the arithmetic and totals that follow) without moving on. Then the
+// box shows what the cell holds: a refused text, a search text for a list and a figure the
+// program proposed that the user did not type over all go.
+void WriteFloatingBoxOnLeave(Form& form, FlexGrid& grid, QLineEdit* box,
+                             std::function<void()> write);

@@ -1,0 +1,40 @@
+// The walks over every report file shipped: each file laid out in a new company over one record of
+// its source, every field of the record holding what the walk gives it.
+#pragma once
+#include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportLayout.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QDate>
+#include <QVariant>
+#include <functional>
+
+class ReportFormulaValues;
+
+class ReportFileWalk : public ProgramFolderFixture
+{
+protected:
+    void SetUp() override;
+
+    // The report files of the source tree's rptfiles folder, by name ("1.rpt", ...), with the
+    // folder's path.
+    static QStringList ShippedFiles();
+    static QString ShippedFile(const QString& name);
+
+    // A field's value on the record, from its name and the report file.
+    using FieldValue = std::function<QVariant(const QString& field, const ReportDefinition&)>;
+    // Sets formulas of the run, as a form does, before the file is laid out.
+    using FormulaSetter = std::function<void(const ReportDefinition&, ReportFormulaValues&)>;
+
+    // The file laid out over its source's columns (those the report reads) in the new company,
+    // with one record, printed on `printed`. Throws ReportError as the engine does.
+    LaidOutReport LayOut(const QString& path, const FieldValue& value,
+                         const FormulaSetter& formulas = {},
+                         const QDate& printed = QDate(2026, 1, 2)) const;
+
+private:
+    QString m_file;
+};
+
+// True when a field is named as a date: ...Date, ...Dt, Dated.
+bool NamedAsADate(const QString& field);

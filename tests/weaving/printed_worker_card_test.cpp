@@ -1,0 +1,143 @@
+// The worker card as it prints, run from its form by the keys: each loom's cell holds the quality,
+// the day's metres on the loom and their wage, whole, under the loom's name, in each of the four
+// layouts; a day with two qualities on a loom takes a line each; the worker's totals stand under
+// his looms and nowhere else; the heading names the worker after "Worker Card".
+#include "MillReportsFixture.h"
+#include "support/FormDriver.h"
+#include "support/PrintedPage.h"
+
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/report/ReportRenderer.h"
+#include "shell/reporting/MillReportFrame.h"
+#include "weaving/reports/frmLoomsWorkerCardReport.h"
+
+namespace {
+
+class PrintedWorkerCard : public MillReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        MillReportsFixture::SetUp();
+        Exec("insert into tbl_ItemMaster (Code, Name) values (20, 'SATIN'), (21, 'TWILL')");
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name) values (5, 'CHANDU PATIL')");
+        // CHANDU PATIL: takas of 100 and 110 metres on L-1, a day of 9999.99 metres on L-2 (two
+        // takas), and SATIN and TWILL on L-1 on the 4th. RAMU: TWILL on L-2 on the 4th. All the
+        // takas are folded on the 4th.
+        const struct
+        {
+            int loom, grey;
+            const char* produced;
+            int worker;
+            double mtrs, rate;
+        } lines[] = {
+            {1, 20, "2010-05-01", 5, 100, 2.75},  {1, 20, "2010-05-02", 5, 110, 2.75},
+            {2, 20, "2010-05-03", 5, 5000, 2.75}, {2, 20, "2010-05-03", 5, 4999.99, 2.75},
+            {1, 20, "2010-05-04", 5, 40, 2.75},   {1, 21, "2010-05-04", 5, 60.5, 3.10},
+            {2, 21, "2010-05-04", 1, 100, 3.10},
+        };
+        int srNo = 0;
+        for (const auto& l : lines) {
+            ++srNo;
+            Taka(srNo, QStringLiteral("T%1").arg(srNo), l.loom, l.grey, "2010-05-04");
+            Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                 "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt) values "
+                 "(?, 1, ?, ?, 1, ?, ?, round(? * ?, 2))",
+                 {srNo, QString::fromLatin1(l.produced), l.worker, l.mtrs, l.rate, l.mtrs, l.rate});
+        }
+    }
+
+    // The card printed from the form: the period typed, the layout's options chosen, the
+    // worker's name typed (none: every worker), "&Reports" pressed with the space bar.
+    const LaidOutReport* Print(const char* style, const char* newPage, const QString& worker)
+    {
+        auto& form = Open<frmLoomsWorkerCardReport>();
+        Focus(form, QStringLiteral("dtFrom"));
+        TypeKeys(QStringLiteral("01-05-10"));
+        Focus(form, QStringLiteral("dtTo"));
+        TypeKeys(QStringLiteral("04-05-10"));
+        for (const char* option : {style, newPage}) {
+            Focus(form, QString::fromLatin1(option));
+            Press(Qt::Key_Space);
+        }
+        Type(form, QStringLiteral("dbcWorkerName"), worker);
+        Focus(form, QStringLiteral("cmdReport"));
+        Press(Qt::Key_Space);
+        EXPECT_EQ(boxes->Prompts(), QStringList());
+        return form.Frame->Report().CrystalReport1().LastReport();
+    }
+
+    // Loom columns 1 to 3 of the card: the third has no loom for either worker.
+    const QStringList columns{"Date", "Q1", "M1", "A1", "Q2", "M2", "A2", "Q3", "M3", "A3"};
+};
+
+TEST_F(PrintedWorkerCard, EveryLayoutPrintsEachCellsQualityMetresAndWageWhole)
+{
+    const struct
+    {
+        const char* style;
+        const char* newPage;
+        const char* file;
+        bool ramuOnANewPage;
+    } layouts[] = {
+        {"optPrintStylePortrait", "optNewPageNo", "219.rpt", false},
+        {"optPrintStyleLandscape", "optNewPageNo", "220.rpt", false},
+        {"optPrintStylePortrait", "optNewPageYes", "221.rpt", true},
+        {"optPrintStyleLandscape", "optNewPageYes", "222.rpt", true},
+    };
+    const QStringList expected{
+        "Worker : CHANDU PATIL",
+        "Date|L-1|||L-2|||||",
+        "01-May-10|SATIN|100.00|275.00||||||",
+        "02-May-10|SATIN|110.00|302.50||||||",
+        "03-May-10||||SATIN|9999.99|27499.97|||",
+        "04-May-10|SATIN|40.00|110.00||||||",
+        "04-May-10|TWILL|60.50|187.55||||||",
+        "Total : ||310.50|875.05||9999.99|27499.97|||",
+        "Worker : RAMU",
+        "Date|L-2||||||||",
+        "04-May-10|TWILL|100.00|310.00||||||",
+        "Total : ||100.00|310.00||||||",
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.file);
+        const LaidOutReport* report = Print(layout.style, layout.newPage, QString());
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->fileName.endsWith(QLatin1String(layout.file)));
+        const PrintedPage page(*report);
+        QStringList rows = page.Rows(columns);
+        EXPECT_TRUE(SameRows(rows, expected));
+        // Nothing of a cell cut, at the preview's 100 % nor in the PDF.
+        for (std::size_t p = 0; p < report->pages.size(); ++p)
+            for (const double pixelsPerMm : {96 / 25.4, 300 / 25.4})
+                EXPECT_EQ(CutCells(*report, report->pages[p], pixelsPerMm), QStringList())
+                    << "page " << p + 1;
+        const auto ramu = page.LinesWith(QStringLiteral("Worker : RAMU"));
+        ASSERT_EQ(ramu.size(), 1u);
+        EXPECT_EQ(ramu.front()->page, layout.ramuOnANewPage ? 1 : 0);
+        EXPECT_EQ(report->pages.size(), layout.ramuOnANewPage ? 2u : 1u);
+    }
+}
+
+TEST_F(PrintedWorkerCard, TheHeadingNamesTheWorkerAfterWorkerCard)
+{
+    const struct
+    {
+        const char* worker;
+        const char* heading;
+    } cases[] = {
+        {"CHANDU PATIL", "Worker Card : CHANDU PATIL (Folding Date  From 01-May-10 to 04-May-10)"},
+        {"", "Worker Card :  (Folding Date  From 01-May-10 to 04-May-10)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.worker);
+        const LaidOutReport* report =
+            Print("optPrintStylePortrait", "optNewPageNo", QString::fromLatin1(c.worker));
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(PrintedPage(*report).Header(0).contains(QString::fromLatin1(c.heading)))
+            << PrintedPage(*report).Header(0).join(u'\n').toStdString();
+    }
+}
+
+} // namespace
