@@ -2,7 +2,8 @@
 // shows it: the fill's first lines are written, read (past the last run's lines) and laid out as
 // page 1, and the rest comes a slice at a time as the preview's timer brings it in (ReportPages'
 // Feed), through the report's selection formula when it has one. "firstPageMs" is the time from
-// `click` to page 1, "firstPageMB" the peak until then.
+// `click` to page 1, "firstPageMB" the peak until then; "freshFirstPageMs" is the first page of the
+// process's first such run (the other figures are the last run's).
 #pragma once
 
 #include "platform/report/DbReportSource.h"
@@ -35,7 +36,12 @@ FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTabl
         PageReportAsWritten(layout, formulas, rows->Table(), std::move(feed), selection, sort);
     const LaidOutPage first = pages->PageSoFar(0);
     benchmark::DoNotOptimize(first.lines.data());
-    state.counters["firstPageMs"] = double(click.nsecsElapsed()) / 1e6;
+    const double firstPageMs = double(click.nsecsElapsed()) / 1e6;
+    state.counters["firstPageMs"] = firstPageMs;
+    // The first report of the process: fonts, statements and the file's pages met for the first
+    // time, as after the program starts.
+    static const double freshFirstPageMs = firstPageMs;
+    state.counters["freshFirstPageMs"] = freshFirstPageMs;
     state.counters["firstPageMB"] = StatusMb("VmHWM");
     return pages;
 }

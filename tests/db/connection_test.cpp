@@ -371,3 +371,33 @@ TEST_F(ConnectionTest, OpenForReadingWritesNothing)
     EXPECT_EQ(reader.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), 1);
     EXPECT_EQ(Count(QStringLiteral("tbl_Party WHERE OpBal = 10")), 1);
 }
+
+// What a connection found of a name stands only while the schema does: a table made, dropped or
+// rolled back here, or made by another PC, is seen at the next look-up.
+TEST_F(ConnectionTest, SchemaLookUpsFollowEveryChangeToTheSchema)
+{
+    const auto seen = [&](const char* name) {
+        const QString n = QString::fromLatin1(name);
+        return QStringLiteral("%1%2").arg(int(cn->TableExists(n))).arg(int(cn->IsRowidTable(n)));
+    };
+    cn->Execute(QStringLiteral("CREATE VIEW qry_Party AS SELECT Code FROM tbl_Party"));
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_Keyed (Code INTEGER PRIMARY KEY, Name TEXT) "
+                               "WITHOUT ROWID"));
+    EXPECT_EQ(seen("TBL_PARTY"), QStringLiteral("11"));
+    EXPECT_EQ(seen("qry_party"), QStringLiteral("10"));
+    EXPECT_EQ(seen("tbl_Keyed"), QStringLiteral("10"));
+    EXPECT_EQ(seen("tbl_Later"), QStringLiteral("00"));
+
+    cn->Execute(QStringLiteral("DROP TABLE tbl_Party"));
+    EXPECT_EQ(seen("tbl_Party"), QStringLiteral("00"));
+    {
+        Transaction made(*cn);
+        cn->Execute(QStringLiteral("CREATE TABLE tbl_Later (Code INTEGER)"));
+        EXPECT_EQ(seen("tbl_Later"), QStringLiteral("11"));
+    } // rolled back
+    EXPECT_EQ(seen("tbl_Later"), QStringLiteral("00"));
+
+    auto otherPc = OpenCompanyFile(QStringLiteral("ABC"));
+    otherPc->Execute(QStringLiteral("CREATE TABLE tbl_Later (Code INTEGER)"));
+    EXPECT_EQ(seen("tbl_Later"), QStringLiteral("11"));
+}

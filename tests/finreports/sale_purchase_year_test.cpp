@@ -368,9 +368,10 @@ TEST_F(SalePurchaseYear, ABillPrintsItsStoredAmountAndWhatItsBookReceived)
                   FormatNumber(bill->value("InvoiceAmt").toDouble(), 2));
 }
 
-// Each book written a bill at a time, its first page shown from the first bill while the rest is
-// written, prints what the book written whole prints, and leaves the same work table: the last
-// run's lines stay until the new ones are in, and neither the page nor the table shows them.
+// Each book written in slices (a bill at a time, or a few lines), its first page shown from the
+// first slice while the rest is written, prints what the book written whole prints, and leaves the
+// same work table: the last run's lines stay until the new ones are in, and neither the page nor
+// the table shows them.
 TEST_F(SalePurchaseYear, EachBookWrittenABillAtATimePrintsAsWrittenWhole)
 {
     for (const char* key : {"SaleBookReport", "ReturnSaleBookReport", "PurchaseBookReport",
@@ -393,15 +394,19 @@ TEST_F(SalePurchaseYear, EachBookWrittenABillAtATimePrintsAsWrittenWhole)
             ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid"));
         ASSERT_FALSE(table.isEmpty());
 
-        const int slicing = SetSalePurBookSliceLines(1);
-        const QStringList sliced = run();
-        SetSalePurBookSliceLines(slicing);
-        EXPECT_EQ(sliced, whole);
-        EXPECT_EQ(
-            ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid")),
-            table);
-        EXPECT_EQ(Value(QStringLiteral("select TempSalePurBookInUse from tbl_TempTablesInUse")),
-                  QStringLiteral("NO"));
+        // A bill at a time, and slices of three lines, which cut between bills of a few lines.
+        for (const int lines : {1, 3}) {
+            SCOPED_TRACE(lines);
+            const int slicing = SetSalePurBookSliceLines(lines);
+            const QStringList sliced = run();
+            SetSalePurBookSliceLines(slicing);
+            EXPECT_EQ(sliced, whole);
+            EXPECT_EQ(
+                ReadRows(Db(), QStringLiteral("select * from tbl_TempSalePurBook order by rowid")),
+                table);
+            EXPECT_EQ(Value(QStringLiteral("select TempSalePurBookInUse from tbl_TempTablesInUse")),
+                      QStringLiteral("NO"));
+        }
     }
 }
 

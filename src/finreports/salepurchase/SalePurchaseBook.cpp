@@ -73,12 +73,10 @@ QString LinesTable(const SalePurBookKind& kind)
 
 // The bills in the book's order: book name, date, bill number as a number, then SrNo, which keeps
 // two purchase bills of one book, date and number apart (numbers are unique only per supplier);
-// each with its book's name and the number of its lines.
+// each with its book's name.
 QString PlanSql(const SalePurBookChoice& choice, QVariantList& params)
 {
-    return QStringLiteral("SELECT m.SrNo, tbl_AccountMaster_1.Name, (SELECT count(*) FROM %1 t "
-                          "WHERE t.Type = m.Type AND t.SrNo = m.SrNo) ")
-               .arg(LinesTable(*choice.Kind)) +
+    return QStringLiteral("SELECT m.SrNo, tbl_AccountMaster_1.Name ") +
            BillsOf(choice, QString(), QString(), params) +
            QStringLiteral(" ORDER BY tbl_AccountMaster_1.Name, m.Date, %1, m.SrNo")
                .arg(EffectiveBillNo(QStringLiteral("m")));
@@ -90,6 +88,8 @@ const QString kWorkTable = QStringLiteral("tbl_TempSalePurBook");
 constexpr int kSliceBills = 2000;
 // Lines a slice writes at most, but for one bill, which is never cut.
 int g_sliceLines = 10000;
+// The first slice writes fewer: the book's first pages wait for it, and it holds a few dozen.
+constexpr int kFirstSliceLines = 500;
 
 // A line drops out of the book when its item or the item's group is gone.
 QString JoinItems()
@@ -188,13 +188,13 @@ SalePurBookFiller::SalePurBookFiller(Connection& connection, const SalePurBookCh
       m_headSql(HeadLinesSql(*choice.Kind)), m_lastOld(LastWorkTableLine(connection, kWorkTable))
 {
     m_sql = SliceSql(choice, m_conditions, m_after);
-    // The bills and the size of each, read at once (the headers and the lines' index alone).
+    // The bills, read at once (their headers alone; each slice counts its own bills' lines).
     QVariantList params;
     Statement plan = connection.Prepare(PlanSql(choice, params));
     plan.Bind(params);
     QVariant previous;
     while (plan.Step()) {
-        m_bills.emplace_back(plan.Value(0).toLongLong(), plan.Value(2).toInt());
+        m_bills.push_back(plan.Value(0).toLongLong());
         // A report grouped by the book prints the books in its own order of their names.
         const QVariant name = plan.Value(1);
         if (printedByBook && m_bills.size() > 1 && CompareForSort(previous, name) > 0)
@@ -210,36 +210,53 @@ bool SalePurBookFiller::Step()
 {
     if (m_next >= m_bills.size())
         return RemoveEarlierLines(m_connection, kWorkTable, m_lastOld, g_sliceLines);
-    // Whole bills up to the slice's size; a bill longer than a slice alone.
-    std::vector<qlonglong> bills;
-    int lines = 0;
-    while (m_next < m_bills.size() && int(bills.size()) < kSliceBills) {
-        const auto& [srNo, count] = m_bills[m_next];
-        if (!bills.empty() && lines + count > g_sliceLines)
-            break;
-        bills.push_back(srNo);
-        lines += count;
-        ++m_next;
-    }
+    const int sliceLines = m_next == 0 ? std::min(g_sliceLines, kFirstSliceLines) : g_sliceLines;
     Transaction write(m_connection);
-    // Each bill's first line, then the lines.
+    // The lines of the next bills, each bill's first line first: as many bills as the slice may
+    // take, by the lines the bills read so far had, with a fifth more.
+    std::size_t offered = std::size_t(sliceLines);
+    if (m_linesRead > 0)
+        offered = std::min(offered, std::size_t(1.2 * sliceLines * m_billsRead / m_linesRead) + 1);
+    offered = std::min({offered, m_bills.size() - m_next, std::size_t(kSliceBills)});
     QVariantList named{m_type};
-    for (int i = 0; i < kSliceBills; ++i)
-        named << (i < int(bills.size()) ? QVariant(bills[std::size_t(i)]) : QVariant());
-    std::unordered_map<qlonglong, qlonglong> firstRowNo;
+    for (std::size_t i = 0; i < std::size_t(kSliceBills); ++i)
+        named << (i < offered ? QVariant(m_bills[m_next + i]) : QVariant());
+    struct Lines
+    {
+        qlonglong firstRowNo = 0;
+        int count = 0;
+    };
+    std::unordered_map<qlonglong, Lines> lines;
     {
         Statement heads = m_connection.Prepare(m_headSql);
         heads.Bind(named);
-        while (heads.Step())
-            firstRowNo.try_emplace(heads.Value(0).toLongLong(), heads.Value(1).toLongLong());
+        while (heads.Step()) {
+            Lines& bill = lines[heads.Value(0).toLongLong()];
+            if (bill.count++ == 0)
+                bill.firstRowNo = heads.Value(1).toLongLong();
+            ++m_linesRead;
+        }
+        m_billsRead += qint64(offered);
+    }
+    // Whole bills up to the slice's size; a bill longer than a slice alone.
+    std::vector<qlonglong> bills;
+    for (int written = 0; bills.size() < offered;) {
+        const qlonglong srNo = m_bills[m_next];
+        const auto found = lines.find(srNo);
+        const int count = found == lines.end() ? 0 : found->second.count;
+        if (!bills.empty() && written + count > sliceLines)
+            break;
+        bills.push_back(srNo);
+        written += count;
+        ++m_next;
     }
     QVariantList params;
     params.reserve(3 * kSliceBills + m_conditions.size() + m_after.size());
     for (int i = 0; i < kSliceBills; ++i) {
         if (i < int(bills.size())) {
-            const auto first = firstRowNo.find(bills[std::size_t(i)]);
+            const auto found = lines.find(bills[std::size_t(i)]);
             params << i << bills[std::size_t(i)]
-                   << (first == firstRowNo.end() ? QVariant() : QVariant(first->second));
+                   << (found == lines.end() ? QVariant() : QVariant(found->second.firstRowNo));
         } else {
             params << QVariant() << QVariant() << QVariant();
         }

@@ -47,14 +47,14 @@ struct SalePurBookChoice
 
 // The fill of tbl_TempSalePurBook for a choice, a slice at a time, for a report form that shows
 // its first pages while the rest is written. Made once the work table's flag is held: it reads
-// the bills in the book's order (book name, date, bill number as a number) with the number of
-// lines of each; each Step writes the lines of the next bills, whole bills up to a slice's size,
-// by one statement in a transaction of its own (a savepoint inside the caller's), so that the
-// company file is held a slice at a time and other PCs save between slices. The last run's lines
-// stay before this run's (by rowid) until every new line is written; the last steps remove them,
-// a slice at a time. A report grouped by the book (printedByBook) prints the lines in the order
-// they are written unless two book names compare otherwise without regard to case
-// (InReportOrder).
+// the bills in the book's order (book name, date, bill number as a number); each Step counts the
+// lines of the next bills and writes them, whole bills up to a slice's size (the first slice, which
+// the first pages wait for, smaller), by one statement in a transaction of its own (a savepoint
+// inside the caller's), so that the company file is held a slice at a time and other PCs save
+// between slices. The last run's lines stay before this run's (by rowid) until every new line is
+// written; the last steps remove them, a slice at a time. A report grouped by the book
+// (printedByBook) prints the lines in the order they are written unless two book names compare
+// otherwise without regard to case (InReportOrder).
 class SalePurBookFiller : public WorkTableFill
 {
 public:
@@ -70,12 +70,13 @@ public:
 
 private:
     Connection& m_connection;
-    QString m_type;                                 // the bills' Type
-    QString m_headSql;                              // each bill's first line
-    QString m_sql;                                  // the lines of a slice's bills
-    QVariantList m_conditions, m_after;             // the slice's parameters after its bills
-    std::vector<std::pair<qlonglong, int>> m_bills; // SrNo, lines, in the book's order
-    std::size_t m_next = 0;                         // the next bill to write
+    QString m_type;                          // the bills' Type
+    QString m_headSql;                       // each bill's first line
+    QString m_sql;                           // the lines of a slice's bills
+    QVariantList m_conditions, m_after;      // the slice's parameters after its bills
+    std::vector<qlonglong> m_bills;          // SrNo, in the book's order
+    std::size_t m_next = 0;                  // the next bill to write
+    qint64 m_billsRead = 0, m_linesRead = 0; // bills whose lines were counted, and their lines
     int m_written = 0;
     bool m_inReportOrder = true;
     qint64 m_lastOld; // the last run's last line (rowid) while its lines remain

@@ -326,6 +326,8 @@ void Connection::Close()
     m_transLevel = 0;
     m_transactionLost = false;
     m_cache->Clear();
+    m_schemaObjects.clear();
+    m_schemaVersion = -1;
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_file.clear();
@@ -747,12 +749,45 @@ void Connection::SetReadOnlyLogin(bool readOnly)
     sqlite3_set_authorizer(m_db, readOnly ? &Connection::Authorize : nullptr, this);
 }
 
+Connection::SchemaObject Connection::LookUpSchemaObject(const QString& name)
+{
+    // The schema's version changes with every change to it, here or on another PC (and goes back
+    // with a rolled-back change); reading it is cheap, where a look-up reads all of sqlite_master.
+    const qint64 version = Scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    if (version != m_schemaVersion) {
+        m_schemaObjects.clear();
+        m_schemaVersion = version;
+    }
+    // SQLite tells names apart without regard to the case of ASCII letters only.
+    std::string key = name.toStdString();
+    for (char& c : key)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (const auto found = m_schemaObjects.find(key); found != m_schemaObjects.end())
+        return found->second;
+    SchemaObject object;
+    Statement stmt = Prepare(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE type IN "
+                                            "('table','view') AND name = ? COLLATE NOCASE"));
+    stmt.Bind(QVariantList{name});
+    while (stmt.Step()) {
+        object.exists = true;
+        object.rowidTable =
+            object.rowidTable ||
+            (stmt.Value(0).toString() == QLatin1String("table") && !stmt.Value(1).isNull() &&
+             !stmt.Value(1).toString().contains(QLatin1String("WITHOUT ROWID"),
+                                                Qt::CaseInsensitive));
+    }
+    m_schemaObjects.emplace(std::move(key), object);
+    return object;
+}
+
 bool Connection::TableExists(const QString& name)
 {
-    return Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN "
-                                 "('table','view') AND name = ? COLLATE NOCASE"),
-                  {name})
-               .toInt() > 0;
+    return LookUpSchemaObject(name).exists;
+}
+
+bool Connection::IsRowidTable(const QString& name)
+{
+    return LookUpSchemaObject(name).rowidTable;
 }
 
 QStringList Connection::ColumnNames(const QString& table)

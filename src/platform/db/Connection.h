@@ -14,6 +14,8 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -97,7 +99,11 @@ public:
     static void SetBusyTimeout(int milliseconds);
     static int BusyTimeout();
 
+    // Whether the file has a table or view of this name (without regard to case), and whether it
+    // is a table with rowids (not a view, not WITHOUT ROWID). Each name is looked up once while
+    // the schema stays as it is: a report asks for its source at every run.
     bool TableExists(const QString& name);
+    bool IsRowidTable(const QString& name);
     // Column names of a table or view in their stored spelling; empty when there is none.
     QStringList ColumnNames(const QString& table);
 
@@ -139,6 +145,12 @@ private:
     template <typename Params> int Run(const QString& sql, const Params& params);
     template <typename Params> QVariant RunScalar(const QString& sql, const Params& params);
     void ExecuteScript(const QString& sql);
+    struct SchemaObject
+    {
+        bool exists = false;     // a table or a view
+        bool rowidTable = false; // a table with rowids
+    };
+    SchemaObject LookUpSchemaObject(const QString& name);
 
     sqlite3* m_db = nullptr;
     QString m_file;
@@ -149,4 +161,8 @@ private:
     bool m_refused = false;
     QByteArray m_indexBeingMade; // a work table's index a "Read" login is making
     std::unique_ptr<StatementCache> m_cache;
+    // The schema objects looked up by name (folded as SQLite folds names) since the schema's
+    // version was last read as m_schemaVersion.
+    std::unordered_map<std::string, SchemaObject> m_schemaObjects;
+    qint64 m_schemaVersion = -1;
 };

@@ -29,29 +29,11 @@ ReportError Unreadable(const ReportDefinition& definition, const DbError& e)
                            .arg(definition.fileName, definition.source, e.Text()));
 }
 
-Recordset Run(const QString& sql, Connection& connection, const QVariantMap& params,
-              const ReportDefinition& definition)
-{
-    try {
-        Recordset rs;
-        rs.Open(sql, connection, params);
-        return rs;
-    } catch (const DbError& e) {
-        throw Unreadable(definition, e);
-    }
-}
-
 // True when the source is a table of its own (not a view or a stored query) that has rowids.
 bool IsRowidTable(Connection& connection, const QString& source, const QString& sql)
 {
-    if (sql != QStringLiteral("SELECT * FROM ") + QuoteIdentifier(source))
-        return false;
-    const QVariant create = connection.Scalar(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE "
-                       "NOCASE"),
-        {source});
-    return !create.isNull() &&
-           !create.toString().contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+    return sql == QStringLiteral("SELECT * FROM ") + QuoteIdentifier(source) &&
+           connection.IsRowidTable(source);
 }
 
 // A shared work table's name (not its flags).
@@ -240,29 +222,17 @@ RecordTable ReadSource(const QString& connect, const ReportDefinition& definitio
 {
     if (definition.source.isEmpty())
         return {}; // a form printed from its formulas alone
-    if (packed) {
-        PackedReportSource rows(connect, definition, formulas, selection, sortFields);
-        rows.ReadOn();
-        return rows.Table();
-    }
-    std::unique_ptr<Connection> own;
-    Connection& connection = ConnectionFor(connect, own);
-    const ReportSourceQuery query =
-        DbReportSourceQuery(connection, definition, formulas, selection, sortFields);
-    RecordTable table;
-    table.sourceName = definition.source;
-    Recordset rs = Run(query.sql, connection, query.params, definition);
-    const int count = rs.FieldCount();
-    for (int i = 0; i < count; ++i)
-        table.fields << rs.FieldName(i);
-    table.rows.reserve(rs.RecordCount());
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QVariantList row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row.append(rs.Fields(i).Value());
-        table.rows.push_back(std::move(row));
-    }
+    PackedReportSource read(connect, definition, formulas, selection, sortFields);
+    read.ReadOn();
+    RecordTable table = read.Table();
+    if (packed)
+        return table;
+    // The same values, one list a row.
+    const std::shared_ptr<const RowStore> store = std::move(table.packed);
+    const int rows = store->Rows();
+    table.rows.reserve(std::size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        table.rows.push_back(store->RowValues(r));
     return table;
 }
 

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -268,45 +270,52 @@ struct WrapAhead
     std::atomic<int> next{1};             // the next chunk to take (the count starts on the first)
 };
 
-// Lays out a report's records on pages. A counting builder makes the first pass, a slice of
-// records at a time, and leaves per page what it shows in its header and footer and where its
-// layout starts again; a laying-out builder lays out one page again from that. Each builder is
-// used by one thread at a time: the count may run in the background while pages are laid out.
-class Builder
+struct GroupLines
 {
-public:
-    enum class Pass
-    {
-        Count,
-        LayOut
-    };
+    int column = -1;
+    std::vector<CompiledLine> header, footer;
+    ReportTemplate sumCaption;
+    std::vector<int> sumColumns;
+    Condition suppressHeader, suppressFooter;
+    bool newPage = false, restartPageNumbers = false;
+    int sumRows = 1; // lines of the sums line: the most sums one stack of columns holds
+    bool wrapSumCaption = false;
+};
 
-    Builder(Pass pass, const ReportDefinition& def, const ReportFormulaValues& formulas,
-            const FieldLookup& fields, const QDate& printDate, const ReportRecords& records,
-            const RecordOrder& order)
-        : m_def(def), m_fields(fields), m_conditions(fields, formulas), m_records(records),
-          m_order(order), m_counting(pass == Pass::Count)
+constexpr int kCaptionLines = 3;
+// What bold letters take more than the wrapper's regular ones.
+constexpr double kBoldWidth = 1.1;
+
+// What a report file compiles to for one run (its texts, conditions, columns and measures): made
+// once and read, never changed, by the run's builders, the count on its thread and the pages laid
+// out on another.
+struct CompiledReport
+{
+    CompiledReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
+                   const FieldLookup& fields, const QDate& printed)
+        : def(definition)
     {
-        m_printDate = QLocale::c().toString(printDate, ReportShortDateFormat());
+        const Conditions conditions(fields, formulas);
+        printDate = QLocale::c().toString(printed, ReportShortDateFormat());
         auto lines = [&](const std::vector<ReportTextLine>& l, const QString& where) {
-            return CompileLines(l, fields, formulas, m_conditions, where);
+            return CompileLines(l, fields, formulas, conditions, where);
         };
-        m_header = lines(def.pageHeader, QStringLiteral("page header"));
-        m_footer = lines(def.pageFooter, QStringLiteral("page footer"));
-        m_reportHeader = lines(def.reportHeader, QStringLiteral("report header"));
-        m_reportFooter = lines(def.reportFooter, QStringLiteral("report footer"));
+        header = lines(def.pageHeader, QStringLiteral("page header"));
+        footer = lines(def.pageFooter, QStringLiteral("page footer"));
+        reportHeader = lines(def.reportHeader, QStringLiteral("report header"));
+        reportFooter = lines(def.reportFooter, QStringLiteral("report footer"));
         const ReportSuppress& sup = def.suppress;
-        m_suppressPageHeader = m_conditions.Compile(sup.pageHeader, QStringLiteral("page header"));
-        m_suppressPageFooter = m_conditions.Compile(sup.pageFooter, QStringLiteral("page footer"));
-        m_suppressReportHeader =
-            m_conditions.Compile(sup.reportHeader, QStringLiteral("report header"));
-        m_suppressReportFooter =
-            m_conditions.Compile(sup.reportFooter, QStringLiteral("report footer"));
-        m_suppressCaptions =
-            m_conditions.Compile(sup.columnCaptions, QStringLiteral("column captions"));
-        m_suppressDetail = m_conditions.Compile(sup.detail, QStringLiteral("detail"));
-        m_suppressTotals = m_conditions.Compile(sup.totals, QStringLiteral("totals"));
-        m_totalsCaption =
+        suppressPageHeader = conditions.Compile(sup.pageHeader, QStringLiteral("page header"));
+        suppressPageFooter = conditions.Compile(sup.pageFooter, QStringLiteral("page footer"));
+        suppressReportHeader =
+            conditions.Compile(sup.reportHeader, QStringLiteral("report header"));
+        suppressReportFooter =
+            conditions.Compile(sup.reportFooter, QStringLiteral("report footer"));
+        suppressCaptions =
+            conditions.Compile(sup.columnCaptions, QStringLiteral("column captions"));
+        suppressDetail = conditions.Compile(sup.detail, QStringLiteral("detail"));
+        suppressTotals = conditions.Compile(sup.totals, QStringLiteral("totals"));
+        totalsCaption =
             ReportTemplate::Compile(def.totalsCaption, fields, formulas, QStringLiteral("totals"));
         for (size_t g = 0; g < def.groups.size(); ++g) {
             const ReportGroup& group = def.groups[g];
@@ -320,16 +329,16 @@ public:
             for (const QString& name : group.sums)
                 s.sumColumns.push_back(ColumnByName(def, name));
             s.suppressHeader =
-                m_conditions.Compile(group.suppressHeaderIf, where + QStringLiteral(" header"));
+                conditions.Compile(group.suppressHeaderIf, where + QStringLiteral(" header"));
             s.suppressFooter =
-                m_conditions.Compile(group.suppressFooterIf, where + QStringLiteral(" footer"));
+                conditions.Compile(group.suppressFooterIf, where + QStringLiteral(" footer"));
             // On a form-style report each group of the outermost level is one document: it
             // starts a page and numbers its own pages.
             const bool document = def.form.present && g == 0;
             s.newPage = group.newPage || document;
             s.wrapSumCaption = group.wrapSumCaption;
             s.restartPageNumbers = group.restartPageNumbers || document;
-            m_groups.push_back(std::move(s));
+            groups.push_back(std::move(s));
         }
         double x = def.marginLeft;
         for (size_t c = 0; c < def.columns.size(); ++c) {
@@ -340,20 +349,19 @@ public:
             if (!col.under.isEmpty() && (host < 0 || host >= int(c)))
                 throw ReportError(QStringLiteral("Report file %1: no column named %2 before %3.")
                                       .arg(def.fileName, col.under, where));
-            m_stackOf.push_back(host >= 0 ? m_stackOf[std::size_t(host)] : int(c));
-            m_columnX.push_back(host >= 0 ? m_columnX[std::size_t(host)] : x);
+            stackOf.push_back(host >= 0 ? stackOf[std::size_t(host)] : int(c));
+            columnX.push_back(host >= 0 ? columnX[std::size_t(host)] : x);
             if (host >= 0)
-                m_stacked = true;
+                stacked = true;
             else
                 x += col.width;
-            m_columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
-            m_captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
-                                                         where + QStringLiteral(" caption")));
-            Condition suppress = m_conditions.Compile(col.suppressIf, where);
+            columnField.push_back(col.field.isEmpty() ? -1 : fields.Require(col.field, where));
+            captions.push_back(ReportTemplate::Compile(col.caption, fields, formulas,
+                                                       where + QStringLiteral(" caption")));
+            Condition suppress = conditions.Compile(col.suppressIf, where);
             // A switch that reads no field leaves out the whole column, caption and sums too.
-            m_columnHidden.push_back(suppress && suppress->IsConstant() &&
-                                     Holds(suppress, nullptr));
-            m_columnSuppress.push_back(suppress && !suppress->IsConstant() ? suppress : nullptr);
+            columnHidden.push_back(suppress && suppress->IsConstant() && Holds(suppress, nullptr));
+            columnSuppress.push_back(suppress && !suppress->IsConstant() ? suppress : nullptr);
             RunningColumn r;
             if (col.hasRunning) {
                 if (!col.running.add.isEmpty())
@@ -374,68 +382,197 @@ public:
                                 .arg(def.fileName, col.running.resetGroup, where));
                 }
             }
-            m_running.push_back(r);
-            m_zeroText.push_back(FormatReportValue(0.0, col.format));
-            m_cellFormats.emplace_back(col.format);
+            running.push_back(r);
+            zeroText.push_back(FormatReportValue(0.0, col.format));
             if (col.total)
-                m_hasTotals = true;
+                hasTotals = true;
         }
-        if (m_stacked) {
+        if (stacked) {
             std::vector<int> members(def.columns.size(), 0);
-            for (const int top : m_stackOf)
+            for (const int top : stackOf)
                 ++members[std::size_t(top)];
-            for (const int top : m_stackOf)
-                m_inStack.push_back(members[std::size_t(top)] > 1);
-            for (GroupLines& g : m_groups)
+            for (const int top : stackOf)
+                inStack.push_back(members[std::size_t(top)] > 1);
+            for (GroupLines& g : groups)
                 g.sumRows = StackRows(g.sumColumns);
             std::vector<int> totals;
             for (size_t i = 0; i < def.columns.size(); ++i)
                 if (def.columns[i].total)
                     totals.push_back(int(i));
-            m_totalRows = StackRows(totals);
-            m_cellLines.assign(def.columns.size(), 0);
+            totalRows = StackRows(totals);
             std::vector<int> captions(def.columns.size(), 0);
             for (size_t i = 0; i < def.columns.size(); ++i)
                 captions[i] = def.columns[i].caption.isEmpty() ? 0 : 1;
-            m_captionRows = StackCells(captions, nullptr);
+            captionRows = StackCells(captions, nullptr);
         }
-        m_elements = CompileElements(def.form.elements, fields, formulas, m_conditions,
-                                     QStringLiteral("form elements"));
-        m_lastPageElements = CompileElements(def.form.lastPage, fields, formulas, m_conditions,
-                                             QStringLiteral("form lastPage"));
-        m_lineHeight = LineHeight(def.fontSize);
-        m_hasCaptions = def.columnCaptions && !def.columns.empty();
+        elements = CompileElements(def.form.elements, fields, formulas, conditions,
+                                   QStringLiteral("form elements"));
+        lastPageElements = CompileElements(def.form.lastPage, fields, formulas, conditions,
+                                           QStringLiteral("form lastPage"));
+        lineHeight = LineHeight(def.fontSize);
+        hasCaptions = def.columnCaptions && !def.columns.empty();
         double headerHeight = 0;
-        for (const auto& l : m_header)
+        for (const auto& l : header)
             headerHeight += Height(l.source);
-        m_footerHeight = 0;
-        for (const auto& l : m_footer)
-            m_footerHeight += Height(l.source);
+        footerHeight = 0;
+        for (const auto& l : footer)
+            footerHeight += Height(l.source);
         const bool band = def.form.present && def.form.detailBottom > 0;
-        m_captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
-        if (m_hasCaptions && !band)
+        captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
+        if (hasCaptions && !band)
             WrapCaptions();
-        if (m_hasCaptions)
-            m_captionLines = std::max(m_captionLines, m_captionRows);
-        m_bodyTop = m_captionsY + (m_hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
-        m_bodyBottom =
-            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - m_footerHeight;
-        if (m_bodyBottom - m_bodyTop < 2 * m_lineHeight) {
+        if (hasCaptions)
+            captionLines = std::max(captionLines, captionRows);
+        bodyTop = captionsY + (hasCaptions ? CaptionsHeight() + kRuleHeight : 0);
+        bodyBottom =
+            band ? def.form.detailBottom : def.pageHeight - def.marginBottom - footerHeight;
+        if (bodyBottom - bodyTop < 2 * lineHeight) {
             throw ReportError(
                 QStringLiteral("Report file %1: the page header and footer leave no room "
                                "for the report.")
                     .arg(def.fileName));
         }
-        m_state.groups.resize(m_groups.size());
-        m_firstRows.resize(m_groups.size());
-        m_state.running.assign(def.columns.size(), 0);
-        m_state.reportSums.assign(def.columns.size(), 0);
-        m_state.y = m_bodyTop;
-        m_body = !def.columns.empty() || def.form.present;
+        body = !def.columns.empty() || def.form.present;
         if (def.chart.kind != ReportChart::Kind::None) {
-            m_chartDate = fields.Require(def.chart.dateField, QStringLiteral("chart"));
-            m_chartValue = fields.Require(def.chart.valueField, QStringLiteral("chart"));
+            chartDate = fields.Require(def.chart.dateField, QStringLiteral("chart"));
+            chartValue = fields.Require(def.chart.valueField, QStringLiteral("chart"));
         }
+    }
+
+    double Height(const ReportTextLine& l) const
+    {
+        return l.rule ? kRuleHeight : LineHeight(l.fontSize > 0 ? l.fontSize : def.fontSize);
+    }
+
+    // A caption wider than its column is broken at its blanks onto the lines below it: the
+    // captions' band is as many lines high as the longest caption needs (at most
+    // kCaptionLines). Captions are measured as the report's formulas make them; one that
+    // changes from page to page ({Page}) is shown on one line.
+    void WrapCaptions()
+    {
+        captionLines = 1;
+        captionText.assign(def.columns.size(), QString());
+        captionWrapped.assign(def.columns.size(), QString());
+        TemplateContext c;
+        c.printDate = printDate;
+        for (size_t i = 0; i < def.columns.size(); ++i) {
+            if (columnHidden[i] || (stacked && inStack[i]))
+                continue; // a caption in a stack of columns keeps to its line
+            QString text;
+            try {
+                text = captions[i].Render(c);
+            } catch (const std::exception&) {
+                continue; // a caption that needs a record or a page is left on its line
+            }
+            const double room = (def.columns[i].width - 2 * kCellPadding) / kBoldWidth;
+            if (text.isEmpty() || room <= 0 || !text.contains(u' '))
+                continue;
+            QStringList parts = WrapText(text, room, def.fontFamily, def.fontSize);
+            if (parts.size() < 2)
+                continue;
+            // Broken only at blanks: a caption with a word wider than its column stays on its
+            // line, whole.
+            if (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified())
+                continue;
+            captionText[i] = text;
+            captionWrapped[i] = parts.join(u'\n');
+            captionLines = std::max(captionLines, int(parts.size()));
+        }
+    }
+
+    double CaptionsHeight() const { return lineHeight * captionLines; }
+
+    // Columns standing one under another (a stack: a column and those under it). On a line each
+    // cell of a stack takes `lines[i]` lines (none when blank) below those above it; returns the
+    // lines the tallest stack takes (1 at least) and, given the line's cells (one per column, in
+    // their order), places them so.
+    int StackCells(const std::vector<int>& lines, std::vector<LaidOutCell>* cells) const
+    {
+        std::vector<int> taken(def.columns.size(), 0); // per stack
+        int most = 1;
+        for (size_t i = 0; i < def.columns.size(); ++i) {
+            if (!inStack[i])
+                continue;
+            int& above = taken[std::size_t(stackOf[i])];
+            if (cells) {
+                (*cells)[i].top = above * lineHeight;
+                (*cells)[i].height = std::max(1, lines[i]) * lineHeight;
+            }
+            above += lines[i];
+            most = std::max(most, above);
+        }
+        return most;
+    }
+    // The lines a sums line over `columns` takes: the most of them one stack holds (1 at least).
+    int StackRows(const std::vector<int>& columns) const
+    {
+        std::vector<int> count(def.columns.size(), 0);
+        int most = 1;
+        for (const int c : columns)
+            if (inStack[std::size_t(c)])
+                most = std::max(most, ++count[std::size_t(stackOf[std::size_t(c)])]);
+        return most;
+    }
+
+    const ReportDefinition& def;
+    QString printDate;
+    std::vector<CompiledLine> header, footer, reportHeader, reportFooter;
+    Condition suppressPageHeader, suppressPageFooter, suppressReportHeader, suppressReportFooter,
+        suppressCaptions, suppressDetail, suppressTotals;
+    ReportTemplate totalsCaption;
+    std::vector<GroupLines> groups;
+    std::vector<double> columnX;
+    std::vector<int> stackOf;  // per column: the first column of its stack (itself alone)
+    std::vector<bool> inStack; // per column: in a stack of two or more (when stacked)
+    bool stacked = false;      // some column stands under another
+    int totalRows = 1, captionRows = 1;
+    std::vector<int> columnField;
+    std::vector<ReportTemplate> captions;
+    std::vector<bool> columnHidden;
+    std::vector<Condition> columnSuppress;
+    std::vector<RunningColumn> running;
+    std::vector<QString> zeroText; // how a zero prints in each column
+    std::vector<CompiledElement> elements, lastPageElements;
+    bool hasTotals = false;
+    bool hasCaptions = false;
+    int captionLines = 1;
+    std::vector<QString> captionText;    // per column: a caption wrapped onto more lines,
+    std::vector<QString> captionWrapped; // and its lines joined by "\n"
+    double lineHeight = 4;
+    double captionsY = 0;
+    double bodyTop = 0, bodyBottom = 0;
+    double footerHeight = 0;
+    bool body = false; // the report has lines (columns or a form), not only a chart
+    int chartDate = -1, chartValue = -1; // the chart's fields
+};
+
+// Lays out a report's records on pages. A counting builder makes the first pass, a slice of
+// records at a time, and leaves per page what it shows in its header and footer and where its
+// layout starts again; a laying-out builder lays out one page again from that. Each builder is
+// used by one thread at a time: the count may run in the background while pages are laid out.
+class Builder
+{
+public:
+    enum class Pass
+    {
+        Count,
+        LayOut
+    };
+
+    Builder(Pass pass, const CompiledReport& compiled, const ReportRecords& records,
+            const RecordOrder& order)
+        : m_def(compiled.def), m_c(compiled), m_records(records), m_order(order),
+          m_counting(pass == Pass::Count)
+    {
+        for (const ReportColumn& col : m_def.columns)
+            m_cellFormats.emplace_back(col.format);
+        if (m_c.stacked)
+            m_cellLines.assign(m_def.columns.size(), 0);
+        m_state.groups.resize(m_c.groups.size());
+        m_firstRows.resize(m_c.groups.size());
+        m_state.running.assign(m_def.columns.size(), 0);
+        m_state.reportSums.assign(m_def.columns.size(), 0);
+        m_state.y = m_c.bodyTop;
         if (m_counting) {
             m_states.emplace_back();
             m_checkpoints.push_back({-1, m_state});
@@ -453,7 +590,7 @@ public:
         if (m_counted)
             return true;
         const int n = int(m_order.size());
-        if (m_body) {
+        if (m_c.body) {
             if (m_next < 0) {
                 ReportHeader();
                 m_next = 0;
@@ -513,7 +650,7 @@ public:
     // wraps, and none that wraps is a running total (its value depends on the records before).
     bool CanWrapAhead() const
     {
-        if (m_stacked)
+        if (m_c.stacked)
             return false; // a stack's height needs the texts of all its columns
         bool wraps = false;
         for (const ReportColumn& col : m_def.columns) {
@@ -521,7 +658,7 @@ public:
                 return false;
             wraps = wraps || col.wrap;
         }
-        return wraps && m_body && !m_def.summaryOnly;
+        return wraps && m_c.body && !m_def.summaryOnly;
     }
     void UseWrapAhead(const WrapAhead* ahead) { m_ahead = ahead; }
 
@@ -530,14 +667,14 @@ public:
     // with its own wrapper.
     int WrappedLines(const QVariantList& record, TextWrapper& wrapper) const
     {
-        if (Holds(m_suppressDetail, &record))
+        if (Holds(m_c.suppressDetail, &record))
             return 1;
         int lines = 1;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
             if (!col.wrap)
                 continue;
-            const QString text = CellText(i, FieldAt(record, m_columnField[i]), record);
+            const QString text = CellText(i, FieldAt(record, m_c.columnField[i]), record);
             if (!text.isEmpty())
                 lines =
                     std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
@@ -552,7 +689,7 @@ public:
     {
         m_state = checkpoint.state;
         m_previousRow = Record(m_state.previous);
-        for (std::size_t g = 0; g < m_groups.size(); ++g)
+        for (std::size_t g = 0; g < m_c.groups.size(); ++g)
             m_firstRows[g] = Record(m_state.groups[g].first);
         m_target = p;
         m_stop = false;
@@ -565,38 +702,38 @@ public:
         const QVariantList* first = state.first >= 0 ? &firstRow : nullptr;
         const QVariantList* last = state.last >= 0 ? &lastRow : nullptr;
         std::vector<LaidOutLine>& lines = page.lines;
-        lines.reserve(m_lines.size() + m_header.size() + m_footer.size() + 2);
+        lines.reserve(m_lines.size() + m_c.header.size() + m_c.footer.size() + 2);
         TemplateContext c;
         c.page = state.number;
         c.pages = state.numbers;
-        c.printDate = m_printDate;
+        c.printDate = m_c.printDate;
         c.sums = &state.sums;
         c.running = &state.running;
         c.count = state.count;
         c.groupNumber = state.groupNumber;
         c.record = first;
         double y = m_def.marginTop;
-        const bool header = !Holds(m_suppressPageHeader, first);
-        for (const auto& l : m_header) {
+        const bool header = !Holds(m_c.suppressPageHeader, first);
+        for (const auto& l : m_c.header) {
             LaidOutLine line = TextLine(ReportLineKind::PageHeader, l, c, &y);
             if (header && !Holds(l.suppress, first))
                 lines.push_back(std::move(line));
         }
-        if (m_hasCaptions && !Holds(m_suppressCaptions, first))
+        if (m_c.hasCaptions && !Holds(m_c.suppressCaptions, first))
             Captions(c, &lines);
-        for (const CompiledElement& e : m_elements)
+        for (const CompiledElement& e : m_c.elements)
             Element(e, c, page, &lines);
         if (state.lastOfDocument) {
-            for (const CompiledElement& e : m_lastPageElements)
+            for (const CompiledElement& e : m_c.lastPageElements)
                 Element(e, c, page, &lines);
         }
         for (auto& l : m_lines)
             lines.push_back(std::move(l));
         m_lines.clear();
         c.record = last;
-        double fy = m_def.pageHeight - m_def.marginBottom - m_footerHeight;
-        const bool footer = !Holds(m_suppressPageFooter, last);
-        for (const auto& l : m_footer) {
+        double fy = m_def.pageHeight - m_def.marginBottom - m_c.footerHeight;
+        const bool footer = !Holds(m_c.suppressPageFooter, last);
+        for (const auto& l : m_c.footer) {
             LaidOutLine line = TextLine(ReportLineKind::PageFooter, l, c, &fy);
             if (footer && !Holds(l.suppress, last))
                 lines.push_back(std::move(line));
@@ -621,18 +758,6 @@ public:
     }
 
 private:
-    struct GroupLines
-    {
-        int column = -1;
-        std::vector<CompiledLine> header, footer;
-        ReportTemplate sumCaption;
-        std::vector<int> sumColumns;
-        Condition suppressHeader, suppressFooter;
-        bool newPage = false, restartPageNumbers = false;
-        int sumRows = 1; // lines of the sums line: the most sums one stack of columns holds
-        bool wrapSumCaption = false;
-    };
-
     QVariantList Record(int index) const
     {
         return index >= 0 ? m_records.Row(index) : QVariantList();
@@ -641,7 +766,7 @@ private:
     void RunFrom(int position)
     {
         const int n = int(m_order.size());
-        if (m_body) {
+        if (m_c.body) {
             if (position < 0) {
                 ReportHeader();
                 position = 0;
@@ -672,15 +797,15 @@ private:
     {
         const QVariantList firstRow = m_order.empty() ? QVariantList() : Record(m_order.front());
         const QVariantList* first = m_order.empty() ? nullptr : &firstRow;
-        if (!Holds(m_suppressReportHeader, first)) {
+        if (!Holds(m_c.suppressReportHeader, first)) {
             TemplateContext c = ReportContext(first);
-            AddLines(ReportLineKind::ReportHeader, m_reportHeader, c);
+            AddLines(ReportLineKind::ReportHeader, m_c.reportHeader, c);
         }
     }
 
     void Step(int position)
     {
-        const int levels = int(m_groups.size());
+        const int levels = int(m_c.groups.size());
         const int index = m_order[std::size_t(position)];
         m_position = position;
         QVariantList record = m_records.Row(index);
@@ -690,8 +815,8 @@ private:
             changed = 0;
         } else {
             for (int g = 0; g < levels; ++g) {
-                if (CompareForSort(FieldAt(record, m_groups[g].column),
-                                   FieldAt(m_previousRow, m_groups[g].column)) != 0) {
+                if (CompareForSort(FieldAt(record, m_c.groups[g].column),
+                                   FieldAt(m_previousRow, m_c.groups[g].column)) != 0) {
                     changed = g;
                     break;
                 }
@@ -705,7 +830,7 @@ private:
             for (int g = levels - 1; g >= changed; --g)
                 CloseGroup(g);
             for (int g = changed; g < levels; ++g)
-                newPage = newPage || m_groups[g].newPage;
+                newPage = newPage || m_c.groups[g].newPage;
             if (newPage && m_state.pageHasBody)
                 NewPage();
         }
@@ -720,17 +845,17 @@ private:
 
     void Closing()
     {
-        const int levels = int(m_groups.size());
+        const int levels = int(m_c.groups.size());
         const QVariantList* previous = m_state.previous >= 0 ? &m_previousRow : nullptr;
         if (previous) {
             for (int g = levels - 1; g >= 0; --g)
                 CloseGroup(g);
         }
-        if (m_hasTotals && !Holds(m_suppressTotals, previous))
+        if (m_c.hasTotals && !Holds(m_c.suppressTotals, previous))
             Totals(previous);
-        if (!Holds(m_suppressReportFooter, previous)) {
+        if (!Holds(m_c.suppressReportFooter, previous)) {
             TemplateContext c = ReportContext(previous);
-            AddLines(ReportLineKind::ReportFooter, m_reportFooter, c);
+            AddLines(ReportLineKind::ReportFooter, m_c.reportFooter, c);
         }
         if (m_def.form.present && levels == 0)
             EndDocument(m_state.reportSums, m_state.reportCount,
@@ -749,18 +874,18 @@ private:
         std::map<QDate, double> months;
         for (std::size_t position = 0; position < m_order.size(); ++position) {
             const int index = m_order[position];
-            const auto date = ValueAsDate(m_records.Value(index, m_chartDate));
+            const auto date = ValueAsDate(m_records.Value(index, m_c.chartDate));
             if (!date)
                 continue;
             months[QDate(date->year(), date->month(), 1)] +=
-                ToNumber(m_records.Value(index, m_chartValue));
+                ToNumber(m_records.Value(index, m_c.chartValue));
         }
         LaidOutChart laid;
         laid.kind = chart.kind;
         laid.title = chart.title;
-        const double height = std::min(140.0, m_bodyBottom - m_state.y - m_lineHeight);
+        const double height = std::min(140.0, m_c.bodyBottom - m_state.y - m_c.lineHeight);
         laid.area =
-            QRectF(m_def.marginLeft, m_state.y + m_lineHeight, m_def.PrintableWidth(), height);
+            QRectF(m_def.marginLeft, m_state.y + m_c.lineHeight, m_def.PrintableWidth(), height);
         double total = 0;
         for (const auto& [month, value] : months) {
             laid.maxValue = std::max(laid.maxValue, value);
@@ -768,8 +893,8 @@ private:
         }
         const int n = int(months.size());
         const double slot = n ? laid.area.width() / n : 0;
-        const double plotTop = laid.area.top() + m_lineHeight;
-        const double plotBottom = laid.area.bottom() - 2 * m_lineHeight; // room for the labels
+        const double plotTop = laid.area.top() + m_c.lineHeight;
+        const double plotBottom = laid.area.bottom() - 2 * m_c.lineHeight; // room for the labels
         double angle = 90;
         int i = 0;
         for (const auto& [month, value] : months) {
@@ -796,11 +921,6 @@ private:
         m_state.pageHasBody = true;
     }
 
-    double Height(const ReportTextLine& l) const
-    {
-        return l.rule ? kRuleHeight : LineHeight(l.fontSize > 0 ? l.fontSize : m_def.fontSize);
-    }
-
     LaidOutLine Line(ReportLineKind kind, double height) const
     {
         LaidOutLine l;
@@ -820,7 +940,7 @@ private:
         c.sums = &m_state.reportSums;
         c.running = &m_state.running;
         c.count = m_state.reportCount;
-        c.printDate = m_printDate;
+        c.printDate = m_c.printDate;
         c.groupNumber = m_state.groups.empty() ? 0 : m_state.groups.front().number;
         return c;
     }
@@ -830,7 +950,7 @@ private:
     LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
                          double* y, bool render = true, bool wrap = false) const
     {
-        LaidOutLine out = Line(kind, Height(l.source));
+        LaidOutLine out = Line(kind, m_c.Height(l.source));
         out.bold = l.source.bold;
         out.rule = l.source.rule;
         if (l.source.fontSize > 0)
@@ -847,8 +967,8 @@ private:
                 out.cells.push_back({l.right.Render(c), x, w, ReportAlign::Right});
             for (const auto& [column, text] : l.cells) {
                 const ReportColumn& col = m_def.columns[column];
-                out.cells.push_back({m_columnHidden[column] ? QString() : text.Render(c),
-                                     m_columnX[column], col.width, col.align, column});
+                out.cells.push_back({m_c.columnHidden[column] ? QString() : text.Render(c),
+                                     m_c.columnX[column], col.width, col.align, column});
             }
             if (wrap && l.source.wrap) {
                 int lines = 1;
@@ -873,70 +993,28 @@ private:
         return int(parts.size());
     }
 
-    // A caption wider than its column is broken at its blanks onto the lines below it: the
-    // captions' band is as many lines high as the longest caption needs (at most
-    // kCaptionLines). Captions are measured as the report's formulas make them; one that
-    // changes from page to page ({Page}) is shown on one line.
-    static constexpr int kCaptionLines = 3;
-    // What bold letters take more than the wrapper's regular ones.
-    static constexpr double kBoldWidth = 1.1;
-
-    void WrapCaptions()
-    {
-        m_captionLines = 1;
-        m_captionText.assign(m_def.columns.size(), QString());
-        m_captionWrapped.assign(m_def.columns.size(), QString());
-        TemplateContext c;
-        c.printDate = m_printDate;
-        for (size_t i = 0; i < m_def.columns.size(); ++i) {
-            if (m_columnHidden[i] || (m_stacked && m_inStack[i]))
-                continue; // a caption in a stack of columns keeps to its line
-            QString text;
-            try {
-                text = m_captions[i].Render(c);
-            } catch (const std::exception&) {
-                continue; // a caption that needs a record or a page is left on its line
-            }
-            const double room = (m_def.columns[i].width - 2 * kCellPadding) / kBoldWidth;
-            if (text.isEmpty() || room <= 0 || !text.contains(u' '))
-                continue;
-            QStringList parts = WrapText(text, room, m_def.fontFamily, m_def.fontSize);
-            if (parts.size() < 2)
-                continue;
-            // Broken only at blanks: a caption with a word wider than its column stays on its
-            // line, whole.
-            if (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified())
-                continue;
-            m_captionText[i] = text;
-            m_captionWrapped[i] = parts.join(u'\n');
-            m_captionLines = std::max(m_captionLines, int(parts.size()));
-        }
-    }
-
-    double CaptionsHeight() const { return m_lineHeight * m_captionLines; }
-
     void Captions(const TemplateContext& c, std::vector<LaidOutLine>* lines) const
     {
-        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, CaptionsHeight());
+        LaidOutLine captions = Line(ReportLineKind::ColumnCaptions, m_c.CaptionsHeight());
         captions.bold = true;
-        captions.y = m_captionsY;
+        captions.y = m_c.captionsY;
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             const ReportColumn& col = m_def.columns[i];
-            QString text = m_columnHidden[i] ? QString() : m_captions[i].Render(c);
-            if (i < m_captionText.size() && !text.isEmpty() && text == m_captionText[i])
-                text = m_captionWrapped[i];
-            captions.cells.push_back({text, m_columnX[i], col.width, col.align, int(i)});
+            QString text = m_c.columnHidden[i] ? QString() : m_c.captions[i].Render(c);
+            if (i < m_c.captionText.size() && !text.isEmpty() && text == m_c.captionText[i])
+                text = m_c.captionWrapped[i];
+            captions.cells.push_back({text, m_c.columnX[i], col.width, col.align, int(i)});
         }
-        if (m_stacked) {
+        if (m_c.stacked) {
             std::vector<int> rows(m_def.columns.size(), 0);
             for (size_t i = 0; i < m_def.columns.size(); ++i)
                 rows[i] = m_def.columns[i].caption.isEmpty() ? 0 : 1;
-            StackCells(rows, &captions.cells);
+            m_c.StackCells(rows, &captions.cells);
         }
         lines->push_back(std::move(captions));
         LaidOutLine rule = Line(ReportLineKind::ColumnCaptions, kRuleHeight);
         rule.rule = true;
-        rule.y = m_captionsY + CaptionsHeight();
+        rule.y = m_c.captionsY + m_c.CaptionsHeight();
         lines->push_back(std::move(rule));
     }
 
@@ -973,7 +1051,7 @@ private:
         PageState& state = m_states.back();
         if (state.lastOfDocument)
             return; // the document's own sums, kept by EndDocument
-        const bool document = m_def.form.present && !m_groups.empty();
+        const bool document = m_def.form.present && !m_c.groups.empty();
         state.sums = document ? m_state.groups.front().sums : m_state.reportSums;
         state.count = document ? m_state.groups.front().count : m_state.reportCount;
         state.running = m_state.running;
@@ -990,7 +1068,7 @@ private:
         ++m_state.page;
         if (!m_counting && m_state.page > m_target)
             m_stop = true; // the page asked for is done
-        m_state.y = m_bodyTop;
+        m_state.y = m_c.bodyTop;
         m_state.pageHasBody = false;
     }
 
@@ -1007,7 +1085,7 @@ private:
     // Starts a new page unless the line fits on this one.
     void Reserve(double height)
     {
-        if (m_state.y + height > m_bodyBottom + 1e-6 && m_state.pageHasBody)
+        if (m_state.y + height > m_c.bodyBottom + 1e-6 && m_state.pageHasBody)
             NewPage();
     }
 
@@ -1037,7 +1115,7 @@ private:
     // A group that starts a new page has it started by the step that opens it (Step).
     void OpenGroup(int g, int index, const QVariantList& record, bool notFirst)
     {
-        const GroupLines& lines = m_groups[g];
+        const GroupLines& lines = m_c.groups[g];
         GroupRun& s = m_state.groups[g];
         if (lines.restartPageNumbers && notFirst && m_counting)
             m_states.back().startsNumbering = true;
@@ -1046,7 +1124,7 @@ private:
         s.sums.assign(m_def.columns.size(), 0);
         s.count = 0;
         ++s.number;
-        for (size_t inner = g + 1; inner < m_groups.size(); ++inner)
+        for (size_t inner = g + 1; inner < m_c.groups.size(); ++inner)
             m_state.groups[inner].number = 0;
         Touch(index);
         if (Holds(lines.suppressHeader, &record))
@@ -1064,20 +1142,20 @@ private:
         c.running = &m_state.running;
         c.count = s.count;
         c.groupNumber = s.number;
-        c.printDate = m_printDate;
+        c.printDate = m_c.printDate;
         return c;
     }
 
     void CloseGroup(int g)
     {
-        const GroupLines& lines = m_groups[g];
+        const GroupLines& lines = m_c.groups[g];
         const GroupRun& s = m_state.groups[g];
         const TemplateContext c = GroupContext(g);
         if (!Holds(lines.suppressFooter, c.record)) {
             if (!lines.sumColumns.empty() || !lines.sumCaption.IsEmpty()) {
                 double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
                 for (int col : lines.sumColumns)
-                    captionEnd = std::min(captionEnd, m_columnX[col]);
+                    captionEnd = std::min(captionEnd, m_c.columnX[col]);
                 SumsLine(
                     ReportLineKind::GroupFooter, lines.sumCaption, c, captionEnd, lines.sumRows,
                     [&](std::vector<LaidOutCell>& cells) {
@@ -1086,10 +1164,10 @@ private:
                             // A column its condition leaves blank for the group's first
                             // record (a loom column a worker has no loom for) has no sum.
                             const bool blank =
-                                m_columnHidden[col] || Holds(m_columnSuppress[col], c.record);
+                                m_c.columnHidden[col] || Holds(m_c.columnSuppress[col], c.record);
                             cells.push_back(
                                 {blank ? QString() : FormatReportValue(s.sums[col], column.format),
-                                 m_columnX[col], column.width, column.align, col});
+                                 m_c.columnX[col], column.width, column.align, col});
                         }
                     },
                     lines.wrapSumCaption);
@@ -1116,8 +1194,8 @@ private:
 
     void ResetRunning(const QVariantList& record, bool groupChanged, int changedLevel)
     {
-        for (size_t i = 0; i < m_running.size(); ++i) {
-            const RunningColumn& r = m_running[i];
+        for (size_t i = 0; i < m_c.running.size(); ++i) {
+            const RunningColumn& r = m_c.running[i];
             if (m_state.firstRecord || (r.resetPerGroup && groupChanged &&
                                         (r.resetLevel < 0 || changedLevel <= r.resetLevel)))
                 m_state.running[i] = r.start >= 0 ? ToNumber(FieldAt(record, r.start)) : 0;
@@ -1128,10 +1206,10 @@ private:
     void Detail(int index, const QVariantList& record)
     {
         const bool shown =
-            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_suppressDetail, &record);
+            !m_def.summaryOnly && !m_def.columns.empty() && !Holds(m_c.suppressDetail, &record);
         // The first pass makes a cell's text only where the line's height depends on it.
         const bool render = !m_counting && shown;
-        LaidOutLine line = Line(ReportLineKind::Detail, m_lineHeight);
+        LaidOutLine line = Line(ReportLineKind::Detail, m_c.lineHeight);
         if (render)
             line.cells.reserve(m_def.columns.size());
         m_numbers.assign(m_def.columns.size(), 0);
@@ -1142,17 +1220,17 @@ private:
             const ReportColumn& col = m_def.columns[i];
             QVariant value;
             if (col.hasRunning) {
-                const RunningColumn& r = m_running[i];
+                const RunningColumn& r = m_c.running[i];
                 if (r.add >= 0)
                     m_state.running[i] += ToNumber(FieldAt(record, r.add));
                 if (r.subtract >= 0)
                     m_state.running[i] -= ToNumber(FieldAt(record, r.subtract));
                 value = m_state.running[i];
             } else {
-                value = FieldAt(record, m_columnField[i]);
+                value = FieldAt(record, m_c.columnField[i]);
             }
             m_numbers[i] = ToNumber(value);
-            const bool stacked = m_stacked && m_inStack[i];
+            const bool stacked = m_c.stacked && m_c.inStack[i];
             if (!render && !(shown && (col.wrap || stacked) && ahead == 0))
                 continue;
             QString text = CellText(i, value, record, &m_cellFormats[i]);
@@ -1169,14 +1247,15 @@ private:
             if (stacked)
                 m_cellLines[i] = lines;
             if (render)
-                line.cells.push_back({std::move(text), m_columnX[i], col.width, col.align, int(i)});
+                line.cells.push_back(
+                    {std::move(text), m_c.columnX[i], col.width, col.align, int(i)});
         }
-        if (m_stacked && shown)
+        if (m_c.stacked && shown)
             lineCount =
-                std::max(lineCount, StackCells(m_cellLines, render ? &line.cells : nullptr));
+                std::max(lineCount, m_c.StackCells(m_cellLines, render ? &line.cells : nullptr));
         if (ahead > 0)
             lineCount = ahead;
-        line.height = m_lineHeight * lineCount;
+        line.height = m_c.lineHeight * lineCount;
         if (shown)
             Reserve(line.height); // a new page before the record is counted on this one
         for (size_t i = 0; i < m_numbers.size(); ++i) {
@@ -1192,47 +1271,16 @@ private:
             Add(std::move(line));
     }
 
-    // Columns standing one under another (a stack: a column and those under it). On a line each
-    // cell of a stack takes `lines[i]` lines (none when blank) below those above it; returns the
-    // lines the tallest stack takes (1 at least) and, given the line's cells (one per column, in
-    // their order), places them so.
-    int StackCells(const std::vector<int>& lines, std::vector<LaidOutCell>* cells) const
-    {
-        std::vector<int> taken(m_def.columns.size(), 0); // per stack
-        int most = 1;
-        for (size_t i = 0; i < m_def.columns.size(); ++i) {
-            if (!m_inStack[i])
-                continue;
-            int& above = taken[std::size_t(m_stackOf[i])];
-            if (cells) {
-                (*cells)[i].top = above * m_lineHeight;
-                (*cells)[i].height = std::max(1, lines[i]) * m_lineHeight;
-            }
-            above += lines[i];
-            most = std::max(most, above);
-        }
-        return most;
-    }
-    // The lines a sums line over `columns` takes: the most of them one stack holds (1 at least).
-    int StackRows(const std::vector<int>& columns) const
-    {
-        std::vector<int> count(m_def.columns.size(), 0);
-        int most = 1;
-        for (const int c : columns)
-            if (m_inStack[std::size_t(c)])
-                most = std::max(most, ++count[std::size_t(m_stackOf[std::size_t(c)])]);
-        return most;
-    }
     // The sums of one stack's columns, a line each, in their order.
     void StackSums(std::vector<LaidOutCell>& cells) const
     {
         std::vector<int> taken(m_def.columns.size(), 0);
         for (LaidOutCell& cell : cells) {
-            if (cell.column < 0 || !m_inStack[std::size_t(cell.column)])
+            if (cell.column < 0 || !m_c.inStack[std::size_t(cell.column)])
                 continue;
-            int& above = taken[std::size_t(m_stackOf[std::size_t(cell.column)])];
-            cell.top = above++ * m_lineHeight;
-            cell.height = m_lineHeight;
+            int& above = taken[std::size_t(m_c.stackOf[std::size_t(cell.column)])];
+            cell.top = above++ * m_c.lineHeight;
+            cell.height = m_c.lineHeight;
         }
     }
 
@@ -1241,12 +1289,12 @@ private:
     QString CellText(std::size_t i, const QVariant& value, const QVariantList& record,
                      ColumnValueFormat* format = nullptr) const
     {
-        if (m_columnHidden[i] || Holds(m_columnSuppress[i], &record))
+        if (m_c.columnHidden[i] || Holds(m_c.columnSuppress[i], &record))
             return QString();
         const ReportColumn& col = m_def.columns[i];
         QString text = format ? format->Text(value) : FormatReportValue(value, col.format);
         // Only a number is blanked for being zero; a text or a date prints as it is.
-        if (col.suppressIfZero && IsNumericValue(value) && text == m_zeroText[i])
+        if (col.suppressIfZero && IsNumericValue(value) && text == m_c.zeroText[i])
             text.clear();
         return text;
     }
@@ -1259,18 +1307,18 @@ private:
         double captionEnd = m_def.marginLeft + m_def.PrintableWidth();
         for (size_t i = 0; i < m_def.columns.size(); ++i) {
             if (m_def.columns[i].total)
-                captionEnd = std::min(captionEnd, m_columnX[i]);
+                captionEnd = std::min(captionEnd, m_c.columnX[i]);
         }
-        SumsLine(ReportLineKind::ReportTotals, m_totalsCaption, ReportContext(last), captionEnd,
-                 m_totalRows, [&](std::vector<LaidOutCell>& cells) {
+        SumsLine(ReportLineKind::ReportTotals, m_c.totalsCaption, ReportContext(last), captionEnd,
+                 m_c.totalRows, [&](std::vector<LaidOutCell>& cells) {
                      for (size_t i = 0; i < m_def.columns.size(); ++i) {
                          const ReportColumn& col = m_def.columns[i];
                          if (col.total)
                              cells.push_back(
-                                 {m_columnHidden[i]
+                                 {m_c.columnHidden[i]
                                       ? QString()
                                       : FormatReportValue(m_state.reportSums[i], col.format),
-                                  m_columnX[i], col.width, col.align, int(i)});
+                                  m_c.columnX[i], col.width, col.align, int(i)});
                      }
                  });
     }
@@ -1290,10 +1338,10 @@ private:
             captionCell.text = caption.Render(c);
         if (!ownLine && wrapCaption)
             rows = std::max(rows, WrapCell(captionCell, m_def.fontSize, true));
-        const double height = rows * m_lineHeight;
+        const double height = rows * m_c.lineHeight;
         if (ownLine) {
-            Reserve(m_lineHeight + height);
-            LaidOutLine above = Line(kind, m_lineHeight);
+            Reserve(m_c.lineHeight + height);
+            LaidOutLine above = Line(kind, m_c.lineHeight);
             above.bold = true;
             if (!m_counting)
                 above.cells.push_back({caption.Render(c), m_def.marginLeft, m_def.PrintableWidth(),
@@ -1306,52 +1354,22 @@ private:
             if (!ownLine)
                 line.cells.push_back(std::move(captionCell));
             sumCells(line.cells);
-            if (m_stacked)
+            if (m_c.stacked)
                 StackSums(line.cells);
         }
         Add(std::move(line));
     }
 
     const ReportDefinition& m_def;
-    const FieldLookup& m_fields;
-    Conditions m_conditions;
+    const CompiledReport& m_c;
     const ReportRecords& m_records;
     const RecordOrder& m_order;
-    QString m_printDate;
-    std::vector<CompiledLine> m_header, m_footer, m_reportHeader, m_reportFooter;
-    Condition m_suppressPageHeader, m_suppressPageFooter, m_suppressReportHeader,
-        m_suppressReportFooter, m_suppressCaptions, m_suppressDetail, m_suppressTotals;
-    ReportTemplate m_totalsCaption;
-    std::vector<GroupLines> m_groups;
-    std::vector<double> m_columnX;
-    std::vector<int> m_stackOf;   // per column: the first column of its stack (itself alone)
-    std::vector<bool> m_inStack;  // per column: in a stack of two or more (when m_stacked)
-    bool m_stacked = false;       // some column stands under another
-    std::vector<int> m_cellLines; // a detail line's lines per stacked cell
-    int m_totalRows = 1, m_captionRows = 1;
-    std::vector<int> m_columnField;
-    std::vector<ReportTemplate> m_captions;
-    std::vector<bool> m_columnHidden;
-    std::vector<Condition> m_columnSuppress;
-    std::vector<RunningColumn> m_running;
-    std::vector<QString> m_zeroText;              // how a zero prints in each column
     std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
-    std::vector<CompiledElement> m_elements, m_lastPageElements;
-    bool m_hasTotals = false;
-    bool m_hasCaptions = false;
-    int m_captionLines = 1;
-    std::vector<QString> m_captionText;    // per column: a caption wrapped onto more lines,
-    std::vector<QString> m_captionWrapped; // and its lines joined by "\n"
-    double m_lineHeight = 4;
-    double m_captionsY = 0;
-    double m_bodyTop = 0, m_bodyBottom = 0;
-    double m_footerHeight = 0;
-    bool m_body = false; // the report has lines (columns or a form), not only a chart
-    int m_chartDate = -1, m_chartValue = -1; // the chart's fields
-    std::unique_ptr<TextWrapper> m_wrapper;  // made on the thread that lays out
-    std::shared_ptr<WrapMemo> m_wrapMemo;    // null: the wrapper keeps a memo of its own
-    const WrapAhead* m_ahead = nullptr;      // the count: line counts worked out ahead
-    int m_position = 0;                      // the record being laid out, in the order
+    std::vector<int> m_cellLines;                 // a detail line's lines per stacked cell
+    std::unique_ptr<TextWrapper> m_wrapper;       // made on the thread that lays out
+    std::shared_ptr<WrapMemo> m_wrapMemo;         // null: the wrapper keeps a memo of its own
+    const WrapAhead* m_ahead = nullptr;           // the count: line counts worked out ahead
+    int m_position = 0;                           // the record being laid out, in the order
 
     // The layout as it runs.
     RunState m_state;
@@ -1603,6 +1621,108 @@ private:
     int m_chartPage = -1;
 };
 
+// Threads kept for the work a report does in the background (its count, the wrapping ahead of
+// it) from one run to the next. A thread measures text with fonts it loads for itself: a thread
+// made for each run loaded the report's font again, measured its first texts with empty caches
+// and freed it all at the end, for every run. A job goes to an idle kept thread, or to a new one
+// when none is idle, so jobs never wait for each other. The threads end, with the fonts they
+// hold, before the application goes (BackgroundCounts).
+class KeptThreads
+{
+public:
+    // A job given to a kept thread; Wait is to a job what join is to a thread.
+    class Job
+    {
+    public:
+        explicit Job(std::function<void()> work) : m_work(std::move(work)) {}
+        void Wait()
+        {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_ran.wait(lock, [this] { return m_done; });
+        }
+
+    private:
+        friend class KeptThreads;
+        void Run()
+        {
+            m_work();
+            m_work = {};
+            {
+                const std::lock_guard<std::mutex> hold(m_lock);
+                m_done = true;
+            }
+            m_ran.notify_all();
+        }
+
+        std::function<void()> m_work; // catches what it throws
+        std::mutex m_lock;
+        std::condition_variable m_ran;
+        bool m_done = false;
+    };
+
+    static std::shared_ptr<Job> Start(std::function<void()> work)
+    {
+        auto job = std::make_shared<Job>(std::move(work));
+        KeptThreads& kept = Instance();
+        {
+            const std::lock_guard<std::mutex> hold(kept.m_lock);
+            kept.m_jobs.push_back(job);
+            if (kept.m_idle < int(kept.m_jobs.size()))
+                kept.m_threads.emplace_back([&kept] { kept.Serve(); });
+        }
+        kept.m_wake.notify_one();
+        return job;
+    }
+
+    // Ends every kept thread once its job, if any, is done.
+    static void EndAll()
+    {
+        KeptThreads& kept = Instance();
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard<std::mutex> hold(kept.m_lock);
+            kept.m_ending = true;
+            threads.swap(kept.m_threads);
+        }
+        kept.m_wake.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+        const std::lock_guard<std::mutex> hold(kept.m_lock);
+        kept.m_ending = false;
+    }
+
+private:
+    static KeptThreads& Instance()
+    {
+        static KeptThreads* kept = new KeptThreads; // never destroyed: its threads may outlive main
+        return *kept;
+    }
+
+    void Serve()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
+            --m_idle;
+            if (m_jobs.empty())
+                return; // ending
+            const std::shared_ptr<Job> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job->Run();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0; // threads waiting for a job
+    bool m_ending = false;
+};
+
 class EnginePages;
 
 // The counts running in the background, stopped before the application goes (the count
@@ -1676,10 +1796,11 @@ public:
                 keys.push_back(*key);
         }
 
-        m_builder = std::make_unique<Builder>(Builder::Pass::LayOut, m_def, m_formulas, *m_fields,
-                                              printDate, *m_records, m_order);
-        m_counter = std::make_unique<Builder>(Builder::Pass::Count, m_def, m_formulas, *m_fields,
-                                              printDate, *m_records, m_order);
+        m_compiled = std::make_unique<CompiledReport>(m_def, m_formulas, *m_fields, printDate);
+        m_builder =
+            std::make_unique<Builder>(Builder::Pass::LayOut, *m_compiled, *m_records, m_order);
+        m_counter =
+            std::make_unique<Builder>(Builder::Pass::Count, *m_compiled, *m_records, m_order);
         // A page laid out while the count runs finds the cells the count wrapped already wrapped.
         m_wrapMemo = std::make_shared<WrapMemo>();
         m_builder->ShareWrapMemo(m_wrapMemo);
@@ -1812,11 +1933,7 @@ public:
     {
         const std::lock_guard<std::mutex> hold(m_control);
         m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        for (std::thread& helper : m_helpers)
-            helper.join();
-        m_helpers.clear();
+        WaitForJobs();
     }
 
 private:
@@ -2020,17 +2137,24 @@ private:
     void Resume() const
     {
         const std::lock_guard<std::mutex> hold(m_control);
-        if (m_index.Done() || (m_thread.joinable() && !m_stop.load()))
+        if (m_index.Done() || (m_count && !m_stop.load()))
             return;
-        if (m_thread.joinable())
-            m_thread.join();
-        for (std::thread& helper : m_helpers)
-            helper.join();
-        m_helpers.clear();
+        WaitForJobs();
         m_stop = false;
-        m_thread = std::thread([this] { Count(); });
+        m_count = KeptThreads::Start([this] { Count(); });
         for (int h = 0; h < m_helperCount; ++h)
-            m_helpers.emplace_back([this] { WrapAheadOfTheCount(); });
+            m_helpers.push_back(KeptThreads::Start([this] { WrapAheadOfTheCount(); }));
+    }
+
+    // Waits for the count and its helpers to stop (under m_control).
+    void WaitForJobs() const
+    {
+        if (m_count)
+            m_count->Wait();
+        m_count.reset();
+        for (const auto& helper : m_helpers)
+            helper->Wait();
+        m_helpers.clear();
     }
 
     ReportDefinition m_def;
@@ -2041,19 +2165,20 @@ private:
     std::unique_ptr<ReportRecords> m_records;
     std::unique_ptr<FieldLookup> m_fields;
     RecordOrder m_order;
-    std::unique_ptr<Builder> m_builder; // lays out the pages asked for
+    std::unique_ptr<CompiledReport> m_compiled; // read by both builders
+    std::unique_ptr<Builder> m_builder;         // lays out the pages asked for
     std::mutex m_layingOut;
     std::unique_ptr<Builder> m_counter; // counts; used by one thread at a time
     bool m_atOnce = false;              // counted on the thread that made the pages
     mutable PageIndex m_index;
-    mutable std::mutex m_control; // starting and stopping the count
-    mutable std::thread m_thread;
+    mutable std::mutex m_control;                      // starting and stopping the count
+    mutable std::shared_ptr<KeptThreads::Job> m_count; // the count, while it runs
     mutable std::atomic<bool> m_stop{false};
     mutable std::atomic<bool> m_counted{false}; // the count has ended (or failed)
     std::shared_ptr<WrapMemo> m_wrapMemo;       // the texts wrapped lately, by every thread
     std::unique_ptr<WrapAhead> m_ahead;         // null when nothing is wrapped ahead
     int m_helperCount = 0;
-    mutable std::vector<std::thread> m_helpers; // wrapping ahead of the count
+    mutable std::vector<std::shared_ptr<KeptThreads::Job>> m_helpers; // wrapping ahead
     std::unique_ptr<EnginePages> m_pivot;
     int m_recordCount = 0;
     std::unique_ptr<Conditions> m_conditions;
@@ -2083,9 +2208,12 @@ void BackgroundCounts::Remove(EnginePages* pages)
 
 void BackgroundCounts::StopAll()
 {
-    const std::lock_guard<std::mutex> hold(Lock());
-    for (EnginePages* pages : Running())
-        pages->Stop();
+    {
+        const std::lock_guard<std::mutex> hold(Lock());
+        for (EnginePages* pages : Running())
+            pages->Stop();
+    }
+    KeptThreads::EndAll();
 }
 
 std::mutex& BackgroundCounts::Lock()

@@ -3,12 +3,23 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFormat.h"
 
+FieldLookup::FieldLookup(const ReportDefinition& def, const RecordTable& records)
+    : m_def(def), m_records(records)
+{
+    m_columns.reserve(records.fields.size());
+    for (int i = 0; i < records.fields.size(); ++i) {
+        const QString key = records.fields[i].toCaseFolded();
+        if (!m_columns.contains(key))
+            m_columns.insert(key, i);
+    }
+}
+
 int FieldLookup::Resolve(const QString& table, const QString& field) const
 {
     if (!table.isEmpty() && table.compare(m_def.source, Qt::CaseInsensitive) != 0 &&
         table.compare(m_records.sourceName, Qt::CaseInsensitive) != 0)
         return -1;
-    return m_records.FieldIndex(field);
+    return m_columns.value(field.toCaseFolded(), -1);
 }
 
 int FieldLookup::Require(const QString& field, const QString& where) const

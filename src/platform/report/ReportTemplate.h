@@ -5,17 +5,16 @@
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportFormulas.h"
 
+#include <QHash>
 #include <vector>
 
 // Finds the fields of the record source for one report file, and names the file when one is
-// missing. Calculated fields are columns of the record table like the source's own.
+// missing. Calculated fields are columns of the record table like the source's own. The names are
+// hashed once: a form's file names a field in each of its hundreds of texts and conditions.
 class FieldLookup
 {
 public:
-    FieldLookup(const ReportDefinition& def, const RecordTable& records)
-        : m_def(def), m_records(records)
-    {
-    }
+    FieldLookup(const ReportDefinition& def, const RecordTable& records);
 
     // A {table.Field} reference: the table must be the report's record source.
     int Resolve(const QString& table, const QString& field) const;
@@ -28,6 +27,7 @@ public:
 private:
     const ReportDefinition& m_def;
     const RecordTable& m_records;
+    QHash<QString, int> m_columns; // by the name folded to one case: the first column of a name
 };
 
 // The column of the report file by name (without regard to case), or -1.

@@ -140,15 +140,28 @@ bool TextWrapper::FitsForSure(const QString& text, double widthMm)
             return false;
         before = c;
     }
+    return SurelyFits(text, widthMm);
+}
+
+bool TextWrapper::SurelyFits(const QString& text, double widthMm)
+{
     if (!m_measured)
         return Width(text) <= widthMm; // every letter as wide as the next: the estimate is exact
-    double width = double(text.size() - 1) * m_pairSlack;
+    double width = double(std::max<qsizetype>(0, text.size() - 1)) * m_pairSlack;
     for (const QChar letter : text) {
-        width += Advance(letter.unicode());
+        const char16_t c = letter.unicode();
+        if (c < u' ' || c > u'~')
+            return false;
+        width += Advance(c);
         if (width > widthMm)
             return false;
     }
     return true;
+}
+
+bool TextWrapper::Fits(const QString& text, double widthMm)
+{
+    return SurelyFits(text, widthMm) || Width(text) <= widthMm;
 }
 
 int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,
@@ -164,7 +177,7 @@ int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int
         }
         return text;
     };
-    const auto fits = [&](int count) { return count == 0 || Width(joined(count)) <= widthMm; };
+    const auto fits = [&](int count) { return count == 0 || Fits(joined(count), widthMm); };
     // A guess from the letters' own widths, then measured: the line's width grows with its words,
     // so the guess is right when `count` words fit and one more does not.
     const double blank = Estimate(QStringLiteral(" "));
@@ -209,9 +222,9 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
                 out << line;
             line = words[next++];
             // A word wider than the column is broken where it reaches the edge.
-            while (line.size() > 1 && Width(line) > widthMm) {
+            while (line.size() > 1 && !Fits(line, widthMm)) {
                 int cut = line.size() - 1;
-                while (cut > 1 && Width(line.left(cut)) > widthMm)
+                while (cut > 1 && !Fits(line.left(cut), widthMm))
                     --cut;
                 out << line.left(cut);
                 line = line.mid(cut);

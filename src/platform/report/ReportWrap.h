@@ -59,6 +59,11 @@ private:
     // whose own widths, with the most any pair of letters could be kerned apart, fit. A text
     // near the width is left to the exact measure.
     bool FitsForSure(const QString& text, double widthMm);
+    // True when the text fits for sure by its plain letters' own widths alone, as above, without
+    // the exact measure.
+    bool SurelyFits(const QString& text, double widthMm);
+    // Whether the text fits: for sure by its letters, else by the exact measure.
+    bool Fits(const QString& text, double widthMm);
     // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
     // one more has been measured and does not fit.
     int WordsThatFit(const QString& line, const QStringList& words, int from, double widthMm);
