@@ -1,6 +1,7 @@
 // The weaving purchase bill at 1024 x 768 with more cartons than its grid shows at once: the
 // vertical scroll bar takes no room from the last column, typing a carton keeps the yarn's name in
-// view, and a stored bill opens with every column in view.
+// view, and a stored bill opens with every column in view; a line wider than the window scrolls
+// across by whole columns.
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
 
