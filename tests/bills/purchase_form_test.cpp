@@ -630,6 +630,40 @@ TEST_F(PurchaseFormWithBills, DeletingPurchaseOneAsksTwiceAndLeavesReturnOne)
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RPR"), 1));
 }
 
+// Search finds a bill number among the bills of the form's kind only: a return's number on the
+// purchase form, or a purchase's on the return form, is not there (each kind has a bill 1), and
+// the bill shown stays.
+TEST_F(PurchaseFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* payMode;
+        const char* billNo; // found: its serial number below
+        const char* srNo;
+        const char* otherKinds; // a bill of another kind
+    };
+    const Case cases[] = {{"Pur", "Credit", "P2", "2", "R1"},
+                          {"ReturnPurchase", "", "R1", "1", "P1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmPurchaseEntry& form = Open(c.kind, c.payMode);
+        boxes->Type(QString::fromLatin1(c.billNo));
+        Click(form, QStringLiteral("cmd(10)"));
+        EXPECT_EQ(Text(form, "txtBillNo"), QString::fromLatin1(c.billNo));
+        EXPECT_EQ(Text(form, "txtSrNo"), QString::fromLatin1(c.srNo));
+        const size_t shown = boxes->Shown().size();
+        boxes->Type(QString::fromLatin1(c.otherKinds));
+        Click(form, QStringLiteral("cmd(10)"));
+        ASSERT_EQ(boxes->Shown().size(), shown + 2);
+        EXPECT_EQ(boxes->Shown().back().prompt,
+                  QStringLiteral("This Bill Number Does Not Exists..."));
+        EXPECT_EQ(Text(form, "txtBillNo"), QString::fromLatin1(c.billNo));
+        EXPECT_EQ(Text(form, "txtSrNo"), QString::fromLatin1(c.srNo));
+        form.Unload();
+    }
+}
+
 TEST_F(PurchaseFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
 {
     frmPurchaseEntry& form = Open("ReturnPurchase", "");

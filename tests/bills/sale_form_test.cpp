@@ -848,6 +848,37 @@ TEST_F(SaleFormWithBills, DeletingSaleOneAsksTwiceAndLeavesReturnOne)
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RSL"), 1));
 }
 
+// Search finds a bill number among the bills of the form's kind only: the sale bills and the return
+// bills are numbered apart (each has a bill 1), so a return's number on the sale form, or a sale's
+// on the return form, is not there and the bill shown stays.
+TEST_F(SaleFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* billNo; // found: its serial number below
+        const char* srNo;
+        const char* otherKinds; // a bill of the other kind
+    };
+    const Case cases[] = {{"Credit", "S2", "2", "R1"}, {"ReturnSales", "R1", "1", "S1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmSaleEntry& form = Open(c.kind);
+        boxes->Type(QString::fromLatin1(c.billNo));
+        Click(form, QStringLiteral("cmd(10)"));
+        EXPECT_EQ(Text(form, "txtBillNo"), QString::fromLatin1(c.billNo));
+        EXPECT_EQ(Text(form, "txtSrNo"), QString::fromLatin1(c.srNo));
+        const size_t shown = boxes->Shown().size();
+        boxes->Type(QString::fromLatin1(c.otherKinds));
+        Click(form, QStringLiteral("cmd(10)"));
+        ASSERT_EQ(boxes->Shown().size(), shown + 2);
+        EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Bill Number Does Not Exists..."));
+        EXPECT_EQ(Text(form, "txtBillNo"), QString::fromLatin1(c.billNo));
+        EXPECT_EQ(Text(form, "txtSrNo"), QString::fromLatin1(c.srNo));
+        form.Unload();
+    }
+}
+
 TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
 {
     frmSaleEntry& form = Open("ReturnSales");
