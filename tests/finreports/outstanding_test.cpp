@@ -220,6 +220,40 @@ TEST_F(OutStanding, PurchaseSideKeepsItsOwnBillsAndCreditBalance)
         7000);
 }
 
+// An opening purchase record numbered as the opening sales record (1), its bill numbered as the
+// sales record's bill too (as year end carries a sale and a purchase of one bill number): each side
+// lists its own opening bill, with what was paid or received on it before the year, and never the
+// other side's.
+TEST_F(OutStanding, OpeningBillsOfBothSidesUnderOneNumberEachListOnTheirOwnSide)
+{
+    Exec("insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode, TotalPartyAmt, "
+         "TotalRecPayAmt) values (1, 'OpPurchase', 201, 2500, 400)");
+    Exec("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, AgentCode, BillNo, "
+         "BillDate, DueDate, BillAmt, RecPayDate, RecPayAmt) values (1, 1, 'OpPurchase', 0, "
+         "'OB1', '2010-02-01', '2010-02-01', 2500, '2010-03-10', 400)");
+    struct Case
+    {
+        const char* side;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"Sales",
+         {"AMIT SILK 125: 10000/5000/5000 2010-06-01 3000", "AMIT SILK 125: -/-/- 2010-07-01 2000",
+          "BHARAT FAB OB1: 4000/3000/1000 2010-03-15 1000", "BHARAT FAB OB1: -/-/- 2010-03-20 500",
+          "BHARAT FAB OB1: -/-/- 2010-04-20 1500", "BHARAT FAB 126: 5000/0/5000  -"}},
+        {"Purchase",
+         {"AMIT SILK 77: 1500/0/1500  -", "CHIRAG YARN OB1: 2500/400/2100 2010-03-10 400",
+          "CHIRAG YARN 125: 8000/3000/5000 2010-06-10 3000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        frmOutStandingDueReports& form = OpenOutStanding(c.side);
+        Click(form, QStringLiteral("cmdReport"));
+        EXPECT_EQ(Rows(), c.rows);
+        form.Unload();
+    }
+}
+
 TEST_F(OutStanding, PartyAndAgeSelectionsLimitThePrint)
 {
     frmOutStandingDueReports& form = OpenOutStanding("Sales");
