@@ -864,17 +864,9 @@ TEST_F(SaleFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         frmSaleEntry& form = Open(c.kind);
-        boxes->Type(QString::fromLatin1(c.billNo));
-        Click(form, QStringLiteral("cmd(10)"));
-        EXPECT_EQ(Text(form, "txtBillNo"), QString::fromLatin1(c.billNo));
-        EXPECT_EQ(Text(form, "txtSrNo"), QString::fromLatin1(c.srNo));
-        const size_t shown = boxes->Shown().size();
-        boxes->Type(QString::fromLatin1(c.otherKinds));
-        Click(form, QStringLiteral("cmd(10)"));
-        ASSERT_EQ(boxes->Shown().size(), shown + 2);
-        EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("Bill Number Does Not Exists..."));
-        EXPECT_EQ(Text(form, "txtBillNo"), QString::fromLatin1(c.billNo));
-        EXPECT_EQ(Text(form, "txtSrNo"), QString::fromLatin1(c.srNo));
+        ExpectSearch(form, QString::fromLatin1(c.billNo), QString::fromLatin1(c.srNo),
+                     QString::fromLatin1(c.otherKinds),
+                     QStringLiteral("Bill Number Does Not Exists..."));
         form.Unload();
     }
 }

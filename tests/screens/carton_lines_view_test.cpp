@@ -188,11 +188,7 @@ TEST_F(CartonLinesView, AcrossALineWiderThanTheWindowTheGridStandsOnWholeColumns
     Settle(form);
     auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
     ASSERT_EQ(grid.TextMatrix(1, 2), longYarn);
-    const QTableView* titles = nullptr;
-    for (const QTableView* view : grid.findChildren<const QTableView*>())
-        if (view->isVisible() && view->y() == grid.viewport()->y() &&
-            view->x() == grid.viewport()->x() && view->width() == grid.viewport()->width())
-            titles = view;
+    const QTableView* titles = GridTitles(grid);
     ASSERT_NE(titles, nullptr);
     int kept = 0;
     for (int c = 0; c < grid.FrozenCols(); ++c)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -107,6 +108,16 @@ void PointAndClick(QWidget& form, const QString& name)
     QWidget* window = control.window();
     const QPoint at = control.mapTo(window, control.rect().center());
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+const QTableView* GridTitles(const FlexGrid& grid)
+{
+    const QTableView* titles = nullptr;
+    for (const QTableView* view : grid.findChildren<const QTableView*>())
+        if (view->isVisible() && view->y() == grid.viewport()->y() &&
+            view->x() == grid.viewport()->x() && view->width() == grid.viewport()->width())
+            titles = view;
+    return titles;
 }
 
 void ClickCell(FlexGrid& grid, int row, int col)
