@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QStringList>
 #include <vector>
@@ -137,20 +138,22 @@ struct MergeKindRule
     const char* Master; // "" when nothing is deleted
     std::vector<ColumnRef> Columns;
     const char* Carried; // the master's opening figure that goes to the replacement, or ""
+    int CarriedDecimals; // the places the figure is shown and kept to
 };
 
 const std::vector<MergeKindRule>& Kinds()
 {
     static const std::vector<MergeKindRule> kinds = {
-        {"Accounts", "tbl_AccountMaster", AccountColumns, "OpBal"},
-        {"Groups", "tbl_GroupMaster", {{"tbl_AccountMaster", "GrpCode"}}, ""},
-        {"ItemsGroups", "tbl_ItemGroupMaster", {{"tbl_ItemMaster", "ItemGroupCode"}}, ""},
-        {"Items", "tbl_ItemMaster", ItemColumns, "OpQuantity"},
+        {"Accounts", "tbl_AccountMaster", AccountColumns, "OpBal", 2},
+        {"Groups", "tbl_GroupMaster", {{"tbl_AccountMaster", "GrpCode"}}, "", 0},
+        {"ItemsGroups", "tbl_ItemGroupMaster", {{"tbl_ItemMaster", "ItemGroupCode"}}, "", 0},
+        {"Items", "tbl_ItemMaster", ItemColumns, "OpQuantity", 3},
         {"SalePurchaseTax",
          "tbl_SalePurchaseTaxMaster",
          {{"tbl_SalMan", "SalePurchaseTaxTypeCode"}, {"tbl_PurMan", "SalePurchaseTaxTypeCode"}},
-         ""},
-        {"LoomsBeamNo", "", BeamColumns, ""},
+         "",
+         0},
+        {"LoomsBeamNo", "", BeamColumns, "", 0},
     };
     return kinds;
 }
@@ -223,10 +226,19 @@ void MergeCodes(Connection& connection, const QString& kind, const QVariant& exi
     if (!master.isEmpty()) {
         const QString carried = QString::fromLatin1(rule->Carried);
         if (!carried.isEmpty()) {
-            connection.Execute(QStringLiteral("UPDATE %1 SET %2 = %2 + coalesce((SELECT %2 FROM %1 "
-                                              "WHERE Code = ?), 0) WHERE Code = ?")
-                                   .arg(master, carried),
-                               {existing, replacement});
+            // The two figures add as they are shown, without the trace of binary fractions
+            // their plain sum carries.
+            const double merged = RoundAsFormatted(
+                connection
+                    .Scalar(QStringLiteral("SELECT coalesce(sum(%2), 0) FROM %1 WHERE Code IN "
+                                           "(?, ?)")
+                                .arg(master, carried),
+                            {existing, replacement})
+                    .toDouble(),
+                rule->CarriedDecimals);
+            connection.Execute(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE Code = ?").arg(master, carried),
+                {merged, replacement});
         }
         connection.Execute(QStringLiteral("DELETE FROM %1 WHERE Code = ?").arg(master), {existing});
     }

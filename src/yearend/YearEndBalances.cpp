@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "shell/helpers/Money.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QMap>
 #include <algorithm>
@@ -188,6 +189,11 @@ double CarryClosingBalances(Connection& closing, Connection& next, const QDate& 
     return net;
 }
 
+double OpeningQuantity(double closing)
+{
+    return RoundAsFormatted(closing, 3);
+}
+
 void CarryClosingStock(Connection& closing, Connection& next)
 {
     Recordset stock;
@@ -200,5 +206,6 @@ void CarryClosingStock(Connection& closing, Connection& next)
     for (; !stock.Eof(); stock.MoveNext())
         next.Execute(
             QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = ? WHERE Code = ?"),
-            {stock.Fields(QStringLiteral("Closing")), stock.Fields(QStringLiteral("Code"))});
+            {OpeningQuantity(stock.Fields(QStringLiteral("Closing")).toDouble()),
+             stock.Fields(QStringLiteral("Code"))});
 }

@@ -35,5 +35,9 @@ std::vector<OpeningBalance> NextYearOpeningBalances(Connection& closing, Connect
 // result.
 double CarryClosingBalances(Connection& closing, Connection& next, const QDate& yearEnd);
 
+// An item's closing stock as its opening quantity keeps it: to the gram, as the item master shows
+// it, without the trace of binary fractions that the sum of its movements carries.
+double OpeningQuantity(double closing);
+
 // The items' closing stock into their opening quantity in `next`.
 void CarryClosingStock(Connection& closing, Connection& next);

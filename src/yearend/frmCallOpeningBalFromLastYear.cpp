@@ -257,7 +257,7 @@ void frmCallOpeningBalFromLastYear::CallFigures(const QString& previousSql,
         if (!TakeFigure(code, previous.Fields(nameField).toString(), table, differs))
             continue;
         db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Code = ?").arg(table, column),
-                   {previous.Fields(valueField).Value(), code});
+                   {OpeningQuantity(previous.Fields(valueField).toDouble()), code});
     }
 }
 

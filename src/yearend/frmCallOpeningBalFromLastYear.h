@@ -52,8 +52,9 @@ protected:
     void Form_Load() override;
 
 private:
-    // One figure per code of the previous year into the open company's `table`.`column`, asking
-    // first where the names differ.
+    // One figure per code of the previous year (an item's closing stock, kept as its opening
+    // quantity keeps it) into the open company's `table`.`column`, asking first where the names
+    // differ.
     void CallFigures(const QString& previousSql, const QString& codeField, const QString& nameField,
                      const QString& valueField, const QString& table, const QString& column,
                      const QString& differs);

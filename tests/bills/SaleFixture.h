@@ -104,5 +104,11 @@ protected:
     // bill dated today falls in it.
     static void AccountsYearAroundToday();
 
+    // "&Search" by bill number on a bill form: `billNo` is found and shown under its serial number
+    // `srNo`; then `otherKinds`, the number of a bill of another kind, is not found: `notFound` is
+    // said and the bill shown stays.
+    void ExpectSearch(QWidget& form, const QString& billNo, const QString& srNo,
+                      const QString& otherKinds, const QString& notFound);
+
     std::unique_ptr<BoxScript> boxes;
 };

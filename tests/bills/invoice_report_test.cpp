@@ -121,7 +121,8 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
 
 // Where the bill amount is the total rounded to whole rupees, the invoice shows the rounding, so
 // that its figures add up: 11082.04 + VAT 554.00 - 0.04 = 11636.00, and 1000.60 + 0.40 = 1001.00.
-// A bill that needed no rounding (sale 2) prints no such line, on either paper.
+// A bill that needed no rounding (sale 2) prints no such line, on either paper. Sale 1's rounding
+// is worked on its own lines, not on those of return 1 beside it.
 TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
 {
     SaleBill taxed = Bill(QStringLiteral("A-3"), {Line(1, 11082.04)});
@@ -131,13 +132,14 @@ TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
     struct Case
     {
         qlonglong srNo;
-        QStringList printed; // the total, the VAT, the round off and the bill amount
+        QStringList printed; // the total, the VAT, the round off and the bill amount, in order
     };
     const Case cases[] = {
         {taxedNo,
          {"11082.04", "VAT PAYABLE", "@ 5.00 %", "554.00", "Round Off", "-0.04", "11636.00"}},
         {upNo, {"1000.60", "Round Off", "0.40", "1001.00"}},
         {2, {"1040.00"}},
+        {1, {"1775.00", "Round Off", "-0.50", "1860.00"}},
     };
     for (const char* paper : {"NO", "YES"}) {
         DoseBaseSaleBillPrint = QString::fromLatin1(paper);
@@ -151,8 +153,15 @@ TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
             const LaidOutReport* report = form.CrystalReport1->LastReport();
             ASSERT_NE(report, nullptr);
             const QStringList page = report->PageText(0);
-            for (const QString& text : c.printed)
-                EXPECT_THAT(page, Contains(text)) << text.toStdString();
+            // In the order they print: the round off's figure is the one after its caption.
+            qsizetype at = -1;
+            for (const QString& text : c.printed) {
+                at = page.indexOf(text, at + 1);
+                EXPECT_GE(at, 0) << text.toStdString() << " in order in: "
+                                 << page.join(u'|').toStdString();
+                if (at < 0)
+                    break;
+            }
             if (!c.printed.contains(QStringLiteral("Round Off")))
                 EXPECT_THAT(page, Not(Contains(QStringLiteral("Round Off"))));
         }

@@ -315,6 +315,33 @@ TEST_F(Cartons, ACartonThatLeftTheStockLocksItsBill)
     EXPECT_TRUE(Ledger(QStringLiteral("PUR"), other.SrNo).empty());
 }
 
+// A return numbered as a purchase it did not come from: each bill's cartons are its own. The return
+// is rewritten although its carton came on another purchase, and the purchase of its number, whose
+// carton is in stock, is rewritten and deleted although the return's carton has left.
+TEST_F(Cartons, APurchaseAndAReturnOfOneNumberEachKeepTheirOwnCartons)
+{
+    PurchaseBill first = Saved(YarnBill("P-1", {Carton("8001", 10, 0, 100)}));
+    Saved(YarnBill("P-2", {Carton("8002", 10, 0, 100), Carton("8003", 10, 0, 100)}));
+    PurchaseBill back = Saved(YarnBill("R-1", {Carton("8002", 10, 0, 100)}, QStringLiteral("RPR")));
+    ASSERT_EQ(first.SrNo, 1);
+    ASSERT_EQ(back.SrNo, 1);
+
+    QString message;
+    back.Lines.front().Rate = 101;
+    back.Lines.front().Amount = 1010;
+    Total(back);
+    EXPECT_TRUE(UpdatePurchaseBill(Db(), back, message)) << message.toStdString();
+    first.Lines.front().Rate = 102;
+    first.Lines.front().Amount = 1020;
+    Total(first);
+    EXPECT_TRUE(UpdatePurchaseBill(Db(), first, message)) << message.toStdString();
+    EXPECT_TRUE(DeletePurchaseBill(Db(), QStringLiteral("PUR"), 1, message))
+        << message.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM tbl_PurTrn WHERE Type = 'RPR' AND SrNo = "
+                                   "1 AND CartonNo = '8002' AND Rate = 101")),
+              1);
+}
+
 TEST_F(Cartons, TheOrderCountsTheNetWeightThroughSaveUpdateAndDelete)
 {
     ASSERT_DOUBLE_EQ(Completed(QStringLiteral("ORD-1")), 10);

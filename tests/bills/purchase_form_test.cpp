@@ -630,6 +630,31 @@ TEST_F(PurchaseFormWithBills, DeletingPurchaseOneAsksTwiceAndLeavesReturnOne)
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RPR"), 1));
 }
 
+// Search finds a bill number among the bills of the form's kind only: a return's number on the
+// purchase form, or a purchase's on the return form, is not there (each kind has a bill 1), and
+// the bill shown stays.
+TEST_F(PurchaseFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* payMode;
+        const char* billNo; // found: its serial number below
+        const char* srNo;
+        const char* otherKinds; // a bill of another kind
+    };
+    const Case cases[] = {{"Pur", "Credit", "P2", "2", "R1"},
+                          {"ReturnPurchase", "", "R1", "1", "P1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmPurchaseEntry& form = Open(c.kind, c.payMode);
+        ExpectSearch(form, QString::fromLatin1(c.billNo), QString::fromLatin1(c.srNo),
+                     QString::fromLatin1(c.otherKinds),
+                     QStringLiteral("This Bill Number Does Not Exists..."));
+        form.Unload();
+    }
+}
+
 TEST_F(PurchaseFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
 {
     frmPurchaseEntry& form = Open("ReturnPurchase", "");

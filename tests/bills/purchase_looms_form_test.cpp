@@ -1418,6 +1418,11 @@ TEST_F(LoomsPurchaseForm, AReturnDatedBeforeTheBillThatBroughtItsCartonIsRefused
 {
     const QDate bought = QDate::currentDate().addDays(-10);
     StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("8001"), {}, bought);
+    // A general purchase numbered as the carton's bill, dated before it, does not bring it.
+    Db().Execute(QStringLiteral("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
+                                "InvDocumentTypeCode) SELECT 1, 'GPR', ?, 'G-1', AccCode, "
+                                "InvDocumentTypeCode FROM tbl_PurMan WHERE Type = 'PUR'"),
+                 {bought.addDays(-5)});
     frmPurchaseEntryLooms& form = Open("ReturnPurchase", "");
     Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R-1"));
     Pick(form, "PartyName", kParty);

@@ -852,6 +852,29 @@ TEST_F(SaleFormWithBills, DeletingSaleOneAsksTwiceAndLeavesReturnOne)
     EXPECT_TRUE(BillHasSettlements(Db(), QStringLiteral("RSL"), 1));
 }
 
+// Search finds a bill number among the bills of the form's kind only: the sale bills and the return
+// bills are numbered apart (each has a bill 1), so a return's number on the sale form, or a sale's
+// on the return form, is not there and the bill shown stays.
+TEST_F(SaleFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* billNo; // found: its serial number below
+        const char* srNo;
+        const char* otherKinds; // a bill of the other kind
+    };
+    const Case cases[] = {{"Credit", "S2", "2", "R1"}, {"ReturnSales", "R1", "1", "S1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmSaleEntry& form = Open(c.kind);
+        ExpectSearch(form, QString::fromLatin1(c.billNo), QString::fromLatin1(c.srNo),
+                     QString::fromLatin1(c.otherKinds),
+                     QStringLiteral("Bill Number Does Not Exists..."));
+        form.Unload();
+    }
+}
+
 TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
 {
     frmSaleEntry& form = Open("ReturnSales");

@@ -138,16 +138,21 @@ TEST_F(FinalAccounts, ShareChecks)
         const char* name;
         const char* percent;
         const char* message; // "" when the share is accepted
+        // The totals after the attempt: a refused share leaves both as they were.
+        const char* totalPer;
+        const char* totalAmt;
     };
+    // Of the net profit of 18000.
     const Case cases[] = {
-        {"RAMESH CAPITAL", "33.33", ""},
-        {"RAMESH CAPITAL", "10", "Party Already Selected...\r\n\n"},
-        {"SURESH CAPITAL", "70", "Percentage Exceeds 100%...\r\n\n"},
-        {"", "0", "Party Not Selected...\r\n\nPercentage Cannot be Zero %...\r\n\n"},
-        {"SURESH CAPITAL", "33.33", ""},
+        {"RAMESH CAPITAL", "33.33", "", "33.33", "5999.40"},
+        {"RAMESH CAPITAL", "10", "Party Already Selected...\r\n\n", "33.33", "5999.40"},
+        {"SURESH CAPITAL", "70", "Percentage Exceeds 100%...\r\n\n", "33.33", "5999.40"},
+        {"", "0", "Party Not Selected...\r\n\nPercentage Cannot be Zero %...\r\n\n", "33.33",
+         "5999.40"},
+        {"SURESH CAPITAL", "33.33", "", "66.66", "11998.80"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.percent);
+        SCOPED_TRACE(std::string(c.name) + " " + c.percent);
         const size_t shown = boxes->Shown().size();
         Share(form, c.name, c.percent);
         if (*c.message) {
@@ -159,9 +164,9 @@ TEST_F(FinalAccounts, ShareChecks)
         } else {
             EXPECT_EQ(boxes->Shown().size(), shown);
         }
+        EXPECT_EQ(form.txtTotPer->text(), QString::fromLatin1(c.totalPer));
+        EXPECT_EQ(form.txtTotAmt->text(), QString::fromLatin1(c.totalAmt));
     }
-    // The refused shares left the totals as they were.
-    EXPECT_EQ(form.txtTotPer->text(), "66.66");
     EXPECT_EQ(form.MSHFlexGrid1->Rows(), 3);
 
     // 66.66 %: the report is refused.
@@ -172,6 +177,7 @@ TEST_F(FinalAccounts, ShareChecks)
     Exec("insert into tbl_AccountMaster (Code, Name, GrpCode) values (120, 'O''BRIEN', 'CAP')");
     Share(form, "O'BRIEN", "33.34");
     EXPECT_EQ(form.txtTotPer->text(), "100");
+    EXPECT_EQ(form.txtTotAmt->text(), "18000.00");
     const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(Cells(*report, "O'BRIEN (33.34 %)").mid(1), QStringList({"", "6001.20"}));

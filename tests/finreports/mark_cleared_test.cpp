@@ -68,11 +68,14 @@ TEST_F(MarkCleared, ClearAndUnclearOneBillOfOneParty)
 
 TEST_F(MarkCleared, OpeningBillIsMarkedWithinItsParty)
 {
-    // Another party's opening bill with the same number stays as it was.
+    // Another party's opening bill with the same number stays as it was, and so does a supplier's
+    // opening bill of that number under the purchase record numbered as the party's sales record;
+    // the party's own purchase record is numbered as the other party's sales record.
     Exec("insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode) values "
-         "(2, 'OpSales', 101)");
+         "(2, 'OpSales', 101), (1, 'OpPurchase', 201), (2, 'OpPurchase', 102)");
     Exec("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, BillNo, BillDate, "
-         "BillAmt) values (2, 1, 'OpSales', 'OB1', '2010-02-01', 700)");
+         "BillAmt) values (2, 1, 'OpSales', 'OB1', '2010-02-01', 700), (1, 1, 'OpPurchase', "
+         "'OB1', '2010-02-01', 300)");
     frmMarkOutStandingAsCleared& form = Open("MarkOutStdSalesAsCleared", "102", "BHARAT FAB");
     form.dtFrom->setDate(QDate(2010, 1, 1));
     form.txtCode->setText(QStringLiteral("102 "));
@@ -86,6 +89,9 @@ TEST_F(MarkCleared, OpeningBillIsMarkedWithinItsParty)
               2);
     EXPECT_EQ(Count("select count(*) from tbl_OpSalPurBillWisePendingTrn where SrNo = 2 and "
                     "MarkOutStandingCleared = 'Yes'"),
+              0);
+    EXPECT_EQ(Count("select count(*) from tbl_OpSalPurBillWisePendingTrn where Type = "
+                    "'OpPurchase' and MarkOutStandingCleared = 'Yes'"),
               0);
 }
 

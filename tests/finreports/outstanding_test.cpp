@@ -4,7 +4,10 @@
 
 #include "finreports/outstanding/frmOutStandingDueReports.h"
 #include "finreports/outstanding/modOutStandingDue.h"
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportRenderer.h"
@@ -218,6 +221,83 @@ TEST_F(OutStanding, PurchaseSideKeepsItsOwnBillsAndCreditBalance)
     EXPECT_EQ(
         Value("select LedgerBal from tbl_TempOutStandingSalPur where AccCode = 201").toDouble(),
         7000);
+}
+
+// An opening purchase record numbered as the opening sales record (1), its bill numbered as the
+// sales record's bill too (as year end carries a sale and a purchase of one bill number): each side
+// lists its own opening bill, with what was paid or received on it before the year, and never the
+// other side's; so does the side's stored outstanding query. A general purchase numbered as purchase
+// 1 lists with its own payment, and purchase 1 with its own.
+TEST_F(OutStanding, OpeningBillsOfBothSidesUnderOneNumberEachListOnTheirOwnSide)
+{
+    Exec("insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode, TotalPartyAmt, "
+         "TotalRecPayAmt) values (1, 'OpPurchase', 201, 2500, 400)");
+    Exec("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, AgentCode, BillNo, "
+         "BillDate, DueDate, BillAmt, RecPayDate, RecPayAmt) values (1, 1, 'OpPurchase', 0, "
+         "'OB1', '2010-02-01', '2010-02-01', 2500, '2010-03-10', 400)");
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt, DueDays) values "
+         "(1, 'GPR', '2010-08-01', 'G1', 201, 600, 0)");
+    Exec("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, RecPayDate, "
+         "RecPayAmount, RecPaySrNo, RecPayType) values (1, 'GPR', 'G1', 201, '2010-08-10', 100, 7, "
+         "'CEP')");
+    struct Case
+    {
+        const char* side;
+        QStringList rows;
+        const char* query;
+        const char* settled; // the query's columns of the total settled, the date and the amount
+        const char* date;
+        const char* amount;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"Sales",
+         {"AMIT SILK 125: 10000/5000/5000 2010-06-01 3000", "AMIT SILK 125: -/-/- 2010-07-01 2000",
+          "BHARAT FAB OB1: 4000/3000/1000 2010-03-15 1000", "BHARAT FAB OB1: -/-/- 2010-03-20 500",
+          "BHARAT FAB OB1: -/-/- 2010-04-20 1500", "BHARAT FAB 126: 5000/0/5000  -"},
+         "qry_OutStandingSalesReport",
+         "TotBillWiseRecAmt",
+         "RecDate",
+         "RecAmt",
+         {"AMIT SILK 125: 5000/5000 2010-06-01 3000", "AMIT SILK 125: 5000/5000 2010-07-01 2000",
+          "BHARAT FAB OB1: 3000/1000 2010-03-15 1000", "BHARAT FAB OB1: 3000/1000 2010-03-20 500",
+          "BHARAT FAB OB1: 3000/1000 2010-04-20 1500", "BHARAT FAB 126: 0/5000  -"}},
+        {"Purchase",
+         {"AMIT SILK 77: 1500/0/1500  -", "CHIRAG YARN OB1: 2500/400/2100 2010-03-10 400",
+          "CHIRAG YARN 125: 8000/3000/5000 2010-06-10 3000",
+          "CHIRAG YARN G1: 600/100/500 2010-08-10 100"},
+         "qry_OutStandingPurchaseReport",
+         "TotBillWisePaidAmt",
+         "PaidDate",
+         "PaidAmt",
+         {"AMIT SILK 77: 0/1500  -", "CHIRAG YARN OB1: 400/2100 2010-03-10 400",
+          "CHIRAG YARN 125: 3000/5000 2010-06-10 3000", "CHIRAG YARN G1: 100/500 2010-08-10 100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        frmOutStandingDueReports& form = OpenOutStanding(c.side);
+        Click(form, QStringLiteral("cmdReport"));
+        EXPECT_EQ(Rows(), c.rows);
+        form.Unload();
+
+        Command query(Db(), QString::fromLatin1(c.query));
+        for (const char* date : {"UptoRecPayDt", "UptoInvoiceDt", "UptoDueDt"})
+            query.Parameter(QString::fromLatin1(date)) = YearEndDate;
+        query.Parameter(QStringLiteral("ToTreatFinalBillWiseBalAmtGreaterThan")) = 0;
+        QStringList stored;
+        for (Recordset rs = query.Execute(); !rs.Eof(); rs.MoveNext()) {
+            const auto field = [&](const char* name) {
+                const QVariant v = rs.Fields(QString::fromLatin1(name)).Value();
+                return v.isNull() ? QStringLiteral("-") : PlainText(v);
+            };
+            stored << QStringLiteral("%1 %2: %3/%4 %5 %6")
+                          .arg(field("AccName"), field("InvoiceNo"), field(c.settled),
+                               field("ToTreatFinalBillWiseBalAmt"),
+                               PlainText(rs.Fields(QString::fromLatin1(c.date)).Value()),
+                               field(c.amount));
+        }
+        EXPECT_EQ(stored, c.stored);
+    }
 }
 
 TEST_F(OutStanding, PartyAndAgeSelectionsLimitThePrint)

@@ -1,6 +1,7 @@
 // The weaving purchase bill at 1024 x 768 with more cartons than its grid shows at once: the
 // vertical scroll bar takes no room from the last column, typing a carton keeps the yarn's name in
-// view, and a stored bill opens with every column in view.
+// view, and a stored bill opens with every column in view; a line wider than the window scrolls
+// across by whole columns.
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 
 namespace {
 
@@ -167,6 +169,56 @@ TEST_F(CartonLinesView, AStoredBillOpensWithTheAmountInView)
     EXPECT_EQ(InView(grid, 16), "whole");
     const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// A yarn whose name widens its column so far that the line is wider than the window gives the grid:
+// moving along a stored carton by the keys, the cells scroll across only as far as a column's
+// beginning at the kept columns' edge, so the current cell shows whole, no column shows cut beneath
+// the kept ones, and each title stands over its column.
+TEST_F(CartonLinesView, AcrossALineWiderThanTheWindowTheGridStandsOnWholeColumns)
+{
+    const QString longYarn =
+        QStringLiteral("POLYESTER FULLY DRAWN YARN 80 DENIER 72 FILAMENT SEMI DULL RAW WHITE AA");
+    CompanyConnection->Execute(QStringLiteral("UPDATE tbl_ItemMaster SET Name = ? WHERE Code = 2"),
+                               {longYarn});
+    StoreABill(1);
+    Form* form = OpenAndSettle(QStringLiteral("frmPurchaseEntryLooms"));
+    ASSERT_NE(form, nullptr);
+    PressButton(*form, "Last");
+    Settle(form);
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(grid.TextMatrix(1, 2), longYarn);
+    const QTableView* titles = GridTitles(grid);
+    ASSERT_NE(titles, nullptr);
+    int kept = 0;
+    for (int c = 0; c < grid.FrozenCols(); ++c)
+        if (!grid.isColumnHidden(c))
+            kept += grid.columnWidth(c);
+
+    Focus(*form, QStringLiteral("MSHFlexGrid1"));
+    grid.SetRow(1);
+    grid.SetCol(2);
+    Settle(form);
+    int scrolledAcross = 0;
+    for (int col = 3; col < grid.Cols(); ++col) {
+        if (grid.isColumnHidden(col))
+            continue;
+        Press(Qt::Key_Right);
+        Settle(form);
+        ASSERT_EQ(grid.Col(), col);
+        SCOPED_TRACE("column " + std::to_string(col));
+        EXPECT_EQ(InView(grid, col), "whole");
+        const int scrolled = grid.horizontalScrollBar()->value();
+        scrolledAcross = std::max(scrolledAcross, scrolled);
+        for (int c = grid.FrozenCols(); c < grid.Cols() && scrolled > 0; ++c) {
+            const int at = grid.columnViewportPosition(c);
+            EXPECT_FALSE(!grid.isColumnHidden(c) && at < kept && at + grid.columnWidth(c) > kept)
+                << "column " << c << " shows cut from " << at << " beneath the kept " << kept;
+        }
+        EXPECT_EQ(titles->columnViewportPosition(col), grid.columnViewportPosition(col))
+            << "its title";
+    }
+    EXPECT_GT(scrolledAcross, 0) << "the line is wider than the grid";
 }
 
 } // namespace

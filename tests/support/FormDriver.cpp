@@ -112,6 +112,16 @@ void PointAndClick(QWidget& form, const QString& name)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
+const QTableView* GridTitles(const FlexGrid& grid)
+{
+    const QTableView* titles = nullptr;
+    for (const QTableView* view : grid.findChildren<const QTableView*>())
+        if (view->isVisible() && view->y() == grid.viewport()->y() &&
+            view->x() == grid.viewport()->x() && view->width() == grid.viewport()->width())
+            titles = view;
+    return titles;
+}
+
 void ClickCell(FlexGrid& grid, int row, int col)
 {
     Activate(grid);

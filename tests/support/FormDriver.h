@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 class FlexGrid;
+class QTableView;
 
 // The control of that name inside form; throws (failing the test) when there is none.
 template <class T = QWidget> T& Control(QWidget& form, const QString& name)
@@ -59,6 +60,9 @@ void PointAndClick(QWidget& form, const QString& name);
 void ClickCell(FlexGrid& grid, int row, int col);
 void DoubleClickCell(FlexGrid& grid, int row, int col);
 void RightClickCell(FlexGrid& grid, int row, int col);
+// The view that draws a grid's titles over its cells, scrolled across with them; null when none
+// shows.
+const QTableView* GridTitles(const FlexGrid& grid);
 
 // The name of the control that has the focus ("" when none).
 QString FocusedName();

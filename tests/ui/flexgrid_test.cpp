@@ -180,11 +180,7 @@ TEST_F(Grid, ScrolledAcrossNoColumnShowsCutBeneathTheKeptColumns)
     grid.SetFrozenCols(2);
     ProcessEvents();
     const int kept = grid.columnWidth(0) + grid.columnWidth(1);
-    const QTableView* titles = nullptr;
-    for (const QTableView* view : grid.findChildren<const QTableView*>())
-        if (view->isVisible() && view->y() == grid.viewport()->y() &&
-            view->x() == grid.viewport()->x() && view->width() == grid.viewport()->width())
-            titles = view;
+    const QTableView* titles = GridTitles(grid);
     ASSERT_NE(titles, nullptr);
 
     Focus(form, "MSHFlexGrid1");

@@ -8,6 +8,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Results.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -292,7 +293,9 @@ TEST_F(Journal, TheLineCheckAndTheAmountBoxes)
     EXPECT_EQ(form.txtDbAmt->text(), QStringLiteral("50.00"));
 }
 
-TEST_F(Journal, ANewVoucherIsNumberedAfterTheLastJournalWhateverOtherTypesHold)
+// Numbering and search go by the journals alone: a cash receipt of a higher number neither numbers
+// the next journal nor is found by the journal's search.
+TEST_F(Journal, NumberingAndSearchGoByTheJournalsWhateverOtherTypesHold)
 {
     Exec(QStringLiteral("insert into tbl_TrnMan (Type, SrNo, TrnSrno, Date, AccCode, Damt, Camt) "
                         "values ('CIR', 50, 1, '2024-05-01', 101, 5, 0), ('JOU', 4, 1, "
@@ -306,6 +309,16 @@ TEST_F(Journal, ANewVoucherIsNumberedAfterTheLastJournalWhateverOtherTypesHold)
     AddLine(form, kBeta, 0, 1);
     Click(form, QStringLiteral("cmd(1)"));
     EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("5"));
+
+    boxes->Type(QStringLiteral("4"));
+    Click(form, QStringLiteral("cmd(10)"));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("4"));
+    const size_t shown = boxes->Shown().size();
+    boxes->Type(QStringLiteral("50"));
+    Click(form, QStringLiteral("cmd(10)"));
+    ASSERT_EQ(boxes->Shown().size(), shown + 2);
+    EXPECT_EQ(boxes->Shown().back().prompt, QStringLiteral("This Serial Does Not Exists..."));
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("4"));
 }
 
 // Saving a voucher again writes its rows anew; a row that is still the same entry keeps the date
@@ -348,6 +361,50 @@ TEST_F(Journal, AnUpdateKeepsTheClearingMarksOfTheRowsItWritesAgainUnchanged)
     EXPECT_EQ(marks[0].value("ReconciledDate"), QStringLiteral("2024-06-05"));
     EXPECT_EQ(marks[2].value("Reconciled").toInt(), 0);
     EXPECT_TRUE(marks[2].value("ReconciledDate").isNull());
+}
+
+// A bank slip of the journal's number puts the same amount into the same bank: through the
+// journal's update each keeps its own clearing mark, whichever of the two the bank has cleared.
+TEST_F(Journal, AnUpdateKeepsTheClearingMarksOfItsOwnRowsBesideABankSlipOfItsNumber)
+{
+    auto& form = Open();
+    for (const char* cleared : {"BSB", "JOU"}) {
+        SCOPED_TRACE(cleared);
+        const qlonglong srNo = Value(QStringLiteral("select coalesce(max(SrNo), 0) + 1 from "
+                                                    "tbl_TrnMan where Type = 'JOU'"))
+                                   .toLongLong();
+        Exec(QStringLiteral("insert into tbl_TrnMan (SrNo, Type, TrnSrno, Date, AccCode, "
+                            "RefAccCode, Damt, Camt) values (?1, 'BSB', 1, '2024-06-01', 201, 101, "
+                            "100, 0), (?1, 'BSB', 2, '2024-06-01', 101, 201, 0, 100)"),
+             {srNo});
+        if (!form.Record().cmd(RecordEntryForm::cmdSave)->isEnabled())
+            Click(form, QStringLiteral("cmd(0)"));
+        form.DTPicker1->setDate(QDate(2024, 6, 1));
+        AddLine(form, kBank, 100, 0);
+        AddLine(form, kAlpha, 0, 100);
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(form.txtSrNo->text(), QString::number(srNo));
+        Exec(QStringLiteral("update tbl_TrnMan set Reconciled = 1, ReconciledDate = '2024-06-05' "
+                            "where Type = ? and SrNo = ? and AccCode = 201"),
+             {QString::fromLatin1(cleared), srNo});
+
+        ClickCell(*form.MSHFlexGrid1, 2, 2);
+        form.txtDiscr->setText(QStringLiteral("CORRECTED"));
+        Click(form, QStringLiteral("cmdTrnUpdate"));
+        boxes->Answer(vbYes);
+        Click(form, QStringLiteral("cmd(2)"));
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TrnMan where Type = 'JOU' and "
+                                       "SrNo = ? and Discr = 'CORRECTED'"),
+                        {srNo}),
+                  1);
+        for (const char* type : {"BSB", "JOU"})
+            EXPECT_EQ(Value(QStringLiteral("select Reconciled from tbl_TrnMan where Type = ? and "
+                                           "SrNo = ? and AccCode = 201"),
+                            {QString::fromLatin1(type), srNo})
+                          .toInt(),
+                      QByteArray(type) == cleared ? 1 : 0)
+                << type;
+    }
 }
 
 // Every date and amount of a journal survives its save, the form opened again and an update: the

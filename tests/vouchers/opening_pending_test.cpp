@@ -282,6 +282,60 @@ TEST_F(OpeningPending, SalesAndPurchaseRecordsAreNumberedApartAndAPartyHasOneRec
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 3);
 }
 
+// Each party has a record on both sides, under the other party's numbers on the other side: a side
+// finds, updates and deletes its own record of the party and never the other side's.
+TEST_F(OpeningPending, EachSideFindsUpdatesAndDeletesOnlyItsOwnRecordOfAParty)
+{
+    SaveRecord("Sales", kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S-A", 100)});
+    SaveRecord("Sales", kBeta, QStringLiteral("BETA MILLS"), {Bill("S-B", 200)});
+    SaveRecord("Purchase", kBeta, QStringLiteral("BETA MILLS"), {Bill("P-B", 300)});
+    SaveRecord("Purchase", kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("P-A", 400)});
+
+    struct Case
+    {
+        const char* side;
+        const char* type;
+        const char* srNo; // ALPHA's record of the side
+        const char* billNo;
+    };
+    const Case cases[] = {{"Sales", "OpSales", "1", "S-A"}, {"Purchase", "OpPurchase", "2", "P-A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        auto& form = Open(c.side);
+        form.FindRecordSearch(QString::number(kAlpha));
+        ASSERT_EQ(form.txtSrNo->text(), QString::fromLatin1(c.srNo));
+        EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), QString::fromLatin1(c.billNo));
+        form.MSHFlexGrid1->SetTextMatrix(1, 6, QStringLiteral("150.00"));
+        form.Lines().GridTotals();
+        const size_t shown = boxes->Shown().size();
+        boxes->Answer(vbYes);
+        Click(form, QStringLiteral("cmd(2)"));
+        EXPECT_EQ(boxes->Shown().size(), shown + 1) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(Value(QStringLiteral("select BillAmt from tbl_OpSalPurBillWisePendingTrn "
+                                              "where Type = ? and SrNo = ?"),
+                               {QString::fromLatin1(c.type), QString::fromLatin1(c.srNo)})
+                             .toDouble(),
+                         150.0);
+    }
+
+    // BETA's sales record 2 deleted: ALPHA's purchase record 2 keeps its bill.
+    auto& form = Open("Sales");
+    form.FindRecordSearch(QString::number(kBeta));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("2"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(ReadRows(Db(), QStringLiteral("select Type, SrNo, PartyCode from "
+                                            "tbl_OpSalPurBillWisePendingMan order by Type, SrNo")),
+              (QList<QVariantMap>{
+                  {{"Type", "OpPurchase"}, {"SrNo", 1}, {"PartyCode", kBeta}},
+                  {{"Type", "OpPurchase"}, {"SrNo", 2}, {"PartyCode", kAlpha}},
+                  {{"Type", "OpSales"}, {"SrNo", 1}, {"PartyCode", kAlpha}},
+              }));
+    EXPECT_EQ(Bills(QStringLiteral("OpPurchase"), 2).value(0).value("BillNo"),
+              QStringLiteral("P-A"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_OpSalPurBillWisePendingTrn")), 3);
+}
+
 TEST_F(OpeningPending, TheLineCheckNamesEveryFailedRuleByRow)
 {
     SaveRecord("Purchase", kBeta, QStringLiteral("BETA MILLS"), {Bill("B-7", 500)});

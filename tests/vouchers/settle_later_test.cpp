@@ -363,6 +363,82 @@ TEST_F(SettleLater, SettlingLaterKeepsTheVouchersAddLessLine)
     }
 }
 
+// A voucher of the same number in the other book of its side (a cash payment and a cash receipt,
+// a cheque and a bank slip, each its book's first): each keeps its own settlements while the other
+// is opened, settles its bills later, is updated and is deleted, so the receipt's bill is never
+// offered or printed as owed again.
+TEST_F(SettleLater, AVoucherLeavesTheSettlementsOfTheSameNumberInTheOtherBook)
+{
+    ReadyToPrint(Home(), QStringLiteral("CASHBANK"));
+    const std::pair<const Book&, const Book&> pairs[] = {{kBooks[0], kBooks[1]},
+                                                         {kBooks[2], kBooks[3]}};
+    for (const auto& [payment, receipt] : pairs) {
+        SCOPED_TRACE(std::string(payment.book) + " and " + receipt.book);
+        const QStringList received = AddTwoBills(receipt);
+        AddTwoBills(payment);
+
+        // The receipt settles 1000.00 of its first bill as it is saved.
+        frmCashBankEntry& form = Open(receipt.book);
+        form.DTPicker1->SetValue(kVoucherDay);
+        for (const auto& [button, name] : receipt.picks)
+            Pick(form, QString::fromLatin1(button), QString::fromLatin1(name));
+        TypeKeys(QStringLiteral("1000"));
+        SettleByKeys(form, {{QStringLiteral("1000"), vbNo}, {QStringLiteral("0"), 0}});
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+            << boxes->Prompts().join(u'|').toStdString();
+        const auto receiptSettled = Settled(receipt, 1);
+        ASSERT_EQ(receiptSettled.size(), 1u);
+
+        // The payment of the same number, saved on account, still picks its bills when opened
+        // again, and its Update writes them beside the receipt's.
+        Open(payment.book);
+        ASSERT_EQ(TypeOnAccount(payment, QStringLiteral("5000"), QStringLiteral("ADV")), 1);
+        frmCashBankEntry& paid = Reopen(payment);
+        ASSERT_EQ(paid.txtSrNo->text(), QStringLiteral("1"));
+        EXPECT_TRUE(paid.cmdInvoiceWise->isEnabled());
+        SettleByKeys(paid, {{QStringLiteral("3000"), vbNo}, {QStringLiteral("2000"), vbNo}});
+        UpdateByKeys();
+        EXPECT_EQ(Settled(payment, 1).size(), 2u);
+        EXPECT_EQ(Settled(receipt, 1), receiptSettled);
+
+        // The receipt opened again shows its own bill and keeps the payment's through its Update.
+        frmCashBankEntry& again = Reopen(receipt);
+        ASSERT_EQ(again.txtSrNo->text(), QStringLiteral("1"));
+        EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(1, colBillNo), received[0]);
+        EXPECT_EQ(again.MSHFlexGrid1->Rows(), 2);
+        Retype(again, QStringLiteral("txtVBNo"), QStringLiteral("R-1"));
+        UpdateByKeys();
+        EXPECT_EQ(Settled(receipt, 1), receiptSettled);
+        EXPECT_EQ(Settled(payment, 1).size(), 2u);
+
+        // The payment deleted: the receipt's settlement stays.
+        Reopen(payment);
+        boxes->Answer(vbYes);
+        Click(frmCashBankEntry::Get(), QStringLiteral("cmd(5)"));
+        EXPECT_TRUE(Settled(payment, 1).empty());
+        EXPECT_EQ(Settled(receipt, 1), receiptSettled);
+
+        // A new receipt is offered the rest of the first bill only; the outstanding prints it so.
+        boxes->Answer(vbYes); // leaving the new voucher the delete moved to
+        frmCashBankEntry& next = Open(receipt.book);
+        Click(next, QStringLiteral("cmd(0)"));
+        next.DTPicker1->SetValue(kVoucherDay);
+        for (const auto& [button, name] : receipt.picks)
+            Pick(next, QString::fromLatin1(button), QString::fromLatin1(name));
+        TypeKeys(QStringLiteral("100"));
+        Press(Qt::Key_O, Qt::AltModifier);
+        ASSERT_EQ(next.MSHFlexGrid1->TextMatrix(1, colBillNo), received[0]);
+        EXPECT_EQ(next.MSHFlexGrid1->TextMatrix(1, colBalance).toDouble(), 2000.0);
+        boxes->Answer(vbYes); // left unsaved
+        frmCashBankEntry::Get().Unload();
+        EXPECT_EQ(PrintedBills(receipt),
+                  (QStringList{received[0] + QStringLiteral("|3000.00|1000.00|2000.00|31-Dec-24|"
+                                                            "1000.00"),
+                               received[1] + QStringLiteral("|4500.00||4500.00||")}));
+    }
+}
+
 // A "Read" login may list the bills of a stored voucher but its Update writes nothing.
 TEST_F(SettleLater, AReadLoginSettlesNothing)
 {

@@ -122,6 +122,33 @@ TEST_F(Merge, ItemMovesBillLinesAndOpeningQuantity)
     EXPECT_EQ(Count("select count(*) from tbl_SalTrn where ItemCode = 57"), 2);
 }
 
+// The merged opening figures add as they are shown, the balance to the paisa and the quantity to
+// the gram, without the trace of binary fractions their plain sum carries (1000.10 + 0.20 makes
+// 1000.3000000000001).
+TEST_F(Merge, OpeningFiguresAddAsShown)
+{
+    Exec("update tbl_AccountMaster set OpBal = 1000.1 where Code = 120");
+    Exec("update tbl_AccountMaster set OpBal = 0.2 where Code = 150");
+    Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (57, 'POLY', 10.1), "
+         "(58, 'POLY 2', 0.2)");
+    const struct
+    {
+        const char* kind;
+        qlonglong existing;
+        qlonglong replacement;
+        const char* figure;
+        double merged;
+    } cases[] = {
+        {"Accounts", 150, 120, "select OpBal from tbl_AccountMaster where Code = 120", 1000.3},
+        {"Items", 58, 57, "select OpQuantity from tbl_ItemMaster where Code = 57", 10.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MergeCodes(Db(), QString::fromLatin1(c.kind), c.existing, c.replacement);
+        EXPECT_EQ(Value(QString::fromLatin1(c.figure)).toDouble(), c.merged);
+    }
+}
+
 TEST_F(Merge, ChecksRefuseProtectedAndEqualCodes)
 {
     struct Case
