@@ -189,3 +189,60 @@ TEST(ReportStacks, LinesAndSumCaptionsThatWrapGrowToHoldTheirFigures)
 }
 
 } // namespace
+
+namespace {
+
+// A summary of one line per party, the party's name placed in its column by the group's footer.
+const QByteArray kPartySummary = R"({
+  "source": "qry_Fixture",
+  "page": {"margins": {"left": 10, "right": 140}},
+  "summary": true,
+  "groups": [{"field": "AccName",
+              "footer": [{"columns": {"AccName": "{AccName} of agent {AgentName}",
+                                      "Type": "{Type} of agent {AgentName}",
+                                      "Damt": "{Sum(Damt)}"}}]}],
+  "columns": [{"field": "AccName", "width": 25, "wrap": true},
+              {"field": "Type", "width": 15},
+              {"field": "Damt", "width": 20, "format": "#0.00"}]
+})";
+
+} // namespace
+
+// A line's text placed in a column that wraps breaks there as the column's own texts do, and the
+// line grows to hold it; a text in a column that does not wrap keeps to one line; the pages break
+// where the grown lines end.
+TEST(ReportStacks, ALinesTextInAColumnThatWrapsWrapsThere)
+{
+    const LaidOutReport r = LayStacked(kPartySummary, "{SerialNo} = 1 or {SerialNo} = 3");
+    const auto footers = LinesOf(r, ReportLineKind::GroupFooter);
+    ASSERT_EQ(footers.size(), 2u);
+    const double lh = LinesOf(r, ReportLineKind::ColumnCaptions).front()->height;
+    const QStringList alpha = footers[0]->cells[0].text.split(u'\n');
+    EXPECT_GT(alpha.size(), 1);
+    EXPECT_EQ(alpha.join(u' '), QStringLiteral("ALPHA TEXTILES of agent RAMESH"));
+    EXPECT_DOUBLE_EQ(footers[0]->height, alpha.size() * lh);
+    EXPECT_EQ(footers[0]->cells[1].text, QStringLiteral("SAL of agent RAMESH"));
+    EXPECT_EQ(footers[0]->cells[2].text, QStringLiteral("100.00"));
+    EXPECT_DOUBLE_EQ(footers[1]->y, footers[0]->y + footers[0]->height);
+
+    // In a large type the report runs over pages: no grown line passes the page's foot.
+    QByteArray large = kPartySummary;
+    large.replace(R"("margins": {"left": 10, "right": 140})",
+                  R"("margins": {"left": 10, "right": 140}, "fontSize": 24)");
+    RecordTable records = FixtureRecords();
+    for (int i = 0; i < 40; ++i) {
+        records.rows.push_back(records.rows[i % 5]);
+        records.rows.back()[0] = QStringLiteral("PARTY %1 OF THE RING ROAD MARKET").arg(i);
+    }
+    const ReportDefinition def = ParseFixtureReport(large);
+    const LaidOutReport pages =
+        LayOutReport(def, ReportFormulaValues(def), records, QString(), {}, QDate(2011, 1, 1));
+    ASSERT_GT(pages.pages.size(), 2u);
+    int footersSeen = 0;
+    for (const LaidOutPage& page : pages.pages)
+        for (const LaidOutLine& line : page.lines) {
+            EXPECT_LE(line.y + line.height, 297 - 12 + 1e-6) << line.Text().toStdString();
+            footersSeen += line.kind == ReportLineKind::GroupFooter;
+        }
+    EXPECT_EQ(footersSeen, 44); // 40 parties and the four of the fixture
+}
