@@ -113,9 +113,11 @@ QVariant NamesWalkValue(const QString& field, const ReportDefinition& def, int r
     if (HoldsAText(field, def))
         return QStringLiteral("TEXT %1").arg(record + 1);
     const QVariant figure = WidestFigure(field, def);
-    if (figure.typeId() == QMetaType::QString)
-        return QString::number(figure.toString().toLongLong() - record);
-    return figure;
+    bool number = false;
+    const qlonglong kept = figure.typeId() == QMetaType::QString
+                               ? figure.toString().toLongLong(&number)
+                               : 0; // a date ("2026-05-28") is none
+    return number ? QVariant(QString::number(kept - record)) : figure;
 }
 
 QString Squeezed(QString text)
