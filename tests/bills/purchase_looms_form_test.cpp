@@ -703,7 +703,8 @@ TEST_F(LoomsPurchaseForm, ReturnAndCashKindsFollowTheSelectors)
 
 // Search finds a bill number among the bills of the form's kind only: a return's number on the
 // purchase forms, or a purchase's on the return form, is not there and the bill shown stays. Each
-// kind has a bill of serial number 2, so a search among the other kind's bills would show one.
+// kind has bills of serial numbers 1 and 2, so a search among the other kind's bills would show one
+// of this kind.
 TEST_F(LoomsPurchaseForm, SearchFindsABillNumberOfItsOwnKindOnly)
 {
     StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
@@ -718,13 +719,13 @@ TEST_F(LoomsPurchaseForm, SearchFindsABillNumberOfItsOwnKindOnly)
         const char* srNo;
         const char* otherKinds; // a bill of the other kind
     };
-    const Case cases[] = {{"Pur", "Credit", "Y-1", "1", "R-2"},
+    const Case cases[] = {{"Pur", "Credit", "Y-2", "2", "R-1"},
                           {"Pur", "Cash", "Y-2", "2", "R-1"},
-                          {"ReturnPurchase", "", "R-1", "1", "Y-2"},
                           {"ReturnPurchase", "", "R-2", "2", "Y-1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.billNo);
         frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
+        ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1")); // each kind's first bill
         ExpectSearch(form, *boxes, QString::fromLatin1(c.billNo), QString::fromLatin1(c.srNo),
                      QString::fromLatin1(c.otherKinds),
                      QStringLiteral("This Bill Number Does Not Exists..."));
