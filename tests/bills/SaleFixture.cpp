@@ -1,5 +1,6 @@
 #include "SaleFixture.h"
 
+#include "finreports/salepurchase/frmSalePurchaseBookReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
@@ -248,6 +249,19 @@ void ExpectSearch(QWidget& form, BoxScript& boxes, const QString& billNo, const 
     ASSERT_EQ(boxes.Shown().size(), shown + 2);
     EXPECT_EQ(boxes.Shown().back().prompt, notFound);
     shows(billNo, srNo);
+}
+
+void ExpectBookReport(QWidget& form, const QString& title)
+{
+    if (frmSalePurchaseBookReport::IsLoaded())
+        frmSalePurchaseBookReport::Get().Unload();
+    Click(form, QStringLiteral("cmd(9)"));
+    ASSERT_TRUE(frmSalePurchaseBookReport::IsLoaded());
+    frmSalePurchaseBookReport& book = frmSalePurchaseBookReport::Get();
+    EXPECT_TRUE(book.isVisible());
+    EXPECT_EQ(book.Caption(), title);
+    EXPECT_EQ(book.lblTitle->text(), title);
+    book.Unload();
 }
 
 void BillFormFixture::ExpectSearch(QWidget& form, const QString& billNo, const QString& srNo,

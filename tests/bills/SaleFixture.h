@@ -69,6 +69,10 @@ QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> n
 void ExpectSearch(QWidget& form, BoxScript& boxes, const QString& billNo, const QString& srNo,
                   const QString& otherKinds, const QString& notFound);
 
+// "&Reports" on a bill form: the book report form opens on the book titled `title` ("Purchase Book
+// Reports").
+void ExpectBookReport(QWidget& form, const QString& title);
+
 // One ledger row as the tests compare it: account, contra account, debit, credit.
 using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;
 
