@@ -694,12 +694,14 @@ TEST_F(YearEndRun, BalancesOfEitherSignOpenTheNewYearAsTheyClosed)
 
 // A beam still on its loom opens the new year at what is left of it whichever side of zero: one
 // woven past its length (1050.50 m and 11 takas off a beam of 1000 m and 10 takas), one woven to
-// its length and one part-woven. The new year's register shows each at that balance.
+// its length and one part-woven, one to the centimetre (800 - 3 x 110.15 = 469.55 m). The new
+// year's register shows each at that balance.
 TEST_F(YearEndRun, BeamsLeftOfEitherSignOpenTheNewYearAtWhatIsLeft)
 {
     Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, Length, Takas, BeamPosition, "
          "BeamCompleted, ItemCodeForGrey) values (1, 'P1', 1000, 10, 'Lower Beam', 'NO', 1), "
-         "(2, 'P2', 500, 5, 'Lower Beam', 'NO', 1), (3, 'P3', 800, 8, 'Top Beam', 'NO', 1)");
+         "(2, 'P2', 500, 5, 'Lower Beam', 'NO', 1), (3, 'P3', 800, 8, 'Top Beam', 'NO', 1), "
+         "(4, 'P4', 800, 8, 'Top Beam', 'NO', 1)");
     const struct
     {
         const char* beam;
@@ -708,7 +710,8 @@ TEST_F(YearEndRun, BeamsLeftOfEitherSignOpenTheNewYearAtWhatIsLeft)
         const char* left;
     } beams[] = {{"P1", 11, 95.5, "OpP1 -50.5 -1.0"},
                  {"P2", 5, 100, "OpP2 0.0 0.0"},
-                 {"P3", 3, 110.5, "OpP3 468.5 5.0"}};
+                 {"P3", 3, 110.5, "OpP3 468.5 5.0"},
+                 {"P4", 3, 110.15, "OpP4 469.55 5.0"}};
     int srNo = 0;
     for (const auto& b : beams)
         for (int t = 0; t < b.takas; ++t)
