@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -76,7 +77,19 @@ void RemoveEntry(const QString& path)
         QFile::remove(path);
 }
 
-QStringList RecordedFiles(int fd)
+// What a lock file holds: the PC that made the run, then the files it recorded, a line each.
+struct Record
+{
+    QString madeOn;
+    QStringList files;
+};
+
+QString ThisPc()
+{
+    return QSysInfo::machineHostName();
+}
+
+Record ReadRecord(int fd)
 {
     QByteArray text;
     char buffer[4096];
@@ -87,11 +100,22 @@ QStringList RecordedFiles(int fd)
         text.append(buffer, n);
         at += n;
     }
-    QStringList files;
-    for (const QByteArray& line : text.split('\n'))
-        if (!line.isEmpty())
-            files << QFile::decodeName(line);
-    return files;
+    Record record;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0)
+            record.madeOn = QString::fromUtf8(lines[i]);
+        else if (!lines[i].isEmpty())
+            record.files << QFile::decodeName(lines[i]);
+    }
+    return record;
+}
+
+bool Append(int fd, const QByteArray& text)
+{
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    return end >= 0 && ::pwrite(fd, text.constData(), size_t(text.size()), end) == text.size() &&
+           ::fsync(fd) == 0;
 }
 
 // Removes a file the run recorded and its writer's temporaries beside it (its name, a dot and
@@ -118,19 +142,30 @@ bool RemoveRecorded(const QString& path, const QString& runName)
 void RemoveLeftRun(const QString& area, const QString& name)
 {
     const QString lockPath = LockPathOf(area, name);
+    const QByteArray native = Native(lockPath);
+    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
     // A folder without a lock file (left by a build that made none) is claimed by making one.
-    const int fd = ::open(Native(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const bool made =
+        fd < 0 && errno == ENOENT &&
+        (fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
     if (fd < 0)
         return;
     const auto close = qScopeGuard([fd] { ::close(fd); });
-    if (LockWhole(fd) != Lock::Taken || !StillNamed(fd, lockPath))
+    const Lock lock = LockWhole(fd);
+    if (lock != Lock::Taken || !StillNamed(fd, lockPath)) {
+        if (made && lock == Lock::Untried)
+            ::unlink(native.constData()); // no locks here: nothing is claimed
         return;
+    }
+    // A file recorded in a folder this PC cannot see, by a run of another PC, stays recorded for
+    // that PC to remove.
+    const Record record = ReadRecord(fd);
     bool keep = false;
-    for (const QString& file : RecordedFiles(fd))
-        keep = !RemoveRecorded(file, name) || keep;
+    for (const QString& file : record.files)
+        keep = (!RemoveRecorded(file, name) && record.madeOn != ThisPc()) || keep;
     RemoveEntry(area + QLatin1Char('/') + name);
     if (!keep)
-        ::unlink(Native(lockPath).constData());
+        ::unlink(native.constData());
 }
 
 } // namespace
@@ -161,10 +196,17 @@ std::unique_ptr<RunLock> RunLock::Claim(const QString& area, const QString& pref
             ::close(fd);
             continue;
         }
-        if (QFileInfo::exists(area + QLatin1Char('/') + name)) {
+        // A folder of that name left by a build that made no lock file: another name.
+        const bool taken = QFileInfo::exists(area + QLatin1Char('/') + name);
+        if (taken || !Append(fd, ThisPc().toUtf8() + '\n')) {
+            if (!taken)
+                reason =
+                    QStringLiteral("%1: %2").arg(lockPath, QString::fromLocal8Bit(strerror(errno)));
             ::unlink(Native(lockPath).constData());
             ::close(fd);
-            continue;
+            if (taken)
+                continue;
+            break;
         }
         return std::unique_ptr<RunLock>(new RunLock(area, name, fd));
     }
@@ -180,7 +222,7 @@ RunLock::RunLock(QString area, QString name, int fd)
 
 RunLock::~RunLock()
 {
-    for (const QString& file : RecordedFiles(fd_))
+    for (const QString& file : ReadRecord(fd_).files)
         RemoveRecorded(file, name_);
     RemoveEntry(FolderPath());
     ::unlink(Native(LockPathOf(area_, name_)).constData());
@@ -197,10 +239,7 @@ bool RunLock::Record(const QString& path)
     const QFileInfo file(path);
     if (!file.fileName().contains(name_))
         return false;
-    const QByteArray line = Native(file.absoluteFilePath()) + '\n';
-    const off_t end = ::lseek(fd_, 0, SEEK_END);
-    return end >= 0 && ::pwrite(fd_, line.constData(), size_t(line.size()), end) == line.size() &&
-           ::fsync(fd_) == 0;
+    return Append(fd_, Native(file.absoluteFilePath()) + '\n');
 }
 
 void RemoveLeftRuns(const QString& area, const QString& prefix)

@@ -5,8 +5,9 @@
 // A run named <prefix><id> (the id random) in its area, a folder, has:
 //   <area>/<prefix><id>       its own folder, made by the run after its lock is held; the run
 //                             removes it when it ends, or gives it another name when it succeeds;
-//   <area>/<prefix><id>.lock  its lock file, made before the folder and removed after it, listing
-//                             (a path a line) the files the run makes outside its area.
+//   <area>/<prefix><id>.lock  its lock file, made before the folder and removed after it: the
+//                             PC's host name, then (a path a line) the files the run makes
+//                             outside its area.
 // The lock is an open-file-description lock (fcntl F_OFD_SETLK) on the whole lock file. The
 // system (over a share, the file server) holds it for as long as the run's process keeps the file
 // open, whatever the process's other files do, and lets go of it when the process ends in any way:
@@ -54,7 +55,7 @@ private:
 // Removes what earlier runs left in `area`: every entry whose name begins with `prefix` is taken
 // as a run's folder, file or lock file, and the run's files go (the folder, the files its lock
 // file records) when its lock can be taken, then its lock file. A run whose lock is held is at
-// work and is left alone, and so is one whose lock cannot be tried. A recorded file in a folder
-// this PC cannot see (another PC's own disk) keeps its lock file, for the PC that can. Reports
-// nothing and throws nothing: it is housekeeping.
+// work and is left alone, and so is one whose lock cannot be tried. A file recorded by a run of
+// another PC in a folder this PC cannot see (that PC's own disk) keeps the lock file, for that
+// PC to remove. Reports nothing and throws nothing: it is housekeeping.
 void RemoveLeftRuns(const QString& area, const QString& prefix);
