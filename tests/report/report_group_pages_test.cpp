@@ -11,7 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace group_pages {
 
 // Accounts under their book; each account's header: its name, an opening line (not repeated) and
 // the titles of its columns.
@@ -328,4 +328,4 @@ TEST(ReportGroupPages, AFileThatCannotSayWhatRepeatsIsRefusedNamingTheKey)
     }
 }
 
-} // namespace
+} // namespace group_pages
