@@ -126,6 +126,17 @@ TEST(ReportGroupPages, AContinuationPageRepeatsTheHeadingsOfTheGroupsItGoesOnWit
         int counted = 0;
         for (std::size_t p = 0; p < all.pages.size(); ++p) {
             QStringList body = BodyText(all.pages[p]);
+            // The lines marked as repeated: the first of the page's body.
+            int repeated = 0;
+            bool bodyBegun = false;
+            for (const LaidOutLine& line : all.pages[p].lines) {
+                if (!Body(line))
+                    continue;
+                if (line.repeated && bodyBegun)
+                    ADD_FAILURE() << "page " << p + 1 << ": " << line.Text().toStdString();
+                bodyBegun = bodyBegun || !line.repeated;
+                repeated += line.repeated ? 1 : 0;
+            }
             if (p > 0) {
                 QStringList heading;
                 if (book)
@@ -133,6 +144,7 @@ TEST(ReportGroupPages, AContinuationPageRepeatsTheHeadingsOfTheGroupsItGoesOnWit
                 if (!account.isEmpty())
                     heading << "Account : " + account << "No.|Debit";
                 EXPECT_EQ(body.mid(0, heading.size()), heading) << "page " << p + 1;
+                EXPECT_EQ(repeated, heading.size()) << "page " << p + 1;
                 body = body.mid(heading.size());
                 if (!account.isEmpty() && body.value(0).startsWith("Total "))
                     totalsAlone = true;

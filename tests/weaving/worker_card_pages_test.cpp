@@ -61,6 +61,17 @@ protected:
         return form.Frame->Report().CrystalReport1().LastReport();
     }
 
+    // What page `p` prints under its page header, the headings repeated at its top first.
+    static QStringList PageRows(const PrintedPage& page, int p, const QStringList& columns)
+    {
+        QStringList rows = page.Heading(p, columns);
+        const QStringList all = page.Rows(columns);
+        for (int i = 0; i < all.size(); ++i)
+            if (page.Lines()[std::size_t(i)].page == p)
+                rows << all[i];
+        return rows;
+    }
+
     QDate m_to;
 };
 
@@ -92,17 +103,12 @@ TEST_F(WorkerCardPages, EveryPageOfACardNamesTheWorkerAndHisLooms)
             ASSERT_NE(report, nullptr);
             ASSERT_TRUE(report->fileName.endsWith(QLatin1String(layout.file)));
             const PrintedPage page(*report);
-            const QStringList rows = page.Rows(columns);
-            const auto& lines = page.Lines();
-            ASSERT_EQ(rows.size(), int(lines.size()));
             // RAMU's card takes more than one page in every layout.
-            int ramuPages = 0, printedDays = 0;
+            int ramuPages = 0, printedDays = 0, named = 0;
             for (int p = 0; p < int(report->pages.size()); ++p) {
-                QStringList body;
-                for (int i = 0; i < rows.size(); ++i)
-                    if (lines[std::size_t(i)].page == p)
-                        body << rows[i];
+                const QStringList body = PageRows(page, p, columns);
                 ASSERT_GE(body.size(), 3) << "page " << p + 1;
+                named += int(body.filter("Worker : RAMU").size());
                 if (body[0] == "Worker : RAMU") {
                     ++ramuPages;
                     EXPECT_EQ(body[1], ramuLooms) << "page " << p + 1;
@@ -115,8 +121,10 @@ TEST_F(WorkerCardPages, EveryPageOfACardNamesTheWorkerAndHisLooms)
             }
             EXPECT_GE(ramuPages, 2);
             EXPECT_EQ(printedDays, worker.isEmpty() ? days + 3 : days);
-            EXPECT_EQ(rows.filter("Worker : RAMU").size(), ramuPages)
-                << "his name once on each of his pages";
+            EXPECT_EQ(named, ramuPages) << "his name once on each of his pages";
+            // Read on, the card names him once, where it starts.
+            const QStringList rows = page.Rows(columns);
+            EXPECT_EQ(rows.filter("Worker : RAMU").size(), 1);
             EXPECT_EQ(rows.filter(ramuTotal).size(), 1) << rows.join('\n').toStdString();
         }
 }
@@ -134,13 +142,8 @@ TEST_F(WorkerCardPages, TotalsAloneOnAPageStandUnderTheWorkerAndHisLooms)
         ASSERT_NE(report, nullptr);
         if (report->pages.size() < 2)
             continue;
-        const PrintedPage page(*report);
-        const QStringList rows = page.Rows({"Date", "Q1", "M1"});
-        const auto& lines = page.Lines();
-        QStringList last;
-        for (int i = 0; i < rows.size(); ++i)
-            if (lines[std::size_t(i)].page == int(report->pages.size()) - 1)
-                last << rows[i];
+        const QStringList last =
+            PageRows(PrintedPage(*report), int(report->pages.size()) - 1, {"Date", "Q1", "M1"});
         if (last.size() != 3)
             continue; // the page holds some of his days too
         EXPECT_EQ(last.value(0), "Worker : RAMU");

@@ -1207,6 +1207,7 @@ private:
         // The heading leaves the page without a body: the line that started the page follows
         // it here whatever its height.
         for (LaidOutLine& line : heading) {
+            line.repeated = true;
             line.y = m_state.y;
             m_state.y += line.height;
             if (Keeping())
