@@ -701,6 +701,62 @@ TEST_F(LoomsPurchaseForm, ReturnAndCashKindsFollowTheSelectors)
     EXPECT_EQ(cash.txtBookCode->text(), QStringLiteral("3"));
 }
 
+// Search finds a bill number among the bills of the form's kind only: a return's number on the
+// purchase forms, or a purchase's on the return form, is not there and the bill shown stays. Each
+// kind has bills of serial numbers 1 and 2, so a search among the other kind's bills would show one
+// of this kind.
+TEST_F(LoomsPurchaseForm, SearchFindsABillNumberOfItsOwnKindOnly)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-2"), QStringLiteral("5002"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-2"), QStringLiteral("5002"));
+    struct Case
+    {
+        const char* kind;
+        const char* payMode;
+        const char* billNo; // found: its serial number below
+        const char* srNo;
+        const char* otherKinds; // a bill of the other kind
+    };
+    const Case cases[] = {{"Pur", "Credit", "Y-2", "2", "R-1"},
+                          {"Pur", "Cash", "Y-2", "2", "R-1"},
+                          {"ReturnPurchase", "", "R-2", "2", "Y-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.billNo);
+        frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
+        ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1")); // each kind's first bill
+        ExpectSearch(form, *boxes, QString::fromLatin1(c.billNo), QString::fromLatin1(c.srNo),
+                     QString::fromLatin1(c.otherKinds),
+                     QStringLiteral("This Bill Number Does Not Exists..."));
+        form.Unload();
+        ProcessEvents();
+    }
+}
+
+// "&Reports" on a shown bill opens the book of the form's kind: the purchase book from the credit
+// and cash forms, the return purchase book from the return form.
+TEST_F(LoomsPurchaseForm, ReportsOpensTheBookOfTheFormsKind)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
+    const struct
+    {
+        const char* kind;
+        const char* payMode;
+        const char* book;
+    } cases[] = {{"Pur", "Credit", "Purchase Book Reports"},
+                 {"Pur", "Cash", "Purchase Book Reports"},
+                 {"ReturnPurchase", "", "Return Purchase Book Reports"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.payMode);
+        frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
+        ExpectBookReport(form, QString::fromLatin1(c.book));
+        form.Unload();
+        ProcessEvents();
+    }
+}
+
 // Every way in reaches this form on its kind: the three purchase leaves, the pad's purchase button
 // and a ledger row of a purchase or a return.
 TEST_F(LoomsPurchaseForm, EveryOpenerShowsTheFormOnItsKind)

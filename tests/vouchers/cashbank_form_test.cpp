@@ -600,6 +600,44 @@ TEST_F(CashBankForm, SearchFindsASerialOrSaysItIsNotThere)
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
 }
 
+// Each book searches its own vouchers: each holds voucher 1 and one more, under a serial number no
+// other book holds (receipt 2, payment 3, slip 4, cheque 5). Search shows the book's own; the next
+// book's serial is not there and the voucher shown stays.
+TEST_F(CashBankForm, SearchFindsASerialOfItsOwnBookOnly)
+{
+    const struct
+    {
+        const char* book;
+        const char* type;
+    } books[] = {{"CashReceipts", "CIR"},
+                 {"CashPayments", "CEP"},
+                 {"SlipBook", "BSB"},
+                 {"ChequeBook", "BCB"}};
+    for (int b = 0; b < 4; ++b) {
+        for (int n = 1; n <= b + 2; ++n)
+            ASSERT_EQ(StoredReceipt(100 * (b + 1) + n, books[b].type), n);
+        Db().Execute(
+            QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = ? AND SrNo BETWEEN 2 AND ?"),
+            {QString::fromLatin1(books[b].type), b + 1});
+    }
+    for (int b = 0; b < 4; ++b) {
+        SCOPED_TRACE(books[b].book);
+        const QString own = QString::number(b + 2);
+        frmCashBankEntry& form = Open(books[b].book);
+        ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+        boxes->Type(own);
+        Click(form, QStringLiteral("cmd(10)"));
+        EXPECT_EQ(Text(form, "txtSrNo"), own);
+        EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("%1.00").arg(100 * (b + 1) + b + 2));
+        boxes->Type(QString::number((b + 1) % 4 + 2));
+        Click(form, QStringLiteral("cmd(10)"));
+        EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("This Serial Does Not Exists..."));
+        EXPECT_EQ(Text(form, "txtSrNo"), own);
+        form.Unload();
+        ProcessEvents();
+    }
+}
+
 // A book's moves walk its own vouchers by serial number, one stop per voucher whatever its rows:
 // a cash payment numbered between two receipts is not a receipt's neighbour.
 TEST_F(CashBankForm, MovesWalkOnlyTheBooksVouchersBySerial)
