@@ -246,3 +246,48 @@ TEST(ReportStacks, ALinesTextInAColumnThatWrapsWrapsThere)
         }
     EXPECT_EQ(footersSeen, 44); // 40 parties and the four of the fixture
 }
+
+// A heading a group repeats on the pages it goes on to, its party's name placed in a column that
+// wraps: the repeated heading grows as the first one does, and the pages are counted with it, so
+// that every line prints once and none runs past the page's foot.
+TEST(ReportStacks, ARepeatedHeadingGrowsWithTheNameItWraps)
+{
+    const QByteArray json = R"({
+      "source": "qry_Fixture",
+      "page": {"margins": {"left": 10, "right": 140}},
+      "columnCaptions": false,
+      "groups": [{"field": "AccName", "repeatHeader": true,
+                  "header": [{"columns": {"AccName": "{AccName} of agent {AgentName}",
+                                          "Damt": "Debit"}, "bold": true}]}],
+      "columns": [{"field": "AccName", "width": 25, "wrap": true},
+                  {"field": "Damt", "width": 20, "format": "#0.00"}]
+    })";
+    const QString party = QStringLiteral("ALPHA TEXTILES OF THE RING ROAD MARKET");
+    RecordTable records = FixtureRecords();
+    records.rows.resize(1);
+    records.rows[0][0] = party;
+    for (int i = 0; i < 150; ++i)
+        records.rows.push_back(records.rows[0]);
+    const ReportDefinition def = ParseFixtureReport(json);
+    const LaidOutReport r =
+        LayOutReport(def, ReportFormulaValues(def), records, QString(), {}, QDate(2011, 1, 1));
+    ASSERT_GT(r.pages.size(), 2u);
+    EXPECT_EQ(LinesOf(r, ReportLineKind::Detail).size(), records.rows.size()); // each once
+    double first = 0; // the heading's height where the group starts
+    for (std::size_t p = 0; p < r.pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const LaidOutLine* heading = nullptr;
+        for (const LaidOutLine& line : r.pages[p].lines) {
+            EXPECT_LE(line.y + line.height, 297 - 12 + 1e-6) << line.Text().toStdString();
+            if (!heading && line.kind == ReportLineKind::GroupHeader)
+                heading = &line;
+        }
+        ASSERT_NE(heading, nullptr);
+        const QStringList lines = heading->cells[0].text.split(u'\n');
+        EXPECT_EQ(lines.join(u' '), party + QStringLiteral(" of agent RAMESH"));
+        EXPECT_GT(lines.size(), 1);
+        if (p == 0)
+            first = heading->height;
+        EXPECT_DOUBLE_EQ(heading->height, first);
+    }
+}

@@ -1186,7 +1186,7 @@ private:
             if (Holds(l.suppress, c.record))
                 continue;
             double y = 0;
-            height += TextLine(ReportLineKind::GroupHeader, l, c, &y, l.source.wrap, true).height;
+            height += TextLine(ReportLineKind::GroupHeader, l, c, &y, l.wraps, true).height;
         }
         return height;
     }
@@ -1209,8 +1209,8 @@ private:
                 if (Holds(l.suppress, c.record))
                     continue;
                 double y = 0;
-                heading.push_back(TextLine(ReportLineKind::GroupHeader, l, c, &y,
-                                           Keeping() || l.source.wrap, true));
+                heading.push_back(
+                    TextLine(ReportLineKind::GroupHeader, l, c, &y, Keeping() || l.wraps, true));
                 height += heading.back().height;
             }
         }
