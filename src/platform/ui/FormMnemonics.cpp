@@ -97,8 +97,7 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
                                [guarded] {
                                    // Pressed as a click presses it: only once the control left
                                    // has let the focus go.
-                                   if (guarded &&
-                                       FocusForPress(*guarded, Qt::ShortcutFocusReason))
+                                   if (guarded && FocusForPress(*guarded, Qt::ShortcutFocusReason))
                                        guarded->click();
                                },
                                [button] { button->setFocus(Qt::ShortcutFocusReason); }});
