@@ -141,6 +141,12 @@ TEST_F(LeavingChecks, ABoxThatRefusesToBeLeftKeepsTheButtonFromActing)
         {"frmLoomsBeamEntry", clickNew, "cboBeamPosition", "Upper", "cmd(1)", "Invalid Entry..."},
         {"frmGroupMaster", clickNew, "txtName", "SALES ACCOUNTS", "cmd(1)",
          "Group Name Already Exists..."},
+        {"frmSaleEntry",
+         [clickNew](Form& form) {
+             SaveASaleBill();
+             clickNew(form);
+         },
+         "txtBillNo", "A-1", "cmd(1)", "This Bill No. Already Exists..."},
     };
     for (const Case& c : cases) {
         Form* form = OpenAsAUserDoes(QString::fromLatin1(c.form));
