@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
+#include "platform/report/ReportRenderer.h"
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -198,6 +199,34 @@ TEST_F(FinalAccounts, TheShareBoxIsGreenOnlyWhileItHasTheFocus)
     Click(form, "cmdAcceptShare");
     Activate(form);
     EXPECT_EQ(GreenControls(form), QStringList());
+}
+
+// Partners' accounts named as long as a master takes, alike but for their first word: each name
+// and the share percentage after it print whole, the name wrapping in the Particulars column.
+TEST_F(FinalAccounts, APartnersLongNamePrintsWholeWithItsShare)
+{
+    const QString ramesh = QStringLiteral("RAMESHBHAI KANTILAL DESAI PARTNER CAPITAL ACCOUNT");
+    const QString suresh = QStringLiteral("SURESHBHAI KANTILAL DESAI PARTNER CAPITAL ACCOUNT");
+    Exec(QStringLiteral("update tbl_AccountMaster set Name = '%1' where Name = 'RAMESH CAPITAL'")
+             .arg(ramesh));
+    Exec(QStringLiteral("update tbl_AccountMaster set Name = '%1' where Name = 'SURESH CAPITAL'")
+             .arg(suresh));
+    auto& form = ProfitAndLoss();
+    Share(form, ramesh, "50");
+    Share(form, suresh, "50");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    for (const QString& partner : {ramesh, suresh}) {
+        SCOPED_TRACE(partner.toStdString());
+        // The line of the partner's share, its Particulars broken at blanks.
+        const QStringList cells = Cells(*report, partner.left(20));
+        ASSERT_EQ(cells.size(), 3);
+        EXPECT_EQ(QString(cells[0]).replace(u'\n', u' '), partner + QStringLiteral(" (50.00 %)"));
+        EXPECT_EQ(cells.mid(1), QStringList({"", "9000.00"}));
+    }
+    for (const LaidOutPage& page : report->pages)
+        for (const double pixelsPerMm : {96 / 25.4, 300 / 25.4})
+            EXPECT_EQ(CutCells(*report, page, pixelsPerMm), QStringList());
 }
 
 TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)

@@ -41,6 +41,19 @@ RecordTable ReportFileWalk::SourceColumns(const ReportDefinition& definition,
 LaidOutReport ReportFileWalk::LayOut(const QString& path, const FieldValue& value,
                                      const FormulaSetter& setFormulas, const QDate& printed) const
 {
+    return LayOutRecords(
+        path, 1,
+        [&value](const QString& field, const ReportDefinition& def, int) {
+            return value(field, def);
+        },
+        setFormulas, printed);
+}
+
+LaidOutReport ReportFileWalk::LayOutRecords(const QString& path, int count,
+                                            const RecordValue& value,
+                                            const FormulaSetter& setFormulas,
+                                            const QDate& printed) const
+{
     const ReportDefinition definition = LoadReportDefinition(path);
     ReportFormulaValues formulas(definition);
     if (setFormulas)
@@ -48,10 +61,13 @@ LaidOutReport ReportFileWalk::LayOut(const QString& path, const FieldValue& valu
     RecordTable records = ReadDbReportSource(
         OdbcConnectString(QStringLiteral("Co1"), m_file, AppSettings::DbPassword()), definition,
         formulas);
-    QVariantList row;
-    for (const QString& field : records.fields)
-        row << value(field, definition);
-    records.rows = {row};
+    records.rows.clear();
+    for (int r = 0; r < count; ++r) {
+        QVariantList row;
+        for (const QString& field : records.fields)
+            row << value(field, definition, r);
+        records.rows.push_back(row);
+    }
     return LayOutReport(definition, formulas, records, QString(), {}, printed);
 }
 

@@ -37,6 +37,14 @@ protected:
                          const FormulaSetter& formulas = {},
                          const QDate& printed = QDate(2026, 1, 2)) const;
 
+    // A field's value on the record at `record` (0, 1, ...).
+    using RecordValue =
+        std::function<QVariant(const QString& field, const ReportDefinition&, int record)>;
+    // The same over `count` records, in that order in the source.
+    LaidOutReport LayOutRecords(const QString& path, int count, const RecordValue& value,
+                                const FormulaSetter& formulas = {},
+                                const QDate& printed = QDate(2026, 1, 2)) const;
+
 private:
     QString m_file;
 };

@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,35 @@ TEST(ReportCrossTab, ColumnsPastTheLimitCountInTheTotalOnly)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "DoffDt|TFO-1|tfo-10|All");
     EXPECT_EQ(lines.last(), "Total|8.00|3.25|25.88");
+}
+
+// A column's caption is a record's name (a machine's): a long one breaks onto as many lines as it
+// needs, a word wider than the column broken inside it, and shows whole.
+TEST(ReportCrossTab, AColumnsNameTakesTheLinesItNeeds)
+{
+    RecordTable records = DoffRecords();
+    const QString machine = QStringLiteral("PICANOL OMNIPLUS AIR JET TWISTER IN SHED FOUR ROW 1");
+    for (QVariantList& row : records.rows)
+        if (row[1] == QStringLiteral("TFO-1"))
+            row[1] = machine;
+    const ReportDefinition def = ParseFixtureReport(
+        R"({"source": "qry_Doffs", "page": {"fontSize": 6},
+            "crossTab": {"row": "DoffDt", "column": "TwistingMcName", "value": "NetWt",
+                         "format": "#0.000", "width": 11}})");
+    const LaidOutReport r =
+        LayOutReport(def, ReportFormulaValues(def), records, QString(), {}, QDate(2011, 1, 1));
+    ASSERT_FALSE(r.pages.empty());
+    const LaidOutLine* captions = nullptr;
+    for (const LaidOutLine& line : r.pages[0].lines)
+        if (line.kind == ReportLineKind::ColumnCaptions && !line.rule)
+            captions = &line;
+    ASSERT_NE(captions, nullptr);
+    ASSERT_GE(captions->cells.size(), 3u);
+    const QStringList lines = captions->cells[1].text.split(u'\n');
+    EXPECT_GT(lines.size(), 3);
+    EXPECT_EQ(lines.join(QString()).remove(u' '), QString(machine).remove(u' '));
+    EXPECT_EQ(captions->cells[2].text, QStringLiteral("tfo-10"));
+    EXPECT_EQ(CutCells(r, r.pages[0], 300 / 25.4), QStringList());
 }
 
 TEST(ReportCrossTab, AFieldTheSourceLacksIsNamed)

@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/ReportRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,41 @@ TEST(ReportForm, SlipWithoutSourcePrintsItsFormulas)
             ParseFixtureReport(R"({"form": {"elements": [{"at": [1, 1], "text": "{AccName}"}]}})"),
             formulas, RecordTable{}, "", {}),
         ReportError);
+}
+
+// A text marked to wrap breaks at its blanks onto the lines below its place, in its width, so
+// that a long name shows whole; one that fits, or one not marked, keeps to its line.
+TEST(ReportForm, ATextThatWrapsTakesTheLinesBelowItsPlace)
+{
+    const ReportDefinition def = ParseFixtureReport(R"json({
+      "formulas": {"Agent": ""},
+      "form": {"elements": [
+        {"at": [150, 40], "width": 40, "text": "{@Agent}", "wrap": true},
+        {"at": [10, 40], "width": 40, "text": "{@Agent}"}
+      ]}
+    })json");
+    ReportFormulaValues formulas(def);
+    formulas.Apply("Agent='JAYESHBHAI NATVARLAL BROKERS AND COMMISSION AGENTS'");
+    LaidOutReport r = LayOutReport(def, formulas, RecordTable{}, "", {});
+    ASSERT_EQ(r.pages.size(), 1u);
+    ASSERT_EQ(r.pages[0].lines.size(), 2u);
+    const LaidOutLine& wrapped = r.pages[0].lines[0];
+    const LaidOutLine& kept = r.pages[0].lines[1];
+    const QStringList lines = wrapped.cells[0].text.split(u'\n');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(u' '),
+              QStringLiteral("JAYESHBHAI NATVARLAL BROKERS AND COMMISSION AGENTS"));
+    EXPECT_DOUBLE_EQ(wrapped.y, 40);
+    EXPECT_DOUBLE_EQ(wrapped.cells[0].width, 40);
+    EXPECT_DOUBLE_EQ(wrapped.height, lines.size() * kept.height);
+    EXPECT_EQ(CutCells(r, r.pages[0], 300 / 25.4),
+              QStringList{QStringLiteral(
+                  "cell \"JAYESHBHAI NATVARLAL BROKERS AND COMMISSION AGENTS\" 40.0 mm")});
+
+    formulas.Apply("Agent='GOPAL BROKER'");
+    r = LayOutReport(def, formulas, RecordTable{}, "", {});
+    EXPECT_EQ(r.pages[0].lines[0].cells[0].text, QStringLiteral("GOPAL BROKER"));
+    EXPECT_DOUBLE_EQ(r.pages[0].lines[0].height, r.pages[0].lines[1].height);
 }
 
 TEST(ReportSort, ColumnMixingNumbersAndTextsSortsNumbersFirst)

@@ -73,3 +73,48 @@ TEST(ReportRenderer, ACaptionsDotLeaderShortensBeforeItsNameIsCut)
               QStringList({QStringLiteral("caption \"%1\" 16.0 mm").arg(tooLong),
                            QStringLiteral("caption \"%1\" 16.0 mm").arg(month)}));
 }
+
+// Where each text's letters stand: a left and a right text of one line meet only when together
+// they are wider than the line; a wrapped cell's lines stand one under another; a cut text ends in
+// the ellipsis and takes its column's room.
+TEST(ReportRenderer, TextsDrawnTellWhereTheLettersStand)
+{
+    LaidOutReport frame;
+    frame.fontFamily = QStringLiteral("DejaVu Sans");
+    frame.fontSize = 8;
+    const double pixelsPerMm = 300 / 25.4;
+    const QString name = QStringLiteral("SHREE GANESHAM SAREES AND DRESS MATERIALS UNIT 1");
+    LaidOutLine line;
+    line.fontSize = 8;
+    line.height = 4;
+    LaidOutPage page;
+    for (const double width : {100.0, 190.0}) {
+        SCOPED_TRACE(width);
+        line.cells = {{QStringLiteral("To : ") + name, 10, width, ReportAlign::Left},
+                      {QStringLiteral("Broker : ") + name, 10, width, ReportAlign::Right}};
+        page.lines = {line};
+        const std::vector<DrawnText> drawn = TextsDrawn(frame, page, pixelsPerMm);
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_DOUBLE_EQ(drawn[0].box.left(), 10 + 0.8);
+        EXPECT_NEAR(drawn[1].box.right(), 10 + width - 0.8, 0.01);
+        EXPECT_EQ(drawn[0].box.intersects(drawn[1].box), width < 190);
+        EXPECT_EQ(drawn[1].cell, 1);
+    }
+
+    line.cells = {{QStringLiteral("SHREE GANESHAM\nSAREES AND"), 10, 30, ReportAlign::Left},
+                  {name, 40, 20, ReportAlign::Left}};
+    line.height = 8;
+    page.lines = {LaidOutLine(), line};
+    const std::vector<DrawnText> drawn = TextsDrawn(frame, page, pixelsPerMm);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].text, QStringLiteral("SHREE GANESHAM"));
+    EXPECT_EQ(drawn[1].text, QStringLiteral("SAREES AND"));
+    EXPECT_EQ(drawn[1].line, 1);
+    EXPECT_EQ(drawn[1].cell, 0);
+    EXPECT_GE(drawn[1].box.top(), drawn[0].box.bottom());
+    EXPECT_FALSE(drawn[0].cut);
+    EXPECT_TRUE(drawn[2].cut);
+    EXPECT_TRUE(drawn[2].shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(drawn[2].box.width(), 20 - 1.6 + 1e-6);
+    EXPECT_GT(drawn[2].box.width(), 15);
+}

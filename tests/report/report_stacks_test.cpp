@@ -189,3 +189,105 @@ TEST(ReportStacks, LinesAndSumCaptionsThatWrapGrowToHoldTheirFigures)
 }
 
 } // namespace
+
+namespace {
+
+// A summary of one line per party, the party's name placed in its column by the group's footer.
+const QByteArray kPartySummary = R"({
+  "source": "qry_Fixture",
+  "page": {"margins": {"left": 10, "right": 140}},
+  "summary": true,
+  "groups": [{"field": "AccName",
+              "footer": [{"columns": {"AccName": "{AccName} of agent {AgentName}",
+                                      "Type": "{Type} of agent {AgentName}",
+                                      "Damt": "{Sum(Damt)}"}}]}],
+  "columns": [{"field": "AccName", "width": 25, "wrap": true},
+              {"field": "Type", "width": 15},
+              {"field": "Damt", "width": 20, "format": "#0.00"}]
+})";
+
+} // namespace
+
+// A line's text placed in a column that wraps breaks there as the column's own texts do, and the
+// line grows to hold it; a text in a column that does not wrap keeps to one line; the pages break
+// where the grown lines end.
+TEST(ReportStacks, ALinesTextInAColumnThatWrapsWrapsThere)
+{
+    const LaidOutReport r = LayStacked(kPartySummary, "{SerialNo} = 1 or {SerialNo} = 3");
+    const auto footers = LinesOf(r, ReportLineKind::GroupFooter);
+    ASSERT_EQ(footers.size(), 2u);
+    const double lh = LinesOf(r, ReportLineKind::ColumnCaptions).front()->height;
+    const QStringList alpha = footers[0]->cells[0].text.split(u'\n');
+    EXPECT_GT(alpha.size(), 1);
+    EXPECT_EQ(alpha.join(u' '), QStringLiteral("ALPHA TEXTILES of agent RAMESH"));
+    EXPECT_DOUBLE_EQ(footers[0]->height, alpha.size() * lh);
+    EXPECT_EQ(footers[0]->cells[1].text, QStringLiteral("SAL of agent RAMESH"));
+    EXPECT_EQ(footers[0]->cells[2].text, QStringLiteral("100.00"));
+    EXPECT_DOUBLE_EQ(footers[1]->y, footers[0]->y + footers[0]->height);
+
+    // In a large type the report runs over pages: no grown line passes the page's foot.
+    QByteArray large = kPartySummary;
+    large.replace(R"("margins": {"left": 10, "right": 140})",
+                  R"("margins": {"left": 10, "right": 140}, "fontSize": 24)");
+    RecordTable records = FixtureRecords();
+    for (int i = 0; i < 40; ++i) {
+        records.rows.push_back(records.rows[i % 5]);
+        records.rows.back()[0] = QStringLiteral("PARTY %1 OF THE RING ROAD MARKET").arg(i);
+    }
+    const ReportDefinition def = ParseFixtureReport(large);
+    const LaidOutReport pages =
+        LayOutReport(def, ReportFormulaValues(def), records, QString(), {}, QDate(2011, 1, 1));
+    ASSERT_GT(pages.pages.size(), 2u);
+    int footersSeen = 0;
+    for (const LaidOutPage& page : pages.pages)
+        for (const LaidOutLine& line : page.lines) {
+            EXPECT_LE(line.y + line.height, 297 - 12 + 1e-6) << line.Text().toStdString();
+            footersSeen += line.kind == ReportLineKind::GroupFooter;
+        }
+    EXPECT_EQ(footersSeen, 44); // 40 parties and the four of the fixture
+}
+
+// A heading a group repeats on the pages it goes on to, its party's name placed in a column that
+// wraps: the repeated heading grows as the first one does, and the pages are counted with it, so
+// that every line prints once and none runs past the page's foot.
+TEST(ReportStacks, ARepeatedHeadingGrowsWithTheNameItWraps)
+{
+    const QByteArray json = R"({
+      "source": "qry_Fixture",
+      "page": {"margins": {"left": 10, "right": 140}},
+      "columnCaptions": false,
+      "groups": [{"field": "AccName", "repeatHeader": true,
+                  "header": [{"columns": {"AccName": "{AccName} of agent {AgentName}",
+                                          "Damt": "Debit"}, "bold": true}]}],
+      "columns": [{"field": "AccName", "width": 25, "wrap": true},
+                  {"field": "Damt", "width": 20, "format": "#0.00"}]
+    })";
+    const QString party = QStringLiteral("ALPHA TEXTILES OF THE RING ROAD MARKET");
+    RecordTable records = FixtureRecords();
+    records.rows.resize(1);
+    records.rows[0][0] = party;
+    for (int i = 0; i < 150; ++i)
+        records.rows.push_back(records.rows[0]);
+    const ReportDefinition def = ParseFixtureReport(json);
+    const LaidOutReport r =
+        LayOutReport(def, ReportFormulaValues(def), records, QString(), {}, QDate(2011, 1, 1));
+    ASSERT_GT(r.pages.size(), 2u);
+    EXPECT_EQ(LinesOf(r, ReportLineKind::Detail).size(), records.rows.size()); // each once
+    double first = 0; // the heading's height where the group starts
+    for (std::size_t p = 0; p < r.pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const LaidOutLine* heading = nullptr;
+        for (const LaidOutLine& line : r.pages[p].lines) {
+            EXPECT_LE(line.y + line.height, 297 - 12 + 1e-6) << line.Text().toStdString();
+            if (!heading && line.kind == ReportLineKind::GroupHeader)
+                heading = &line;
+        }
+        ASSERT_NE(heading, nullptr);
+        const QStringList lines = heading->cells[0].text.split(u'\n');
+        EXPECT_EQ(lines.join(u' '), party + QStringLiteral(" of agent RAMESH"));
+        EXPECT_GT(lines.size(), 1);
+        if (p == 0)
+            first = heading->height;
+        EXPECT_DOUBLE_EQ(heading->height, first);
+    }
+}

@@ -8,11 +8,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportControl.h"
+#include "platform/report/ReportRenderer.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "support/PrintedPage.h"
 #include "weaving/reports/PatiaBuilder.h"
 #include "weaving/reports/PatiaReportFrame.h"
 #include "weaving/reports/frmLoomsPatiaDetailsReport.h"
@@ -211,6 +213,50 @@ TEST_F(Patia, TheThreeFormsBuildAndPrint)
         EXPECT_EQ(Value("select TempLoomsPatiaReport from tbl_TempTablesInUse").toString(), "NO");
         form.Unload();
     }
+}
+
+// Two weavers named alike but for the end of the longer name: each heading shows its name whole,
+// wrapped in its column; a loom's totals print under its weavers' columns and nothing under the
+// columns without a weaver.
+TEST_F(Patia, WeaversNamedAlikePrintWholeAndAColumnWithoutAWeaverHasNoTotal)
+{
+    const QString shortName = QStringLiteral("SANJAY PAWAR");
+    const QString longName = QStringLiteral("SANJAY PAWAR SON OF RAMDAS PAWAR OF BHESTAN COLONY");
+    Exec("update tbl_LoomsEmployeeMaster set Name = ? where Code = 1", {shortName});
+    Exec("update tbl_LoomsEmployeeMaster set Name = ? where Code = 2", {longName});
+    Form& form = FindForm(QStringLiteral("frmLoomsPatiaReport"))->get();
+    form.Show();
+    PatiaReportFrame& patia = *form.findChild<PatiaReportFrame*>();
+    patia.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+    patia.Frame->dtTo->setDate(QDate(2010, 5, 31));
+    Click(form, "cmdReport");
+    const LaidOutReport* report = patia.Frame->Report().CrystalReport1().LastReport();
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    const PrintedPage page(*report);
+    // L-1 has both weavers, the short name first; L-2 the long name alone.
+    const std::vector<const PrintedPage::Line*> headings = page.LinesWith(QStringLiteral("Date"));
+    ASSERT_EQ(headings.size(), 2u);
+    const auto heading = [&](int loom, int column) {
+        return page.Cell(*headings[std::size_t(loom)], QStringLiteral("Mtrs%1").arg(column))
+            .replace(u'\n', u' ');
+    };
+    EXPECT_EQ(heading(0, 1), shortName);
+    EXPECT_EQ(heading(0, 2), longName);
+    EXPECT_EQ(heading(1, 1), longName);
+    EXPECT_EQ(heading(1, 2), QString());
+    const std::vector<const PrintedPage::Line*> totals =
+        page.LinesWith(QStringLiteral("Loom Total : "));
+    ASSERT_EQ(totals.size(), 2u);
+    const QStringList weavers[] = {{"35.00", "30.00"}, {"40.00"}};
+    for (int loom = 0; loom < 2; ++loom)
+        for (int column = 1; column <= 15; ++column)
+            EXPECT_EQ(page.Cell(*totals[std::size_t(loom)], QStringLiteral("Mtrs%1").arg(column)),
+                      weavers[loom].value(column - 1))
+                << "loom " << loom + 1 << " column " << column;
+    for (const LaidOutPage& laid : report->pages)
+        for (const double pixelsPerMm : {96 / 25.4, 300 / 25.4})
+            EXPECT_EQ(CutCells(*report, laid, pixelsPerMm), QStringList());
+    form.Unload();
 }
 
 // Every worker column of the printed patia, on the patia report (173) and on print patia (266):

@@ -100,6 +100,7 @@ CrossTabReport PivotCrossTab(const ReportDefinition& definition, const ReportRec
         ReportColumn cell;
         cell.field = cell.name = out.records.fields[c + 1];
         cell.caption = c < shown ? columns[c] : x.totalCaption;
+        cell.nameCaption = c < shown;
         cell.width = c < shown ? x.width : x.totalWidth;
         cell.align = ReportAlign::Right;
         cell.format = x.format;

@@ -366,6 +366,7 @@ std::vector<ReportFormElement> FormElements(const Reader& r, const QJsonObject& 
             e.text.left = r.Text(eo, "text", itemAt);
             e.text.bold = r.Flag(eo, "bold", itemAt);
             e.text.fontSize = r.Number(eo, "size", itemAt, 0);
+            e.text.wrap = r.Flag(eo, "wrap", itemAt);
             e.align = r.Align(eo, itemAt, ReportAlign::Left);
             if (e.align != ReportAlign::Left && e.width <= 0)
                 r.Fail(itemAt, QStringLiteral("a centred or right-aligned text needs a \"width\""));

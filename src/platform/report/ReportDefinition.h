@@ -59,6 +59,9 @@ struct ReportColumn
                         // it reads no field)
     bool wrap = false;  // long texts wrap onto more lines inside the column
     QString under;      // an earlier column: this one prints in its place, below its text
+    // The caption is a record's name (a cross-tab's column): it breaks onto as many lines as it
+    // needs, inside a word wider than the column.
+    bool nameCaption = false;
 };
 
 struct ReportGroup
@@ -93,7 +96,8 @@ struct ReportFormElement
     double x = 0, y = 0;
     double width = 0, height = 0; // a box; a text's width (0: to the right margin)
     double x2 = 0, y2 = 0;        // the end of a line
-    ReportTextLine text;          // a text: `left` is its template
+    ReportTextLine text;          // a text: `left` is its template; `wrap`: it breaks at blanks
+                                  // onto the lines below it, in its width
     ReportAlign align = ReportAlign::Left;
 };
 

@@ -134,6 +134,9 @@ struct CompiledLine
     ReportTemplate left, center, right;
     std::vector<std::pair<int, ReportTemplate>> cells; // column, text
     Condition suppress;
+    // Some text of it wraps: the whole line's (its own "wrap"), or one placed in a column that
+    // wraps.
+    bool wraps = false;
 };
 
 std::vector<CompiledLine> CompileLines(const std::vector<ReportTextLine>& lines,
@@ -158,7 +161,9 @@ std::vector<CompiledLine> CompileLines(const std::vector<ReportTextLine>& lines,
                                       .arg(def.fileName, cell.column, at));
             }
             l.cells.emplace_back(column, ReportTemplate::Compile(cell.text, fields, formulas, at));
+            l.wraps = l.wraps || def.columns[std::size_t(column)].wrap;
         }
+        l.wraps = l.wraps || lines[i].wrap;
         std::stable_sort(l.cells.begin(), l.cells.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         out.push_back(std::move(l));
@@ -449,8 +454,8 @@ struct CompiledReport
 
     // A caption wider than its column is broken at its blanks onto the lines below it: the
     // captions' band is as many lines high as the longest caption needs (at most
-    // kCaptionLines). Captions are measured as the report's formulas make them; one that
-    // changes from page to page ({Page}) is shown on one line.
+    // kCaptionLines, but for a caption that names a record). Captions are measured as the report's
+    // formulas make them; one that changes from page to page ({Page}) is shown on one line.
     void WrapCaptions()
     {
         captionLines = 1;
@@ -468,14 +473,15 @@ struct CompiledReport
                 continue; // a caption that needs a record or a page is left on its line
             }
             const double room = (def.columns[i].width - 2 * kCellPadding) / kBoldWidth;
-            if (text.isEmpty() || room <= 0 || !text.contains(u' '))
+            const bool name = def.columns[i].nameCaption;
+            if (text.isEmpty() || room <= 0 || (!name && !text.contains(u' ')))
                 continue;
             QStringList parts = WrapText(text, room, def.fontFamily, def.fontSize);
             if (parts.size() < 2)
                 continue;
             // Broken only at blanks: a caption with a word wider than its column stays on its
-            // line, whole.
-            if (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified())
+            // line, whole. A name takes the lines it needs.
+            if (!name && (parts.size() > kCaptionLines || parts.join(u' ') != text.simplified()))
                 continue;
             captionText[i] = text;
             captionWrapped[i] = parts.join(u'\n');
@@ -952,7 +958,8 @@ private:
     }
 
     // A line of texts; one that wraps (`wrap`, and the line's own "wrap") breaks each text at
-    // its blanks onto more lines in its width and grows to hold them.
+    // its blanks onto more lines in its width and grows to hold them. With `wrap` a text placed
+    // in a column that wraps breaks there too, as the column's own texts do.
     LaidOutLine TextLine(ReportLineKind kind, const CompiledLine& l, const TemplateContext& c,
                          double* y, bool render = true, bool wrap = false) const
     {
@@ -976,10 +983,12 @@ private:
                 out.cells.push_back({m_c.columnHidden[column] ? QString() : text.Render(c),
                                      m_c.columnX[column], col.width, col.align, column});
             }
-            if (wrap && l.source.wrap) {
+            if (wrap && l.wraps) {
                 int lines = 1;
                 for (LaidOutCell& cell : out.cells)
-                    lines = std::max(lines, WrapCell(cell, out.fontSize, out.bold));
+                    if (l.source.wrap ||
+                        (cell.column >= 0 && m_def.columns[std::size_t(cell.column)].wrap))
+                        lines = std::max(lines, WrapCell(cell, out.fontSize, out.bold));
                 out.height *= lines;
             }
         }
@@ -1045,6 +1054,9 @@ private:
             line.y = s.y;
             const double width = s.width > 0 ? s.width : m_def.pageWidth - m_def.marginRight - s.x;
             line.cells.push_back({e.text.Render(c), s.x, width, s.align});
+            // A text that wraps takes the lines below its place: the form leaves them free.
+            if (s.text.wrap)
+                line.height *= WrapCell(line.cells.back(), points, s.text.bold);
             lines->push_back(std::move(line));
             return;
         }
@@ -1117,7 +1129,7 @@ private:
             double y = 0;
             // A line's height does not depend on its text, but for a line that wraps; the text
             // is made for a kept line.
-            Add(TextLine(kind, l, c, &y, !m_counting || l.source.wrap, true));
+            Add(TextLine(kind, l, c, &y, !m_counting || l.wraps, true));
         }
     }
 
@@ -1174,7 +1186,7 @@ private:
             if (Holds(l.suppress, c.record))
                 continue;
             double y = 0;
-            height += TextLine(ReportLineKind::GroupHeader, l, c, &y, l.source.wrap, true).height;
+            height += TextLine(ReportLineKind::GroupHeader, l, c, &y, l.wraps, true).height;
         }
         return height;
     }
@@ -1197,8 +1209,8 @@ private:
                 if (Holds(l.suppress, c.record))
                     continue;
                 double y = 0;
-                heading.push_back(TextLine(ReportLineKind::GroupHeader, l, c, &y,
-                                           Keeping() || l.source.wrap, true));
+                heading.push_back(
+                    TextLine(ReportLineKind::GroupHeader, l, c, &y, Keeping() || l.wraps, true));
                 height += heading.back().height;
             }
         }
@@ -1325,7 +1337,8 @@ private:
                 const QStringList parts = m_wrapper->Wrap(text, col.width - 2 * kCellPadding);
                 lines = int(parts.size());
                 lineCount = std::max(lineCount, lines);
-                text = parts.join(u'\n');
+                if (lines > 1) // one that fits keeps its blanks as they are
+                    text = parts.join(u'\n');
             }
             if (stacked)
                 m_cellLines[i] = lines;

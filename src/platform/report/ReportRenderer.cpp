@@ -230,6 +230,37 @@ std::vector<CutCell> CutCellsShown(const LaidOutReport& frame, const LaidOutPage
     return cut;
 }
 
+std::vector<DrawnText> TextsDrawn(const LaidOutReport& frame, const LaidOutPage& page,
+                                  double pixelsPerMm)
+{
+    std::vector<DrawnText> drawn;
+    ForEachCellPart(frame, page, pixelsPerMm,
+                    [&](const LaidOutLine& line, const LaidOutCell& cell, const QFont& font,
+                        const QString& text, const QRectF& part, const FittedPart& fitted) {
+                        QFont shownFont(font);
+                        shownFont.setStretch(fitted.stretch);
+                        const QFontMetricsF shownMetrics(shownFont);
+                        // The letters stand in the middle of the line's height, as the painter
+                        // aligns them.
+                        const double width =
+                            std::min(part.width(), shownMetrics.horizontalAdvance(fitted.text));
+                        const double height = std::min(part.height(), shownMetrics.height());
+                        double left = part.left();
+                        if (cell.align == ReportAlign::Right)
+                            left = part.right() - width;
+                        else if (cell.align == ReportAlign::Center)
+                            left = part.left() + (part.width() - width) / 2;
+                        const double top = part.top() + (part.height() - height) / 2;
+                        const QRectF box(left / pixelsPerMm, top / pixelsPerMm, width / pixelsPerMm,
+                                         height / pixelsPerMm);
+                        drawn.push_back({text, fitted.text, box, fitted.cut,
+                                         line.kind == ReportLineKind::ColumnCaptions, cell.column,
+                                         int(&line - page.lines.data()),
+                                         int(&cell - line.cells.data())});
+                    });
+    return drawn;
+}
+
 QStringList CutCells(const LaidOutReport& frame, const LaidOutPage& page, double pixelsPerMm)
 {
     QStringList cut;

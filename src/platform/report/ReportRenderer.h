@@ -32,6 +32,23 @@ struct CutCell
 std::vector<CutCell> CutCellsShown(const LaidOutReport& frame, const LaidOutPage& page,
                                    double pixelsPerMm);
 
+// One line of a cell's text as the painter draws it at a scale: the text, what is shown of it
+// (whole, or ending in the ellipsis), and the box its letters take on the page, in millimetres.
+// `line` and `cell` are the places of its line on the page and of its cell on the line; a
+// wrapped cell gives one for each of its lines.
+struct DrawnText
+{
+    QString text;
+    QString shown;
+    QRectF box;
+    bool cut = false;
+    bool caption = false;
+    int column = -1;
+    int line = 0, cell = 0;
+};
+std::vector<DrawnText> TextsDrawn(const LaidOutReport& frame, const LaidOutPage& page,
+                                  double pixelsPerMm);
+
 // Paints one page with its top-left corner at the painter's origin, pixelsPerMm device pixels to
 // the millimetre.
 void PaintReportPage(QPainter& painter, const LaidOutReport& report, int page, double pixelsPerMm);

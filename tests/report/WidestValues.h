@@ -1,0 +1,44 @@
+// The values the walks over every report file give a record's fields and a run's formulas: the
+// widest a busy firm prints for what each field is.
+//
+// A field's value, by its name (the first rule that fits), else by the format of the column that
+// shows it:
+// - named as a date (…Date, …Dt, Dated): 28 May 2026;
+// - a line's place in its entry (RowNo, the small challan's SrNo…Set): 9999;
+// - a number kept as text (…No, …NoOfPosition2, …no, …Code, Pin): "999999", a taka's, a beam's, a
+//   bill's number; Phone: "9999999999";
+// - a rate or a cost (…Rate…, …Cost, …PerDay): 99999.99; a percentage (…Per, …Percentage):
+//   100.00; days (…Days): 9999;
+// - takas, pieces, cartons, rolls, beams counted: 999999;
+// - metres (…Mtrs…, …Length…): 9999.99, a taka's or a day's;
+// - kilograms (…Wt…, …Kgs…): 99999.999;
+// - else by the column's format: "#0" a count, 999999; "#0.000" a quantity in kilograms,
+//   99999.999; "#0.0000" 9999.9999; "#0.00" an amount of crores, 12345678.99, or -12345678.99
+//   where it falls below zero (balances, closings, differences, movements, openings);
+// - a field shown without a format is an amount when named as one (…Amt…, …Amount…, …Value…),
+//   else a text: a name (or an address), 100 letters.
+// The formulas that carry a figure (the gross profit and its percentage, the upar total, the
+// balance brought forward, the production days, the standard weight, a voucher's amount) hold
+// theirs; the others keep their defaults, or their other value where they are switches.
+#pragma once
+#include "platform/report/ReportDefinition.h"
+
+#include <QDate>
+#include <QVariant>
+
+class ReportFormulaValues;
+
+// The day every date field holds.
+inline const QDate kWidestDay(2026, 5, 28);
+
+// The field's widest value by the rules above.
+QVariant WidestFigure(const QString& field, const ReportDefinition& def);
+// True when the rules above give the field a text (a name or an address), not a figure or a date.
+bool HoldsAText(const QString& field, const ReportDefinition& def);
+
+// The formulas that carry a figure set to their widest, as the forms write them.
+void WidestFormulas(const ReportDefinition& def, ReportFormulaValues& formulas);
+
+// Every switch of the file ("1"/"0", "YES"/"NO", a tax column's leader of dots) turned to its
+// other value in *formulas (when given); false when the file has none.
+bool SwitchAll(const ReportDefinition& def, ReportFormulaValues* formulas);

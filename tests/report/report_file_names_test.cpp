@@ -1,0 +1,300 @@
+// Every report file shipped, in each of its layouts (as it prints by default, and with every
+// switch the forms set on it the other way), laid out over two records of its source in a new
+// company: every field that holds a master's name (a party, a book, an agent, a tax account, an
+// item or quality, a firm, a loom, a worker, a grade, a shade, a group, ...) holds a name as long
+// as a master takes, the two records' names differing in their last word only ("... UNIT 100",
+// "... UNIT 101"); the other fields hold the widest figures of WidestValues.h, and the texts and
+// numbers kept as text that tell records apart (a group's key, a bill's number) differ too.
+// Wherever a name prints it shows whole, at the preview's 100 % and in the PDF (wrapped onto more
+// lines in its column where it must, a word broken inside where it is longer than the column),
+// no other text stands on it, and where one record's name prints the other's does too: no two
+// records print alike.
+#include "ReportFileWalk.h"
+#include "WidestValues.h"
+
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFormulas.h"
+#include "platform/report/ReportRenderer.h"
+#include "shell/helpers/NameBox.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+constexpr int kRecords = 2;
+
+// The names of one master's records: a stem, a blank and a number of three digits, kNameLength
+// letters in all. Every field (or formula) of a report that names the master has names of its
+// own, the records' names of a field differing in their last word only ("... UNIT 100", "... UNIT
+// 101"), and so do the fields of one master ("... UNIT 102" is another field's).
+struct NamesOfAMaster
+{
+    const char* pattern; // the fields that hold them
+    const char* stem;
+};
+
+// The masters by the names of the fields that hold their names; the first that fits.
+const NamesOfAMaster kMasters[] = {
+    {"^(Item|Grey|Yarn|Quality|Shade|Grade|Design)|(Item|Grey|Yarn|Shade|Grade)Name|"
+     "^ItemNameField",
+     "RAYON CAMBRIC 60X60 GREY SOFT FINISH 58 INCHES"},
+    {"Worker|Warper|Drawer|Employee|Master|Heading|Mendor|Folder",
+     "SANJAY RAMCHANDRA PAWAR OF BHESTAN AWAS COLONY"},
+    {"Loom|McName|TwistingMc", "PICANOL OMNIPLUS AIR JET LOOM IN SHED FOUR ROW"},
+    {"", "SHREE GANESHAM SAREES AND DRESS MATERIALS UNIT"},
+};
+
+// The fields that hold a master's name: texts named …Name (but a month's, a folder's, a report
+// section's or a group category's, which are no master's), the names of a worker card's looms and
+// qualities and of a patia's workers, and the few named otherwise (the item of a bill line, an
+// agent, a grade, an account of the journal).
+bool HoldsAName(const QString& field, const ReportDefinition& def)
+{
+    static const QRegularExpression name(
+        QStringLiteral("Name$|Name\\d+$|NameField\\d+$|^(Item|Agent|Grade|Account|CreditAcc|"
+                       "Broker|Quality|Shade|Design)$"));
+    static const QRegularExpression notAName(
+        QStringLiteral("^(MonthName|VekFolderName|SectionName|CompanyName|Category ?Name)$"));
+    return name.match(field).hasMatch() && !notAName.match(field).hasMatch() &&
+           HoldsAText(field, def);
+}
+
+// The formulas that carry a master's name: the employee of a wage report.
+const char* const kNameFormulas[] = {"MasterName"};
+
+// The names one run of a report gives its fields and formulas, by field (a formula as "@Name").
+class NameBook
+{
+public:
+    QString NameOf(const QString& field, int record)
+    {
+        QStringList& names = m_names[field];
+        if (names.isEmpty()) {
+            const int ordinal = int(m_names.size()) - 1;
+            for (int r = 0; r < kRecords; ++r)
+                names << Stem(field) + u' ' + QString::number(100 + ordinal * kRecords + r);
+        }
+        return names[record];
+    }
+    // A formula holds one name for the whole run.
+    QString FormulaName(const QString& formula)
+    {
+        const QString key = u'@' + formula;
+        const QString name = NameOf(key, 0);
+        m_names[key] = {name};
+        return name;
+    }
+    const QHash<QString, QStringList>& Names() const { return m_names; }
+
+private:
+    static QString Stem(const QString& field)
+    {
+        for (const NamesOfAMaster& master : kMasters)
+            if (!*master.pattern ||
+                QRegularExpression(QString::fromLatin1(master.pattern)).match(field).hasMatch())
+                return QString::fromLatin1(master.stem);
+        return QString();
+    }
+
+    QHash<QString, QStringList> m_names;
+};
+
+// Other texts than names tell the records apart as well (a group's key), and so do numbers kept
+// as text (a bill's, a challan's, a code): one bill's party is not another's.
+QVariant NamesWalkValue(const QString& field, const ReportDefinition& def, int record,
+                        NameBook& book)
+{
+    if (HoldsAName(field, def))
+        return book.NameOf(field, record);
+    if (HoldsAText(field, def))
+        return QStringLiteral("TEXT %1").arg(record + 1);
+    const QVariant figure = WidestFigure(field, def);
+    bool number = false;
+    const qlonglong kept = figure.typeId() == QMetaType::QString
+                               ? figure.toString().toLongLong(&number)
+                               : 0; // a date ("2026-05-28") is none
+    return number ? QVariant(QString::number(kept - record)) : figure;
+}
+
+QString Squeezed(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// A cell of a page as the painter shows it at a scale: its text, what is shown of it (the lines
+// of a wrapped cell one after another, each as shown), and where its lines stand.
+struct ShownCell
+{
+    QString text;
+    QString shown;
+    int column = -1;
+    ReportLineKind kind = ReportLineKind::Detail;
+    std::vector<QRectF> boxes;
+};
+
+std::vector<ShownCell> ShownCells(const LaidOutReport& report, const LaidOutPage& page,
+                                  double pixelsPerMm)
+{
+    std::map<std::pair<int, int>, ShownCell> cells;
+    for (const DrawnText& part : TextsDrawn(report, page, pixelsPerMm)) {
+        ShownCell& cell = cells[{part.line, part.cell}];
+        cell.text += (cell.boxes.empty() ? QString() : QStringLiteral("\n")) + part.text;
+        cell.shown += (cell.boxes.empty() ? QString() : QStringLiteral("\n")) + part.shown;
+        cell.column = part.column;
+        cell.kind = page.lines[std::size_t(part.line)].kind;
+        cell.boxes.push_back(part.box);
+    }
+    std::vector<ShownCell> shown;
+    for (auto& [place, cell] : cells)
+        shown.push_back(std::move(cell));
+    return shown;
+}
+
+// True when two cells' letters stand on each other.
+bool Overprinted(const ShownCell& a, const ShownCell& b)
+{
+    constexpr double kSlack = 0.2; // mm
+    for (const QRectF& x : a.boxes)
+        for (const QRectF& y : b.boxes) {
+            const QRectF both = x.intersected(y);
+            if (both.width() > kSlack && both.height() > kSlack)
+                return true;
+        }
+    return false;
+}
+
+QString Where(const ShownCell& cell, const ReportDefinition& def)
+{
+    if (cell.column < 0 || cell.column >= int(def.columns.size()))
+        return QString();
+    const ReportColumn& column = def.columns[std::size_t(cell.column)];
+    return QStringLiteral(" (column %1)").arg(column.field.isEmpty() ? column.name : column.field);
+}
+
+// The names cut or overprinted on the report's pages, and those of a record that print nowhere
+// while the other record's name of the same field prints (the page header and footer, which show
+// the page's first and last record, aside).
+QStringList NamesNotTold(const LaidOutReport& report, const ReportDefinition& def,
+                         const QHash<QString, QStringList>& namesOf)
+{
+    const struct
+    {
+        const char* where;
+        double pixelsPerMm;
+    } scales[] = {{"preview", 96 / 25.4}, {"PDF", 300 / 25.4}};
+    QStringList names;
+    for (const QStringList& of : namesOf)
+        names << of;
+    QStringList faults;
+    QSet<QString> printed; // the names (squeezed) printed somewhere
+    for (std::size_t p = 0; p < report.pages.size(); ++p)
+        for (const auto& scale : scales) {
+            const std::vector<ShownCell> cells =
+                ShownCells(report, report.pages[p], scale.pixelsPerMm);
+            const QString page =
+                QStringLiteral("page %1 (%2)").arg(p + 1).arg(QString::fromLatin1(scale.where));
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const ShownCell& cell = cells[i];
+                const QString text = Squeezed(cell.text);
+                bool holdsAName = false;
+                for (const QString& name : names) {
+                    const QString squeezed = Squeezed(name);
+                    if (!text.contains(squeezed))
+                        continue;
+                    holdsAName = true;
+                    if (cell.kind != ReportLineKind::PageHeader &&
+                        cell.kind != ReportLineKind::PageFooter)
+                        printed.insert(squeezed);
+                    if (!Squeezed(cell.shown).contains(squeezed))
+                        faults << QStringLiteral("%1: \"%2\" shown \"%3\"%4")
+                                      .arg(page, cell.text, cell.shown, Where(cell, def));
+                }
+                if (!holdsAName)
+                    continue;
+                for (std::size_t j = 0; j < cells.size(); ++j)
+                    if (j != i && Overprinted(cell, cells[j]))
+                        faults << QStringLiteral("%1: \"%2\"%3 under \"%4\"%5")
+                                      .arg(page, cell.text, Where(cell, def), cells[j].text,
+                                           Where(cells[j], def));
+            }
+        }
+    for (auto it = namesOf.begin(); it != namesOf.end(); ++it) {
+        QStringList shown, missing;
+        for (const QString& name : it.value())
+            (printed.contains(Squeezed(name)) ? shown : missing) << name;
+        if (!shown.isEmpty() && !missing.isEmpty())
+            faults << QStringLiteral("%1: \"%2\" prints, \"%3\" does not")
+                          .arg(it.key(), shown.join(QStringLiteral("\", \"")),
+                               missing.join(QStringLiteral("\", \"")));
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+class ReportFileNames : public ReportFileWalk
+{
+};
+
+TEST_F(ReportFileNames, EveryReportFileTellsEachRecordsNameFromTheNext)
+{
+    for (const NamesOfAMaster& master : kMasters)
+        ASSERT_EQ(QString::fromLatin1(master.stem).size() + 4, kNameLength) << master.stem;
+    const QStringList files = ShippedFiles();
+    ASSERT_FALSE(files.isEmpty());
+    QStringList failing;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = ShippedFile(file);
+        ReportDefinition def;
+        try {
+            def = LoadReportDefinition(path);
+        } catch (const ReportError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+            continue;
+        }
+        for (const bool switched : {false, true}) {
+            if (switched && !SwitchAll(def, nullptr))
+                continue;
+            SCOPED_TRACE(switched ? "switches turned" : "switches as they are");
+            NameBook book;
+            LaidOutReport report;
+            try {
+                report = LayOutRecords(
+                    path, kRecords,
+                    [&book](const QString& field, const ReportDefinition& d, int record) {
+                        return NamesWalkValue(field, d, record, book);
+                    },
+                    [switched, &book](const ReportDefinition& d, ReportFormulaValues& formulas) {
+                        WidestFormulas(d, formulas);
+                        if (switched)
+                            SwitchAll(d, &formulas);
+                        for (const char* formula : kNameFormulas) {
+                            const QString name = QString::fromLatin1(formula);
+                            if (!d.Formula(name))
+                                continue;
+                            formulas.Apply(name + QStringLiteral("='") + book.FormulaName(name) +
+                                           QStringLiteral("'"));
+                        }
+                    },
+                    kWidestDay);
+            } catch (const ReportError& e) {
+                ADD_FAILURE() << e.Message().toStdString();
+                continue;
+            }
+            const QStringList faults = NamesNotTold(report, def, book.Names());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+            if (!faults.isEmpty())
+                failing << file;
+        }
+    }
+    failing.removeDuplicates();
+    EXPECT_TRUE(failing.isEmpty())
+        << failing.size() << " files: " << failing.join(u' ').toStdString();
+}
+
+} // namespace
