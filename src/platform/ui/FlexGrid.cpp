@@ -3,6 +3,7 @@
 #include "platform/db/RecordRows.h"
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/FormHost.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -1058,7 +1059,7 @@ int FlexGrid::WidestRoom() const
         const QMdiArea* area = window->mdiArea();
         if (!area || !window->isVisible() || window->isMaximized())
             break;
-        return std::max(kWidestMinimum, width() + area->viewport()->width() - window->width());
+        return width() + FormHost::RoomAcross(*area) - window->width();
     }
     return kWidestMinimum;
 }
@@ -1068,7 +1069,8 @@ QSize FlexGrid::minimumSizeHint() const
     // Columns that need more than the window can give scroll across whatever it gives: they ask
     // for no more than a window of a 1024 x 768 screen has room for.
     const int columns = ColumnsWidth();
-    const int width = columns <= WidestRoom() ? columns : std::min(columns, kWidestMinimum);
+    const int room = WidestRoom();
+    const int width = columns <= room ? columns : std::min({columns, kWidestMinimum, room});
     QSize hint = QTableWidget::minimumSizeHint();
     hint.setWidth(std::max(hint.width(), width));
     return hint;

@@ -141,10 +141,11 @@ public:
     // beside other controls; wider columns scroll.
     QSize sizeHint() const override;
     // At least as wide as the shown columns with a vertical scroll bar, whether the lines need
-    // one yet or not, as far as its window has room to grow inside the main window (before it is
-    // shown, what a window of a 1024 x 768 screen has room for): a bar that shows as lines are
-    // added takes no room from the last column, and a column widened to a long name grows the
-    // window rather than pushing the last column out of view.
+    // one yet or not, as far as its window has room to grow inside the main window beside the
+    // main window's own vertical scroll bar (before it is shown, what a window of a 1024 x 768
+    // screen has room for): a bar that shows as lines are added takes no room from the last
+    // column, and a column widened to a long name grows the window rather than pushing the last
+    // column out of view.
     QSize minimumSizeHint() const override;
     // The shown columns with the grid's frame and a vertical scroll bar: the width at which no
     // column ends beyond the grid's visible edge.
@@ -192,7 +193,7 @@ private:
     // The width of the kept columns as they stay in view; 0 when the cells are not scrolled.
     int FixedColsWidth() const;
     // The widest the grid can be: its width and what its window may still grow by inside the
-    // main window's inner area.
+    // main window's inner area, beside the area's vertical scroll bar (FormHost::RoomAcross).
     int WidestRoom() const;
     // The shown columns with the frame and a vertical scroll bar, at most the widest hint.
     int ColumnsHintWidth() const;
