@@ -1,5 +1,6 @@
 // What a user checks most, read whole where the form shows it, without scrolling: the day totals of
-// a taka woven by two weavers.
+// a taka woven by two weavers, and the cheque number at the end of the on-screen ledger's line
+// beside a party's long name.
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
 
@@ -125,6 +126,58 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
     }
     check("a new taka typed", QStringLiteral("999.75"));
     EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
+}
+
+// A party of the longest name a master takes, paid by cheque against a bill with a long
+// description: on the on-screen ledger the name and the description run onto a second line of
+// the row, and every column, "Chq DD No" the last, shows beside the grid's scroll bar with the
+// cheque's whole number (not "44557" of 445577 at the window's edge).
+TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
+{
+    LogIn();
+    Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                        "(301, 'OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A SURAT', '6500'), "
+                        "(302, 'OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12B SURAT', '6500')"));
+    Voucher v;
+    v.Type = QStringLiteral("BSB");
+    v.Date = YearStartDate.addDays(5);
+    const QString description =
+        QStringLiteral("AGAINST BILL NO VT/10234 DATED 12-04 FULL AND FINAL");
+    v.Rows = {
+        {302, 301, 1234567.5, 0, QStringLiteral("445577"), description, QStringLiteral("VT/10234")},
+        {301, 302, 0, 1234567.5, QStringLiteral("445577"), description,
+         QStringLiteral("VT/10234")}};
+    SaveVoucher(*CompanyConnection, v);
+
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuOnLineLedger"));
+    frmOnLineEdit& dialog = frmOnLineEdit::Get();
+    Settle(&dialog);
+    Click(dialog, QStringLiteral("cmdSelectParty"));
+    PickFromHelp(QStringLiteral("OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A"));
+    Activate(dialog);
+    ASSERT_EQ(dialog.txtCode->text(), QStringLiteral("301"));
+    Press(Qt::Key_E, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_TRUE(frmOnlineReport::IsLoaded());
+    frmOnlineReport& ledger = frmOnlineReport::Get();
+    Settle(&ledger);
+    FlexGrid& grid = *ledger.MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 2);
+    ASSERT_EQ(grid.TextMatrix(1, 12), QStringLiteral("445577"));
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    const QStringList out = ColumnsOutOfView(grid);
+    EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
+    // The name and the description, wrapped at their blanks, within their cells.
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (const int col : {7, 10}) {
+        const QString text = grid.TextMatrix(1, col);
+        const int room = grid.columnWidth(col) - 8;
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
+        EXPECT_LE(wrapped.width(), room) << text.toStdString();
+        EXPECT_LE(wrapped.height(), grid.rowHeight(1) - 2) << text.toStdString();
+    }
+    const QStringList faults = FaultsOnScreen(ledger, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
 } // namespace

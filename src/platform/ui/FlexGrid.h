@@ -28,6 +28,7 @@
 // that the focus shows also where a box laid over the current cell hides it.
 #pragma once
 #include <QColor>
+#include <QSet>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -97,6 +98,12 @@ public:
     // Long texts run onto further lines of a cell (a two-line title).
     bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
+    // A column whose texts wrap at their blanks onto further lines of its cells, each line growing
+    // as high as its texts need, where other columns widen to their longest text: a long name
+    // keeps to its column, and the figures beside it stay in view. The column is still as wide
+    // as its longest word.
+    bool ColWordWrap(int col) const { return wrappedCols_.contains(col); }
+    void SetColWordWrap(int col, bool wrap);
 
     // Colours of the current cell, and of any cell.
     QColor CellBackColor() const { return CellBackColorAt(row_, col_); }
@@ -212,6 +219,9 @@ private:
     // margins and the grid line taken off) and the lines, each a font line high, fit its height.
     bool TitleFits(const QString& title, int width, int height) const;
     void ScrollBelowTitles(int row);
+    // The lines (all, or the one) made as high as the texts of the wrapped columns need.
+    void FitWrappedLines();
+    void FitWrappedLine(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
     QTableWidgetItem* Cell(int row, int col) const;
@@ -240,6 +250,7 @@ private:
     bool moving_ = false;
     QHash<int, int> alignments_;
     QHash<int, int> narrowCols_; // twips given to the columns hidden as too narrow to show
+    QSet<int> wrappedCols_;
     // The fixed rows drawn once more over the top of the cells, so that titles stay in view
     // while the rows scroll beneath them.
     QTableView* titles_ = nullptr;
