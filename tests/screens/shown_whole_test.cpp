@@ -1,6 +1,6 @@
 // What a user checks most, read whole where the form shows it, without scrolling: the day totals of
-// a taka woven by two weavers, and the cheque number at the end of the on-screen ledger's line
-// beside a party's long name.
+// a taka woven by two weavers, the cheque number at the end of the on-screen ledger's line beside a
+// party's long name, and the lines of a bill's grid, none cut at its foot.
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
 
@@ -178,6 +178,27 @@ TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
     }
     const QStringList faults = FaultsOnScreen(ledger, ScreenChecks::Figures);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// The line grid of each bill form shows its title row and whole lines: the last line at its foot
+// is not cut (the weaving purchase showed three and a half).
+TEST_F(ShownWhole, EveryBillGridShowsWholeLines)
+{
+    LogIn();
+    for (const char* name : {"frmSaleEntry", "frmPurchaseEntry", "frmPurchaseEntryLooms"}) {
+        SCOPED_TRACE(name);
+        Form* form = OpenAndSettle(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr);
+        auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+        FillGridsPastTheirHeight(*form);
+        Settle(form);
+        const int line = grid.rowHeight(grid.Rows() - 1);
+        const int below = grid.viewport()->height() - grid.rowHeight(0);
+        EXPECT_EQ(below % line, 0) << below << " px under the titles for lines of " << line;
+        EXPECT_GE(below / line, 3);
+        form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
 }
 
 } // namespace
