@@ -230,6 +230,16 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
         .MouseUp([this](int Button, int, int, int) {
             if (Button == 2)
                 lines_->DeleteCurrentLineAsked();
+        })
+        .KeyDown([this](int& KeyCode, int) {
+            // Escape back from the picker: the picker again, over the date the cell holds (the
+            // line grid gives the text box back where it shows).
+            const int col = MSHFlexGrid1->Col();
+            if (KeyCode != vbKeyEscape || MSHFlexGrid1->Row() < 1 || txtGridTextBox->isVisible() ||
+                (col != colBillDate && col != colDueDate && col != colRecPayDate))
+                return;
+            KeyCode = 0;
+            MoveGridDatePicker();
         });
 }
 
