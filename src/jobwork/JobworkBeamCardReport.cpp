@@ -10,6 +10,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -52,7 +53,7 @@ JobworkBeamCardReport::JobworkBeamCardReport(Form& form, JobworkBeamCardLayout l
     auto* group = new QButtonGroup(particular);
     dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
     dbcCombo1->setEditable(true);
-    dbcCombo1->setMinimumWidth(260);
+    ShowWholeNames(dbcCombo1);
     particular->layout()->addWidget(dbcCombo1);
     vbox->addLayout(row);
 

@@ -13,6 +13,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/reporting/ReportControls.h"
 
 #include <QButtonGroup>
@@ -224,14 +225,14 @@ JobworkStockReport::JobworkStockReport(Form& form, JobworkStockReportOptions opt
     QGroupBox* party = Frame(&form, layout, QStringLiteral("Select Particular Party Name"));
     dbcCombo1 = Named<DataCombo>(party, QStringLiteral("dbcCombo1"));
     dbcCombo1->setEditable(true);
-    dbcCombo1->setMinimumWidth(300);
+    ShowWholeNames(dbcCombo1);
     party->layout()->addWidget(dbcCombo1);
     std::vector<DataCombo*> combos{dbcCombo1};
     if (m_options.Source.ByLot) {
         QGroupBox* lot = Frame(&form, layout, QStringLiteral("Select Particular Lot No."));
         dbcCombo2 = Named<DataCombo>(lot, QStringLiteral("dbcCombo2"));
         dbcCombo2->setEditable(true);
-        dbcCombo2->setMinimumWidth(300);
+        ShowWholeNames(dbcCombo2);
         lot->layout()->addWidget(dbcCombo2);
         combos.push_back(dbcCombo2);
     }

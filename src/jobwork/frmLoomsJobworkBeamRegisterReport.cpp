@@ -9,6 +9,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
@@ -80,7 +81,7 @@ frmLoomsJobworkBeamRegisterReport::frmLoomsJobworkBeamRegisterReport()
                                        QStringLiteral("&Challan No."));
     dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
     dbcCombo1->setEditable(true);
-    dbcCombo1->setMinimumWidth(240);
+    ShowWholeNames(dbcCombo1);
     particular->layout()->addWidget(dbcCombo1);
     QGroupBox* sorting = Frame(this, lower, QStringLiteral("Select Sorting On"));
     optBeamNoWise =

@@ -62,7 +62,7 @@ frmLoomsJobworkLoomsMaster::frmLoomsJobworkLoomsMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Loom No. :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, JobworkLoomTitle);
     PickBoxes party =
         AddPickBoxes(*this, layout, QStringLiteral("Party Name :"), "txtPartyCode", "txtPartyName",
                      "cmdGetPartyName", QStringLiteral("LoomsJbwkLoomsMstPartyName"));

@@ -49,7 +49,7 @@ CodeNameMaster::CodeNameMaster(Form& form, CodeNameDesign design) : design_(std:
     fields->addRow(design_.CodeLabel, txtCode);
     txtName = new QLineEdit(&form);
     txtName->setObjectName(QStringLiteral("txtName"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, design_.Options.Title);
     fields->addRow(design_.NameLabel, txtName);
 
     record_ = new RecordEntryForm(&form, design_.Options, *this, txtCode);

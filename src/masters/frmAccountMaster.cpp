@@ -146,7 +146,7 @@ void frmAccountMaster::BuildControls()
     dtExciseDate = picker("dtExciseDate");
     txtRemarks = box("txtRemarks");
     Command1 = button("Command1", QStringLiteral("Opening Balance"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, AccountMasterTitle);
     for (QLineEdit* name :
          {txtGrpName, txtSalePurTaxName, txtInvSupplierTypeName, txtMultiCompanyName})
         ShowWholeNames(name);

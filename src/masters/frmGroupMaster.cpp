@@ -53,7 +53,7 @@ frmGroupMaster::frmGroupMaster()
     MasterLayout layout(this);
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Enter Group Code :"));
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Enter Group Name :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, GroupMasterTitle);
 
     auto* frame = new QGroupBox(QStringLiteral("Group Category"), this);
     frame->setObjectName(QStringLiteral("fraGroupCategory"));

@@ -49,7 +49,7 @@ frmItemGroupMaster::frmItemGroupMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Group Name :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, ItemGroupMasterTitle);
 
     RecordEntryForm& record = MakeRecord(ItemGroupOptions(), txtCode);
     layout.AddButtons(&record);

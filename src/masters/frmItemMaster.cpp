@@ -97,7 +97,7 @@ void frmItemMaster::BuildControls()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Item Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Item Name :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, ItemMasterTitle);
 
     auto* groupRow = new QWidget(this);
     auto* group = new QHBoxLayout(groupRow);

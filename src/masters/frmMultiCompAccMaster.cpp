@@ -54,7 +54,7 @@ frmMultiCompAccMaster::frmMultiCompAccMaster()
     txtCode = box("txtCode", "Code :");
     txtCode->setEnabled(false);
     txtName = box("txtName", "Name :");
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, MultiCompAccTitle);
     txtContactPerson = box("txtContactPerson", "Contact Person :");
     txtAdd1 = box("txtAdd1", "Add1 :");
     txtAdd2 = box("txtAdd2", "Add2 :");

@@ -77,7 +77,7 @@ frmSalePurchaseTaxMaster::frmSalePurchaseTaxMaster()
     txtCode = layout.AddLineEdit(QStringLiteral("txtCode"), QStringLiteral("Tax / Form Code :"));
     txtCode->setEnabled(false);
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Tax / Form Name :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, QStringLiteral("Sale/Purchase Tax Master"));
     txtSalPer = PercentBox(this, layout, QStringLiteral("txtSalPer"), QStringLiteral("Sales :"));
     txtPurPer = PercentBox(this, layout, QStringLiteral("txtPurPer"), QStringLiteral("Purchase :"));
 

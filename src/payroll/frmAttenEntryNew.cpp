@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -58,7 +59,7 @@ void frmAttenEntryNew::BuildLayout()
     cboMonth = Named<QComboBox>(this, QStringLiteral("cboMonth"));
     cboMonth->setEditable(true);
     dbcEmpType = Named<DataCombo>(this, QStringLiteral("dbcEmpType"));
-    dbcEmpType->setMinimumWidth(200);
+    ShowWholeNames(dbcEmpType);
     top->addWidget(new QLabel(QStringLiteral("Year :"), this));
     top->addWidget(txtYear);
     top->addWidget(new QLabel(QStringLiteral("Month :"), this));

@@ -80,7 +80,7 @@ void frmEmployeeMaster::BuildControls()
     txtCode = text("txtCode", nullptr, QStringLiteral("Code :"));
     txtCode->setReadOnly(true);
     txtName = text("txtName", "Name", QStringLiteral("Name :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, Title);
 
     PickBoxes type =
         AddPickBoxes(*this, layout, QStringLiteral("Employee Type :"), "txtEmployeeTypeCode",

@@ -14,6 +14,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -45,6 +46,7 @@ frmEmployeeUparReport::frmEmployeeUparReport()
 
     auto* particular = new QGroupBox(QStringLiteral("Select Particular Employee"), this);
     dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
+    ShowWholeNames(dbcCombo1);
     (new QHBoxLayout(particular))->addWidget(dbcCombo1);
     layout->addWidget(particular);
     OptionsFrame(this, layout, QStringLiteral("Select Sorting"),

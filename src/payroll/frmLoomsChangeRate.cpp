@@ -10,6 +10,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/production/WorkerRateChange.h"
@@ -88,6 +89,8 @@ void frmLoomsChangeRate::BuildLayout()
     dbcFirmName = Named<DataCombo>(particular, QStringLiteral("dbcFirmName"));
     dbcLoomsName = Named<DataCombo>(particular, QStringLiteral("dbcLoomsName"));
     dbcItemName = Named<DataCombo>(particular, QStringLiteral("dbcItemName"));
+    for (DataCombo* box : {dbcFirmName, dbcLoomsName, dbcItemName})
+        ShowWholeNames(box);
     Label4 = Named<QLabel>(particular, QStringLiteral("Label4"));
     Label4->setText(QStringLiteral("Blank For All"));
     names->addWidget(new QLabel(QStringLiteral("Firm Name :"), particular), 0, 0);

@@ -610,21 +610,32 @@ TEST_F(LoomsPurchaseForm, ACashBillTakesTheCashAccountsTaxForm)
               7);
 }
 
-// The carton page shows the item's stock and the totals of cheeses, gross and tare weights.
-TEST_F(LoomsPurchaseForm, TheCartonPageShowsTheItemStockAndEveryTotal)
+// The carton page keeps the item's stock and the totals of cheeses, gross and tare weights out of
+// sight, with their captions, and works them out all the same; the pieces, net weight and amount
+// totals show.
+TEST_F(LoomsPurchaseForm, TheCartonPageHidesTheItemStockAndTheWeightTotalsItWorksOut)
 {
     StoredBill(QStringLiteral("PUR"), QStringLiteral("S-1"), QStringLiteral("7001"));
     frmPurchaseEntryLooms& form = Open("Pur");
-    const std::pair<QLineEdit*, const char*> shown[] = {{form.txtItmStk, "Item Stock:"},
-                                                        {form.txtCheeseTot, "Cheese :"},
-                                                        {form.txtGrossWtTot, "G.Wt :"},
-                                                        {form.txtTareWtTot, "T.Wt :"}};
+    const auto captionShown = [](const QLineEdit* box, const char* caption) {
+        bool shown = false;
+        for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+            shown |= label->text() == QString::fromLatin1(caption) && label->isVisible();
+        return shown;
+    };
+    const std::pair<QLineEdit*, const char*> hidden[] = {{form.txtItmStk, "Item Stock:"},
+                                                         {form.txtCheeseTot, "Cheese :"},
+                                                         {form.txtGrossWtTot, "G.Wt :"},
+                                                         {form.txtTareWtTot, "T.Wt :"}};
+    for (const auto& [box, caption] : hidden) {
+        EXPECT_FALSE(box->isVisible()) << caption;
+        EXPECT_FALSE(captionShown(box, caption)) << caption;
+    }
+    const std::pair<QLineEdit*, const char*> shown[] = {
+        {form.txtPiecesTot, "Pcs:"}, {form.txtQtyTot, "N. Wt :"}, {form.txtAmtTot, "Amt :"}};
     for (const auto& [box, caption] : shown) {
         EXPECT_TRUE(box->isVisible()) << caption;
-        bool captioned = false;
-        for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>())
-            captioned |= label->text() == QString::fromLatin1(caption) && label->isVisible();
-        EXPECT_TRUE(captioned) << caption;
+        EXPECT_TRUE(captionShown(box, caption)) << caption;
     }
     form.Record().cmd(0)->click(); // a new bill after the stored one
     Type(form, QStringLiteral("txtBillNo"), QStringLiteral("S-2"));

@@ -6,9 +6,12 @@
 #include "shell/lookup/frmMultipleSelection.h"
 #include "support/BoxScript.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -259,6 +262,36 @@ TEST_F(frmMultipleSelectionTest, TheTakasMetresShowInPlainDigits)
     EXPECT_EQ(metres.text(), "100000");
     Press(Qt::Key_Down);
     EXPECT_EQ(metres.text(), "1234567.5");
+}
+
+// Parties of the longest name a master takes, told apart only by their last letters: the list
+// shows each whole, its last letter inside the list's edge, beside the list's scroll bar.
+TEST_F(frmMultipleSelectionTest, NamesOfTheLongestLengthShowWhole)
+{
+    QList<std::tuple<int, QString, QString>> parties;
+    for (int i = 0; i < 40; ++i)
+        parties.append({100 + i,
+                        QStringLiteral("SHREE GANESHAM SAREES AND DRESS MATERIALS UNIT %1")
+                            .arg(i, 2, 10, QChar(u'W')),
+                        QString()});
+    parties.append(
+        {200, QStringLiteral("OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A WXYZ"), QString()});
+    AddAccounts(parties);
+    ReportKey = "LedgerReport";
+    frmMultipleSelection dialog;
+    dialog.show();
+    QApplication::processEvents();
+    QListWidget& list = List(dialog);
+    ASSERT_EQ(list.count(), 46);
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString name = list.item(i)->text();
+        const QRect rect = list.visualItemRect(list.item(i));
+        const int shown = std::min(rect.right() + 1, list.viewport()->width()) - rect.left();
+        EXPECT_GE(shown, list.fontMetrics().horizontalAdvance(name) + 2 * margin)
+            << name.toStdString();
+    }
 }
 
 } // namespace

@@ -511,8 +511,13 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
                       .arg(inner.width())
                       .arg(inner.height());
     // At its designed size: the form's own size, or what its layout needs. (A list of names
-    // widens what its combo box asks for, not what the user sees of the form.)
-    const QSize designed = form.sizeHint().expandedTo(form.minimumSizeHint());
+    // widens what its combo box asks for, not what the user sees of the form.) Across, as far as
+    // the area has room beside its vertical scroll bar: a layout that asks for more has what its
+    // window can take there, its grids scrolling across.
+    QSize designed = form.sizeHint().expandedTo(form.minimumSizeHint());
+    const int across =
+        FormHost::RoomAcross(*FormHost::MdiArea()) - (window->width() - form.width());
+    designed.setWidth(std::max(std::min(designed.width(), across), form.minimumSizeHint().width()));
     if (checks != ScreenChecks::Names &&
         (form.width() < designed.width() || form.height() < designed.height()))
         faults << QStringLiteral("the form is %1x%2, designed %3x%4")

@@ -27,11 +27,14 @@
 #include "vouchers/VoucherStore.h"
 #include "weaving/reports/frmOnLine.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <functional>
@@ -361,6 +364,91 @@ TEST_F(FiguresWalk, EveryNameBoxShowsTheLongestNameWhole)
         ProcessEvents();
     });
     EXPECT_GT(picks, 80);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
+}
+
+// What a drop-down that names a record shows of its text, in pixels, and what the text needs.
+struct DropDownRoom
+{
+    int shown;
+    int needs;
+};
+
+// The room the list of a drop-down gives its entry, and what the entry's text needs there: the
+// item view's margin each side.
+DropDownRoom ListRoom(const QComboBox& combo, int entry)
+{
+    const QAbstractItemView& view = *combo.view();
+    const QModelIndex index = view.model()->index(entry, combo.modelColumn(), view.rootIndex());
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int right = std::min(view.visualRect(index).right(), view.viewport()->width() - 1);
+    return {right - view.visualRect(index).left() + 1,
+            view.fontMetrics().horizontalAdvance(combo.itemText(entry)) + 2 * margin};
+}
+
+// The room the closed box gives its text: the line box with its frame, Qt's own margin each side
+// and the caret.
+DropDownRoom BoxRoom(const QComboBox& combo)
+{
+    const QLineEdit& line = *combo.lineEdit();
+    const QMargins margins = line.textMargins();
+    return {line.width(), line.fontMetrics().horizontalAdvance(line.text()) + margins.left() +
+                              margins.right() + 5};
+}
+
+// Every drop-down a user types or picks a name in, on every form, with every master's names as
+// long as a master takes and the sales made through an agent: its list shows each entry whole
+// (two agents that differ only in their last word read apart), and its box the whole of the
+// entry picked, as the forms' combos of agents, books, parties, qualities and workers do.
+TEST_F(FiguresWalk, EveryDropDownShowsTheLongestNamesWhole)
+{
+    GiveEveryRecordTheLongestName(Db());
+    Exec(QStringLiteral("UPDATE tbl_SalMan SET AgentCode = 130"));
+    QStringList faults;
+    int entries = 0;
+    ForEveryForm([&](const QString& name, Form& form) {
+        Settle(&form);
+        for (QComboBox* combo : form.findChildren<QComboBox*>()) {
+            if (!combo->inherits("DataCombo") || !combo->isVisible() || !combo->isEnabled())
+                continue;
+            const QString where = name + QStringLiteral(" ") + combo->objectName();
+            combo->showPopup();
+            ProcessEvents();
+            for (int i = 0; i < combo->count() && i < 50; ++i, ++entries) {
+                const DropDownRoom room = ListRoom(*combo, i);
+                if (room.needs > room.shown)
+                    faults << QStringLiteral("%1 lists \"%2\" in %3 of the %4 px it needs")
+                                  .arg(where, combo->itemText(i))
+                                  .arg(room.shown)
+                                  .arg(room.needs);
+            }
+            combo->hidePopup();
+            // The longest entry picked, or a name of the longest a master takes typed.
+            int longest = -1;
+            for (int i = 0; i < combo->count(); ++i)
+                if (longest < 0 || combo->itemText(i).size() > combo->itemText(longest).size())
+                    longest = i;
+            if (longest >= 0)
+                combo->setCurrentIndex(longest);
+            else
+                combo->setEditText(QStringLiteral("BHIWANDI SYNTHETICS PVT LTD MOHAMMEDI WOOLL 7"));
+            ProcessEvents();
+            const DropDownRoom box = BoxRoom(*combo);
+            if (box.needs > box.shown)
+                faults << QStringLiteral("%1 shows \"%2\" in %3 of the %4 px it needs")
+                              .arg(where, combo->currentText())
+                              .arg(box.shown)
+                              .arg(box.needs);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+        }
+        const QStringList placed = FaultsOnScreen(form, ScreenChecks::Names);
+        for (const QString& fault : placed)
+            faults << fault;
+        FormHost::DestroyAll();
+        ProcessEvents();
+    });
+    EXPECT_GT(entries, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
 }
 

@@ -28,7 +28,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -75,6 +78,49 @@ TEST_F(FormGeometryTest, EveryFormOfTheDirectoryShowsWhole)
             form->UnloadWithoutAsking();
         ProcessEvents();
     }
+}
+
+// Every form opened in the main window as the program opens it on a 1024 x 768 screen (maximised
+// under a window manager), and at its own size of 1024 x 700 where the area is lower than many
+// forms: each window stands inside the width the area has beside its vertical scroll bar, so that
+// no window, however tall, makes the area scroll across (the taka challan was 1,014 px wide in an
+// area of 1,010 beside that bar).
+TEST_F(FormGeometryTest, EveryWindowFitsTheAreaItOpensIn)
+{
+    LogIn();
+    QMdiArea& area = *FormHost::MdiArea();
+    QStringList faults;
+    for (const int height : {768 - 20, 700}) {
+        mdimain::Get().resize(1024, height);
+        Settle(nullptr);
+        const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                  area.verticalScrollBar());
+        for (const QString& name : FormsToWalk()) {
+            Form* form = OpenAndSettle(name);
+            if (!form || !form->SubWindow())
+                continue;
+            const QRect window = form->SubWindow()->geometry();
+            const int across =
+                area.viewport()->width() +
+                (area.verticalScrollBar()->isVisible() ? area.verticalScrollBar()->width() : 0) -
+                bar;
+            if (area.horizontalScrollBar()->isVisible() || window.right() >= across)
+                faults << QStringLiteral("%1 in 1024 x %2: %3 px wide at %4, the area %5 beside "
+                                         "its scroll bar%6")
+                              .arg(name)
+                              .arg(height)
+                              .arg(window.width())
+                              .arg(window.x())
+                              .arg(across)
+                              .arg(area.horizontalScrollBar()->isVisible()
+                                       ? QStringLiteral(", scrolling across")
+                                       : QString());
+            if (name != QLatin1String("Form1"))
+                form->UnloadWithoutAsking();
+            ProcessEvents();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
 // The boxes that show a picked name show it whole, in colours that read.

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include <QGroupBox>
+#include <QStyle>
 
 #include "platform/system/AppSettings.h"
 #include "platform/ui/FormHost.h"
@@ -183,16 +184,18 @@ TEST_F(LeafTest, AboutSitsInTheUpperThird)
     EXPECT_FALSE(frmAbout::IsLoaded());
 }
 
-// The whole inner area; a window larger than the area, centred, keeps its title bar and left edge
-// in sight rather than going up and left off the main window.
+// The whole inner area, but for the strip where its vertical scroll bar shows; a window larger
+// than the area, centred, keeps its title bar and left edge in sight rather than going up and left
+// off the main window.
 TEST_F(LeafTest, WholeInnerAreaAndATooLargeWindowKeepsItsTitleBarInSight)
 {
     OtherStandInForm& f = OtherStandInForm::Get();
     f.Show();
     CenterInMainWindow(f, Placement::WholeInnerArea);
     const QSize inner = FormHost::InnerSize();
+    const int bar = f.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     EXPECT_EQ(f.SubWindow()->geometry(),
-              QRect(0, 0, ToPixels(inner.width()), ToPixels(inner.height())));
+              QRect(0, 0, ToPixels(inner.width()) - bar, ToPixels(inner.height())));
     f.SubWindow()->resize(3000, 3000);
     f.resize(2990, 2990);
     CenterInMainWindow(f);

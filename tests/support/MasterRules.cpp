@@ -6,6 +6,8 @@
 #include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -216,12 +218,19 @@ void MasterRules::AReadLoginSavesNothing()
     EXPECT_TRUE(IsNewRecord(form));
 }
 
-// A name typed past the longest a master takes stops at that length. A longer name stored before
-// shows whole; a Backspace shortens it, a key typed then does not lengthen it again, and the update
-// keeps the name as the box shows it, not cut to the longest.
+// A name typed or pasted past the longest a master takes stops at that length and the box says
+// so: the letter typed past it is refused, a paste keeps its first letters, as many as fit. A
+// longer name stored before shows whole; a Backspace shortens it, a key typed then does not
+// lengthen it again, and the update keeps the name as the box shows it, not cut to the longest.
 void MasterRules::ANameStopsAtTheLongestAMasterTakes()
 {
     const MasterUnderTest& m = GetParam();
+    const auto saysSo = [this, &m](std::size_t mark) {
+        ASSERT_EQ(PromptsSince(mark),
+                  QStringList{QStringLiteral("Name Cannot Be Longer Than 50 Characters...")});
+        EXPECT_EQ(boxes->Shown().back().icon, vbInformation);
+        EXPECT_EQ(boxes->Shown().back().title, m.Title);
+    };
     const QString stored = QStringLiteral("BHIWANDI SYNTHETICS ") + QString(kNameLength, u'W');
     AddRows({{901, stored.toLatin1().constData()}});
     ::Form& form = Open();
@@ -230,14 +239,39 @@ void MasterRules::ANameStopsAtTheLongestAMasterTakes()
     Focus(form, m.NameBox);
     Press(Qt::Key_End);
     Press(Qt::Key_Backspace);
+    std::size_t mark = boxes->Shown().size();
     TypeKeys(QStringLiteral("S"));
     EXPECT_EQ(name.text(), stored.chopped(1));
+    saysSo(mark);
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(2)"));
     EXPECT_EQ(StoredName(901), stored.chopped(1));
 
     Click(form, QStringLiteral("cmd(0)"));
-    const QString typed = QStringLiteral("BHIWANDI SYNTHETIC YARNS ") + QString(kNameLength, u'M');
-    Type(form, m.NameBox, typed);
-    EXPECT_EQ(name.text(), typed.left(kNameLength));
+    const QString longest = QStringLiteral("BHIWANDI SYNTHETIC YARNS ") + QString(25, u'M');
+    ASSERT_EQ(longest.size(), kNameLength);
+    mark = boxes->Shown().size();
+    Type(form, m.NameBox, longest);
+    EXPECT_EQ(name.text(), longest);
+    EXPECT_EQ(PromptsSince(mark), QStringList()) << "the 50th letter is taken without a word";
+    TypeKeys(QStringLiteral("Z"));
+    EXPECT_EQ(name.text(), longest);
+    saysSo(mark);
+
+    // Pasted over the whole name, and into the middle of a shorter one.
+    const QString pasted =
+        QStringLiteral("OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A ") + QString(20, u'Q');
+    QGuiApplication::clipboard()->setText(pasted);
+    mark = boxes->Shown().size();
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), pasted.left(kNameLength));
+    saysSo(mark);
+    name.setText(QStringLiteral("SHREE  MILLS"));
+    name.setCursorPosition(6);
+    QGuiApplication::clipboard()->setText(QString(45, u'K'));
+    mark = boxes->Shown().size();
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name.text(), QStringLiteral("SHREE ") + QString(38, u'K') + QStringLiteral(" MILLS"));
+    saysSo(mark);
 }

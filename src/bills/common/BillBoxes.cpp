@@ -85,11 +85,12 @@ void CompactBillLayout(QBoxLayout* outer, std::initializer_list<QLineEdit*> code
         box->setMaximumWidth(50);
     for (QLineEdit* box : amounts)
         box->setMaximumWidth(110);
-    // Rows one line of text high, and room for the title row and three lines at least.
+    // Rows one line of text high, and room for the title row and three whole lines: none shows
+    // cut at the grid's foot.
     const int row = grid->fontMetrics().height() + 6;
     grid->verticalHeader()->setMinimumSectionSize(row);
     grid->verticalHeader()->setDefaultSectionSize(row);
-    grid->setFixedHeight(std::max(90, row * 4 + 2 * grid->frameWidth() + 2));
+    grid->setFixedHeight(row * 4 + 2 * grid->frameWidth());
 }
 
 QPushButton* BillButton(QWidget* parent, const QString& name, const QString& caption)

@@ -107,21 +107,26 @@ void frmPurchaseEntryLooms::BuildCartonTab()
     MakeCartonGrid();
     rows.AddWide(MSHFlexGrid1, 8);
     auto caption = [page](const char* text) { return new QLabel(QString::fromLatin1(text), page); };
-    // The item's stock and the totals share one line under the grid, each box as narrow as its
-    // figures, so that the grid keeps its lines within the window.
+    // The totals share one line under the grid, each box as narrow as its figures, so that the
+    // grid keeps its lines within the window. The item's stock and the cheese, gross and tare
+    // totals are worked out but not shown, with their captions.
     auto* line = new QWidget(page);
     auto* boxes = new QHBoxLayout(line);
     boxes->setContentsMargins(0, 0, 0, 0);
     boxes->setSpacing(4);
+    QLabel* stock = caption("Item Stock:");
+    QLabel* cheese = caption("Cheese :");
+    QLabel* gross = caption("G.Wt :");
+    QLabel* tare = caption("T.Wt :");
     for (QWidget* w : std::initializer_list<QWidget*>{
-             caption("Item Stock:"), txtItmStk, txtItmCode, txtItmName, caption("Totals :"),
-             caption("Pcs:"), txtPiecesTot, caption("Cheese :"), txtCheeseTot, caption("G.Wt :"),
-             txtGrossWtTot, caption("T.Wt :"), txtTareWtTot, caption("N. Wt :"), txtQtyTot,
-             caption("Amt :"), txtAmtTot}) {
+             stock, txtItmStk, txtItmCode, txtItmName, caption("Totals :"), caption("Pcs:"),
+             txtPiecesTot, cheese, txtCheeseTot, gross, txtGrossWtTot, tare, txtTareWtTot,
+             caption("N. Wt :"), txtQtyTot, caption("Amt :"), txtAmtTot}) {
         w->setParent(line);
         boxes->addWidget(w);
     }
     boxes->insertStretch(4);
+    HideAll({stock, txtItmStk, cheese, txtCheeseTot, gross, txtGrossWtTot, tare, txtTareWtTot});
     for (QLineEdit* total : {txtItmStk, txtPiecesTot, txtCheeseTot})
         total->setMaximumWidth(60);
     for (QLineEdit* total : {txtGrossWtTot, txtTareWtTot, txtQtyTot, txtAmtTot})

@@ -7,8 +7,13 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/Twips.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LedgerVoucher.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -28,10 +33,41 @@ const char* const kRows =
     "LEFT JOIN tbl_AccountMaster r ON r.Code = t.RefAccCode "
     "WHERE t.AccCode = :Code AND t.Type <> 'ZZZ' %1 ORDER BY t.Date, t.rowid";
 
+// The grid's two columns of text: the contra account's name and the row's description.
+constexpr int kPartyCol = 7;
+constexpr int kDescriptionCol = 10;
+
+// The widths of the columns; the two columns of text wrap their long texts and share what room
+// the grid's other columns leave it (the name first, as far as its longest needs, then the
+// description), so that the figures and numbers after them stay in view.
 void SetWidths(FlexGrid& grid, const LedgerGridWidths& widths)
 {
-    for (int c = 0; c < int(widths.size()) && c < grid.Cols(); ++c)
+    grid.SetColWordWrap(kPartyCol, true);
+    grid.SetColWordWrap(kDescriptionCol, true);
+    int others = 0;
+    for (int c = 0; c < int(widths.size()) && c < grid.Cols(); ++c) {
         grid.SetColWidth(c, widths[c]);
+        if (c != kPartyCol && c != kDescriptionCol && grid.ColWidth(c) > 0)
+            others += ToPixels(grid.ColWidth(c));
+    }
+    if (grid.Cols() <= kDescriptionCol || widths[kPartyCol] == 0 || widths[kDescriptionCol] == 0)
+        return;
+    const QScrollBar* bar = grid.verticalScrollBar();
+    const int room =
+        grid.viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width()) - others - 1;
+    const int party = ToPixels(grid.ColWidth(kPartyCol));
+    const int description = ToPixels(grid.ColWidth(kDescriptionCol));
+    if (room <= party + description)
+        return;
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int margins =
+        2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+    int longest = 0;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        longest = std::max(longest, metrics.horizontalAdvance(grid.TextMatrix(r, kPartyCol)));
+    const int partyWidth = std::clamp(longest + margins, party, room - description);
+    grid.SetColWidth(kPartyCol, ToTwips(partyWidth));
+    grid.SetColWidth(kDescriptionCol, ToTwips(room - partyWidth));
 }
 
 // The row the grid stands on, to stand on again once the same account is read afresh: the same

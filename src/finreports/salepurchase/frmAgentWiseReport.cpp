@@ -7,6 +7,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
@@ -37,6 +38,8 @@ frmAgentWiseReport::frmAgentWiseReport()
     dbcAgent->setObjectName(QStringLiteral("dbcAgent"));
     dbcBook = new DataCombo(names);
     dbcBook->setObjectName(QStringLiteral("dbcBook"));
+    ShowWholeNames(dbcAgent);
+    ShowWholeNames(dbcBook);
     form->addRow(QStringLiteral("Agent :"), dbcAgent);
     form->addRow(QStringLiteral("Book :"), dbcBook);
     frames->addWidget(names);

@@ -13,6 +13,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/reporting/FormulaText.h"
 
 #include <QFormLayout>
@@ -57,6 +58,8 @@ frmOrderBookReport::frmOrderBookReport()
     party->layout()->addWidget(dbcParty);
     QGroupBox* item = RowFrame(this, outer, QStringLiteral("Select Particular Item"));
     dbcItem = Named<DataCombo>(item, QStringLiteral("dbcItem"));
+    ShowWholeNames(dbcParty);
+    ShowWholeNames(dbcItem);
     item->layout()->addWidget(dbcItem);
 
     // The dates are checked by this form's own rule: any period, To not before From.

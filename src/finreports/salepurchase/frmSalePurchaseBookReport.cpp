@@ -74,6 +74,7 @@ void frmSalePurchaseBookReport::BuildControls()
     optPartyAmtNo =
         Option(FramePartyAmtReqd, QStringLiteral("optPartyAmtNo"), QStringLiteral("No"));
     dbcItemGroup = new DataCombo(FramePartyAmtReqd);
+    ShowWholeNames(dbcItemGroup);
     dbcItemGroup->setObjectName(QStringLiteral("dbcItemGroup"));
     dbcItemGroup->setVisible(false);
     FramePartyAmtReqd->layout()->addWidget(dbcItemGroup);

@@ -3,6 +3,7 @@
 #include "platform/db/RecordRows.h"
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/FormHost.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace {
@@ -37,6 +39,34 @@ protected:
             horizontalScrollBar()->setMaximum(scrollEnd);
     }
 };
+
+// Draws the cells of a wrapped column with their texts wrapped at blanks.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(FlexGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() >= grid_.FixedRows() && grid_.ColWordWrap(index.column()))
+            option->features |= QStyleOptionViewItem::WrapText;
+    }
+
+private:
+    const FlexGrid& grid_;
+};
+
+// The widest word of a text.
+int WidestWord(const QFontMetrics& metrics, const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    int widest = 0;
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
 
 // Colours a form set, kept apart from the painted background so that "unset" stays readable.
 constexpr int SetBackRole = Qt::UserRole + 1;
@@ -190,6 +220,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     // Across, the grid stands only where a column begins right of the kept columns (scrollTo).
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    setItemDelegate(new CellDelegate(*this));
     setTabKeyNavigation(false);
     cells_ = model();
     FillCells();
@@ -916,10 +947,13 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     cell->setText(text);
     if (alignments_.value(col, flexAlignGeneral) == flexAlignGeneral)
         StyleCell(*cell, row, col);
-    if (row < fixedRows_)
+    if (row < fixedRows_) {
         WidenToTitles(col);
-    else
+    } else {
         WidenToCell(col, text);
+        if (ColWordWrap(col))
+            FitWrappedLine(row);
+    }
 }
 
 bool FlexGrid::TitleFits(const QString& title, int width, int height) const
@@ -1003,7 +1037,8 @@ void FlexGrid::WidenToCell(int col, const QString& text)
     const int width = columnWidth(col);
     if (width < kNarrowestWidened)
         return;
-    const int needed = fontMetrics().horizontalAdvance(text);
+    const int needed =
+        ColWordWrap(col) ? WidestWord(fontMetrics(), text) : fontMetrics().horizontalAdvance(text);
     const int room = CellTextRoom(width);
     if (needed <= room)
         return;
@@ -1025,7 +1060,8 @@ void FlexGrid::WidenToCells(int col)
             continue;
         const QString text = TextMatrix(r, col);
         if (!text.isEmpty())
-            needed = std::max(needed, metrics.horizontalAdvance(text));
+            needed = std::max(needed, ColWordWrap(col) ? WidestWord(metrics, text)
+                                                       : metrics.horizontalAdvance(text));
     }
     const int room = CellTextRoom(columnWidth(col));
     if (needed <= room)
@@ -1058,7 +1094,7 @@ int FlexGrid::WidestRoom() const
         const QMdiArea* area = window->mdiArea();
         if (!area || !window->isVisible() || window->isMaximized())
             break;
-        return std::max(kWidestMinimum, width() + area->viewport()->width() - window->width());
+        return width() + FormHost::RoomAcross(*area) - window->width();
     }
     return kWidestMinimum;
 }
@@ -1068,7 +1104,8 @@ QSize FlexGrid::minimumSizeHint() const
     // Columns that need more than the window can give scroll across whatever it gives: they ask
     // for no more than a window of a 1024 x 768 screen has room for.
     const int columns = ColumnsWidth();
-    const int width = columns <= WidestRoom() ? columns : std::min(columns, kWidestMinimum);
+    const int room = WidestRoom();
+    const int width = columns <= room ? columns : std::min({columns, kWidestMinimum, room});
     QSize hint = QTableWidget::minimumSizeHint();
     hint.setWidth(std::max(hint.width(), width));
     return hint;
@@ -1100,8 +1137,56 @@ void FlexGrid::SetColWidth(int col, int twips)
         setColumnWidth(col, ToPixels(twips));
     WidenToTitles(col);
     WidenToCells(col);
+    if (ColWordWrap(col))
+        FitWrappedLines();
     UpdateTitles();
     updateGeometry(); // the grid asks for the width of its columns
+}
+
+void FlexGrid::SetColWordWrap(int col, bool wrap)
+{
+    if (wrap == ColWordWrap(col))
+        return;
+    if (wrap)
+        wrappedCols_.insert(col);
+    else
+        wrappedCols_.remove(col);
+    FitWrappedLines();
+    viewport()->update();
+}
+
+void FlexGrid::FitWrappedLines()
+{
+    if (wrappedCols_.isEmpty())
+        return;
+    for (int r = fixedRows_; r < Rows(); ++r)
+        FitWrappedLine(r);
+}
+
+void FlexGrid::FitWrappedLine(int row)
+{
+    if (wrappedCols_.isEmpty() || row < fixedRows_ || row >= Rows() || isRowHidden(row))
+        return;
+    const QFontMetrics metrics(font());
+    int lines = 1;
+    for (const int col : wrappedCols_) {
+        if (col >= Cols() || isColumnHidden(col))
+            continue;
+        const QString text = TextMatrix(row, col);
+        const int room = CellTextRoom(columnWidth(col));
+        if (text.isEmpty() || metrics.horizontalAdvance(text) <= room)
+            continue;
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text);
+        lines = std::max(lines, (wrapped.height() + metrics.lineSpacing() - 1) /
+                                    std::max(metrics.lineSpacing(), 1));
+    }
+    // A line of one text line is as high as the grid's lines are; each further text line adds
+    // its height.
+    const int single = std::max(verticalHeader()->defaultSectionSize(), ToPixels(rowHeightMin_));
+    const int height = single + (lines - 1) * metrics.lineSpacing();
+    if (rowHeight(row) != height && (lines > 1 || rowHeight(row) > single))
+        setRowHeight(row, height);
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -1304,6 +1389,7 @@ void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariant
         WidenToTitles(c);
         WidenToCells(c);
     }
+    FitWrappedLines();
     row_ = -1;
     MoveCurrent(Rows() > 1 ? 1 : 0, fixedCols_ < Cols() ? fixedCols_ : 0);
     setUpdatesEnabled(redraw);

@@ -28,6 +28,7 @@
 // that the focus shows also where a box laid over the current cell hides it.
 #pragma once
 #include <QColor>
+#include <QSet>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -97,6 +98,12 @@ public:
     // Long texts run onto further lines of a cell (a two-line title).
     bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
+    // A column whose texts wrap at their blanks onto further lines of its cells, each line growing
+    // as high as its texts need, where other columns widen to their longest text: a long name
+    // keeps to its column, and the figures beside it stay in view. The column is still as wide
+    // as its longest word.
+    bool ColWordWrap(int col) const { return wrappedCols_.contains(col); }
+    void SetColWordWrap(int col, bool wrap);
 
     // Colours of the current cell, and of any cell.
     QColor CellBackColor() const { return CellBackColorAt(row_, col_); }
@@ -141,10 +148,11 @@ public:
     // beside other controls; wider columns scroll.
     QSize sizeHint() const override;
     // At least as wide as the shown columns with a vertical scroll bar, whether the lines need
-    // one yet or not, as far as its window has room to grow inside the main window (before it is
-    // shown, what a window of a 1024 x 768 screen has room for): a bar that shows as lines are
-    // added takes no room from the last column, and a column widened to a long name grows the
-    // window rather than pushing the last column out of view.
+    // one yet or not, as far as its window has room to grow inside the main window beside the
+    // main window's own vertical scroll bar (before it is shown, what a window of a 1024 x 768
+    // screen has room for): a bar that shows as lines are added takes no room from the last
+    // column, and a column widened to a long name grows the window rather than pushing the last
+    // column out of view.
     QSize minimumSizeHint() const override;
     // The shown columns with the grid's frame and a vertical scroll bar: the width at which no
     // column ends beyond the grid's visible edge.
@@ -192,7 +200,7 @@ private:
     // The width of the kept columns as they stay in view; 0 when the cells are not scrolled.
     int FixedColsWidth() const;
     // The widest the grid can be: its width and what its window may still grow by inside the
-    // main window's inner area.
+    // main window's inner area, beside the area's vertical scroll bar (FormHost::RoomAcross).
     int WidestRoom() const;
     // The shown columns with the frame and a vertical scroll bar, at most the widest hint.
     int ColumnsHintWidth() const;
@@ -211,6 +219,9 @@ private:
     // margins and the grid line taken off) and the lines, each a font line high, fit its height.
     bool TitleFits(const QString& title, int width, int height) const;
     void ScrollBelowTitles(int row);
+    // The lines (all, or the one) made as high as the texts of the wrapped columns need.
+    void FitWrappedLines();
+    void FitWrappedLine(int row);
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
     QTableWidgetItem* Cell(int row, int col) const;
@@ -239,6 +250,7 @@ private:
     bool moving_ = false;
     QHash<int, int> alignments_;
     QHash<int, int> narrowCols_; // twips given to the columns hidden as too narrow to show
+    QSet<int> wrappedCols_;
     // The fixed rows drawn once more over the top of the cells, so that titles stay in view
     // while the rows scroll beneath them.
     QTableView* titles_ = nullptr;

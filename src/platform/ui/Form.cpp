@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/EnterOnButton.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/FormMnemonics.h"
@@ -77,6 +78,7 @@ void Form::Show()
         const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
         subWindow_->show();
         show();
+        FitAcross();
         subWindow_->raise();
         FormHost::MdiArea()->setActiveSubWindow(subWindow_);
         if (!wasActive && FormHost::MdiArea()->activeSubWindow() != subWindow_)
@@ -168,22 +170,47 @@ void Form::Move(int left, int top)
 // A child window placed (centred by its form's inner size, or below the shortcut pad) so that it
 // would run past the main window's inner area moves back into it as far as its size allows: on a
 // 1024 x 768 screen its title bar and its last buttons both stay in sight, with no scroll bar.
+// Across, it keeps clear of where the area's vertical scroll bar shows.
 void Form::KeepInsideArea()
 {
     if (!subWindow_ || subWindow_->isMaximized() || subWindow_->isMinimized())
         return;
-    const QSize area = FormHost::MdiArea()->viewport()->size();
+    const QMdiArea& mdi = *FormHost::MdiArea();
+    const int across = FormHost::RoomAcross(mdi);
+    const int down = mdi.viewport()->height();
     const QRect window = subWindow_->geometry();
-    const int x = std::max(0, std::min(window.x(), area.width() - window.width()));
-    const int y = std::max(0, std::min(window.y(), area.height() - window.height()));
+    const int x = std::max(0, std::min(window.x(), across - window.width()));
+    const int y = std::max(0, std::min(window.y(), down - window.height()));
     if (x != window.x() || y != window.y())
         subWindow_->move(x, y);
+}
+
+void Form::FitAcross()
+{
+    if (!subWindow_ || subWindow_->isMaximized() || subWindow_->isMinimized() || !layout())
+        return;
+    const int across = FormHost::RoomAcross(*FormHost::MdiArea());
+    if (subWindow_->width() <= across)
+        return;
+    // Shown, a grid asks for no more than its window has room for (before, a fixed width).
+    for (FlexGrid* grid : findChildren<FlexGrid*>())
+        grid->updateGeometry();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->layout())
+            child->layout()->activate();
+    layout()->activate();
+    if (QLayout* frame = subWindow_->layout())
+        frame->activate();
+    subWindow_->resize(std::max(across, subWindow_->minimumSizeHint().width()),
+                       subWindow_->height());
+    KeepInsideArea();
 }
 
 void Form::Move(int left, int top, int width, int height)
 {
     sized_ = true;
     Window()->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
+    KeepInsideArea();
 }
 
 void Form::Resize(int width, int height)

@@ -77,6 +77,9 @@ private:
     QWidget* Window() const;
     void FitWindow();
     void KeepInsideArea();
+    // A shown window wider than the area has room for across narrows to it, its grids giving up
+    // the columns they scroll across.
+    void FitAcross();
     // Hides the window; the focus it held goes back to the control that opened it.
     void CloseWindow();
     friend class FormHost;

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 
@@ -46,6 +48,14 @@ QSize FormHost::InnerSize()
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         pixels = screen->availableSize();
     return {ToTwips(pixels.width()), ToTwips(pixels.height())};
+}
+
+int FormHost::RoomAcross(const QMdiArea& area)
+{
+    const QScrollBar* bar = area.verticalScrollBar();
+    const int shown = bar->isVisible() ? bar->width() : 0;
+    return area.viewport()->width() + shown -
+           area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
 }
 
 std::vector<Form*> FormHost::LoadedForms()

@@ -16,6 +16,10 @@ public:
 
     // Inner size of the main window (its MDI area) in twips; the screen's without a main window.
     static QSize InnerSize();
+    // The width in pixels a child window of the area may take: the area's width beside its
+    // vertical scroll bar, whether that shows or not, so that a window taller than the area,
+    // which brings the bar, never brings one across as well.
+    static int RoomAcross(const QMdiArea& area);
 
     // Loaded forms in loading order.
     static std::vector<Form*> LoadedForms();

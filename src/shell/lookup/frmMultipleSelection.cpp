@@ -8,6 +8,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/lookup/HelpListQuery.h"
 #include "shell/lookup/HelpListRows.h"
 
@@ -44,6 +45,7 @@ frmMultipleSelection::frmMultipleSelection(QWidget* parent)
     Frame3 = Named(new QGroupBox(QStringLiteral("Select List"), this), "Frame3");
     List1 = Named(new QListWidget(Frame3), "List1");
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    ShowWholeNames(List1);
     Frame1 = Named(new QGroupBox(QStringLiteral("Report On"), this), "Frame1");
     optSelected = Named(new QRadioButton(QStringLiteral("&Selected"), Frame1), "optSelected");
     optNotSelected =

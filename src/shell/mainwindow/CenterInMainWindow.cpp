@@ -25,7 +25,10 @@ void CenterInMainWindow(Form& form, Placement placement)
         form.Move(W / 3 - w / 3, H / 3 - h / 3);
         break;
     case Placement::WholeInnerArea:
-        form.Move(0, 0, W, H);
+        // Across, the area but the strip its vertical scroll bar takes when a taller window opened
+        // over this one brings the bar: this window then does not make the area scroll across.
+        form.Move(0, 0,
+                  FormHost::MdiArea() ? ToTwips(FormHost::RoomAcross(*FormHost::MdiArea())) : W, H);
         break;
     case Placement::None:
         break;

@@ -10,7 +10,7 @@ enum class Placement
     CentredUpLeft150, // the same, 150 twips further up and left
     UpperThird,       // H/3 - h/2, W/2 - w/2
     OneThird,         // H/3 - h/3, W/3 - w/3
-    WholeInnerArea,   // top 0, left 0, the inner area's height and width
+    WholeInnerArea,   // top 0, left 0, the inner area's height and its width beside a scroll bar
     None,             // the leaf places nothing
 };
 

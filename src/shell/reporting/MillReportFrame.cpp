@@ -11,6 +11,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -299,7 +300,7 @@ PickList* MillReportFrame::AddParticular(const std::vector<Particular>& particul
         options.push_back(option);
     }
     auto* combo = Named<DataCombo>(frame, comboName);
-    combo->setMinimumWidth(260);
+    ShowWholeNames(combo);
     frame->layout()->addWidget(combo);
     auto* list = new PickList(m_form, combo, invalidMessage);
     std::size_t i = 0;

@@ -78,7 +78,7 @@ frmLoomsFirmMaster::frmLoomsFirmMaster()
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();
     txtName = Box("txtName", "Name");
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, Title);
     layout.AddRow(QStringLiteral("Name :"), txtName);
 
     SSTab1 = new QTabWidget(this);

@@ -68,7 +68,7 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
     txtCode->setEnabled(false);
     txtCode->hide();
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("Loom No. :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, LoomsMasterTitle);
     PickBoxes firm = AddFirmPick(*this, layout, QStringLiteral("LoomsMasterFirmName"));
     txtFirmCode = firm.Code;
     txtFirmName = firm.Name;

@@ -73,7 +73,7 @@ frmLoomsShadeMaster::frmLoomsShadeMaster()
     txtShadeCode->setEnabled(false);
     txtShadeCode->hide();
     txtShadeName = layout.AddLineEdit(QStringLiteral("txtShadeName"), QStringLiteral("Name :"));
-    LimitNameLength(txtShadeName);
+    LimitNameLength(txtShadeName, ShadeMasterTitle);
 
     PickBoxes group = AddPickBoxes(*this, layout, QStringLiteral("Shade Group :"),
                                    "txtShadeGroupCode", "txtShadeGroupName", "cmdGetShadeGroupName",

@@ -73,7 +73,7 @@ frmLoomsTwistingMcMaster::frmLoomsTwistingMcMaster()
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->hide();
     txtName = layout.AddLineEdit(QStringLiteral("txtName"), QStringLiteral("T.F.O M/C No. :"));
-    LimitNameLength(txtName);
+    LimitNameLength(txtName, TwistingMcTitle);
     PickBoxes firm = AddFirmPick(*this, layout, QStringLiteral("LoomsTwistingMcMasterFirmName"));
     txtFirmCode = firm.Code;
     txtFirmName = firm.Name;

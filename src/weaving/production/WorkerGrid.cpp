@@ -14,7 +14,16 @@
 namespace {
 
 const QColor WorkerGridBackColour(0xFF, 0xE0, 0xC0); // &HC0E0FF
-constexpr int WorkerColumnWidth = 2090;
+
+// The widest total a title shows: a taka's metres, to the paisa.
+const QString WidestTotal = QStringLiteral("Totals = 9999.99");
+
+// Room a cell's text has in a column of that width: the item view's margin each side, the grid
+// line and a rounding pixel.
+int CellMargins(const FlexGrid& grid)
+{
+    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+}
 
 } // namespace
 
@@ -26,10 +35,26 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     // writes them.
     WriteFloatingBoxOnLeave(form, grid, box, [this] { WriteBox(); });
     Clear();
-    // Wide enough for the date, a worker and the totals without scrolling across: at 1024 x 768
-    // the beams' grid beside it needs the rest to show every column.
-    m_grid.setMinimumWidth(ToPixels(285 + 1150 + 2 * WorkerColumnWidth) + 2 * m_grid.frameWidth() +
+    // Wide enough for the date, a worker and the totals without scrolling across.
+    m_grid.setMinimumWidth(ToPixels(285 + 1150 + 2 * FigureColumnWidth()) +
+                           2 * m_grid.frameWidth() +
                            m_grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+int WorkerGrid::FigureColumnWidth() const
+{
+    return ToTwips(m_grid.fontMetrics().horizontalAdvance(WidestTotal) + CellMargins(m_grid));
+}
+
+void WorkerGrid::FitTitleRow()
+{
+    const QFontMetrics metrics = m_grid.fontMetrics();
+    const int room = ToPixels(FigureColumnWidth()) - CellMargins(m_grid);
+    int lines = 2;
+    for (const GridWorker& worker : m_workers)
+        if (metrics.horizontalAdvance(worker.Name.trimmed()) > room)
+            lines = 3;
+    m_grid.SetRowHeight(0, std::max(500, ToTwips(lines * metrics.height() + 2)));
 }
 
 void WorkerGrid::Clear()
@@ -57,11 +82,11 @@ void WorkerGrid::SetWorkers(const QList<GridWorker>& workers)
     m_grid.SetColWidth(1, 1150);
     m_grid.SetColAlignment(0, flexAlignLeftCenter);
     m_grid.SetColAlignment(1, flexAlignLeftCenter);
+    FitTitleRow();
     for (int c = 2; c <= TotalsCol(); ++c) {
-        m_grid.SetColWidth(c, WorkerColumnWidth);
+        m_grid.SetColWidth(c, FigureColumnWidth());
         m_grid.SetColAlignment(c, flexAlignCenterCenter);
     }
-    m_grid.SetRowHeight(0, 500);
     m_grid.SetTextMatrix(0, 0, QString());
     m_grid.SetTextMatrix(0, 1, QStringLiteral("Date"));
     for (int i = 0; i < m_workers.size(); ++i)
@@ -75,8 +100,9 @@ void WorkerGrid::AddWorker(const GridWorker& worker)
 {
     const int col = TotalsCol();
     m_workers.append(worker);
+    FitTitleRow();
     m_grid.SetCols(TotalsCol() + 1);
-    m_grid.SetColWidth(TotalsCol(), WorkerColumnWidth);
+    m_grid.SetColWidth(TotalsCol(), FigureColumnWidth());
     m_grid.SetColAlignment(TotalsCol(), flexAlignCenterCenter);
     m_grid.SetTextMatrix(0, TotalsCol(), QStringLiteral("DATE  TOTALS\r\nTotals : "));
     m_grid.SetTextMatrix(0, col, worker.Name);

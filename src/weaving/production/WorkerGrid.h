@@ -90,6 +90,12 @@ public:
     std::function<void()> LastCellDone;
 
 private:
+    // A weaver's column and the totals column: as wide as a title's total needs (a weaver's name
+    // wraps above it); in twips.
+    int FigureColumnWidth() const;
+    // The title row: a weaver's name and his total on two lines, three where a name runs onto a
+    // second line in its column.
+    void FitTitleRow();
     void Titles();
     void Colours();
     void NumberRows();

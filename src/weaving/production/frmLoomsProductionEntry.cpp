@@ -209,8 +209,10 @@ void frmLoomsProductionEntry::BuildFields()
 
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
+    // The weavers' grid takes what the beams' grid leaves: with two weavers every day's total
+    // shows beside their metres.
     middle->addWidget(BuildWorkerFrame(), 1);
-    middle->addWidget(BuildBeamFrame(), 1);
+    middle->addWidget(BuildBeamFrame(), 0);
 
     auto* bottom = new QHBoxLayout;
     outer->addLayout(bottom);

@@ -7,6 +7,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/reporting/FormulaText.h"
@@ -42,7 +43,7 @@ frmLoomsAverageReport::frmLoomsAverageReport()
 
     QGroupBox* quality = RowsFrame(this, Frame->Layout(), QStringLiteral("Select Quality Details"));
     auto* greyCombo = Named<DataCombo>(quality, QStringLiteral("dbcGrey"));
-    greyCombo->setMinimumWidth(260);
+    ShowWholeNames(greyCombo);
     txtStdWt = Named<QLineEdit>(quality, QStringLiteral("txtStdWt"));
     auto* rows = static_cast<QFormLayout*>(quality->layout());
     rows->addRow(QStringLiteral("Quality Name :"), greyCombo);

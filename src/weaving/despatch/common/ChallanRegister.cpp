@@ -10,6 +10,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
+#include "shell/helpers/NameBox.h"
 #include "shell/reporting/FormulaText.h"
 #include "shell/reporting/ReportControls.h"
 
@@ -72,7 +73,7 @@ ChallanRegister::ChallanRegister(Form& form, ChallanRegisterOptions options)
     QLayout* particularLayout = particular->layout();
     dbcCombo1 = Named<DataCombo>(particular, QStringLiteral("dbcCombo1"));
     dbcCombo1->setEditable(true);
-    dbcCombo1->setMinimumWidth(260);
+    ShowWholeNames(dbcCombo1);
     particularLayout->addWidget(dbcCombo1);
     if (m_options.Summary) {
         QGroupBox* type = Frame(&form, middle, QStringLiteral("Select Report Type"));

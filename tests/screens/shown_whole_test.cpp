@@ -1,0 +1,204 @@
+// What a user checks most, read whole where the form shows it, without scrolling: the day totals of
+// a taka woven by two weavers, the cheque number at the end of the on-screen ledger's line beside a
+// party's long name, and the lines of a bill's grid, none cut at its foot.
+#include "MainWindowFixture.h"
+#include "ScreenCheck.h"
+
+#include "finreports/onscreen/frmOnLineEdit.h"
+#include "finreports/onscreen/frmOnlineReport.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/mainwindow/mdimain.h"
+#include "support/FormDriver.h"
+#include "support/PickList.h"
+#include "vouchers/VoucherStore.h"
+#include "weaving/production/WorkerGrid.h"
+#include "weaving/production/frmLoomsProductionEntry.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+class ShownWhole : public MainWindowFixture
+{
+protected:
+    static void Exec(const QString& sql, const QVariantList& params = {})
+    {
+        CompanyConnection->Execute(sql, params);
+    }
+
+    // Every shown column of the grid that ends beyond what the grid shows beside its vertical
+    // scroll bar (shown or not), with the grid scrolled to its left.
+    static QStringList ColumnsOutOfView(const FlexGrid& grid)
+    {
+        QStringList out;
+        const QScrollBar* bar = grid.verticalScrollBar();
+        const int room =
+            grid.viewport()->width() -
+            (bar->isVisible() ? 0 : grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        if (grid.horizontalScrollBar()->value() != 0)
+            out << QStringLiteral("scrolled across by %1 px")
+                       .arg(grid.horizontalScrollBar()->value());
+        for (int c = 0; c < grid.Cols(); ++c) {
+            if (grid.isColumnHidden(c))
+                continue;
+            const int right = grid.columnViewportPosition(c) + grid.columnWidth(c);
+            if (right > room)
+                out << QStringLiteral("column %1 \"%2\" ends at %3 of %4 px")
+                           .arg(c)
+                           .arg(grid.TextMatrix(0, c).simplified())
+                           .arg(right)
+                           .arg(room);
+        }
+        return out;
+    }
+};
+
+// A loom whose last taka two weavers wove: that taka shown, and the next one typed on the loom,
+// whose grid the loom lays out for the same two. Each day's total, the weavers' metres and every
+// title show inside the grid as it opens.
+TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
+{
+    LogIn();
+    const QDate day = YearStartDate.addDays(10);
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'MILL ONE')"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
+                        "WorkerLabourCost) VALUES (1, 'L-1', 1, 'A', 0)"));
+    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, LabourCost, ItemStdWt, "
+                        "Takafixmtrs) VALUES (10, 'RAYON CAMBRIC 60X60 PLAIN', 2.5, 10, 120), "
+                        "(11, 'VISCOSE YARN 150D', 0, 0, 0)"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES "
+                        "(1, 'SANJAY PAWAR'), (2, 'RAMESHBHAI KANTILAL DESAI')"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, LoomCode, "
+                        "BeamLoadedDate, BeamPosition, Length, Takas, ItemCodeForYarn, "
+                        "ItemCodeForGrey, DesignNo, EmployeeCodeForWarper, "
+                        "EmployeeCodeForDrawer, BeamCompleted, WorkerLabourCost) VALUES "
+                        "(1, 'B1', ?, 1, ?, 'Lower Beam', 5000, 10, 11, 10, 'D7', 1, 2, 'NO', 0)"),
+         {day, day});
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
+                        "ItemCode, TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, "
+                        "SalaryDate, GradeCode) VALUES (1, 'A101', 1, 'B1', 10, 1000.25, 10, 10, "
+                        "?, ?, ?, 1)"),
+         {day, day.addDays(1), day.addDays(1)});
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                        "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, "
+                        "ItemCode) VALUES (1, 1, ?, 1, 1, 500, 2.5, 1250, 10), "
+                        "(1, 1, ?, 2, 1, 499.75, 2.5, 1249.38, 10), "
+                        "(1, 2, ?, 1, 1, 0.5, 2.5, 1.25, 10)"),
+         {day, day, day.addDays(1)});
+    Form* form = OpenAndSettle(QStringLiteral("frmLoomsProductionEntry"));
+    ASSERT_NE(form, nullptr);
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    const auto check = [&](const char* when, const QString& total) {
+        SCOPED_TRACE(when);
+        Settle(form);
+        ASSERT_EQ(grid.Cols(), 5) << "two weavers";
+        EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("Date Totals\r\nTotals = ") + total);
+        const QStringList out = ColumnsOutOfView(grid);
+        EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
+        QStringList faults;
+        for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
+            if (fault.contains(QLatin1String("MSHFlexGrid1")))
+                faults << fault;
+        EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+    };
+
+    Activate(*form);
+    Press(Qt::Key_L, Qt::AltModifier); // Last: the stored taka
+    check("the stored taka", QStringLiteral("1000.25"));
+    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
+
+    Press(Qt::Key_N, Qt::AltModifier); // New
+    Type(*form, QStringLiteral("txtLoomName"), QStringLiteral("L-1"));
+    Press(Qt::Key_Return);
+    ProcessEvents();
+    ASSERT_EQ(grid.Cols(), 5) << boxes->Prompts().join(u'|').toStdString();
+    auto& taka = static_cast<frmLoomsProductionEntry&>(*form);
+    taka.Workers().ShowBoxAt(1, 2);
+    for (const char* metres : {"512.5", "487.25"}) {
+        taka.txtGridTextBox->setText(QString::fromLatin1(metres));
+        Press(Qt::Key_Return);
+    }
+    check("a new taka typed", QStringLiteral("999.75"));
+    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
+}
+
+// A party of the longest name a master takes, paid by cheque against a bill with a long
+// description: on the on-screen ledger the name and the description run onto a second line of
+// the row, and every column, "Chq DD No" the last, shows beside the grid's scroll bar with the
+// cheque's whole number (not "44557" of 445577 at the window's edge).
+TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
+{
+    LogIn();
+    Exec(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                        "(301, 'OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A SURAT', '6500'), "
+                        "(302, 'OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12B SURAT', '6500')"));
+    Voucher v;
+    v.Type = QStringLiteral("BSB");
+    v.Date = YearStartDate.addDays(5);
+    const QString description =
+        QStringLiteral("AGAINST BILL NO VT/10234 DATED 12-04 FULL AND FINAL");
+    v.Rows = {
+        {302, 301, 1234567.5, 0, QStringLiteral("445577"), description, QStringLiteral("VT/10234")},
+        {301, 302, 0, 1234567.5, QStringLiteral("445577"), description,
+         QStringLiteral("VT/10234")}};
+    SaveVoucher(*CompanyConnection, v);
+
+    mdimain::Get().ChooseMenu(QStringLiteral("mnuOnLineLedger"));
+    frmOnLineEdit& dialog = frmOnLineEdit::Get();
+    Settle(&dialog);
+    Click(dialog, QStringLiteral("cmdSelectParty"));
+    PickFromHelp(QStringLiteral("OMKAR POLYFAB INDUSTRIES LLP SACHIN PLOT 12A"));
+    Activate(dialog);
+    ASSERT_EQ(dialog.txtCode->text(), QStringLiteral("301"));
+    Press(Qt::Key_E, Qt::AltModifier);
+    ProcessEvents();
+    ASSERT_TRUE(frmOnlineReport::IsLoaded());
+    frmOnlineReport& ledger = frmOnlineReport::Get();
+    Settle(&ledger);
+    FlexGrid& grid = *ledger.MSHFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 2);
+    ASSERT_EQ(grid.TextMatrix(1, 12), QStringLiteral("445577"));
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    const QStringList out = ColumnsOutOfView(grid);
+    EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
+    // The name and the description, wrapped at their blanks, within their cells.
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (const int col : {7, 10}) {
+        const QString text = grid.TextMatrix(1, col);
+        const int room = grid.columnWidth(col) - 8;
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
+        EXPECT_LE(wrapped.width(), room) << text.toStdString();
+        EXPECT_LE(wrapped.height(), grid.rowHeight(1) - 2) << text.toStdString();
+    }
+    const QStringList faults = FaultsOnScreen(ledger, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// The line grid of each bill form shows its title row and whole lines: the last line at its foot
+// is not cut (the weaving purchase showed three and a half).
+TEST_F(ShownWhole, EveryBillGridShowsWholeLines)
+{
+    LogIn();
+    for (const char* name : {"frmSaleEntry", "frmPurchaseEntry", "frmPurchaseEntryLooms"}) {
+        SCOPED_TRACE(name);
+        Form* form = OpenAndSettle(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr);
+        auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+        FillGridsPastTheirHeight(*form);
+        Settle(form);
+        const int line = grid.rowHeight(grid.Rows() - 1);
+        const int below = grid.viewport()->height() - grid.rowHeight(0);
+        EXPECT_EQ(below % line, 0) << below << " px under the titles for lines of " << line;
+        EXPECT_GE(below / line, 3);
+        form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+}
+
+} // namespace
