@@ -5,6 +5,7 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/OptionArrows.h"
+#include "platform/ui/ReadOnlyBoxes.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/ShownTextStart.h"
 #include "platform/ui/Twips.h"
@@ -25,6 +26,7 @@ void Form::Load()
     SelectTextOnKeyboardEntry();
     FormMnemonicsBeforeMenus();
     ArrowsSelectOptions();
+    ReadOnlyBoxesOutOfTab(*this);
     // A form placed by hand and sized before it loads keeps that size as its designed one.
     if (!layout() && testAttribute(Qt::WA_Resized))
         designed_ = size();
