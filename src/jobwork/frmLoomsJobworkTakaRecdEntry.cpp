@@ -295,11 +295,14 @@ void frmLoomsJobworkTakaRecdEntry::Wire()
         KeyCode = 0;
         FlexGrid& grid = *Challan().MSHFlexGrid1;
         if (!txtTakaNoPrefix->text().trimmed().isEmpty()) {
-            if (grid.TextMatrix(1, colTakaNo).trimmed().isEmpty()) {
+            const QString first = grid.TextMatrix(1, colTakaNo).trimmed();
+            if (first.isEmpty()) {
                 NextJobworkTakaNo();
                 grid.SetTextMatrix(1, colTakaNo, NextTakaNo);
-            } else {
+                proposedFirstTaka_ = NextTakaNo.trimmed();
+            } else if (!proposedFirstTaka_.isEmpty() && first == proposedFirstTaka_) {
                 grid.SetTextMatrix(1, colTakaNo, QString());
+                proposedFirstTaka_.clear();
             }
         }
         if (grid.Row() < 1)
@@ -406,6 +409,7 @@ void frmLoomsJobworkTakaRecdEntry::NextJobworkTakaNo()
 
 void frmLoomsJobworkTakaRecdEntry::ClearFields()
 {
+    proposedFirstTaka_.clear();
     Challan().ClearFields();
     for (QLineEdit* box : {txtItemCode, txtItemName, txtStdWt, txtTakaNoPrefix, txtTotAvgWt,
                            txtTotShouldBeWt, txtTotWtDiff})
@@ -417,6 +421,7 @@ void frmLoomsJobworkTakaRecdEntry::ClearFields()
 
 void frmLoomsJobworkTakaRecdEntry::LoadFields(const QVariantMap& row)
 {
+    proposedFirstTaka_.clear();
     // The quality's standard weight is read again even when the code box already holds this
     // quality (its change signal stays silent then).
     txtStdWt->clear();
