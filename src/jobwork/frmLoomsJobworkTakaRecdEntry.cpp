@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -282,6 +283,13 @@ void frmLoomsJobworkTakaRecdEntry::BuildLayout()
     beams->addWidget(MSHBeamDetails);
     layout->insertWidget(layout->indexOf(frame) + 1, FrameBemDetails);
     BeamDetailsGridDimAndTitle();
+
+    // Tab goes as the form reads: the header, the quality and the prefix, the lines and their
+    // box, the loaded beams, then the buttons.
+    QWidget* order[] = {Challan().txtRemarks,   cmdGetItemName,           txtTakaNoPrefix,
+                        Challan().MSHFlexGrid1, Challan().txtGridTextBox, MSHBeamDetails};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmLoomsJobworkTakaRecdEntry::Wire()
