@@ -2,8 +2,9 @@
 // deleted and numbered, the totals, the line check (ValidateGrid with GridValidationMessage), and
 // the two ways a line is typed:
 // - LineBoxes: the line is typed into boxes beside the grid and moved into it with the five line
-//   buttons cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete and cmdTrnRefresh; a click on a row
-//   brings it back into the boxes, marked "***" (sale, purchase, journal);
+//   buttons cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete and cmdTrnRefresh; a click on a row,
+//   the arrows onto it or Enter on it bring it back into the boxes, marked "***" (sale, purchase,
+//   journal);
 // - FloatingBox: one text box txtGridTextBox floats over the current cell; Enter writes it into the
 //   cell and moves on over the shown columns, and at the end of the last line asks for another
 //   (vouchers, cartons, opening bills). The grid getting the focus, and its current cell moving,
@@ -111,7 +112,8 @@ struct GridLineOptions
     // LineBoxes: Yes to AddAnother focuses New rather than starting the next line at once.
     bool AnotherLineByNewButton = false;
     // LineBoxes: the grid taking the focus while it holds exactly one line brings that line into
-    // the boxes, unless New or Refresh was pressed since the grid last had the focus.
+    // the boxes, unless New or Refresh was pressed since the grid last had the focus or the boxes
+    // show that line already (what was typed over it since stays).
     bool LoadOnlyLineOnFocus = false;
 };
 

@@ -306,9 +306,20 @@ void GridLineEntry::HookLineBoxes()
             if (m_grid.hasFocus() && m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
                 LoadLineBoxes(m_grid.Row());
         })
+        // Enter on a line chooses it as a click does: the line the grid stands on when it gets
+        // the focus is reached without a move.
+        .KeyDown([this](int& KeyCode, int Shift) {
+            if (KeyCode != vbKeyReturn || Shift != 0 || m_grid.Row() < 1 ||
+                IsEmptyLine(m_grid.Row()))
+                return;
+            KeyCode = 0;
+            LoadLineBoxes(m_grid.Row());
+        })
         .GotFocus([this] {
+            // A line the boxes show already keeps what was typed over it since.
             const bool skip = std::exchange(m_skipFocusLoad, false);
-            if (m_options.LoadOnlyLineOnFocus && !skip && DataRows() == 1 && !IsEmptyLine(1)) {
+            if (m_options.LoadOnlyLineOnFocus && !skip && DataRows() == 1 && !IsEmptyLine(1) &&
+                m_shownRow != 1) {
                 m_grid.SetRow(1);
                 LoadLineBoxes(1);
             }
