@@ -234,7 +234,7 @@ private:
     void Travel(const QString& name, bool back)
     {
         QStringList passed;
-        for (int i = 0; i < 80 && FocusedName() != name; ++i) {
+        for (int i = 0; i < 40 && FocusedName() != name; ++i) {
             if (back)
                 BackTab();
             else
@@ -244,7 +244,7 @@ private:
         if (FocusedName() != name)
             Fail(QStringLiteral("%1 does not reach %2: %3")
                      .arg(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"), name,
-                          passed.mid(0, 40).join(QLatin1Char(' '))));
+                          passed.join(QLatin1Char(' '))));
     }
 
     // The focus back in the form after a list closed, as the window manager gives it.
@@ -408,8 +408,28 @@ const GridForm kForms[] = {
          Update(w);
      },
      "select group_concat(BillNo || ' ' || BillAmt || ' ' || RecPayAmt || ' ' || Remarks, ';') "
-     "from (select * from tbl_OpSalPurBillWisePendingTrn order by RowNo)",
+     "from tbl_OpSalPurBillWisePendingTrn where Type = 'OpSales'",
      "OB-1 5000.0 1000.0 OLD", "OB-1 6000.0 1000.0 NEW"},
+    {"purchase opening bills", "ACCOUNT", "frmOpSalPurBillWisePendingEntry",
+     "mnuOpeningBalancePurchaseBillWise",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Enter();
+         w.Pick(QStringLiteral("GOPAL"));
+         w.Answer(vbNo);
+         w.Line({{3, "OP-1"}, {4, Day(-20)}, {5, Day(-5)}, {6, "800"}, {9, "DUE"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Cell(8, QStringLiteral("100"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || BillAmt || ' ' || RecPayAmt || ' ' || Remarks, ';') "
+     "from tbl_OpSalPurBillWisePendingTrn where Type = 'OpPurchase'",
+     "OP-1 800.0 0.0 DUE", "OP-1 800.0 100.0 DUE"},
     {"cash receipt", "ACCOUNT", "frmCashBankEntry", "mnuCashReceipts",
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("DTPicker1"));
@@ -823,6 +843,72 @@ const GridForm kForms[] = {
      "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_SalTrn t join tbl_SalMan "
      "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'S-2'",
      "5.0 300.0", "6.0 360.0"},
+    {"cash sale", "LOOMSJOBWORK", "frmSaleEntry", "mnuCashSalesEntry",
+     [](KeyWalk& w) {
+         if (FocusedName() == QLatin1String("cmd(0)")) // over a stored bill
+             w.Enter();
+         w.Expect(QStringLiteral("txtBillNo"));
+         w.Keys(QStringLiteral("C-1"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("2"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("60"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.BackTabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("65"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_SalTrn t join tbl_SalMan "
+     "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'C-1'",
+     "2.0 120.0", "2.0 130.0"},
+    {"general purchase", "LOOMSJOBWORK", "frmPurchaseEntry", "mnuGeneralPurchaseEntry",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("txtBillNo"));
+         w.Keys(QStringLiteral("G-1"));
+         w.TabTo(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GOPAL"));
+         w.TabTo(QStringLiteral("cmdGetBookName"));
+         w.Enter();
+         w.Pick(QStringLiteral("PURCHASE"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("4"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("25"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.BackTabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("5"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_PurTrn t join tbl_PurMan "
+     "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'G-1'",
+     "4.0 100.0", "5.0 125.0"},
     {"purchase", "ACCOUNT", "frmPurchaseEntry", "mnuCreditPurchaseEntry",
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("cmd(0)")); // over the stored bill P-1
