@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/RunLock.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -90,7 +90,15 @@ QStringList DropTriggersOn(Connection& connection, const QString& table)
 // The threshold the pending-bill carry asks the outstanding queries with.
 constexpr double kCarryThreshold = -999999;
 
+// The new company's folder while it is built: hidden in the program folder.
+const QString kBuildingPrefix = QStringLiteral(".yearend-");
+
 } // namespace
+
+void YearEnd::RemoveLeftRuns()
+{
+    ::RemoveLeftRuns(ProgramFolder::Path(), kBuildingPrefix);
+}
 
 YearEnd::YearEnd(YearEndSource source, QString newFolder, std::function<void(int)> progress)
     : m_source(std::move(source)), m_newFolder(std::move(newFolder)),
@@ -115,12 +123,15 @@ void YearEnd::Run()
                      {m_source.ClosingFolder}))
         throw DbError(QStringLiteral("The company list has no row for this company."));
 
-    // Built under a temporary name; removed with everything in it unless the run gets through.
-    QTemporaryDir building(QDir(home).filePath(QStringLiteral(".yearend-XXXXXX")));
-    if (!building.isValid())
+    // Built under a temporary name, held by this run for its whole life; removed with everything
+    // in it unless the run gets through. What a killed run left goes first.
+    RemoveLeftRuns();
+    QString why;
+    const std::unique_ptr<RunLock> building = RunLock::Claim(home, kBuildingPrefix, &why);
+    if (!building || !QDir().mkdir(building->FolderPath()))
         throw DbError(QStringLiteral("The new company's folder could not be made."), {},
-                      DbError::Kind::FileAccess, building.errorString());
-    const QString newFile = QDir(building.path()).filePath(QStringLiteral("DATA.Ruvo"));
+                      DbError::Kind::FileAccess, why);
+    const QString newFile = QDir(building->FolderPath()).filePath(QStringLiteral("DATA.Ruvo"));
 
     // An online copy: the file stays open to the other PCs while it is read.
     Step(20);
@@ -162,12 +173,9 @@ void YearEnd::Run()
         throw YearEndRefused(QStringLiteral("This Folder Name Already Exists..."));
     Transaction addRow(list);
     AddCompanyRow(list);
-    building.setAutoRemove(false);
-    if (!QDir().rename(building.path(), target)) {
-        building.setAutoRemove(true);
+    if (!QDir().rename(building->FolderPath(), target))
         throw DbError(QStringLiteral("The new company's folder could not be made."), {},
                       DbError::Kind::FileAccess);
-    }
     try {
         addRow.Commit();
     } catch (...) {

@@ -9,7 +9,9 @@
 // every step has succeeded is the folder given its name and the company-list row written (in one
 // transaction with the rename). A refused or failed step stops the run and removes the temporary
 // folder; the company list and the program folder are as they were. The closing company is left
-// unchanged apart from its outstanding work table.
+// unchanged apart from its outstanding work table. The run holds the temporary folder under a lock
+// for its whole life (RunLock): a run that was killed leaves it, and start-up or the next year end
+// removes it, never the folder of a run still at work on another PC.
 #pragma once
 
 #include <QDate>
@@ -52,6 +54,10 @@ public:
 
     // The net result of the closing year carried to capital (debit positive: a loss).
     double NetResult() const { return m_netResult; }
+
+    // Removes the temporary folders of runs that were killed, on this PC or another, leaving those
+    // of runs still at work.
+    static void RemoveLeftRuns();
 
     // A calendar year later: 29 February becomes 28 February.
     static QDate NextYear(const QDate& date) { return date.addYears(1); }

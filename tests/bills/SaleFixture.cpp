@@ -1,5 +1,6 @@
 #include "SaleFixture.h"
 
+#include "finreports/salepurchase/frmSalePurchaseBookReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
@@ -232,22 +233,41 @@ void BillFormFixture::TearDown()
     SaleFixture::TearDown();
 }
 
-void BillFormFixture::ExpectSearch(QWidget& form, const QString& billNo, const QString& srNo,
-                                   const QString& otherKinds, const QString& notFound)
+void ExpectSearch(QWidget& form, BoxScript& boxes, const QString& billNo, const QString& srNo,
+                  const QString& otherKinds, const QString& notFound)
 {
     const auto shows = [&form](const QString& bill, const QString& serial) {
         EXPECT_EQ(Control<QLineEdit>(form, QStringLiteral("txtBillNo")).text(), bill);
         EXPECT_EQ(Control<QLineEdit>(form, QStringLiteral("txtSrNo")).text(), serial);
     };
-    boxes->Type(billNo);
+    boxes.Type(billNo);
     Click(form, QStringLiteral("cmd(10)"));
     shows(billNo, srNo);
-    const size_t shown = boxes->Shown().size();
-    boxes->Type(otherKinds);
+    const size_t shown = boxes.Shown().size();
+    boxes.Type(otherKinds);
     Click(form, QStringLiteral("cmd(10)"));
-    ASSERT_EQ(boxes->Shown().size(), shown + 2);
-    EXPECT_EQ(boxes->Shown().back().prompt, notFound);
+    ASSERT_EQ(boxes.Shown().size(), shown + 2);
+    EXPECT_EQ(boxes.Shown().back().prompt, notFound);
     shows(billNo, srNo);
+}
+
+void ExpectBookReport(QWidget& form, const QString& title)
+{
+    if (frmSalePurchaseBookReport::IsLoaded())
+        frmSalePurchaseBookReport::Get().Unload();
+    Click(form, QStringLiteral("cmd(9)"));
+    ASSERT_TRUE(frmSalePurchaseBookReport::IsLoaded());
+    frmSalePurchaseBookReport& book = frmSalePurchaseBookReport::Get();
+    EXPECT_TRUE(book.isVisible());
+    EXPECT_EQ(book.Caption(), title);
+    EXPECT_EQ(book.lblTitle->text(), title);
+    book.Unload();
+}
+
+void BillFormFixture::ExpectSearch(QWidget& form, const QString& billNo, const QString& srNo,
+                                   const QString& otherKinds, const QString& notFound)
+{
+    ::ExpectSearch(form, *boxes, billNo, srNo, otherKinds, notFound);
 }
 
 void BillFormFixture::AccountsYearAroundToday()

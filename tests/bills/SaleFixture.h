@@ -63,6 +63,16 @@ void ExpectDatesShown(QWidget& form, const std::vector<BillDate>& dates);
 // The named columns of a stored row.
 QVariantMap Columns(const QVariantMap& row, std::initializer_list<const char*> names);
 
+// "&Search" by bill number on a bill form, answered in `boxes`: `billNo` is found and shown under
+// its serial number `srNo`; then `otherKinds`, the number of a bill of another kind, is not found:
+// `notFound` is said and the bill shown stays.
+void ExpectSearch(QWidget& form, BoxScript& boxes, const QString& billNo, const QString& srNo,
+                  const QString& otherKinds, const QString& notFound);
+
+// "&Reports" on a bill form: the book report form opens on the book titled `title` ("Purchase Book
+// Reports").
+void ExpectBookReport(QWidget& form, const QString& title);
+
 // One ledger row as the tests compare it: account, contra account, debit, credit.
 using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;
 
@@ -104,9 +114,7 @@ protected:
     // bill dated today falls in it.
     static void AccountsYearAroundToday();
 
-    // "&Search" by bill number on a bill form: `billNo` is found and shown under its serial number
-    // `srNo`; then `otherKinds`, the number of a bill of another kind, is not found: `notFound` is
-    // said and the bill shown stays.
+    // ExpectSearch above, answered in the fixture's boxes.
     void ExpectSearch(QWidget& form, const QString& billNo, const QString& srNo,
                       const QString& otherKinds, const QString& notFound);
 

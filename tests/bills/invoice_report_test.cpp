@@ -74,45 +74,50 @@ TEST_F(InvoiceReport, PrintFromThePartyPickLeavesNoGreenBehind)
     EXPECT_EQ(GreenControls(sale), QStringList({QStringLiteral("cmdGetPartyName")}));
 }
 
+// On plain paper (129) and on continuous paper (269) alike, the whole bill.
 TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
 {
     frmSaleEntry& sale = OpenSaleForm();
     ASSERT_EQ(sale.txtSrNo->text(), QStringLiteral("1"));
-    Click(sale, QStringLiteral("cmdInvoice"));
+    for (const auto& [paper, file] : {std::pair{"NO", "129.rpt"}, std::pair{"YES", "269.rpt"}}) {
+        SCOPED_TRACE(file);
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        Click(sale, QStringLiteral("cmdInvoice"));
 
-    ASSERT_TRUE(frmInvoice::IsLoaded());
-    frmInvoice& invoice = frmInvoice::Get();
-    EXPECT_FALSE(invoice.isVisible());
-    EXPECT_TRUE(InvoiceAutoPrint.isEmpty());
-    EXPECT_EQ(LoomsInvoiceFlag, QStringLiteral("NO"));
-    EXPECT_EQ(invoice.txtFrom->text(), QStringLiteral("1"));
-    EXPECT_EQ(invoice.txtTo->text(), QStringLiteral("1"));
-    const LaidOutReport* report = invoice.CrystalReport1->LastReport();
-    ASSERT_NE(report, nullptr);
-    EXPECT_TRUE(report->fileName.endsWith(QStringLiteral("129.rpt")));
-    EXPECT_EQ(report->recordCount, 2); // the sale's two lines; return 1 is not a sale
-    ASSERT_EQ(report->pages.size(), 1u);
+        ASSERT_TRUE(frmInvoice::IsLoaded());
+        frmInvoice& invoice = frmInvoice::Get();
+        EXPECT_FALSE(invoice.isVisible());
+        EXPECT_TRUE(InvoiceAutoPrint.isEmpty());
+        EXPECT_EQ(LoomsInvoiceFlag, QStringLiteral("NO"));
+        EXPECT_EQ(invoice.txtFrom->text(), QStringLiteral("1"));
+        EXPECT_EQ(invoice.txtTo->text(), QStringLiteral("1"));
+        const LaidOutReport* report = invoice.CrystalReport1->LastReport();
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->fileName.endsWith(QLatin1String(file)));
+        EXPECT_EQ(report->recordCount, 2); // the sale's two lines; return 1 is not a sale
+        ASSERT_EQ(report->pages.size(), 1u);
 
-    const QStringList page = report->PageText(0);
-    for (const char* line :
-         {"MANUFACTURERS OF GREY FABRICS", "SHREE TEXTILES", "12, TEXTILE MARKET", "RING ROAD",
-          "SURAT", "Phone : 0261-2345678", "TIN No. : 24190100123  Dated : 01-Apr-08",
-          "CST No. : 24690100123  Dated : 02-Apr-08", "TAX INVOICE",
-          // party, bill and despatch
-          "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-Jun-24",
-          "C-7  Dt. 09-Jun-24", "ORD-1  Dt. 01-May-24", "GOPAL BROKER", "1 of 1",
-          // lines under the unit captions
-          "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Amount",
-          "1|GREY POPLIN|4|10.000|100.00|1000.00", "2|YARN 80S|1|2.500|310.00|775.00",
-          // totals, taxes and the words
-          "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
-          "VAT PAYABLE", "@ 4.00 %", "70.00", "ADDL VAT", "@ 1.00 %", "18.00", "ROUND OFF", "-0.50",
-          "Bill Amount :", "1860.00", "Rupees One Thousand Eight Hundred Sixty Only",
-          "Due Date : 10-Jul-24", "For  SHREE TEXTILES", "Authorised Signatory"})
-        EXPECT_THAT(page, Contains(QString::fromLatin1(line))) << line;
-    // Taxes the bill does not carry leave no line.
-    EXPECT_THAT(page, Not(Contains(QStringLiteral("Excise Duty"))));
-    EXPECT_THAT(page, Not(Contains(QStringLiteral("999.00"))));
+        const QStringList page = report->PageText(0);
+        for (const char* line :
+             {"MANUFACTURERS OF GREY FABRICS", "SHREE TEXTILES", "12, TEXTILE MARKET", "RING ROAD",
+              "SURAT", "Phone : 0261-2345678", "TIN No. : 24190100123  Dated : 01-Apr-08",
+              "CST No. : 24690100123  Dated : 02-Apr-08", "TAX INVOICE",
+              // party, bill and despatch
+              "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-Jun-24",
+              "C-7  Dt. 09-Jun-24", "ORD-1  Dt. 01-May-24", "GOPAL BROKER", "1 of 1",
+              // lines under the unit captions
+              "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Amount",
+              "1|GREY POPLIN|4|10.000|100.00|1000.00", "2|YARN 80S|1|2.500|310.00|775.00",
+              // totals, taxes and the words
+              "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
+              "VAT PAYABLE", "@ 4.00 %", "70.00", "ADDL VAT", "@ 1.00 %", "18.00", "ROUND OFF",
+              "-0.50", "Bill Amount :", "1860.00", "Rupees One Thousand Eight Hundred Sixty Only",
+              "Due Date : 10-Jul-24", "For  SHREE TEXTILES", "Authorised Signatory"})
+            EXPECT_THAT(page, Contains(QString::fromLatin1(line))) << line;
+        // Taxes the bill does not carry leave no line.
+        EXPECT_THAT(page, Not(Contains(QStringLiteral("Excise Duty"))));
+        EXPECT_THAT(page, Not(Contains(QStringLiteral("999.00"))));
+    }
 
     // The sale form takes the invoice form with it when it closes.
     Click(sale, QStringLiteral("cmdExit"));
@@ -157,8 +162,8 @@ TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
             qsizetype at = -1;
             for (const QString& text : c.printed) {
                 at = page.indexOf(text, at + 1);
-                EXPECT_GE(at, 0) << text.toStdString() << " in order in: "
-                                 << page.join(u'|').toStdString();
+                EXPECT_GE(at, 0) << text.toStdString()
+                                 << " in order in: " << page.join(u'|').toStdString();
                 if (at < 0)
                     break;
             }
@@ -200,6 +205,34 @@ TEST_F(InvoiceReport, UntickedPartyBoxesLeaveOutTheNameOrTheAddress)
     page = frmInvoice::Get().CrystalReport1->LastReport()->PageText(0);
     EXPECT_THAT(page, Contains(QStringLiteral("M/s. RAMA TEXTILES")));
     EXPECT_THAT(page, Not(Contains(QStringLiteral("MARKET ROAD"))));
+}
+
+// On either paper each of the party's lines follows its tick: the name "&Party Name", each of the
+// three address lines "&Party Add.", in every pair of ticks.
+TEST_F(InvoiceReport, EachPartyLineFollowsItsTickOnEitherPaper)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_AccountMaster SET Add1 = 'MARKET ROAD', Add2 = "
+                                "'NEAR STATION', Add3 = 'NAVSARI' WHERE Code = ?"),
+                 {kParty});
+    frmSaleEntry& sale = OpenSaleForm();
+    for (const auto& [paper, file] : {std::pair{"NO", "129.rpt"}, std::pair{"YES", "269.rpt"}}) {
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        for (const bool name : {true, false})
+            for (const bool address : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << file << " name " << name << " address " << address);
+                sale.chkPrnName->setChecked(name);
+                sale.chkPrnAdd->setChecked(address);
+                Click(sale, QStringLiteral("cmdInvoice"));
+                const LaidOutReport* report = frmInvoice::Get().CrystalReport1->LastReport();
+                ASSERT_NE(report, nullptr);
+                EXPECT_TRUE(report->fileName.endsWith(QLatin1String(file)));
+                const QStringList page = report->PageText(0);
+                EXPECT_EQ(page.contains(QStringLiteral("M/s. RAMA TEXTILES")), name);
+                for (const char* line : {"MARKET ROAD", "NEAR STATION", "NAVSARI"})
+                    EXPECT_EQ(page.contains(QString::fromLatin1(line)), address) << line;
+            }
+    }
 }
 
 TEST_F(InvoiceReport, ContinuousPaperLayoutWhenTheCompanyPrintsOnIt)

@@ -655,6 +655,37 @@ TEST_F(PurchaseFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
     }
 }
 
+// "&Reports" on a shown bill opens the book of the form's kind: the purchase book from the credit
+// and cash forms, the return purchase book and the general purchase book from theirs.
+TEST_F(PurchaseFormWithBills, ReportsOpensTheBookOfTheFormsKind)
+{
+    PurchaseBill general;
+    general.Type = QStringLiteral("GPR");
+    general.Date = QDate::currentDate();
+    general.BVno = QStringLiteral("G1");
+    general.AccCode = kParty;
+    general.BookCode = kExpenseAccount;
+    general.Lines = {{.ItemCode = 1, .Quantity = 1, .Rate = 75, .Amount = 75}};
+    general.BasicAmt = general.InvoiceAmt = 75;
+    QString message;
+    ASSERT_TRUE(SavePurchaseBill(Db(), general, message)) << message.toStdString();
+    const struct
+    {
+        const char* kind;
+        const char* payMode;
+        const char* book;
+    } cases[] = {{"Pur", "Credit", "Purchase Book Reports"},
+                 {"Pur", "Cash", "Purchase Book Reports"},
+                 {"ReturnPurchase", "", "Return Purchase Book Reports"},
+                 {"GenPur", "", "General Purchase Book Reports"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.payMode);
+        frmPurchaseEntry& form = Open(c.kind, c.payMode);
+        ExpectBookReport(form, QString::fromLatin1(c.book));
+        form.Unload();
+    }
+}
+
 TEST_F(PurchaseFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
 {
     frmPurchaseEntry& form = Open("ReturnPurchase", "");

@@ -701,6 +701,62 @@ TEST_F(LoomsPurchaseForm, ReturnAndCashKindsFollowTheSelectors)
     EXPECT_EQ(cash.txtBookCode->text(), QStringLiteral("3"));
 }
 
+// Search finds a bill number among the bills of the form's kind only: a return's number on the
+// purchase forms, or a purchase's on the return form, is not there and the bill shown stays. Each
+// kind has bills of serial numbers 1 and 2, so a search among the other kind's bills would show one
+// of this kind.
+TEST_F(LoomsPurchaseForm, SearchFindsABillNumberOfItsOwnKindOnly)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-2"), QStringLiteral("5002"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-2"), QStringLiteral("5002"));
+    struct Case
+    {
+        const char* kind;
+        const char* payMode;
+        const char* billNo; // found: its serial number below
+        const char* srNo;
+        const char* otherKinds; // a bill of the other kind
+    };
+    const Case cases[] = {{"Pur", "Credit", "Y-2", "2", "R-1"},
+                          {"Pur", "Cash", "Y-2", "2", "R-1"},
+                          {"ReturnPurchase", "", "R-2", "2", "Y-1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.billNo);
+        frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
+        ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1")); // each kind's first bill
+        ExpectSearch(form, *boxes, QString::fromLatin1(c.billNo), QString::fromLatin1(c.srNo),
+                     QString::fromLatin1(c.otherKinds),
+                     QStringLiteral("This Bill Number Does Not Exists..."));
+        form.Unload();
+        ProcessEvents();
+    }
+}
+
+// "&Reports" on a shown bill opens the book of the form's kind: the purchase book from the credit
+// and cash forms, the return purchase book from the return form.
+TEST_F(LoomsPurchaseForm, ReportsOpensTheBookOfTheFormsKind)
+{
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
+    const struct
+    {
+        const char* kind;
+        const char* payMode;
+        const char* book;
+    } cases[] = {{"Pur", "Credit", "Purchase Book Reports"},
+                 {"Pur", "Cash", "Purchase Book Reports"},
+                 {"ReturnPurchase", "", "Return Purchase Book Reports"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.payMode);
+        frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
+        ExpectBookReport(form, QString::fromLatin1(c.book));
+        form.Unload();
+        ProcessEvents();
+    }
+}
+
 // Every way in reaches this form on its kind: the three purchase leaves, the pad's purchase button
 // and a ledger row of a purchase or a return.
 TEST_F(LoomsPurchaseForm, EveryOpenerShowsTheFormOnItsKind)
@@ -1294,28 +1350,60 @@ TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
 }
 
 // A carton's net weight typed and left by Tab, without Enter, is the bill's when "&Save" is
-// clicked: the line's amount and the bill's total follow it, as Enter would have them.
-TEST_F(LoomsPurchaseForm, ANetWeightLeftByTabIsSavedWithItsAmount)
+// clicked: the line's amount and the bill's total follow it, as Enter would have them. Escape
+// instead takes the typed weight back: the cell, the amount and the total keep what they were,
+// Escape on the grid gives the box back over the weight, and the bill is saved with it.
+TEST_F(LoomsPurchaseForm, ANetWeightLeftByTabIsSavedWithItsAmountAndEscapeTakesItBack)
 {
-    frmPurchaseEntryLooms& form = Open("Pur");
-    FlexGrid& grid = *form.MSHFlexGrid1;
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
-    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
-               QStringLiteral("1041"), QString()});
-    ASSERT_EQ(grid.Col(), 14);
-    TypeKeys(QStringLiteral("25"));
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(grid.TextMatrix(1, 14), QStringLiteral("25.000"));
-    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
-    Click(form, QStringLiteral("cmd(1)"));
-    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
-        << boxes->Prompts().join(" | ").toStdString();
-    EXPECT_EQ(Value(QStringLiteral("SELECT Quantity FROM tbl_PurTrn")).toDouble(), 25);
-    EXPECT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 4500);
-    EXPECT_EQ(Value(QStringLiteral("SELECT InvoiceAmt FROM tbl_PurMan")).toDouble(), 4500);
+    struct Case
+    {
+        Qt::Key leave;
+        const char* cell; // the net weight cell after leaving
+        double amount;
+    };
+    const Case cases[] = {{Qt::Key_Tab, "30.000", 5400}, {Qt::Key_Escape, "25.000", 4500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave == Qt::Key_Tab ? "Tab" : "Escape");
+        frmPurchaseEntryLooms& form = Open("Pur");
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
+        Pick(form, "PartyName", kParty);
+        Pick(form, "AgentName", kAgent);
+        form.FindRecordCartonItem(QStringLiteral("2"));
+        TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+                   QStringLiteral("1041"), QString()});
+        ASSERT_EQ(grid.Col(), 14);
+        TypeKeys(QStringLiteral("25"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
+        // Back on the weight (a click on it, Escape into the box), typed over.
+        ClickCell(grid, 1, 14);
+        Press(Qt::Key_Escape);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        TypeKeys(QStringLiteral("30"));
+        Press(c.leave);
+        EXPECT_EQ(grid.TextMatrix(1, 14), QString::fromLatin1(c.cell));
+        EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), c.amount);
+        EXPECT_EQ(LeadingValue(form.txtBillAmtSub->text()), c.amount);
+        if (c.leave == Qt::Key_Escape) {
+            EXPECT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+            EXPECT_EQ(grid.Col(), 14);
+            EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("25.000"));
+        }
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+            << boxes->Prompts().join(" | ").toStdString();
+        EXPECT_EQ(Value(QStringLiteral("SELECT Quantity FROM tbl_PurTrn")).toDouble(),
+                  LeadingValue(QString::fromLatin1(c.cell)));
+        EXPECT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), c.amount);
+        EXPECT_EQ(Value(QStringLiteral("SELECT InvoiceAmt FROM tbl_PurMan")).toDouble(), c.amount);
+        FormHost::DestroyAll();
+        ProcessEvents();
+        for (const char* table : {"tbl_PurMan", "tbl_PurTrn", "tbl_TrnMan"})
+            Db().Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
 }
 
 // Three cartons typed, the tax page reached by No, the carton page again: the grid takes the

@@ -875,6 +875,17 @@ TEST_F(SaleFormWithBills, SearchFindsABillNumberOfItsOwnKindOnly)
     }
 }
 
+// "&Reports" opens the sale book from the sale form and from the return form alike.
+TEST_F(SaleFormWithBills, ReportsOpensTheSaleBookFromEitherForm)
+{
+    for (const char* kind : {"Credit", "ReturnSales"}) {
+        SCOPED_TRACE(kind);
+        frmSaleEntry& form = Open(kind);
+        ExpectBookReport(form, QStringLiteral("Sale Book Reports"));
+        form.Unload();
+    }
+}
+
 TEST_F(SaleFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)
 {
     frmSaleEntry& form = Open("ReturnSales");

@@ -184,18 +184,22 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
         EXPECT_TRUE(holdsTheCompany()) << "killed after " << delayMs << " ms";
     }
 
-    // A target that cannot take the new archive: the run fails and the earlier one stays.
+    // A target that loses the new archive before it is put in place: the run fails and the
+    // earlier one stays.
     const QByteArray before = [&] {
         QFile f(archive);
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    QDir(target_.path()).mkdir("ABC.1.Zip.partial");
-    EXPECT_THROW(CompanyBackup::Run("ABC", 0, target_.path()), std::exception);
+    const auto loseTheNewArchive = [&](int step) {
+        if (step == 100)
+            for (const QString& partial : QDir(target_.path()).entryList({"*.partial"}))
+                QFile::remove(target_.filePath(partial));
+    };
+    EXPECT_THROW(CompanyBackup::Run("ABC", 0, target_.path(), loseTheNewArchive), std::exception);
     QFile f(archive);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
-    QDir(target_.filePath("ABC.1.Zip.partial")).removeRecursively();
 
     // The next run clears what the killed ones left.
     CompanyBackup::Run("ABC", 0, target_.path());

@@ -300,6 +300,37 @@ TEST_F(AnalysisReports, AmountRangeOfPickedPartiesAndItsRefusals)
     EXPECT_EQ(SelectedCount, 0);
 }
 
+// Every month column prints its own month: an account of a group of its own moves in each month of
+// the year by a figure of that month's own; under each month's caption stand the account's figure
+// of that month and its group's total.
+TEST_F(AnalysisReports, EachMonthColumnPrintsItsOwnMonth)
+{
+    Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
+         "('MON', 'MONTHLY GROUP', '1003', 11)");
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(190, 'MONTHLY TRADERS', 'MON', 0)");
+    Exec("insert into tbl_TrnMan (Type, AccCode, Damt, Camt) values ('ZZZ', 190, 0, 0)");
+    QStringList captions{"Account"}, row{"MONTHLY TRADERS"}, total{"Total of MONTHLY GROUP"};
+    for (int m = 0; m < 12; ++m) {
+        const QDate day = QDate(2010, 4, 15).addMonths(m);
+        Voucher(QStringLiteral("JOU"), 100 + m, day.toString(Qt::ISODate), 190, 1, 1001 + m);
+        captions << QLocale(QLocale::English).toString(day, QStringLiteral("MMM-yy"));
+        row << PrintedFigure(1001 + m);
+        total << PrintedFigure(1001 + m);
+    }
+    auto& form = frmAccountFiguresMonthlyReport::Get();
+    form.Show();
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(Cells(*report, QStringLiteral("Account|")), captions);
+    QStringList columns{"AccName"};
+    for (int m = 1; m <= 12; ++m)
+        columns << QStringLiteral("M%1").arg(m);
+    const QStringList rows = PrintedPage(*report).Rows(columns);
+    EXPECT_EQ(rows.filter(QStringLiteral("MONTHLY TRADERS|")), QStringList{row.join(u'|')});
+    EXPECT_EQ(rows.filter(QStringLiteral("Total of MONTHLY GROUP")), QStringList{total.join(u'|')});
+}
+
 TEST_F(AnalysisReports, MonthlyFiguresAcrossTheYear)
 {
     auto& form = frmAccountFiguresMonthlyReport::Get();

@@ -634,14 +634,16 @@ TEST_F(YearEndRun, BalancesOfEitherSignOpenTheNewYearAsTheyClosed)
          "(5, 'SAL', 1, 2, 15), (6, 'SAL', 1, 3, 12.5)");
     Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
          "(1, 'PUR', 2, 4, 5)");
-    // SILK: 0.3 sold as 0.1 and 0.2; WOOL: 10.3 bought and 0.2 sold. Their sums carry a trace of
-    // the binary fractions past the gram, which the carried stock does not keep.
+    // SILK: 0.3 sold as 0.1 and 0.2; WOOL: 10.3 bought and 0.2 sold; JUTE: 10.3 bought and
+    // 0.175 sold, 10.125 kg left to the gram. Their sums carry a trace of the binary fractions
+    // past the gram, which the carried stock does not keep; the grams it keeps.
     Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (5, 'SILK 60', 0.3), "
-         "(6, 'WOOL 10', 0)");
+         "(6, 'WOOL 10', 0), (7, 'JUTE 12', 0)");
     Exec("insert into tbl_SalTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
-         "(5, 'SAL', 2, 5, 0.1), (6, 'SAL', 2, 5, 0.2), (7, 'SAL', 1, 6, 0.2)");
+         "(5, 'SAL', 2, 5, 0.1), (6, 'SAL', 2, 5, 0.2), (7, 'SAL', 1, 6, 0.2), "
+         "(7, 'SAL', 2, 7, 0.175)");
     Exec("insert into tbl_PurTrn (SrNo, Type, RowNo, ItemCode, Quantity) values "
-         "(1, 'PUR', 3, 6, 10.3)");
+         "(1, 'PUR', 3, 6, 10.3), (1, 'PUR', 4, 7, 10.3)");
     // GOPAL owes 100 and pays back 150; HARI owes 100 and pays it back on the last day; JIVAN is
     // owed 20 and is advanced 50.
     Exec("insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')");
@@ -672,6 +674,10 @@ TEST_F(YearEndRun, BalancesOfEitherSignOpenTheNewYearAsTheyClosed)
         {"item above zero", "select OpQuantity from tbl_ItemMaster where Code = 4", {}, 2.0},
         {"item sold out in parts", "select OpQuantity from tbl_ItemMaster where Code = 5", {}, 0.0},
         {"item left of a part", "select OpQuantity from tbl_ItemMaster where Code = 6", {}, 10.1},
+        {"item left to the gram",
+         "select OpQuantity from tbl_ItemMaster where Code = 7",
+         {},
+         10.125},
         {"upar below zero",
          "select OpUpar from tbl_LoomsEmployeeMaster where Code = 11",
          {},
@@ -688,12 +694,14 @@ TEST_F(YearEndRun, BalancesOfEitherSignOpenTheNewYearAsTheyClosed)
 
 // A beam still on its loom opens the new year at what is left of it whichever side of zero: one
 // woven past its length (1050.50 m and 11 takas off a beam of 1000 m and 10 takas), one woven to
-// its length and one part-woven. The new year's register shows each at that balance.
+// its length and one part-woven, one to the centimetre (800 - 3 x 110.15 = 469.55 m). The new
+// year's register shows each at that balance.
 TEST_F(YearEndRun, BeamsLeftOfEitherSignOpenTheNewYearAtWhatIsLeft)
 {
     Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, Length, Takas, BeamPosition, "
          "BeamCompleted, ItemCodeForGrey) values (1, 'P1', 1000, 10, 'Lower Beam', 'NO', 1), "
-         "(2, 'P2', 500, 5, 'Lower Beam', 'NO', 1), (3, 'P3', 800, 8, 'Top Beam', 'NO', 1)");
+         "(2, 'P2', 500, 5, 'Lower Beam', 'NO', 1), (3, 'P3', 800, 8, 'Top Beam', 'NO', 1), "
+         "(4, 'P4', 800, 8, 'Top Beam', 'NO', 1)");
     const struct
     {
         const char* beam;
@@ -702,7 +710,8 @@ TEST_F(YearEndRun, BeamsLeftOfEitherSignOpenTheNewYearAtWhatIsLeft)
         const char* left;
     } beams[] = {{"P1", 11, 95.5, "OpP1 -50.5 -1.0"},
                  {"P2", 5, 100, "OpP2 0.0 0.0"},
-                 {"P3", 3, 110.5, "OpP3 468.5 5.0"}};
+                 {"P3", 3, 110.5, "OpP3 468.5 5.0"},
+                 {"P4", 3, 110.15, "OpP4 469.55 5.0"}};
     int srNo = 0;
     for (const auto& b : beams)
         for (int t = 0; t < b.takas; ++t)

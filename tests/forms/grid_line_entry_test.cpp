@@ -156,7 +156,6 @@ TEST_F(GridLineEntryTest, TheBoxLeftForAnotherControlWritesItsFigureAsEnterDoes)
     const Way ways[] = {
         {"Tab", [](auto&) { Press(Qt::Key_Tab); }, "txtPiecesTot"},
         {"Shift+Tab", [](auto&) { Press(Qt::Key_Backtab, Qt::ShiftModifier); }, "MSHFlexGrid1"},
-        {"Escape", [](auto&) { Press(Qt::Key_Escape); }, "MSHFlexGrid1"},
         {"a click into another box", [](auto& f) { Click(f, "txtQtyTot"); }, "txtQtyTot"},
         {"a click on Save", [](auto& f) { Click(f, "cmdSave"); }, "cmdSave"},
     };
@@ -181,19 +180,70 @@ TEST_F(GridLineEntryTest, TheBoxLeftForAnotherControlWritesItsFigureAsEnterDoes)
         FormHost::DestroyAll();
         ProcessEvents();
     }
+}
 
-    // Escape to the grid and Escape back: the box is there again, on what its cell holds.
+// Escape takes back what was typed into the box, whatever the column: the cell, its totals and the
+// save keep what the cell held, the grid has the focus, and Escape on the grid gives the box back
+// over the same cell, showing what the cell holds. A figure Enter wrote before stays written.
+TEST_F(GridLineEntryTest, EscapeInTheBoxTakesBackWhatWasTyped)
+{
+    struct Case
+    {
+        const char* name;
+        int col;
+        const char* cell;  // what the cell held
+        const char* typed; // typed over it
+        const char* total; // the column's total box after Escape (nullptr: no total)
+    };
+    const Case cases[] = {
+        {"a number column", 5, "12.000", "40.5", "12.000"},
+        {"a whole-number column", 3, "4", "7", "4"},
+        {"a text column", 2, "TWIST YARN", "COTTON", nullptr},
+        {"an empty cell", 5, "", "9", "0.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& form = Floating();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        grid.SetTextMatrix(1, 2, QStringLiteral("TWIST YARN"));
+        grid.SetTextMatrix(1, c.col, QString::fromLatin1(c.cell));
+        form.Lines->GridTotals();
+        grid.SetRow(1);
+        grid.SetCol(c.col);
+        form.Lines->MoveGridTextBox();
+        TypeKeys(QString::fromLatin1(c.typed));
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+        EXPECT_EQ(grid.TextMatrix(1, c.col), QString::fromLatin1(c.cell));
+        EXPECT_EQ(form.txtGridTextBox->text(), QString::fromLatin1(c.cell));
+        if (c.total)
+            EXPECT_EQ(c.col == 3 ? form.txtPiecesTot->text() : form.txtQtyTot->text(),
+                      QString::fromLatin1(c.total));
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        EXPECT_EQ(grid.Col(), c.col);
+        EXPECT_EQ(form.txtGridTextBox->text(), QString::fromLatin1(c.cell));
+        Click(form, "cmdSave");
+        EXPECT_EQ(form.SavedLine.value(c.col), QString::fromLatin1(c.cell));
+        EXPECT_TRUE(boxes.Prompts().isEmpty()) << boxes.Prompts().join('|').toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+
+    // Enter wrote the pieces and moved on; Escape on the next cell leaves them written.
     auto& form = Floating();
     FlexGrid& grid = *form.MSHFlexGrid1;
     grid.SetRow(1);
     grid.SetCol(3);
     form.Lines->MoveGridTextBox();
     TypeKeys(QStringLiteral("7"));
+    Press(Qt::Key_Return);
+    TypeKeys(QStringLiteral("40.5"));
     Press(Qt::Key_Escape);
-    Press(Qt::Key_Escape);
-    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
-    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("7"));
+    EXPECT_EQ(grid.TextMatrix(1, 3), QStringLiteral("7"));
     EXPECT_EQ(form.txtPiecesTot->text(), QStringLiteral("7"));
+    EXPECT_EQ(grid.TextMatrix(1, 5), QString());
+    EXPECT_EQ(form.txtQtyTot->text(), QStringLiteral("0.000"));
 }
 
 // Nothing stays in the box that its cell does not hold: a text that is no number is refused aloud

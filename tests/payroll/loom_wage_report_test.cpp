@@ -259,4 +259,43 @@ TEST_F(LoomWageReport, TheTextPrintOnlyForTheWorkerWiseDetailedList)
     EXPECT_TRUE(boxes->Prompts().contains("No Records Found..."));
 }
 
+// Each worker's totals in the text print are his own metres and wages, whichever place he takes:
+// D'SOUZA (7.50 + 8.25 m), RAMU (12.50 + 12.50 m) and SHYAM (10 + 30 m), one after the other.
+TEST_F(LoomWageReport, EachWorkersTextTotalsAreHisOwn)
+{
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+         "StartingDate, FoldingDate, SalaryDate) values "
+         "(4, 'A3', 1, 1, 15.75, '2026-04-10', '2026-04-12', '2026-04-30')");
+    Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, EmployeeCodeForWorker, "
+         "WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+         "(4, 1, '2026-04-10', 6, 1, 7.5, 2, 15, 1), (4, 2, '2026-04-11', 6, 1, 8.25, 2, 16.5, 1)");
+    frmLoomsSalaryReport& form = Open();
+    Click(form, "optDetailed");
+    Click(form, "optDosPrint");
+    Click(form, "optAllParticularWorker");
+    form.FirmWorker->Combo()->SetText(QString());
+    Click(form, "cmdReport");
+    QFile file(HomeFile(QStringLiteral("ABC/1.TXT")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Prompts().toStdString();
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+
+    // Each worker's name (the line over its underline of dashes) with the totals line of its block.
+    QStringList totals;
+    QString worker;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].isEmpty() && lines[i + 1] == QString(lines[i].size(), u'-'))
+            worker = lines[i];
+        else if (lines[i].startsWith(QLatin1String("Worker Totals : ")))
+            totals << worker + u'|' + lines[i];
+    }
+    const auto totalsLine = [](const char* mtrs, const char* amt) {
+        return QStringLiteral("Worker Totals : ").leftJustified(40) +
+               QString::fromLatin1(mtrs).rightJustified(12) + QString(11, u' ') +
+               QString::fromLatin1(amt).rightJustified(12);
+    };
+    EXPECT_EQ(totals, (QStringList{"D'SOUZA|" + totalsLine("15.75", "31.50"),
+                                   "RAMU|" + totalsLine("25.00", "62.50"),
+                                   "SHYAM|" + totalsLine("40.00", "80.00")}));
+}
+
 } // namespace

@@ -28,6 +28,16 @@ QString ReportFileWalk::ShippedFile(const QString& name)
     return RuvoSourceDir() + QStringLiteral("/rptfiles/") + name;
 }
 
+RecordTable ReportFileWalk::SourceColumns(const ReportDefinition& definition,
+                                          const ReportFormulaValues& formulas) const
+{
+    RecordTable records = ReadDbReportSource(
+        OdbcConnectString(QStringLiteral("Co1"), m_file, AppSettings::DbPassword()), definition,
+        formulas);
+    records.rows.clear();
+    return records;
+}
+
 LaidOutReport ReportFileWalk::LayOut(const QString& path, const FieldValue& value,
                                      const FormulaSetter& setFormulas, const QDate& printed) const
 {

@@ -1,6 +1,7 @@
 // The walks over every report file shipped: each file laid out in a new company over one record of
 // its source, every field of the record holding what the walk gives it.
 #pragma once
+#include "platform/report/RecordTable.h"
 #include "platform/report/ReportDefinition.h"
 #include "platform/report/ReportLayout.h"
 #include "support/ProgramFolderFixture.h"
@@ -20,6 +21,10 @@ protected:
     // folder's path.
     static QStringList ShippedFiles();
     static QString ShippedFile(const QString& name);
+    // The columns of the file's source the report reads, from the new company, without a record:
+    // for a walk that gives the file records of its own.
+    RecordTable SourceColumns(const ReportDefinition& definition,
+                              const ReportFormulaValues& formulas) const;
 
     // A field's value on the record, from its name and the report file.
     using FieldValue = std::function<QVariant(const QString& field, const ReportDefinition&)>;

@@ -20,6 +20,7 @@
 #include "shell/mainwindow/mdimain.h"
 #include "support/CompanySession.h"
 #include "support/FormDriver.h"
+#include "vouchers/CashBankVoucher.h"
 #include "vouchers/VoucherStore.h"
 
 #include <QCoreApplication>
@@ -152,12 +153,16 @@ Form* MainWindowFixture::OpenSaleOverASavedBill()
 
 void MainWindowFixture::SaveACashReceipt()
 {
-    Voucher receipt;
+    CashBankVoucher receipt;
     receipt.Type = QStringLiteral("CIR");
     receipt.Date = YearStartDate;
-    receipt.Rows = {{1, 101, 500, 0, {}, QStringLiteral("ON ACCOUNT"), QStringLiteral("R-1")},
-                    {101, 1, 0, 500, {}, QStringLiteral("ON ACCOUNT"), QStringLiteral("R-1")}};
-    SaveVoucher(*CompanyConnection, receipt);
+    receipt.PartyCode = 101;
+    receipt.CashBankCode = 1;
+    receipt.Amount = 500;
+    receipt.Discr = QStringLiteral("ON ACCOUNT");
+    receipt.BVno = QStringLiteral("R-1");
+    Voucher ledger = CashBankLedger(receipt);
+    SaveVoucher(*CompanyConnection, ledger);
 }
 
 void MainWindowFixture::ShareTheProfitWithTheParty(Form& form)

@@ -42,7 +42,8 @@ protected:
     // keys do it; the settings form, or null when it did not open.
     static Form* OpenCompanySetting();
 
-    // One cash receipt of 500.00 from that party on the year's first day.
+    // One cash receipt of 500.00 from that party on the year's first day, "R-1", "ON ACCOUNT",
+    // posted and stored as the cash receipt form posts and stores it (the party's row first).
     static void SaveACashReceipt();
 
     // On the profit and loss statement: the party picked as the one partner, 100 % typed into

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/PressAfterLeaving.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 
 #include <QAbstractButton>
@@ -94,10 +95,13 @@ void Click(QWidget& form, const QString& name)
 {
     QWidget& control = Usable(form, name);
     Activate(form);
-    if (control.focusPolicy() & Qt::ClickFocus)
-        control.setFocus(Qt::MouseFocusReason);
+    const bool focused =
+        !(control.focusPolicy() & Qt::ClickFocus) || FocusForPress(control, Qt::MouseFocusReason);
     if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-        button->click();
+        // A button whose focus the control left kept (its check refused the leaving) is not
+        // pressed, as the mouse's press does not reach it.
+        if (focused)
+            button->click();
         return;
     }
     QTest::mouseClick(&control, Qt::LeftButton);

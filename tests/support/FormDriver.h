@@ -47,7 +47,8 @@ void TypeOnKeypad(const QString& text);
 // Qt::Key_Delete, Qt::Key_F3, ...
 void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// Clicks the button (or any control) of that name with the mouse; the focus moves to it first.
+// Clicks the button (or any control) of that name with the mouse; the focus moves to it first, and
+// a button the focus does not reach (the control left refused to let it go) is not pressed.
 void Click(QWidget& form, const QString& name);
 
 // Clicks the control with the mouse where it shows in its window, as the pointer does: the press

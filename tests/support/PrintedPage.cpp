@@ -63,6 +63,7 @@ PrintedPage::PrintedPage(const LaidOutReport& report)
     };
     for (int p = 0; p < int(report.pages.size()); ++p) {
         QStringList header;
+        std::vector<Line> headings;
         for (const LaidOutLine& laid : report.pages[size_t(p)].lines) {
             if (laid.rule)
                 continue;
@@ -87,9 +88,10 @@ PrintedPage::PrintedPage(const LaidOutReport& report)
                 else if (!cell.text.isEmpty())
                     line.spread << cell.text;
             }
-            m_lines.push_back(std::move(line));
+            (laid.repeated ? headings : m_lines).push_back(std::move(line));
         }
         m_headers.push_back(header);
+        m_headings.push_back(std::move(headings));
     }
 }
 
@@ -118,11 +120,24 @@ QString PrintedPage::Cell(const Line& line, const QString& column) const
 QStringList PrintedPage::Rows(const QStringList& columns,
                               std::initializer_list<ReportLineKind> kinds) const
 {
+    return RowsOf(m_lines, columns, kinds);
+}
+
+QStringList PrintedPage::Heading(int page, const QStringList& columns) const
+{
+    return page >= 0 && page < int(m_headings.size())
+               ? RowsOf(m_headings[std::size_t(page)], columns, {})
+               : QStringList();
+}
+
+QStringList PrintedPage::RowsOf(const std::vector<Line>& lines, const QStringList& columns,
+                                std::initializer_list<ReportLineKind> kinds) const
+{
     std::vector<int> at;
     for (const QString& column : columns)
         at.push_back(Column(column));
     QStringList rows;
-    for (const Line& line : m_lines) {
+    for (const Line& line : lines) {
         if (kinds.size() > 0 && std::find(kinds.begin(), kinds.end(), line.kind) == kinds.end())
             continue;
         QStringList row = line.spread;

@@ -1,7 +1,8 @@
 // A report's printed page as a user reads it, read back from the engine's laid-out pages: every
 // line of the body in print order (report header, group headers, details, sums, totals, report
-// footer and the texts of a form-style page; not the page header and footer or the column
-// captions), each text placed under the column of the report file it prints in. A test compares
+// footer and the texts of a form-style page; not the page header and footer, the column captions
+// or the group headings repeated at the top of a page, which Heading gives), each text placed
+// under the column of the report file it prints in. A test compares
 // what prints under "Credit" or "Balance" with figures it worked out itself from the entries,
 // never with the work table the report read.
 //
@@ -41,6 +42,8 @@ public:
     QString File() const { return m_file; } // "48.rpt"
     // The page header's texts of a page (title, period, "Page 1 of 2"), blank ones left out.
     QStringList Header(int page = 0) const;
+    // The headings of the groups a page goes on with, repeated at its top, as Rows gives them.
+    QStringList Heading(int page, const QStringList& columns) const;
 
     // A column by its name, its field or its caption; -1 (failing the test) when none.
     int Column(const QString& column) const;
@@ -57,10 +60,14 @@ public:
     std::vector<const Line*> LinesWith(const QString& text) const;
 
 private:
+    QStringList RowsOf(const std::vector<Line>& lines, const QStringList& columns,
+                       std::initializer_list<ReportLineKind> kinds) const;
+
     QString m_file;
     QStringList m_names, m_fields, m_captions;
     std::vector<Line> m_lines;
     std::vector<QStringList> m_headers;
+    std::vector<std::vector<Line>> m_headings; // per page
 };
 
 // Printed rows against the rows a test worked out: on a difference, every row of both, the

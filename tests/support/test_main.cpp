@@ -1,5 +1,7 @@
 // Entry point of every test program: forms need a QApplication, and tests run without a display.
+// A test may start its program again as a child that runs one routine (ChildProgram.h).
 #include "support/BoxScript.h"
+#include "support/ChildProgram.h"
 
 #include "platform/db/DbCounters.h"
 #include "platform/ui/Application.h"
@@ -42,6 +44,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv); // the program's own event delivery, with its error catch
     QStandardPaths::setTestModeEnabled(true); // settings files stay out of the user's folders
+    // Started again by one of its tests as a program of its own.
+    if (const std::optional<int> result = RunChildRoutine(QCoreApplication::arguments()))
+        return *result;
     ::testing::InitGoogleTest(&argc, argv);
     InstallStrictScreens();
     const int result = RUN_ALL_TESTS();

@@ -254,19 +254,21 @@ TEST_F(CashBankForm, AReceiptSettlesTwoBillsAndWritesOffTheShortPayment)
 // An amount typed against a bill and left by Tab, or by a click on Save straight from the box,
 // settles the bill when the voucher is saved, asked about clearing as Enter asks (and asked before
 // the save writes anything); the amount the box proposes, not typed over, settles nothing and goes
-// from the box.
+// from the box. Escape takes a typed amount back: nothing is asked, the bill's cell keeps what it
+// held, Escape on the grid gives the box back showing it, and the save settles nothing.
 TEST_F(CashBankForm, AnAmountLeftByTabIsSettledAndAProposalIsNot)
 {
     struct Case
     {
         const char* name;
         const char* typed; // nullptr: the proposal left as it stands
-        bool saveFromBox;  // Save clicked while the box has the focus
+        Qt::Key leave;     // Qt::Key_unknown: Save clicked while the box has the focus
         std::vector<double> settled;
     };
-    const Case cases[] = {{"typed, Tab", "100", false, {100}},
-                          {"typed, Save from the box", "150", true, {150}},
-                          {"proposed, Tab", nullptr, false, {}}};
+    const Case cases[] = {{"typed, Tab", "100", Qt::Key_Tab, {100}},
+                          {"typed, Save from the box", "150", Qt::Key_unknown, {150}},
+                          {"proposed, Tab", nullptr, Qt::Key_Tab, {}},
+                          {"typed, Escape", "2000", Qt::Key_Escape, {}}};
     qlonglong srNo = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,21 +283,31 @@ TEST_F(CashBankForm, AnAmountLeftByTabIsSettledAndAProposalIsNot)
         Click(form, QStringLiteral("cmdInvoiceWise"));
         ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
         const qsizetype shown = boxes->Prompts().size();
+        const bool asked = c.typed && c.leave != Qt::Key_Escape;
         int levelWhenAsked = -1;
-        if (c.typed) {
+        if (asked) {
             // "Mark OutStanding As Clear....?"
             boxes->Answer(vbNo, [&] { levelWhenAsked = Db().TransLevel(); });
-            Retype(form, QStringLiteral("txtGridTextBox"), QString::fromLatin1(c.typed));
         }
-        if (!c.saveFromBox) {
-            Press(Qt::Key_Tab);
+        if (c.typed)
+            Retype(form, QStringLiteral("txtGridTextBox"), QString::fromLatin1(c.typed));
+        if (c.leave != Qt::Key_unknown) {
+            Press(c.leave);
             EXPECT_EQ(form.txtGridTextBox->text(), form.MSHFlexGrid1->Text());
+        }
+        if (c.leave == Qt::Key_Escape) {
+            EXPECT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+            EXPECT_EQ(form.MSHFlexGrid1->Text(), QStringLiteral("0"));
+            EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 0), QString()) << "the bill is not marked";
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+            EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0"));
         }
         Click(form, QStringLiteral("cmd(1)"));
         EXPECT_EQ(boxes->Prompts().mid(shown),
-                  c.typed ? QStringList{QStringLiteral("Mark OutStanding As Clear....?")}
-                          : QStringList());
-        if (c.typed)
+                  asked ? QStringList{QStringLiteral("Mark OutStanding As Clear....?")}
+                        : QStringList());
+        if (asked)
             EXPECT_EQ(levelWhenAsked, 0) << "asked outside the save's transaction";
         ASSERT_EQ(form.txtSrNo->text().toLongLong(), ++srNo)
             << boxes->Prompts().join('|').toStdString();
@@ -598,6 +610,44 @@ TEST_F(CashBankForm, SearchFindsASerialOrSaysItIsNotThere)
     boxes->Type(QStringLiteral("abc"));
     Click(form, QStringLiteral("cmd(10)"));
     EXPECT_EQ(Text(form, "txtSrNo"), QStringLiteral("2"));
+}
+
+// Each book searches its own vouchers: each holds voucher 1 and one more, under a serial number no
+// other book holds (receipt 2, payment 3, slip 4, cheque 5). Search shows the book's own; the next
+// book's serial is not there and the voucher shown stays.
+TEST_F(CashBankForm, SearchFindsASerialOfItsOwnBookOnly)
+{
+    const struct
+    {
+        const char* book;
+        const char* type;
+    } books[] = {{"CashReceipts", "CIR"},
+                 {"CashPayments", "CEP"},
+                 {"SlipBook", "BSB"},
+                 {"ChequeBook", "BCB"}};
+    for (int b = 0; b < 4; ++b) {
+        for (int n = 1; n <= b + 2; ++n)
+            ASSERT_EQ(StoredReceipt(100 * (b + 1) + n, books[b].type), n);
+        Db().Execute(
+            QStringLiteral("DELETE FROM tbl_TrnMan WHERE Type = ? AND SrNo BETWEEN 2 AND ?"),
+            {QString::fromLatin1(books[b].type), b + 1});
+    }
+    for (int b = 0; b < 4; ++b) {
+        SCOPED_TRACE(books[b].book);
+        const QString own = QString::number(b + 2);
+        frmCashBankEntry& form = Open(books[b].book);
+        ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+        boxes->Type(own);
+        Click(form, QStringLiteral("cmd(10)"));
+        EXPECT_EQ(Text(form, "txtSrNo"), own);
+        EXPECT_EQ(Text(form, "txtAmount"), QStringLiteral("%1.00").arg(100 * (b + 1) + b + 2));
+        boxes->Type(QString::number((b + 1) % 4 + 2));
+        Click(form, QStringLiteral("cmd(10)"));
+        EXPECT_EQ(boxes->Prompts().back(), QStringLiteral("This Serial Does Not Exists..."));
+        EXPECT_EQ(Text(form, "txtSrNo"), own);
+        form.Unload();
+        ProcessEvents();
+    }
 }
 
 // A book's moves walk its own vouchers by serial number, one stop per voucher whatever its rows:

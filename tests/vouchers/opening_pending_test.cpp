@@ -216,8 +216,10 @@ TEST_F(OpeningPending, ABillTypedAtTheKeyboardIsSavedWithTheRecord)
 }
 
 // A bill's amount typed in the box and its date changed in the picker, each left by Tab without
-// Enter, are the record's when it is saved.
-TEST_F(OpeningPending, AnAmountOrADateLeftByTabIsSaved)
+// Enter, are the record's when it is saved. Escape instead takes them back: the grid has the focus,
+// the cell keeps what it held, Escape on the grid gives the box or the picker back over it showing
+// that, and the save stores it.
+TEST_F(OpeningPending, AnAmountOrADateLeftByTabIsSavedAndEscapeTakesItBack)
 {
     struct Case
     {
@@ -226,31 +228,49 @@ TEST_F(OpeningPending, AnAmountOrADateLeftByTabIsSaved)
         bool enter; // Enter from it, onto the picker of the next column
         const char* typed;
         const char* column;
-        QVariant stored;
+        QVariant typedStored;
+        QVariant cellStored; // what the cell held
+        const char* editor;  // the box or the picker
+        const char* shown;   // what the editor shows again after Escape, Escape
     };
     const Case cases[] = {
-        {"amount in the box", 6, false, "5200.5", "BillAmt", 5200.5},
-        {"date in the picker", 3, true, "09", "BillDate", QStringLiteral("2023-11-09")},
+        {"amount in the box", 6, false, "5200.5", "BillAmt", 5200.5, 5000.0, "txtGridTextBox",
+         "5000.00"},
+        {"date in the picker", 3, true, "09", "BillDate", QStringLiteral("2023-11-09"),
+         QStringLiteral("2023-11-05"), "dtGridDt", "05-Nov-23"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto& form = Open("Sales");
-        Fill(form, kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S-1", 5000)});
-        ClickCell(*form.MSHFlexGrid1, 1, c.col);
-        if (c.enter) {
-            Press(Qt::Key_Return);
-            ASSERT_EQ(FocusedName(), QStringLiteral("dtGridDt"));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_Tab ? ", Tab" : ", Escape"));
+            auto& form = Open("Sales");
+            Fill(form, kAlpha, QStringLiteral("ALPHA TRADERS"), {Bill("S-1", 5000)});
+            ClickCell(*form.MSHFlexGrid1, 1, c.col);
+            if (c.enter)
+                Press(Qt::Key_Return);
+            ASSERT_EQ(FocusedName(), QString::fromLatin1(c.editor));
+            const QString cell = form.MSHFlexGrid1->Text();
+            TypeKeys(QString::fromLatin1(c.typed));
+            Press(key);
+            if (key == Qt::Key_Escape) {
+                EXPECT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+                EXPECT_EQ(form.MSHFlexGrid1->Text(), cell);
+                EXPECT_EQ(form.txtTotPartyAmt->text(), QStringLiteral("5000.00"));
+                Press(Qt::Key_Escape);
+                EXPECT_EQ(FocusedName(), QString::fromLatin1(c.editor));
+                const QString shown =
+                    c.col == 6 ? form.txtGridTextBox->text() : form.dtGridDt->text();
+                EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+            }
+            Click(form, QStringLiteral("cmd(1)"));
+            ASSERT_FALSE(form.txtSrNo->text().isEmpty())
+                << boxes->Prompts().join(u'|').toStdString();
+            EXPECT_EQ(Bills(QStringLiteral("OpSales"), form.txtSrNo->text().toLongLong())
+                          .value(0)
+                          .value(QString::fromLatin1(c.column)),
+                      key == Qt::Key_Tab ? c.typedStored : c.cellStored);
+            Exec(QStringLiteral("delete from tbl_OpSalPurBillWisePendingMan"));
+            Exec(QStringLiteral("delete from tbl_OpSalPurBillWisePendingTrn"));
         }
-        TypeKeys(QString::fromLatin1(c.typed));
-        Press(Qt::Key_Tab);
-        Click(form, QStringLiteral("cmd(1)"));
-        ASSERT_FALSE(form.txtSrNo->text().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
-        EXPECT_EQ(Bills(QStringLiteral("OpSales"), form.txtSrNo->text().toLongLong())
-                      .value(0)
-                      .value(QString::fromLatin1(c.column)),
-                  c.stored);
-        Exec(QStringLiteral("delete from tbl_OpSalPurBillWisePendingMan"));
-        Exec(QStringLiteral("delete from tbl_OpSalPurBillWisePendingTrn"));
     }
 }
 

@@ -1,7 +1,9 @@
 // The patia: cells per loom, worker, date and taka by the worker production date, each worker's
 // column on the loom numbered in name order, the sheet with each cell in its column, a heading row
-// per loom, at most fifteen columns; and the three patia forms that build and print it.
+// per loom, at most fifteen columns; the three patia forms that build and print it, and each
+// worker's column as it prints.
 #include "MillReportsFixture.h"
+#include "support/PrintedPage.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -20,6 +22,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -204,6 +209,67 @@ TEST_F(Patia, TheThreeFormsBuildAndPrint)
         EXPECT_EQ(boxes->Prompts().mid(before),
                   QStringList{"(To Date) cannot be Lesser than (From Date)..."});
         EXPECT_EQ(Value("select TempLoomsPatiaReport from tbl_TempTablesInUse").toString(), "NO");
+        form.Unload();
+    }
+}
+
+// Every worker column of the printed patia, on the patia report (173) and on print patia (266):
+// fifteen workers (W01 to W15, columns in that order) weave on one loom, each his own metres on
+// each of two takas; under each worker's name stand his metres of each taka and his loom total.
+TEST_F(Patia, EachWorkerColumnPrintsItsOwnWorkersMetresAndTotal)
+{
+    std::vector<std::array<double, 2>> metres;
+    Taka(10, "C1", 2, 10, "2010-08-01");
+    Taka(11, "C2", 2, 10, "2010-08-02");
+    for (int w = 1; w <= 15; ++w) {
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name) values (?, ?)",
+             {100 + w, QStringLiteral("W%1").arg(w, 2, 10, QLatin1Char('0'))});
+        metres.push_back({w + 0.25, 10.0 * w});
+        Line(10, "2010-08-01", 100 + w, metres.back()[0]);
+        Line(11, "2010-08-02", 100 + w, metres.back()[1]);
+    }
+    QStringList columns{"Dated", "TakaNo"}, heading{"Date", "Taka No."};
+    QStringList details, total{QStringLiteral("Loom Total : "), QString(), QString()};
+    for (int w = 1; w <= 15; ++w) {
+        columns << QStringLiteral("Mtrs%1").arg(w);
+        heading << QStringLiteral("W%1").arg(w, 2, 10, QLatin1Char('0'));
+        total << PrintedFigure(metres[std::size_t(w - 1)][0] + metres[std::size_t(w - 1)][1]);
+    }
+    // The sheet runs worker by worker, each worker's takas by date.
+    for (int w = 1; w <= 15; ++w)
+        for (int t = 0; t < 2; ++t) {
+            QStringList row{t == 0 ? "01-Aug-10" : "02-Aug-10", t == 0 ? "C1" : "C2"};
+            for (int c = 1; c <= 15; ++c)
+                row << (c == w ? PrintedFigure(metres[std::size_t(w - 1)][std::size_t(t)])
+                               : QString());
+            details << row.join(u'|');
+        }
+
+    for (const char* name : {"frmLoomsPatiaReport", "frmLoomsPrintPatia"}) {
+        SCOPED_TRACE(name);
+        Form& form = FindForm(QString::fromLatin1(name))->get();
+        form.Show();
+        PatiaReportFrame& patia = *form.findChild<PatiaReportFrame*>();
+        patia.Frame->dtFrom->setDate(QDate(2010, 8, 1));
+        patia.Frame->dtTo->setDate(QDate(2010, 8, 2));
+        if (patia.chkPrintHeading) {
+            patia.chkPrintHeading->setChecked(true);
+            patia.chkPrintTotal->setChecked(true);
+        }
+        Click(form, "cmdReport");
+        const LaidOutReport* report = patia.Frame->Report().CrystalReport1().LastReport();
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+        const QStringList rows = PrintedPage(*report).Rows(columns);
+        // Each printed line read by what it begins with, wherever it stands on the sheet.
+        const auto beginning = [&rows](const QString& start) {
+            return rows.filter(QRegularExpression(u'^' + QRegularExpression::escape(start)));
+        };
+        const QStringList headings = beginning(QStringLiteral("Date|"));
+        ASSERT_FALSE(headings.isEmpty()) << rows.join(u'\n').toStdString();
+        for (const QString& printed : headings)
+            EXPECT_EQ(printed, heading.join(u'|'));
+        EXPECT_TRUE(SameRows(beginning(QStringLiteral("0")), details));
+        EXPECT_EQ(beginning(QStringLiteral("Loom Total : ")), QStringList{total.join(u'|')});
         form.Unload();
     }
 }

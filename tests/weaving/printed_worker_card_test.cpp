@@ -1,7 +1,8 @@
 // The worker card as it prints, run from its form by the keys: each loom's cell holds the quality,
 // the day's metres on the loom and their wage, whole, under the loom's name, in each of the four
-// layouts; a day with two qualities on a loom takes a line each; the worker's totals stand under
-// his looms and nowhere else; the heading names the worker after "Worker Card".
+// layouts and in every loom column of each; a day with two qualities on a loom takes a line each;
+// the worker's totals stand under his looms and nowhere else; the heading names the worker after
+// "Worker Card".
 #include "MillReportsFixture.h"
 #include "support/FormDriver.h"
 #include "support/PrintedPage.h"
@@ -11,6 +12,10 @@
 #include "platform/report/ReportRenderer.h"
 #include "shell/reporting/MillReportFrame.h"
 #include "weaving/reports/frmLoomsWorkerCardReport.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -117,6 +122,93 @@ TEST_F(PrintedWorkerCard, EveryLayoutPrintsEachCellsQualityMetresAndWageWhole)
         ASSERT_EQ(ramu.size(), 1u);
         EXPECT_EQ(ramu.front()->page, layout.ramuOnANewPage ? 1 : 0);
         EXPECT_EQ(report->pages.size(), layout.ramuOnANewPage ? 2u : 1u);
+    }
+}
+
+// Every loom column of every layout prints its own loom: a worker on eighteen looms (L-01 to L-18,
+// columns in that order), each loom with a quality, metres and wage of its own on each of two
+// days. Under each loom's name stand that loom's figures of each day and their total, in each of
+// the twelve portrait columns and the eighteen landscape ones.
+TEST_F(PrintedWorkerCard, EachLoomColumnPrintsItsOwnLoomsFiguresAndTotal)
+{
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name) values (6, 'MOHAN')");
+    struct Cell
+    {
+        QString quality;
+        double mtrs, amt;
+    };
+    // Loom k: on the 1st 10k + 0.25 m at 4.00, on the 2nd 100 + k m at 2 + k/2; the odd looms
+    // weave SATIN then TWILL, the even ones TWILL then SATIN.
+    std::vector<std::array<Cell, 2>> looms;
+    int srNo = 100;
+    for (int k = 1; k <= 18; ++k) {
+        Exec("insert into tbl_LoomsMaster (Code, Name, FirmCode) values (?, ?, 1)",
+             {10 + k, QStringLiteral("L-%1").arg(k, 2, 10, QLatin1Char('0'))});
+        const bool odd = k % 2 == 1;
+        const std::array<Cell, 2> days{
+            Cell{odd ? "SATIN" : "TWILL", 10 * k + 0.25, 40.0 * k + 1},
+            Cell{odd ? "TWILL" : "SATIN", 100.0 + k, (100.0 + k) * (2 + k / 2.0)}};
+        for (int d = 0; d < 2; ++d) {
+            ++srNo;
+            Taka(srNo, QStringLiteral("M%1").arg(srNo), 10 + k, odd == (d == 0) ? 20 : 21,
+                 "2010-05-04");
+            Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                 "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt) values "
+                 "(?, 1, ?, 6, 1, ?, ?, ?)",
+                 {srNo, d == 0 ? "2010-05-01" : "2010-05-02", days[d].mtrs,
+                  d == 0 ? 4.0 : 2 + k / 2.0, days[d].amt});
+        }
+        looms.push_back(days);
+    }
+
+    const struct
+    {
+        const char* style;
+        const char* newPage;
+        const char* file;
+        int columns;
+    } layouts[] = {
+        {"optPrintStylePortrait", "optNewPageNo", "219.rpt", 12},
+        {"optPrintStyleLandscape", "optNewPageNo", "220.rpt", 18},
+        {"optPrintStylePortrait", "optNewPageYes", "221.rpt", 12},
+        {"optPrintStyleLandscape", "optNewPageYes", "222.rpt", 18},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.file);
+        QStringList columns{"Date"};
+        QStringList heading{"Date"}, first{"01-May-10"}, second{"02-May-10"}, total{"Total : "};
+        for (int k = 1; k <= layout.columns; ++k) {
+            columns << QStringLiteral("Q%1").arg(k) << QStringLiteral("M%1").arg(k)
+                    << QStringLiteral("A%1").arg(k);
+            const std::array<Cell, 2>& loom = looms[std::size_t(k - 1)];
+            heading << QStringLiteral("L-%1").arg(k, 2, 10, QLatin1Char('0')) << QString()
+                    << QString();
+            first << loom[0].quality << PrintedFigure(loom[0].mtrs) << PrintedFigure(loom[0].amt);
+            second << loom[1].quality << PrintedFigure(loom[1].mtrs) << PrintedFigure(loom[1].amt);
+            total << QString() << PrintedFigure(loom[0].mtrs + loom[1].mtrs)
+                  << PrintedFigure(loom[0].amt + loom[1].amt);
+        }
+        const LaidOutReport* report = Print(layout.style, layout.newPage, QStringLiteral("MOHAN"));
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->fileName.endsWith(QLatin1String(layout.file)));
+        const QStringList rows = PrintedPage(*report).Rows(columns);
+        // Each printed line read by what it begins with, wherever it stands on the card; the
+        // loom names head the card on every page that shows them.
+        const auto beginning = [&rows](const QString& start) {
+            return rows.filter(QRegularExpression(
+                QStringLiteral("^") + QRegularExpression::escape(start) + QStringLiteral("\\|")));
+        };
+        const QStringList headings = beginning(QStringLiteral("Date"));
+        ASSERT_FALSE(headings.isEmpty()) << rows.join(u'\n').toStdString();
+        for (const QString& printed : headings)
+            EXPECT_EQ(printed, heading.join(u'|'));
+        EXPECT_EQ(beginning(QStringLiteral("01-May-10")), QStringList{first.join(u'|')});
+        EXPECT_EQ(beginning(QStringLiteral("02-May-10")), QStringList{second.join(u'|')});
+        EXPECT_EQ(beginning(QStringLiteral("Total : ")), QStringList{total.join(u'|')});
+        for (std::size_t p = 0; p < report->pages.size(); ++p)
+            for (const double pixelsPerMm : {96 / 25.4, 300 / 25.4})
+                EXPECT_EQ(CutCells(*report, report->pages[p], pixelsPerMm), QStringList())
+                    << "page " << p + 1;
     }
 }
 

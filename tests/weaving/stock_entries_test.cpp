@@ -6,7 +6,9 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmHelp.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
@@ -430,6 +432,53 @@ TEST_F(Ratios, TheLinesAddUpAndAreStoredInGridOrder)
     form.FindRatio("21");
     EXPECT_EQ(boxes->Shown().back().prompt, "Ratio For This Grey Has Not Been Entered...");
     EXPECT_EQ(form.txtSrNo->text(), "");
+}
+
+// A consumption weight typed over a line's and left by Tab is the ratio's; Escape takes it back:
+// the cell and the total keep what they held, Escape on the grid gives the box back over it, and
+// the save stores it.
+TEST_F(Ratios, AWeightLeftByTabIsStoredAndEscapeTakesItBack)
+{
+    struct Case
+    {
+        Qt::Key leave;
+        const char* cell; // the weight cell after leaving
+        double stored;
+    };
+    const Case cases[] = {{Qt::Key_Tab, "2", 2.0}, {Qt::Key_Escape, "1.25", 1.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave == Qt::Key_Tab ? "Tab" : "Escape");
+        auto& form = Open();
+        Activate(form);
+        if (form.cmd(0)->isEnabled())
+            Click(form, "cmd(0)");
+        form.HelpForField = "Grey";
+        form.FindItem("20");
+        Line(form, 1, "7", "POLY 150 DEN", "1.25");
+        form.Lines().GridTotals();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        grid.SetRow(1);
+        grid.SetCol(frmLoomsYarnConRatioMaster::colConsumptionWt);
+        form.Lines().MoveGridTextBox();
+        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+        TypeKeys("2");
+        Press(c.leave);
+        EXPECT_EQ(grid.TextMatrix(1, frmLoomsYarnConRatioMaster::colConsumptionWt), c.cell);
+        EXPECT_EQ(ValueOfText(form.txtConsumptionWtTot->text()), c.stored);
+        if (c.leave == Qt::Key_Escape) {
+            EXPECT_EQ(FocusedName(), "MSHFlexGrid1");
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(FocusedName(), "txtGridTextBox");
+            EXPECT_EQ(form.txtGridTextBox->text(), c.cell);
+        }
+        Click(form, "cmd(1)");
+        EXPECT_EQ(Value("select ConsumptionWt from tbl_LoomsYarnConTrn").toDouble(), c.stored)
+            << boxes->Prompts().join('|').toStdString();
+        Exec("delete from tbl_LoomsYarnConMan");
+        Exec("delete from tbl_LoomsYarnConTrn");
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 TEST_F(Ratios, AnUpdateThatFailsPartWayKeepsTheStoredRatioWhole)

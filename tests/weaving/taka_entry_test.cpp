@@ -419,6 +419,59 @@ TEST_F(TakaEntry, ASavedTakasMetresShowInTheBoxWhenItIsCorrected)
     EXPECT_EQ(ValueOfText(form.txtWorkerMtrsTot->text()), 78.25);
 }
 
+// Metres typed over a weaver's cell and left by Tab are the taka's; Escape takes them back: the
+// cell and the totals keep what Enter wrote, Escape on the grid gives the box back over the cell
+// showing it, and "&Save" stores it.
+TEST_F(TakaEntry, EscapeInTheWeaversBoxTakesBackTheMetresTypedOverACell)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    RecordTaka(1, "A0", "B1", 100); // the loom's weaver, proposed for the next taka
+    MdiWindow main;
+    frmLoomsProductionEntry& form = Open();
+    struct Case
+    {
+        Qt::Key leave;
+        const char* takaNo;
+        const char* cell; // the weaver's cell after leaving
+        double stored;
+    };
+    const Case cases[] = {{Qt::Key_Tab, "E1", "99.5", 99.5}, {Qt::Key_Escape, "E2", "100", 100.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave == Qt::Key_Tab ? "Tab" : "Escape");
+        Click(form, "cmd(0)");
+        Type(form, "txtLoomName", "L-1");
+        for (int i = 0; i < 4; ++i)
+            Press(Qt::Key_Return); // the loom, then the three dates
+        TypeKeys("100");
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // the weight
+        TypeKeys(c.takaNo);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+        TypeKeys("100");
+        Press(Qt::Key_Return); // the last weaver of the last day: on to "&Save"
+        ClickCell(*form.MSHFlexGrid1, 1, 2);
+        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+        TypeKeys("99.5");
+        Press(c.leave);
+        EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 2), c.cell);
+        EXPECT_EQ(ValueOfText(form.txtWorkerMtrsTot->text()), c.stored);
+        if (c.leave == Qt::Key_Escape) {
+            EXPECT_EQ(FocusedName(), "MSHFlexGrid1");
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(FocusedName(), "txtGridTextBox");
+            EXPECT_EQ(form.txtGridTextBox->text(), c.cell);
+        }
+        Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(boxes->Prompts(), QStringList());
+        EXPECT_EQ(Value("select sum(t.WorkerMtrs) from tbl_LoomsProductionTrn t join "
+                        "tbl_LoomsProductionMan m on m.SrNo = t.SrNo where m.TakaNo = ?",
+                        {QString::fromLatin1(c.takaNo)})
+                      .toDouble(),
+                  c.stored);
+    }
+}
+
 // Metres typed into a weaver's box and left without Enter are the taka's: Tab or Shift+Tab and then
 // "&Save", "&Save" pressed from the box, or a click on it, each save the taka with them; none is
 // refused "Total Mtrs is Zero...".

@@ -1,7 +1,8 @@
 // A figure typed into a challan grid's floating box and left by Tab, without Enter, is what the
 // save stores, written as Enter writes it: the taka challan's taka number (its line filled from the
-// stock) and metres (the amount after them), the beam challan's tare weight (the net weight after
-// it), the jobwork takas' typed number and metres.
+// stock) and metres (the amount after them), the beam challan's tare weight, the jobwork takas'
+// typed number and metres. Escape takes the typed figure back: the cell keeps what it held, Escape
+// on the grid gives the box back showing it, and the save stores it.
 #include "DespatchFixture.h"
 
 #include "jobwork/JobworkBeams.h"
@@ -67,8 +68,9 @@ protected:
         return form;
     }
 
-    // The beam challan with BM-2 on its line, weighed 25.5 kg gross, the box on the tare weight.
-    QWidget& BeamChallan()
+    // The beam challan with BM-2 on its line, weighed 25.5 kg gross (less 1.5 tare, 24 net when
+    // `weighed`), the box on the tare weight.
+    QWidget& BeamChallan(bool weighed)
     {
         auto& form = Open<frmLoomsBeamDespatchChallanEntry>();
         ChallanVoucher& c = form.Challan();
@@ -77,7 +79,10 @@ protected:
         c.txtPartyName->setText(QStringLiteral("ALPHA TRADERS"));
         FlexGrid& grid = *c.MSHFlexGrid1;
         const int row = form.Lines().AddLine();
-        const QStringList cells = {"BM-2", "8", "950.5", "25.5"};
+        QStringList cells = {"BM-2", "8", "950.5", "25.5"};
+        if (weighed)
+            cells << "1.5"
+                  << "24";
         grid.SetTextMatrix(row, 2, cells[0]);
         for (int i = 1; i < cells.size(); ++i)
             grid.SetTextMatrix(row, 5 + i, cells[i]);
@@ -85,17 +90,18 @@ protected:
         return form;
     }
 
-    // The takas received with one taka of 50 m, the box on the cell of column `col`.
+    // The takas received with one taka K5 of 50 m, the box on the cell of column `col`.
     QWidget& TakasReceived(int col)
     {
-        auto& form = FillTakasReceived(QStringLiteral("JC-1"), QDate(), 1, QStringLiteral("JA-1"),
-                                       {{QString(), QStringLiteral("50"), QStringLiteral("7")}});
+        auto& form =
+            FillTakasReceived(QStringLiteral("JC-1"), QDate(), 1, QStringLiteral("JA-1"),
+                              {{QStringLiteral("K5"), QStringLiteral("50"), QStringLiteral("7")}});
         ClickCell(*form.Challan().MSHFlexGrid1, 1, col);
         return form;
     }
 };
 
-TEST_F(TypedCellsLeft, AFigureLeftByTabIsWhatTheSaveStores)
+TEST_F(TypedCellsLeft, AFigureLeftByTabIsWhatTheSaveStoresAndEscapeTakesItBack)
 {
     using Takas = frmLoomsJobworkTakaRecdEntry;
     struct Case
@@ -104,17 +110,23 @@ TEST_F(TypedCellsLeft, AFigureLeftByTabIsWhatTheSaveStores)
         std::function<QWidget&()> open;
         std::function<void()> before; // keys up to the cell, when the box needs them
         const char* typed;
-        const char* stored; // the line saved last, as one text
-        const char* expected;
+        const char* stored;  // the line saved last, as one text
+        const char* tabbed;  // stored after Tab
+        const char* escaped; // stored after Escape: what the cell held (nullptr: not tried)
+    };
+    // The taka challan's line of T1 filled from the stock, the box back on the taka number.
+    const auto backOnTheTakaNo = [this] {
+        TypeKeys(QStringLiteral("T1"));
+        Press(Qt::Key_Return);
+        ClickCell(*frmLoomsChallanEntry::Get().MSHFlexGrid1, 1, 2);
+        Press(Qt::Key_Escape); // the grid gives the box the focus
     };
     const Case cases[] = {
         {"taka challan, taka number",
-         [this]() -> QWidget& { return TakaChallan(QStringLiteral("C-1")); },
-         {},
-         "T2",
+         [this]() -> QWidget& { return TakaChallan(QStringLiteral("C-1")); }, backOnTheTakaNo, "T2",
          "select printf('%s %.2f %.2f', TakaNo, Mtrs, Amount) from tbl_LoomsChallanTrn "
          "order by SrNo desc limit 1",
-         "T2 52.00 1053.00"},
+         "T2 52.00 1053.00", "T1 40.50 820.13"},
         {"taka challan, metres",
          [this]() -> QWidget& { return TakaChallan(QStringLiteral("C-2")); },
          [] {
@@ -124,42 +136,72 @@ TEST_F(TypedCellsLeft, AFigureLeftByTabIsWhatTheSaveStores)
          "41",
          "select printf('%s %.2f %.2f', TakaNo, Mtrs, Amount) from tbl_LoomsChallanTrn "
          "order by SrNo desc limit 1",
-         "T1 41.00 830.25"},
-        {"beam challan, tare weight",
-         [this]() -> QWidget& { return BeamChallan(); },
+         "T1 41.00 830.25", "T1 40.50 820.13"},
+        {"beam challan, tare weight, the net to follow",
+         [this]() -> QWidget& { return BeamChallan(false); },
          {},
          "3.25",
          "select printf('%.3f %.3f', TWt, NetWt) from tbl_LoomsBeamDespChlTrn "
          "order by SrNo desc limit 1",
-         "3.250 22.250"},
+         "3.250 22.250",
+         nullptr},
+        {"beam challan, tare weight, weighed",
+         [this]() -> QWidget& { return BeamChallan(true); },
+         {},
+         "3.25",
+         "select printf('%.3f %.3f', TWt, NetWt) from tbl_LoomsBeamDespChlTrn "
+         "order by SrNo desc limit 1",
+         "3.250 24.000",
+         "1.500 24.000"},
         {"takas received, taka number",
          [this]() -> QWidget& { return TakasReceived(Takas::colTakaNo); },
          {},
          "K77",
          "select printf('%s %.2f', TakaNo, Mtrs) from tbl_LoomsJbwkTakaRecdTrn "
          "order by SrNo desc limit 1",
-         "K77 50.00"},
+         "K77 50.00",
+         "K5 50.00"},
         {"takas received, metres",
          [this]() -> QWidget& { return TakasReceived(Takas::colMtrs); },
          {},
          "52.5",
          "select printf('%.2f', Mtrs) from tbl_LoomsJbwkTakaRecdTrn "
          "order by SrNo desc limit 1",
-         "52.50"},
+         "52.50",
+         "50.00"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget& form = c.open();
-        if (c.before)
-            c.before();
-        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
-        TypeKeys(QString::fromLatin1(c.typed));
-        Press(Qt::Key_Tab);
-        Click(form, QStringLiteral("cmd(1)"));
-        EXPECT_EQ(Value(QString::fromLatin1(c.stored)).toString(), QString::fromLatin1(c.expected))
-            << boxes->Prompts().join('|').toStdString();
-        FormHost::DestroyAll();
-        ProcessEvents();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Escape}) {
+            if (key == Qt::Key_Escape && !c.escaped)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_Tab ? ", Tab" : ", Escape"));
+            QWidget& form = c.open();
+            if (c.before)
+                c.before();
+            ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+            auto& grid = Control<FlexGrid>(form, QStringLiteral("MSHFlexGrid1"));
+            auto& box = Control<QLineEdit>(form, QStringLiteral("txtGridTextBox"));
+            const QString cell = grid.Text();
+            TypeKeys(QString::fromLatin1(c.typed));
+            Press(key);
+            if (key == Qt::Key_Escape) {
+                EXPECT_EQ(FocusedName(), QStringLiteral("MSHFlexGrid1"));
+                EXPECT_EQ(grid.Text(), cell);
+                Press(Qt::Key_Escape);
+                EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+                EXPECT_EQ(box.text(), cell);
+            }
+            Click(form, QStringLiteral("cmd(1)"));
+            EXPECT_EQ(Value(QString::fromLatin1(c.stored)).toString(),
+                      QString::fromLatin1(key == Qt::Key_Tab ? c.tabbed : c.escaped))
+                << boxes->Prompts().join('|').toStdString();
+            FormHost::DestroyAll();
+            ProcessEvents();
+            for (const char* table : {"tbl_LoomsChallanMan", "tbl_LoomsChallanTrn",
+                                      "tbl_LoomsBeamDespChlMan", "tbl_LoomsBeamDespChlTrn",
+                                      "tbl_LoomsJbwkTakaRecdMan", "tbl_LoomsJbwkTakaRecdTrn"})
+                Exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        }
     }
 }
 

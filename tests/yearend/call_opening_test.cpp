@@ -128,24 +128,28 @@ TEST_F(CallOpening, ALateEntryReachesTheProfitAndLossAccountAndLaterDatesDoNot)
 }
 
 // POLY: 10 + 5 - 12; NYLON: 10.3 bought and 0.2 sold, whose difference carries a trace of the
-// binary fractions past the gram that its opening stock does not keep.
+// binary fractions past the gram that its opening stock does not keep; JUTE: 10.3 bought and
+// 0.175 sold, 10.125 kg to the gram, which it keeps.
 TEST_F(CallOpening, ItemsTakeLastYearsClosingStock)
 {
     {
         auto old = OpenCompanyFile(QStringLiteral("OLD"));
-        old->Execute("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (2, 'NYLON', 0)");
+        old->Execute("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (2, 'NYLON', 0), "
+                     "(3, 'JUTE', 0)");
         old->Execute("insert into tbl_PurTrn (SrNo, Type, ItemCode, Quantity) values "
-                     "(1, 'PUR', 2, 10.3)");
+                     "(1, 'PUR', 2, 10.3), (1, 'PUR', 3, 10.3)");
         old->Execute("insert into tbl_SalTrn (SrNo, Type, ItemCode, Quantity) values "
-                     "(1, 'SAL', 2, 0.2)");
+                     "(1, 'SAL', 2, 0.2), (1, 'SAL', 3, 0.175)");
     }
-    Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (2, 'NYLON', 0)");
+    Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (2, 'NYLON', 0), "
+         "(3, 'JUTE', 0)");
     frmCallOpeningBalFromLastYear& form = Open(QStringLiteral("OLD"));
     Click(form, QStringLiteral("optItemOpBal"));
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmdStart"));
     EXPECT_EQ(Value("select OpQuantity from tbl_ItemMaster where Code = 1").toDouble(), 3);
     EXPECT_EQ(Value("select OpQuantity from tbl_ItemMaster where Code = 2").toDouble(), 10.1);
+    EXPECT_EQ(Value("select OpQuantity from tbl_ItemMaster where Code = 3").toDouble(), 10.125);
 }
 
 TEST_F(CallOpening, SameCompanyRefusedAndNoChangesNothing)

@@ -124,13 +124,16 @@ TEST_F(Merge, ItemMovesBillLinesAndOpeningQuantity)
 
 // The merged opening figures add as they are shown, the balance to the paisa and the quantity to
 // the gram, without the trace of binary fractions their plain sum carries (1000.10 + 0.20 makes
-// 1000.3000000000001).
+// 1000.3000000000001), and keep the paisa and the gram that a coarser rounding would lose
+// (1000.10 + 0.25, 10.1 + 0.025).
 TEST_F(Merge, OpeningFiguresAddAsShown)
 {
     Exec("update tbl_AccountMaster set OpBal = 1000.1 where Code = 120");
     Exec("update tbl_AccountMaster set OpBal = 0.2 where Code = 150");
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(170, 'MEHTA SONS', '6500', 1000.1), (171, 'MEHTA SON', '6500', 0.25)");
     Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (57, 'POLY', 10.1), "
-         "(58, 'POLY 2', 0.2)");
+         "(58, 'POLY 2', 0.2), (59, 'JUTE', 10.1), (60, 'JUTE 2', 0.025)");
     const struct
     {
         const char* kind;
@@ -141,6 +144,8 @@ TEST_F(Merge, OpeningFiguresAddAsShown)
     } cases[] = {
         {"Accounts", 150, 120, "select OpBal from tbl_AccountMaster where Code = 120", 1000.3},
         {"Items", 58, 57, "select OpQuantity from tbl_ItemMaster where Code = 57", 10.3},
+        {"Accounts", 171, 170, "select OpBal from tbl_AccountMaster where Code = 170", 1000.35},
+        {"Items", 60, 59, "select OpQuantity from tbl_ItemMaster where Code = 59", 10.125},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -112,6 +113,38 @@ public:
                 Fail(itemAt, QStringLiteral("a line is a text or an object"));
             }
             lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // A group's lines repeated on the pages it goes on to: true (every line of its header), or
+    // a list of its header's lines by number (1 the first) and of lines of their own.
+    std::vector<ReportTextLine> RepeatedLines(const QJsonObject& o,
+                                              const std::vector<ReportTextLine>& header,
+                                              const QString& where) const
+    {
+        const QJsonValue v = o.value(QLatin1String("repeatHeader"));
+        const QString at = where + QStringLiteral(".repeatHeader");
+        if (v.isUndefined() || v.isNull() || (v.isBool() && !v.toBool()))
+            return {};
+        if (v.isBool())
+            return header;
+        if (!v.isArray())
+            Fail(at, QStringLiteral("true or a list of header line numbers and lines is expected"));
+        std::vector<ReportTextLine> lines;
+        const QJsonArray items = v.toArray();
+        for (int i = 0; i < items.size(); ++i) {
+            const QString itemAt = QStringLiteral("%1[%2]").arg(at).arg(i);
+            if (!items[i].isDouble()) {
+                // A line of its own, read as the lines of a header are.
+                const QJsonObject one{{QStringLiteral("line"), QJsonArray{items[i]}}};
+                lines.push_back(Lines(one, "line", itemAt).front());
+                continue;
+            }
+            const double number = items[i].toDouble();
+            if (number != std::floor(number) || number < 1 || number > double(header.size()))
+                Fail(itemAt, QStringLiteral("the number of a line of the header is expected"));
+            lines.push_back(header[std::size_t(number) - 1]);
         }
         return lines;
     }
@@ -491,6 +524,7 @@ ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& fi
         }
         g.suppressHeaderIf = r.Text(go, "suppressHeaderIf", where);
         g.suppressFooterIf = r.Text(go, "suppressFooterIf", where);
+        g.repeatHeader = r.RepeatedLines(go, g.header, where);
         for (const QString& s : g.sums) {
             const bool known =
                 std::any_of(def.columns.begin(), def.columns.end(), [&](const ReportColumn& c) {

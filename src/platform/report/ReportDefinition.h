@@ -74,6 +74,10 @@ struct ReportGroup
     bool descending = false;         // groups in descending order of the field (or the total)
     QString orderBySum;              // a column: groups ordered by their sum of it
     QString suppressHeaderIf, suppressFooterIf; // conditions on the group's first record
+    // Printed again at the top of each page the group goes on to, under the headers of the
+    // groups outside it: who the page is of and the column titles its header holds. Lines of
+    // the header, or lines of their own; none: the group is named only where it starts.
+    std::vector<ReportTextLine> repeatHeader;
 };
 
 // A piece of a form-style document placed on the page, millimetres from its top-left corner.

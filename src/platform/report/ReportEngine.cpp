@@ -234,6 +234,7 @@ struct RunState
     int page = 0;
     double y = 0;
     bool pageHasBody = false;
+    int open = 0; // how many group levels, from the outermost, have printed their header and go on
 };
 
 // Where a page's layout starts again: the state before the record (a position in the order;
@@ -274,6 +275,7 @@ struct GroupLines
 {
     int column = -1;
     std::vector<CompiledLine> header, footer;
+    std::vector<CompiledLine> repeat; // printed again on each page the group goes on to
     ReportTemplate sumCaption;
     std::vector<int> sumColumns;
     Condition suppressHeader, suppressFooter;
@@ -324,6 +326,7 @@ struct CompiledReport
             s.column = fields.Require(group.field, where);
             s.header = lines(group.header, where + QStringLiteral(" header"));
             s.footer = lines(group.footer, where + QStringLiteral(" footer"));
+            s.repeat = lines(group.repeatHeader, where + QStringLiteral(" repeatHeader"));
             s.sumCaption = ReportTemplate::Compile(group.sumCaption, fields, formulas,
                                                    where + QStringLiteral(" sums"));
             for (const QString& name : group.sums)
@@ -836,6 +839,9 @@ private:
         }
         for (int g = changed; g < levels; ++g)
             OpenGroup(g, index, record, hasPrevious);
+        KeepHeadersTogether(changed);
+        for (int g = changed; g < levels; ++g)
+            GroupHeader(g, index, record);
         if (!hasPrevious || changed < levels)
             ResetRunning(record, levels > 0, changed);
         Detail(index, record);
@@ -1058,7 +1064,8 @@ private:
         state.groupNumber = m_state.groups.empty() ? 0 : m_state.groups.front().number;
     }
 
-    void NewPage()
+    // A new page; `pending` is the height of what starts it (0: a new group).
+    void NewPage(double pending = 0)
     {
         if (m_counting) {
             SnapshotPage();
@@ -1070,6 +1077,8 @@ private:
             m_stop = true; // the page asked for is done
         m_state.y = m_c.bodyTop;
         m_state.pageHasBody = false;
+        if (!m_stop)
+            RepeatHeaders(pending);
     }
 
     void Touch(int record)
@@ -1086,7 +1095,7 @@ private:
     void Reserve(double height)
     {
         if (m_state.y + height > m_c.bodyBottom + 1e-6 && m_state.pageHasBody)
-            NewPage();
+            NewPage(height);
     }
 
     void Add(LaidOutLine line)
@@ -1112,7 +1121,9 @@ private:
         }
     }
 
-    // A group that starts a new page has it started by the step that opens it (Step).
+    // Starts a group's sums and count on its first record. The step that opens it starts the new
+    // page a group asks for, and prints the headers once every group opening with it has started
+    // (GroupHeader).
     void OpenGroup(int g, int index, const QVariantList& record, bool notFirst)
     {
         const GroupLines& lines = m_c.groups[g];
@@ -1126,11 +1137,82 @@ private:
         ++s.number;
         for (size_t inner = g + 1; inner < m_c.groups.size(); ++inner)
             m_state.groups[inner].number = 0;
+    }
+
+    // The headers of the groups opening from level `from` inward, when one of them is printed
+    // again on the pages its group goes on to, are kept together with room for a line under
+    // them, rather than begun at the foot of a page.
+    void KeepHeadersTogether(int from)
+    {
+        double height = 0;
+        bool repeated = false;
+        for (std::size_t g = std::size_t(from); g < m_c.groups.size(); ++g) {
+            const GroupLines& lines = m_c.groups[g];
+            if (Holds(lines.suppressHeader, &m_firstRows[g]))
+                continue;
+            height += LinesHeight(lines.header, GroupContext(int(g)));
+            repeated = repeated || !lines.repeat.empty();
+        }
+        if (repeated)
+            Reserve(height + m_c.lineHeight);
+    }
+
+    void GroupHeader(int g, int index, const QVariantList& record)
+    {
+        const GroupLines& lines = m_c.groups[g];
         Touch(index);
-        if (Holds(lines.suppressHeader, &record))
+        if (!Holds(lines.suppressHeader, &record))
+            AddLines(ReportLineKind::GroupHeader, lines.header, GroupContext(g));
+        m_state.open = g + 1;
+    }
+
+    // The height of the lines a band prints in a context.
+    double LinesHeight(const std::vector<CompiledLine>& lines, const TemplateContext& c) const
+    {
+        double height = 0;
+        for (const auto& l : lines) {
+            if (Holds(l.suppress, c.record))
+                continue;
+            double y = 0;
+            height += TextLine(ReportLineKind::GroupHeader, l, c, &y, l.source.wrap, true).height;
+        }
+        return height;
+    }
+
+    // At the top of a page that goes on with groups begun before it: the lines each of them
+    // repeats, outermost first, unless they and the `pending` height that started the page do
+    // not fit on it together.
+    void RepeatHeaders(double pending)
+    {
+        std::vector<LaidOutLine> heading;
+        double height = 0;
+        for (int g = 0; g < m_state.open; ++g) {
+            const GroupLines& group = m_c.groups[std::size_t(g)];
+            if (group.repeat.empty())
+                continue;
+            const TemplateContext c = GroupContext(g);
+            if (Holds(group.suppressHeader, c.record))
+                continue;
+            for (const auto& l : group.repeat) {
+                if (Holds(l.suppress, c.record))
+                    continue;
+                double y = 0;
+                heading.push_back(TextLine(ReportLineKind::GroupHeader, l, c, &y,
+                                           Keeping() || l.source.wrap, true));
+                height += heading.back().height;
+            }
+        }
+        if (heading.empty() || m_state.y + height + pending > m_c.bodyBottom + 1e-6)
             return;
-        TemplateContext c = GroupContext(g);
-        AddLines(ReportLineKind::GroupHeader, lines.header, c);
+        // The heading leaves the page without a body: the line that started the page follows
+        // it here whatever its height.
+        for (LaidOutLine& line : heading) {
+            line.repeated = true;
+            line.y = m_state.y;
+            m_state.y += line.height;
+            if (Keeping())
+                m_lines.push_back(std::move(line));
+        }
     }
 
     TemplateContext GroupContext(int g) const
@@ -1174,6 +1256,7 @@ private:
             }
             AddLines(ReportLineKind::GroupFooter, lines.footer, c);
         }
+        m_state.open = g;
         if (m_def.form.present && g == 0)
             EndDocument(s.sums, s.count, s.first);
     }
@@ -1413,6 +1496,7 @@ void PackPage(const Checkpoint& checkpoint, const PageState& state, PackedNumber
     out->Real(run.y);
     out->Int(int(state.startsNumbering) | int(state.lastOfDocument) << 1 |
              int(run.firstRecord) << 2 | int(run.pageHasBody) << 3);
+    out->Int(run.open);
     out->Reals(state.sums);
     out->Reals(state.running);
     out->Reals(run.running);
@@ -1445,6 +1529,7 @@ void UnpackPage(PackedNumbers::Reader in, Checkpoint* checkpoint, PageState* sta
     state->lastOfDocument = flags & 2;
     run.firstRecord = flags & 4;
     run.pageHasBody = flags & 8;
+    run.open = int(in.Int());
     in.Reals(&state->sums);
     in.Reals(&state->running);
     in.Reals(&run.running);

@@ -44,8 +44,9 @@ struct LaidOutLine
     double y = 0;      // mm from the page's top edge
     double height = 0; // mm
     bool bold = false;
-    double fontSize = 0; // points
-    bool rule = false;   // a horizontal rule across the printable width
+    double fontSize = 0;   // points
+    bool rule = false;     // a horizontal rule across the printable width
+    bool repeated = false; // a group's heading printed again at the top of a page it goes on to
     std::vector<LaidOutCell> cells;
 
     // The cells' texts joined by "|", for tests and text search.

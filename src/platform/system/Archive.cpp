@@ -21,7 +21,8 @@ QString ErrorText(zip_t* archive)
 
 } // namespace
 
-bool WriteZip(const QString& zipPath, const std::vector<ZipEntry>& entries, QString* error)
+bool WriteZip(const QString& zipPath, const std::vector<ZipEntry>& entries, QString* error,
+              const std::function<void(double)>& progress)
 {
     for (const ZipEntry& entry : entries) {
         if (!QFileInfo(entry.sourcePath).isFile() || !QFileInfo(entry.sourcePath).isReadable())
@@ -49,6 +50,13 @@ bool WriteZip(const QString& zipPath, const std::vector<ZipEntry>& entries, QStr
             return Fail(error, QStringLiteral("Cannot pack %1: %2").arg(entry.sourcePath, reason));
         }
     }
+    if (progress)
+        zip_register_progress_callback_with_state(
+            archive, 0.01,
+            [](zip_t*, double done, void* told) {
+                (*static_cast<const std::function<void(double)>*>(told))(done);
+            },
+            nullptr, const_cast<std::function<void(double)>*>(&progress));
     // The archive is written to a temporary file and renamed into place only when complete.
     if (zip_close(archive) < 0) {
         const QString reason = ErrorText(archive);

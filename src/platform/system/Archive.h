@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct ZipEntry
@@ -12,9 +13,10 @@ struct ZipEntry
 
 // Writes a new archive at zipPath, replacing one of that name, holding the entries. False with
 // the reason in error when any file cannot be read or the archive cannot be written; a failed
-// write leaves no partial archive behind.
+// write leaves no partial archive behind. `progress` gets the part written (0 to 1) as the archive
+// is written.
 bool WriteZip(const QString& zipPath, const std::vector<ZipEntry>& entries,
-              QString* error = nullptr);
+              QString* error = nullptr, const std::function<void(double)>& progress = {});
 
 // Packs every file of folder (not its sub-folders) into zipPath under its own name, except the
 // files named in excluded (compared without regard to case) and the archive itself.

@@ -5,6 +5,7 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/OptionArrows.h"
+#include "platform/ui/PressAfterLeaving.h"
 #include "platform/ui/ReadOnlyBoxes.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/ShownTextStart.h"
@@ -25,6 +26,7 @@ void Form::Load()
     ClickFocusedButtonOnEnter();
     SelectTextOnKeyboardEntry();
     FormMnemonicsBeforeMenus();
+    PressesWaitForLeaving();
     ArrowsSelectOptions();
     ReadOnlyBoxesOutOfTab(*this);
     // A form placed by hand and sized before it loads keeps that size as its designed one.

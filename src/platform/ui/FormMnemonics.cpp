@@ -1,5 +1,7 @@
 #include "platform/ui/FormMnemonics.h"
 
+#include "platform/ui/PressAfterLeaving.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -93,9 +95,9 @@ std::vector<Target> TargetsOf(QWidget* root, int key)
             auto* kit = qobject_cast<QWidget*>(w->property(kLetterWhileEnabled).value<QObject*>());
             targets.push_back({named, kit, tick, w->isEnabled(), w, -1, order,
                                [guarded] {
-                                   if (guarded)
-                                       guarded->setFocus(Qt::ShortcutFocusReason);
-                                   if (guarded)
+                                   // Pressed as a click presses it: only once the control left
+                                   // has let the focus go.
+                                   if (guarded && FocusForPress(*guarded, Qt::ShortcutFocusReason))
                                        guarded->click();
                                },
                                [button] { button->setFocus(Qt::ShortcutFocusReason); }});

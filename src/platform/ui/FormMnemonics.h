@@ -2,8 +2,9 @@
 // preview), goes to that window's own control of that mnemonic before the main window's menu of the
 // same letter opens: "&Reports" is both a menu of the main window and the run button of every
 // report form, and the user means the window they are typing in. A letter that one enabled control
-// of the window owns acts on it: a button (a tick box, an option) is pressed; a tab of a tab
-// control is selected and the focus goes to its first control; a label's buddy takes the focus. A
+// of the window owns acts on it: a button (a tick box, an option) takes the focus and is pressed
+// once the control left has let the focus go (PressAfterLeaving.h); a tab of a tab control is
+// selected and the focus goes to its first control; a label's buddy takes the focus. A
 // letter that several enabled controls own presses none of them: the focus moves to the next of
 // them in the tab order, and the key again to the one after, so that a shared letter never clears a
 // field, ticks a box or selects an option the user did not mean. A window may name one control to

@@ -2,6 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/system/Archive.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/RunLock.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/CompanyRules.h"
 #include "shell/data/ConnectStrings.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
@@ -18,42 +21,59 @@
 namespace CompanyBackup {
 namespace {
 
-// The staging folder of one backup, emptied (or made) when it starts and removed when it ends.
-class StagingFolder
+// The folder of the company where its backups stage their copies, each run in a folder of its own.
+QString StagingArea(const QString& folderName)
+{
+    return QDir(CompanyList::FolderPath(folderName)).filePath(QStringLiteral("BackupTemp"));
+}
+
+// The staging folder of one backup, held by it for its whole life and removed with everything the
+// run made (its copies, the archive it did not finish) when it ends. The area goes with its last
+// run.
+class StagingRun
 {
 public:
-    explicit StagingFolder(const QString& path) : path_(path)
+    explicit StagingRun(const QString& area) : area_(area)
     {
-        QDir dir(path_);
-        if (dir.exists())
-            dir.removeRecursively();
-        if (!QDir().mkpath(path_))
+        QString why;
+        run_ = RunLock::Claim(area_, QStringLiteral("run-"), &why);
+        if (!run_ || !QDir().mkdir(run_->FolderPath()))
             throw std::runtime_error(
-                QStringLiteral("The folder %1 could not be made.").arg(path_).toStdString());
+                QStringLiteral("The folder %1 could not be made.").arg(area_).toStdString());
     }
-    ~StagingFolder() { QDir(path_).removeRecursively(); }
-    StagingFolder(const StagingFolder&) = delete;
-    StagingFolder& operator=(const StagingFolder&) = delete;
+    ~StagingRun()
+    {
+        run_.reset();
+        QDir().rmdir(area_); // only when no other run is in it
+    }
+    StagingRun(const StagingRun&) = delete;
+    StagingRun& operator=(const StagingRun&) = delete;
 
-    QString File(const QString& name) const { return QDir(path_).filePath(name); }
+    QString File(const QString& name) const { return QDir(run_->FolderPath()).filePath(name); }
+    RunLock& Lock() const { return *run_; }
 
 private:
-    QString path_;
+    QString area_;
+    std::unique_ptr<RunLock> run_;
 };
 
-// The new archive while it is written: a temporary name in the target folder, so the user's
-// earlier archive of the same name stays whole until the new one is complete and on disk. What a
-// run leaves (its temporary file, the archiver's own temporaries beside it) is removed when it
-// ends, and at the start of the next run when an earlier one was killed.
+// The new archive while it is written: a name of this run's own in the target folder, so the
+// user's earlier archive of the same name stays whole until the new one is complete and on disk,
+// and two PCs backing the company up to one folder at once never write one file. The name is
+// recorded with the run before anything is written under it: what a killed run leaves there (its
+// archive, the archiver's own temporaries beside it) is found and removed later.
 class PendingArchive
 {
 public:
-    explicit PendingArchive(const QString& archive)
-        : archive_(archive), temp_(archive + QStringLiteral(".partial"))
+    PendingArchive(const QString& archive, RunLock& run)
+        : archive_(archive),
+          temp_(archive + QLatin1Char('.') + run.Name() + QStringLiteral(".partial"))
     {
-        RemoveLeftovers();
+        RemoveEarlierBuildsPartials();
+        if (!run.Record(temp_))
+            throw std::runtime_error(
+                QStringLiteral("The archive %1 could not be written.").arg(archive_).toStdString());
     }
-    ~PendingArchive() { RemoveLeftovers(); }
     PendingArchive(const PendingArchive&) = delete;
     PendingArchive& operator=(const PendingArchive&) = delete;
 
@@ -80,9 +100,10 @@ private:
         return synced;
     }
 
-    void RemoveLeftovers() const
+    // Earlier builds wrote "<archive>.partial" whatever the run and recorded nothing.
+    void RemoveEarlierBuildsPartials() const
     {
-        const QFileInfo temp(temp_);
+        const QFileInfo temp(archive_ + QStringLiteral(".partial"));
         QDir folder = temp.absoluteDir();
         for (const QString& name :
              folder.entryList({temp.fileName(), temp.fileName() + QStringLiteral(".*")},
@@ -96,14 +117,37 @@ private:
 
 } // namespace
 
-QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder)
+void RemoveLeftRuns(const QString& folderName)
 {
+    const QString area = StagingArea(folderName);
+    if (!QFileInfo(area).isDir())
+        return;
+    // Everything in the staging area belongs to a run: an entry no live run holds was left.
+    ::RemoveLeftRuns(area, QString());
+    QDir().rmdir(area);
+}
+
+void RemoveLeftRunsOfEveryCompany()
+{
+    const QDir home(ProgramFolder::Path());
+    for (const QString& folder : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        RemoveLeftRuns(folder);
+}
+
+QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder,
+            const std::function<void(int)>& progress)
+{
+    const auto step = [&](int value) {
+        if (progress)
+            progress(value);
+    };
     const QString archiveName = CompanyRules::BackupArchiveName(folderName, backupsTaken);
     const QString archive = QDir(targetFolder).filePath(archiveName);
-    StagingFolder staging(
-        QDir(CompanyList::FolderPath(folderName)).filePath(QStringLiteral("BackupTemp")));
+    RemoveLeftRuns(folderName);
+    StagingRun staging(StagingArea(folderName));
 
     // The copy is taken while others may be working in the company, then compacted on its own.
+    step(10);
     const QString copy = staging.File(folderName + QStringLiteral(".copy"));
     const QString packed = staging.File(folderName);
     {
@@ -111,13 +155,17 @@ QString Run(const QString& folderName, int backupsTaken, const QString& targetFo
         company.Open(JetConnectString(CompanyList::DataFileSystemPath(folderName), DbPassword));
         company.BackupTo(copy);
     }
+    step(40);
     Connection::CompactDatabase(copy, packed);
 
     // The archive replaces one of its name only once it is written whole and on disk.
-    PendingArchive pending(archive);
+    step(50);
+    PendingArchive pending(archive, staging.Lock());
     QString error;
-    if (!WriteZip(pending.TempPath(), {ZipEntry{packed, folderName}}, &error))
+    if (!WriteZip(pending.TempPath(), {ZipEntry{packed, folderName}}, &error,
+                  [&](double done) { step(50 + int(std::ceil(done * 40))); }))
         throw std::runtime_error(error.toStdString());
+    step(100);
     pending.Commit();
     return archive;
 }

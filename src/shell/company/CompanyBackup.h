@@ -3,15 +3,30 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace CompanyBackup {
 
 // Backs the company of `folderName` up into `targetFolder` as "<folder>.<backupsTaken + 1>.Zip"
 // (replacing an archive of that name) and returns the archive's path. The data file is copied with
 // the database's online backup, so the company need not be closed elsewhere. The archive is written
-// under a temporary name beside it, flushed to disk and renamed over the old one, so a failure or a
-// crash part-way never costs the earlier archive. Throws on any failure; the archive then is not
-// written at all, and what the run made (the temporary archive, the staging folder) is removed.
-QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder);
+// under a name of the run's own beside it, flushed to disk and renamed over the old one, so a
+// failure or a crash part-way never costs the earlier archive. Throws on any failure; the archive
+// then is not written at all, and what the run made (the temporary archive, its staging folder) is
+// removed. `progress` gets a percentage as the run goes: 10 the copy, 40 its compaction, 50 and
+// then 51 to 90 as the archive is written, 100 before it replaces the old one.
+//
+// Each run stages its copies in a folder of its own under the company's "BackupTemp", held under
+// a lock for its whole life (RunLock) with the name of its temporary archive recorded: what a
+// killed run left, there and in its target folder, is removed by the company's next backup or at
+// start-up, never what the run of another PC still at work is using.
+QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder,
+            const std::function<void(int)>& progress = {});
+
+// Removes what killed backups of the company left (their staging folders and unfinished archives)
+// and its "BackupTemp" when nothing is left in it; a backup at work keeps its own.
+void RemoveLeftRuns(const QString& folderName);
+// The same for every company folder of the program folder.
+void RemoveLeftRunsOfEveryCompany();
 
 } // namespace CompanyBackup

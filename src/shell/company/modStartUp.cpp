@@ -5,6 +5,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
+#include "shell/company/CompanyBackup.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
@@ -14,6 +15,7 @@
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "shell/mainwindow/mdimain.h"
+#include "yearend/YearEnd.h"
 
 #include <QScreen>
 
@@ -35,6 +37,9 @@ void ShowMainWindow()
 
 void StartUp()
 {
+    // What year ends and backups killed part-way left (never what another PC's run is using).
+    YearEnd::RemoveLeftRuns();
+    CompanyBackup::RemoveLeftRunsOfEveryCompany();
     SetShortDateFormat();
     SetTimeFormat();
     CompanyListConnection = std::make_shared<Connection>(); // the previous one goes with it

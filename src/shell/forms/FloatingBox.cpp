@@ -86,6 +86,17 @@ void WriteFloatingBoxOnLeave(Form& form, FlexGrid& grid, QLineEdit* box,
                              std::function<void()> write)
 {
     QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(kTyped, true); });
+    // Escape: the cell's own text again, nothing typed to write. The key goes on to the handler
+    // that sends the focus to the grid.
+    form.On(box).KeyDown([&grid, box](int& KeyCode, int) {
+        if (KeyCode != vbKeyEscape)
+            return;
+        box->setProperty(kTyped, false);
+        if (grid.Row() >= grid.FixedRows() && box->text() != grid.Text()) {
+            box->setText(grid.Text());
+            box->selectAll();
+        }
+    });
     OnFloatingEditorLeft(form, box, [&grid, box, write = std::move(write)] {
         if (grid.Row() >= grid.FixedRows() && box->property(kTyped).toBool() &&
             box->text() != grid.Text())

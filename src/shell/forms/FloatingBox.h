@@ -39,5 +39,8 @@ void OnFloatingEditorLeft(Form& form, QWidget* editor, std::function<void()> lea
 // check, a refusal said aloud, the arithmetic and totals that follow) without moving on. Then the
 // box shows what the cell holds: a refused text, a search text for a list and a figure the
 // program proposed that the user did not type over all go.
+// Escape in the box takes back what was typed: the box shows what the cell holds again, before
+// the handler that gives the grid the focus runs, so that leaving writes nothing. Hook the box
+// with this before the form's own Escape.
 void WriteFloatingBoxOnLeave(Form& form, FlexGrid& grid, QLineEdit* box,
                              std::function<void()> write);

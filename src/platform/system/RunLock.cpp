@@ -1,0 +1,259 @@
+#include "platform/system/RunLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStringList>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kLockSuffix = QStringLiteral(".lock");
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QString LockPathOf(const QString& area, const QString& name)
+{
+    return area + QLatin1Char('/') + name + kLockSuffix;
+}
+
+enum class Lock
+{
+    Taken,
+    Held,
+    Untried
+};
+
+// The whole file, however long it grows, locked for writing by this open file, without waiting.
+Lock LockWhole(int fd)
+{
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &range) == 0)
+        return Lock::Taken;
+    return errno == EAGAIN || errno == EACCES ? Lock::Held : Lock::Untried;
+}
+
+// The open file is still the one of that name: not one removed meanwhile by whoever held it, its
+// name then given to a new run's lock file.
+bool StillNamed(int fd, const QString& path)
+{
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(fd, &open) == 0 && ::stat(Native(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+QString RandomId()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString id;
+    for (int i = 0; i < 8; ++i)
+        id += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return id;
+}
+
+// A folder with everything in it, or a file; a link is removed itself, never followed.
+void RemoveEntry(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        QDir(path).removeRecursively();
+    else if (entry.exists() || entry.isSymLink())
+        QFile::remove(path);
+}
+
+// What a lock file holds: the PC that made the run, then the files it recorded, a line each.
+struct Record
+{
+    QString madeOn;
+    QStringList files;
+};
+
+QString ThisPc()
+{
+    return QSysInfo::machineHostName();
+}
+
+Record ReadRecord(int fd)
+{
+    QByteArray text;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n <= 0)
+            break;
+        text.append(buffer, n);
+        at += n;
+    }
+    Record record;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0)
+            record.madeOn = QString::fromUtf8(lines[i]);
+        else if (!lines[i].isEmpty())
+            record.files << QFile::decodeName(lines[i]);
+    }
+    return record;
+}
+
+bool Append(int fd, const QByteArray& text)
+{
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    return end >= 0 && ::pwrite(fd, text.constData(), size_t(text.size()), end) == text.size() &&
+           ::fsync(fd) == 0;
+}
+
+// Removes a file the run recorded and its writer's temporaries beside it (its name, a dot and
+// more). A line that does not name a file of the run is not acted on. False when the file's
+// folder cannot be seen from here.
+bool RemoveRecorded(const QString& path, const QString& runName)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    if (!file.isAbsolute() || !name.contains(runName))
+        return true;
+    QDir folder = file.absoluteDir();
+    if (!folder.exists())
+        return false;
+    const QString temporaries = name + QLatin1Char('.');
+    for (const QString& entry :
+         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (entry == name || entry.startsWith(temporaries))
+            folder.remove(entry);
+    return true;
+}
+
+// The run of that name, when its lock can be taken: its files go, then its lock file.
+void RemoveLeftRun(const QString& area, const QString& name)
+{
+    const QString lockPath = LockPathOf(area, name);
+    const QByteArray native = Native(lockPath);
+    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A folder without a lock file (left by a build that made none) is claimed by making one.
+    const bool made =
+        fd < 0 && errno == ENOENT &&
+        (fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
+    if (fd < 0)
+        return;
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    const Lock lock = LockWhole(fd);
+    if (lock != Lock::Taken || !StillNamed(fd, lockPath)) {
+        if (made && lock == Lock::Untried)
+            ::unlink(native.constData()); // no locks here: nothing is claimed
+        return;
+    }
+    // A file recorded in a folder this PC cannot see, by a run of another PC, stays recorded for
+    // that PC to remove.
+    const Record record = ReadRecord(fd);
+    bool keep = false;
+    for (const QString& file : record.files)
+        keep = (!RemoveRecorded(file, name) && record.madeOn != ThisPc()) || keep;
+    RemoveEntry(area + QLatin1Char('/') + name);
+    if (!keep)
+        ::unlink(native.constData());
+}
+
+} // namespace
+
+std::unique_ptr<RunLock> RunLock::Claim(const QString& area, const QString& prefix, QString* error)
+{
+    QString reason;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (!QDir().mkpath(area)) {
+            reason = QStringLiteral("%1 could not be made").arg(area);
+            break;
+        }
+        const QString name = prefix + RandomId();
+        const QString lockPath = LockPathOf(area, name);
+        const int fd =
+            ::open(Native(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            // The name is taken, or the area was removed meanwhile (the end of another run).
+            if (errno == EEXIST || errno == ENOENT)
+                continue;
+            reason =
+                QStringLiteral("%1: %2").arg(lockPath, QString::fromLocal8Bit(strerror(errno)));
+            break;
+        }
+        // Taken by a cleaner before this run locked it: it is the cleaner's to remove.
+        const Lock lock = LockWhole(fd);
+        if (lock == Lock::Held || (lock == Lock::Taken && !StillNamed(fd, lockPath))) {
+            ::close(fd);
+            continue;
+        }
+        // A folder of that name left by a build that made no lock file: another name.
+        const bool taken = QFileInfo::exists(area + QLatin1Char('/') + name);
+        if (taken || !Append(fd, ThisPc().toUtf8() + '\n')) {
+            if (!taken)
+                reason =
+                    QStringLiteral("%1: %2").arg(lockPath, QString::fromLocal8Bit(strerror(errno)));
+            ::unlink(Native(lockPath).constData());
+            ::close(fd);
+            if (taken)
+                continue;
+            break;
+        }
+        return std::unique_ptr<RunLock>(new RunLock(area, name, fd));
+    }
+    if (error)
+        *error = reason.isEmpty() ? QStringLiteral("no free name in %1").arg(area) : reason;
+    return nullptr;
+}
+
+RunLock::RunLock(QString area, QString name, int fd)
+    : area_(std::move(area)), name_(std::move(name)), fd_(fd)
+{
+}
+
+RunLock::~RunLock()
+{
+    for (const QString& file : ReadRecord(fd_).files)
+        RemoveRecorded(file, name_);
+    RemoveEntry(FolderPath());
+    ::unlink(Native(LockPathOf(area_, name_)).constData());
+    ::close(fd_);
+}
+
+QString RunLock::FolderPath() const
+{
+    return area_ + QLatin1Char('/') + name_;
+}
+
+bool RunLock::Record(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.fileName().contains(name_))
+        return false;
+    return Append(fd_, Native(file.absoluteFilePath()) + '\n');
+}
+
+void RemoveLeftRuns(const QString& area, const QString& prefix)
+{
+    QStringList names;
+    for (const QString& entry : QDir(area).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot)) {
+        if (!entry.startsWith(prefix))
+            continue;
+        const QString name =
+            entry.endsWith(kLockSuffix) ? entry.chopped(kLockSuffix.size()) : entry;
+        if (name.size() > prefix.size() && !names.contains(name))
+            names << name;
+    }
+    for (const QString& name : names)
+        RemoveLeftRun(area, name);
+}

@@ -1,0 +1,61 @@
+// The files a long run (a year end, a backup) makes while it works, held under a lock for the
+// run's whole life, so that what a killed run left can be told from what a run still at work is
+// using, on this PC or on another one that shares the folder over the network.
+//
+// A run named <prefix><id> (the id random) in its area, a folder, has:
+//   <area>/<prefix><id>       its own folder, made by the run after its lock is held; the run
+//                             removes it when it ends, or gives it another name when it succeeds;
+//   <area>/<prefix><id>.lock  its lock file, made before the folder and removed after it: the
+//                             PC's host name, then (a path a line) the files the run makes
+//                             outside its area.
+// The lock is an open-file-description lock (fcntl F_OFD_SETLK) on the whole lock file. The
+// system (over a share, the file server) holds it for as long as the run's process keeps the file
+// open, whatever the process's other files do, and lets go of it when the process ends in any way:
+// a run killed with -9 leaves its lock free at once; the server lets go of the locks of a PC that
+// died when that PC's lease runs out or its connection drops, as it does with the locks the
+// company files themselves are shared with. A lock file is never trusted by its name or age: only
+// whoever holds its lock may remove the run's files, and only after checking that the lock file
+// it holds is still the one of that name.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class RunLock
+{
+public:
+    // Claims a new run in `area` (made when missing), its lock held. Null, with the reason in
+    // `error`, when no lock file can be made there. Where the file system has no locks at all the
+    // run goes on unlocked; no one removes its files then while they are there.
+    static std::unique_ptr<RunLock> Claim(const QString& area, const QString& prefix,
+                                          QString* error = nullptr);
+    // Removes what is still there of the run (its folder, the files it recorded), then its lock
+    // file, and lets go of the lock.
+    ~RunLock();
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+    // <prefix><id>
+    QString Name() const { return name_; }
+    // <area>/<prefix><id>: the run's own folder (not made by Claim).
+    QString FolderPath() const;
+    // Records, durably, a file the run is about to make outside its area. Its name must hold the
+    // run's name; files beside it whose names begin with its name and a dot (a writer's own
+    // temporaries) go with it. False when it cannot be recorded (the run should not make it).
+    bool Record(const QString& path);
+
+private:
+    RunLock(QString area, QString name, int fd);
+
+    QString area_;
+    QString name_;
+    int fd_ = -1;
+};
+
+// Removes what earlier runs left in `area`: every entry whose name begins with `prefix` is taken
+// as a run's folder, file or lock file, and the run's files go (the folder, the files its lock
+// file records) when its lock can be taken, then its lock file. A run whose lock is held is at
+// work and is left alone, and so is one whose lock cannot be tried. A file recorded by a run of
+// another PC in a folder this PC cannot see (that PC's own disk) keeps the lock file, for that
+// PC to remove. Reports nothing and throws nothing: it is housekeeping.
+void RemoveLeftRuns(const QString& area, const QString& prefix);

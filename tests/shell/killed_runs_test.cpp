@@ -1,0 +1,280 @@
+// A year end or a backup killed part-way (kill -9, as when a PC is switched off mid-run) leaves
+// its temporary copies of the company's data behind; the program's next start, or the next run of
+// the same kind, removes them, and never what a run of another program (another PC) at work on the
+// same program folder is using.
+#include "ShellFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/system/AppSettings.h"
+#include "platform/system/Archive.h"
+#include "platform/system/ProgramFolder.h"
+#include "shell/company/CompanyBackup.h"
+#include "shell/company/CompanyList.h"
+#include "shell/company/modStartUp.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "support/ChildProgram.h"
+#include "support/CompanyFixture.h"
+#include "support/FormDriver.h"
+#include "yearend/YearEnd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <iostream>
+
+namespace {
+
+const QString kCompany = QStringLiteral("ABC");
+
+void OpenTheCompanyList(const QString& home)
+{
+    ProgramFolder::SetPath(home);
+    DbPassword = AppSettings::DbPassword();
+    CompanyListConnection = OpenCompanyList();
+}
+
+// The child's year end: <home> <closing folder> <new folder> <progress at which it waits>.
+int YearEndOfAnotherProgram(const QStringList& args)
+{
+    try {
+        OpenTheCompanyList(args[0]);
+        const std::optional<CompanyRow> row = CompanyList::Read(args[1]);
+        auto closing = OpenCompanyFile(args[1]);
+        const int waitAt = args[3].toInt();
+        YearEnd run({closing.get(), CompanyListConnection.get(), args[1], row->FromDate,
+                     row->ToDate, DbPassword},
+                    args[2], [&](int step) {
+                        if (step == waitAt)
+                            PauseAt(args[3]);
+                    });
+        run.Run();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "year end: " << e.what() << std::endl;
+        return 1;
+    }
+}
+const ChildRoutine yearEndChild("YearEndOfAnotherProgram", YearEndOfAnotherProgram);
+
+// The child's backup: <home> <folder> <target folder> <progress from which it waits>.
+int BackupOfAnotherProgram(const QStringList& args)
+{
+    try {
+        OpenTheCompanyList(args[0]);
+        const int waitFrom = args[3].toInt();
+        bool waited = false;
+        CompanyBackup::Run(args[1], 0, args[2], [&](int step) {
+            if (!waited && step >= waitFrom) {
+                waited = true;
+                PauseAt(args[3]);
+            }
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "backup: " << e.what() << std::endl;
+        return 1;
+    }
+}
+const ChildRoutine backupChild("BackupOfAnotherProgram", BackupOfAnotherProgram);
+
+class KilledRuns : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ASSERT_TRUE(target_.isValid());
+        DbPassword = AppSettings::DbPassword();
+        MakeCompanyFile(kCompany);
+        auto company = OpenCompanyFile(kCompany);
+        company->Execute("update tbl_CompanyInformationMaster set Add1 = 'BACKED UP'");
+        company->Execute("insert into tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, "
+                         "Damt, Camt) values (1, 1, 'CIR', '2023-05-01', 1, 1, 100, 0)");
+        auto list = OpenCompanyList();
+        list->Execute("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+                      "CompanyType, BackupNo, FolderExists) values ('ABC', 'ABC TEXTILES', "
+                      "'2023-04-01', '2024-03-31', 'ACCOUNT', 0, 'YES')");
+    }
+
+    // Starts the program again, as far as its start-up routine.
+    static void StartAgain()
+    {
+        StartUp();
+        ProcessEvents();
+    }
+
+    // What runs left: hidden year-end folders and their lock files in the program folder, the
+    // company's backup staging, and files of the target folder other than whole archives.
+    QStringList LeftBehind() const
+    {
+        QStringList left;
+        for (const QString& entry : QDir(Home()).entryList(
+                 {QStringLiteral(".yearend-*")}, QDir::AllEntries | QDir::Hidden | QDir::System))
+            left << entry;
+        if (QFileInfo::exists(HomeFile("ABC/BackupTemp")))
+            left << QStringLiteral("ABC/BackupTemp");
+        for (const QString& entry :
+             QDir(target_.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (!entry.endsWith(QStringLiteral(".Zip")))
+                left << QStringLiteral("target/") + entry;
+        return left;
+    }
+
+    // The hidden folders of year ends under way or left.
+    QStringList YearEndFolders() const
+    {
+        return QDir(Home()).entryList({QStringLiteral(".yearend-*")},
+                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    bool HasCompanyRow(const QString& folder) const
+    {
+        return OpenCompanyList()
+                   ->Scalar("select count(*) from CompanyMaster where FolderName = ?", {folder})
+                   .toInt() == 1;
+    }
+
+    // A whole archive of the company, as the unpacked copy shows it.
+    bool HoldsTheCompany(const QString& archive) const
+    {
+        return ZipEntryNames(archive) == QStringList{kCompany};
+    }
+
+    // A year end of this program, as the form runs it, into `folder`.
+    void RunAYearEnd(const QString& folder)
+    {
+        CompanyListConnection = OpenCompanyList();
+        auto closing = OpenCompanyFile(kCompany);
+        const std::optional<CompanyRow> row = CompanyList::Read(kCompany);
+        YearEnd({closing.get(), CompanyListConnection.get(), kCompany, row->FromDate, row->ToDate,
+                 AppSettings::DbPassword()},
+                folder)
+            .Run();
+    }
+
+    QString Target() const { return target_.path(); }
+
+    QTemporaryDir target_;
+};
+
+// Killed at any of its steps, a year end leaves its hidden folder with the copy of the company;
+// the next start or the next year end removes it, and the killed run made no company.
+TEST_F(KilledRuns, AKilledYearEndLeavesNothingOnceTheProgramStartsAgain)
+{
+    // A folder left by a year end of a build that held no lock.
+    QDir(Home()).mkdir(".yearend-Old123");
+    QFile(HomeFile(".yearend-Old123/DATA.Ruvo")).open(QIODevice::WriteOnly);
+
+    struct Case
+    {
+        int killedAt;   // the progress at which it is killed
+        bool nextRun;   // started again by the next year end, else by the program's start
+        QString killed; // the folder the killed run was to make
+    };
+    const Case cases[] = {{20, false, "NEXT1"},  // the folder made, the copy about to be taken
+                          {50, false, "NEXT2"},  // the copy taken, its carries under way
+                          {100, false, "NEXT3"}, // the copy finished, not yet named
+                          {50, true, "NEXT4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "killed at " << c.killedAt);
+        ChildProgram child("YearEndOfAnotherProgram",
+                           {Home(), kCompany, c.killed, QString::number(c.killedAt)});
+        ASSERT_TRUE(child.WaitUntilAt(QString::number(c.killedAt))) << child.Said().toStdString();
+        child.Kill();
+        const QStringList folders = YearEndFolders();
+        ASSERT_FALSE(folders.isEmpty());
+        if (c.killedAt > 20)
+            EXPECT_TRUE(QFileInfo::exists(HomeFile(folders.first() + "/DATA.Ruvo")));
+
+        if (c.nextRun) {
+            RunAYearEnd(QStringLiteral("NEXTRUN"));
+            EXPECT_TRUE(QFileInfo::exists(HomeFile("NEXTRUN/DATA.Ruvo")));
+            EXPECT_TRUE(HasCompanyRow(QStringLiteral("NEXTRUN")));
+        } else {
+            StartAgain();
+        }
+        EXPECT_EQ(LeftBehind(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(HomeFile(c.killed)));
+        EXPECT_FALSE(HasCompanyRow(c.killed));
+    }
+}
+
+// Killed while it copies, while it writes the archive, or with the archive written but not yet in
+// place: the earlier archive stays whole, and the next start or the next backup removes the
+// staging and the unfinished archive, which the killed run left in the company's folder and in
+// the target folder.
+TEST_F(KilledRuns, AKilledBackupLeavesNothingOnceTheProgramStartsAgain)
+{
+    const QString archive = CompanyBackup::Run(kCompany, 0, Target());
+    ASSERT_TRUE(HoldsTheCompany(archive));
+
+    struct Case
+    {
+        int killedAt;
+        bool nextRun;
+        QString inTarget; // what it has left in the target by then
+    };
+    const Case cases[] = {{10, false, {}},                      // copying the company
+                          {51, false, "ABC.1.Zip.*.partial.*"}, // the archiver writing
+                          {100, false, "ABC.1.Zip.*.partial"},  // the archive not yet in place
+                          {100, true, "ABC.1.Zip.*.partial"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "killed at " << c.killedAt);
+        ChildProgram child("BackupOfAnotherProgram",
+                           {Home(), kCompany, Target(), QString::number(c.killedAt)});
+        ASSERT_TRUE(child.WaitUntilAt(QString::number(c.killedAt))) << child.Said().toStdString();
+        child.Kill();
+        const QStringList left = LeftBehind();
+        EXPECT_TRUE(left.contains("ABC/BackupTemp")) << left.join(' ').toStdString();
+        const QStringList inTarget =
+            QDir(Target()).entryList({QStringLiteral("ABC.1.Zip.*")}, QDir::Files);
+        EXPECT_EQ(inTarget,
+                  c.inTarget.isEmpty() ? QStringList() : QDir(Target()).entryList({c.inTarget}))
+            << left.join(' ').toStdString();
+        EXPECT_EQ(inTarget.size(), c.inTarget.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(HoldsTheCompany(archive));
+
+        if (c.nextRun)
+            CompanyBackup::Run(kCompany, 0, Target());
+        else
+            StartAgain();
+        EXPECT_EQ(LeftBehind(), QStringList());
+        EXPECT_TRUE(HoldsTheCompany(archive));
+    }
+}
+
+// A year end and a backup of another program, waiting part-way, keep their files through this
+// program's start, its own year end and its own backup of the same company to the same archive;
+// let go, they finish, and nothing is left.
+TEST_F(KilledRuns, ARunAtWorkInAnotherProgramKeepsItsFiles)
+{
+    ChildProgram yearEnd("YearEndOfAnotherProgram", {Home(), kCompany, "OTHERPC", "50"});
+    ASSERT_TRUE(yearEnd.WaitUntilAt("50")) << yearEnd.Said().toStdString();
+    ChildProgram backup("BackupOfAnotherProgram", {Home(), kCompany, Target(), "51"});
+    ASSERT_TRUE(backup.WaitUntilAt("51")) << backup.Said().toStdString();
+    const QStringList atWork = LeftBehind();
+    ASSERT_EQ(YearEndFolders().size(), 1) << atWork.join(' ').toStdString();
+    const QString otherYearEnd = YearEndFolders().first();
+
+    StartAgain();
+    RunAYearEnd(QStringLiteral("THISPC"));
+    const QString archive = CompanyBackup::Run(kCompany, 0, Target());
+    EXPECT_EQ(LeftBehind(), atWork);
+    EXPECT_TRUE(QFileInfo::exists(HomeFile(otherYearEnd + "/DATA.Ruvo")));
+    EXPECT_TRUE(QFileInfo::exists(HomeFile("THISPC/DATA.Ruvo")));
+    EXPECT_TRUE(HoldsTheCompany(archive));
+
+    yearEnd.Go();
+    backup.Go();
+    EXPECT_TRUE(yearEnd.Finished()) << yearEnd.Said().toStdString();
+    EXPECT_TRUE(backup.Finished()) << backup.Said().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(HomeFile("OTHERPC/DATA.Ruvo")));
+    EXPECT_TRUE(HasCompanyRow(QStringLiteral("OTHERPC")));
+    EXPECT_TRUE(HoldsTheCompany(archive));
+    EXPECT_EQ(LeftBehind(), QStringList());
+}
+
+} // namespace
