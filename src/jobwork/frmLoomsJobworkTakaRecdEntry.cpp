@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -282,6 +283,13 @@ void frmLoomsJobworkTakaRecdEntry::BuildLayout()
     beams->addWidget(MSHBeamDetails);
     layout->insertWidget(layout->indexOf(frame) + 1, FrameBemDetails);
     BeamDetailsGridDimAndTitle();
+
+    // Tab goes as the form reads: the header, the quality and the prefix, the lines and their
+    // box, the loaded beams, then the buttons.
+    QWidget* order[] = {Challan().txtRemarks,   cmdGetItemName,           txtTakaNoPrefix,
+                        Challan().MSHFlexGrid1, Challan().txtGridTextBox, MSHBeamDetails};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmLoomsJobworkTakaRecdEntry::Wire()
@@ -295,11 +303,14 @@ void frmLoomsJobworkTakaRecdEntry::Wire()
         KeyCode = 0;
         FlexGrid& grid = *Challan().MSHFlexGrid1;
         if (!txtTakaNoPrefix->text().trimmed().isEmpty()) {
-            if (grid.TextMatrix(1, colTakaNo).trimmed().isEmpty()) {
+            const QString first = grid.TextMatrix(1, colTakaNo).trimmed();
+            if (first.isEmpty()) {
                 NextJobworkTakaNo();
                 grid.SetTextMatrix(1, colTakaNo, NextTakaNo);
-            } else {
+                proposedFirstTaka_ = NextTakaNo.trimmed();
+            } else if (!proposedFirstTaka_.isEmpty() && first == proposedFirstTaka_) {
                 grid.SetTextMatrix(1, colTakaNo, QString());
+                proposedFirstTaka_.clear();
             }
         }
         if (grid.Row() < 1)
@@ -406,6 +417,7 @@ void frmLoomsJobworkTakaRecdEntry::NextJobworkTakaNo()
 
 void frmLoomsJobworkTakaRecdEntry::ClearFields()
 {
+    proposedFirstTaka_.clear();
     Challan().ClearFields();
     for (QLineEdit* box : {txtItemCode, txtItemName, txtStdWt, txtTakaNoPrefix, txtTotAvgWt,
                            txtTotShouldBeWt, txtTotWtDiff})
@@ -417,6 +429,7 @@ void frmLoomsJobworkTakaRecdEntry::ClearFields()
 
 void frmLoomsJobworkTakaRecdEntry::LoadFields(const QVariantMap& row)
 {
+    proposedFirstTaka_.clear();
     // The quality's standard weight is read again even when the code box already holds this
     // quality (its change signal stays silent then).
     txtStdWt->clear();

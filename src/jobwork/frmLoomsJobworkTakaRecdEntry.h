@@ -112,4 +112,8 @@ private:
     void AfterSave() override;
     void AfterUpdate() override;
     void ShowStored();
+
+    // The number Enter in the prefix proposed for line 1: a second Enter takes it back to propose
+    // afresh; a number typed or stored there is kept.
+    QString proposedFirstTaka_;
 };

@@ -45,13 +45,17 @@ frmLoomsJobworkTwistedYarnRecdEntry::frmLoomsJobworkTwistedYarnRecdEntry()
     flat_->EnterOrder({flat_->txtChallanNo, flat_->dtChallanDt});
     flat_->EnterOrder({yarn_->txtLotNo, yarn_->txtDenier, yarn_->txtTwist, yarn_->txtCages,
                        yarn_->txtRolls, yarn_->txtGWt, yarn_->txtTWt, yarn_->txtNetWt});
-    // Leaving the rolls box: a count ("#0", 0 when emptied) and the tare proposed from it.
-    On(yarn_->txtRolls).LostFocus([this] {
-        const QString text = yarn_->txtRolls->text().trimmed();
-        yarn_->txtRolls->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 0)
-                                                     : QStringLiteral("0"));
-        yarn_->ProposeTare();
-    });
+    // Leaving the rolls box: a count ("#0", 0 when emptied) and, when the count changed there,
+    // the tare proposed from it; a tare typed or stored stays while the rolls are only passed.
+    On(yarn_->txtRolls)
+        .GotFocus([this] { rollsOnEntry_ = yarn_->txtRolls->text(); })
+        .LostFocus([this] {
+            const QString text = yarn_->txtRolls->text().trimmed();
+            yarn_->txtRolls->setText(IsNumericText(text) ? FormatNumber(ValueOfText(text), 0)
+                                                         : QStringLiteral("0"));
+            if (yarn_->txtRolls->text() != rollsOnEntry_)
+                yarn_->ProposeTare();
+        });
     On(yarn_->cmdGetItemNameForYarn).Click([] {
         HelpListKey = QStringLiteral("LoomsJbwkTwistedYarnRecdItemNameForYarn");
         if (RecordEntryForm::ShowHelp())

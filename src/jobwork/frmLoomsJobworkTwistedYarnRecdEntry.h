@@ -33,4 +33,5 @@ private:
 
     ChallanFlat* flat_;
     YarnRollsBoxes* yarn_;
+    QString rollsOnEntry_; // the rolls as the box showed them when it took the focus
 };

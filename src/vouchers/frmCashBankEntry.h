@@ -162,6 +162,7 @@ private:
     void ValidateLine(int row, QString& message) override;
     bool EnterOnColumn(int col) override;
     bool LeaveOnColumn(int col) override;
+    bool BoxOverCell(int row, int col) override;
     void CommitAdjusted();
     // What Enter writes for the bill: the amount adjusted, the bill marked settled (and, asked,
     // cleared) or not, the totals; false when the amount is refused.

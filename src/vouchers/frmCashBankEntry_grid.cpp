@@ -195,6 +195,12 @@ bool frmCashBankEntry::LeaveOnColumn(int col)
     return true;
 }
 
+// The box stands only over a listed bill's "Amount Adjusted", as a click opens it there.
+bool frmCashBankEntry::BoxOverCell(int row, int col)
+{
+    return col == colAdjusted && !grid_->IsEmptyLine(row);
+}
+
 void frmCashBankEntry::CommitAdjusted()
 {
     if (WriteAdjusted())

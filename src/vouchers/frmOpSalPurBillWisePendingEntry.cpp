@@ -203,6 +203,7 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
         } else if (KeyCode == vbKeyEscape) {
             KeyCode = 0;
             dtGridDt->hide();
+            pickerLeftAt_ = QPoint(MSHFlexGrid1->Col(), MSHFlexGrid1->Row());
             MSHFlexGrid1->setFocus(Qt::OtherFocusReason);
         }
     });
@@ -232,10 +233,11 @@ void frmOpSalPurBillWisePendingEntry::WireGrid()
                 lines_->DeleteCurrentLineAsked();
         })
         .KeyDown([this](int& KeyCode, int) {
-            // Escape back from the picker: the picker again, over the date the cell holds (the
-            // line grid gives the text box back where it shows).
+            // Escape (or Enter) back from the picker: the picker again, over the date the cell
+            // holds (the line grid gives the text box back where it shows).
             const int col = MSHFlexGrid1->Col();
-            if (KeyCode != vbKeyEscape || MSHFlexGrid1->Row() < 1 || txtGridTextBox->isVisible() ||
+            if ((KeyCode != vbKeyEscape && KeyCode != vbKeyReturn) || MSHFlexGrid1->Row() < 1 ||
+                txtGridTextBox->isVisible() ||
                 (col != colBillDate && col != colDueDate && col != colRecPayDate))
                 return;
             KeyCode = 0;
@@ -424,8 +426,19 @@ bool frmOpSalPurBillWisePendingEntry::FloatOwnEditor(int col)
     return true;
 }
 
+// Where the picker was left by Escape the grid keeps it for Escape or Enter; anywhere else the
+// text box stands over the current cell.
+bool frmOpSalPurBillWisePendingEntry::BoxOverCell(int row, int col)
+{
+    if (pickerLeftAt_ == QPoint(col, row))
+        return false;
+    pickerLeftAt_ = QPoint(-1, -1);
+    return true;
+}
+
 void frmOpSalPurBillWisePendingEntry::MoveGridDatePicker()
 {
+    pickerLeftAt_ = QPoint(-1, -1);
     const QRect cell = MSHFlexGrid1->CellRectInParent();
     dtGridDt->setGeometry(cell.x(), cell.y(),
                           std::max(cell.width(), dtGridDt->minimumSizeHint().width()),

@@ -8,6 +8,7 @@
 #include "shell/forms/RecordEntryFormOf.h"
 #include "vouchers/OpeningPendingStore.h"
 
+#include <QPoint>
 #include <vector>
 
 class DTPicker;
@@ -66,6 +67,7 @@ private:
     bool EnterOnColumn(int col) override;
     bool LeaveOnColumn(int col) override;
     bool FloatOwnEditor(int col) override;
+    bool BoxOverCell(int row, int col) override;
     void LineAppended(int row) override;
     void LinesDone() override;
 
@@ -83,4 +85,7 @@ private:
 
     QString type_;
     GridLineEntry* lines_ = nullptr;
+    // The date cell the picker was left by Escape: the grid shows no text box there, and Escape
+    // or Enter brings the picker back.
+    QPoint pickerLeftAt_{-1, -1};
 };

@@ -168,7 +168,6 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     options.NumberColumn = 0;
     options.FirstColumn = 2;
     options.AppendedColumn = 10;
-    options.ShowBoxOnGridFocus = true;
     options.Totals = {
         {4, TotalKind::Whole, txtPiecesTot},       {11, TotalKind::Whole, txtCheeseTot},
         {12, TotalKind::Single, txtGrossWtTot, 3}, {13, TotalKind::Single, txtTareWtTot, 3},

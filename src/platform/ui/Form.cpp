@@ -7,6 +7,7 @@
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/OptionArrows.h"
 #include "platform/ui/PressAfterLeaving.h"
+#include "platform/ui/ReadOnlyBoxes.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/ShownTextStart.h"
 #include "platform/ui/Twips.h"
@@ -28,6 +29,7 @@ void Form::Load()
     FormMnemonicsBeforeMenus();
     PressesWaitForLeaving();
     ArrowsSelectOptions();
+    ReadOnlyBoxesOutOfTab(*this);
     // A form placed by hand and sized before it loads keeps that size as its designed one.
     if (!layout() && testAttribute(Qt::WA_Resized))
         designed_ = size();

@@ -4,6 +4,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <memory>
@@ -31,6 +33,40 @@ void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box)
 {
     LayFloatingBox(grid, box);
     box->setFocus(Qt::OtherFocusReason);
+}
+
+bool FloatingBoxOverCurrentCell(const FlexGrid& grid, const QLineEdit* box)
+{
+    return box->isVisible() && grid.Row() >= grid.FixedRows() &&
+           box->geometry() == grid.CellRectInParent();
+}
+
+void TypeIntoFloatingBoxFromGrid(Form& form, FlexGrid& grid, QLineEdit* box,
+                                 std::function<bool()> lay)
+{
+    auto ready = [&grid, box, lay] {
+        if (!box->isEnabled() || grid.Row() < grid.FixedRows())
+            return false;
+        return FloatingBoxOverCurrentCell(grid, box) || (lay() && box->isVisible());
+    };
+    form.On(&grid)
+        .KeyDown([box, ready](int& KeyCode, int Shift) {
+            if (KeyCode != vbKeyReturn || Shift != 0 || !ready())
+                return;
+            KeyCode = 0;
+            box->setFocus(Qt::OtherFocusReason);
+        })
+        .KeyPress([box, ready](int& KeyAscii) {
+            if (KeyAscii < 32 || KeyAscii == 127 || !ready())
+                return;
+            const QChar typed(KeyAscii);
+            KeyAscii = 0;
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            QKeyEvent key(QEvent::KeyPress, QtKeyOfAscii(typed.unicode()),
+                          typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(typed));
+            QCoreApplication::sendEvent(box, &key);
+        });
 }
 
 void OnFloatingEditorLeft(Form& form, QWidget* editor, std::function<void()> leave)

@@ -16,6 +16,15 @@ void LayFloatingBox(FlexGrid& grid, QLineEdit* box);
 // LayFloatingBox, and gives the box the focus (MoveGridTextBox of every grid typed through one
 // box).
 void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box);
+// Whether the box, shown, lies over the grid's current cell.
+bool FloatingBoxOverCurrentCell(const FlexGrid& grid, const QLineEdit* box);
+
+// The grid with the focus is typed into as a cell is: Enter gives the box over the current cell
+// the focus, and a character typed on the grid goes into the box, over what it shows. `lay` lays
+// the box over the current cell when it is hidden or over another cell, and says whether the box
+// may stand there; where it may not, the key is the grid's.
+void TypeIntoFloatingBoxFromGrid(Form& form, FlexGrid& grid, QLineEdit* box,
+                                 std::function<bool()> lay);
 
 // `leave` runs when the focus leaves the shown editor (a box or a picker floating over a grid's
 // cell) for another control of its form: Tab, Shift+Tab, a click elsewhere, a button (Save and

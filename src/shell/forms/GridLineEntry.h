@@ -2,13 +2,15 @@
 // deleted and numbered, the totals, the line check (ValidateGrid with GridValidationMessage), and
 // the two ways a line is typed:
 // - LineBoxes: the line is typed into boxes beside the grid and moved into it with the five line
-//   buttons cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete and cmdTrnRefresh; a click on a row
-//   brings it back into the boxes, marked "***" (sale, purchase, journal);
+//   buttons cmdTrnNew, cmdTrnSave, cmdTrnUpdate, cmdTrnDelete and cmdTrnRefresh; a click on a row,
+//   the arrows onto it or Enter on it bring it back into the boxes, marked "***" (sale, purchase,
+//   journal);
 // - FloatingBox: one text box txtGridTextBox floats over the current cell; Enter writes it into the
 //   cell and moves on over the shown columns, and at the end of the last line asks for another
-//   (vouchers, cartons, opening bills). Leaving the box for another control (Tab, Shift+Tab, a
-//   click, a button) writes what was typed into it as Enter writes it, without moving on
-//   (FloatingBox.h).
+//   (vouchers, cartons, opening bills). The grid getting the focus, and its current cell moving,
+//   show the box over the current cell; Enter or a character typed on the grid gives the box the
+//   focus. Leaving the box for another control (Tab, Shift+Tab, a click, a button) writes what was
+//   typed into it as Enter writes it, without moving on (FloatingBox.h).
 // A form owns one GridLineEntry, gives it its columns and supplies its rules through
 // GridLineRules; it writes no grid bookkeeping of its own.
 #pragma once
@@ -89,11 +91,9 @@ struct GridLineOptions
     // painted it; an unpainted cell has none) sends the box to FirstColumn of that line and gives
     // it the focus; invalid for no such colour.
     QColor SendBackColour;
-    // The grid taking the focus on such a cell sends the box back as well.
+    // The grid taking the focus on such a cell sends the box back as well. Left and Right on the
+    // grid pass over such cells to the next one typed into.
     bool SendBackOnGridFocus = false;
-    // FloatingBox: the grid taking the focus shows the hidden box over its current cell (a shown
-    // record's lines are reached from the keyboard: the arrows move it, Escape gives it the focus).
-    bool ShowBoxOnGridFocus = false;
     std::vector<GridTotal> Totals;
     QString Title;      // title of the line check's box, e.g. "Sale Entry (Items)"
     QString AddAnother; // asked at the end of the last line, e.g. "Add Another Carton...?"
@@ -112,7 +112,8 @@ struct GridLineOptions
     // LineBoxes: Yes to AddAnother focuses New rather than starting the next line at once.
     bool AnotherLineByNewButton = false;
     // LineBoxes: the grid taking the focus while it holds exactly one line brings that line into
-    // the boxes, unless New or Refresh was pressed since the grid last had the focus.
+    // the boxes, unless New or Refresh was pressed since the grid last had the focus or the boxes
+    // show that line already (what was typed over it since stays).
     bool LoadOnlyLineOnFocus = false;
 };
 
@@ -151,6 +152,14 @@ public:
     {
         Q_UNUSED(col);
         return false;
+    }
+    // FloatingBox: whether the box may stand over the cell (a line the form filled from a list,
+    // a column typed into); where it may not, the grid's current cell shows no box.
+    virtual bool BoxOverCell(int row, int col)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(col);
+        return true;
     }
     // FloatingBox: Enter moved on to column `col`; true when the form floats an editor of its own
     // there (a date picker), and the box is to stay hidden.
@@ -280,9 +289,13 @@ private:
     // Home (or Left from the first shown column after it) makes the hidden DeleteKeyColumn
     // current, as a click on the line's number does; true when it did.
     bool ToLineNumber(bool home);
-    // The box laid over the current cell with its text, shown but not given the focus; nothing
-    // on the title row or a hidden column.
-    void ShowBoxOverCurrentCell();
+    // The box laid over the current cell with its text, shown but not given the focus; hidden on
+    // the title row, a hidden column or a cell the form keeps it from (BoxOverCell). Whether it
+    // shows.
+    bool ShowBoxOverCurrentCell();
+    // Left or Right on the grid: the next shown cell that way not of SendBackColour becomes
+    // current; true when the key was taken.
+    bool PassReadOnlyCells(bool right);
     // LineBoxes: whether the current row is a line the boxes show, for Update or Delete to act
     // on; says so when it is not.
     bool LineChosen();

@@ -53,8 +53,11 @@ void GridLineEntry::HookFloatingBox()
                 else if (m_grid.Col() == m_options.DeleteKeyColumn)
                     DeleteCurrentLineUnasked();
             } else if (KeyCode == vbKeyHome || KeyCode == vbKeyLeft) {
-                if (ToLineNumber(KeyCode == vbKeyHome))
+                if (ToLineNumber(KeyCode == vbKeyHome) ||
+                    (KeyCode == vbKeyLeft && PassReadOnlyCells(false)))
                     KeyCode = 0;
+            } else if (KeyCode == vbKeyRight && PassReadOnlyCells(true)) {
+                KeyCode = 0;
             }
         })
         .RowColChange([this] {
@@ -68,19 +71,17 @@ void GridLineEntry::HookFloatingBox()
             }
             if (SendBoxBack())
                 return;
-            if (m_grid.ColWidth(m_grid.Col()) <= 0)
-                m_box->hide();
-            else if (m_box->isVisible() || m_options.ShowBoxOnGridFocus)
-                ShowBoxOverCurrentCell();
-        });
-    if (m_options.ShowBoxOnGridFocus)
-        m_form.On(&m_grid).GotFocus([this] {
-            // The grid reached with no line current starts on its first line.
+            ShowBoxOverCurrentCell();
+        })
+        .GotFocus([this] {
+            // The grid reached with no line current starts on its first line; its current cell
+            // shows the box, which Enter or a typed character gives the focus.
             if (m_grid.Row() < 1 && DataRows() >= 1)
                 m_grid.SetRow(1);
-            if (!m_box->isVisible())
+            if (!FloatingBoxOverCurrentCell(m_grid, m_box))
                 ShowBoxOverCurrentCell();
         });
+    TypeIntoFloatingBoxFromGrid(m_form, m_grid, m_box, [this] { return ShowBoxOverCurrentCell(); });
     if (m_options.SendBackOnGridFocus && m_options.SendBackColour.isValid())
         m_form.On(&m_grid).GotFocus([this] {
             if (m_grid.Row() >= 1)
@@ -88,12 +89,38 @@ void GridLineEntry::HookFloatingBox()
         });
 }
 
-void GridLineEntry::ShowBoxOverCurrentCell()
+bool GridLineEntry::ShowBoxOverCurrentCell()
 {
+    const int row = m_grid.Row();
     const int col = m_grid.Col();
-    if (m_grid.Row() < 1 || col < 0 || m_grid.ColWidth(col) <= 0)
-        return;
+    if (row < 1 || col < 0 || m_grid.ColWidth(col) <= 0 || !m_rules.BoxOverCell(row, col)) {
+        m_box->hide();
+        return false;
+    }
     LayFloatingBox(m_grid, m_box);
+    return true;
+}
+
+bool GridLineEntry::PassReadOnlyCells(bool right)
+{
+    const QColor readOnly = m_options.SendBackColour;
+    const int row = m_grid.Row();
+    if (!readOnly.isValid() || row < 1)
+        return false;
+    const int step = right ? 1 : -1;
+    int next = m_grid.Col() + step;
+    while (next >= m_grid.FixedCols() && next < m_grid.Cols() && m_grid.ColWidth(next) <= 0)
+        next += step;
+    if (next < m_grid.FixedCols() || next >= m_grid.Cols() ||
+        m_grid.CellBackColorAt(row, next) != readOnly)
+        return false; // the grid's own move
+    for (int c = next; c >= m_grid.FixedCols() && c < m_grid.Cols(); c += step) {
+        if (m_grid.ColWidth(c) > 0 && m_grid.CellBackColorAt(row, c) != readOnly) {
+            m_grid.SetCol(c);
+            return true;
+        }
+    }
+    return true; // only read-only cells that way: the current cell stays
 }
 
 bool GridLineEntry::ToLineNumber(bool home)
@@ -279,9 +306,20 @@ void GridLineEntry::HookLineBoxes()
             if (m_grid.hasFocus() && m_grid.Row() >= 1 && !IsEmptyLine(m_grid.Row()))
                 LoadLineBoxes(m_grid.Row());
         })
+        // Enter on a line chooses it as a click does: the line the grid stands on when it gets
+        // the focus is reached without a move.
+        .KeyDown([this](int& KeyCode, int Shift) {
+            if (KeyCode != vbKeyReturn || Shift != 0 || m_grid.Row() < 1 ||
+                IsEmptyLine(m_grid.Row()))
+                return;
+            KeyCode = 0;
+            LoadLineBoxes(m_grid.Row());
+        })
         .GotFocus([this] {
+            // A line the boxes show already keeps what was typed over it since.
             const bool skip = std::exchange(m_skipFocusLoad, false);
-            if (m_options.LoadOnlyLineOnFocus && !skip && DataRows() == 1 && !IsEmptyLine(1)) {
+            if (m_options.LoadOnlyLineOnFocus && !skip && DataRows() == 1 && !IsEmptyLine(1) &&
+                m_shownRow != 1) {
                 m_grid.SetRow(1);
                 LoadLineBoxes(1);
             }

@@ -119,10 +119,8 @@ void frmLoomsChallanEntry::BuildLinesFrame(QVBoxLayout* layout)
     grid.NumberColumn = colSrNo;
     grid.DeleteKeyColumn = colSrNo;
     grid.FirstColumn = colTakaNo;
-    // A cell painted pure white sends the box back to the line's taka number. The grid reached by
-    // Tab shows the box over its current cell, party picked or not; Escape gives it the focus.
+    // A cell painted pure white sends the box back to the line's taka number.
     grid.SendBackColour = QColor(0xFF, 0xFF, 0xFF);
-    grid.ShowBoxOnGridFocus = true;
     grid.Title = LinesTitle;
     grid.AddAnother = QStringLiteral("Add Another Taka...?");
     lines_ = new GridLineEntry(*this, *MSHFlexGrid1, grid, *this, txtGridTextBox);

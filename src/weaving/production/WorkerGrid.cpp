@@ -34,6 +34,18 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     // Metres typed and left by Tab or a click elsewhere (a button, Save) are written as Enter
     // writes them.
     WriteFloatingBoxOnLeave(form, grid, box, [this] { WriteBox(); });
+    // The grid reached by the keys shows the box over a weaver's cell, and moves it along with
+    // the current cell; Enter or a typed figure gives it the focus.
+    form.On(&grid)
+        .GotFocus([this] {
+            if (!FloatingBoxOverCurrentCell(m_grid, m_box))
+                ShowBoxOverCurrentCell();
+        })
+        .RowColChange([this] {
+            if (m_grid.hasFocus())
+                ShowBoxOverCurrentCell();
+        });
+    TypeIntoFloatingBoxFromGrid(form, grid, box, [this] { return ShowBoxOverCurrentCell(); });
     Clear();
     // Wide enough for the date, a worker and the totals without scrolling across.
     m_grid.setMinimumWidth(ToPixels(285 + 1150 + 2 * FigureColumnWidth()) +
@@ -261,6 +273,16 @@ void WorkerGrid::ShowBoxAt(int row, int col)
     m_grid.SetRow(row);
     m_grid.SetCol(col);
     PlaceFloatingBox(m_grid, m_box);
+}
+
+bool WorkerGrid::ShowBoxOverCurrentCell()
+{
+    if (m_grid.Row() < 1 || !IsWorkerCol(m_grid.Col())) {
+        m_box->hide();
+        return false;
+    }
+    LayFloatingBox(m_grid, m_box);
+    return true;
 }
 
 bool WorkerGrid::WriteBox()

@@ -78,6 +78,9 @@ public:
     QLineEdit* Box() const { return m_box; }
     // Shows the box on the day row and column with the cell's text (MoveGridTextBox).
     void ShowBoxAt(int row, int col);
+    // The box laid over the current cell when it is a weaver's, shown but not given the focus;
+    // hidden elsewhere. Whether it shows.
+    bool ShowBoxOverCurrentCell();
     // Enter in the box: the cell takes the text and the box moves on.
     void EnterInBox();
     // What Enter writes, without moving on: a weaver's metres (a number, but on the last weaver,

@@ -75,9 +75,7 @@ ChallanVoucher::ChallanVoucher(Form& form, ChallanVoucherOptions options, GridLi
     grid.Title = m_options.LineTitle.isEmpty() ? m_options.Title : m_options.LineTitle;
     grid.AddAnother = m_options.AddAnother;
     grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;
-    // The grid taking the focus shows the box over its current cell (Escape gives it the focus);
-    // a read-only cell sends the box back to the line's key with the focus.
-    grid.ShowBoxOnGridFocus = true;
+    // A read-only cell sends the box back to the line's key with the focus.
     grid.SendBackColour = m_options.ReadOnlyColour;
     grid.SendBackOnGridFocus = true;
     m_lines = new GridLineEntry(form, *MSHFlexGrid1, grid, rules, txtGridTextBox);

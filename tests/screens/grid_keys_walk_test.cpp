@@ -1,0 +1,1276 @@
+// Every form with a line grid, opened as a user opens it, typed from the keyboard alone: from the
+// control the form opens on, Tab, Shift+Tab, Enter and the arrows reach each column a user types
+// into, a new entry is typed and saved, then shown again from "&First" and changed through its
+// grid (the grid reached by Shift+Tab, its cells by the arrows and Enter) and updated; the stored
+// lines are read back after each. The test never gives a control the focus: each form's walk is
+// the keys a user presses, written as a few steps.
+#include "MainWindowFixture.h"
+
+#include "bills/purchase/PurchaseBillStore.h"
+#include "bills/sale/SaleAmounts.h"
+#include "bills/sale/SaleBillStore.h"
+#include "platform/db/Connection.h"
+#include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/forms/RecordQueries.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuGating.h"
+#include "shell/mainwindow/MenuLeaves.h"
+#include "support/FormDriver.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// A key the user cannot press to the end the walk meant: the form's walk stops there.
+struct WalkFault : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// The keys of one walk over one form, each checked as the user sees its effect.
+class KeyWalk
+{
+public:
+    KeyWalk(Form& form, BoxScript& boxes) : form_(form), boxes_(boxes) {}
+
+    // Tab (Shift+Tab) from where the focus is until the control has it.
+    void TabTo(const QString& name) { Travel(name, false); }
+    void BackTabTo(const QString& name) { Travel(name, true); }
+    void Tab() { Press(Qt::Key_Tab); }
+    void BackTab() { Press(Qt::Key_Backtab, Qt::ShiftModifier); }
+    void Enter()
+    {
+        Press(Qt::Key_Return);
+        ProcessEvents();
+    }
+    void Keys(const QString& text) { TypeKeys(text); }
+    // The next question is answered so.
+    void Answer(int result) { boxes_.Answer(result); }
+    // The focus is on that control.
+    void Expect(const QString& name) const
+    {
+        if (FocusedName() != name)
+            Fail(QStringLiteral("the focus is on %1, not on %2").arg(Where(), name));
+    }
+
+    // The grid has the focus and shows no box.
+    void ExpectNoBox() const
+    {
+        Expect(QStringLiteral("MSHFlexGrid1"));
+        if (Box()->isVisible())
+            Fail(QStringLiteral("the grid shows its box over (%1, %2)")
+                     .arg(Grid().Row())
+                     .arg(Grid().Col()));
+    }
+
+    // The pick list shown: its search typed, Down to its rows, Enter on the first that matches.
+    void Pick(const QString& search)
+    {
+        ProcessEvents();
+        if (!frmHelp::IsLoaded() || !frmHelp::Get().isVisible())
+            Fail(QStringLiteral("no list to pick %1 from").arg(search));
+        TypeKeys(search);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        Back();
+    }
+    // Enter on the pick list's empty search box: nothing picked.
+    void SkipList()
+    {
+        ProcessEvents();
+        if (!frmHelp::IsLoaded() || !frmHelp::Get().isVisible())
+            Fail(QStringLiteral("no list to skip"));
+        Press(Qt::Key_Return);
+        Back();
+    }
+
+    // From the grid, which has the focus and shows the box over its current cell (from its box or
+    // a picker floating over it, Shift+Tab goes back to it first), Left or Right to the column of
+    // the current line.
+    void ToColumn(int col)
+    {
+        FlexGrid& grid = Grid();
+        BackToGrid();
+        if (QApplication::focusWidget() != &grid)
+            Fail(QStringLiteral("not on the grid but on %1").arg(Where()));
+        BoxOverCurrentCell();
+        for (int moves = 0; grid.Col() != col; ++moves) {
+            const int was = grid.Col();
+            Press(grid.Col() < col ? Qt::Key_Right : Qt::Key_Left);
+            if (grid.Col() == was || moves > 30 || QApplication::focusWidget() != &grid)
+                Fail(QStringLiteral("the arrows stop at column %1 on the way to %2 (focus %3)")
+                         .arg(was)
+                         .arg(col)
+                         .arg(Where()));
+            BoxOverCurrentCell();
+        }
+    }
+    // Up or Down to the line.
+    void ToLine(int row)
+    {
+        FlexGrid& grid = Grid();
+        BackToGrid();
+        for (int moves = 0; grid.Row() != row; ++moves) {
+            const int was = grid.Row();
+            Press(grid.Row() < row ? Qt::Key_Down : Qt::Key_Up);
+            if (grid.Row() == was || moves > 30)
+                Fail(QStringLiteral("the arrows stop at line %1 on the way to %2")
+                         .arg(was)
+                         .arg(row));
+        }
+    }
+    // The column reached, Enter gives its box the focus, the text is typed over what it shows and
+    // Enter writes it.
+    void Cell(int col, const QString& text)
+    {
+        OpenCell(col);
+        Keys(text);
+        Enter();
+    }
+    // A column filled from its list: reached, Enter into its box, Enter for the list, the pick.
+    void CellPick(int col, const QString& search)
+    {
+        OpenCell(col);
+        Enter();
+        Pick(search);
+    }
+
+    // Enter along the line from the box, as a typist goes: each column's text typed before its
+    // Enter ("?name": Enter opens its list and the first row that matches is picked; a picker
+    // floating over a date column is ticked and takes the date), the others passed by Enter, until
+    // the line ends and the focus leaves the box (the question after the last line answered as
+    // scripted).
+    void Line(const std::map<int, QString>& cells)
+    {
+        FlexGrid& grid = Grid();
+        QString last;
+        for (int step = 0; step < 40; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            const bool picker = focused && qobject_cast<QAbstractSpinBox*>(focused) &&
+                                focused->parentWidget() == grid.parentWidget();
+            if (focused != Box() && !picker)
+                return;
+            const QString at = QStringLiteral("%1,%2").arg(grid.Row()).arg(grid.Col());
+            if (at == last)
+                Fail(QStringLiteral("Enter stays at line %1 column %2 (%3)")
+                         .arg(grid.Row())
+                         .arg(grid.Col())
+                         .arg(boxes_.Prompts().isEmpty() ? QString() : boxes_.Prompts().last()));
+            last = at;
+            const QString text = cells.count(grid.Col()) ? cells.at(grid.Col()) : QString();
+            if (text.startsWith(QLatin1Char('?'))) {
+                Enter();
+                Pick(text.mid(1));
+                continue;
+            }
+            Keys(picker && !text.isEmpty() ? QStringLiteral(" ") + text : text);
+            Enter();
+        }
+        Fail(QStringLiteral("the line does not end"));
+    }
+
+    QWidget* Box() const { return form_.findChild<QWidget*>(QStringLiteral("txtGridTextBox")); }
+    FlexGrid& Grid() const { return Control<FlexGrid>(form_, QStringLiteral("MSHFlexGrid1")); }
+
+    [[noreturn]] static void Fail(const QString& what) { throw WalkFault(what.toStdString()); }
+
+    static QString Where()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return QStringLiteral("nothing");
+        QString name = focused->objectName();
+        if (const auto* grid = qobject_cast<FlexGrid*>(focused))
+            name += QStringLiteral(" (%1, %2)").arg(grid->Row()).arg(grid->Col());
+        return name;
+    }
+
+private:
+    // From an editor floating over the grid, Shift+Tab to the grid.
+    void BackToGrid()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && (focused == Box() || (qobject_cast<QAbstractSpinBox*>(focused) &&
+                                             focused->parentWidget() == Grid().parentWidget())))
+            BackTab();
+    }
+
+    void OpenCell(int col)
+    {
+        ToColumn(col);
+        Enter();
+        if (QApplication::focusWidget() != Box())
+            Fail(QStringLiteral("Enter on the grid at column %1 gives the focus to %2")
+                     .arg(col)
+                     .arg(Where()));
+    }
+
+    void BoxOverCurrentCell() const
+    {
+        const auto* box = qobject_cast<QLineEdit*>(Box());
+        FlexGrid& grid = Grid();
+        if (!box || !box->isVisible() || box->geometry() != grid.CellRectInParent())
+            Fail(QStringLiteral("the grid at (%1, %2) shows no box over its cell")
+                     .arg(grid.Row())
+                     .arg(grid.Col()));
+    }
+
+    void Travel(const QString& name, bool back)
+    {
+        QStringList passed;
+        for (int i = 0; i < 40 && FocusedName() != name; ++i) {
+            if (back)
+                BackTab();
+            else
+                Tab();
+            passed << FocusedName();
+        }
+        if (FocusedName() != name)
+            Fail(QStringLiteral("%1 does not reach %2: %3")
+                     .arg(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"), name,
+                          passed.join(QLatin1Char(' '))));
+    }
+
+    // The focus back in the form after a list closed, as the window manager gives it.
+    void Back()
+    {
+        ProcessEvents();
+        Activate(form_);
+        ProcessEvents();
+    }
+
+    Form& form_;
+    BoxScript& boxes_;
+};
+
+// One form as a user opens it: the keys of a new entry from where it opens to Save, the keys of
+// the same entry shown again from "&First" and changed up to Update, and what its stored lines
+// read after each.
+struct GridForm
+{
+    const char* label;
+    const char* companyType;
+    const char* form;
+    const char* leaf; // the menu leaf that opens it; nullptr: the form's first leaf, or its pad
+    std::function<void(KeyWalk&)> typeNew;
+    std::function<void(KeyWalk&)> change;
+    const char* storedLines; // one text of the entry's lines, as stored
+    const char* afterNew;
+    const char* afterChange;
+};
+
+// A day as a user types it into a date picker ("01-04-26"), and as a cell shows it.
+QString Day(int offset)
+{
+    return YearStartDate.addDays(offset).toString(QStringLiteral("dd-MM-yy"));
+}
+QString ShownDay(int offset)
+{
+    return FormatDate(YearStartDate.addDays(offset));
+}
+
+// The new entry saved by "&Save", reached by Enter at the end of its lines or by Tab.
+void Save(KeyWalk& w)
+{
+    w.TabTo(QStringLiteral("cmd(1)"));
+    w.Enter();
+}
+
+// The stored entry shown from "&First" and its grid reached by Shift+Tab.
+void FirstThenGrid(KeyWalk& w)
+{
+    w.TabTo(QStringLiteral("cmd(7)"));
+    w.Enter();
+    w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+}
+
+// The entry saved last shown from "&Last" and its grid reached by Shift+Tab.
+void LastThenGrid(KeyWalk& w)
+{
+    w.TabTo(QStringLiteral("cmd(8)"));
+    w.Enter();
+    w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+}
+
+// A stored line brought into the line boxes from the keyboard: Tab into the grid, the arrows onto
+// the line, Enter to choose it.
+void ShownLine(KeyWalk& w, int line)
+{
+    w.TabTo(QStringLiteral("MSHFlexGrid1"));
+    w.ToLine(line);
+    w.Enter();
+}
+
+void Update(KeyWalk& w)
+{
+    w.TabTo(QStringLiteral("cmd(2)"));
+    w.Answer(vbYes);
+    w.Enter();
+}
+
+// A flat challan (one row, no grid), typed the same way: its number typed when it opens on it, the
+// party picked, each of its boxes reached by Tab and typed ("?name": its "..." pressed and the
+// item picked); shown again from "&Last", one box retyped and updated.
+struct FlatBox
+{
+    const char* name;
+    const char* text;
+};
+
+GridForm Flat(const char* label, const char* form, const char* party, std::vector<FlatBox> boxes,
+              FlatBox changed, const char* stored, const char* afterNew, const char* afterChange)
+{
+    return {label,
+            "LOOMSJOBWORK",
+            form,
+            nullptr,
+            [party, boxes](KeyWalk& w) {
+                if (FocusedName() == QLatin1String("txtChallanNo")) {
+                    w.Keys(QStringLiteral("F-1"));
+                    w.Enter();
+                    w.Enter();
+                }
+                w.Expect(QStringLiteral("cmdGetPartyName"));
+                w.Enter();
+                w.Pick(QString::fromLatin1(party));
+                for (const FlatBox& box : boxes) {
+                    w.TabTo(QString::fromLatin1(box.name));
+                    const QString text = QString::fromLatin1(box.text);
+                    if (text.startsWith(QLatin1Char('?'))) {
+                        w.Enter();
+                        w.Pick(text.mid(1));
+                    } else {
+                        w.Keys(text);
+                    }
+                }
+                Save(w);
+            },
+            [changed](KeyWalk& w) {
+                w.TabTo(QStringLiteral("cmd(8)"));
+                w.Enter();
+                w.TabTo(QString::fromLatin1(changed.name));
+                w.Keys(QString::fromLatin1(changed.text));
+                Update(w);
+            },
+            stored,
+            afterNew,
+            afterChange};
+}
+
+const GridForm kForms[] = {
+    {"sale opening bills", "ACCOUNT", "frmOpSalPurBillWisePendingEntry",
+     "mnuOpeningBalanceSaleBillWise",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("SITA"));
+         w.Enter(); // the agent's list
+         w.Pick(QStringLiteral("GOPAL"));
+         w.Keys(QStringLiteral("OB-1"));
+         w.Enter();
+         w.Keys(QStringLiteral(" ") + Day(-30)); // the bill date's picker, ticked by Space
+         // The picker left by Tab takes its date; Shift+Tab back shows the box over the grid.
+         w.Tab();
+         w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+         w.Cell(5, ShownDay(-10)); // the due date typed as the cells show dates
+         w.Keys(QStringLiteral("5000"));
+         w.Enter(); // the bill amount: on to the received date's picker
+         w.Enter();
+         w.Keys(QStringLiteral("1000"));
+         w.Enter();
+         w.Keys(QStringLiteral("OLD"));
+         w.Answer(vbNo); // "Add Another Record...?"
+         w.Enter();
+         w.Expect(QStringLiteral("cmd(1)"));
+         w.Enter();
+     },
+     [](KeyWalk& w) {
+         FirstThenGrid(w);
+         w.Cell(6, QStringLiteral("6000"));
+         w.Answer(vbNo); // "Add Another Record...?"
+         w.Cell(9, QStringLiteral("NEW"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || BillAmt || ' ' || RecPayAmt || ' ' || Remarks, ';') "
+     "from tbl_OpSalPurBillWisePendingTrn where Type = 'OpSales'",
+     "OB-1 5000.0 1000.0 OLD", "OB-1 6000.0 1000.0 NEW"},
+    {"purchase opening bills", "ACCOUNT", "frmOpSalPurBillWisePendingEntry",
+     "mnuOpeningBalancePurchaseBillWise",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Enter();
+         w.Pick(QStringLiteral("GOPAL"));
+         w.Answer(vbNo);
+         w.Line({{3, "OP-1"}, {4, Day(-20)}, {5, Day(-5)}, {6, "800"}, {9, "DUE"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Cell(8, QStringLiteral("100"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || BillAmt || ' ' || RecPayAmt || ' ' || Remarks, ';') "
+     "from tbl_OpSalPurBillWisePendingTrn where Type = 'OpPurchase'",
+     "OP-1 800.0 0.0 DUE", "OP-1 800.0 100.0 DUE"},
+    {"cash receipt", "ACCOUNT", "frmCashBankEntry", "mnuCashReceipts",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("DTPicker1"));
+         w.Enter();
+         w.Expect(QStringLiteral("cmdGetRecName"));
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Keys(QStringLiteral("600"));
+         w.TabTo(QStringLiteral("cmdInvoiceWise"));
+         w.Enter();      // the bills, the box over the first with what is left of the voucher
+         w.Answer(vbNo); // "Mark OutStanding As Clear....?"
+         w.Enter();
+         // The box gone after the last bill: Shift+Tab to the grid shows it again.
+         w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+         w.Answer(vbNo);
+         w.Cell(9, QStringLiteral("500"));
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         FirstThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(9, QStringLiteral("450"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || RecPayAmount || ' ' || RecPayType, ';') from "
+     "tbl_OutStandingRecPay",
+     "A-1 500.0 CIR", "A-1 450.0 CIR"},
+    {"bank slip", "ACCOUNT", "frmCashBankEntry", "mnuSlipBook",
+     [](KeyWalk& w) {
+         w.Enter();
+         w.Expect(QStringLiteral("cmdGetRecName"));
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Expect(QStringLiteral("cmdGetPaidName"));
+         w.Enter();
+         w.Pick(QStringLiteral("STATE"));
+         // Tab from the bank's "..." goes on to the amount, past its balance.
+         w.BackTab();
+         w.Expect(QStringLiteral("cmdGetPaidName"));
+         w.Tab();
+         w.Expect(QStringLiteral("txtAmount"));
+         w.Keys(QStringLiteral("300"));
+         w.TabTo(QStringLiteral("cmdInvoiceWise"));
+         w.Enter();
+         // The box left by Tab writes as Enter does; Tab goes on past the read-only totals.
+         w.Keys(QStringLiteral("300"));
+         w.Answer(vbNo);
+         w.Tab();
+         w.Expect(QStringLiteral("cmdAddLessName1"));
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         FirstThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(9, QStringLiteral("250"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || RecPayAmount, ';') from tbl_OutStandingRecPay "
+     "where RecPayType = 'BSB'",
+     "A-1 300.0", "A-1 250.0"},
+    {"cash payment", "ACCOUNT", "frmCashBankEntry", "mnuCashPayments",
+     [](KeyWalk& w) {
+         w.Enter();
+         w.Expect(QStringLiteral("cmdGetPaidName"));
+         w.Enter();
+         w.Pick(QStringLiteral("SITA"));
+         w.Keys(QStringLiteral("200"));
+         // No bill listed yet: the grid shows no box, and Enter or a figure types nothing.
+         w.TabTo(QStringLiteral("MSHFlexGrid1"));
+         w.Enter();
+         w.Keys(QStringLiteral("5"));
+         w.ExpectNoBox();
+         w.TabTo(QStringLiteral("cmdInvoiceWise"));
+         w.Enter();
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         FirstThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(9, QStringLiteral("150"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || RecPayAmount, ';') from tbl_OutStandingRecPay "
+     "where RecPayType = 'CEP'",
+     "P-1 200.0", "P-1 150.0"},
+    {"bank cheque", "ACCOUNT", "frmCashBankEntry", "mnuChequeBook",
+     [](KeyWalk& w) {
+         w.Enter();
+         w.Expect(QStringLiteral("cmdGetRecName"));
+         w.Enter();
+         w.Pick(QStringLiteral("STATE"));
+         w.Expect(QStringLiteral("cmdGetPaidName"));
+         w.Enter();
+         w.Pick(QStringLiteral("SITA"));
+         w.Keys(QStringLiteral("100"));
+         w.TabTo(QStringLiteral("cmdInvoiceWise"));
+         w.Enter();
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         FirstThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(9, QStringLiteral("75"));
+         Update(w);
+     },
+     "select group_concat(BillNo || ' ' || RecPayAmount, ';') from tbl_OutStandingRecPay "
+     "where RecPayType = 'BCB'",
+     "P-1 100.0", "P-1 75.0"},
+    {"weaving purchase", "LOOMSJOBWORK", "frmPurchaseEntryLooms", "mnuCreditPurchaseEntry",
+     [](KeyWalk& w) {
+         // The form shows the stored purchase bill: "&New" starts one.
+         w.Expect(QStringLiteral("cmd(0)"));
+         w.Enter();
+         w.Expect(QStringLiteral("txtBillNo"));
+         w.Keys(QStringLiteral("W-1"));
+         w.Enter(); // the date
+         w.Enter(); // the party's "..."
+         w.Enter();
+         w.Pick(QStringLiteral("GOPAL")); // a supplier
+         w.Expect(QStringLiteral("cmdGetAgentName"));
+         w.Enter();
+         w.SkipList(); // no agent: the box over the first carton's item
+         w.Enter();
+         w.Pick(QStringLiteral("YARN"));
+         w.Answer(vbNo); // "Add Another Carton...?"
+         w.Line({{4, "2"},
+                 {6, "80"},
+                 {7, "L1"},
+                 {8, "A"},
+                 {9, "S"},
+                 {10, "WC1"},
+                 {11, "10"},
+                 {14, "25"},
+                 {15, "150"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Cell(11, QStringLiteral("12"));
+         Update(w);
+     },
+     "select group_concat(CartonNo || ' ' || Cheese || ' ' || Quantity, ';') from tbl_PurTrn "
+     "where coalesce(CartonNo, '') <> ''",
+     "WC1 10.0 25.0", "WC1 12.0 25.0"},
+    {"beam despatch challan", "LOOMSJOBWORK", "frmLoomsBeamDespatchChallanEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("txtChallanNo"));
+         w.Keys(QStringLiteral("BD-1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Enter();
+         w.Pick(QStringLiteral("SB1"));
+         w.Answer(vbNo);
+         w.Line({{12, "FIRST"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(12, QStringLiteral("AGAIN"));
+         Update(w);
+     },
+     "select group_concat(BeamNo || ' ' || Remarks, ';') from tbl_LoomsBeamDespChlTrn", "SB1 FIRST",
+     "SB1 AGAIN"},
+    {"yarn despatch challan", "LOOMSJOBWORK", "frmLoomsYarnDespatchChallanEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Keys(QStringLiteral("YD-1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Enter();
+         w.Pick(QStringLiteral("C1"));
+         w.Answer(vbNo);
+         w.Line({{13, "FIRST"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(13, QStringLiteral("AGAIN"));
+         Update(w);
+     },
+     "select group_concat(CartonNo || ' ' || Remarks, ';') from tbl_LoomsYarnDespChlTrn",
+     "C1 FIRST", "C1 AGAIN"},
+    {"beams sent to a jobworker", "LOOMSJOBWORK", "frmLoomsJobworkBeamIssueEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Keys(QStringLiteral("JI-1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("JOB"));
+         w.Enter();
+         w.Pick(QStringLiteral("SB2"));
+         w.Answer(vbNo);
+         w.Line({{12, "FIRST"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(12, QStringLiteral("AGAIN"));
+         Update(w);
+     },
+     "select group_concat(BeamNo || ' ' || Remarks, ';') from tbl_LoomsJbwkBeamIssueTrn "
+     "where BeamNo = 'SB2'",
+     "SB2 FIRST", "SB2 AGAIN"},
+    {"beams received from a jobworker", "LOOMSJOBWORK", "frmLoomsJobworkBeamRecdEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Keys(QStringLiteral("JR-1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("JOB"));
+         w.Answer(vbNo);
+         w.Line({{2, "RB1"},
+                 {4, "?YARN"},
+                 {7, "4000"},
+                 {8, "10"},
+                 {9, "1000"},
+                 {10, "85"},
+                 {11, "5"},
+                 {14, "FIRST"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Cell(9, QStringLiteral("1010"));
+         Update(w);
+     },
+     "select group_concat(BeamNo || ' ' || Mtrs || ' ' || Remarks, ';') from "
+     "tbl_LoomsJbwkBeamRecdTrn",
+     "RB1 1000.0 FIRST", "RB1 1010.0 FIRST"},
+    {"yarn sent to a jobworker", "LOOMSJOBWORK", "frmLoomsJobworkYarnIssueEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Keys(QStringLiteral("JY-1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("JOB"));
+         w.Enter();
+         w.Pick(QStringLiteral("C2"));
+         w.Answer(vbNo);
+         w.Line({{4, "?YARN"}, {13, "FIRST"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Answer(vbNo);
+         w.Cell(13, QStringLiteral("AGAIN"));
+         Update(w);
+     },
+     "select group_concat(CartonNo || ' ' || Remarks, ';') from tbl_LoomsJbwkYarnIssueTrn",
+     "C2 FIRST", "C2 AGAIN"},
+    {"takas received from jobwork", "LOOMSJOBWORK", "frmLoomsJobworkTakaRecdEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Keys(QStringLiteral("JT-1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("JOB"));
+         w.Expect(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.Expect(QStringLiteral("txtTakaNoPrefix"));
+         w.Keys(QStringLiteral("S"));
+         // Tab goes from the quality's "..." to the prefix and on to the lines.
+         w.BackTab();
+         w.Expect(QStringLiteral("cmdGetItemName"));
+         w.Tab();
+         w.Tab();
+         w.Expect(QStringLiteral("MSHFlexGrid1"));
+         w.BackTab();
+         w.Expect(QStringLiteral("txtTakaNoPrefix"));
+         w.Enter(); // line 1 proposed "S", the box over it with the caret at its end
+         w.Keys(QStringLiteral("1"));
+         w.Answer(vbNo); // "Add Another Taka...?"
+         w.Line({{4, "?JL"}, {5, "100"}, {6, "10"}, {11, "?NONE"}, {15, "FIRST"}});
+         // The prefix's Enter again keeps the number typed on line 1.
+         w.BackTabTo(QStringLiteral("txtTakaNoPrefix"));
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         // Right from the weight passes the computed columns on to the grade.
+         w.ToColumn(6);
+         w.ToColumn(11);
+         w.Answer(vbNo);
+         w.Cell(15, QStringLiteral("AGAIN"));
+         Update(w);
+     },
+     "select group_concat(TakaNo || ' ' || Mtrs || ' ' || Remarks, ';') from "
+     "tbl_LoomsJbwkTakaRecdTrn",
+     "S1 100.0 FIRST", "S1 100.0 AGAIN"},
+    {"jobworker's lot-wise opening yarn", "LOOMSJOBWORK", "frmLoomsJobworkPartyLotWiseOpStkMst",
+     nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("JOB"));
+         w.Enter();
+         w.Pick(QStringLiteral("YARN"));
+         w.Answer(vbNo);
+         w.Line({{3, "LOT9"}, {5, "80"}, {6, "12.5"}, {7, "FIRST"}});
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         LastThenGrid(w);
+         w.Cell(6, QStringLiteral("13.5"));
+         Update(w);
+     },
+     "select group_concat(LotNo || ' ' || Kgs || ' ' || Remarks, ';') from "
+     "tbl_LoomsJbwkPartyLotWiseOpStkTrn",
+     "LOT9 12.5 FIRST", "LOT9 13.5 FIRST"},
+    {"taka challan", "LOOMSJOBWORK", "frmLoomsChallanEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("txtChallanNo"));
+         w.Keys(QStringLiteral("1"));
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.Expect(QStringLiteral("cmdGetBrokerName"));
+         w.Enter();
+         w.SkipList(); // no broker: the box over the first taka
+         w.Keys(QStringLiteral("OT1"));
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         // From "&New" Shift+Tab reaches the grid, which shows the box over its taka.
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         w.TabTo(QStringLiteral("cmd(0)"));
+         w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+         w.Cell(2, QStringLiteral("OT2"));
+         Update(w);
+     },
+     "select group_concat(TakaNo || ' ' || Mtrs, ';') from tbl_LoomsChallanTrn", "OT1 100.0",
+     "OT2 101.0"},
+    {"taka entry", "LOOMSJOBWORK", "frmLoomsProductionEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("txtLoomName"));
+         w.Keys(QStringLiteral("L-1"));
+         w.Enter(); // the loom: on to the starting date
+         w.Enter();
+         w.Enter();
+         w.Enter();
+         w.Expect(QStringLiteral("txtTakaMtrs"));
+         w.Keys(QStringLiteral("100"));
+         w.Enter();
+         w.Keys(QStringLiteral("10"));
+         w.Enter();
+         w.Keys(QStringLiteral("T1"));
+         w.Enter(); // no weaver yet: "&Add Worker"
+         w.Expect(QStringLiteral("cmdAddWorker"));
+         w.Enter();
+         w.Pick(QStringLiteral("WEAVER"));
+         w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+         w.Cell(2, QStringLiteral("100"));
+         w.Expect(QStringLiteral("cmd(1)"));
+         w.Enter();
+     },
+     [](KeyWalk& w) {
+         // A shown taka's weaver grid and "&Add Worker" within reach of Tab.
+         w.TabTo(QStringLiteral("cmd(7)"));
+         w.Enter();
+         w.TabTo(QStringLiteral("cmdAddWorker"));
+         w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+         w.Cell(2, QStringLiteral("99.5"));
+         Update(w);
+     },
+     "select group_concat(WorkerMtrs, ';') from tbl_LoomsProductionTrn", "100.0", "99.5"},
+    {"credit sale", "ACCOUNT", "frmSaleEntry", "mnuCreditSalesEntry",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmd(0)")); // over the stored bill A-1
+         w.Enter();
+         w.Keys(QStringLiteral("S-2"));
+         w.TabTo(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("5"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("60"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.BackTabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("6"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_SalTrn t join tbl_SalMan "
+     "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'S-2'",
+     "5.0 300.0", "6.0 360.0"},
+    {"cash sale", "LOOMSJOBWORK", "frmSaleEntry", "mnuCashSalesEntry",
+     [](KeyWalk& w) {
+         if (FocusedName() == QLatin1String("cmd(0)")) // over a stored bill
+             w.Enter();
+         w.Expect(QStringLiteral("txtBillNo"));
+         w.Keys(QStringLiteral("C-1"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("2"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("60"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.BackTabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("65"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_SalTrn t join tbl_SalMan "
+     "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'C-1'",
+     "2.0 120.0", "2.0 130.0"},
+    {"general purchase", "LOOMSJOBWORK", "frmPurchaseEntry", "mnuGeneralPurchaseEntry",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("txtBillNo"));
+         w.Keys(QStringLiteral("G-1"));
+         w.TabTo(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GOPAL"));
+         w.TabTo(QStringLiteral("cmdGetBookName"));
+         w.Enter();
+         w.Pick(QStringLiteral("PURCHASE"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("4"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("25"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.BackTabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("5"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_PurTrn t join tbl_PurMan "
+     "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'G-1'",
+     "4.0 100.0", "5.0 125.0"},
+    {"purchase", "ACCOUNT", "frmPurchaseEntry", "mnuCreditPurchaseEntry",
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmd(0)")); // over the stored bill P-1
+         w.Enter();
+         w.Keys(QStringLiteral("P-2"));
+         w.TabTo(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GOPAL"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("4"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("50"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.BackTabTo(QStringLiteral("txtQty"));
+         w.Keys(QStringLiteral("3"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_PurTrn t join tbl_PurMan "
+     "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'P-2'",
+     "4.0 200.0", "3.0 150.0"},
+    {"journal", "ACCOUNT", "frmJournalEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("DTPicker1"));
+         for (const auto& [party, box, another] :
+              {std::tuple{"RAMA", "txtDbAmt", vbYes}, {"SITA", "txtCrAmt", vbNo}}) {
+             if (FocusedName() == QLatin1String("cmdTrnNew"))
+                 w.Enter(); // another line after Yes
+             w.TabTo(QStringLiteral("cmdGetPartyName"));
+             w.Enter();
+             w.Pick(QString::fromLatin1(party));
+             w.TabTo(QStringLiteral("txtDiscr"));
+             w.Keys(QStringLiteral("RATE DIFFERENCE"));
+             w.TabTo(QString::fromLatin1(box));
+             w.Keys(QStringLiteral("250"));
+             w.TabTo(QStringLiteral("cmdTrnSave"));
+             w.Answer(another);
+             w.Enter();
+         }
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         for (const auto& [line, box] : {std::pair{1, "txtDbAmt"}, {2, "txtCrAmt"}}) {
+             ShownLine(w, line);
+             w.TabTo(QString::fromLatin1(box));
+             w.Keys(QStringLiteral("275"));
+             w.TabTo(QStringLiteral("cmdTrnUpdate"));
+             w.Enter();
+         }
+         Update(w);
+     },
+     "select group_concat(AccCode || ' ' || Damt || ' ' || Camt, ';') from (select * from "
+     "tbl_TrnMan where Type = 'JOU' order by TrnSrno)",
+     "101 250.0 0.0;102 0.0 250.0", "101 275.0 0.0;102 0.0 275.0"},
+    {"attendance", "LOOMSJOBWORK", "frmAttendanceEntry", nullptr,
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmdGetEmployeeName"));
+         w.Enter();
+         w.Pick(QStringLiteral("WEAVER"));
+         w.TabTo(QStringLiteral("txtDays"));
+         w.Keys(QStringLiteral("1"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("300"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("320"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(EmployeeCode || ' ' || Days || ' ' || Amt, ';') from "
+     "tbl_AttendanceTrn",
+     "1 1.0 300.0", "1 1.0 320.0"},
+    {"taka received", "LOOMSJOBWORK", "frmLoomsTakaReturnEntry", nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("txtChallanNo"));
+         w.Keys(QStringLiteral("TR-1"));
+         w.TabTo(QStringLiteral("cmdGetPartyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("RAMA"));
+         w.TabTo(QStringLiteral("cmdGetItemName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.TabTo(QStringLiteral("cmdGetGradeName"));
+         w.Enter();
+         w.Pick(QStringLiteral("NONE"));
+         w.TabTo(QStringLiteral("txtTakaNo"));
+         w.Keys(QStringLiteral("RT1"));
+         w.TabTo(QStringLiteral("txtMtrs"));
+         w.Keys(QStringLiteral("50"));
+         w.TabTo(QStringLiteral("txtRate"));
+         w.Keys(QStringLiteral("20"));
+         w.TabTo(QStringLiteral("cmdGetFirmName"));
+         w.Enter();
+         w.Pick(QStringLiteral("WALK"));
+         w.TabTo(QStringLiteral("cmdTrnSave"));
+         w.Answer(vbNo);
+         w.Enter();
+         Save(w);
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(8)"));
+         w.Enter();
+         ShownLine(w, 1);
+         w.TabTo(QStringLiteral("txtMtrs"));
+         w.Keys(QStringLiteral("55"));
+         w.TabTo(QStringLiteral("cmdTrnUpdate"));
+         w.Enter();
+         Update(w);
+     },
+     "select group_concat(TakaNo || ' ' || Mtrs, ';') from tbl_LoomsTakaReturnTrn", "RT1 50.0",
+     "RT1 55.0"},
+    Flat("rolls despatch challan", "frmLoomsRollsDespatchChallanEntry", "RAMA",
+         {{"cmdGetItemNameForYarn", "?YARN"},
+          {"txtGWt", "30"},
+          {"txtTWt", "2"},
+          {"txtLotNo", "L1"},
+          {"txtCages", "1"},
+          {"txtRolls", "2"}},
+         {"txtRolls", "3"}, "select Rolls || ' ' || NetWt from tbl_LoomsRollsDespChlEntry",
+         "2 28.0", "3 28.0"),
+    Flat("rolls sent to a jobworker", "frmLoomsJobworkRollsIssueEntry", "JOB",
+         {{"cmdGetItemNameForYarn", "?YARN"},
+          {"txtLotNo", "L1"},
+          {"txtCages", "1"},
+          {"txtRolls", "2"},
+          {"txtGWt", "30"},
+          {"txtTWt", "2"}},
+         {"txtRolls", "3"}, "select Rolls || ' ' || NetWt from tbl_LoomsJbwkRollsIssueEntry",
+         "2 28.0", "3 28.0"),
+    Flat("twisted yarn received", "frmLoomsJobworkTwistedYarnRecdEntry", "JOB",
+         {{"cmdGetItemNameForYarn", "?YARN"},
+          {"txtLotNo", "L1"},
+          {"txtDenier", "80"},
+          {"txtTwist", "S"},
+          {"txtCages", "1"},
+          {"txtRolls", "2"},
+          {"txtGWt", "30"},
+          {"txtTWt", "2"}},
+         {"txtCages", "2"}, "select Cages || ' ' || NetWt from tbl_LoomsJbwkTwistedYarnRecdEntry",
+         "1 28.0", "2 28.0"),
+    Flat("empties sent to a jobworker", "frmLoomsJobworkEmptyMaterialIssueEntry", "JOB",
+         {{"txtBeamPipes", "1"}, {"txtRolls", "2"}, {"txtCartons", "3"}}, {"txtCartons", "4"},
+         "select BeamPipes || ' ' || Rolls || ' ' || Cartons from "
+         "tbl_LoomsJbwkEmptyMaterialIssueEntry",
+         "1 2 3", "1 2 4"),
+    Flat("empties received from a jobworker", "frmLoomsJobworkEmptyMaterialRecdEntry", "JOB",
+         {{"txtBeamPipes", "1"}, {"txtRolls", "2"}, {"txtCartons", "3"}}, {"txtCartons", "4"},
+         "select BeamPipes || ' ' || Rolls || ' ' || Cartons from "
+         "tbl_LoomsJbwkEmptyMaterialRecdEntry",
+         "1 2 3", "1 2 4"),
+    Flat("jobworker's opening stock in kilograms", "frmLoomsJobworkPartyOpStkInKgs", "JOB",
+         {{"txtBeamPipes", "1"}, {"txtKgs", "12.5"}}, {"txtKgs", "13.5"},
+         "select BeamPipes || ' ' || Kgs from tbl_LoomsJbwkPartyOpStkInKgs", "1 12.5", "1 13.5"),
+    {"yarn consumption ratio", "LOOMSJOBWORK", "frmLoomsYarnConRatioMaster", nullptr,
+     [](KeyWalk& w) {
+         w.Expect(QStringLiteral("cmdGetGreyName"));
+         w.Enter();
+         w.Pick(QStringLiteral("GREY"));
+         w.Enter(); // the yarn's list
+         w.Pick(QStringLiteral("YARN"));
+         w.Keys(QStringLiteral("12.5"));
+         w.Answer(vbNo); // "Add Another Record...?"
+         w.Enter();
+         w.Expect(QStringLiteral("cmd(1)"));
+         w.Enter();
+     },
+     [](KeyWalk& w) {
+         w.TabTo(QStringLiteral("cmd(7)"));
+         w.Enter();
+         // Tab to the remarks, Shift+Tab back to the grid: the box shows over its cell.
+         w.TabTo(QStringLiteral("txtRemarks"));
+         w.BackTab();
+         w.Answer(vbNo);
+         w.Cell(3, QStringLiteral("7.25"));
+         Update(w);
+     },
+     "select group_concat(ItemCodeForYarn || ' ' || ConsumptionWt, ';') from "
+     "(select * from tbl_LoomsYarnConTrn order by RowNo)",
+     "2 12.5", "2 7.25"},
+};
+
+class GridKeysWalk : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        LogIn();
+        companyType_ = CompanyType;
+        for (const char* sql : {
+                 "insert into tbl_AccountMaster (Code, Name, GrpCode) values (101, 'RAMA "
+                 "TEXTILES', '6500'), (102, 'SITA FABRICS', '6500'), (103, 'GOPAL BROKER', "
+                 "'6000'), (104, 'STATE BANK', '6000')",
+                 "insert into tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) values (1, "
+                 "'GREY CLOTH', 50, 60), (2, 'YARN 80D', 150, 170)",
+             })
+            CompanyConnection->Execute(QString::fromLatin1(sql));
+        // The mill: a loom with its lower beam, a weaver, two beams in the store, a jobworker's
+        // loom with a beam loaded, two yarn cartons and two opening takas in stock.
+        const QVariant day = YearStartDate.toString(Qt::ISODate);
+        for (const char* sql : {
+                 "insert into tbl_AccountMaster (Code, Name, GrpCode) values (105, 'JOB WORKER', "
+                 "'6500')",
+                 "insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'WALK MILL')",
+                 "update tbl_ItemMaster set LabourCost = 1.5, ItemStdWt = 10 where Code = 1",
+                 "insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')",
+                 "insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode) values (1, "
+                 "'WEAVER ONE', 1)",
+                 "insert into tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
+                 "WorkerLabourCost) values (1, 'L-1', 1, '', 0)",
+                 "insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, TakaNoPrefix) "
+                 "values (1, 'JL-1', 105, '')",
+             })
+            CompanyConnection->Execute(QString::fromLatin1(sql));
+        const char* beam =
+            "insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LotNo, BeamRecdDate, LoomCode, "
+            "BeamLoadedDate, BeamPosition, Ends, Length, Takas, NetWt, ItemCodeForYarn, "
+            "ItemCodeForGrey, BeamCompleted, WorkerLabourCost) values (?, ?, 'L1', ?, ?, ?, ?, "
+            "4000, 1000, 10, 80, 2, 1, 'NO', 1.5)";
+        CompanyConnection->Execute(QString::fromLatin1(beam), {1, QStringLiteral("LB1"), day, 1,
+                                                               day, QStringLiteral("Lower Beam")});
+        for (const auto& [srNo, beamNo] : {std::pair{2, "SB1"}, {3, "SB2"}, {4, "JB1"}})
+            CompanyConnection->Execute(QString::fromLatin1(beam),
+                                       {srNo, QString::fromLatin1(beamNo), day, QVariant(),
+                                        QVariant(), QStringLiteral("Not Loaded")});
+        CompanyConnection->Execute(
+            QStringLiteral("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, "
+                           "PartyCode, TotalTakas, TotalMtrs, TotalNetWt, TotalBeamPipes) values "
+                           "(1, 'J1', ?, 105, 10, 1000, 80, 1)"),
+            {day});
+        CompanyConnection->Execute(
+            QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, Takas, "
+                           "Mtrs, NetWt, LoomCode, BeamLoadedDate, BeamPosition, BeamCompleted) "
+                           "values (1, 1, 'JB1', 10, 1000, 80, 1, ?, 'Lower Beam', 'NO')"),
+            {day});
+        CompanyConnection->Execute(QStringLiteral(
+            "insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, Denier, LotNo, "
+            "SorZ, Cheese, GrossWt, TareWt, NetWt) values (1, 2, 'C1', '80', 'L1', 'S', 12, 30.5, "
+            "2.5, 28), (2, 2, 'C2', '80', 'L1', 'S', 12, 31.5, 2.5, 29)"));
+        CompanyConnection->Execute(QStringLiteral(
+            "insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
+            "GradeCode, ShadeCode) values (1, 'OT1', 1, 100, 10, 1, 1, 0), (2, 'OT2', 1, 101, "
+            "10.5, 1, 1, 0)"));
+        // A credit sale bill A-1 of 1000.00 to RAMA TEXTILES, for a receipt to settle.
+        SaleBill bill;
+        bill.Date = YearStartDate;
+        bill.BVno = QStringLiteral("A-1");
+        bill.AccCode = 101;
+        bill.BookCode = 2;
+        SaleLine line;
+        line.ItemCode = 1;
+        line.Quantity = 10;
+        line.Rate = 100;
+        line.Amount = 1000;
+        bill.Lines = {line};
+        RecomputeSaleBill(bill, SaleSettings::FromCompany());
+        QString message;
+        ASSERT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+        // A purchase bill P-1 of 700.00 from SITA FABRICS, for a payment to settle.
+        PurchaseBill purchase;
+        purchase.Date = YearStartDate;
+        purchase.BVno = QStringLiteral("P-1");
+        purchase.AccCode = 102;
+        purchase.BookCode = 3;
+        purchase.Lines = {{1, {}, {}, 2, 10, 70, 700}};
+        purchase.BasicAmt = 700;
+        purchase.InvoiceAmt = 700;
+        ASSERT_TRUE(SavePurchaseBill(*CompanyConnection, purchase, message))
+            << message.toStdString();
+    }
+    void TearDown() override
+    {
+        CompanyType = companyType_;
+        MainWindowFixture::TearDown();
+    }
+
+    // The form opened as its menu leaf opens it in a company of its type; null when none opened.
+    static Form* Open(const GridForm& entry)
+    {
+        CompanyType = QString::fromLatin1(entry.companyType);
+        GateMenusForOpenCompany();
+        const QString name = QString::fromLatin1(entry.form);
+        if (entry.leaf) {
+            for (const MenuEntry& menu : MenuCatalogue())
+                if (menu.kind == MenuKind::Leaf && menu.name == QLatin1String(entry.leaf))
+                    RunLeaf(menu.leaf);
+        } else {
+            OpenAsAUserDoes(name);
+        }
+        const FormHooks* hooks = FindForm(name);
+        if (!hooks || !hooks->isLoaded())
+            return nullptr;
+        Form* form = &hooks->get();
+        Settle(form);
+        Activate(*form);
+        return form;
+    }
+
+    static QString Stored(const char* sql)
+    {
+        return FirstValue(*CompanyConnection, QString::fromLatin1(sql)).toString();
+    }
+
+    QString companyType_;
+};
+
+TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
+{
+    QStringList faults;
+    for (const GridForm& entry : kForms) {
+        SCOPED_TRACE(entry.label);
+        Form* form = Open(entry);
+        if (!form) {
+            faults << QStringLiteral("%1: did not open").arg(QString::fromLatin1(entry.label));
+            continue;
+        }
+        // Each form's questions answered by its own script.
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+        KeyWalk walk(*form, *boxes);
+        const QString label = QString::fromLatin1(entry.label);
+        try {
+            entry.typeNew(walk);
+            if (Stored(entry.storedLines) != QString::fromLatin1(entry.afterNew))
+                KeyWalk::Fail(QStringLiteral("saved lines read %1").arg(Stored(entry.storedLines)));
+            entry.change(walk);
+            if (Stored(entry.storedLines) != QString::fromLatin1(entry.afterChange))
+                KeyWalk::Fail(
+                    QStringLiteral("updated lines read %1").arg(Stored(entry.storedLines)));
+        } catch (const WalkFault& fault) {
+            faults << label + QStringLiteral(": ") + QString::fromStdString(fault.what()) +
+                          QStringLiteral(" (boxes shown: ") +
+                          boxes->Prompts().join(QStringLiteral(" | ")) + QLatin1Char(')');
+        }
+        form->UnloadWithoutAsking();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+} // namespace
