@@ -771,6 +771,7 @@ void Connection::StartSchemaEpoch()
 {
     // Any statement that reads a table carries the schema it was compiled with, and the engine
     // compiles it again when the file's is another; this one reads nothing but that mark.
+    DbCounters::CountCompiled();
     const int rc = sqlite3_prepare_v3(m_db, "SELECT 1 FROM sqlite_master LIMIT 0", -1,
                                       SQLITE_PREPARE_PERSISTENT, &m_schemaProbe, nullptr);
     if (rc != SQLITE_OK)
