@@ -30,7 +30,7 @@ Statement::~Statement()
         sqlite3_clear_bindings(m_stmt);
         m_cached->InUse = false;
     } else if (m_cached) {
-        // The cache let go of it while it ran (its file was closed): it ends here.
+        // The cache let go of it while it ran (its file closed, its login changed): it ends here.
         sqlite3_finalize(m_stmt);
         m_cached->Stmt = nullptr;
         m_cached->InUse = false;
