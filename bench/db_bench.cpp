@@ -96,6 +96,31 @@ void BM_OpenAndWalkRecordset(benchmark::State& state)
 }
 BENCHMARK(BM_OpenAndWalkRecordset)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Opening a record set of one row by its key, as a form does at every move and before every
+// save: the opening's own cost (finding the compiled statement, its columns, the row). Arg 0 reads
+// a table (written through, so run with its rowid), 1 the same row through a view (read-only).
+void BM_OpenOneRow(benchmark::State& state)
+{
+    Connection& cn = Company();
+    FillLedger(cn, QStringLiteral("tbl_TrnManKeyed"), 2000);
+    cn.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_TrnManKeyed ON tbl_TrnManKeyed "
+                              "(SrNo, TrnSrno)"));
+    cn.Execute(QStringLiteral("CREATE VIEW IF NOT EXISTS qry_TrnManKeyed AS SELECT * FROM "
+                              "tbl_TrnManKeyed"));
+    const QString sql = state.range(0) == 0
+                            ? QStringLiteral("SELECT * FROM tbl_TrnManKeyed WHERE SrNo = ? AND "
+                                             "TrnSrno = 1")
+                            : QStringLiteral("SELECT * FROM qry_TrnManKeyed WHERE SrNo = ? AND "
+                                             "TrnSrno = 1");
+    int srNo = 0;
+    for (auto _ : state) {
+        Recordset rs;
+        rs.Open(sql, cn, {srNo++ % 1000 + 1});
+        benchmark::DoNotOptimize(rs.Fields(QStringLiteral("Damt")).toDouble());
+    }
+}
+BENCHMARK(BM_OpenOneRow)->ArgName("view")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_SumByAccount(benchmark::State& state)
 {
     Connection& cn = Company();

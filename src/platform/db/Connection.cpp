@@ -232,6 +232,7 @@ void Connection::OpenForReading(const QString& connectString)
     InstallSqlFunctions(m_db);
     try {
         CheckFirstRead(path);
+        StartSchemaEpoch();
     } catch (...) {
         Close();
         throw;
@@ -266,6 +267,7 @@ void Connection::OpenFile(const QString& file, bool create)
     InstallSqlFunctions(m_db);
     try {
         CheckFirstRead(path);
+        StartSchemaEpoch();
         RefuseNewerSchema(*this);
         Pragmas();
         ApplyStoredSchema(*this);
@@ -325,9 +327,12 @@ void Connection::Close()
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     m_transLevel = 0;
     m_transactionLost = false;
+    // Nothing compiled or looked up on this file serves the next one: a statement still running
+    // is finalized when it is given back (and the file then closes).
     m_cache->Clear();
+    sqlite3_finalize(m_schemaProbe);
+    m_schemaProbe = nullptr;
     m_schemaObjects.clear();
-    m_schemaVersion = -1;
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_file.clear();
@@ -430,7 +435,11 @@ void Connection::RequireTransactionIntact()
 
 std::vector<Connection::ResultColumn> Connection::ResultColumns(const QString& sql)
 {
-    Statement stmt = Prepare(sql);
+    int rc = SQLITE_OK;
+    std::optional<Statement> compiled = Compile(sql, rc, nullptr, true);
+    if (!compiled)
+        ThrowLastError(rc, sql);
+    Statement& stmt = *compiled;
     std::vector<ResultColumn> columns;
     for (int i = 0; i < stmt.ColumnCount(); ++i)
         columns.push_back({stmt.ColumnName(i), stmt.DeclaredType(i)});
@@ -454,14 +463,23 @@ std::optional<Statement> Connection::TryPrepare(const QString& sql)
     return stmt;
 }
 
-std::optional<Statement> Connection::Compile(const QString& sql, int& rc, bool* several)
+std::optional<Statement> Connection::Compile(const QString& sql, int& rc, bool* several,
+                                             bool current)
 {
     RequireOpen();
     RequireTransactionIntact();
+    // A statement taken from the cache runs as the file is now (the engine compiles it again at
+    // its first step when the schema has changed), but until then tells the columns it was
+    // compiled with. One compiled in the present epoch has the file's columns: the epoch changes
+    // with any change of the schema after it (see SchemaEpoch).
+    const std::uint64_t epoch = current ? SchemaEpoch() : m_schemaEpoch;
     const std::string key = sql.toStdString();
     if (CachedStatement* cached = m_cache->Find(key)) {
-        DbCounters::CountReused();
-        return Statement(*this, cached->Stmt, cached, sql);
+        if (!current || cached->Epoch == epoch) {
+            DbCounters::CountReused();
+            return Statement(*this, cached->Stmt, cached, sql);
+        }
+        m_cache->Remove(key);
     }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -483,7 +501,7 @@ std::optional<Statement> Connection::Compile(const QString& sql, int& rc, bool* 
         }
         throw DbError(QStringLiteral("Only one statement can be run here."), sql);
     }
-    return Statement(*this, stmt, m_cache->Add(key, stmt), sql);
+    return Statement(*this, stmt, m_cache->Add(key, stmt, epoch), sql);
 }
 
 void Connection::ExecuteScript(const QString& sql)
@@ -749,14 +767,41 @@ void Connection::SetReadOnlyLogin(bool readOnly)
     sqlite3_set_authorizer(m_db, readOnly ? &Connection::Authorize : nullptr, this);
 }
 
+void Connection::StartSchemaEpoch()
+{
+    // Any statement that reads a table carries the schema it was compiled with, and the engine
+    // compiles it again when the file's is another; this one reads nothing but that mark.
+    DbCounters::CountCompiled();
+    const int rc = sqlite3_prepare_v3(m_db, "SELECT 1 FROM sqlite_master LIMIT 0", -1,
+                                      SQLITE_PREPARE_PERSISTENT, &m_schemaProbe, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowLastError(rc);
+    m_schemaProbeRecompiles = sqlite3_stmt_status(m_schemaProbe, SQLITE_STMTSTATUS_REPREPARE, 0);
+    ++m_schemaEpoch;
+}
+
+std::uint64_t Connection::SchemaEpoch()
+{
+    RequireOpen();
+    RequireTransactionIntact();
+    const int rc = sqlite3_step(m_schemaProbe);
+    sqlite3_reset(m_schemaProbe);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        ThrowLastError(rc);
+    const int recompiles = sqlite3_stmt_status(m_schemaProbe, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (recompiles != m_schemaProbeRecompiles) {
+        m_schemaProbeRecompiles = recompiles;
+        ++m_schemaEpoch;
+    }
+    return m_schemaEpoch;
+}
+
 Connection::SchemaObject Connection::LookUpSchemaObject(const QString& name)
 {
-    // The schema's version changes with every change to it, here or on another PC (and goes back
-    // with a rolled-back change); reading it is cheap, where a look-up reads all of sqlite_master.
-    const qint64 version = Scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
-    if (version != m_schemaVersion) {
+    // Reading the schema's epoch is cheap, where a look-up reads all of sqlite_master.
+    if (const std::uint64_t epoch = SchemaEpoch(); epoch != m_schemaObjectsEpoch) {
         m_schemaObjects.clear();
-        m_schemaVersion = version;
+        m_schemaObjectsEpoch = epoch;
     }
     // SQLite tells names apart without regard to the case of ASCII letters only.
     std::string key = name.toStdString();

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class Statement;      // platform/db/Statement.h, for Prepare
 class StatementCache; // the connection's own
 
@@ -61,7 +63,8 @@ public:
     bool HasRow(const QString& sql, const QVariantList& params = {});
     qint64 LastInsertRowId() const;
     // The columns a query returns, with the declared type of the table column each comes
-    // straight from (empty for an expression), read from the prepared query without running it.
+    // straight from (empty for an expression), read from the prepared query without running it,
+    // as the file's schema is now (whoever changed it last).
     struct ResultColumn
     {
         QString name;
@@ -101,7 +104,7 @@ public:
 
     // Whether the file has a table or view of this name (without regard to case), and whether it
     // is a table with rowids (not a view, not WITHOUT ROWID). Each name is looked up once while
-    // the schema stays as it is: a report asks for its source at every run.
+    // the schema stays as it is (see SchemaEpoch): a report asks for its source at every run.
     bool TableExists(const QString& name);
     bool IsRowidTable(const QString& name);
     // Column names of a table or view in their stored spelling; empty when there is none.
@@ -141,7 +144,17 @@ private:
     void Pragmas();
     // A prepared statement, or nothing with the engine's code in `rc` when it cannot compile. A
     // text of several statements is refused, or, given `several`, answered there with nothing.
-    std::optional<Statement> Compile(const QString& sql, int& rc, bool* several = nullptr);
+    // Given `current`, a statement found compiled before the schema last changed is compiled
+    // again, so that its columns are those of the file before it is run.
+    std::optional<Statement> Compile(const QString& sql, int& rc, bool* several = nullptr,
+                                     bool current = false);
+    // A number that changes whenever the schema this connection sees may have changed since it
+    // was last asked: a change made here (kept or rolled back), on another PC, or another file
+    // opened. It runs a statement that reads the catalogue and nothing else, which the engine
+    // compiles again on any such change; the schema's version number is no such mark, since a
+    // rollback takes it back and the next change brings the same number again.
+    std::uint64_t SchemaEpoch();
+    void StartSchemaEpoch();
     template <typename Params> int Run(const QString& sql, const Params& params);
     template <typename Params> QVariant RunScalar(const QString& sql, const Params& params);
     void ExecuteScript(const QString& sql);
@@ -161,8 +174,13 @@ private:
     bool m_refused = false;
     QByteArray m_indexBeingMade; // a work table's index a "Read" login is making
     std::unique_ptr<StatementCache> m_cache;
-    // The schema objects looked up by name (folded as SQLite folds names) since the schema's
-    // version was last read as m_schemaVersion.
+    // The statement SchemaEpoch runs (kept out of the cache, which may let go of it), the epoch,
+    // and how many times the engine had compiled the statement again when it was last run.
+    sqlite3_stmt* m_schemaProbe = nullptr;
+    std::uint64_t m_schemaEpoch = 0;
+    int m_schemaProbeRecompiles = 0;
+    // The schema objects looked up by name (folded as SQLite folds names) in the schema epoch
+    // m_schemaObjectsEpoch.
     std::unordered_map<std::string, SchemaObject> m_schemaObjects;
-    qint64 m_schemaVersion = -1;
+    std::uint64_t m_schemaObjectsEpoch = 0;
 };

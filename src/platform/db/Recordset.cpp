@@ -169,15 +169,13 @@ template <typename Params> void Recordset::Run()
     m_count = 0;
     m_mode = EditMode::None;
 
-    // The query is compiled (or found compiled) once and its columns read; a query over one table
-    // whose rowid it can name is then run with that rowid in front, so that its rows can be
-    // written back. Any other query runs as it is, read-only.
+    // The query is compiled (or found compiled) once; a query over one table whose rowid it can
+    // name is then run with that rowid in front, so that its rows can be written back. Any other
+    // query runs as it is, read-only. The columns are those of the statement run, as it is after
+    // its first step: a statement kept compiled from before a change of the schema (here, on
+    // another PC, or rolled back) tells its old columns until the engine compiles it again there.
     std::optional<Statement> stmt;
     stmt.emplace(m_connection->Prepare(m_sql));
-    for (int i = 0; i < stmt->ColumnCount(); ++i) {
-        m_names << stmt->ColumnName(i);
-        m_origins << stmt->OriginName(i);
-    }
     if (const QString table = SourceTable(*stmt, m_sql); !table.isEmpty()) {
         if (const QString rowid = RowIdOf(m_sql, table); !rowid.isEmpty()) {
             // A table without rowids cannot give one: its query stays read-only.
@@ -189,11 +187,16 @@ template <typename Params> void Recordset::Run()
             }
         }
     }
-    stmt->Bind(*params);
-    m_store.Reset(FieldCount());
     const int first = m_table.isEmpty() ? 0 : 1;
+    TakeColumns(*stmt, first);
+    stmt->Bind(*params);
+    const int compiled = stmt->Recompiles();
+    bool row = stmt->Step();
+    if (stmt->Recompiles() != compiled)
+        TakeColumns(*stmt, first);
+    m_store.Reset(FieldCount());
     bool rowidsComplete = true;
-    while (stmt->Step()) {
+    for (; row; row = stmt->Step()) {
         if (first) {
             rowidsComplete = rowidsComplete && stmt->ColumnKind(0) == Statement::Kind::Integer;
             m_rowids.push_back(stmt->Int64(0));
@@ -206,6 +209,17 @@ template <typename Params> void Recordset::Run()
         m_rowids = {};
     }
     ResetCursor();
+}
+
+void Recordset::TakeColumns(const Statement& stmt, int first)
+{
+    m_names.clear();
+    m_origins.clear();
+    m_nameHits = {};
+    for (int i = first; i < stmt.ColumnCount(); ++i) {
+        m_names << stmt.ColumnName(i);
+        m_origins << stmt.OriginName(i);
+    }
 }
 
 void Recordset::ResetCursor()

@@ -19,6 +19,7 @@
 
 class Connection;
 class Recordset;
+class Statement;
 
 // One field of the current row: reads as a QVariant and, on an updatable recordset, takes a new
 // value (`rs.Fields("Name") = "ABC";`), which starts an edit of the current row when none is on.
@@ -106,6 +107,8 @@ public:
 private:
     friend class Field;
     template <typename Params> void Run();
+    // The names and origins of the statement's columns from `first` on.
+    void TakeColumns(const Statement& stmt, int first);
     QVariant Value(int index) const;
     void SetValue(int index, const QVariant& value);
     int IndexOf(const QString& name) const;

@@ -25,9 +25,14 @@ Statement::~Statement()
 {
     if (!m_stmt)
         return;
-    if (m_cached) {
+    if (m_cached && !m_cached->Dropped) {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
+        m_cached->InUse = false;
+    } else if (m_cached) {
+        // The cache let go of it while it ran (its file closed, its login changed): it ends here.
+        sqlite3_finalize(m_stmt);
+        m_cached->Stmt = nullptr;
         m_cached->InUse = false;
     } else {
         sqlite3_finalize(m_stmt);
@@ -149,6 +154,11 @@ bool Statement::Step()
         return false;
     m_connection->ThrowLastError(rc, m_sql);
     return false;
+}
+
+int Statement::Recompiles() const
+{
+    return sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
 int Statement::ParameterCount() const

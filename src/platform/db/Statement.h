@@ -47,6 +47,14 @@ public:
     // Runs to the next row: true when a row is ready, false when the statement is done.
     bool Step();
 
+    // How many times the engine has compiled the statement again by itself. It does so at the
+    // first step of a run, when the schema has changed since it was compiled (here, on another
+    // PC, or by a rollback) or a bound value may change its plan (a LIKE pattern), and only then:
+    // until that step, ColumnCount and ColumnName tell the columns of the old schema. A reader
+    // that takes the columns before its first step takes them again when this number has changed
+    // over the step.
+    int Recompiles() const;
+
     int ParameterCount() const;
     int ColumnCount() const;
     QString ColumnName(int i) const;

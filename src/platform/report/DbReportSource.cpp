@@ -258,11 +258,15 @@ int PackedReportSource::ReadOn()
         return 0;
     const int before = m_store->Rows();
     try {
+        // The columns are taken after the first step: a statement kept compiled tells the
+        // columns of the schema it was compiled with until the engine compiles it again there.
         if (!Follows()) {
             Statement stmt = m_connection->Prepare(m_query.sql);
             stmt.Bind(m_query.params);
-            Columns(stmt, 0);
-            while (stmt.Step())
+            const int compiled = stmt.Recompiles();
+            bool row = stmt.Step();
+            Columns(stmt, 0, compiled);
+            for (; row; row = stmt.Step())
                 m_store->Append(stmt, 0);
         } else {
             QVariantMap params = m_query.params;
@@ -270,8 +274,10 @@ int PackedReportSource::ReadOn()
                 params.insert(QStringLiteral("RptAfterRowid"), m_after);
                 Statement stmt = m_connection->Prepare(m_query.slicedSql);
                 stmt.Bind(params);
-                Columns(stmt, 1);
-                for (read = 0; stmt.Step(); ++read) {
+                const int compiled = stmt.Recompiles();
+                bool row = stmt.Step();
+                Columns(stmt, 1, compiled);
+                for (read = 0; row; row = stmt.Step(), ++read) {
                     m_store->Append(stmt, 1);
                     m_after = stmt.Value(0);
                 }
@@ -284,11 +290,22 @@ int PackedReportSource::ReadOn()
     return m_read - before;
 }
 
-void PackedReportSource::Columns(const Statement& stmt, int first)
+void PackedReportSource::Columns(const Statement& stmt, int first, int compiled)
 {
-    if (!m_fields.isEmpty() || m_read >= 0)
-        return;
     const int count = stmt.ColumnCount();
+    if (!m_fields.isEmpty() || m_read >= 0) {
+        // A slice read on after a change of the schema: the rows read so far and the rows to
+        // come must be the same columns (another PC may have added one at the end, unread).
+        if (stmt.Recompiles() == compiled)
+            return;
+        bool same = count - first >= m_fields.size();
+        for (int i = 0; same && i < m_fields.size(); ++i)
+            same = stmt.ColumnName(first + i) == m_fields[i];
+        if (!same)
+            throw DbError(QStringLiteral("Its columns were changed while it was read. Please run "
+                                         "the report again..."));
+        return;
+    }
     for (int i = first; i < count; ++i)
         m_fields << stmt.ColumnName(i);
     m_store->Reset(count - first);

@@ -99,7 +99,9 @@ public:
     RecordTable Table() const;
 
 private:
-    void Columns(const Statement& stmt, int first);
+    // Takes the columns from `first` on of `stmt`, stepped once, whose Recompiles() was
+    // `compiled` before that step; after the first read, checks they are still the same.
+    void Columns(const Statement& stmt, int first, int compiled);
 
     ReportDefinition m_definition;
     std::unique_ptr<Connection> m_own; // a connection opened for the run
