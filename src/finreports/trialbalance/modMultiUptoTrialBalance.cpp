@@ -53,6 +53,9 @@ void AppendCompany(Connection& target, Connection& source, const QString& sql, c
         "INSERT INTO tbl_TempMultiTrialBalanceUpto (AccCode, AccName, OpBal, DbAmt, CrAmt, CuBal, "
         "GroupCode, GroupName, CategoryCode, CategoryName, VekFolderName, QofPartyCode, "
         "QofPartyName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The names are read after the first step: a schema another PC changed since the statement was
+    // compiled is compiled again only inside the step.
+    bool more = rows.Step();
     QHash<QString, int> column;
     for (int i = 0; i < rows.ColumnCount(); ++i)
         column.insert(rows.ColumnName(i), i);
@@ -60,7 +63,7 @@ void AppendCompany(Connection& target, Connection& source, const QString& sql, c
         const int i = column.value(QString::fromLatin1(name), -1);
         return i < 0 ? QVariant() : rows.Value(i);
     };
-    while (rows.Step()) {
+    for (; more; more = rows.Step()) {
         const QVariant party = value("QofPartyCode");
         target.Execute(insert, {value("AccCode"), value("AccName"), value("OpBal"), value("DbAmt"),
                                 value("CrAmt"), value("CuBal"), value("GroupCode"),
