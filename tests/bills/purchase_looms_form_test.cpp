@@ -751,21 +751,9 @@ TEST_F(LoomsPurchaseForm, ReportsOpensTheBookOfTheFormsKind)
 {
     StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
     StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
-    const struct
-    {
-        const char* kind;
-        const char* payMode;
-        const char* book;
-    } cases[] = {{"Pur", "Credit", "Purchase Book Reports"},
-                 {"Pur", "Cash", "Purchase Book Reports"},
-                 {"ReturnPurchase", "", "Return Purchase Book Reports"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.payMode);
-        frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
-        ExpectBookReport(form, QString::fromLatin1(c.book));
-        form.Unload();
-        ProcessEvents();
-    }
+    ExpectTheBookOfEachKind(kPurchaseBooks, [this](const char* kind, const char* payMode) -> Form& {
+        return Open(kind, payMode);
+    });
 }
 
 // Every way in reaches this form on its kind: the three purchase leaves, the pad's purchase button
