@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -262,6 +263,25 @@ void ExpectBookReport(QWidget& form, const QString& title)
     EXPECT_EQ(book.Caption(), title);
     EXPECT_EQ(book.lblTitle->text(), title);
     book.Unload();
+}
+
+const std::vector<KindsBook> kPurchaseBooks = {
+    {"Pur", "Credit", "Purchase Book Reports"},
+    {"Pur", "Cash", "Purchase Book Reports"},
+    {"ReturnPurchase", "", "Return Purchase Book Reports"},
+};
+
+void ExpectTheBookOfEachKind(
+    const std::vector<KindsBook>& kinds,
+    const std::function<Form&(const char* kind, const char* payMode)>& open)
+{
+    for (const KindsBook& k : kinds) {
+        SCOPED_TRACE(testing::Message() << k.kind << " " << k.payMode);
+        Form& form = open(k.kind, k.payMode);
+        ExpectBookReport(form, QString::fromLatin1(k.book));
+        form.Unload();
+        ProcessEvents();
+    }
 }
 
 void BillFormFixture::ExpectSearch(QWidget& form, const QString& billNo, const QString& srNo,

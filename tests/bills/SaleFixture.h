@@ -11,6 +11,7 @@
 #include <QList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <tuple>
@@ -18,6 +19,7 @@
 
 class BoxScript;
 class Connection;
+class Form;
 class QWidget;
 
 // The accounts of the fixture.
@@ -72,6 +74,23 @@ void ExpectSearch(QWidget& form, BoxScript& boxes, const QString& billNo, const 
 // "&Reports" on a bill form: the book report form opens on the book titled `title` ("Purchase Book
 // Reports").
 void ExpectBookReport(QWidget& form, const QString& title);
+
+// A kind a bill form opens on, as its opener sets it, and the book its "&Reports" opens.
+struct KindsBook
+{
+    const char* kind;    // the kind selector: "Pur", "ReturnPurchase", ...
+    const char* payMode; // "" for none
+    const char* book;    // the book report's title
+};
+// The kinds of the purchase forms, each form's own: credit and cash purchases open the purchase
+// book, return purchases the return purchase book.
+extern const std::vector<KindsBook> kPurchaseBooks;
+
+// ExpectBookReport on the form `open` opens on each kind, with that kind's book; the form is
+// unloaded after each.
+void ExpectTheBookOfEachKind(
+    const std::vector<KindsBook>& kinds,
+    const std::function<Form&(const char* kind, const char* payMode)>& open);
 
 // One ledger row as the tests compare it: account, contra account, debit, credit.
 using LedgerRow = std::tuple<qlonglong, qlonglong, double, double>;

@@ -669,21 +669,11 @@ TEST_F(PurchaseFormWithBills, ReportsOpensTheBookOfTheFormsKind)
     general.BasicAmt = general.InvoiceAmt = 75;
     QString message;
     ASSERT_TRUE(SavePurchaseBill(Db(), general, message)) << message.toStdString();
-    const struct
-    {
-        const char* kind;
-        const char* payMode;
-        const char* book;
-    } cases[] = {{"Pur", "Credit", "Purchase Book Reports"},
-                 {"Pur", "Cash", "Purchase Book Reports"},
-                 {"ReturnPurchase", "", "Return Purchase Book Reports"},
-                 {"GenPur", "", "General Purchase Book Reports"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.payMode);
-        frmPurchaseEntry& form = Open(c.kind, c.payMode);
-        ExpectBookReport(form, QString::fromLatin1(c.book));
-        form.Unload();
-    }
+    std::vector<KindsBook> kinds = kPurchaseBooks;
+    kinds.push_back({"GenPur", "", "General Purchase Book Reports"});
+    ExpectTheBookOfEachKind(kinds, [this](const char* kind, const char* payMode) -> Form& {
+        return Open(kind, payMode);
+    });
 }
 
 TEST_F(PurchaseFormWithBills, TheReturnFormKeepsReturnBillsWhateverTheSelectorSaysLater)

@@ -125,15 +125,22 @@ protected:
         form.FindRecord(QString::number(code));
     }
 
-    // A new bill `billNo` from kParty through kAgent, typed on the grid: one carton `carton` of
-    // `kg` of item 2 at its purchase rate, and no other.
-    void TypeOneCartonBill(frmPurchaseEntryLooms& form, const QString& billNo,
-                           const QString& carton, const QString& kg)
+    // A new bill's head typed: its number `billNo`, kParty and kAgent picked, and item 2 for the
+    // first carton; the box then waits on the carton's next column.
+    void TypeCartonBillHead(frmPurchaseEntryLooms& form, const QString& billNo)
     {
         Type(form, QStringLiteral("txtBillNo"), billNo);
         Pick(form, "PartyName", kParty);
         Pick(form, "AgentName", kAgent);
         form.FindRecordCartonItem(QStringLiteral("2"));
+    }
+
+    // A new bill `billNo` from kParty through kAgent, typed on the grid: one carton `carton` of
+    // `kg` of item 2 at its purchase rate, and no other.
+    void TypeOneCartonBill(frmPurchaseEntryLooms& form, const QString& billNo,
+                           const QString& carton, const QString& kg)
+    {
+        TypeCartonBillHead(form, billNo);
         TypeCells({QString(), QString(), QString(), QString(), QString(), QString(), carton,
                    QString(), kg, QString()});
         boxes->Answer(vbNo); // "Add Another Carton...?"
@@ -638,10 +645,7 @@ TEST_F(LoomsPurchaseForm, TheCartonPageHidesTheItemStockAndTheWeightTotalsItWork
         EXPECT_TRUE(captionShown(box, caption)) << caption;
     }
     form.Record().cmd(0)->click(); // a new bill after the stored one
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("S-2"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCartonBillHead(form, QStringLiteral("S-2"));
     EXPECT_EQ(form.txtItmStk->text(), QStringLiteral("25"));
     // Remarks, pieces, denier, lot, grade, twist, carton, cheese, net weight, rate, amount.
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
@@ -751,21 +755,9 @@ TEST_F(LoomsPurchaseForm, ReportsOpensTheBookOfTheFormsKind)
 {
     StoredBill(QStringLiteral("PUR"), QStringLiteral("Y-1"), QStringLiteral("5001"));
     StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("5001"));
-    const struct
-    {
-        const char* kind;
-        const char* payMode;
-        const char* book;
-    } cases[] = {{"Pur", "Credit", "Purchase Book Reports"},
-                 {"Pur", "Cash", "Purchase Book Reports"},
-                 {"ReturnPurchase", "", "Return Purchase Book Reports"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.payMode);
-        frmPurchaseEntryLooms& form = Open(c.kind, c.payMode);
-        ExpectBookReport(form, QString::fromLatin1(c.book));
-        form.Unload();
-        ProcessEvents();
-    }
+    ExpectTheBookOfEachKind(kPurchaseBooks, [this](const char* kind, const char* payMode) -> Form& {
+        return Open(kind, payMode);
+    });
 }
 
 // Every way in reaches this form on its kind: the three purchase leaves, the pad's purchase button
@@ -1197,10 +1189,7 @@ TEST_F(LoomsPurchaseForm, TheLastVatIsProposedAndChargedOnlyWhenItsRateIsLeft)
 TEST_F(LoomsPurchaseForm, ANegativeWeightOrRateIsRefusedWithAMessage)
 {
     frmPurchaseEntryLooms& form = Open("Pur");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCartonBillHead(form, QStringLiteral("N-1"));
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
                QStringLiteral("5001"), QString()});
     ASSERT_EQ(form.MSHFlexGrid1->Col(), 14);
@@ -1328,10 +1317,7 @@ TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
     Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 0 WHERE Code = 2"));
     frmPurchaseEntryLooms& form = Open("Pur");
     FlexGrid& grid = *form.MSHFlexGrid1;
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("M-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCartonBillHead(form, QStringLiteral("M-1"));
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
                QStringLiteral("1041"), QString(), QStringLiteral("25")});
     ASSERT_EQ(grid.Col(), 15);
@@ -1377,10 +1363,7 @@ TEST_F(LoomsPurchaseForm, ANetWeightLeftByTabIsSavedWithItsAmountAndEscapeTakesI
         SCOPED_TRACE(c.leave == Qt::Key_Tab ? "Tab" : "Escape");
         frmPurchaseEntryLooms& form = Open("Pur");
         FlexGrid& grid = *form.MSHFlexGrid1;
-        Type(form, QStringLiteral("txtBillNo"), QStringLiteral("N-1"));
-        Pick(form, "PartyName", kParty);
-        Pick(form, "AgentName", kAgent);
-        form.FindRecordCartonItem(QStringLiteral("2"));
+        TypeCartonBillHead(form, QStringLiteral("N-1"));
         TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
                    QStringLiteral("1041"), QString()});
         ASSERT_EQ(grid.Col(), 14);
@@ -1427,10 +1410,7 @@ TEST_F(LoomsPurchaseForm, TheCartonBoxFollowsTheCurrentCellAndARemovedCartonLeav
     frmPurchaseEntryLooms& form = Open("Pur");
     FlexGrid& grid = *form.MSHFlexGrid1;
     QLineEdit& box = *form.txtGridTextBox;
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("W-5"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCartonBillHead(form, QStringLiteral("W-5"));
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
                QStringLiteral("1041"), QString(), QStringLiteral("32.083"), QStringLiteral("180")});
     EXPECT_EQ(grid.TextMatrix(1, 16), QStringLiteral("5774.94"));
@@ -1523,10 +1503,7 @@ TEST_F(LoomsPurchaseForm, AReturnDatedBeforeTheBillThatBroughtItsCartonIsRefused
                                 "InvDocumentTypeCode FROM tbl_PurMan WHERE Type = 'PUR'"),
                  {bought.addDays(-5)});
     frmPurchaseEntryLooms& form = Open("ReturnPurchase", "");
-    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("R-1"));
-    Pick(form, "PartyName", kParty);
-    Pick(form, "AgentName", kAgent);
-    form.FindRecordCartonItem(QStringLiteral("2"));
+    TypeCartonBillHead(form, QStringLiteral("R-1"));
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString()});
     Press(Qt::Key_Return); // the cartons in stock
     PickFromHelp(QStringLiteral("8001"));

@@ -1,7 +1,9 @@
 #include "ReportFileWalk.h"
+#include "WidestValues.h"
 
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportError.h"
 #include "platform/report/ReportFormulas.h"
 #include "platform/system/AppSettings.h"
 #include "shell/data/ConnectStrings.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 void ReportFileWalk::SetUp()
 {
@@ -69,6 +72,45 @@ LaidOutReport ReportFileWalk::LayOutRecords(const QString& path, int count,
         records.rows.push_back(row);
     }
     return LayOutReport(definition, formulas, records, QString(), {}, printed);
+}
+
+QStringList ReportFileWalk::FilesFaultedInALayout(const LayoutCheck& check)
+{
+    QStringList failing;
+    for (const QString& file : ShippedFiles()) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = ShippedFile(file);
+        ReportDefinition def;
+        try {
+            def = LoadReportDefinition(path);
+        } catch (const ReportError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+            continue;
+        }
+        for (const bool switched : {false, true}) {
+            if (switched && !SwitchAll(def, nullptr))
+                continue;
+            SCOPED_TRACE(switched ? "switches turned" : "switches as they are");
+            const FormulaSetter formulas = [switched](const ReportDefinition& d,
+                                                      ReportFormulaValues& values) {
+                WidestFormulas(d, values);
+                if (switched)
+                    SwitchAll(d, &values);
+            };
+            QStringList faults;
+            try {
+                faults = check(path, def, formulas);
+            } catch (const ReportError& e) {
+                ADD_FAILURE() << e.Message().toStdString();
+                continue;
+            }
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+            if (!faults.isEmpty())
+                failing << file;
+        }
+    }
+    failing.removeDuplicates();
+    return failing;
 }
 
 bool NamedAsADate(const QString& field)

@@ -45,6 +45,15 @@ protected:
                                 const FormulaSetter& formulas = {},
                                 const QDate& printed = QDate(2026, 1, 2)) const;
 
+    // Every shipped file in each of its layouts: as it prints by default, and with every switch
+    // the forms set on it turned the other way (where it has one); the formulas that carry a
+    // figure hold their widest (WidestValues.h). `check` is given the file's path, its definition
+    // and the formulas of the layout; it lays the file out and returns what it finds wrong. Each
+    // fault fails the test, as does a file that does not load or lay out. The files with a fault.
+    using LayoutCheck = std::function<QStringList(const QString& path, const ReportDefinition&,
+                                                  const FormulaSetter& formulas)>;
+    static QStringList FilesFaultedInALayout(const LayoutCheck& check);
+
 private:
     QString m_file;
 };

@@ -1,5 +1,7 @@
 #include "ReportFixture.h"
 
+#include <algorithm>
+
 RecordTable FixtureRecords()
 {
     RecordTable t;
@@ -49,4 +51,30 @@ QByteArray LedgerReportJson()
 ReportDefinition ParseFixtureReport(const QByteArray& json, const QString& name)
 {
     return ParseReportDefinition(json, name);
+}
+
+bool InTheBody(const LaidOutLine& line)
+{
+    return line.kind != ReportLineKind::PageHeader && line.kind != ReportLineKind::PageFooter &&
+           line.kind != ReportLineKind::FormText;
+}
+
+QStringList LinesRunningOver(const LaidOutReport& report, double bottomMargin)
+{
+    QStringList out;
+    for (std::size_t p = 0; p < report.pages.size(); ++p) {
+        double footerTop = report.pageHeight - bottomMargin;
+        for (const LaidOutLine& line : report.pages[p].lines)
+            if (line.kind == ReportLineKind::PageFooter)
+                footerTop = std::min(footerTop, line.y);
+        double above = 0;
+        for (const LaidOutLine& line : report.pages[p].lines) {
+            if (!InTheBody(line))
+                continue;
+            if (line.y + line.height > footerTop + 1e-6 || line.y < above - 1e-6)
+                out << QStringLiteral("page %1 runs over: %2").arg(p + 1).arg(line.Text());
+            above = std::max(above, line.y + line.height);
+        }
+    }
+    return out;
 }

@@ -7,8 +7,6 @@
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
-#include "platform/report/ReportError.h"
-#include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportRenderer.h"
 
 #include <QRegularExpression>
@@ -63,44 +61,11 @@ class ReportFileFigures : public ReportFileWalk
 
 TEST_F(ReportFileFigures, EveryReportFilePrintsTheWidestFiguresWhole)
 {
-    const QStringList files = ShippedFiles();
-    ASSERT_FALSE(files.isEmpty());
-    QStringList failing;
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const QString path = ShippedFile(file);
-        ReportDefinition def;
-        try {
-            def = LoadReportDefinition(path);
-        } catch (const ReportError& e) {
-            ADD_FAILURE() << e.Message().toStdString();
-            continue;
-        }
-        // As the file prints by default, and with every switch of it the other way.
-        for (const bool switched : {false, true}) {
-            if (switched && !SwitchAll(def, nullptr))
-                continue;
-            SCOPED_TRACE(switched ? "switches turned" : "switches as they are");
-            LaidOutReport report;
-            try {
-                report = LayOut(
-                    path, WidestFigure,
-                    [switched](const ReportDefinition& d, ReportFormulaValues& formulas) {
-                        WidestFormulas(d, formulas);
-                        if (switched)
-                            SwitchAll(d, &formulas);
-                    },
-                    kWidestDay);
-            } catch (const ReportError& e) {
-                ADD_FAILURE() << e.Message().toStdString();
-                continue;
-            }
-            const QStringList cut = CutFigures(report, def);
-            EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
-            if (!cut.isEmpty())
-                failing << file;
-        }
-    }
+    ASSERT_FALSE(ShippedFiles().isEmpty());
+    const QStringList failing = FilesFaultedInALayout(
+        [this](const QString& path, const ReportDefinition& def, const FormulaSetter& formulas) {
+            return CutFigures(LayOut(path, WidestFigure, formulas, kWidestDay), def);
+        });
     EXPECT_TRUE(failing.isEmpty()) << failing.join(u' ').toStdString();
 }
 

@@ -10,6 +10,7 @@
 // field's. A group inside the level walked takes a date, a figure or a word of its own on each
 // record.
 #include "ReportFileWalk.h"
+#include "ReportFixture.h"
 
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
@@ -161,12 +162,6 @@ QStringList Titles(const LaidOutPage& page)
     return titles;
 }
 
-bool Body(const LaidOutLine& line)
-{
-    return line.kind != ReportLineKind::PageHeader && line.kind != ReportLineKind::PageFooter &&
-           line.kind != ReportLineKind::FormText;
-}
-
 // Whether a page goes on with the report's groups (rather than holding its totals alone).
 bool GoesOn(const LaidOutPage& page)
 {
@@ -174,28 +169,6 @@ bool GoesOn(const LaidOutPage& page)
         return l.kind == ReportLineKind::Detail || l.kind == ReportLineKind::GroupHeader ||
                l.kind == ReportLineKind::GroupFooter;
     });
-}
-
-// Lines of the body that run over the line above them, into the page footer or past the bottom
-// margin.
-QStringList Overflowing(const LaidOutReport& report, double bottomMargin)
-{
-    QStringList out;
-    for (std::size_t p = 0; p < report.pages.size(); ++p) {
-        double footerTop = report.pageHeight - bottomMargin;
-        for (const LaidOutLine& line : report.pages[p].lines)
-            if (line.kind == ReportLineKind::PageFooter)
-                footerTop = std::min(footerTop, line.y);
-        double above = 0;
-        for (const LaidOutLine& line : report.pages[p].lines) {
-            if (!Body(line))
-                continue;
-            if (line.y + line.height > footerTop + 1e-6 || line.y < above - 1e-6)
-                out << QStringLiteral("page %1 runs over: %2").arg(p + 1).arg(line.Text());
-            above = std::max(above, line.y + line.height);
-        }
-    }
-    return out;
 }
 
 class ReportFileGroups : public ReportFileWalk
@@ -311,7 +284,7 @@ TEST_F(ReportFileGroups, ASecondPageNamesTheGroupsItGoesOnWithAndCarriesTheirCol
             }
             ++walked;
             QStringList faults = Lacking(def, records, report, level);
-            faults << Overflowing(report, def.marginBottom);
+            faults << LinesRunningOver(report, def.marginBottom);
             EXPECT_TRUE(faults.isEmpty()) << "page 2 lacks: " << faults.join("; ").toStdString();
             if (!faults.isEmpty())
                 failing << file;

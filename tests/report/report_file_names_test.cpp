@@ -12,7 +12,6 @@
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
-#include "platform/report/ReportError.h"
 #include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportRenderer.h"
 #include "shell/helpers/NameBox.h"
@@ -244,55 +243,28 @@ TEST_F(ReportFileNames, EveryReportFileTellsEachRecordsNameFromTheNext)
 {
     for (const NamesOfAMaster& master : kMasters)
         ASSERT_EQ(QString::fromLatin1(master.stem).size() + 4, kNameLength) << master.stem;
-    const QStringList files = ShippedFiles();
-    ASSERT_FALSE(files.isEmpty());
-    QStringList failing;
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const QString path = ShippedFile(file);
-        ReportDefinition def;
-        try {
-            def = LoadReportDefinition(path);
-        } catch (const ReportError& e) {
-            ADD_FAILURE() << e.Message().toStdString();
-            continue;
-        }
-        for (const bool switched : {false, true}) {
-            if (switched && !SwitchAll(def, nullptr))
-                continue;
-            SCOPED_TRACE(switched ? "switches turned" : "switches as they are");
+    ASSERT_FALSE(ShippedFiles().isEmpty());
+    const QStringList failing = FilesFaultedInALayout(
+        [this](const QString& path, const ReportDefinition& def, const FormulaSetter& formulas) {
             NameBook book;
-            LaidOutReport report;
-            try {
-                report = LayOutRecords(
-                    path, kRecords,
-                    [&book](const QString& field, const ReportDefinition& d, int record) {
-                        return NamesWalkValue(field, d, record, book);
-                    },
-                    [switched, &book](const ReportDefinition& d, ReportFormulaValues& formulas) {
-                        WidestFormulas(d, formulas);
-                        if (switched)
-                            SwitchAll(d, &formulas);
-                        for (const char* formula : kNameFormulas) {
-                            const QString name = QString::fromLatin1(formula);
-                            if (!d.Formula(name))
-                                continue;
-                            formulas.Apply(name + QStringLiteral("='") + book.FormulaName(name) +
-                                           QStringLiteral("'"));
-                        }
-                    },
-                    kWidestDay);
-            } catch (const ReportError& e) {
-                ADD_FAILURE() << e.Message().toStdString();
-                continue;
-            }
-            const QStringList faults = NamesNotTold(report, def, book.Names());
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
-            if (!faults.isEmpty())
-                failing << file;
-        }
-    }
-    failing.removeDuplicates();
+            const LaidOutReport report = LayOutRecords(
+                path, kRecords,
+                [&book](const QString& field, const ReportDefinition& d, int record) {
+                    return NamesWalkValue(field, d, record, book);
+                },
+                [&formulas, &book](const ReportDefinition& d, ReportFormulaValues& values) {
+                    formulas(d, values);
+                    for (const char* formula : kNameFormulas) {
+                        const QString name = QString::fromLatin1(formula);
+                        if (!d.Formula(name))
+                            continue;
+                        values.Apply(name + QStringLiteral("='") + book.FormulaName(name) +
+                                     QStringLiteral("'"));
+                    }
+                },
+                kWidestDay);
+            return NamesNotTold(report, def, book.Names());
+        });
     EXPECT_TRUE(failing.isEmpty())
         << failing.size() << " files: " << failing.join(u' ').toStdString();
 }

@@ -48,40 +48,13 @@ RecordTable Accounts(int alpha, int beta = 30)
     return t;
 }
 
-bool Body(const LaidOutLine& line)
-{
-    return line.kind != ReportLineKind::PageHeader && line.kind != ReportLineKind::PageFooter;
-}
-
 // The texts of a page's body lines, rules and column captions left out.
 QStringList BodyText(const LaidOutPage& page)
 {
     QStringList out;
     for (const LaidOutLine& line : page.lines)
-        if (Body(line) && !line.rule && line.kind != ReportLineKind::ColumnCaptions)
+        if (InTheBody(line) && !line.rule && line.kind != ReportLineKind::ColumnCaptions)
             out << line.Text();
-    return out;
-}
-
-// Lines of the body that run over the line above them, into the page footer or past the bottom
-// margin.
-QStringList Overflowing(const LaidOutReport& report, double bottomMargin)
-{
-    QStringList out;
-    for (std::size_t p = 0; p < report.pages.size(); ++p) {
-        double footerTop = report.pageHeight - bottomMargin;
-        for (const LaidOutLine& line : report.pages[p].lines)
-            if (line.kind == ReportLineKind::PageFooter)
-                footerTop = std::min(footerTop, line.y);
-        double above = 0;
-        for (const LaidOutLine& line : report.pages[p].lines) {
-            if (!Body(line))
-                continue;
-            if (line.y + line.height > footerTop + 1e-6 || line.y < above - 1e-6)
-                out << QStringLiteral("page %1: %2").arg(p + 1).arg(line.Text());
-            above = line.y + line.height;
-        }
-    }
     return out;
 }
 
@@ -116,7 +89,7 @@ TEST(ReportGroupPages, AContinuationPageRepeatsTheHeadingsOfTheGroupsItGoesOnWit
         const RecordTable rows = Accounts(alpha);
         const LaidOutReport all = LayOutReport(def, formulas, rows, "", {}, QDate(2011, 1, 1));
         ExpectPagesAlone(all, *PageReport(def, formulas, rows, "", {}, QDate(2011, 1, 1)), what);
-        EXPECT_EQ(Overflowing(all, def.marginBottom), QStringList());
+        EXPECT_EQ(LinesRunningOver(all, def.marginBottom), QStringList());
 
         // Read as a user turns the pages: which book and account are open at the top of each.
         QString account;
@@ -130,7 +103,7 @@ TEST(ReportGroupPages, AContinuationPageRepeatsTheHeadingsOfTheGroupsItGoesOnWit
             int repeated = 0;
             bool bodyBegun = false;
             for (const LaidOutLine& line : all.pages[p].lines) {
-                if (!Body(line))
+                if (!InTheBody(line))
                     continue;
                 if (line.repeated && bodyBegun)
                     ADD_FAILURE() << "page " << p + 1 << ": " << line.Text().toStdString();
@@ -155,7 +128,7 @@ TEST(ReportGroupPages, AContinuationPageRepeatsTheHeadingsOfTheGroupsItGoesOnWit
             }
             // A header the group repeats is not left last on a page.
             const auto& lines = all.pages[p].lines;
-            const auto last = std::find_if(lines.rbegin(), lines.rend(), Body);
+            const auto last = std::find_if(lines.rbegin(), lines.rend(), InTheBody);
             if (p + 1 < all.pages.size() && last != lines.rend())
                 EXPECT_NE(last->kind, ReportLineKind::GroupHeader) << "page " << p + 1;
             for (const QString& text : body) {
@@ -296,7 +269,7 @@ TEST(ReportGroupPages, TheFileSaysWhatRepeatsAndWhenAHeaderIsLeftOut)
                                              : QString("A");
                               }),
                          "", {}, QDate(2011, 1, 1));
-        EXPECT_EQ(Overflowing(report, def.marginBottom), QStringList());
+        EXPECT_EQ(LinesRunningOver(report, def.marginBottom), QStringList());
         int headed = 0, tall = 0;
         for (std::size_t p = 1; p < report.pages.size(); ++p) {
             const QString top = BodyText(report.pages[p]).value(0);

@@ -30,6 +30,15 @@ std::vector<const LaidOutLine*> LinesOf(const LaidOutReport& r, ReportLineKind k
     return found;
 }
 
+// The line's first cell wraps `whole` onto more than one line, and the line grows to hold them.
+void ExpectWrappedOntoLines(const LaidOutLine& line, const QString& whole, double lineHeight)
+{
+    const QStringList lines = line.cells[0].text.split(u'\n');
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(u' '), whole);
+    EXPECT_DOUBLE_EQ(line.height, lines.size() * lineHeight);
+}
+
 // A cell as "text@top+height" in lines of the report's line height ("0" for the line's own).
 QStringList Placed(const LaidOutLine& line, double lineHeight)
 {
@@ -157,10 +166,7 @@ TEST(ReportStacks, LinesAndSumCaptionsThatWrapGrowToHoldTheirFigures)
     const double lh = LinesOf(r, ReportLineKind::Detail).front()->height;
     // ALPHA TEXTILES's heading is too wide for 60 mm; O'NEIL's, without an agent, fits and keeps
     // its blanks.
-    const QStringList alpha = headers[0]->cells[0].text.split(u'\n');
-    EXPECT_GT(alpha.size(), 1);
-    EXPECT_EQ(alpha.join(u' '), QStringLiteral("ALPHA TEXTILES agent RAMESH : 100.00"));
-    EXPECT_DOUBLE_EQ(headers[0]->height, alpha.size() * lh);
+    ExpectWrappedOntoLines(*headers[0], QStringLiteral("ALPHA TEXTILES agent RAMESH : 100.00"), lh);
     EXPECT_DOUBLE_EQ(headers[1]->y, headers[0]->y + headers[0]->height);
     EXPECT_DOUBLE_EQ(headers[1]->height, lh); // not marked to wrap
     EXPECT_EQ(headers[2]->cells[0].text, QStringLiteral("O'NEIL & SONS  agent  : 250.00"));
@@ -168,10 +174,7 @@ TEST(ReportStacks, LinesAndSumCaptionsThatWrapGrowToHoldTheirFigures)
 
     const auto sums = LinesOf(r, ReportLineKind::GroupFooter);
     ASSERT_EQ(sums.size(), 2u);
-    const QStringList caption = sums[0]->cells[0].text.split(u'\n');
-    EXPECT_GT(caption.size(), 1);
-    EXPECT_EQ(caption.join(u' '), QStringLiteral("Total ALPHA TEXTILES agent RAMESH :"));
-    EXPECT_DOUBLE_EQ(sums[0]->height, caption.size() * lh);
+    ExpectWrappedOntoLines(*sums[0], QStringLiteral("Total ALPHA TEXTILES agent RAMESH :"), lh);
     EXPECT_EQ(sums[0]->cells[1].text, QStringLiteral("100.00"));
 
     // In a large type every heading wraps onto several lines and the report runs over pages: the
@@ -217,10 +220,7 @@ TEST(ReportStacks, ALinesTextInAColumnThatWrapsWrapsThere)
     const auto footers = LinesOf(r, ReportLineKind::GroupFooter);
     ASSERT_EQ(footers.size(), 2u);
     const double lh = LinesOf(r, ReportLineKind::ColumnCaptions).front()->height;
-    const QStringList alpha = footers[0]->cells[0].text.split(u'\n');
-    EXPECT_GT(alpha.size(), 1);
-    EXPECT_EQ(alpha.join(u' '), QStringLiteral("ALPHA TEXTILES of agent RAMESH"));
-    EXPECT_DOUBLE_EQ(footers[0]->height, alpha.size() * lh);
+    ExpectWrappedOntoLines(*footers[0], QStringLiteral("ALPHA TEXTILES of agent RAMESH"), lh);
     EXPECT_EQ(footers[0]->cells[1].text, QStringLiteral("SAL of agent RAMESH"));
     EXPECT_EQ(footers[0]->cells[2].text, QStringLiteral("100.00"));
     EXPECT_DOUBLE_EQ(footers[1]->y, footers[0]->y + footers[0]->height);

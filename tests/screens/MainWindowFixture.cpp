@@ -16,6 +16,7 @@
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuCatalogue.h"
+#include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/CompanySession.h"
@@ -56,6 +57,10 @@ void MainWindowFixture::SetUp()
 
 void MainWindowFixture::TearDown()
 {
+    if (ownCompanyType_) {
+        CompanyType = *ownCompanyType_;
+        ownCompanyType_.reset();
+    }
     FormHost::DestroyAll();
     mdimain::Unload();
     ProcessEvents();
@@ -104,6 +109,31 @@ Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
     return &form;
 }
 
+Form* MainWindowFixture::OpenInACompanyOf(const char* companyType, const char* form,
+                                          const char* leaf)
+{
+    if (!ownCompanyType_)
+        ownCompanyType_ = CompanyType;
+    CompanyType = QString::fromLatin1(companyType);
+    GateMenusForOpenCompany();
+    const QString name = QString::fromLatin1(form);
+    if (leaf) {
+        for (const MenuEntry& menu : MenuCatalogue())
+            if (menu.kind == MenuKind::Leaf && menu.name == QLatin1String(leaf) &&
+                menu.leaf.FormFor(CompanyType) == name)
+                RunLeaf(menu.leaf);
+    } else {
+        OpenAsAUserDoes(name);
+    }
+    const FormHooks* hooks = FindForm(name);
+    if (!hooks || !hooks->isLoaded())
+        return nullptr;
+    Form* opened = &hooks->get();
+    Settle(opened);
+    Activate(*opened);
+    return opened;
+}
+
 void MainWindowFixture::SaveASaleBill()
 {
     CompanyConnection->Execute(
@@ -122,7 +152,7 @@ void MainWindowFixture::SaveASaleBill()
     bill.Lines = {line};
     RecomputeSaleBill(bill, SaleSettings::FromCompany());
     QString message;
-    EXPECT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+    ASSERT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
 }
 
 Form* MainWindowFixture::OpenCompanySetting()

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ protected:
 
     // Opens the form the way its first menu leaf does, or shows it as its opener does.
     static Form* OpenAsAUserDoes(const QString& name);
+
+    // The form opened in a company of the type `companyType` (a form of another type, or one the
+    // type shows otherwise) as the menu leaf named `leaf` opens it there, or as OpenAsAUserDoes
+    // opens it when `leaf` is null; settled and active. Null when it did not open. The company's
+    // own type is back for TearDown.
+    Form* OpenInACompanyOf(const char* companyType, const char* form, const char* leaf);
 
     // One credit bill "A-1" of the year's first day, 1000.00 to the party RAMA TEXTILES (101),
     // saved as the sale form saves it.
@@ -95,4 +102,8 @@ protected:
     static std::string Lines(const QStringList& faults);
 
     std::unique_ptr<BoxScript> boxes;
+
+private:
+    // The company's type before OpenInACompanyOf first changed it.
+    std::optional<QString> ownCompanyType_;
 };

@@ -7,8 +7,6 @@
 #include "MainWindowFixture.h"
 
 #include "bills/purchase/PurchaseBillStore.h"
-#include "bills/sale/SaleAmounts.h"
-#include "bills/sale/SaleBillStore.h"
 #include "platform/db/Connection.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,10 +17,6 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/lookup/frmHelp.h"
-#include "shell/mainwindow/FormDirectory.h"
-#include "shell/mainwindow/MenuCatalogue.h"
-#include "shell/mainwindow/MenuGating.h"
-#include "shell/mainwindow/MenuLeaves.h"
 #include "support/FormDriver.h"
 
 #include <QAbstractSpinBox>
@@ -89,6 +83,13 @@ public:
         Press(Qt::Key_Down);
         Press(Qt::Key_Return);
         Back();
+    }
+    // The focus on the control (a "..." button): Enter for its list, and the pick.
+    void PickAt(const QString& name, const QString& search)
+    {
+        Expect(name);
+        Enter();
+        Pick(search);
     }
     // Enter on the pick list's empty search box: nothing picked.
     void SkipList()
@@ -292,19 +293,27 @@ void Save(KeyWalk& w)
     w.Enter();
 }
 
-// The stored entry shown from "&First" and its grid reached by Shift+Tab.
-void FirstThenGrid(KeyWalk& w)
+// The stored entry shown from "&First"; the entry saved last shown from "&Last".
+void ShowFirst(KeyWalk& w)
 {
     w.TabTo(QStringLiteral("cmd(7)"));
     w.Enter();
-    w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
 }
-
-// The entry saved last shown from "&Last" and its grid reached by Shift+Tab.
-void LastThenGrid(KeyWalk& w)
+void ShowLast(KeyWalk& w)
 {
     w.TabTo(QStringLiteral("cmd(8)"));
     w.Enter();
+}
+
+// The entry shown from "&First" (from "&Last") and its grid reached by Shift+Tab.
+void FirstThenGrid(KeyWalk& w)
+{
+    ShowFirst(w);
+    w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+}
+void LastThenGrid(KeyWalk& w)
+{
+    ShowLast(w);
     w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
 }
 
@@ -324,15 +333,128 @@ void Update(KeyWalk& w)
     w.Enter();
 }
 
-// A flat challan (one row, no grid), typed the same way: its number typed when it opens on it, the
-// party picked, each of its boxes reached by Tab and typed ("?name": its "..." pressed and the
-// item picked); shown again from "&Last", one box retyped and updated.
+// The entry's number typed where the form opens on it, Enter on to its date, Enter on to the
+// party's "...", Enter for the party's list and the party picked.
+void NumberThenParty(KeyWalk& w, const QString& number, const QString& party)
+{
+    w.Keys(number);
+    w.Enter();
+    w.Enter();
+    w.Enter();
+    w.Pick(party);
+}
+
+// The grid's one line typed along from the box (KeyWalk::Line), the question for another line
+// answered No, and "&Save".
+void LineThenSave(KeyWalk& w, const std::map<int, QString>& cells)
+{
+    w.Answer(vbNo);
+    w.Line(cells);
+    Save(w);
+}
+// Enter for the list of the control the focus is on and `pick` picked, which leaves the box over
+// the first line: that line typed and saved as LineThenSave does.
+void PickThenLine(KeyWalk& w, const QString& pick, const std::map<int, QString>& cells)
+{
+    w.Enter();
+    w.Pick(pick);
+    LineThenSave(w, cells);
+}
+
+// Whether the walk to a cell, or the cell's Enter, asks a question (answered No).
+enum class Question
+{
+    None,
+    AnsweredNo
+};
+
+// The change of one cell: the entry shown again and its grid reached by `shown`, the cell
+// retyped, and "&Update".
+std::function<void(KeyWalk&)> RetypedCell(void (*shown)(KeyWalk&), int col, const char* text,
+                                          Question question = Question::None)
+{
+    return [=](KeyWalk& w) {
+        shown(w);
+        if (question == Question::AnsweredNo)
+            w.Answer(vbNo);
+        w.Cell(col, QString::fromLatin1(text));
+        Update(w);
+    };
+}
+
+// A box reached by Tab and what is typed into it ("?name": Enter on it, a "..." button, and the
+// first row of its list that matches picked).
 struct FlatBox
 {
     const char* name;
     const char* text;
 };
 
+void TypeBoxes(KeyWalk& w, const std::vector<FlatBox>& boxes)
+{
+    for (const FlatBox& box : boxes) {
+        w.TabTo(QString::fromLatin1(box.name));
+        const QString text = QString::fromLatin1(box.text);
+        if (text.startsWith(QLatin1Char('?'))) {
+            w.Enter();
+            w.Pick(text.mid(1));
+        } else {
+            w.Keys(text);
+        }
+    }
+}
+
+// "Save" of the line boxes, the question for another line answered `another`.
+void SaveLine(KeyWalk& w, int another = vbNo)
+{
+    w.TabTo(QStringLiteral("cmdTrnSave"));
+    w.Answer(another);
+    w.Enter();
+}
+
+// A line typed into the line boxes above the grid, saved with no other after it, and "&Save".
+void LineBoxesThenSave(KeyWalk& w, const std::vector<FlatBox>& line)
+{
+    TypeBoxes(w, line);
+    SaveLine(w);
+    Save(w);
+}
+
+// How a box of the line boxes is reached from the grid: by Tab, or by Shift+Tab.
+enum class Via
+{
+    Tab,
+    ShiftTab
+};
+
+// A stored line brought into the line boxes (ShownLine), one box reached and retyped, and the line
+// written back by "Up&date".
+void RetypeLine(KeyWalk& w, int line, Via via, const FlatBox& box)
+{
+    ShownLine(w, line);
+    if (via == Via::ShiftTab)
+        w.BackTabTo(QString::fromLatin1(box.name));
+    else
+        w.TabTo(QString::fromLatin1(box.name));
+    w.Keys(QString::fromLatin1(box.text));
+    w.TabTo(QStringLiteral("cmdTrnUpdate"));
+    w.Enter();
+}
+
+// The change of an entry of one line: shown from "&Last", its line retyped as RetypeLine does, and
+// "&Update".
+std::function<void(KeyWalk&)> RetypedLastLine(Via via, FlatBox box)
+{
+    return [=](KeyWalk& w) {
+        ShowLast(w);
+        RetypeLine(w, 1, via, box);
+        Update(w);
+    };
+}
+
+// A flat challan (one row, no grid), typed the same way: its number typed when it opens on it, the
+// party picked, each of its boxes reached by Tab and typed; shown again from "&Last", one box
+// retyped and updated.
 GridForm Flat(const char* label, const char* form, const char* party, std::vector<FlatBox> boxes,
               FlatBox changed, const char* stored, const char* afterNew, const char* afterChange)
 {
@@ -346,26 +468,13 @@ GridForm Flat(const char* label, const char* form, const char* party, std::vecto
                     w.Enter();
                     w.Enter();
                 }
-                w.Expect(QStringLiteral("cmdGetPartyName"));
-                w.Enter();
-                w.Pick(QString::fromLatin1(party));
-                for (const FlatBox& box : boxes) {
-                    w.TabTo(QString::fromLatin1(box.name));
-                    const QString text = QString::fromLatin1(box.text);
-                    if (text.startsWith(QLatin1Char('?'))) {
-                        w.Enter();
-                        w.Pick(text.mid(1));
-                    } else {
-                        w.Keys(text);
-                    }
-                }
+                w.PickAt(QStringLiteral("cmdGetPartyName"), QString::fromLatin1(party));
+                TypeBoxes(w, boxes);
                 Save(w);
             },
             [changed](KeyWalk& w) {
-                w.TabTo(QStringLiteral("cmd(8)"));
-                w.Enter();
-                w.TabTo(QString::fromLatin1(changed.name));
-                w.Keys(QString::fromLatin1(changed.text));
+                ShowLast(w);
+                TypeBoxes(w, {changed});
                 Update(w);
             },
             stored,
@@ -377,9 +486,7 @@ const GridForm kForms[] = {
     {"sale opening bills", "ACCOUNT", "frmOpSalPurBillWisePendingEntry",
      "mnuOpeningBalanceSaleBillWise",
      [](KeyWalk& w) {
-         w.Expect(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("SITA"));
+         w.PickAt(QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
          w.Enter(); // the agent's list
          w.Pick(QStringLiteral("GOPAL"));
          w.Keys(QStringLiteral("OB-1"));
@@ -413,20 +520,11 @@ const GridForm kForms[] = {
     {"purchase opening bills", "ACCOUNT", "frmOpSalPurBillWisePendingEntry",
      "mnuOpeningBalancePurchaseBillWise",
      [](KeyWalk& w) {
-         w.Expect(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
-         w.Enter();
-         w.Pick(QStringLiteral("GOPAL"));
-         w.Answer(vbNo);
-         w.Line({{3, "OP-1"}, {4, Day(-20)}, {5, Day(-5)}, {6, "800"}, {9, "DUE"}});
-         Save(w);
+         w.PickAt(QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+         PickThenLine(w, QStringLiteral("GOPAL"), // the agent
+                      {{3, "OP-1"}, {4, Day(-20)}, {5, Day(-5)}, {6, "800"}, {9, "DUE"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Cell(8, QStringLiteral("100"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 8, "100"),
      "select group_concat(BillNo || ' ' || BillAmt || ' ' || RecPayAmt || ' ' || Remarks, ';') "
      "from tbl_OpSalPurBillWisePendingTrn where Type = 'OpPurchase'",
      "OP-1 800.0 0.0 DUE", "OP-1 800.0 100.0 DUE"},
@@ -434,9 +532,7 @@ const GridForm kForms[] = {
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("DTPicker1"));
          w.Enter();
-         w.Expect(QStringLiteral("cmdGetRecName"));
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
+         w.PickAt(QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
          w.Keys(QStringLiteral("600"));
          w.TabTo(QStringLiteral("cmdInvoiceWise"));
          w.Enter();      // the bills, the box over the first with what is left of the voucher
@@ -448,24 +544,15 @@ const GridForm kForms[] = {
          w.Cell(9, QStringLiteral("500"));
          Save(w);
      },
-     [](KeyWalk& w) {
-         FirstThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(9, QStringLiteral("450"));
-         Update(w);
-     },
+     RetypedCell(FirstThenGrid, 9, "450", Question::AnsweredNo),
      "select group_concat(BillNo || ' ' || RecPayAmount || ' ' || RecPayType, ';') from "
      "tbl_OutStandingRecPay",
      "A-1 500.0 CIR", "A-1 450.0 CIR"},
     {"bank slip", "ACCOUNT", "frmCashBankEntry", "mnuSlipBook",
      [](KeyWalk& w) {
          w.Enter();
-         w.Expect(QStringLiteral("cmdGetRecName"));
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
-         w.Expect(QStringLiteral("cmdGetPaidName"));
-         w.Enter();
-         w.Pick(QStringLiteral("STATE"));
+         w.PickAt(QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+         w.PickAt(QStringLiteral("cmdGetPaidName"), QStringLiteral("STATE"));
          // Tab from the bank's "..." goes on to the amount, past its balance.
          w.BackTab();
          w.Expect(QStringLiteral("cmdGetPaidName"));
@@ -481,21 +568,14 @@ const GridForm kForms[] = {
          w.Expect(QStringLiteral("cmdAddLessName1"));
          Save(w);
      },
-     [](KeyWalk& w) {
-         FirstThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(9, QStringLiteral("250"));
-         Update(w);
-     },
+     RetypedCell(FirstThenGrid, 9, "250", Question::AnsweredNo),
      "select group_concat(BillNo || ' ' || RecPayAmount, ';') from tbl_OutStandingRecPay "
      "where RecPayType = 'BSB'",
      "A-1 300.0", "A-1 250.0"},
     {"cash payment", "ACCOUNT", "frmCashBankEntry", "mnuCashPayments",
      [](KeyWalk& w) {
          w.Enter();
-         w.Expect(QStringLiteral("cmdGetPaidName"));
-         w.Enter();
-         w.Pick(QStringLiteral("SITA"));
+         w.PickAt(QStringLiteral("cmdGetPaidName"), QStringLiteral("SITA"));
          w.Keys(QStringLiteral("200"));
          // No bill listed yet: the grid shows no box, and Enter or a figure types nothing.
          w.TabTo(QStringLiteral("MSHFlexGrid1"));
@@ -508,24 +588,15 @@ const GridForm kForms[] = {
          w.Enter();
          Save(w);
      },
-     [](KeyWalk& w) {
-         FirstThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(9, QStringLiteral("150"));
-         Update(w);
-     },
+     RetypedCell(FirstThenGrid, 9, "150", Question::AnsweredNo),
      "select group_concat(BillNo || ' ' || RecPayAmount, ';') from tbl_OutStandingRecPay "
      "where RecPayType = 'CEP'",
      "P-1 200.0", "P-1 150.0"},
     {"bank cheque", "ACCOUNT", "frmCashBankEntry", "mnuChequeBook",
      [](KeyWalk& w) {
          w.Enter();
-         w.Expect(QStringLiteral("cmdGetRecName"));
-         w.Enter();
-         w.Pick(QStringLiteral("STATE"));
-         w.Expect(QStringLiteral("cmdGetPaidName"));
-         w.Enter();
-         w.Pick(QStringLiteral("SITA"));
+         w.PickAt(QStringLiteral("cmdGetRecName"), QStringLiteral("STATE"));
+         w.PickAt(QStringLiteral("cmdGetPaidName"), QStringLiteral("SITA"));
          w.Keys(QStringLiteral("100"));
          w.TabTo(QStringLiteral("cmdInvoiceWise"));
          w.Enter();
@@ -533,12 +604,7 @@ const GridForm kForms[] = {
          w.Enter();
          Save(w);
      },
-     [](KeyWalk& w) {
-         FirstThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(9, QStringLiteral("75"));
-         Update(w);
-     },
+     RetypedCell(FirstThenGrid, 9, "75", Question::AnsweredNo),
      "select group_concat(BillNo || ' ' || RecPayAmount, ';') from tbl_OutStandingRecPay "
      "where RecPayType = 'BCB'",
      "P-1 100.0", "P-1 75.0"},
@@ -548,158 +614,79 @@ const GridForm kForms[] = {
          w.Expect(QStringLiteral("cmd(0)"));
          w.Enter();
          w.Expect(QStringLiteral("txtBillNo"));
-         w.Keys(QStringLiteral("W-1"));
-         w.Enter(); // the date
-         w.Enter(); // the party's "..."
-         w.Enter();
-         w.Pick(QStringLiteral("GOPAL")); // a supplier
+         NumberThenParty(w, QStringLiteral("W-1"), QStringLiteral("GOPAL")); // a supplier
          w.Expect(QStringLiteral("cmdGetAgentName"));
          w.Enter();
          w.SkipList(); // no agent: the box over the first carton's item
-         w.Enter();
-         w.Pick(QStringLiteral("YARN"));
-         w.Answer(vbNo); // "Add Another Carton...?"
-         w.Line({{4, "2"},
-                 {6, "80"},
-                 {7, "L1"},
-                 {8, "A"},
-                 {9, "S"},
-                 {10, "WC1"},
-                 {11, "10"},
-                 {14, "25"},
-                 {15, "150"}});
-         Save(w);
+         PickThenLine(w, QStringLiteral("YARN"),
+                      {{4, "2"},
+                       {6, "80"},
+                       {7, "L1"},
+                       {8, "A"},
+                       {9, "S"},
+                       {10, "WC1"},
+                       {11, "10"},
+                       {14, "25"},
+                       {15, "150"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Cell(11, QStringLiteral("12"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 11, "12"),
      "select group_concat(CartonNo || ' ' || Cheese || ' ' || Quantity, ';') from tbl_PurTrn "
      "where coalesce(CartonNo, '') <> ''",
      "WC1 10.0 25.0", "WC1 12.0 25.0"},
     {"beam despatch challan", "LOOMSJOBWORK", "frmLoomsBeamDespatchChallanEntry", nullptr,
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("txtChallanNo"));
-         w.Keys(QStringLiteral("BD-1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
-         w.Enter();
-         w.Pick(QStringLiteral("SB1"));
-         w.Answer(vbNo);
-         w.Line({{12, "FIRST"}});
-         Save(w);
+         NumberThenParty(w, QStringLiteral("BD-1"), QStringLiteral("RAMA"));
+         PickThenLine(w, QStringLiteral("SB1"), {{12, "FIRST"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(12, QStringLiteral("AGAIN"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 12, "AGAIN", Question::AnsweredNo),
      "select group_concat(BeamNo || ' ' || Remarks, ';') from tbl_LoomsBeamDespChlTrn", "SB1 FIRST",
      "SB1 AGAIN"},
     {"yarn despatch challan", "LOOMSJOBWORK", "frmLoomsYarnDespatchChallanEntry", nullptr,
      [](KeyWalk& w) {
-         w.Keys(QStringLiteral("YD-1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
-         w.Enter();
-         w.Pick(QStringLiteral("C1"));
-         w.Answer(vbNo);
-         w.Line({{13, "FIRST"}});
-         Save(w);
+         NumberThenParty(w, QStringLiteral("YD-1"), QStringLiteral("RAMA"));
+         PickThenLine(w, QStringLiteral("C1"), {{13, "FIRST"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(13, QStringLiteral("AGAIN"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 13, "AGAIN", Question::AnsweredNo),
      "select group_concat(CartonNo || ' ' || Remarks, ';') from tbl_LoomsYarnDespChlTrn",
      "C1 FIRST", "C1 AGAIN"},
     {"beams sent to a jobworker", "LOOMSJOBWORK", "frmLoomsJobworkBeamIssueEntry", nullptr,
      [](KeyWalk& w) {
-         w.Keys(QStringLiteral("JI-1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("JOB"));
-         w.Enter();
-         w.Pick(QStringLiteral("SB2"));
-         w.Answer(vbNo);
-         w.Line({{12, "FIRST"}});
-         Save(w);
+         NumberThenParty(w, QStringLiteral("JI-1"), QStringLiteral("JOB"));
+         PickThenLine(w, QStringLiteral("SB2"), {{12, "FIRST"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(12, QStringLiteral("AGAIN"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 12, "AGAIN", Question::AnsweredNo),
      "select group_concat(BeamNo || ' ' || Remarks, ';') from tbl_LoomsJbwkBeamIssueTrn "
      "where BeamNo = 'SB2'",
      "SB2 FIRST", "SB2 AGAIN"},
     {"beams received from a jobworker", "LOOMSJOBWORK", "frmLoomsJobworkBeamRecdEntry", nullptr,
      [](KeyWalk& w) {
-         w.Keys(QStringLiteral("JR-1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("JOB"));
-         w.Answer(vbNo);
-         w.Line({{2, "RB1"},
-                 {4, "?YARN"},
-                 {7, "4000"},
-                 {8, "10"},
-                 {9, "1000"},
-                 {10, "85"},
-                 {11, "5"},
-                 {14, "FIRST"}});
-         Save(w);
+         NumberThenParty(w, QStringLiteral("JR-1"), QStringLiteral("JOB"));
+         LineThenSave(w, {{2, "RB1"},
+                          {4, "?YARN"},
+                          {7, "4000"},
+                          {8, "10"},
+                          {9, "1000"},
+                          {10, "85"},
+                          {11, "5"},
+                          {14, "FIRST"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Cell(9, QStringLiteral("1010"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 9, "1010"),
      "select group_concat(BeamNo || ' ' || Mtrs || ' ' || Remarks, ';') from "
      "tbl_LoomsJbwkBeamRecdTrn",
      "RB1 1000.0 FIRST", "RB1 1010.0 FIRST"},
     {"yarn sent to a jobworker", "LOOMSJOBWORK", "frmLoomsJobworkYarnIssueEntry", nullptr,
      [](KeyWalk& w) {
-         w.Keys(QStringLiteral("JY-1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("JOB"));
-         w.Enter();
-         w.Pick(QStringLiteral("C2"));
-         w.Answer(vbNo);
-         w.Line({{4, "?YARN"}, {13, "FIRST"}});
-         Save(w);
+         NumberThenParty(w, QStringLiteral("JY-1"), QStringLiteral("JOB"));
+         PickThenLine(w, QStringLiteral("C2"), {{4, "?YARN"}, {13, "FIRST"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Answer(vbNo);
-         w.Cell(13, QStringLiteral("AGAIN"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 13, "AGAIN", Question::AnsweredNo),
      "select group_concat(CartonNo || ' ' || Remarks, ';') from tbl_LoomsJbwkYarnIssueTrn",
      "C2 FIRST", "C2 AGAIN"},
     {"takas received from jobwork", "LOOMSJOBWORK", "frmLoomsJobworkTakaRecdEntry", nullptr,
      [](KeyWalk& w) {
-         w.Keys(QStringLiteral("JT-1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("JOB"));
-         w.Expect(QStringLiteral("cmdGetItemName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
+         NumberThenParty(w, QStringLiteral("JT-1"), QStringLiteral("JOB"));
+         w.PickAt(QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
          w.Expect(QStringLiteral("txtTakaNoPrefix"));
          w.Keys(QStringLiteral("S"));
          // Tab goes from the quality's "..." to the prefix and on to the lines.
@@ -734,31 +721,18 @@ const GridForm kForms[] = {
     {"jobworker's lot-wise opening yarn", "LOOMSJOBWORK", "frmLoomsJobworkPartyLotWiseOpStkMst",
      nullptr,
      [](KeyWalk& w) {
-         w.Expect(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("JOB"));
-         w.Enter();
-         w.Pick(QStringLiteral("YARN"));
-         w.Answer(vbNo);
-         w.Line({{3, "LOT9"}, {5, "80"}, {6, "12.5"}, {7, "FIRST"}});
-         Save(w);
+         w.PickAt(QStringLiteral("cmdGetPartyName"), QStringLiteral("JOB"));
+         PickThenLine(w, QStringLiteral("YARN"),
+                      {{3, "LOT9"}, {5, "80"}, {6, "12.5"}, {7, "FIRST"}});
      },
-     [](KeyWalk& w) {
-         LastThenGrid(w);
-         w.Cell(6, QStringLiteral("13.5"));
-         Update(w);
-     },
+     RetypedCell(LastThenGrid, 6, "13.5"),
      "select group_concat(LotNo || ' ' || Kgs || ' ' || Remarks, ';') from "
      "tbl_LoomsJbwkPartyLotWiseOpStkTrn",
      "LOT9 12.5 FIRST", "LOT9 13.5 FIRST"},
     {"taka challan", "LOOMSJOBWORK", "frmLoomsChallanEntry", nullptr,
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("txtChallanNo"));
-         w.Keys(QStringLiteral("1"));
-         w.Enter();
-         w.Enter();
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
+         NumberThenParty(w, QStringLiteral("1"), QStringLiteral("RAMA"));
          w.Expect(QStringLiteral("cmdGetBrokerName"));
          w.Enter();
          w.SkipList(); // no broker: the box over the first taka
@@ -767,9 +741,8 @@ const GridForm kForms[] = {
          Save(w);
      },
      [](KeyWalk& w) {
+         ShowLast(w);
          // From "&New" Shift+Tab reaches the grid, which shows the box over its taka.
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
          w.TabTo(QStringLiteral("cmd(0)"));
          w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
          w.Cell(2, QStringLiteral("OT2"));
@@ -792,9 +765,7 @@ const GridForm kForms[] = {
          w.Enter();
          w.Keys(QStringLiteral("T1"));
          w.Enter(); // no weaver yet: "&Add Worker"
-         w.Expect(QStringLiteral("cmdAddWorker"));
-         w.Enter();
-         w.Pick(QStringLiteral("WEAVER"));
+         w.PickAt(QStringLiteral("cmdAddWorker"), QStringLiteral("WEAVER"));
          w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
          w.Cell(2, QStringLiteral("100"));
          w.Expect(QStringLiteral("cmd(1)"));
@@ -802,8 +773,7 @@ const GridForm kForms[] = {
      },
      [](KeyWalk& w) {
          // A shown taka's weaver grid and "&Add Worker" within reach of Tab.
-         w.TabTo(QStringLiteral("cmd(7)"));
-         w.Enter();
+         ShowFirst(w);
          w.TabTo(QStringLiteral("cmdAddWorker"));
          w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
          w.Cell(2, QStringLiteral("99.5"));
@@ -815,31 +785,12 @@ const GridForm kForms[] = {
          w.Expect(QStringLiteral("cmd(0)")); // over the stored bill A-1
          w.Enter();
          w.Keys(QStringLiteral("S-2"));
-         w.TabTo(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
-         w.TabTo(QStringLiteral("cmdGetItemName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
-         w.TabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("5"));
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("60"));
-         w.TabTo(QStringLiteral("cmdTrnSave"));
-         w.Answer(vbNo);
-         w.Enter();
-         Save(w);
+         LineBoxesThenSave(w, {{"cmdGetPartyName", "?RAMA"},
+                               {"cmdGetItemName", "?GREY"},
+                               {"txtQty", "5"},
+                               {"txtRate", "60"}});
      },
-     [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         ShownLine(w, 1);
-         w.BackTabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("6"));
-         w.TabTo(QStringLiteral("cmdTrnUpdate"));
-         w.Enter();
-         Update(w);
-     },
+     RetypedLastLine(Via::ShiftTab, {"txtQty", "6"}),
      "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_SalTrn t join tbl_SalMan "
      "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'S-2'",
      "5.0 300.0", "6.0 360.0"},
@@ -849,28 +800,9 @@ const GridForm kForms[] = {
              w.Enter();
          w.Expect(QStringLiteral("txtBillNo"));
          w.Keys(QStringLiteral("C-1"));
-         w.TabTo(QStringLiteral("cmdGetItemName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
-         w.TabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("2"));
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("60"));
-         w.TabTo(QStringLiteral("cmdTrnSave"));
-         w.Answer(vbNo);
-         w.Enter();
-         Save(w);
+         LineBoxesThenSave(w, {{"cmdGetItemName", "?GREY"}, {"txtQty", "2"}, {"txtRate", "60"}});
      },
-     [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         ShownLine(w, 1);
-         w.BackTabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("65"));
-         w.TabTo(QStringLiteral("cmdTrnUpdate"));
-         w.Enter();
-         Update(w);
-     },
+     RetypedLastLine(Via::ShiftTab, {"txtRate", "65"}),
      "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_SalTrn t join tbl_SalMan "
      "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'C-1'",
      "2.0 120.0", "2.0 130.0"},
@@ -878,34 +810,13 @@ const GridForm kForms[] = {
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("txtBillNo"));
          w.Keys(QStringLiteral("G-1"));
-         w.TabTo(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GOPAL"));
-         w.TabTo(QStringLiteral("cmdGetBookName"));
-         w.Enter();
-         w.Pick(QStringLiteral("PURCHASE"));
-         w.TabTo(QStringLiteral("cmdGetItemName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
-         w.TabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("4"));
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("25"));
-         w.TabTo(QStringLiteral("cmdTrnSave"));
-         w.Answer(vbNo);
-         w.Enter();
-         Save(w);
+         LineBoxesThenSave(w, {{"cmdGetPartyName", "?GOPAL"},
+                               {"cmdGetBookName", "?PURCHASE"},
+                               {"cmdGetItemName", "?GREY"},
+                               {"txtQty", "4"},
+                               {"txtRate", "25"}});
      },
-     [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         ShownLine(w, 1);
-         w.BackTabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("5"));
-         w.TabTo(QStringLiteral("cmdTrnUpdate"));
-         w.Enter();
-         Update(w);
-     },
+     RetypedLastLine(Via::ShiftTab, {"txtQty", "5"}),
      "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_PurTrn t join tbl_PurMan "
      "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'G-1'",
      "4.0 100.0", "5.0 125.0"},
@@ -914,31 +825,12 @@ const GridForm kForms[] = {
          w.Expect(QStringLiteral("cmd(0)")); // over the stored bill P-1
          w.Enter();
          w.Keys(QStringLiteral("P-2"));
-         w.TabTo(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GOPAL"));
-         w.TabTo(QStringLiteral("cmdGetItemName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
-         w.TabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("4"));
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("50"));
-         w.TabTo(QStringLiteral("cmdTrnSave"));
-         w.Answer(vbNo);
-         w.Enter();
-         Save(w);
+         LineBoxesThenSave(w, {{"cmdGetPartyName", "?GOPAL"},
+                               {"cmdGetItemName", "?GREY"},
+                               {"txtQty", "4"},
+                               {"txtRate", "50"}});
      },
-     [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         ShownLine(w, 1);
-         w.BackTabTo(QStringLiteral("txtQty"));
-         w.Keys(QStringLiteral("3"));
-         w.TabTo(QStringLiteral("cmdTrnUpdate"));
-         w.Enter();
-         Update(w);
-     },
+     RetypedLastLine(Via::ShiftTab, {"txtQty", "3"}),
      "select group_concat(t.Quantity || ' ' || t.Amount, ';') from tbl_PurTrn t join tbl_PurMan "
      "m on m.SrNo = t.SrNo and m.Type = t.Type where m.BVno = 'P-2'",
      "4.0 200.0", "3.0 150.0"},
@@ -946,32 +838,19 @@ const GridForm kForms[] = {
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("DTPicker1"));
          for (const auto& [party, box, another] :
-              {std::tuple{"RAMA", "txtDbAmt", vbYes}, {"SITA", "txtCrAmt", vbNo}}) {
+              {std::tuple{"?RAMA", "txtDbAmt", vbYes}, {"?SITA", "txtCrAmt", vbNo}}) {
              if (FocusedName() == QLatin1String("cmdTrnNew"))
                  w.Enter(); // another line after Yes
-             w.TabTo(QStringLiteral("cmdGetPartyName"));
-             w.Enter();
-             w.Pick(QString::fromLatin1(party));
-             w.TabTo(QStringLiteral("txtDiscr"));
-             w.Keys(QStringLiteral("RATE DIFFERENCE"));
-             w.TabTo(QString::fromLatin1(box));
-             w.Keys(QStringLiteral("250"));
-             w.TabTo(QStringLiteral("cmdTrnSave"));
-             w.Answer(another);
-             w.Enter();
+             TypeBoxes(w,
+                       {{"cmdGetPartyName", party}, {"txtDiscr", "RATE DIFFERENCE"}, {box, "250"}});
+             SaveLine(w, another);
          }
          Save(w);
      },
      [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         for (const auto& [line, box] : {std::pair{1, "txtDbAmt"}, {2, "txtCrAmt"}}) {
-             ShownLine(w, line);
-             w.TabTo(QString::fromLatin1(box));
-             w.Keys(QStringLiteral("275"));
-             w.TabTo(QStringLiteral("cmdTrnUpdate"));
-             w.Enter();
-         }
+         ShowLast(w);
+         for (const auto& [line, box] : {std::pair{1, "txtDbAmt"}, {2, "txtCrAmt"}})
+             RetypeLine(w, line, Via::Tab, {box, "275"});
          Update(w);
      },
      "select group_concat(AccCode || ' ' || Damt || ' ' || Camt, ';') from (select * from "
@@ -979,28 +858,10 @@ const GridForm kForms[] = {
      "101 250.0 0.0;102 0.0 250.0", "101 275.0 0.0;102 0.0 275.0"},
     {"attendance", "LOOMSJOBWORK", "frmAttendanceEntry", nullptr,
      [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmdGetEmployeeName"));
-         w.Enter();
-         w.Pick(QStringLiteral("WEAVER"));
-         w.TabTo(QStringLiteral("txtDays"));
-         w.Keys(QStringLiteral("1"));
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("300"));
-         w.TabTo(QStringLiteral("cmdTrnSave"));
-         w.Answer(vbNo);
-         w.Enter();
-         Save(w);
+         LineBoxesThenSave(
+             w, {{"cmdGetEmployeeName", "?WEAVER"}, {"txtDays", "1"}, {"txtRate", "300"}});
      },
-     [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         ShownLine(w, 1);
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("320"));
-         w.TabTo(QStringLiteral("cmdTrnUpdate"));
-         w.Enter();
-         Update(w);
-     },
+     RetypedLastLine(Via::Tab, {"txtRate", "320"}),
      "select group_concat(EmployeeCode || ' ' || Days || ' ' || Amt, ';') from "
      "tbl_AttendanceTrn",
      "1 1.0 300.0", "1 1.0 320.0"},
@@ -1008,39 +869,15 @@ const GridForm kForms[] = {
      [](KeyWalk& w) {
          w.Expect(QStringLiteral("txtChallanNo"));
          w.Keys(QStringLiteral("TR-1"));
-         w.TabTo(QStringLiteral("cmdGetPartyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("RAMA"));
-         w.TabTo(QStringLiteral("cmdGetItemName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
-         w.TabTo(QStringLiteral("cmdGetGradeName"));
-         w.Enter();
-         w.Pick(QStringLiteral("NONE"));
-         w.TabTo(QStringLiteral("txtTakaNo"));
-         w.Keys(QStringLiteral("RT1"));
-         w.TabTo(QStringLiteral("txtMtrs"));
-         w.Keys(QStringLiteral("50"));
-         w.TabTo(QStringLiteral("txtRate"));
-         w.Keys(QStringLiteral("20"));
-         w.TabTo(QStringLiteral("cmdGetFirmName"));
-         w.Enter();
-         w.Pick(QStringLiteral("WALK"));
-         w.TabTo(QStringLiteral("cmdTrnSave"));
-         w.Answer(vbNo);
-         w.Enter();
-         Save(w);
+         LineBoxesThenSave(w, {{"cmdGetPartyName", "?RAMA"},
+                               {"cmdGetItemName", "?GREY"},
+                               {"cmdGetGradeName", "?NONE"},
+                               {"txtTakaNo", "RT1"},
+                               {"txtMtrs", "50"},
+                               {"txtRate", "20"},
+                               {"cmdGetFirmName", "?WALK"}});
      },
-     [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(8)"));
-         w.Enter();
-         ShownLine(w, 1);
-         w.TabTo(QStringLiteral("txtMtrs"));
-         w.Keys(QStringLiteral("55"));
-         w.TabTo(QStringLiteral("cmdTrnUpdate"));
-         w.Enter();
-         Update(w);
-     },
+     RetypedLastLine(Via::Tab, {"txtMtrs", "55"}),
      "select group_concat(TakaNo || ' ' || Mtrs, ';') from tbl_LoomsTakaReturnTrn", "RT1 50.0",
      "RT1 55.0"},
     Flat("rolls despatch challan", "frmLoomsRollsDespatchChallanEntry", "RAMA",
@@ -1087,9 +924,7 @@ const GridForm kForms[] = {
          "select BeamPipes || ' ' || Kgs from tbl_LoomsJbwkPartyOpStkInKgs", "1 12.5", "1 13.5"),
     {"yarn consumption ratio", "LOOMSJOBWORK", "frmLoomsYarnConRatioMaster", nullptr,
      [](KeyWalk& w) {
-         w.Expect(QStringLiteral("cmdGetGreyName"));
-         w.Enter();
-         w.Pick(QStringLiteral("GREY"));
+         w.PickAt(QStringLiteral("cmdGetGreyName"), QStringLiteral("GREY"));
          w.Enter(); // the yarn's list
          w.Pick(QStringLiteral("YARN"));
          w.Keys(QStringLiteral("12.5"));
@@ -1099,8 +934,7 @@ const GridForm kForms[] = {
          w.Enter();
      },
      [](KeyWalk& w) {
-         w.TabTo(QStringLiteral("cmd(7)"));
-         w.Enter();
+         ShowFirst(w);
          // Tab to the remarks, Shift+Tab back to the grid: the box shows over its cell.
          w.TabTo(QStringLiteral("txtRemarks"));
          w.BackTab();
@@ -1120,11 +954,9 @@ protected:
     {
         MainWindowFixture::SetUp();
         LogIn();
-        companyType_ = CompanyType;
         for (const char* sql : {
-                 "insert into tbl_AccountMaster (Code, Name, GrpCode) values (101, 'RAMA "
-                 "TEXTILES', '6500'), (102, 'SITA FABRICS', '6500'), (103, 'GOPAL BROKER', "
-                 "'6000'), (104, 'STATE BANK', '6000')",
+                 "insert into tbl_AccountMaster (Code, Name, GrpCode) values (102, 'SITA "
+                 "FABRICS', '6500'), (103, 'GOPAL BROKER', '6000'), (104, 'STATE BANK', '6000')",
                  "insert into tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) values (1, "
                  "'GREY CLOTH', 50, 60), (2, 'YARN 80D', 150, 170)",
              })
@@ -1175,21 +1007,8 @@ protected:
             "insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
             "GradeCode, ShadeCode) values (1, 'OT1', 1, 100, 10, 1, 1, 0), (2, 'OT2', 1, 101, "
             "10.5, 1, 1, 0)"));
-        // A credit sale bill A-1 of 1000.00 to RAMA TEXTILES, for a receipt to settle.
-        SaleBill bill;
-        bill.Date = YearStartDate;
-        bill.BVno = QStringLiteral("A-1");
-        bill.AccCode = 101;
-        bill.BookCode = 2;
-        SaleLine line;
-        line.ItemCode = 1;
-        line.Quantity = 10;
-        line.Rate = 100;
-        line.Amount = 1000;
-        bill.Lines = {line};
-        RecomputeSaleBill(bill, SaleSettings::FromCompany());
-        QString message;
-        ASSERT_TRUE(SaveSaleBill(*CompanyConnection, bill, message)) << message.toStdString();
+        // A credit sale bill A-1 of 1000.00 to RAMA TEXTILES (101), for a receipt to settle.
+        ASSERT_NO_FATAL_FAILURE(SaveASaleBill());
         // A purchase bill P-1 of 700.00 from SITA FABRICS, for a payment to settle.
         PurchaseBill purchase;
         purchase.Date = YearStartDate;
@@ -1199,43 +1018,14 @@ protected:
         purchase.Lines = {{1, {}, {}, 2, 10, 70, 700}};
         purchase.BasicAmt = 700;
         purchase.InvoiceAmt = 700;
+        QString message;
         ASSERT_TRUE(SavePurchaseBill(*CompanyConnection, purchase, message))
             << message.toStdString();
     }
-    void TearDown() override
-    {
-        CompanyType = companyType_;
-        MainWindowFixture::TearDown();
-    }
-
-    // The form opened as its menu leaf opens it in a company of its type; null when none opened.
-    static Form* Open(const GridForm& entry)
-    {
-        CompanyType = QString::fromLatin1(entry.companyType);
-        GateMenusForOpenCompany();
-        const QString name = QString::fromLatin1(entry.form);
-        if (entry.leaf) {
-            for (const MenuEntry& menu : MenuCatalogue())
-                if (menu.kind == MenuKind::Leaf && menu.name == QLatin1String(entry.leaf))
-                    RunLeaf(menu.leaf);
-        } else {
-            OpenAsAUserDoes(name);
-        }
-        const FormHooks* hooks = FindForm(name);
-        if (!hooks || !hooks->isLoaded())
-            return nullptr;
-        Form* form = &hooks->get();
-        Settle(form);
-        Activate(*form);
-        return form;
-    }
-
     static QString Stored(const char* sql)
     {
         return FirstValue(*CompanyConnection, QString::fromLatin1(sql)).toString();
     }
-
-    QString companyType_;
 };
 
 TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
@@ -1243,7 +1033,7 @@ TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
     QStringList faults;
     for (const GridForm& entry : kForms) {
         SCOPED_TRACE(entry.label);
-        Form* form = Open(entry);
+        Form* form = OpenInACompanyOf(entry.companyType, entry.form, entry.leaf);
         if (!form) {
             faults << QStringLiteral("%1: did not open").arg(QString::fromLatin1(entry.label));
             continue;

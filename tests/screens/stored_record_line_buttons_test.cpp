@@ -13,10 +13,6 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
-#include "shell/mainwindow/FormDirectory.h"
-#include "shell/mainwindow/MenuCatalogue.h"
-#include "shell/mainwindow/MenuGating.h"
-#include "shell/mainwindow/MenuLeaves.h"
 #include "support/FormDriver.h"
 #include "vouchers/VoucherStore.h"
 
@@ -142,7 +138,6 @@ protected:
     {
         MainWindowFixture::SetUp();
         LogIn();
-        companyType_ = CompanyType;
         CompanyConnection->Execute(
             QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
                            "(101, 'RAMA TEXTILES', 6500)"));
@@ -150,35 +145,6 @@ protected:
             QStringLiteral("insert into tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) "
                            "values (1, 'GREY CLOTH', 50, 60)"));
     }
-    void TearDown() override
-    {
-        CompanyType = companyType_;
-        MainWindowFixture::TearDown();
-    }
-
-    static Form* Open(const LineButtonForm& entry)
-    {
-        CompanyType = QString::fromLatin1(entry.companyType);
-        GateMenusForOpenCompany();
-        const QString name = QString::fromLatin1(entry.form);
-        if (entry.leaf) {
-            for (const MenuEntry& menu : MenuCatalogue())
-                if (menu.kind == MenuKind::Leaf && menu.name == QLatin1String(entry.leaf) &&
-                    menu.leaf.FormFor(CompanyType) == name)
-                    RunLeaf(menu.leaf);
-        } else {
-            OpenAsAUserDoes(name);
-        }
-        const FormHooks* hooks = FindForm(name);
-        if (!hooks || !hooks->isLoaded())
-            return nullptr;
-        Form& form = hooks->get();
-        Settle(&form);
-        Activate(form);
-        return &form;
-    }
-
-    QString companyType_;
 };
 
 // Whichever way the form opens (on its stored entry, or on a new one left by Re&fresh for the
@@ -190,7 +156,7 @@ TEST_F(StoredRecordLineButtons, AStoredEntryOpensWithItsLineButtonsOnItsLines)
     for (const LineButtonForm& entry : kForms) {
         SCOPED_TRACE(entry.label);
         entry.store();
-        Form* opened = Open(entry);
+        Form* opened = OpenInACompanyOf(entry.companyType, entry.form, entry.leaf);
         ASSERT_NE(opened, nullptr);
         Form& form = *opened;
         auto& srNo = Control<QLineEdit>(form, QStringLiteral("txtSrNo"));

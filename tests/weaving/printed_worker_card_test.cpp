@@ -3,15 +3,11 @@
 // layouts and in every loom column of each; a day with two qualities on a loom takes a line each;
 // the worker's totals stand under his looms and nowhere else; the heading names the worker after
 // "Worker Card".
-#include "MillReportsFixture.h"
-#include "support/FormDriver.h"
+#include "WorkerCardFixture.h"
 #include "support/PrintedPage.h"
 
-#include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportRenderer.h"
-#include "shell/reporting/MillReportFrame.h"
-#include "weaving/reports/frmLoomsWorkerCardReport.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -19,12 +15,12 @@
 
 namespace {
 
-class PrintedWorkerCard : public MillReportsFixture
+class PrintedWorkerCard : public WorkerCardFixture
 {
 protected:
     void SetUp() override
     {
-        MillReportsFixture::SetUp();
+        WorkerCardFixture::SetUp();
         Exec("insert into tbl_ItemMaster (Code, Name) values (20, 'SATIN'), (21, 'TWILL')");
         Exec("insert into tbl_LoomsEmployeeMaster (Code, Name) values (5, 'CHANDU PATIL')");
         // CHANDU PATIL: takas of 100 and 110 metres on L-1, a day of 9999.99 metres on L-2 (two
@@ -53,24 +49,10 @@ protected:
         }
     }
 
-    // The card printed from the form: the period typed, the layout's options chosen, the
-    // worker's name typed (none: every worker), "&Reports" pressed with the space bar.
+    // The card of the four days printed from the form (WorkerCardFixture::PrintCard).
     const LaidOutReport* Print(const char* style, const char* newPage, const QString& worker)
     {
-        auto& form = Open<frmLoomsWorkerCardReport>();
-        Focus(form, QStringLiteral("dtFrom"));
-        TypeKeys(QStringLiteral("01-05-10"));
-        Focus(form, QStringLiteral("dtTo"));
-        TypeKeys(QStringLiteral("04-05-10"));
-        for (const char* option : {style, newPage}) {
-            Focus(form, QString::fromLatin1(option));
-            Press(Qt::Key_Space);
-        }
-        Type(form, QStringLiteral("dbcWorkerName"), worker);
-        Focus(form, QStringLiteral("cmdReport"));
-        Press(Qt::Key_Space);
-        EXPECT_EQ(boxes->Prompts(), QStringList());
-        return form.Frame->Report().CrystalReport1().LastReport();
+        return PrintCard(QDate(2010, 5, 4), style, newPage, worker);
     }
 
     // Loom columns 1 to 3 of the card: the third has no loom for either worker.
@@ -79,18 +61,6 @@ protected:
 
 TEST_F(PrintedWorkerCard, EveryLayoutPrintsEachCellsQualityMetresAndWageWhole)
 {
-    const struct
-    {
-        const char* style;
-        const char* newPage;
-        const char* file;
-        bool ramuOnANewPage;
-    } layouts[] = {
-        {"optPrintStylePortrait", "optNewPageNo", "219.rpt", false},
-        {"optPrintStyleLandscape", "optNewPageNo", "220.rpt", false},
-        {"optPrintStylePortrait", "optNewPageYes", "221.rpt", true},
-        {"optPrintStyleLandscape", "optNewPageYes", "222.rpt", true},
-    };
     const QStringList expected{
         "Worker : CHANDU PATIL",
         "Date|L-1|||L-2|||||",
@@ -105,7 +75,7 @@ TEST_F(PrintedWorkerCard, EveryLayoutPrintsEachCellsQualityMetresAndWageWhole)
         "04-May-10|TWILL|100.00|310.00||||||",
         "Total : ||100.00|310.00||||||",
     };
-    for (const auto& layout : layouts) {
+    for (const CardLayout& layout : kCardLayouts) {
         SCOPED_TRACE(layout.file);
         const LaidOutReport* report = Print(layout.style, layout.newPage, QString());
         ASSERT_NE(report, nullptr);
@@ -120,8 +90,8 @@ TEST_F(PrintedWorkerCard, EveryLayoutPrintsEachCellsQualityMetresAndWageWhole)
                     << "page " << p + 1;
         const auto ramu = page.LinesWith(QStringLiteral("Worker : RAMU"));
         ASSERT_EQ(ramu.size(), 1u);
-        EXPECT_EQ(ramu.front()->page, layout.ramuOnANewPage ? 1 : 0);
-        EXPECT_EQ(report->pages.size(), layout.ramuOnANewPage ? 2u : 1u);
+        EXPECT_EQ(ramu.front()->page, layout.workerOnANewPage ? 1 : 0);
+        EXPECT_EQ(report->pages.size(), layout.workerOnANewPage ? 2u : 1u);
     }
 }
 
@@ -161,23 +131,12 @@ TEST_F(PrintedWorkerCard, EachLoomColumnPrintsItsOwnLoomsFiguresAndTotal)
         looms.push_back(days);
     }
 
-    const struct
-    {
-        const char* style;
-        const char* newPage;
-        const char* file;
-        int columns;
-    } layouts[] = {
-        {"optPrintStylePortrait", "optNewPageNo", "219.rpt", 12},
-        {"optPrintStyleLandscape", "optNewPageNo", "220.rpt", 18},
-        {"optPrintStylePortrait", "optNewPageYes", "221.rpt", 12},
-        {"optPrintStyleLandscape", "optNewPageYes", "222.rpt", 18},
-    };
-    for (const auto& layout : layouts) {
+    for (const CardLayout& layout : kCardLayouts) {
         SCOPED_TRACE(layout.file);
         QStringList columns{"Date"};
         QStringList heading{"Date"}, first{"01-May-10"}, second{"02-May-10"}, total{"Total : "};
-        for (int k = 1; k <= layout.columns; ++k) {
+        // Twelve loom columns in portrait, eighteen in landscape.
+        for (int k = 1; k <= (layout.landscape ? 18 : 12); ++k) {
             columns << QStringLiteral("Q%1").arg(k) << QStringLiteral("M%1").arg(k)
                     << QStringLiteral("A%1").arg(k);
             const std::array<Cell, 2>& loom = looms[std::size_t(k - 1)];

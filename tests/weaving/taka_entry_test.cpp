@@ -71,6 +71,32 @@ protected:
         Type(form, "txtTakaNo", takaNo);
         Focus(form, "txtDesignNo");
     }
+
+    // A new taka by the keys, from "&New": the loom L-1, Enter past it and its three dates, 100
+    // metres, the weight passed by Enter, the number; the box over the weaver's cell then has the
+    // focus.
+    static void KeyInANewTaka(frmLoomsProductionEntry& form, const QString& takaNo)
+    {
+        Click(form, "cmd(0)");
+        Type(form, "txtLoomName", "L-1");
+        for (int i = 0; i < 4; ++i)
+            Press(Qt::Key_Return); // the loom, then the three dates
+        TypeKeys("100");
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // the weight
+        TypeKeys(takaNo);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+    }
+
+    // The metres of the taka's weavers' lines, as stored.
+    double WeaversMetres(const QString& takaNo)
+    {
+        return Value("select sum(t.WorkerMtrs) from tbl_LoomsProductionTrn t join "
+                     "tbl_LoomsProductionMan m on m.SrNo = t.SrNo where m.TakaNo = ?",
+                     {takaNo})
+            .toDouble();
+    }
 };
 
 TEST_F(TakaEntry, TheLastTakaOfABeamClosesItAndTheLoomsNextTakaFindsNoOpenBeam)
@@ -438,16 +464,7 @@ TEST_F(TakaEntry, EscapeInTheWeaversBoxTakesBackTheMetresTypedOverACell)
     const Case cases[] = {{Qt::Key_Tab, "E1", "99.5", 99.5}, {Qt::Key_Escape, "E2", "100", 100.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leave == Qt::Key_Tab ? "Tab" : "Escape");
-        Click(form, "cmd(0)");
-        Type(form, "txtLoomName", "L-1");
-        for (int i = 0; i < 4; ++i)
-            Press(Qt::Key_Return); // the loom, then the three dates
-        TypeKeys("100");
-        Press(Qt::Key_Return);
-        Press(Qt::Key_Return); // the weight
-        TypeKeys(c.takaNo);
-        Press(Qt::Key_Return);
-        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+        ASSERT_NO_FATAL_FAILURE(KeyInANewTaka(form, QString::fromLatin1(c.takaNo)));
         TypeKeys("100");
         Press(Qt::Key_Return); // the last weaver of the last day: on to "&Save"
         ClickCell(*form.MSHFlexGrid1, 1, 2);
@@ -464,11 +481,7 @@ TEST_F(TakaEntry, EscapeInTheWeaversBoxTakesBackTheMetresTypedOverACell)
         }
         Press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(boxes->Prompts(), QStringList());
-        EXPECT_EQ(Value("select sum(t.WorkerMtrs) from tbl_LoomsProductionTrn t join "
-                        "tbl_LoomsProductionMan m on m.SrNo = t.SrNo where m.TakaNo = ?",
-                        {QString::fromLatin1(c.takaNo)})
-                      .toDouble(),
-                  c.stored);
+        EXPECT_EQ(WeaversMetres(QString::fromLatin1(c.takaNo)), c.stored);
     }
 }
 
@@ -504,16 +517,7 @@ TEST_F(TakaEntry, MetresLeftInTheWeaversBoxAreSavedWithTheTaka)
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         const QString takaNo = QStringLiteral("A%1").arg(++n);
-        Click(form, "cmd(0)");
-        Type(form, "txtLoomName", "L-1");
-        for (int i = 0; i < 4; ++i)
-            Press(Qt::Key_Return); // the loom, then the three dates
-        TypeKeys("100");
-        Press(Qt::Key_Return);
-        Press(Qt::Key_Return); // the weight
-        TypeKeys(takaNo);
-        Press(Qt::Key_Return);
-        ASSERT_EQ(FocusedName(), "txtGridTextBox");
+        ASSERT_NO_FATAL_FAILURE(KeyInANewTaka(form, takaNo));
         ASSERT_EQ(form.MSHFlexGrid1->Col(), 2);
         TypeKeys("100");
         way.leaveAndSave(form);
@@ -522,11 +526,7 @@ TEST_F(TakaEntry, MetresLeftInTheWeaversBoxAreSavedWithTheTaka)
             Value("select WorkerMtrsTot from tbl_LoomsProductionMan where TakaNo = ?", {takaNo})
                 .toDouble(),
             100.0);
-        EXPECT_EQ(Value("select sum(t.WorkerMtrs) from tbl_LoomsProductionTrn t join "
-                        "tbl_LoomsProductionMan m on m.SrNo = t.SrNo where m.TakaNo = ?",
-                        {takaNo})
-                      .toDouble(),
-                  100.0);
+        EXPECT_EQ(WeaversMetres(takaNo), 100.0);
         EXPECT_EQ(form.txtTakaNo->text(), takaNo) << "the saved taka is shown";
     }
 }

@@ -2,6 +2,7 @@
 #include "support/MastersFixture.h"
 
 #include "platform/db/Connection.h"
+#include "shell/globals/Connections.h"
 #include "weaving/common/TakaNumbers.h"
 
 namespace {

@@ -2,21 +2,17 @@
 // layouts and with the worker picked or not: every page begins with the name of the worker whose
 // card it holds and his loom headings, whether the page goes on with his days or with his totals
 // alone; each day prints once and the totals are the whole card's.
-#include "MillReportsFixture.h"
-#include "support/FormDriver.h"
+#include "WorkerCardFixture.h"
 #include "support/PrintedPage.h"
 
-#include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
-#include "shell/reporting/MillReportFrame.h"
-#include "weaving/reports/frmLoomsWorkerCardReport.h"
 
 #include <QRegularExpression>
 #include <tuple>
 
 namespace {
 
-class WorkerCardPages : public MillReportsFixture
+class WorkerCardPages : public WorkerCardFixture
 {
 protected:
     // RAMU weaves GREY 60 on L-1 and L-2 every day from 1 May 2010 for `days` days, 100 metres on
@@ -41,24 +37,9 @@ protected:
         m_to = first.addDays(days);
     }
 
-    // The card printed from the form: the period typed, the layout's options chosen, the
-    // worker's name typed (none: every worker), "&Reports" pressed with the space bar.
     const LaidOutReport* Print(const char* style, const char* newPage, const QString& worker)
     {
-        auto& form = Open<frmLoomsWorkerCardReport>();
-        Focus(form, QStringLiteral("dtFrom"));
-        TypeKeys(QStringLiteral("01-05-10"));
-        Focus(form, QStringLiteral("dtTo"));
-        TypeKeys(m_to.toString(QStringLiteral("dd-MM-yy")));
-        for (const char* option : {style, newPage}) {
-            Focus(form, QString::fromLatin1(option));
-            Press(Qt::Key_Space);
-        }
-        Type(form, QStringLiteral("dbcWorkerName"), worker);
-        Focus(form, QStringLiteral("cmdReport"));
-        Press(Qt::Key_Space);
-        EXPECT_EQ(boxes->Prompts(), QStringList());
-        return form.Frame->Report().CrystalReport1().LastReport();
+        return PrintCard(m_to, style, newPage, worker);
     }
 
     // What page `p` prints under its page header, the headings repeated at its top first.
@@ -79,24 +60,13 @@ TEST_F(WorkerCardPages, EveryPageOfACardNamesTheWorkerAndHisLooms)
 {
     const int days = 45;
     Weave(days);
-    const struct
-    {
-        const char* style;
-        const char* newPage;
-        const char* file;
-    } layouts[] = {
-        {"optPrintStylePortrait", "optNewPageNo", "219.rpt"},
-        {"optPrintStyleLandscape", "optNewPageNo", "220.rpt"},
-        {"optPrintStylePortrait", "optNewPageYes", "221.rpt"},
-        {"optPrintStyleLandscape", "optNewPageYes", "222.rpt"},
-    };
     const QStringList columns{"Date", "Q1", "M1", "A1", "Q2", "M2", "A2", "Q3"};
     const QString ramuLooms = "Date|L-1|||L-2|||";
     // The caption reads as the date's; each loom's sums stand under its quality.
     const QString ramuTotal = QStringLiteral("Total : ||%1|%2||%3|%4|")
                                   .arg(PrintedFigure(100.0 * days), PrintedFigure(250.0 * days),
                                        PrintedFigure(50.0 * days), PrintedFigure(125.0 * days));
-    for (const auto& layout : layouts)
+    for (const CardLayout& layout : kCardLayouts)
         for (const QString& worker : {QString(), QStringLiteral("RAMU")}) {
             SCOPED_TRACE(std::string(layout.file) + " " + worker.toStdString());
             const LaidOutReport* report = Print(layout.style, layout.newPage, worker);
