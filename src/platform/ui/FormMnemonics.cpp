@@ -1,4 +1,5 @@
 #include "platform/ui/FormMnemonics.h"
+#include "platform/ui/AppFilter.h"
 
 #include "platform/ui/PressAfterLeaving.h"
 
@@ -269,9 +270,5 @@ void TakesItsLetterWhileEnabled(QWidget& control, QWidget& kit)
 
 void FormMnemonicsBeforeMenus()
 {
-    static QPointer<MnemonicsFirst> installed;
-    if (installed || !qApp)
-        return;
-    installed = new MnemonicsFirst(qApp);
-    qApp->installEventFilter(installed);
+    InstallAppFilterOnce<MnemonicsFirst>();
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/OptionArrows.h"
+#include "platform/ui/AppFilter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -134,9 +135,5 @@ private:
 
 void ArrowsSelectOptions()
 {
-    static QPointer<OptionArrowKeys> installed;
-    if (installed || !qApp)
-        return;
-    installed = new OptionArrowKeys(qApp);
-    qApp->installEventFilter(installed);
+    InstallAppFilterOnce<OptionArrowKeys>();
 }

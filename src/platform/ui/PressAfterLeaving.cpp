@@ -1,4 +1,5 @@
 #include "platform/ui/PressAfterLeaving.h"
+#include "platform/ui/AppFilter.h"
 
 #include "platform/ui/Form.h"
 
@@ -62,11 +63,7 @@ protected:
 
 void PressesWaitForLeaving()
 {
-    static QPointer<WaitForLeaving> installed;
-    if (installed || !qApp)
-        return;
-    installed = new WaitForLeaving(qApp);
-    qApp->installEventFilter(installed);
+    InstallAppFilterOnce<WaitForLeaving>();
 }
 
 bool FocusForPress(QWidget& control, Qt::FocusReason reason)

@@ -1,4 +1,5 @@
 #include "platform/ui/ReadOnlyBoxes.h"
+#include "platform/ui/AppFilter.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -49,11 +50,7 @@ protected:
 
 void ReadOnlyBoxesOutOfTab(QWidget& form)
 {
-    static QPointer<ReadOnlyWatch> installed;
-    if (!installed && qApp) {
-        installed = new ReadOnlyWatch(qApp);
-        qApp->installEventFilter(installed);
-    }
+    InstallAppFilterOnce<ReadOnlyWatch>();
     for (QLineEdit* box : form.findChildren<QLineEdit*>())
         Apply(box);
 }

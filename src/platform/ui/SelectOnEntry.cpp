@@ -1,4 +1,5 @@
 #include "platform/ui/SelectOnEntry.h"
+#include "platform/ui/AppFilter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,9 +38,5 @@ protected:
 
 void SelectTextOnKeyboardEntry()
 {
-    static QPointer<SelectOnEntry> installed;
-    if (installed || !qApp)
-        return;
-    installed = new SelectOnEntry(qApp);
-    qApp->installEventFilter(installed);
+    InstallAppFilterOnce<SelectOnEntry>();
 }
