@@ -10,7 +10,7 @@
 #include <QMap>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,31 +149,28 @@ std::vector<OpeningBalance> NextYearOpeningBalances(Connection& closing, Connect
         opening.push_back({code, name, amount.ToDouble()});
     };
 
-    // The partners' percentages of the last distribution the profit and loss account printed;
-    // each share is worked out on this result, the last partner taking what rounding leaves.
+    // The partners' percentages of the last distribution the profit and loss account printed,
+    // their shares worked on this result by the rule that printed them.
     Recordset partners;
     partners.Open(
         QStringLiteral("SELECT s.AccCode, s.SharePer, a.Name FROM "
                        "tbl_TempProfitLossShare s JOIN tbl_AccountMaster a ON a.Code = "
                        "s.AccCode WHERE s.RunId = ? AND s.SharePer <> 0 ORDER BY s.RowNo"),
         closing, {ProfitLossDistributionRunId()});
-    std::vector<std::tuple<qlonglong, QString, Money>> shares;
+    std::vector<std::pair<qlonglong, QString>> partnerAccounts;
+    std::vector<Money> percents;
     Money totalPer;
     for (; !partners.Eof(); partners.MoveNext()) {
         const Money per = Money::FromDouble(partners.Fields(QStringLiteral("SharePer")).toDouble());
-        shares.emplace_back(partners.Fields(QStringLiteral("AccCode")).toLongLong(),
-                            partners.Fields(QStringLiteral("Name")).toString(), per);
+        partnerAccounts.emplace_back(partners.Fields(QStringLiteral("AccCode")).toLongLong(),
+                                     partners.Fields(QStringLiteral("Name")).toString());
+        percents.push_back(per);
         totalPer += per;
     }
-    if (!shares.empty() && totalPer.Paise() == Money(100)) {
-        Money given;
-        for (std::size_t i = 0; i < shares.size(); ++i) {
-            const auto& [code, name, per] = shares[i];
-            const Money part =
-                i + 1 == shares.size() ? result - given : result.Percent(per).Paise();
-            given += part;
-            addTo(code, name, part);
-        }
+    if (!percents.empty() && totalPer.Paise() == Money(100)) {
+        const std::vector<Money> shares = SharesOfResult(result, percents);
+        for (std::size_t i = 0; i < shares.size(); ++i)
+            addTo(partnerAccounts[i].first, partnerAccounts[i].second, shares[i]);
         return opening;
     }
     addTo(ProfitAndLossAccount(next, closing), QStringLiteral("PROFIT & LOSS A/C"), result);
@@ -204,8 +201,7 @@ void CarryClosingStock(Connection& closing, Connection& next)
                        "ORDER BY Code"),
         closing);
     for (; !stock.Eof(); stock.MoveNext())
-        next.Execute(
-            QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = ? WHERE Code = ?"),
-            {OpeningQuantity(stock.Fields(QStringLiteral("Closing")).toDouble()),
-             stock.Fields(QStringLiteral("Code"))});
+        next.Execute(QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = ? WHERE Code = ?"),
+                     {OpeningQuantity(stock.Fields(QStringLiteral("Closing")).toDouble()),
+                      stock.Fields(QStringLiteral("Code"))});
 }

@@ -24,10 +24,10 @@ struct OpeningBalance
 // The opening balances the closing year gives the next, as on `yearEnd`: balance-sheet accounts
 // carry their balance, trading and profit and loss accounts open at zero, and the year's net
 // result goes to capital: to the partners' accounts by the share percentages of the last profit
-// and loss distribution when those add up to 100, else to the account "PROFIT & LOSS A/C" of the
-// capital group (made in `next` when missing). Year end and the call of opening balances both
-// take them from here, so the new year's opening balances add up to zero. `net` receives the
-// result (debit positive, a loss).
+// and loss distribution when those add up to 100 (SharesOfResult, the shares it printed), else to
+// the account "PROFIT & LOSS A/C" of the capital group (made in `next` when missing). Year end and
+// the call of opening balances both take them from here, so the new year's opening balances add up
+// to zero. `net` receives the result (debit positive, a loss).
 std::vector<OpeningBalance> NextYearOpeningBalances(Connection& closing, Connection& next,
                                                     const QDate& yearEnd, double* net = nullptr);
 

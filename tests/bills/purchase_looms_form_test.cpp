@@ -646,7 +646,7 @@ TEST_F(LoomsPurchaseForm, TheCartonPageHidesTheItemStockAndTheWeightTotalsItWork
     }
     form.Record().cmd(0)->click(); // a new bill after the stored one
     TypeCartonBillHead(form, QStringLiteral("S-2"));
-    EXPECT_EQ(form.txtItmStk->text(), QStringLiteral("25"));
+    EXPECT_EQ(form.txtItmStk->text(), QStringLiteral("25.000"));
     // Remarks, pieces, denier, lot, grade, twist, carton, cheese, net weight, rate, amount.
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
                QStringLiteral("7002"), QStringLiteral("12"), QStringLiteral("25"), QString()});

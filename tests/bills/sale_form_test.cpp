@@ -2,6 +2,7 @@
 // lists and line buttons, saved, changed and deleted, with the exact ledger rows they leave.
 #include "SaleFixture.h"
 
+#include "bills/purchase/PurchaseBillStore.h"
 #include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
@@ -158,6 +159,37 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     EXPECT_FALSE(form.cmd(1)->isEnabled());
     EXPECT_TRUE(form.cmdInvoice->isEnabled());
     EXPECT_EQ(Text(form, "txtAgentCurBal"), QString()) << "the bill names no agent";
+}
+
+// The item's stock shows to the gram, as the item ledger and the stock carried to the next year
+// show it: 1000 m of the poplin bought and 1002.5 m sold leave -2.500 (not -2), on the item picked
+// and again on its line in the grid.
+TEST_F(SaleForm, TheItemStockShowsToTheGram)
+{
+    PurchaseBill bought;
+    bought.Date = QDate::currentDate();
+    bought.BVno = QStringLiteral("P-1");
+    bought.AccCode = kParty2;
+    bought.BookCode = kPurchaseBook;
+    bought.Lines = {PurchaseLine{.ItemCode = 1, .Quantity = 1000, .Rate = 20, .Amount = 20000}};
+    bought.BasicAmt = bought.InvoiceAmt = 20000;
+    SaleBill sold = Bill(QStringLiteral("S-1"), {Line(1002.5, 30)});
+    sold.Date = QDate::currentDate();
+    sold.BasicAmt = sold.InvoiceAmt = 30075;
+    QString message;
+    ASSERT_TRUE(SavePurchaseBill(Db(), bought, message)) << message.toStdString();
+    ASSERT_TRUE(SaveSaleBill(Db(), sold, message)) << message.toStdString();
+
+    frmSaleEntry& form = Open("Credit");
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
+    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-2.500"));
+
+    Click(form, QStringLiteral("cmd(8)")); // the stored sale
+    ASSERT_EQ(Text(form, "txtBillNo"), QStringLiteral("S-1"));
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-2.500"));
 }
 
 // The amounts of a bill build on each other: the discount on the sub-total with the freight, VAT

@@ -15,10 +15,12 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Company.h"
+#include "shell/helpers/Money.h"
 #include "shell/lookup/LookupCallback.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
 #include "support/PrintedPage.h"
+#include "yearend/YearEnd.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -56,7 +59,8 @@ protected:
 };
 
 // A share ending in half a paisa rounds away from zero on the figure as read: 1 % of a net
-// profit of 100.50 is 1.005, shown 1.01 (its nearest double lies just below 1.005).
+// profit of 100.50 is 1.005, shown 1.01 (its nearest double lies just below 1.005). The share that
+// completes 100 % takes what the others leave, so that the total is the result: 99.49, not 99.50.
 TEST_F(FinalAccounts, AShareOfHalfAPaisaRoundsUp)
 {
     Voucher(QStringLiteral("CEP"), 3, QStringLiteral("2011-02-01"), 103, 1, 17899.50);
@@ -66,8 +70,8 @@ TEST_F(FinalAccounts, AShareOfHalfAPaisaRoundsUp)
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "1.01");
     EXPECT_EQ(form.txtTotAmt->text(), "1.01");
     Share(form, "SURESH CAPITAL", "99");
-    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "99.50");
-    EXPECT_EQ(form.txtTotAmt->text(), "100.51");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "99.49");
+    EXPECT_EQ(form.txtTotAmt->text(), "100.50");
 }
 
 TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)
@@ -246,6 +250,138 @@ TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
     form.dtTo->setDate(QDate(2011, 1, 31));
     EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Profit :");
     EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+}
+
+// The distribution printed adds up to the year's result, and each partner's share printed is the
+// one year end carries to the partner's capital in the next year: 33.33 % and 66.67 % of a loss of
+// 169250.00 are 56411.03 and 112838.97 (each rounded alone, 112838.98 and a total of 169250.01);
+// of a profit of 169250.00 shared 33.33, 33.33 and 33.34 the last partner takes 56427.94 (not
+// 56427.95); and thirds of a loss of 2000.01 leave the last 666.81.
+TEST_F(FinalAccounts, EachPrintedShareIsTheOneYearEndCarriesToTheCapital)
+{
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(108, 'MAHESH CAPITAL', 'CAP', 0)");
+    Exec("insert into tbl_TrnMan (Type, AccCode, Damt, Camt) values ('ZZZ', 108, 0, 0)");
+    auto companyList = OpenCompanyList();
+    companyList->Execute("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+                         "CompanyType, PasswordAdministrator, PasswordRead, BackupNo, "
+                         "FolderExists) values ('ABC', 'SHREE TEXTILES', '2010-04-01', "
+                         "'2011-03-31', 'ACCOUNT', '$argon2id$admin', '$argon2id$read', 4, 'YES')");
+    struct Partner
+    {
+        const char* name;
+        qlonglong code;
+        int closing; // the capital's balance at the year's end, before the result
+    };
+    const Partner partners[] = {{"RAMESH CAPITAL", 105, -30000},
+                                {"SURESH CAPITAL", 106, -20000},
+                                {"MAHESH CAPITAL", 108, 0}};
+    struct Case
+    {
+        const char* newYear;
+        double result; // a profit above zero, a loss below
+        QStringList percents;
+        QStringList shares; // worked by hand, printed on the loss's or the profit's side
+    };
+    const Case cases[] = {
+        {"ABC2011A", -169250.00, {"33.33", "66.67"}, {"56411.03", "112838.97"}},
+        {"ABC2011B", 169250.00, {"33.33", "33.33", "33.34"}, {"56411.03", "56411.03", "56427.94"}},
+        {"ABC2011C", -2000.01, {"33.33", "33.33", "33.34"}, {"666.60", "666.60", "666.81"}},
+    };
+    const QStringList columns{"Particulars", "Debit", "Credit"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newYear);
+        // The fixture's profit of 18000 moved to the case's result by one voucher against cash.
+        Exec("delete from tbl_TrnMan where SrNo = 9 and Type in ('CEP', 'JOU')");
+        if (c.result < 0)
+            Voucher("CEP", 9, "2011-02-01", 103, 1, 18000 - c.result);
+        else
+            Voucher("JOU", 9, "2011-02-01", 1, 104, c.result - 18000);
+        const bool loss = c.result < 0;
+        const QString result = PrintedFigure(std::abs(c.result));
+
+        auto& form = Open<frmProfitAndLossReport>();
+        EXPECT_EQ(form.lblProfitLossAmt->text(), loss ? "Net Loss :" : "Net Profit :");
+        for (int i = 0; i < c.percents.size(); ++i)
+            Share(form, partners[i].name, c.percents[i]);
+        for (int i = 0; i < c.shares.size(); ++i)
+            EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(i + 1, 3), c.shares[i]) << i;
+        EXPECT_EQ(form.txtTotAmt->text(), result);
+
+        const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+        ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+        const PrintedPage page(*report);
+        const QStringList rows = page.Rows(columns);
+        const QString side = loss ? "Debit" : "Credit";
+        QStringList expected;
+        for (int i = 0; i < c.shares.size(); ++i)
+            expected << PrintedRow(
+                columns, {},
+                {{"Particulars", QStringLiteral("%1 (%2 %)").arg(partners[i].name, c.percents[i])},
+                 {side, c.shares[i]}});
+        expected << PrintedRow(columns, {},
+                               {{"Particulars", "Total Distribution Of Profit & Loss"},
+                                {"Debit", loss ? result : "0.00"},
+                                {"Credit", loss ? "0.00" : result}});
+        const qsizetype last = rows.indexOf(expected.back());
+        EXPECT_TRUE(SameRows(rows.mid(last + 1 - expected.size(), expected.size()), expected));
+
+        YearEnd(YearEndSource{CompanyConnection.get(), companyList.get(), "ABC", YearStartDate,
+                              YearEndDate, AppSettings::DbPassword()},
+                c.newYear)
+            .Run();
+        auto next = OpenCompanyFile(c.newYear);
+        for (int i = 0; i < c.shares.size(); ++i) {
+            const Money share = Money::FromText(c.shares[i]);
+            EXPECT_EQ(
+                Money::FromDouble(next->Scalar("select OpBal from tbl_AccountMaster where Code = ?",
+                                               {partners[i].code})
+                                      .toDouble()),
+                Money(partners[i].closing) + (loss ? share : -share))
+                << partners[i].name;
+        }
+    }
+}
+
+// Shares accepted on the year's result follow the date when it is moved, and the report prints the
+// shares of the result it prints: an entry written meanwhile (by another PC) is in both, and the
+// form shows the figures printed.
+TEST_F(FinalAccounts, TheSharesAreThoseOfTheResultPrinted)
+{
+    Voucher("CEP", 3, "2011-02-01", 103, 1, 187250); // a loss of 169250.00 for the year
+    auto& form = ProfitAndLoss();
+    Share(form, "RAMESH CAPITAL", "33.33");
+    Share(form, "SURESH CAPITAL", "66.67");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "112838.97");
+
+    // On 31-01-2011 the year stood at its profit of 18000.
+    form.dtTo->setDate(QDate(2011, 1, 31));
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "5999.40");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "12000.60");
+    EXPECT_EQ(form.txtTotAmt->text(), "18000.00");
+
+    // A commission of 1000.05 entered on another PC before the report is run: 19000.05.
+    OtherPc()->Execute("insert into tbl_TrnMan (SrNo, Type, Date, AccCode, RefAccCode, Damt, Camt) "
+                       "values (2, 'JOU', '2011-01-15', 1, 104, 1000.05, 0), "
+                       "(2, 'JOU', '2011-01-15', 104, 1, 0, 1000.05)");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const QStringList columns{"Particulars", "Debit", "Credit"};
+    const QStringList rows = PrintedPage(*report).Rows(columns);
+    // 33.33 % of 19000.05 is 6332.716665.
+    for (const QString& row :
+         {PrintedRow(columns, {}, {{"Particulars", "Net Profit"}, {"Debit", "19000.05"}}),
+          PrintedRow(columns, {},
+                     {{"Particulars", "RAMESH CAPITAL (33.33 %)"}, {"Credit", "6332.72"}}),
+          PrintedRow(columns, {},
+                     {{"Particulars", "SURESH CAPITAL (66.67 %)"}, {"Credit", "12667.33"}})})
+        EXPECT_TRUE(rows.contains(row)) << row.toStdString() << "\n"
+                                        << rows.join('\n').toStdString();
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "19000.05");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "6332.72");
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "12667.33");
+    EXPECT_EQ(form.txtTotAmt->text(), "19000.05");
 }
 
 // A gross loss prints its percentage of the sales below zero, as the gross profit itself.

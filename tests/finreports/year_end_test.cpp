@@ -251,9 +251,6 @@ TEST_F(YearEndRun, NewCompanyCarriesBalancesAndPendingBills)
     EXPECT_EQ(Value("select OpBal from tbl_AccountMaster where Code = 1").toDouble(), 2000);
 }
 
-// The partners' shares of a profit of 2000.01: each share is rounded to paise and the last partner
-// takes what rounding leaves, so the shares add up to the profit (rounded each, half and half would
-// give 1000.01 twice; thirds would give 666.60, 666.60 and 666.80).
 // The new year's file keeps its account balances from its first day: each account stands at its
 // carried opening balance, and the ledger's writes keep the balances true there too.
 TEST_F(YearEndRun, TheNewYearKeepsItsAccountBalancesFromItsOpeningRows)
@@ -272,6 +269,9 @@ TEST_F(YearEndRun, TheNewYearKeepsItsAccountBalancesFromItsOpeningRows)
     ExpectKeptBalancesTrue(*CompanyConnection);
 }
 
+// The partners' shares of a profit of 2000.01: each share is rounded to paise and the last partner
+// takes what rounding leaves, so the shares add up to the profit (rounded each, half and half would
+// give 1000.01 twice; thirds would give 666.60, 666.60 and 666.80).
 TEST_F(YearEndRun, TheLastPartnerTakesWhatRoundingLeavesOfTheResult)
 {
     Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "

@@ -160,7 +160,7 @@ TEST_F(RefillAccountsWalk, TheItemStockIsNeverThatOfTheLineShownBefore)
     const QLineEdit& stock = Control<QLineEdit>(form, QStringLiteral("txtItmStk"));
     ASSERT_EQ(grid.Rows(), 3);
     ClickCell(grid, 1, 2);
-    EXPECT_EQ(stock.text(), QStringLiteral("40"));
+    EXPECT_EQ(stock.text(), QStringLiteral("40.000"));
     ClickCell(grid, 2, 2);
     EXPECT_EQ(Control<QLineEdit>(form, QStringLiteral("txtItmCode")).text(), QStringLiteral("99"));
     EXPECT_EQ(stock.text(), QString());

@@ -205,12 +205,15 @@ void ShowItemStock(const QLineEdit* itemCode, QLineEdit* stock)
                  {itemCode->text().toLongLong()});
     if (!row)
         return;
-    auto whole = [&row](const char* column) {
-        return qlonglong(RoundToWholeRupees(row->value(QString::fromLatin1(column)).toDouble()));
+    // Summed exactly and shown to the gram, as the item ledger and the stock carried to the next
+    // year show it: 1000 in and 1002.5 out is -2.500.
+    auto quantity = [&row](const char* column) {
+        return Money::FromDouble(row->value(QString::fromLatin1(column)).toDouble());
     };
-    stock->setText(QString::number(whole("OpQuantity") + whole("TotPurchaseQty") +
-                                   whole("TotReturnSaleQty") - whole("TotSaleQty") -
-                                   whole("TotReturnPurchaseQty")));
+    stock->setText((quantity("OpQuantity") + quantity("TotPurchaseQty") +
+                    quantity("TotReturnSaleQty") - quantity("TotSaleQty") -
+                    quantity("TotReturnPurchaseQty"))
+                       .ToText(3));
 }
 
 void ShowItemBatch(const QLineEdit* itemCode, QLineEdit* batch, QLineEdit* expiry,

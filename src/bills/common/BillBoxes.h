@@ -89,8 +89,8 @@ struct PartyTaxForm
     double SalePer = 0;
 };
 std::optional<PartyTaxForm> TaxFormOfParty(Connection& connection, qlonglong account);
-// The item's stock into `stock`: opening + purchases + returns in - sales - returns out, each as
-// a whole number; emptied when no item is given or the stock query has no row for it (an item no
+// The item's stock into `stock`: opening + purchases + returns in - sales - returns out, "#0.000";
+// emptied when no item is given or the stock query has no row for it (an item no
 // longer in the master), so that it never shows the stock of the item shown before.
 void ShowItemStock(const QLineEdit* itemCode, QLineEdit* stock);
 // Batch number, expiry date and manufacturer of a chemist's item into the three boxes; emptied

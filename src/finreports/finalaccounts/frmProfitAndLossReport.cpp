@@ -3,7 +3,6 @@
 #include "finreports/finalaccounts/ProfitLossDistribution.h"
 #include "finreports/trialbalance/modUptoTrialBalance.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -167,10 +166,14 @@ void frmProfitAndLossReport::GridDimAndTitle()
     }
 }
 
+// The shares already accepted follow the result of the new date, so that the distribution shown is
+// the one the report prints.
 void frmProfitAndLossReport::dtTo_Change()
 {
-    if (const auto held = FillTrialBalanceUpto(dtTo->date()))
+    if (const auto held = FillTrialBalanceUpto(dtTo->date())) {
         GetNetProfitLoss();
+        ShowShares(NetProfitLoss());
+    }
 }
 
 void frmProfitAndLossReport::GetNetProfitLoss()
@@ -184,18 +187,48 @@ void frmProfitAndLossReport::GetNetProfitLoss()
         txtNetProfitLoss->setText(ShareFigure(Money::FromDouble(net).Abs().Paise().ToDouble()));
 }
 
-Money frmProfitAndLossReport::ShareOfNet() const
+Money frmProfitAndLossReport::NetProfitLoss() const
 {
-    return Money::FromDouble(ValueOf(txtNetProfitLoss))
-        .Percent(Money::FromDouble(ValueOf(txtSharePer)));
+    return Money::FromText(txtNetProfitLoss->text().trimmed());
 }
 
+std::vector<Money> frmProfitAndLossReport::AcceptedPercents() const
+{
+    std::vector<Money> percents;
+    for (int row = 1; row < MSHFlexGrid1->Rows(); ++row)
+        if (!MSHFlexGrid1->TextMatrix(row, 1).isEmpty())
+            percents.push_back(Money::FromText(MSHFlexGrid1->TextMatrix(row, 2)));
+    return percents;
+}
+
+void frmProfitAndLossReport::ShowShares(Money net)
+{
+    const std::vector<Money> shares = SharesOfResult(net, AcceptedPercents());
+    if (shares.empty())
+        return;
+    Money total;
+    std::size_t share = 0;
+    for (int row = 1; row < MSHFlexGrid1->Rows(); ++row)
+        if (!MSHFlexGrid1->TextMatrix(row, 1).isEmpty()) {
+            MSHFlexGrid1->SetTextMatrix(row, 3, HashTwoDecimals(shares[share]));
+            total += shares[share++];
+        }
+    txtTotAmt->setText(HashTwoDecimals(total));
+}
+
+// The share typed is worked with those accepted before it: when it completes 100 % it takes what
+// they leave of the result.
 void frmProfitAndLossReport::GridTotals()
 {
-    const Money share = ShareOfNet();
+    std::vector<Money> percents = AcceptedPercents();
+    percents.push_back(Money::FromText(txtSharePer->text().trimmed()));
+    const std::vector<Money> shares = SharesOfResult(NetProfitLoss(), percents);
+    Money total;
+    for (const Money share : shares)
+        total += share;
     txtTotPer->setText(ShareFigure(ValueOf(txtTotPer) + ValueOf(txtSharePer)));
-    txtTotAmt->setText(HashTwoDecimals(Money::FromDouble(ValueOf(txtTotAmt)) + share));
-    txtLessShareAmt->setText(HashTwoDecimals(share));
+    txtTotAmt->setText(HashTwoDecimals(total));
+    txtLessShareAmt->setText(HashTwoDecimals(shares.back()));
 }
 
 bool frmProfitAndLossReport::ValidateGrid()
@@ -235,8 +268,7 @@ void frmProfitAndLossReport::cmdAcceptShare_Click()
     MSHFlexGrid1->SetTextMatrix(row, 0, txtCode->text());
     MSHFlexGrid1->SetTextMatrix(row, 1, txtName->text());
     MSHFlexGrid1->SetTextMatrix(row, 2, ShareFigure(ValueOf(txtSharePer)));
-    MSHFlexGrid1->SetTextMatrix(
-        row, 3, HashTwoDecimals(ShareOfNet()));
+    MSHFlexGrid1->SetTextMatrix(row, 3, txtLessShareAmt->text());
     txtCode->clear();
     txtName->clear();
     txtSharePer->setText(QStringLiteral("0"));
@@ -250,42 +282,38 @@ void frmProfitAndLossReport::ValidateReport(QString& message)
         message += QStringLiteral("Total Share Percentage is Not 100 %...") + MsgLineBreak;
 }
 
-// The shares go into rows of this run, not into the shared account master: two users printing at
-// once each print their own partners' shares, and a "Read" login can print them too.
-bool frmProfitAndLossReport::PrepareRun(Connection& connection)
-{
-    m_runId = NewRunId();
-    {
-        Transaction shares(connection);
-        DeleteStaleRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"));
-        // The distribution printed last is kept (without a stamp, so it never goes stale) for
-        // year end to divide the year's result by.
-        DeleteRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"),
-                      ProfitLossDistributionRunId());
-        const QString stamp = RunRowStamp();
-        for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
-            if (MSHFlexGrid1->TextMatrix(row, 1).isEmpty())
-                continue;
-            for (const auto& [runId, created] :
-                 {std::pair{m_runId, QVariant(stamp)},
-                  std::pair{ProfitLossDistributionRunId(), QVariant()}})
-                connection.Execute(
-                    QStringLiteral("INSERT INTO tbl_TempProfitLossShare (RunId, RowNo, AccCode, "
-                                   "AccName, SharePer, ShareAmt, CreatedAt) VALUES (?, ?, ?, ?, "
-                                   "?, ?, ?)"),
-                    {runId, row, MSHFlexGrid1->TextMatrix(row, 0).toLongLong(),
-                     MSHFlexGrid1->TextMatrix(row, 1), MSHFlexGrid1->TextMatrix(row, 2).toDouble(),
-                     MSHFlexGrid1->TextMatrix(row, 3).toDouble(), created});
-        }
-        shares.Commit();
-    }
-    return true;
-}
-
-// The trial balance as on the date, under its flag, which the run holds until the report is out.
+// The trial balance as on the date, under its flag, which the run holds until the report is out;
+// then the shares of the result it prints. The shares go into rows of this run, not into the shared
+// account master: two users printing at once each print their own partners' shares, and a "Read"
+// login can print them too.
 bool frmProfitAndLossReport::FillWorkTable(Connection& connection)
 {
-    return CopyTrialBalanceUpto(connection, dtTo->date());
+    const bool found = CopyTrialBalanceUpto(connection, dtTo->date());
+    // The form shows the result printed and its shares as they print.
+    GetNetProfitLoss();
+    ShowShares(NetProfitLoss());
+    m_runId = NewRunId();
+    DeleteStaleRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"));
+    // The distribution printed last is kept (without a stamp, so it never goes stale) for year
+    // end to divide the year's result by.
+    DeleteRunRows(connection, QStringLiteral("tbl_TempProfitLossShare"),
+                  ProfitLossDistributionRunId());
+    const QString stamp = RunRowStamp();
+    for (int row = 1; row < MSHFlexGrid1->Rows(); ++row) {
+        if (MSHFlexGrid1->TextMatrix(row, 1).isEmpty())
+            continue;
+        for (const auto& [runId, created] : {std::pair{m_runId, QVariant(stamp)},
+                                             std::pair{ProfitLossDistributionRunId(), QVariant()}})
+            connection.Execute(
+                QStringLiteral("INSERT INTO tbl_TempProfitLossShare (RunId, RowNo, AccCode, "
+                               "AccName, SharePer, ShareAmt, CreatedAt) VALUES (?, ?, ?, ?, ?, "
+                               "?, ?)"),
+                {runId, row, MSHFlexGrid1->TextMatrix(row, 0).toLongLong(),
+                 MSHFlexGrid1->TextMatrix(row, 1),
+                 Money::FromText(MSHFlexGrid1->TextMatrix(row, 2)).ToDouble(),
+                 Money::FromText(MSHFlexGrid1->TextMatrix(row, 3)).ToDouble(), created});
+    }
+    return found;
 }
 
 void frmProfitAndLossReport::RunEnded(Connection& connection)

@@ -6,6 +6,8 @@
 #include "platform/ui/Form.h"
 #include "shell/reporting/ReportForm.h"
 
+#include <vector>
+
 class DTPicker;
 class Money;
 class FlexGrid;
@@ -50,11 +52,14 @@ protected:
 private:
     void GridDimAndTitle();
     void GridTotals();
-    // The share typed of the net result, exact (rounded only where it is shown).
-    Money ShareOfNet() const;
+    // The net profit or loss shown, as a positive amount.
+    Money NetProfitLoss() const;
+    // The percentages of the shares accepted, in the grid's order.
+    std::vector<Money> AcceptedPercents() const;
+    // The accepted shares and their total worked on `net` (a positive amount).
+    void ShowShares(Money net);
     void dtTo_Change();
     void ValidateReport(QString& message) override;
-    bool PrepareRun(Connection& connection) override;
     bool FillWorkTable(Connection& connection) override;
     void RunEnded(Connection& connection) override;
     void SetFormulas(ReportForm& report) override;
