@@ -115,23 +115,21 @@ private:
     QString temp_;
 };
 
+// Every company's staging area, as the program folder now holds them.
+const RunKind backupRuns([] {
+    QList<RunArea> areas;
+    const QDir home(ProgramFolder::Path());
+    for (const QString& folder : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        areas << RunArea{StagingArea(folder), QString(), true};
+    return areas;
+});
+
 } // namespace
 
 void RemoveLeftRuns(const QString& folderName)
 {
-    const QString area = StagingArea(folderName);
-    if (!QFileInfo(area).isDir())
-        return;
     // Everything in the staging area belongs to a run: an entry no live run holds was left.
-    ::RemoveLeftRuns(area, QString());
-    QDir().rmdir(area);
-}
-
-void RemoveLeftRunsOfEveryCompany()
-{
-    const QDir home(ProgramFolder::Path());
-    for (const QString& folder : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        RemoveLeftRuns(folder);
+    ::RemoveLeftRuns(RunArea{StagingArea(folderName), QString(), true});
 }
 
 QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder,

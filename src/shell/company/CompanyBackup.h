@@ -26,7 +26,5 @@ QString Run(const QString& folderName, int backupsTaken, const QString& targetFo
 // Removes what killed backups of the company left (their staging folders and unfinished archives)
 // and its "BackupTemp" when nothing is left in it; a backup at work keeps its own.
 void RemoveLeftRuns(const QString& folderName);
-// The same for every company folder of the program folder.
-void RemoveLeftRunsOfEveryCompany();
 
 } // namespace CompanyBackup
