@@ -9,6 +9,7 @@
 #include "shell/globals/Connections.h"
 #include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
+#include "support/OtherPcBackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,28 +45,6 @@ bool Unpack(const QString& archive, const QString& entry, const QString& file)
     zip_close(zip);
     return ok && n == 0;
 }
-
-// Another PC's backup: <home> <folder> <target folder>. It waits once its copy of the company is
-// taken, and says the archive it names when it ends.
-int BackupWaitingOnceCopied(const QStringList& args)
-{
-    try {
-        WorkInProgramFolder(args[0]);
-        bool waited = false;
-        const QString archive = CompanyBackup::Run(args[1], args[2], [&](int step) {
-            if (step == 50 && !waited) {
-                waited = true;
-                PauseAt(QStringLiteral("copied"));
-            }
-        });
-        std::cout << "told " << archive.toStdString() << std::endl;
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "backup: " << e.what() << std::endl;
-        return 1;
-    }
-}
-const ChildRoutine backupChild("BackupWaitingOnceCopied", BackupWaitingOnceCopied);
 
 QByteArray FileBytes(const QString& path)
 {
@@ -180,8 +158,9 @@ TEST_F(CompanyBackupTest, TwoBackupsAtOnceEachKeepTheirOwnArchive)
         return rows;
     };
 
-    ChildProgram first("BackupWaitingOnceCopied", {Home(), "ABC", target_.path()});
-    ASSERT_TRUE(first.WaitUntilAt("copied")) << first.Said().toStdString();
+    // The first waits once its copy is taken, before it packs it.
+    ChildProgram first(kOtherPcBackup, {Home(), "ABC", target_.path(), "50"});
+    ASSERT_TRUE(first.WaitUntilAt("50")) << first.Said().toStdString();
     saveEntry(5, 700);
     BoxScript boxes;
     StartBackup(boxes, target_.path());

@@ -15,6 +15,7 @@
 #include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/OtherPcBackup.h"
 #include "yearend/YearEnd.h"
 
 #include <QDir>
@@ -49,27 +50,6 @@ int YearEndOfAnotherProgram(const QStringList& args)
     }
 }
 const ChildRoutine yearEndChild("YearEndOfAnotherProgram", YearEndOfAnotherProgram);
-
-// The child's backup: <home> <folder> <target folder> <progress from which it waits>.
-int BackupOfAnotherProgram(const QStringList& args)
-{
-    try {
-        WorkInProgramFolder(args[0]);
-        const int waitFrom = args[3].toInt();
-        bool waited = false;
-        CompanyBackup::Run(args[1], args[2], [&](int step) {
-            if (!waited && step >= waitFrom) {
-                waited = true;
-                PauseAt(args[3]);
-            }
-        });
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "backup: " << e.what() << std::endl;
-        return 1;
-    }
-}
-const ChildRoutine backupChild("BackupOfAnotherProgram", BackupOfAnotherProgram);
 
 class KilledRuns : public ShellFixture
 {
@@ -216,7 +196,7 @@ TEST_F(KilledRuns, AKilledBackupLeavesNothingOnceTheProgramStartsAgain)
                           {100, true, "ABC.*.Zip.*.partial"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "killed at " << c.killedAt);
-        ChildProgram child("BackupOfAnotherProgram",
+        ChildProgram child(kOtherPcBackup,
                            {Home(), kCompany, Target(), QString::number(c.killedAt)});
         ASSERT_TRUE(child.WaitUntilAt(QString::number(c.killedAt))) << child.Said().toStdString();
         child.Kill();
@@ -246,7 +226,7 @@ TEST_F(KilledRuns, ARunAtWorkInAnotherProgramKeepsItsFiles)
 {
     ChildProgram yearEnd("YearEndOfAnotherProgram", {Home(), kCompany, "OTHERPC", "50"});
     ASSERT_TRUE(yearEnd.WaitUntilAt("50")) << yearEnd.Said().toStdString();
-    ChildProgram backup("BackupOfAnotherProgram", {Home(), kCompany, Target(), "51"});
+    ChildProgram backup(kOtherPcBackup, {Home(), kCompany, Target(), "51"});
     ASSERT_TRUE(backup.WaitUntilAt("51")) << backup.Said().toStdString();
     const QStringList atWork = LeftBehind();
     ASSERT_EQ(YearEndFolders().size(), 1) << atWork.join(' ').toStdString();
