@@ -93,11 +93,18 @@ constexpr double kCarryThreshold = -999999;
 // The new company's folder while it is built: hidden in the program folder.
 const QString kBuildingPrefix = QStringLiteral(".yearend-");
 
+RunArea BuildingArea()
+{
+    return RunArea{ProgramFolder::Path(), kBuildingPrefix};
+}
+
+const RunKind yearEndRuns([] { return QList<RunArea>{BuildingArea()}; });
+
 } // namespace
 
 void YearEnd::RemoveLeftRuns()
 {
-    ::RemoveLeftRuns(ProgramFolder::Path(), kBuildingPrefix);
+    ::RemoveLeftRuns(BuildingArea());
 }
 
 YearEnd::YearEnd(YearEndSource source, QString newFolder, std::function<void(int)> progress)

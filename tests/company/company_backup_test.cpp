@@ -7,13 +7,16 @@
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
 #include "shell/globals/Connections.h"
+#include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
+#include "support/OtherPcBackup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -41,6 +44,12 @@ bool Unpack(const QString& archive, const QString& entry, const QString& file)
         zip_fclose(in);
     zip_close(zip);
     return ok && n == 0;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class CompanyBackupTest : public CompanyFormFixture
@@ -73,7 +82,7 @@ protected:
 
 TEST_F(CompanyBackupTest, ArchiveCarriesTheNextNumberAndTheDataFile)
 {
-    CompanyList::SetBackupNo("ABC", 4);
+    CompanyListConnection->Execute("update CompanyMaster set BackupNo = 4");
     QDir(HomeFile("ABC")).mkdir("BackupTemp"); // left over from an interrupted backup
     QFile(HomeFile("ABC/BackupTemp/old.txt")).open(QIODevice::WriteOnly);
 
@@ -109,6 +118,65 @@ TEST_F(CompanyBackupTest, ArchiveCarriesTheNextNumberAndTheDataFile)
     StartBackup(boxes, target_.path());
     EXPECT_TRUE(QFileInfo::exists(target_.filePath("ABC.1.Zip")));
     EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 1);
+
+    // A number set back meets the archive an earlier backup left under its name: that archive
+    // stays as it is, and the backup takes the next free number and names it.
+    const QByteArray earlier = FileBytes(target_.filePath("ABC.1.Zip"));
+    CompanyListConnection->Execute("update CompanyMaster set BackupNo = 0");
+    StartBackup(boxes, target_.path());
+    EXPECT_EQ(boxes.Shown().back().prompt,
+              "This Company Has been Successfully BackedUp At:- " + target_.filePath("ABC.2.Zip"));
+    EXPECT_EQ(FileBytes(target_.filePath("ABC.1.Zip")), earlier);
+    EXPECT_EQ(ZipEntryNames(target_.filePath("ABC.2.Zip")), QStringList({"ABC"}));
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 2);
+}
+
+// Two PCs back the company up into one folder at once: the first waits with its copy taken while
+// a third PC saves an entry and the second backs up whole through the form. Each archive has a
+// number of its own and holds what its run copied, and each user is told the name of his own.
+TEST_F(CompanyBackupTest, TwoBackupsAtOnceEachKeepTheirOwnArchive)
+{
+    auto company = OpenCompanyFile("ABC");
+    const auto saveEntry = [&](int srNo, double amount) {
+        company->Execute("insert into tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, "
+                         "Damt, Camt) values (?, 1, 'CIR', '2023-05-01', 1, 1, ?, 0)",
+                         {srNo, amount});
+    };
+    company->Execute("delete from tbl_TrnMan");
+    for (int srNo = 1; srNo <= 4; ++srNo)
+        saveEntry(srNo, 100);
+    const auto ledgerRows = [&](const QString& archive) {
+        const QString unpacked = target_.filePath("unpacked.Ruvo");
+        QFile::remove(unpacked);
+        if (!Unpack(archive, "ABC", unpacked))
+            return -1;
+        Connection copy;
+        copy.OpenFile(unpacked);
+        const int rows = copy.Scalar("select count(*) from tbl_TrnMan").toInt();
+        copy.Close();
+        QFile::remove(unpacked);
+        return rows;
+    };
+
+    // The first waits once its copy is taken, before it packs it.
+    ChildProgram first(kOtherPcBackup, {Home(), "ABC", target_.path(), "50"});
+    ASSERT_TRUE(first.WaitUntilAt("50")) << first.Said().toStdString();
+    saveEntry(5, 700);
+    BoxScript boxes;
+    StartBackup(boxes, target_.path());
+    first.Go();
+    ASSERT_TRUE(first.Finished()) << first.Said().toStdString();
+
+    const QString firstArchive = target_.filePath("ABC.1.Zip");
+    const QString secondArchive = target_.filePath("ABC.2.Zip");
+    EXPECT_TRUE(first.Said().contains("told " + firstArchive + "\n")) << first.Said().toStdString();
+    EXPECT_EQ(boxes.Shown().back().prompt,
+              "This Company Has been Successfully BackedUp At:- " + secondArchive);
+    EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"ABC.1.Zip", "ABC.2.Zip"}));
+    EXPECT_EQ(ledgerRows(firstArchive), 4);
+    EXPECT_EQ(ledgerRows(secondArchive), 5);
+    EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 2);
 }
 
 TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)
@@ -153,7 +221,7 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
                      "20000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
                      "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
                      "FROM n");
-    const QString archive = CompanyBackup::Run("ABC", 0, target_.path());
+    const QString archive = CompanyBackup::Run("ABC", target_.path());
     const auto holdsTheCompany = [&] {
         const QString unpacked = target_.filePath("check.Ruvo");
         QFile::remove(unpacked);
@@ -173,7 +241,7 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
         ASSERT_GE(child, 0);
         if (child == 0) {
             try {
-                CompanyBackup::Run("ABC", 0, target_.path());
+                CompanyBackup::Run("ABC", target_.path());
             } catch (...) {
             }
             _exit(0);
@@ -186,26 +254,23 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
 
     // A target that loses the new archive before it is put in place: the run fails and the
     // earlier one stays.
-    const QByteArray before = [&] {
-        QFile f(archive);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray before = FileBytes(archive);
     const auto loseTheNewArchive = [&](int step) {
         if (step == 100)
             for (const QString& partial : QDir(target_.path()).entryList({"*.partial"}))
                 QFile::remove(target_.filePath(partial));
     };
-    EXPECT_THROW(CompanyBackup::Run("ABC", 0, target_.path(), loseTheNewArchive), std::exception);
-    QFile f(archive);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
+    EXPECT_THROW(CompanyBackup::Run("ABC", target_.path(), loseTheNewArchive), std::exception);
+    EXPECT_EQ(FileBytes(archive), before);
 
-    // The next run clears what the killed ones left.
-    CompanyBackup::Run("ABC", 0, target_.path());
+    // The next run clears what the killed ones left: whole archives stay, each under a number.
+    CompanyBackup::Run("ABC", target_.path());
     QFile::remove(target_.filePath("check.Ruvo"));
-    EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"ABC.1.Zip"}));
+    const QRegularExpression numbered(QStringLiteral("^ABC\\.[0-9]+\\.Zip$"));
+    for (const QString& name : QDir(target_.path()).entryList(QDir::Files | QDir::Hidden)) {
+        EXPECT_TRUE(numbered.match(name).hasMatch()) << name.toStdString();
+        EXPECT_EQ(ZipEntryNames(target_.filePath(name)), QStringList({"ABC"}));
+    }
     EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/BackupTemp")));
     EXPECT_TRUE(holdsTheCompany());
 }

@@ -76,8 +76,10 @@ TEST_F(CompanyListTest, NewCompanyRowReadsBackWithItsStartingValues)
     // A BackupNo without a value counts as 0.
     CompanyListConnection->Execute(QStringLiteral("update CompanyMaster set BackupNo = NULL"));
     EXPECT_EQ(CompanyList::Read(QStringLiteral("ABC"))->BackupNo, 0);
-    CompanyList::SetBackupNo(QStringLiteral("ABC"), 5);
-    EXPECT_EQ(CompanyList::Read(QStringLiteral("ABC"))->BackupNo, 5);
+    // A backup's number: the row's raised by one, each claim its own.
+    EXPECT_EQ(CompanyList::ClaimBackupNo(QStringLiteral("ABC")), 1);
+    EXPECT_EQ(CompanyList::ClaimBackupNo(QStringLiteral("ABC")), 2);
+    EXPECT_EQ(CompanyList::Read(QStringLiteral("ABC"))->BackupNo, 2);
 }
 
 TEST_F(CompanyListTest, FolderNamesTravelAsValuesNeverAsSql)
@@ -87,6 +89,8 @@ TEST_F(CompanyListTest, FolderNamesTravelAsValuesNeverAsSql)
     EXPECT_FALSE(CompanyList::HasRow(odd));
     CompanyList::SetPassword(odd, QStringLiteral("PasswordAdministrator"), QStringLiteral("h"));
     EXPECT_TRUE(CompanyList::Read(QStringLiteral("ABC"))->PasswordAdministrator.isEmpty());
+    EXPECT_THROW(CompanyList::ClaimBackupNo(odd), std::runtime_error);
+    EXPECT_EQ(CompanyList::Read(QStringLiteral("ABC"))->BackupNo, 0);
     EXPECT_THROW(CompanyList::SetPassword(QStringLiteral("ABC"), QStringLiteral("CompanyName"),
                                           QStringLiteral("h")),
                  std::invalid_argument);

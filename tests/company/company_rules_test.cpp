@@ -49,8 +49,8 @@ TEST(CompanyRules, ProposedFinancialYear)
 
 TEST(CompanyRules, BackupArchiveNumbering)
 {
-    EXPECT_EQ(BackupArchiveName(QStringLiteral("ABC"), 0), QStringLiteral("ABC.1.Zip"));
-    EXPECT_EQ(BackupArchiveName(QStringLiteral("ABC"), 4), QStringLiteral("ABC.5.Zip"));
+    EXPECT_EQ(BackupArchiveName(QStringLiteral("ABC"), 1), QStringLiteral("ABC.1.Zip"));
+    EXPECT_EQ(BackupArchiveName(QStringLiteral("ABC"), 5), QStringLiteral("ABC.5.Zip"));
 }
 
 TEST(CompanyPassword, HashesAreSaltedAndVerified)

@@ -7,7 +7,6 @@
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Archive.h"
-#include "platform/system/ProgramFolder.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
 #include "shell/company/modStartUp.h"
@@ -16,6 +15,7 @@
 #include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
+#include "support/OtherPcBackup.h"
 #include "yearend/YearEnd.h"
 
 #include <QDir>
@@ -28,18 +28,11 @@ namespace {
 
 const QString kCompany = QStringLiteral("ABC");
 
-void OpenTheCompanyList(const QString& home)
-{
-    ProgramFolder::SetPath(home);
-    DbPassword = AppSettings::DbPassword();
-    CompanyListConnection = OpenCompanyList();
-}
-
 // The child's year end: <home> <closing folder> <new folder> <progress at which it waits>.
 int YearEndOfAnotherProgram(const QStringList& args)
 {
     try {
-        OpenTheCompanyList(args[0]);
+        WorkInProgramFolder(args[0]);
         const std::optional<CompanyRow> row = CompanyList::Read(args[1]);
         auto closing = OpenCompanyFile(args[1]);
         const int waitAt = args[3].toInt();
@@ -58,27 +51,6 @@ int YearEndOfAnotherProgram(const QStringList& args)
 }
 const ChildRoutine yearEndChild("YearEndOfAnotherProgram", YearEndOfAnotherProgram);
 
-// The child's backup: <home> <folder> <target folder> <progress from which it waits>.
-int BackupOfAnotherProgram(const QStringList& args)
-{
-    try {
-        OpenTheCompanyList(args[0]);
-        const int waitFrom = args[3].toInt();
-        bool waited = false;
-        CompanyBackup::Run(args[1], 0, args[2], [&](int step) {
-            if (!waited && step >= waitFrom) {
-                waited = true;
-                PauseAt(args[3]);
-            }
-        });
-        return 0;
-    } catch (const std::exception& e) {
-        std::cerr << "backup: " << e.what() << std::endl;
-        return 1;
-    }
-}
-const ChildRoutine backupChild("BackupOfAnotherProgram", BackupOfAnotherProgram);
-
 class KilledRuns : public ShellFixture
 {
 protected:
@@ -92,10 +64,11 @@ protected:
         company->Execute("update tbl_CompanyInformationMaster set Add1 = 'BACKED UP'");
         company->Execute("insert into tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, "
                          "Damt, Camt) values (1, 1, 'CIR', '2023-05-01', 1, 1, 100, 0)");
-        auto list = OpenCompanyList();
-        list->Execute("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
-                      "CompanyType, BackupNo, FolderExists) values ('ABC', 'ABC TEXTILES', "
-                      "'2023-04-01', '2024-03-31', 'ACCOUNT', 0, 'YES')");
+        CompanyListConnection = OpenCompanyList(); // a backup takes its number there
+        CompanyListConnection->Execute(
+            "insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
+            "CompanyType, BackupNo, FolderExists) values ('ABC', 'ABC TEXTILES', "
+            "'2023-04-01', '2024-03-31', 'ACCOUNT', 0, 'YES')");
     }
 
     // Starts the program again, as far as its start-up routine.
@@ -208,7 +181,7 @@ TEST_F(KilledRuns, AKilledYearEndLeavesNothingOnceTheProgramStartsAgain)
 // the target folder.
 TEST_F(KilledRuns, AKilledBackupLeavesNothingOnceTheProgramStartsAgain)
 {
-    const QString archive = CompanyBackup::Run(kCompany, 0, Target());
+    const QString archive = CompanyBackup::Run(kCompany, Target());
     ASSERT_TRUE(HoldsTheCompany(archive));
 
     struct Case
@@ -218,19 +191,19 @@ TEST_F(KilledRuns, AKilledBackupLeavesNothingOnceTheProgramStartsAgain)
         QString inTarget; // what it has left in the target by then
     };
     const Case cases[] = {{10, false, {}},                      // copying the company
-                          {51, false, "ABC.1.Zip.*.partial.*"}, // the archiver writing
-                          {100, false, "ABC.1.Zip.*.partial"},  // the archive not yet in place
-                          {100, true, "ABC.1.Zip.*.partial"}};
+                          {51, false, "ABC.*.Zip.*.partial.*"}, // the archiver writing
+                          {100, false, "ABC.*.Zip.*.partial"},  // the archive not yet in place
+                          {100, true, "ABC.*.Zip.*.partial"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "killed at " << c.killedAt);
-        ChildProgram child("BackupOfAnotherProgram",
+        ChildProgram child(kOtherPcBackup,
                            {Home(), kCompany, Target(), QString::number(c.killedAt)});
         ASSERT_TRUE(child.WaitUntilAt(QString::number(c.killedAt))) << child.Said().toStdString();
         child.Kill();
         const QStringList left = LeftBehind();
         EXPECT_TRUE(left.contains("ABC/BackupTemp")) << left.join(' ').toStdString();
         const QStringList inTarget =
-            QDir(Target()).entryList({QStringLiteral("ABC.1.Zip.*")}, QDir::Files);
+            QDir(Target()).entryList({QStringLiteral("ABC.*.Zip.*")}, QDir::Files);
         EXPECT_EQ(inTarget,
                   c.inTarget.isEmpty() ? QStringList() : QDir(Target()).entryList({c.inTarget}))
             << left.join(' ').toStdString();
@@ -238,7 +211,7 @@ TEST_F(KilledRuns, AKilledBackupLeavesNothingOnceTheProgramStartsAgain)
         EXPECT_TRUE(HoldsTheCompany(archive));
 
         if (c.nextRun)
-            CompanyBackup::Run(kCompany, 0, Target());
+            CompanyBackup::Run(kCompany, Target());
         else
             StartAgain();
         EXPECT_EQ(LeftBehind(), QStringList());
@@ -253,7 +226,7 @@ TEST_F(KilledRuns, ARunAtWorkInAnotherProgramKeepsItsFiles)
 {
     ChildProgram yearEnd("YearEndOfAnotherProgram", {Home(), kCompany, "OTHERPC", "50"});
     ASSERT_TRUE(yearEnd.WaitUntilAt("50")) << yearEnd.Said().toStdString();
-    ChildProgram backup("BackupOfAnotherProgram", {Home(), kCompany, Target(), "51"});
+    ChildProgram backup(kOtherPcBackup, {Home(), kCompany, Target(), "51"});
     ASSERT_TRUE(backup.WaitUntilAt("51")) << backup.Said().toStdString();
     const QStringList atWork = LeftBehind();
     ASSERT_EQ(YearEndFolders().size(), 1) << atWork.join(' ').toStdString();
@@ -261,7 +234,7 @@ TEST_F(KilledRuns, ARunAtWorkInAnotherProgramKeepsItsFiles)
 
     StartAgain();
     RunAYearEnd(QStringLiteral("THISPC"));
-    const QString archive = CompanyBackup::Run(kCompany, 0, Target());
+    const QString archive = CompanyBackup::Run(kCompany, Target());
     EXPECT_EQ(LeftBehind(), atWork);
     EXPECT_TRUE(QFileInfo::exists(HomeFile(otherYearEnd + "/DATA.Ruvo")));
     EXPECT_TRUE(QFileInfo::exists(HomeFile("THISPC/DATA.Ruvo")));

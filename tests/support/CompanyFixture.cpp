@@ -4,8 +4,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/ProgramFolder.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,13 @@ std::shared_ptr<Connection> OpenCompanyList()
                                        ProgramFolderFile(QString::fromLatin1(kCompanyListFileName)),
                                        AppSettings::DbPassword()));
     return connection;
+}
+
+void WorkInProgramFolder(const QString& home)
+{
+    ProgramFolder::SetPath(home);
+    DbPassword = AppSettings::DbPassword();
+    CompanyListConnection = OpenCompanyList();
 }
 
 QList<QVariantMap> ReadRows(Connection& connection, const QString& sql, const QVariantList& params)

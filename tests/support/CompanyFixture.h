@@ -20,6 +20,10 @@ std::shared_ptr<Connection> OpenCompanyFile(const QString& folder, bool readOnly
 // Opens the company list dlf.Ruvo with the ODBC connect string the system uses.
 std::shared_ptr<Connection> OpenCompanyList();
 
+// In a child program (ChildProgram.h): works in the program folder `home` its test gave, with the
+// company list open as start-up leaves it.
+void WorkInProgramFolder(const QString& home);
+
 // Every row of a query, each as a map of field name to value.
 QList<QVariantMap> ReadRows(Connection& connection, const QString& sql,
                             const QVariantList& params = {});

@@ -257,3 +257,34 @@ void RemoveLeftRuns(const QString& area, const QString& prefix)
     for (const QString& name : names)
         RemoveLeftRun(area, name);
 }
+
+void RemoveLeftRuns(const RunArea& area)
+{
+    if (!QFileInfo(area.folder).isDir())
+        return;
+    RemoveLeftRuns(area.folder, area.prefix);
+    if (area.ownFolder)
+        QDir().rmdir(area.folder); // only when no run at work is left in it
+}
+
+namespace {
+
+QList<RunKind::Areas>& Kinds()
+{
+    static QList<RunKind::Areas> kinds;
+    return kinds;
+}
+
+} // namespace
+
+RunKind::RunKind(Areas areas)
+{
+    Kinds().append(std::move(areas));
+}
+
+void RemoveLeftRunsOfEveryKind()
+{
+    for (const RunKind::Areas& areas : Kinds())
+        for (const RunArea& area : areas())
+            RemoveLeftRuns(area);
+}

@@ -18,7 +18,9 @@
 // it holds is still the one of that name.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class RunLock
@@ -59,3 +61,29 @@ private:
 // another PC in a folder this PC cannot see (that PC's own disk) keeps the lock file, for that
 // PC to remove. Reports nothing and throws nothing: it is housekeeping.
 void RemoveLeftRuns(const QString& area, const QString& prefix);
+
+// Where runs of one kind keep their files: a folder, and the prefix of the runs' names in it (an
+// empty prefix: everything in the folder is a run's). A folder of the kind's own goes with the
+// last run in it.
+struct RunArea
+{
+    QString folder;
+    QString prefix;
+    bool ownFolder = false;
+};
+
+// RemoveLeftRuns of the area, then the area itself when it is the kind's own and left empty.
+void RemoveLeftRuns(const RunArea& area);
+
+// A kind of run (a year end, a backup) names where its runs keep their files, once, from its own
+// source file; the areas are asked for when they are cleaned, as the folders then are.
+class RunKind
+{
+public:
+    using Areas = std::function<QList<RunArea>()>;
+    explicit RunKind(Areas areas);
+};
+
+// What killed runs of every kind left, removed (the program's start does this): RemoveLeftRuns
+// of each area every kind names.
+void RemoveLeftRunsOfEveryKind();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/system/Archive.h"
+#include "platform/system/FilePlacing.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/RunLock.h"
 #include "shell/company/CompanyList.h"
@@ -13,10 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <cstdio>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace CompanyBackup {
 namespace {
@@ -57,53 +55,64 @@ private:
     std::unique_ptr<RunLock> run_;
 };
 
-// The new archive while it is written: a name of this run's own in the target folder, so the
-// user's earlier archive of the same name stays whole until the new one is complete and on disk,
-// and two PCs backing the company up to one folder at once never write one file. The name is
-// recorded with the run before anything is written under it: what a killed run leaves there (its
-// archive, the archiver's own temporaries beside it) is found and removed later.
+// The new archive while it is written: a name of this run's own in the target folder, so two PCs
+// backing the company up to one folder at once never write one file. The name is recorded with
+// the run before anything is written under it: what a killed run leaves there (its archive, the
+// archiver's own temporaries beside it) is found and removed later.
 class PendingArchive
 {
 public:
-    PendingArchive(const QString& archive, RunLock& run)
-        : archive_(archive),
-          temp_(archive + QLatin1Char('.') + run.Name() + QStringLiteral(".partial"))
+    PendingArchive(const QString& targetFolder, const QString& folderName, int backupNo,
+                   RunLock& run)
+        : target_(targetFolder), folder_(folderName), backupNo_(backupNo),
+          temp_(ArchivePath() + QLatin1Char('.') + run.Name() + QStringLiteral(".partial"))
     {
         RemoveEarlierBuildsPartials();
         if (!run.Record(temp_))
-            throw std::runtime_error(
-                QStringLiteral("The archive %1 could not be written.").arg(archive_).toStdString());
+            throw std::runtime_error(QStringLiteral("The archive %1 could not be written.")
+                                         .arg(ArchivePath())
+                                         .toStdString());
     }
     PendingArchive(const PendingArchive&) = delete;
     PendingArchive& operator=(const PendingArchive&) = delete;
 
     QString TempPath() const { return temp_; }
 
-    // Flushes the written archive to the disk and puts it in place of the old one at once.
-    void Commit()
+    // Gives the written archive, on disk, its name, never one a file already has: a name taken
+    // (by another run's archive or one on disk before) costs a number, and the next is tried.
+    // Returns the archive's path.
+    QString Deliver()
     {
-        if (!SyncFile(temp_) || ::rename(QFile::encodeName(temp_).constData(),
-                                         QFile::encodeName(archive_).constData()) != 0)
-            throw std::runtime_error(
-                QStringLiteral("The archive %1 could not be written.").arg(archive_).toStdString());
-        SyncFile(QFileInfo(archive_).absolutePath()); // the rename itself
+        for (int attempt = 0; attempt < kNumbersTried; ++attempt) {
+            switch (PlaceUnderNewName(temp_, ArchivePath())) {
+            case Placing::Placed:
+                return ArchivePath();
+            case Placing::NameTaken:
+                backupNo_ = CompanyList::ClaimBackupNo(folder_);
+                break;
+            case Placing::Failed:
+                throw std::runtime_error(QStringLiteral("The archive %1 could not be written.")
+                                             .arg(ArchivePath())
+                                             .toStdString());
+            }
+        }
+        throw std::runtime_error(QStringLiteral("No free archive name for %1 in %2.")
+                                     .arg(folder_, target_)
+                                     .toStdString());
     }
 
 private:
-    static bool SyncFile(const QString& path)
+    static constexpr int kNumbersTried = 10000;
+
+    QString ArchivePath() const
     {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        const bool synced = ::fsync(fd) == 0;
-        ::close(fd);
-        return synced;
+        return QDir(target_).filePath(CompanyRules::BackupArchiveName(folder_, backupNo_));
     }
 
     // Earlier builds wrote "<archive>.partial" whatever the run and recorded nothing.
     void RemoveEarlierBuildsPartials() const
     {
-        const QFileInfo temp(archive_ + QStringLiteral(".partial"));
+        const QFileInfo temp(ArchivePath() + QStringLiteral(".partial"));
         QDir folder = temp.absoluteDir();
         for (const QString& name :
              folder.entryList({temp.fileName(), temp.fileName() + QStringLiteral(".*")},
@@ -111,43 +120,46 @@ private:
             folder.remove(name);
     }
 
-    QString archive_;
+    QString target_;
+    QString folder_;
+    int backupNo_;
     QString temp_;
 };
+
+// Every company's staging area, as the program folder now holds them.
+const RunKind backupRuns([] {
+    QList<RunArea> areas;
+    const QDir home(ProgramFolder::Path());
+    for (const QString& folder : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        areas << RunArea{StagingArea(folder), QString(), true};
+    return areas;
+});
 
 } // namespace
 
 void RemoveLeftRuns(const QString& folderName)
 {
-    const QString area = StagingArea(folderName);
-    if (!QFileInfo(area).isDir())
-        return;
     // Everything in the staging area belongs to a run: an entry no live run holds was left.
-    ::RemoveLeftRuns(area, QString());
-    QDir().rmdir(area);
+    ::RemoveLeftRuns(RunArea{StagingArea(folderName), QString(), true});
 }
 
-void RemoveLeftRunsOfEveryCompany()
-{
-    const QDir home(ProgramFolder::Path());
-    for (const QString& folder : home.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        RemoveLeftRuns(folder);
-}
-
-QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder,
+QString Run(const QString& folderName, const QString& targetFolder,
             const std::function<void(int)>& progress)
 {
     const auto step = [&](int value) {
         if (progress)
             progress(value);
     };
-    const QString archiveName = CompanyRules::BackupArchiveName(folderName, backupsTaken);
-    const QString archive = QDir(targetFolder).filePath(archiveName);
+    if (!QFileInfo(targetFolder).isDir())
+        throw std::runtime_error(
+            QStringLiteral("The folder %1 could not be found.").arg(targetFolder).toStdString());
     RemoveLeftRuns(folderName);
     StagingRun staging(StagingArea(folderName));
 
     // The copy is taken while others may be working in the company, then compacted on its own.
+    // Its number is taken with it: of two backups at once, the later copy has the higher number.
     step(10);
+    const int backupNo = CompanyList::ClaimBackupNo(folderName);
     const QString copy = staging.File(folderName + QStringLiteral(".copy"));
     const QString packed = staging.File(folderName);
     {
@@ -158,16 +170,15 @@ QString Run(const QString& folderName, int backupsTaken, const QString& targetFo
     step(40);
     Connection::CompactDatabase(copy, packed);
 
-    // The archive replaces one of its name only once it is written whole and on disk.
+    // The archive takes its name only once it is written whole and on disk.
     step(50);
-    PendingArchive pending(archive, staging.Lock());
+    PendingArchive pending(targetFolder, folderName, backupNo, staging.Lock());
     QString error;
     if (!WriteZip(pending.TempPath(), {ZipEntry{packed, folderName}}, &error,
                   [&](double done) { step(50 + int(std::ceil(done * 40))); }))
         throw std::runtime_error(error.toStdString());
     step(100);
-    pending.Commit();
-    return archive;
+    return pending.Deliver();
 }
 
 } // namespace CompanyBackup

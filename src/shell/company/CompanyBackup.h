@@ -7,26 +7,29 @@
 
 namespace CompanyBackup {
 
-// Backs the company of `folderName` up into `targetFolder` as "<folder>.<backupsTaken + 1>.Zip"
-// (replacing an archive of that name) and returns the archive's path. The data file is copied with
-// the database's online backup, so the company need not be closed elsewhere. The archive is written
-// under a name of the run's own beside it, flushed to disk and renamed over the old one, so a
-// failure or a crash part-way never costs the earlier archive. Throws on any failure; the archive
-// then is not written at all, and what the run made (the temporary archive, its staging folder) is
-// removed. `progress` gets a percentage as the run goes: 10 the copy, 40 its compaction, 50 and
-// then 51 to 90 as the archive is written, 100 before it replaces the old one.
+// Backs the company of `folderName` up into `targetFolder` as "<folder>.<n>.Zip" and returns the
+// archive's path. n is a backup number of the run's own, taken from the company list as the copy
+// is taken, so that two backups at once (on two PCs) have two numbers and a higher number holds
+// the later data. The archive never takes the place of a file already in the target folder: when
+// its name is taken (by another run, or by an archive of an earlier year or a counter set back),
+// the run takes the next number. The data file is copied with the database's online backup, so
+// the company need not be closed elsewhere. The archive is written under a name of the run's own
+// beside it, flushed to disk and only then given its name, so a failure or a crash part-way leaves
+// no archive of a backup's name half written. Throws on any failure (a target folder that is not
+// there before anything is done); the archive then is not written at all, what the run made (the
+// temporary archive, its staging folder) is removed, and a number already taken stays unused.
+// `progress` gets a percentage as the run goes: 10 the copy, 40 its compaction, 50 and then 51 to
+// 90 as the archive is written, 100 before it is given its name.
 //
 // Each run stages its copies in a folder of its own under the company's "BackupTemp", held under
 // a lock for its whole life (RunLock) with the name of its temporary archive recorded: what a
 // killed run left, there and in its target folder, is removed by the company's next backup or at
 // start-up, never what the run of another PC still at work is using.
-QString Run(const QString& folderName, int backupsTaken, const QString& targetFolder,
+QString Run(const QString& folderName, const QString& targetFolder,
             const std::function<void(int)>& progress = {});
 
 // Removes what killed backups of the company left (their staging folders and unfinished archives)
 // and its "BackupTemp" when nothing is left in it; a backup at work keeps its own.
 void RemoveLeftRuns(const QString& folderName);
-// The same for every company folder of the program folder.
-void RemoveLeftRunsOfEveryCompany();
 
 } // namespace CompanyBackup

@@ -221,10 +221,19 @@ void SetPassword(const QString& folderName, const QString& column, const QString
         {hash, folderName});
 }
 
-void SetBackupNo(const QString& folderName, int backupNo)
+int ClaimBackupNo(const QString& folderName)
 {
-    List().Execute(QStringLiteral("update CompanyMaster set BackupNo = ? where FolderName = ?"),
-                   {backupNo, folderName});
+    Connection& list = List();
+    Transaction claim(list);
+    list.Execute(QStringLiteral("update CompanyMaster set BackupNo = coalesce(BackupNo, 0) + 1 "
+                                "where FolderName = ?"),
+                 {folderName});
+    const QVariant number = list.Scalar(
+        QStringLiteral("select BackupNo from CompanyMaster where FolderName = ?"), {folderName});
+    if (number.isNull())
+        throw std::runtime_error("The company list has no row for this company.");
+    claim.Commit();
+    return number.toInt();
 }
 
 void RefreshFolderExists()

@@ -35,7 +35,10 @@ void UpdateSettings(const CompanyRow& row);
 // One password column ("PasswordRead", "PasswordWrite" or "PasswordAdministrator") of one row.
 void SetPassword(const QString& folderName, const QString& column, const QString& hash);
 
-void SetBackupNo(const QString& folderName, int backupNo);
+// Takes the company's next backup number for one backup: the row's BackupNo (none counts as 0)
+// raised by 1 and read back in one transaction, so two backups at once, on this PC or two, never
+// take the same number. A number whose backup then fails stays taken, unused.
+int ClaimBackupNo(const QString& folderName);
 
 // Marks each row "YES" while the program folder holds an entry of its folder name, "NO" otherwise,
 // so a company whose folder was removed by hand drops out of the list and comes back with it.

@@ -43,9 +43,9 @@ QDate YearEndFor(const QDate& yearStart)
     return yearStart.addYears(1).addDays(-1);
 }
 
-QString BackupArchiveName(const QString& folderName, int backupsTaken)
+QString BackupArchiveName(const QString& folderName, int backupNo)
 {
-    return QStringLiteral("%1.%2.Zip").arg(folderName).arg(backupsTaken + 1);
+    return QStringLiteral("%1.%2.Zip").arg(folderName).arg(backupNo);
 }
 
 } // namespace CompanyRules

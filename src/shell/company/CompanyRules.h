@@ -24,7 +24,7 @@ QDate DefaultYearStart(const QDate& today);
 // Last day of the year that starts on the given day: one year later, less one day.
 QDate YearEndFor(const QDate& yearStart);
 
-// The archive a backup delivers: "<folder>.<n>.Zip" with n = the backups taken so far plus one.
-QString BackupArchiveName(const QString& folderName, int backupsTaken);
+// The archive a backup delivers: "<folder>.<n>.Zip" with n the backup number it took.
+QString BackupArchiveName(const QString& folderName, int backupNo);
 
 } // namespace CompanyRules

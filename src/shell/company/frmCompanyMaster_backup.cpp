@@ -67,13 +67,11 @@ void frmCompanyMaster::cmdBackup_Click()
         return;
     }
     const QString folder = txtFolderName->text().trimmed();
-    const std::optional<CompanyRow> row = CompanyList::Read(folder);
-    if (!row)
+    if (!CompanyList::HasRow(folder))
         return;
     QString archive;
     try {
-        archive = CompanyBackup::Run(folder, row->BackupNo, target);
-        CompanyList::SetBackupNo(folder, row->BackupNo + 1);
+        archive = CompanyBackup::Run(folder, target); // the name it took, told as it is
     } catch (const DbError& e) {
         MsgBox(e.Text(), vbCritical, QStringLiteral("BackUp"));
         return;

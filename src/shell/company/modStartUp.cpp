@@ -4,8 +4,8 @@
 #include "platform/system/AppSettings.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/system/RunLock.h"
 #include "platform/ui/Form.h"
-#include "shell/company/CompanyBackup.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
@@ -15,7 +15,6 @@
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "shell/mainwindow/mdimain.h"
-#include "yearend/YearEnd.h"
 
 #include <QScreen>
 
@@ -37,9 +36,8 @@ void ShowMainWindow()
 
 void StartUp()
 {
-    // What year ends and backups killed part-way left (never what another PC's run is using).
-    YearEnd::RemoveLeftRuns();
-    CompanyBackup::RemoveLeftRunsOfEveryCompany();
+    // What runs killed part-way (year ends, backups) left, never what another PC's run is using.
+    RemoveLeftRunsOfEveryKind();
     SetShortDateFormat();
     SetTimeFormat();
     CompanyListConnection = std::make_shared<Connection>(); // the previous one goes with it

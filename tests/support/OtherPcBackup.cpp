@@ -1,0 +1,34 @@
+#include "support/OtherPcBackup.h"
+
+#include "shell/company/CompanyBackup.h"
+#include "support/ChildProgram.h"
+#include "support/CompanyFixture.h"
+
+#include <iostream>
+
+const QString kOtherPcBackup = QStringLiteral("BackupOfAnotherProgram");
+
+namespace {
+
+int BackupOfAnotherProgram(const QStringList& args)
+{
+    try {
+        WorkInProgramFolder(args[0]);
+        const int waitFrom = args[3].toInt();
+        bool waited = false;
+        const QString archive = CompanyBackup::Run(args[1], args[2], [&](int step) {
+            if (!waited && step >= waitFrom) {
+                waited = true;
+                PauseAt(args[3]);
+            }
+        });
+        std::cout << "told " << archive.toStdString() << std::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "backup: " << e.what() << std::endl;
+        return 1;
+    }
+}
+const ChildRoutine backupChild("BackupOfAnotherProgram", BackupOfAnotherProgram);
+
+} // namespace

@@ -1,0 +1,10 @@
+// Another PC backing a company up while a test watches: a child program (ChildProgram.h) that
+// runs the backup of the program folder the test gave and waits part-way for the test.
+#pragma once
+
+#include <QString>
+
+// The child routine's name. Its arguments: <program folder> <company folder> <target folder>
+// <progress>. It waits once, at the first progress step at or past <progress>, at the point of
+// that number; when the backup ends it says "told <archive>", the archive its user is told of.
+extern const QString kOtherPcBackup;
