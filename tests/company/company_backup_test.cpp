@@ -241,6 +241,8 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
         ASSERT_GE(child, 0);
         if (child == 0) {
             try {
+                // A connection is not carried across fork: the child opens the list again.
+                CompanyListConnection = OpenCompanyList();
                 CompanyBackup::Run("ABC", target_.path());
             } catch (...) {
             }
