@@ -39,54 +39,129 @@ bool Named(const QString& field, const char* pattern,
     return QRegularExpression(QString::fromLatin1(pattern), options).match(field).hasMatch();
 }
 
-std::optional<QVariant> FigureOf(const QString& field, const ReportDefinition& def)
+// What a field holds, by the rules of WidestValues.h.
+enum class FigureKind
+{
+    Date,
+    LinePlace,
+    KeptNumber,
+    Phone,
+    Rate,
+    Percentage,
+    Days,
+    Count,
+    Metres,
+    Kilograms,
+    FineQuantity,
+    Amount,
+    SignedAmount,
+};
+
+std::optional<FigureKind> KindOf(const QString& field, const ReportDefinition& def)
 {
     if (NamedAsADate(field))
-        return kWidestDay.toString(Qt::ISODate);
+        return FigureKind::Date;
     if (Named(field, "^(RowNo|SrNo\\w+Set)$"))
-        return 9999;
+        return FigureKind::LinePlace;
     if (Named(field, "No($|[A-Z0-9])|no$", QRegularExpression::NoPatternOption) ||
         Named(field, "(Code|^Pin)$"))
-        return QStringLiteral("999999");
+        return FigureKind::KeptNumber;
     if (Named(field, "^Phone$"))
-        return QStringLiteral("9999999999");
+        return FigureKind::Phone;
     if (Named(field, "Rate|Cost$|PerDay$"))
-        return 99999.99;
+        return FigureKind::Rate;
     if (Named(field, "(Per|Percentage)$"))
-        return 100.0;
+        return FigureKind::Percentage;
     if (Named(field, "Days$"))
-        return 9999;
+        return FigureKind::Days;
     if (Named(field, "Takas|Pieces|Cartons|Rolls|Beams$|Count$"))
-        return 999999;
+        return FigureKind::Count;
     if (Named(field, "Mtrs|Length"))
-        return 9999.99;
+        return FigureKind::Metres;
     if (Named(field, "Wt|Kgs"))
-        return 99999.999;
+        return FigureKind::Kilograms;
     const QString format = FormatOf(field, def);
     if (format == QLatin1String("#0"))
-        return 999999;
+        return FigureKind::Count;
     if (format == QLatin1String("#0.000"))
-        return 99999.999;
+        return FigureKind::Kilograms;
     if (format == QLatin1String("#0.0000"))
-        return 9999.9999;
+        return FigureKind::FineQuantity;
     const bool amount = format.startsWith(QLatin1String("#0.00")) ||
                         (format.isEmpty() && Named(field, "Amt|Amount|Value"));
     if (amount)
-        return Named(field, "Bal|Closing|Diff|Movement|^Op|^Cl") ? -12345678.99 : 12345678.99;
+        return Named(field, "Bal|Closing|Diff|Movement|^Op|^Cl") ? FigureKind::SignedAmount
+                                                                 : FigureKind::Amount;
     return std::nullopt;
+}
+
+QVariant Widest(FigureKind kind)
+{
+    switch (kind) {
+    case FigureKind::Date:
+        return kWidestDay.toString(Qt::ISODate);
+    case FigureKind::LinePlace:
+    case FigureKind::Days:
+        return 9999;
+    case FigureKind::KeptNumber:
+        return QStringLiteral("999999");
+    case FigureKind::Phone:
+        return QStringLiteral("9999999999");
+    case FigureKind::Rate:
+        return 99999.99;
+    case FigureKind::Percentage:
+        return 100.0;
+    case FigureKind::Count:
+        return 999999;
+    case FigureKind::Metres:
+        return 9999.99;
+    case FigureKind::Kilograms:
+        return 99999.999;
+    case FigureKind::FineQuantity:
+        return 9999.9999;
+    case FigureKind::Amount:
+        return 12345678.99;
+    case FigureKind::SignedAmount:
+        return -12345678.99;
+    }
+    return QVariant();
 }
 
 } // namespace
 
 QVariant WidestFigure(const QString& field, const ReportDefinition& def)
 {
-    const std::optional<QVariant> figure = FigureOf(field, def);
-    return figure ? *figure : QVariant(LongestName());
+    const std::optional<FigureKind> kind = KindOf(field, def);
+    return kind ? Widest(*kind) : QVariant(LongestName());
 }
 
 bool HoldsAText(const QString& field, const ReportDefinition& def)
 {
-    return !FigureOf(field, def).has_value();
+    return !KindOf(field, def).has_value();
+}
+
+QVariant YearLineFigure(const QString& field, const ReportDefinition& def)
+{
+    const std::optional<FigureKind> kind = KindOf(field, def);
+    if (!kind)
+        return LongestName();
+    // A ratio (a weight per metre, an average per taka) is no share of a total.
+    if (Named(field, "Per[A-Z]|^Avg|Average", QRegularExpression::NoPatternOption))
+        return Widest(*kind);
+    switch (*kind) {
+    case FigureKind::Count:
+        return 9999;
+    case FigureKind::Metres:
+        return 99999.99;
+    case FigureKind::Kilograms:
+        return 99999.999;
+    case FigureKind::Amount:
+        return 123456.79;
+    case FigureKind::SignedAmount:
+        return -123456.79;
+    default:
+        return Widest(*kind);
+    }
 }
 
 void WidestFormulas(const ReportDefinition& def, ReportFormulaValues& formulas)

@@ -17,6 +17,14 @@
 //   where it falls below zero (balances, closings, differences, movements, openings);
 // - a field shown without a format is an amount when named as one (…Amt…, …Amount…, …Value…),
 //   else a text: a name (or an address), 100 letters.
+//
+// A busy year laid out over kYearLines lines of one group gives its totals the year's scale, each
+// line a share of it no single entry goes past: kilograms 99,999.999 a line (9,999,999.900 in
+// all), metres 99,999.99 (9,999,999.00), takas, pieces and other counts 9,999 (999,900), amounts
+// 123,456.79 (12,345,679.00, crores as above), or -123,456.79 where they fall below zero; every
+// other field (a date, a number kept as text, a rate, a ratio such as a weight per metre, a
+// name) holds its widest.
+//
 // The formulas that carry a figure (the gross profit and its percentage, the upar total, the
 // balance brought forward, the production days, the standard weight, a voucher's amount) hold
 // theirs; the others keep their defaults, or their other value where they are switches.
@@ -35,6 +43,10 @@ inline const QDate kWidestDay(2026, 5, 28);
 QVariant WidestFigure(const QString& field, const ReportDefinition& def);
 // True when the rules above give the field a text (a name or an address), not a figure or a date.
 bool HoldsAText(const QString& field, const ReportDefinition& def);
+
+// The lines of a busy year, and a field's value on each of them by the rules above.
+inline constexpr int kYearLines = 100;
+QVariant YearLineFigure(const QString& field, const ReportDefinition& def);
 
 // The formulas that carry a figure set to their widest, as the forms write them.
 void WidestFormulas(const ReportDefinition& def, ReportFormulaValues& formulas);

@@ -15,6 +15,7 @@
 #include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportRenderer.h"
 #include "shell/helpers/NameBox.h"
+#include "support/PrintedPage.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -181,18 +182,13 @@ QString Where(const ShownCell& cell, const ReportDefinition& def)
 QStringList NamesNotTold(const LaidOutReport& report, const ReportDefinition& def,
                          const QHash<QString, QStringList>& namesOf)
 {
-    const struct
-    {
-        const char* where;
-        double pixelsPerMm;
-    } scales[] = {{"preview", 96 / 25.4}, {"PDF", 300 / 25.4}};
     QStringList names;
     for (const QStringList& of : namesOf)
         names << of;
     QStringList faults;
     QSet<QString> printed; // the names (squeezed) printed somewhere
     for (std::size_t p = 0; p < report.pages.size(); ++p)
-        for (const auto& scale : scales) {
+        for (const DrawnScale& scale : kDrawnScales) {
             const std::vector<ShownCell> cells =
                 ShownCells(report, report.pages[p], scale.pixelsPerMm);
             const QString page =

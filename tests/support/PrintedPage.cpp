@@ -1,6 +1,7 @@
 #include "support/PrintedPage.h"
 
 #include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportRenderer.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -164,6 +165,20 @@ std::vector<const PrintedPage::Line*> PrintedPage::LinesWith(const QString& text
             found.push_back(&line);
     }
     return found;
+}
+
+LaidOutReport AsDrawn(const LaidOutReport& report, double pixelsPerMm)
+{
+    LaidOutReport drawn = report;
+    for (LaidOutPage& page : drawn.pages) {
+        std::map<std::pair<int, int>, QStringList> shown; // by line and cell, a part a line
+        for (const DrawnText& part : TextsDrawn(report, page, pixelsPerMm))
+            shown[{part.line, part.cell}] << part.shown;
+        for (const auto& [place, parts] : shown)
+            page.lines[std::size_t(place.first)].cells[std::size_t(place.second)].text =
+                parts.join(u'\n');
+    }
+    return drawn;
 }
 
 ::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected)

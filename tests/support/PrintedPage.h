@@ -70,6 +70,19 @@ private:
     std::vector<std::vector<Line>> m_headings; // per page
 };
 
+// The scales a report is drawn at, in pixels to the millimetre: the preview at 100 % and the PDF.
+struct DrawnScale
+{
+    const char* where;
+    double pixelsPerMm;
+};
+inline constexpr DrawnScale kDrawnScales[] = {{"preview", 96 / 25.4}, {"PDF", 300 / 25.4}};
+
+// The report as a reader sees it drawn at a scale: each cell's text as the painter shows it there,
+// a text too wide for its cell ending in "…". Read through PrintedPage, a figure cut at that scale
+// reads cut.
+LaidOutReport AsDrawn(const LaidOutReport& report, double pixelsPerMm);
+
 // Printed rows against the rows a test worked out: on a difference, every row of both, the
 // first that differs marked, so the failure reads like the page.
 ::testing::AssertionResult SameRows(const QStringList& printed, const QStringList& expected);
