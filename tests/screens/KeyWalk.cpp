@@ -92,7 +92,10 @@ void KeyWalk::ToLine(int row)
 void KeyWalk::Cell(int col, const QString& text)
 {
     OpenCell(col);
-    Keys(text);
+    if (text.startsWith(QLatin1Char('=')))
+        Retype(text.mid(1));
+    else
+        Keys(text);
     Enter();
 }
 
@@ -106,12 +109,13 @@ void KeyWalk::CellPick(int col, const QString& search)
 void KeyWalk::Line(const std::map<int, QString>& cells)
 {
     FlexGrid& grid = Grid();
+    const int row = grid.Row();
     QString last;
     for (int step = 0; step < 40; ++step) {
         QWidget* focused = QApplication::focusWidget();
         const bool picker = focused && qobject_cast<QAbstractSpinBox*>(focused) &&
                             focused->parentWidget() == grid.parentWidget();
-        if (focused != Box() && !picker)
+        if ((focused != Box() && !picker) || grid.Row() != row)
             return;
         const QString at = QStringLiteral("%1,%2").arg(grid.Row()).arg(grid.Col());
         if (at == last)
@@ -123,7 +127,10 @@ void KeyWalk::Line(const std::map<int, QString>& cells)
         const QString text = cells.count(grid.Col()) ? cells.at(grid.Col()) : QString();
         if (text.startsWith(QLatin1Char('?'))) {
             Enter();
-            Pick(text.mid(1));
+            if (text.size() == 1)
+                SkipList();
+            else
+                Pick(text.mid(1));
             continue;
         }
         if (text.startsWith(QLatin1Char('='))) {

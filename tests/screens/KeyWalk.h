@@ -57,17 +57,19 @@ public:
     void ToColumn(int col);
     // Up or Down to the line.
     void ToLine(int row);
-    // The column reached, Enter gives its box the focus, the text is typed over what it shows and
-    // Enter writes it.
+    // The column reached, Enter gives its box the focus, the text is typed over what it shows
+    // ("=text": what it shows erased first) and Enter writes it.
     void Cell(int col, const QString& text);
     // A column filled from its list: reached, Enter into its box, Enter for the list, the pick.
     void CellPick(int col, const QString& search);
 
     // Enter along the line from the box, as a typist goes: each column's text typed before its
-    // Enter ("?name": Enter opens its list and the first row that matches is picked; "=text": what
+    // Enter ("?name": Enter opens its list and the first row that matches is picked, "?" alone
+    // passes the list by Enter on its empty search box; "=text": what
     // the box shows is erased and the text typed; a picker floating over a date column is ticked
-    // and takes the date), the others passed by Enter, until the line ends and the focus leaves
-    // the box (the question after the last line answered as scripted).
+    // and takes the date), the others passed by Enter, until the line ends: the focus leaves the
+    // box, or the box goes on to another line (the question after the last line answered as
+    // scripted).
     void Line(const std::map<int, QString>& cells);
 
     QWidget* Box() const;
