@@ -2,6 +2,8 @@
 
 #include "bills/purchase/PurchaseBillStore.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -81,4 +83,30 @@ void GridWalkFixture::SetUp()
 QString GridWalkFixture::Stored(const char* sql)
 {
     return FirstValue(*CompanyConnection, QString::fromLatin1(sql)).toString();
+}
+
+void GridWalkFixture::WalkForm(const WalkedForm& form, QStringList& faults,
+                               const std::function<void(Form&, KeyWalk&)>& walk)
+{
+    SCOPED_TRACE(form.label);
+    const QString label = QString::fromLatin1(form.label);
+    Form* opened = OpenInACompanyOf(form.companyType, form.form, form.leaf);
+    if (!opened) {
+        faults << label + QStringLiteral(": did not open");
+        return;
+    }
+    // Each form's questions answered by its own script.
+    boxes.reset();
+    boxes = std::make_unique<BoxScript>();
+    KeyWalk keys(*opened, *boxes);
+    try {
+        walk(*opened, keys);
+    } catch (const WalkFault& fault) {
+        faults << label + QStringLiteral(": ") + QString::fromStdString(fault.what()) +
+                      QStringLiteral(" (boxes shown: ") +
+                      boxes->Prompts().join(QStringLiteral(" | ")) + QLatin1Char(')');
+    }
+    opened->UnloadWithoutAsking();
+    FormHost::DestroyAll();
+    ProcessEvents();
 }

@@ -5,9 +5,22 @@
 // P-1 of 700.00 from SITA FABRICS, for a receipt and a payment to settle.
 #pragma once
 
+#include "KeyWalk.h"
 #include "MainWindowFixture.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+// A form as a walk opens it: the label its faults go under, the company type it opens in, its
+// name, and the menu leaf that opens it (nullptr: the form's first leaf, or its pad).
+struct WalkedForm
+{
+    const char* label;
+    const char* companyType;
+    const char* form;
+    const char* leaf;
+};
 
 class GridWalkFixture : public MainWindowFixture
 {
@@ -16,4 +29,11 @@ protected:
 
     // The first value the query reads from the company, as text.
     static QString Stored(const char* sql);
+
+    // The form opened in a company of its type as its menu leaf opens it (OpenInACompanyOf),
+    // walked by `walk` with a script of answers of its own, then closed. A form that did not
+    // open, or a key that could not do what the walk meant, is added to `faults` under its label
+    // with the boxes shown.
+    void WalkForm(const WalkedForm& form, QStringList& faults,
+                  const std::function<void(Form&, KeyWalk&)>& walk);
 };

@@ -271,10 +271,23 @@ void NumberThenParty(KeyWalk& w, const QString& number, const QString& party)
     w.Pick(party);
 }
 
+void TakaChallanToFirstTaka(KeyWalk& w, const QString& number, const QString& party)
+{
+    w.Expect(QStringLiteral("txtChallanNo"));
+    NumberThenParty(w, number, party);
+    w.Expect(QStringLiteral("cmdGetBrokerName"));
+    w.Enter();
+    w.SkipList();
+}
+
 void TypeBoxes(KeyWalk& w, const std::vector<FlatBox>& boxes)
 {
     for (const FlatBox& box : boxes) {
-        w.TabTo(QString::fromLatin1(box.name));
+        const QString name = QString::fromLatin1(box.name);
+        if (name.startsWith(QLatin1Char('<')))
+            w.BackTabTo(name.mid(1));
+        else
+            w.TabTo(name);
         const QString text = QString::fromLatin1(box.text);
         if (text.startsWith(QLatin1Char('?'))) {
             w.Enter();

@@ -109,8 +109,13 @@ void Update(KeyWalk& w);
 // party's "...", Enter for the party's list and the party picked.
 void NumberThenParty(KeyWalk& w, const QString& number, const QString& party);
 
-// A box reached by Tab and what is typed into it ("?name": Enter on it, a "..." button, and the
-// first row of its list that matches picked; "=text": what the box shows erased first).
+// The taka challan from where it opens: its number and party as NumberThenParty types them, and
+// no broker (its list passed), which leaves the box over the first taka.
+void TakaChallanToFirstTaka(KeyWalk& w, const QString& number, const QString& party);
+
+// A box reached by Tab ("<name": by Shift+Tab) and what is typed into it ("?name": Enter on it, a
+// "..." button, and the first row of its list that matches picked; "=text": what the box shows
+// erased first).
 struct FlatBox
 {
     const char* name;

@@ -12,7 +12,6 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormHost.h"
 #include "shell/globals/Connections.h"
 #include "support/FormDriver.h"
 
@@ -27,10 +26,7 @@ namespace {
 // One form and its four lines.
 struct AppendingForm
 {
-    const char* label;
-    const char* companyType;
-    const char* form;
-    const char* leaf; // the menu leaf that opens it; nullptr: the form's first leaf, or its pad
+    WalkedForm opened;
     // From where the form opens to where its first line is typed.
     std::function<void(KeyWalk&)> toFirstLine;
     // Line n (1 to 4) typed from where the form puts the focus for it, up to the question for
@@ -73,6 +69,15 @@ std::function<void(KeyWalk&, int, int)> TypedGridLines(std::vector<std::map<int,
     return [lines](KeyWalk& w, int n, int another) {
         w.Answer(another);
         w.Line(lines[std::size_t(n - 1)]);
+    };
+}
+
+// The line boxes of line n typed (TypeBoxes), from a table of the four lines, and the line saved.
+std::function<void(KeyWalk&, int, int)> TypedLineBoxes(std::vector<std::vector<FlatBox>> lines)
+{
+    return [lines](KeyWalk& w, int n, int another) {
+        TypeBoxes(w, lines[std::size_t(n - 1)]);
+        SaveLine(w, another);
     };
 }
 
@@ -149,13 +154,7 @@ const AppendingForm kAppendingForms[] = {
      "LOOMSJOBWORK",
      "frmLoomsChallanEntry",
      nullptr,
-     [](KeyWalk& w) {
-         w.Expect(QStringLiteral("txtChallanNo"));
-         NumberThenParty(w, QStringLiteral("1"), QStringLiteral("RAMA"));
-         w.Expect(QStringLiteral("cmdGetBrokerName"));
-         w.Enter();
-         w.SkipList(); // no broker: the box over the first taka
-     },
+     [](KeyWalk& w) { TakaChallanToFirstTaka(w, QStringLiteral("1"), QStringLiteral("RAMA")); },
      [](KeyWalk& w, int n, int another) {
          // Line 2's taka is of the yarn, at its own rate.
          const char* takas[] = {"OT1", "OT3", "OT2", "OT4"};
@@ -179,20 +178,16 @@ const AppendingForm kAppendingForms[] = {
      "frmJournalEntry",
      nullptr,
      [](KeyWalk& w) { w.Expect(QStringLiteral("DTPicker1")); },
-     [](KeyWalk& w, int n, int another) {
-         const std::vector<FlatBox> lines[] = {{{"cmdGetPartyName", "?RAMA"},
-                                                {"txtVBNo", "B-1"},
-                                                {"txtDiscr", "RATE DIFFERENCE"},
-                                                {"txtDbAmt", "=100"}},
-                                               {{"cmdGetPartyName", "?SITA"},
-                                                {"txtVBNo", "=B-2"},
-                                                {"txtDiscr", "=FREIGHT"},
-                                                {"txtCrAmt", "=100"}},
-                                               {{"cmdGetPartyName", "?RAMA"}, {"txtDbAmt", "=50"}},
-                                               {{"cmdGetPartyName", "?SITA"}, {"txtCrAmt", "=50"}}};
-         TypeBoxes(w, lines[n - 1]);
-         SaveLine(w, another);
-     },
+     TypedLineBoxes({{{"cmdGetPartyName", "?RAMA"},
+                      {"txtVBNo", "B-1"},
+                      {"txtDiscr", "RATE DIFFERENCE"},
+                      {"txtDbAmt", "=100"}},
+                     {{"cmdGetPartyName", "?SITA"},
+                      {"txtVBNo", "=B-2"},
+                      {"txtDiscr", "=FREIGHT"},
+                      {"txtCrAmt", "=100"}},
+                     {{"cmdGetPartyName", "?RAMA"}, {"txtDbAmt", "=50"}},
+                     {{"cmdGetPartyName", "?SITA"}, {"txtCrAmt", "=50"}}}),
      ProposedBoxes({"txtVBNo", "txtDiscr"}),
      -1,
      {{"B-1", "RATE DIFFERENCE"}, {"B-2", "FREIGHT"}, {"B-2", "FREIGHT"}}},
@@ -204,34 +199,53 @@ const AppendingForm kAppendingForms[] = {
          w.Expect(QStringLiteral("txtChallanNo"));
          w.Keys(QStringLiteral("TR-1"));
      },
-     [](KeyWalk& w, int n, int another) {
-         const std::vector<FlatBox> lines[] = {{{"cmdGetPartyName", "?RAMA"},
-                                                {"cmdGetItemName", "?GREY"},
-                                                {"cmdGetGradeName", "?NONE"},
-                                                {"txtTakaNo", "RT1"},
-                                                {"txtMtrs", "=50"},
-                                                {"txtRate", "=20"},
-                                                {"cmdGetFirmName", "?WALK"}},
-                                               {{"cmdGetItemName", "?YARN"},
-                                                {"cmdGetGradeName", "?SECOND"},
-                                                {"txtTakaNo", "RT2"},
-                                                {"txtMtrs", "=50"},
-                                                {"txtRate", "=20"},
-                                                {"cmdGetFirmName", "?SECOND"}},
-                                               {{"txtTakaNo", "RT3"}, {"txtMtrs", "=50"}},
-                                               {{"txtTakaNo", "RT4"}, {"txtMtrs", "=50"}}};
-         // The item's and grade's lists stand before the design a new line starts on.
-         if (n == 2)
-             w.BackTabTo(QStringLiteral("cmdGetItemName"));
-         TypeBoxes(w, lines[n - 1]);
-         SaveLine(w, another);
-     },
+     // A new line starts on the design, after the item's and grade's lists.
+     TypedLineBoxes({{{"cmdGetPartyName", "?RAMA"},
+                      {"cmdGetItemName", "?GREY"},
+                      {"cmdGetGradeName", "?NONE"},
+                      {"txtTakaNo", "RT1"},
+                      {"txtMtrs", "=50"},
+                      {"txtRate", "=20"},
+                      {"cmdGetFirmName", "?WALK"}},
+                     {{"<cmdGetItemName", "?YARN"},
+                      {"cmdGetGradeName", "?SECOND"},
+                      {"txtTakaNo", "RT2"},
+                      {"txtMtrs", "=50"},
+                      {"txtRate", "=20"},
+                      {"cmdGetFirmName", "?SECOND"}},
+                     {{"txtTakaNo", "RT3"}, {"txtMtrs", "=50"}},
+                     {{"txtTakaNo", "RT4"}, {"txtMtrs", "=50"}}}),
      ProposedBoxes({"txtItemName", "txtGradeName", "txtFirmName"}),
      -1,
      {{"GREY CLOTH", "NONE", "WALK MILL"},
       {"YARN 80D", "SECOND", "SECOND MILL"},
       {"YARN 80D", "SECOND", "SECOND MILL"}}},
 };
+
+// What is wrong with what line n proposes: not its rule, or a number a line above holds.
+QStringList Proposals(const AppendingForm& entry, const QString& label, Form& form,
+                      const FlexGrid& grid, int n)
+{
+    QStringList faults;
+    const QStringList proposed = entry.proposed(form, n);
+    const QStringList& rule = entry.expected[std::size_t(n - 2)];
+    if (proposed != rule)
+        faults << QStringLiteral("%1: line %2 proposes %3, its rule %4")
+                      .arg(label)
+                      .arg(n)
+                      .arg(proposed.join(QStringLiteral(" | ")), rule.join(QStringLiteral(" | ")));
+    if (entry.keyColumn < 0)
+        return faults;
+    const QString number = grid.TextMatrix(n, entry.keyColumn);
+    for (int above = 1; above < n; ++above)
+        if (grid.TextMatrix(above, entry.keyColumn) == number)
+            faults << QStringLiteral("%1: line %2 proposes %3 of line %4")
+                          .arg(label)
+                          .arg(n)
+                          .arg(number)
+                          .arg(above);
+    return faults;
+}
 
 class AppendedLinesWalk : public GridWalkFixture
 {
@@ -256,54 +270,20 @@ TEST_F(AppendedLinesWalk, LinesThreeAndFourProposeByTheirRuleAsLineTwoDoes)
 {
     QStringList faults;
     for (const AppendingForm& entry : kAppendingForms) {
-        SCOPED_TRACE(entry.label);
-        const QString label = QString::fromLatin1(entry.label);
-        Form* form = OpenInACompanyOf(entry.companyType, entry.form, entry.leaf);
-        if (!form) {
-            faults << label + QStringLiteral(": did not open");
-            continue;
-        }
-        boxes.reset();
-        boxes = std::make_unique<BoxScript>();
-        KeyWalk walk(*form, *boxes);
-        try {
+        const QString label = QString::fromLatin1(entry.opened.label);
+        WalkForm(entry.opened, faults, [&](Form& form, KeyWalk& walk) {
             entry.toFirstLine(walk);
             for (int n = 1; n <= 4; ++n) {
-                if (n > 1) {
-                    const QStringList proposed = entry.proposed(*form, n);
-                    const QStringList& rule = entry.expected[std::size_t(n - 2)];
-                    if (proposed != rule)
-                        faults << QStringLiteral("%1: line %2 proposes %3, its rule %4")
-                                      .arg(label)
-                                      .arg(n)
-                                      .arg(proposed.join(QStringLiteral(" | ")),
-                                           rule.join(QStringLiteral(" | ")));
-                    if (entry.keyColumn >= 0) {
-                        const FlexGrid& grid = walk.Grid();
-                        for (int above = 1; above < n; ++above)
-                            if (grid.TextMatrix(above, entry.keyColumn) ==
-                                grid.TextMatrix(n, entry.keyColumn))
-                                faults << QStringLiteral("%1: line %2 proposes %3 of line %4")
-                                              .arg(label)
-                                              .arg(n)
-                                              .arg(grid.TextMatrix(n, entry.keyColumn))
-                                              .arg(above);
-                    }
-                }
+                if (n > 1)
+                    faults << Proposals(entry, label, form, walk.Grid(), n);
                 const bool another = n < 4;
                 entry.typeLine(walk, n, another ? vbYes : vbNo);
-                // Line boxes take the next line from their "New" button, which Yes focuses.
+                // Line boxes take the next line from their "New" button, which Yes
+                // focuses.
                 if (another && FocusedName() == QLatin1String("cmdTrnNew"))
                     walk.Enter();
             }
-        } catch (const WalkFault& fault) {
-            faults << label + QStringLiteral(": ") + QString::fromStdString(fault.what()) +
-                          QStringLiteral(" (boxes shown: ") +
-                          boxes->Prompts().join(QStringLiteral(" | ")) + QLatin1Char(')');
-        }
-        form->UnloadWithoutAsking();
-        FormHost::DestroyAll();
-        ProcessEvents();
+        });
     }
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }

@@ -7,13 +7,10 @@
 #include "GridWalkFixture.h"
 #include "KeyWalk.h"
 
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "support/FormDriver.h"
 
-#include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -27,10 +24,7 @@ namespace {
 // read after each.
 struct GridForm
 {
-    const char* label;
-    const char* companyType;
-    const char* form;
-    const char* leaf; // the menu leaf that opens it; nullptr: the form's first leaf, or its pad
+    WalkedForm opened;
     std::function<void(KeyWalk&)> typeNew;
     std::function<void(KeyWalk&)> change;
     const char* storedLines; // one text of the entry's lines, as stored
@@ -417,11 +411,7 @@ const GridForm kForms[] = {
      "LOT9 12.5 FIRST", "LOT9 13.5 FIRST"},
     {"taka challan", "LOOMSJOBWORK", "frmLoomsChallanEntry", nullptr,
      [](KeyWalk& w) {
-         w.Expect(QStringLiteral("txtChallanNo"));
-         NumberThenParty(w, QStringLiteral("1"), QStringLiteral("RAMA"));
-         w.Expect(QStringLiteral("cmdGetBrokerName"));
-         w.Enter();
-         w.SkipList(); // no broker: the box over the first taka
+         TakaChallanToFirstTaka(w, QStringLiteral("1"), QStringLiteral("RAMA"));
          w.Keys(QStringLiteral("OT1"));
          w.Enter();
          Save(w);
@@ -638,19 +628,8 @@ using GridKeysWalk = GridWalkFixture;
 TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
 {
     QStringList faults;
-    for (const GridForm& entry : kForms) {
-        SCOPED_TRACE(entry.label);
-        Form* form = OpenInACompanyOf(entry.companyType, entry.form, entry.leaf);
-        if (!form) {
-            faults << QStringLiteral("%1: did not open").arg(QString::fromLatin1(entry.label));
-            continue;
-        }
-        // Each form's questions answered by its own script.
-        boxes.reset();
-        boxes = std::make_unique<BoxScript>();
-        KeyWalk walk(*form, *boxes);
-        const QString label = QString::fromLatin1(entry.label);
-        try {
+    for (const GridForm& entry : kForms)
+        WalkForm(entry.opened, faults, [&entry](Form&, KeyWalk& walk) {
             entry.typeNew(walk);
             if (Stored(entry.storedLines) != QString::fromLatin1(entry.afterNew))
                 KeyWalk::Fail(QStringLiteral("saved lines read %1").arg(Stored(entry.storedLines)));
@@ -658,15 +637,7 @@ TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
             if (Stored(entry.storedLines) != QString::fromLatin1(entry.afterChange))
                 KeyWalk::Fail(
                     QStringLiteral("updated lines read %1").arg(Stored(entry.storedLines)));
-        } catch (const WalkFault& fault) {
-            faults << label + QStringLiteral(": ") + QString::fromStdString(fault.what()) +
-                          QStringLiteral(" (boxes shown: ") +
-                          boxes->Prompts().join(QStringLiteral(" | ")) + QLatin1Char(')');
-        }
-        form->UnloadWithoutAsking();
-        FormHost::DestroyAll();
-        ProcessEvents();
-    }
+        });
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
