@@ -180,6 +180,35 @@ TEST_F(ItemMaster, NumericBoxesFollowTheirRules)
     EXPECT_FALSE(form.txtwarpwt->isReadOnly());
 }
 
+// The warp weight locked by a denier is passed by Tab and Shift+Tab, and reached again by both once
+// the denier is typed away, each time a denier comes and goes.
+TEST_F(ItemMaster, TabPassesTheWarpWeightWhileADenierLocksItAndReachesItOnceTheDenierGoes)
+{
+    frmItemMaster& form = Open();
+    form.SSTab1->setCurrentIndex(1);
+    const auto tabFrom = [&form](const char* from, bool back = false) {
+        Focus(form, QString::fromLatin1(from));
+        back ? Press(Qt::Key_Backtab, Qt::ShiftModifier) : Press(Qt::Key_Tab);
+        return FocusedName();
+    };
+    EXPECT_EQ(tabFrom("txtWidth"), QStringLiteral("txtwarpwt"));
+    EXPECT_EQ(tabFrom("txtweftwt", true), QStringLiteral("txtwarpwt"));
+    for (const char* denier : {"75", "120"}) {
+        SCOPED_TRACE(denier);
+        Retype(form, QStringLiteral("txtDenier"), QString::fromLatin1(denier));
+        ASSERT_TRUE(form.txtwarpwt->isReadOnly());
+        EXPECT_EQ(tabFrom("txtWidth"), QStringLiteral("txtweftwt"));
+        EXPECT_EQ(tabFrom("txtweftwt", true), QStringLiteral("txtWidth"));
+        Retype(form, QStringLiteral("txtDenier"), QString());
+        ASSERT_FALSE(form.txtwarpwt->isReadOnly());
+        EXPECT_EQ(tabFrom("txtWidth"), QStringLiteral("txtwarpwt"));
+        EXPECT_EQ(tabFrom("txtweftwt", true), QStringLiteral("txtwarpwt"));
+        // Typed into again, it keeps what is typed.
+        TypeKeys(QStringLiteral("2.5"));
+        EXPECT_EQ(form.txtwarpwt->text(), QStringLiteral("2.5"));
+    }
+}
+
 // The standard weight is warp + weft as the two are shown, never the binary sum's tail (0.1 + 0.2
 // is 0.30000000000000004 in binary), whether the weights come from the main keys or the number pad.
 TEST_F(ItemMaster, StandardWeightIsTheSumOfTheWeightsAsShown)
@@ -193,9 +222,9 @@ TEST_F(ItemMaster, StandardWeightIsTheSumOfTheWeightsAsShown)
         const char* typing; // while the weft is typed
         const char* left;   // once the standard weight is left
     };
-    const Case cases[] = {{"0.1", "0.2", "0.3", "0.300"},      {"0.7", "0.1", "0.8", "0.800"},
-                          {"1.1", "2.2", "3.3", "3.300"},      {"0.105", "0.2", "0.305", "0.305"},
-                          {"2.675", "0.1", "2.775", "2.775"},  {"0.0005", "0", "0.001", "0.001"},
+    const Case cases[] = {{"0.1", "0.2", "0.3", "0.300"},     {"0.7", "0.1", "0.8", "0.800"},
+                          {"1.1", "2.2", "3.3", "3.300"},     {"0.105", "0.2", "0.305", "0.305"},
+                          {"2.675", "0.1", "2.775", "2.775"}, {"0.0005", "0", "0.001", "0.001"},
                           {"4.35", "1.1", "5.45", "5.450"}};
     for (const bool keypad : {false, true}) {
         for (const Case& c : cases) {

@@ -4,306 +4,33 @@
 // grid (the grid reached by Shift+Tab, its cells by the arrows and Enter) and updated; the stored
 // lines are read back after each. The test never gives a control the focus: each form's walk is
 // the keys a user presses, written as a few steps.
-#include "MainWindowFixture.h"
+#include "GridWalkFixture.h"
+#include "KeyWalk.h"
 
-#include "bills/purchase/PurchaseBillStore.h"
-#include "platform/db/Connection.h"
-#include "platform/system/RegionalFormats.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
-#include "shell/forms/RecordQueries.h"
-#include "shell/globals/Company.h"
-#include "shell/globals/Connections.h"
-#include "shell/lookup/frmHelp.h"
 #include "support/FormDriver.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <stdexcept>
 #include <tuple>
 #include <vector>
 
 namespace {
-
-// A key the user cannot press to the end the walk meant: the form's walk stops there.
-struct WalkFault : std::runtime_error
-{
-    using std::runtime_error::runtime_error;
-};
-
-// The keys of one walk over one form, each checked as the user sees its effect.
-class KeyWalk
-{
-public:
-    KeyWalk(Form& form, BoxScript& boxes) : form_(form), boxes_(boxes) {}
-
-    // Tab (Shift+Tab) from where the focus is until the control has it.
-    void TabTo(const QString& name) { Travel(name, false); }
-    void BackTabTo(const QString& name) { Travel(name, true); }
-    void Tab() { Press(Qt::Key_Tab); }
-    void BackTab() { Press(Qt::Key_Backtab, Qt::ShiftModifier); }
-    void Enter()
-    {
-        Press(Qt::Key_Return);
-        ProcessEvents();
-    }
-    void Keys(const QString& text) { TypeKeys(text); }
-    // The next question is answered so.
-    void Answer(int result) { boxes_.Answer(result); }
-    // The focus is on that control.
-    void Expect(const QString& name) const
-    {
-        if (FocusedName() != name)
-            Fail(QStringLiteral("the focus is on %1, not on %2").arg(Where(), name));
-    }
-
-    // The grid has the focus and shows no box.
-    void ExpectNoBox() const
-    {
-        Expect(QStringLiteral("MSHFlexGrid1"));
-        if (Box()->isVisible())
-            Fail(QStringLiteral("the grid shows its box over (%1, %2)")
-                     .arg(Grid().Row())
-                     .arg(Grid().Col()));
-    }
-
-    // The pick list shown: its search typed, Down to its rows, Enter on the first that matches.
-    void Pick(const QString& search)
-    {
-        ProcessEvents();
-        if (!frmHelp::IsLoaded() || !frmHelp::Get().isVisible())
-            Fail(QStringLiteral("no list to pick %1 from").arg(search));
-        TypeKeys(search);
-        Press(Qt::Key_Down);
-        Press(Qt::Key_Return);
-        Back();
-    }
-    // The focus on the control (a "..." button): Enter for its list, and the pick.
-    void PickAt(const QString& name, const QString& search)
-    {
-        Expect(name);
-        Enter();
-        Pick(search);
-    }
-    // Enter on the pick list's empty search box: nothing picked.
-    void SkipList()
-    {
-        ProcessEvents();
-        if (!frmHelp::IsLoaded() || !frmHelp::Get().isVisible())
-            Fail(QStringLiteral("no list to skip"));
-        Press(Qt::Key_Return);
-        Back();
-    }
-
-    // From the grid, which has the focus and shows the box over its current cell (from its box or
-    // a picker floating over it, Shift+Tab goes back to it first), Left or Right to the column of
-    // the current line.
-    void ToColumn(int col)
-    {
-        FlexGrid& grid = Grid();
-        BackToGrid();
-        if (QApplication::focusWidget() != &grid)
-            Fail(QStringLiteral("not on the grid but on %1").arg(Where()));
-        BoxOverCurrentCell();
-        for (int moves = 0; grid.Col() != col; ++moves) {
-            const int was = grid.Col();
-            Press(grid.Col() < col ? Qt::Key_Right : Qt::Key_Left);
-            if (grid.Col() == was || moves > 30 || QApplication::focusWidget() != &grid)
-                Fail(QStringLiteral("the arrows stop at column %1 on the way to %2 (focus %3)")
-                         .arg(was)
-                         .arg(col)
-                         .arg(Where()));
-            BoxOverCurrentCell();
-        }
-    }
-    // Up or Down to the line.
-    void ToLine(int row)
-    {
-        FlexGrid& grid = Grid();
-        BackToGrid();
-        for (int moves = 0; grid.Row() != row; ++moves) {
-            const int was = grid.Row();
-            Press(grid.Row() < row ? Qt::Key_Down : Qt::Key_Up);
-            if (grid.Row() == was || moves > 30)
-                Fail(QStringLiteral("the arrows stop at line %1 on the way to %2")
-                         .arg(was)
-                         .arg(row));
-        }
-    }
-    // The column reached, Enter gives its box the focus, the text is typed over what it shows and
-    // Enter writes it.
-    void Cell(int col, const QString& text)
-    {
-        OpenCell(col);
-        Keys(text);
-        Enter();
-    }
-    // A column filled from its list: reached, Enter into its box, Enter for the list, the pick.
-    void CellPick(int col, const QString& search)
-    {
-        OpenCell(col);
-        Enter();
-        Pick(search);
-    }
-
-    // Enter along the line from the box, as a typist goes: each column's text typed before its
-    // Enter ("?name": Enter opens its list and the first row that matches is picked; a picker
-    // floating over a date column is ticked and takes the date), the others passed by Enter, until
-    // the line ends and the focus leaves the box (the question after the last line answered as
-    // scripted).
-    void Line(const std::map<int, QString>& cells)
-    {
-        FlexGrid& grid = Grid();
-        QString last;
-        for (int step = 0; step < 40; ++step) {
-            QWidget* focused = QApplication::focusWidget();
-            const bool picker = focused && qobject_cast<QAbstractSpinBox*>(focused) &&
-                                focused->parentWidget() == grid.parentWidget();
-            if (focused != Box() && !picker)
-                return;
-            const QString at = QStringLiteral("%1,%2").arg(grid.Row()).arg(grid.Col());
-            if (at == last)
-                Fail(QStringLiteral("Enter stays at line %1 column %2 (%3)")
-                         .arg(grid.Row())
-                         .arg(grid.Col())
-                         .arg(boxes_.Prompts().isEmpty() ? QString() : boxes_.Prompts().last()));
-            last = at;
-            const QString text = cells.count(grid.Col()) ? cells.at(grid.Col()) : QString();
-            if (text.startsWith(QLatin1Char('?'))) {
-                Enter();
-                Pick(text.mid(1));
-                continue;
-            }
-            Keys(picker && !text.isEmpty() ? QStringLiteral(" ") + text : text);
-            Enter();
-        }
-        Fail(QStringLiteral("the line does not end"));
-    }
-
-    QWidget* Box() const { return form_.findChild<QWidget*>(QStringLiteral("txtGridTextBox")); }
-    FlexGrid& Grid() const { return Control<FlexGrid>(form_, QStringLiteral("MSHFlexGrid1")); }
-
-    [[noreturn]] static void Fail(const QString& what) { throw WalkFault(what.toStdString()); }
-
-    static QString Where()
-    {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            return QStringLiteral("nothing");
-        QString name = focused->objectName();
-        if (const auto* grid = qobject_cast<FlexGrid*>(focused))
-            name += QStringLiteral(" (%1, %2)").arg(grid->Row()).arg(grid->Col());
-        return name;
-    }
-
-private:
-    // From an editor floating over the grid, Shift+Tab to the grid.
-    void BackToGrid()
-    {
-        QWidget* focused = QApplication::focusWidget();
-        if (focused && (focused == Box() || (qobject_cast<QAbstractSpinBox*>(focused) &&
-                                             focused->parentWidget() == Grid().parentWidget())))
-            BackTab();
-    }
-
-    void OpenCell(int col)
-    {
-        ToColumn(col);
-        Enter();
-        if (QApplication::focusWidget() != Box())
-            Fail(QStringLiteral("Enter on the grid at column %1 gives the focus to %2")
-                     .arg(col)
-                     .arg(Where()));
-    }
-
-    void BoxOverCurrentCell() const
-    {
-        const auto* box = qobject_cast<QLineEdit*>(Box());
-        FlexGrid& grid = Grid();
-        if (!box || !box->isVisible() || box->geometry() != grid.CellRectInParent())
-            Fail(QStringLiteral("the grid at (%1, %2) shows no box over its cell")
-                     .arg(grid.Row())
-                     .arg(grid.Col()));
-    }
-
-    void Travel(const QString& name, bool back)
-    {
-        QStringList passed;
-        for (int i = 0; i < 40 && FocusedName() != name; ++i) {
-            if (back)
-                BackTab();
-            else
-                Tab();
-            passed << FocusedName();
-        }
-        if (FocusedName() != name)
-            Fail(QStringLiteral("%1 does not reach %2: %3")
-                     .arg(back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"), name,
-                          passed.join(QLatin1Char(' '))));
-    }
-
-    // The focus back in the form after a list closed, as the window manager gives it.
-    void Back()
-    {
-        ProcessEvents();
-        Activate(form_);
-        ProcessEvents();
-    }
-
-    Form& form_;
-    BoxScript& boxes_;
-};
 
 // One form as a user opens it: the keys of a new entry from where it opens to Save, the keys of
 // the same entry shown again from "&First" and changed up to Update, and what its stored lines
 // read after each.
 struct GridForm
 {
-    const char* label;
-    const char* companyType;
-    const char* form;
-    const char* leaf; // the menu leaf that opens it; nullptr: the form's first leaf, or its pad
+    WalkedForm opened;
     std::function<void(KeyWalk&)> typeNew;
     std::function<void(KeyWalk&)> change;
     const char* storedLines; // one text of the entry's lines, as stored
     const char* afterNew;
     const char* afterChange;
 };
-
-// A day as a user types it into a date picker ("01-04-26"), and as a cell shows it.
-QString Day(int offset)
-{
-    return YearStartDate.addDays(offset).toString(QStringLiteral("dd-MM-yy"));
-}
-QString ShownDay(int offset)
-{
-    return FormatDate(YearStartDate.addDays(offset));
-}
-
-// The new entry saved by "&Save", reached by Enter at the end of its lines or by Tab.
-void Save(KeyWalk& w)
-{
-    w.TabTo(QStringLiteral("cmd(1)"));
-    w.Enter();
-}
-
-// The stored entry shown from "&First"; the entry saved last shown from "&Last".
-void ShowFirst(KeyWalk& w)
-{
-    w.TabTo(QStringLiteral("cmd(7)"));
-    w.Enter();
-}
-void ShowLast(KeyWalk& w)
-{
-    w.TabTo(QStringLiteral("cmd(8)"));
-    w.Enter();
-}
 
 // The entry shown from "&First" (from "&Last") and its grid reached by Shift+Tab.
 void FirstThenGrid(KeyWalk& w)
@@ -324,24 +51,6 @@ void ShownLine(KeyWalk& w, int line)
     w.TabTo(QStringLiteral("MSHFlexGrid1"));
     w.ToLine(line);
     w.Enter();
-}
-
-void Update(KeyWalk& w)
-{
-    w.TabTo(QStringLiteral("cmd(2)"));
-    w.Answer(vbYes);
-    w.Enter();
-}
-
-// The entry's number typed where the form opens on it, Enter on to its date, Enter on to the
-// party's "...", Enter for the party's list and the party picked.
-void NumberThenParty(KeyWalk& w, const QString& number, const QString& party)
-{
-    w.Keys(number);
-    w.Enter();
-    w.Enter();
-    w.Enter();
-    w.Pick(party);
 }
 
 // The grid's one line typed along from the box (KeyWalk::Line), the question for another line
@@ -380,36 +89,6 @@ std::function<void(KeyWalk&)> RetypedCell(void (*shown)(KeyWalk&), int col, cons
         w.Cell(col, QString::fromLatin1(text));
         Update(w);
     };
-}
-
-// A box reached by Tab and what is typed into it ("?name": Enter on it, a "..." button, and the
-// first row of its list that matches picked).
-struct FlatBox
-{
-    const char* name;
-    const char* text;
-};
-
-void TypeBoxes(KeyWalk& w, const std::vector<FlatBox>& boxes)
-{
-    for (const FlatBox& box : boxes) {
-        w.TabTo(QString::fromLatin1(box.name));
-        const QString text = QString::fromLatin1(box.text);
-        if (text.startsWith(QLatin1Char('?'))) {
-            w.Enter();
-            w.Pick(text.mid(1));
-        } else {
-            w.Keys(text);
-        }
-    }
-}
-
-// "Save" of the line boxes, the question for another line answered `another`.
-void SaveLine(KeyWalk& w, int another = vbNo)
-{
-    w.TabTo(QStringLiteral("cmdTrnSave"));
-    w.Answer(another);
-    w.Enter();
 }
 
 // A line typed into the line boxes above the grid, saved with no other after it, and "&Save".
@@ -491,11 +170,11 @@ const GridForm kForms[] = {
          w.Pick(QStringLiteral("GOPAL"));
          w.Keys(QStringLiteral("OB-1"));
          w.Enter();
-         w.Keys(QStringLiteral(" ") + Day(-30)); // the bill date's picker, ticked by Space
+         w.Keys(QStringLiteral(" ") + KeyWalk::Day(-30)); // the bill date's picker, ticked by Space
          // The picker left by Tab takes its date; Shift+Tab back shows the box over the grid.
          w.Tab();
          w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
-         w.Cell(5, ShownDay(-10)); // the due date typed as the cells show dates
+         w.Cell(5, KeyWalk::ShownDay(-10)); // the due date typed as the cells show dates
          w.Keys(QStringLiteral("5000"));
          w.Enter(); // the bill amount: on to the received date's picker
          w.Enter();
@@ -521,8 +200,9 @@ const GridForm kForms[] = {
      "mnuOpeningBalancePurchaseBillWise",
      [](KeyWalk& w) {
          w.PickAt(QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
-         PickThenLine(w, QStringLiteral("GOPAL"), // the agent
-                      {{3, "OP-1"}, {4, Day(-20)}, {5, Day(-5)}, {6, "800"}, {9, "DUE"}});
+         PickThenLine(
+             w, QStringLiteral("GOPAL"), // the agent
+             {{3, "OP-1"}, {4, KeyWalk::Day(-20)}, {5, KeyWalk::Day(-5)}, {6, "800"}, {9, "DUE"}});
      },
      RetypedCell(LastThenGrid, 8, "100"),
      "select group_concat(BillNo || ' ' || BillAmt || ' ' || RecPayAmt || ' ' || Remarks, ';') "
@@ -731,11 +411,7 @@ const GridForm kForms[] = {
      "LOT9 12.5 FIRST", "LOT9 13.5 FIRST"},
     {"taka challan", "LOOMSJOBWORK", "frmLoomsChallanEntry", nullptr,
      [](KeyWalk& w) {
-         w.Expect(QStringLiteral("txtChallanNo"));
-         NumberThenParty(w, QStringLiteral("1"), QStringLiteral("RAMA"));
-         w.Expect(QStringLiteral("cmdGetBrokerName"));
-         w.Enter();
-         w.SkipList(); // no broker: the box over the first taka
+         TakaChallanToFirstTaka(w, QStringLiteral("1"), QStringLiteral("RAMA"));
          w.Keys(QStringLiteral("OT1"));
          w.Enter();
          Save(w);
@@ -947,103 +623,13 @@ const GridForm kForms[] = {
      "2 12.5", "2 7.25"},
 };
 
-class GridKeysWalk : public MainWindowFixture
-{
-protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        LogIn();
-        for (const char* sql : {
-                 "insert into tbl_AccountMaster (Code, Name, GrpCode) values (102, 'SITA "
-                 "FABRICS', '6500'), (103, 'GOPAL BROKER', '6000'), (104, 'STATE BANK', '6000')",
-                 "insert into tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) values (1, "
-                 "'GREY CLOTH', 50, 60), (2, 'YARN 80D', 150, 170)",
-             })
-            CompanyConnection->Execute(QString::fromLatin1(sql));
-        // The mill: a loom with its lower beam, a weaver, two beams in the store, a jobworker's
-        // loom with a beam loaded, two yarn cartons and two opening takas in stock.
-        const QVariant day = YearStartDate.toString(Qt::ISODate);
-        for (const char* sql : {
-                 "insert into tbl_AccountMaster (Code, Name, GrpCode) values (105, 'JOB WORKER', "
-                 "'6500')",
-                 "insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'WALK MILL')",
-                 "update tbl_ItemMaster set LabourCost = 1.5, ItemStdWt = 10 where Code = 1",
-                 "insert into tbl_EmployeeTypeMaster (Code, Name) values (1, 'WEAVER')",
-                 "insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode) values (1, "
-                 "'WEAVER ONE', 1)",
-                 "insert into tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
-                 "WorkerLabourCost) values (1, 'L-1', 1, '', 0)",
-                 "insert into tbl_LoomsJbwkLoomsMaster (Code, Name, PartyCode, TakaNoPrefix) "
-                 "values (1, 'JL-1', 105, '')",
-             })
-            CompanyConnection->Execute(QString::fromLatin1(sql));
-        const char* beam =
-            "insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LotNo, BeamRecdDate, LoomCode, "
-            "BeamLoadedDate, BeamPosition, Ends, Length, Takas, NetWt, ItemCodeForYarn, "
-            "ItemCodeForGrey, BeamCompleted, WorkerLabourCost) values (?, ?, 'L1', ?, ?, ?, ?, "
-            "4000, 1000, 10, 80, 2, 1, 'NO', 1.5)";
-        CompanyConnection->Execute(QString::fromLatin1(beam), {1, QStringLiteral("LB1"), day, 1,
-                                                               day, QStringLiteral("Lower Beam")});
-        for (const auto& [srNo, beamNo] : {std::pair{2, "SB1"}, {3, "SB2"}, {4, "JB1"}})
-            CompanyConnection->Execute(QString::fromLatin1(beam),
-                                       {srNo, QString::fromLatin1(beamNo), day, QVariant(),
-                                        QVariant(), QStringLiteral("Not Loaded")});
-        CompanyConnection->Execute(
-            QStringLiteral("insert into tbl_LoomsJbwkBeamIssueMan (SrNo, ChallanNo, ChallanDate, "
-                           "PartyCode, TotalTakas, TotalMtrs, TotalNetWt, TotalBeamPipes) values "
-                           "(1, 'J1', ?, 105, 10, 1000, 80, 1)"),
-            {day});
-        CompanyConnection->Execute(
-            QStringLiteral("insert into tbl_LoomsJbwkBeamIssueTrn (SrNo, RowNo, BeamNo, Takas, "
-                           "Mtrs, NetWt, LoomCode, BeamLoadedDate, BeamPosition, BeamCompleted) "
-                           "values (1, 1, 'JB1', 10, 1000, 80, 1, ?, 'Lower Beam', 'NO')"),
-            {day});
-        CompanyConnection->Execute(QStringLiteral(
-            "insert into tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, Denier, LotNo, "
-            "SorZ, Cheese, GrossWt, TareWt, NetWt) values (1, 2, 'C1', '80', 'L1', 'S', 12, 30.5, "
-            "2.5, 28), (2, 2, 'C2', '80', 'L1', 'S', 12, 31.5, 2.5, 29)"));
-        CompanyConnection->Execute(QStringLiteral(
-            "insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
-            "GradeCode, ShadeCode) values (1, 'OT1', 1, 100, 10, 1, 1, 0), (2, 'OT2', 1, 101, "
-            "10.5, 1, 1, 0)"));
-        // A credit sale bill A-1 of 1000.00 to RAMA TEXTILES (101), for a receipt to settle.
-        ASSERT_NO_FATAL_FAILURE(SaveASaleBill());
-        // A purchase bill P-1 of 700.00 from SITA FABRICS, for a payment to settle.
-        PurchaseBill purchase;
-        purchase.Date = YearStartDate;
-        purchase.BVno = QStringLiteral("P-1");
-        purchase.AccCode = 102;
-        purchase.BookCode = 3;
-        purchase.Lines = {{1, {}, {}, 2, 10, 70, 700}};
-        purchase.BasicAmt = 700;
-        purchase.InvoiceAmt = 700;
-        QString message;
-        ASSERT_TRUE(SavePurchaseBill(*CompanyConnection, purchase, message))
-            << message.toStdString();
-    }
-    static QString Stored(const char* sql)
-    {
-        return FirstValue(*CompanyConnection, QString::fromLatin1(sql)).toString();
-    }
-};
+using GridKeysWalk = GridWalkFixture;
 
 TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
 {
     QStringList faults;
-    for (const GridForm& entry : kForms) {
-        SCOPED_TRACE(entry.label);
-        Form* form = OpenInACompanyOf(entry.companyType, entry.form, entry.leaf);
-        if (!form) {
-            faults << QStringLiteral("%1: did not open").arg(QString::fromLatin1(entry.label));
-            continue;
-        }
-        // Each form's questions answered by its own script.
-        boxes.reset();
-        boxes = std::make_unique<BoxScript>();
-        KeyWalk walk(*form, *boxes);
-        const QString label = QString::fromLatin1(entry.label);
-        try {
+    for (const GridForm& entry : kForms)
+        WalkForm(entry.opened, faults, [&entry](Form&, KeyWalk& walk) {
             entry.typeNew(walk);
             if (Stored(entry.storedLines) != QString::fromLatin1(entry.afterNew))
                 KeyWalk::Fail(QStringLiteral("saved lines read %1").arg(Stored(entry.storedLines)));
@@ -1051,15 +637,7 @@ TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
             if (Stored(entry.storedLines) != QString::fromLatin1(entry.afterChange))
                 KeyWalk::Fail(
                     QStringLiteral("updated lines read %1").arg(Stored(entry.storedLines)));
-        } catch (const WalkFault& fault) {
-            faults << label + QStringLiteral(": ") + QString::fromStdString(fault.what()) +
-                          QStringLiteral(" (boxes shown: ") +
-                          boxes->Prompts().join(QStringLiteral(" | ")) + QLatin1Char(')');
-        }
-        form->UnloadWithoutAsking();
-        FormHost::DestroyAll();
-        ProcessEvents();
-    }
+        });
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 

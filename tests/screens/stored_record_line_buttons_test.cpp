@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr qlonglong kParty = 101;
+constexpr qlonglong kBillParty = 101;
 constexpr qlonglong kItem = 1;
 
 void SaveAPurchaseBill(const char* type, const char* billNo)
@@ -31,7 +31,7 @@ void SaveAPurchaseBill(const char* type, const char* billNo)
     bill.Type = QString::fromLatin1(type);
     bill.Date = YearStartDate;
     bill.BVno = QString::fromLatin1(billNo);
-    bill.AccCode = kParty;
+    bill.AccCode = kBillParty;
     bill.BookCode = 3;
     bill.Lines = {{kItem, {}, {}, 2, 10, 50, 500}, {kItem, {}, {}, 1, 4, 50, 200}};
     bill.BasicAmt = 700;
@@ -45,7 +45,7 @@ void SaveASaleBill()
     SaleBill bill;
     bill.Date = YearStartDate;
     bill.BVno = QStringLiteral("A-1");
-    bill.AccCode = kParty;
+    bill.AccCode = kBillParty;
     bill.BookCode = 2;
     SaleLine line;
     line.ItemCode = kItem;
@@ -64,7 +64,7 @@ void SaveAJournal()
     journal.Type = QStringLiteral("JOU");
     journal.Date = YearStartDate;
     journal.Rows = {{2, -1, 250, 0, {}, QStringLiteral("RATE DIFFERENCE"), {}},
-                    {kParty, -1, 0, 250, {}, QStringLiteral("RATE DIFFERENCE"), {}}};
+                    {kBillParty, -1, 0, 250, {}, QStringLiteral("RATE DIFFERENCE"), {}}};
     SaveVoucher(*CompanyConnection, journal);
 }
 
@@ -85,7 +85,7 @@ void SaveATakaReceived()
     CompanyConnection->Execute(QStringLiteral("insert into tbl_LoomsTakaReturnMan (SrNo, "
                                               "ChallanNo, ChallanDate, PartyCode) values (1, "
                                               "'R-1', ?, ?)"),
-                               {YearStartDate.toString(Qt::ISODate), kParty});
+                               {YearStartDate.toString(Qt::ISODate), kBillParty});
     CompanyConnection->Execute(QStringLiteral(
         "insert into tbl_LoomsTakaReturnTrn (SrNo, RowNo, ItemCode, TakaNo, Mtrs, Rate, Amount) "
         "values (1, 1, 1, 'R1', 45.5, 20, 910), (1, 2, 1, 'R2', 40, 20, 800)"));

@@ -1,7 +1,6 @@
 #include "DespatchFixture.h"
 #include "support/ReportFiles.h"
 
-#include "jobwork/JobworkTakas.h"
 #include "jobwork/frmLoomsJobworkBeamIssueEntry.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntry.h"
 #include "jobwork/frmLoomsJobworkYarnIssueEntry.h"
@@ -192,16 +191,14 @@ DespatchFixture::FillTakasReceived(const QString& challanNo, const QDate& date, 
     form.txtTakaNoPrefix->setText(QStringLiteral("K"));
     FlexGrid& grid = *c.MSHFlexGrid1;
     form.Lines().ClearGrid();
+    // Each number as the form proposes it: the first from the prefix, each later one from the
+    // line above as the form's appended line carries it.
     for (const ReceivedTaka& t : takas) {
-        const int row = form.Lines().AddLine();
+        const int row = &t == &takas.front() ? form.Lines().AddLine() : form.Lines().AppendLine();
         grid.SetRow(row);
         if (row == 1) {
             form.NextJobworkTakaNo();
             grid.SetTextMatrix(row, Entry::colTakaNo, form.NextTakaNo);
-        } else {
-            grid.SetTextMatrix(
-                row, Entry::colTakaNo,
-                TakaNoAfter(QStringLiteral("K"), grid.TextMatrix(row - 1, Entry::colTakaNo)));
         }
         if (!t.TakaNo.isEmpty())
             grid.SetTextMatrix(row, Entry::colTakaNo, t.TakaNo);

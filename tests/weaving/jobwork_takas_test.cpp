@@ -23,6 +23,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Results.h"
+#include "support/PickList.h"
 #include "weaving/despatch/common/ChallanRegister.h"
 #include "weaving/despatch/frmLoomsBeamDespatchChallanEntry.h"
 #include "yearend/MergeCodes.h"
@@ -200,6 +201,73 @@ TEST_F(JobworkTakas, AnEntryIsStoredWithItsTakasAndTheirBeams)
     EXPECT_EQ(form.NextTakaNo, QStringLiteral("K3"));
     EXPECT_EQ(NextJobworkTakaNo(Db(), kOtherParty, kGrey, QStringLiteral("B")),
               QStringLiteral("B"));
+}
+
+// Four takas typed from the keyboard: each line Yes appends proposes the number after the line
+// above it as it stands (a number typed over included) and carries that line's grade; read from
+// the form as the user sees them, and stored as typed.
+TEST_F(JobworkTakas, EachAppendedTakaProposesTheNumberAfterTheTakaAboveIt)
+{
+    Entry& form = Open<Entry>();
+    ChallanVoucher& c = form.Challan();
+    FlexGrid& grid = *c.MSHFlexGrid1;
+    if (form.cmd(0)->isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    Click(form, QStringLiteral("cmdGetPartyName"));
+    PickFromHelp(QStringLiteral("ALPHA"));
+    Activate(form);
+    Press(Qt::Key_Return); // the quality's list
+    PickFromHelp(QStringLiteral("WOVEN"));
+    Activate(form);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtTakaNoPrefix"));
+    TypeKeys(QStringLiteral("K"));
+    Press(Qt::Key_Return);
+
+    struct Line
+    {
+        const char* proposedNo; // as the box shows it over the taka number
+        const char* proposedGrade;
+        const char* typedNo;    // typed over the proposal; null: the proposal kept
+        const char* typedGrade; // picked; null: the grade on the line kept
+    };
+    const Line lines[] = {{"K", "", nullptr, "A"},
+                          {"K1", "A", nullptr, "B"},
+                          {"K2", "B", "K10", nullptr},
+                          {"K11", "B", nullptr, nullptr}};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const Line& line = lines[n - 1];
+        ASSERT_EQ(grid.Row(), n);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        EXPECT_EQ(c.txtGridTextBox->text(), QString::fromLatin1(line.proposedNo));
+        EXPECT_EQ(grid.TextMatrix(n, Entry::colTakaNo), QString::fromLatin1(line.proposedNo));
+        EXPECT_EQ(grid.TextMatrix(n, Entry::colGrade), QString::fromLatin1(line.proposedGrade));
+        if (line.typedNo)
+            Retype(form, QStringLiteral("txtGridTextBox"), QString::fromLatin1(line.typedNo));
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // the looms' list
+        PickFromHelp(QStringLiteral("JA-1"));
+        Activate(form);
+        for (const char* figure : {"100", "9.5"}) {
+            TypeKeys(QString::fromLatin1(figure));
+            Press(Qt::Key_Return);
+        }
+        Press(Qt::Key_Return); // the grades' list
+        if (line.typedGrade)
+            PickFromHelp(QString::fromLatin1(line.typedGrade));
+        else
+            SkipInHelp();
+        Activate(form);
+        Press(Qt::Key_Return);               // no design: on to the beam's taka number
+        boxes->Answer(n < 4 ? vbYes : vbNo); // "Add Another Taka...?"
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo || ' ' || GradeCode, ', ') from "
+                                   "(select * from tbl_LoomsJbwkTakaRecdTrn order by RowNo)")),
+              QVariant(QStringLiteral("K 1, K1 2, K10 2, K11 2")))
+        << boxes->Prompts().join('|').toStdString();
 }
 
 TEST_F(JobworkTakas, EveryRuleOfTheLinesAndTheHeaderIsSaidAtOnce)

@@ -86,6 +86,13 @@ int GridLineEntry::AddLine()
     return row;
 }
 
+int GridLineEntry::AppendLine()
+{
+    const int row = AddLine();
+    m_rules.LineAppended(row);
+    return row;
+}
+
 int GridLineEntry::InsertLine(int row)
 {
     if (LineCount() == 0 || row >= m_grid.Rows())

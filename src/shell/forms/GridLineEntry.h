@@ -216,6 +216,9 @@ public:
     // A new line after the last one (row 1 while the grid has no line), numbered; its row. Grows
     // the grid by one row without touching the others.
     int AddLine();
+    // A line added after the last as Yes to the question for another adds it: numbered, with what
+    // the form carries onto it from the line above (GridLineRules::LineAppended); its row.
+    int AppendLine();
     // A new line before `row`; the lines are numbered again; its row.
     int InsertLine(int row);
     // Removes the line (the only one: the grid is cleared), numbers the rest again and

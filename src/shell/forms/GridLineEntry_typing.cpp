@@ -259,8 +259,7 @@ void GridLineEntry::EndOfLine()
         m_grid.SetRow(row + 1);
     } else if (!m_options.AddAnother.isEmpty() && MsgBox(m_options.AddAnother, vbYesNo + vbQuestion,
                                                          m_options.AddAnotherTitle) == vbYes) {
-        const int added = AddLine();
-        m_rules.LineAppended(added);
+        const int added = AppendLine();
         m_grid.SetRow(added);
         if (m_options.AppendedColumn >= 0)
             startColumn = m_options.AppendedColumn;
