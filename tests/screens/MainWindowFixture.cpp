@@ -206,11 +206,7 @@ void MainWindowFixture::ShareTheProfitWithTheParty(Form& form)
     Click(form, QStringLiteral("cmdAcceptShare"));
 }
 
-namespace {
-
-// Questions before a report take their first button, input boxes what they offer; `seen` gets
-// each box first.
-BoxHandler AnswerEveryBoxAsOffered(std::function<void(const ShownBox&)> seen = {})
+BoxHandler MainWindowFixture::AnswerEveryBoxAsOffered(std::function<void(const ShownBox&)> seen)
 {
     return SetBoxHandler([seen = std::move(seen)](const ShownBox& box) {
         if (seen)
@@ -221,8 +217,7 @@ BoxHandler AnswerEveryBoxAsOffered(std::function<void(const ShownBox&)> seen = {
     });
 }
 
-// "&Reports" of the form pressed by the space bar.
-void PressReports(Form& form)
+void MainWindowFixture::PressReports(Form& form)
 {
     Focus(form, QStringLiteral("cmdReport"));
     Press(Qt::Key_Space);
@@ -230,9 +225,7 @@ void PressReports(Form& form)
         ProcessEvents();
 }
 
-// Closes the previews as their Close button does; they go as the main window's event loop takes
-// them away before the next key.
-void ClosePreviews()
+void MainWindowFixture::ClosePreviews()
 {
     for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList())
         if (qobject_cast<ReportPreview*>(sub->widget()))
@@ -240,19 +233,20 @@ void ClosePreviews()
     ProcessEvents();
 }
 
-// The form's report button, when a user can press it.
-bool CanRunReport(const Form& form)
+bool MainWindowFixture::CanRunReport(const Form& form)
 {
     auto* run = form.findChild<QPushButton*>(QStringLiteral("cmdReport"));
     return run && run->isVisible() && run->isEnabled();
 }
 
-void CloseForm(Form* form, const QString& name)
+void MainWindowFixture::CloseForm(Form* form, const QString& name)
 {
     if (name != QLatin1String("Form1") && FindForm(name)->isLoaded())
         form->UnloadWithoutAsking();
     ProcessEvents();
 }
+
+namespace {
 
 // The form's groups of option buttons (the buttons of one frame), in the order they were made,
 // each with the button checked as the form opened (null when none is).

@@ -101,6 +101,19 @@ protected:
 
     static std::string Lines(const QStringList& faults);
 
+    // Questions before a report take their first button, input boxes what they offer; `seen` gets
+    // each box first. The handler it replaced.
+    static BoxHandler AnswerEveryBoxAsOffered(std::function<void(const ShownBox&)> seen = {});
+    // "&Reports" of the form pressed by the space bar.
+    static void PressReports(Form& form);
+    // Closes the previews as their Close button does; they go as the main window's event loop
+    // takes them away before the next key.
+    static void ClosePreviews();
+    // The form's report button, when a user can press it.
+    static bool CanRunReport(const Form& form);
+    // Unloads a form the walk opened (the main window's own Form1 stays).
+    static void CloseForm(Form* form, const QString& name);
+
     std::unique_ptr<BoxScript> boxes;
 
 private:

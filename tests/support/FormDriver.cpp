@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -64,7 +65,9 @@ void Type(QWidget& form, const QString& name, const QString& text)
 
 void Retype(QWidget& form, const QString& name, const QString& text)
 {
-    auto& box = Control<QLineEdit>(form, name);
+    auto* combo = form.findChild<QComboBox*>(name);
+    const QLineEdit& box =
+        combo && combo->lineEdit() ? *combo->lineEdit() : Control<QLineEdit>(form, name);
     Focus(form, name);
     Press(Qt::Key_End);
     for (qsizetype n = box.text().size(); n > 0; --n)

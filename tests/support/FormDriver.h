@@ -32,8 +32,8 @@ void Focus(QWidget& form, const QString& name);
 // Focuses the control and types text into it, one key at a time.
 void Type(QWidget& form, const QString& name, const QString& text);
 
-// Types text over what a line box holds, as the user does: the focused box's caret to its end,
-// Backspace until it is empty, then the text.
+// Types text over what a line box (or an editable combo) holds, as the user does: the focused
+// box's caret to its end, Backspace until it is empty, then the text.
 void Retype(QWidget& form, const QString& name, const QString& text);
 
 // Types text into the control that has the focus.

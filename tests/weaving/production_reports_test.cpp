@@ -360,6 +360,32 @@ TEST_F(ProductionReports, TheAverageReportChecksItsQualityAndStandardWeight)
     EXPECT_TRUE(form.Frame->Report().CrystalReport1().LastReport()->fileName.endsWith("111.rpt"));
 }
 
+// The Firm option narrows the takas to the looms of the firm picked, each way round. A taka of
+// GREY 90 on L-2 (code 2, of MILL ONE) beside B1 on L-10 (code 3, of O'BRIEN, whose code is 2):
+// the loom's column or code read for the firm's selects another firm's looms, or none.
+TEST_F(ProductionReports, TheAverageReportsFirmOptionPrintsThatFirmsLoomsOnly)
+{
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+         "TakaWt, StartingDate, FoldingDate, SalaryDate) values "
+         "(4, 'C1', 2, 12, 100, 13, '2010-05-10', '2010-05-21', '2010-06-01')");
+    auto& form = Open<frmLoomsAverageReport>();
+    Type(form, "dbcGrey", "GREY 90");
+    Period(*form.Frame, kReportMay1, kReportMay31);
+    const QStringList columns = {"Taka No.", "Loom No.", "Firm"};
+    const std::pair<const char*, QStringList> firms[] = {{"O'BRIEN", {"B1|L-10|O'BRIEN"}},
+                                                         {"MILL ONE", {"C1|L-2|MILL ONE"}}};
+    for (const auto& [firm, rows] : firms) {
+        SCOPED_TRACE(firm);
+        Click(form, "optAllParticularFirm");
+        Retype(form, "dbcFirmLoomNo", firm);
+        Focus(form, "dtFrom");
+        ASSERT_EQ(Run(form, *form.Frame), 1);
+        const PrintedPage page(*form.Frame->Report().CrystalReport1().LastReport());
+        EXPECT_TRUE(SameRows(page.Rows(columns, {ReportLineKind::Detail}), rows));
+    }
+    EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+}
+
 // The Looms Reports leaves open these forms.
 TEST_F(ProductionReports, TheLoomsReportsLeavesOpenTheForms)
 {
