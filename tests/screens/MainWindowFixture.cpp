@@ -5,15 +5,18 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyPassword.h"
 #include "shell/company/frmcompanysetting.h"
 #include "shell/company/modStartUp.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/lookup/LookupCallback.h"
+#include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuCatalogue.h"
 #include "shell/mainwindow/MenuGating.h"
@@ -24,15 +27,20 @@
 #include "vouchers/CashBankVoucher.h"
 #include "vouchers/VoucherStore.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -107,6 +115,23 @@ Form* MainWindowFixture::OpenAsAUserDoes(const QString& name)
     Form& form = FindForm(name)->get();
     form.Show();
     return &form;
+}
+
+Form* MainWindowFixture::OpenByLeaf(const QString& leafName)
+{
+    for (const MenuEntry& entry : MenuCatalogue()) {
+        if (entry.kind != MenuKind::Leaf || entry.name != leafName)
+            continue;
+        RunLeaf(entry.leaf);
+        const FormHooks* hooks = FindForm(entry.leaf.FormFor(CompanyType));
+        if (!hooks || !hooks->isLoaded())
+            return nullptr;
+        Form& form = hooks->get();
+        Settle(&form);
+        Activate(form);
+        return &form;
+    }
+    return nullptr;
 }
 
 Form* MainWindowFixture::OpenInACompanyOf(const char* companyType, const char* form,
@@ -450,4 +475,171 @@ ReportPreview* MainWindowFixture::ShownPreview()
 std::string MainWindowFixture::Lines(const QStringList& faults)
 {
     return faults.join(QLatin1Char('\n')).toStdString();
+}
+
+bool MainWindowFixture::TypedInto(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(box->parentWidget());
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return !text->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(control) != nullptr;
+}
+
+bool MainWindowFixture::IsRecordButton(const QWidget* control)
+{
+    const QString name = control->objectName();
+    return name.startsWith(QLatin1String("cmd(")) || name == QLatin1String("cmdExit");
+}
+
+void MainWindowFixture::AnswerPickList(Form& form)
+{
+    for (int lists = 0; lists < 3 && frmHelp::IsLoaded() && frmHelp::Get().isVisible(); ++lists) {
+        frmHelp& help = frmHelp::Get();
+        if (Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1")).Rows() > 1)
+            Focus(help, QStringLiteral("MSHFlexGrid1"));
+        else
+            Focus(help, QStringLiteral("txt1"));
+        Press(Qt::Key_Return);
+        ProcessEvents();
+    }
+    Activate(form);
+    ProcessEvents();
+}
+
+void MainWindowFixture::EnterWalk(Form& form, std::vector<EnterMove>& moves)
+{
+    // Where the focus is: the control, and the cell a box floating over a grid lies on.
+    auto placeOf = [](QWidget* control) {
+        return QStringLiteral("%1 %2,%3")
+            .arg(control->objectName())
+            .arg(control->x())
+            .arg(control->y());
+    };
+    QHash<QString, int> pressed;
+    int stalls = 0;
+    for (int step = 0; step < 200; ++step) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at || !form.isAncestorOf(at) || IsRecordButton(at) || ++pressed[placeOf(at)] > 3)
+            return;
+        const QString place = placeOf(at);
+        if (auto* box = qobject_cast<QLineEdit*>(at);
+            box && TypedInto(box) && box->text().isEmpty())
+            TypeKeys(QStringLiteral("1"));
+        Press(Qt::Key_Return);
+        ProcessEvents();
+        AnswerPickList(form);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || !form.isAncestorOf(now))
+            return;
+        if (placeOf(now) == place) {
+            if (++stalls >= 2)
+                return;
+            continue;
+        }
+        stalls = 0;
+        if (now != at)
+            moves.push_back({at, now});
+    }
+}
+
+namespace {
+
+// Columns that the forms over a table ask of its rows: a voucher stands in the moves by its first
+// row.
+const std::map<QString, ColumnValues>& FilteredColumns()
+{
+    static const std::map<QString, ColumnValues> columns = {
+        {QStringLiteral("tbl_TrnMan"), {{QStringLiteral("TrnSrno"), 1}}},
+    };
+    return columns;
+}
+
+bool HoldsColumn(const ColumnValues& columns, const QString& column)
+{
+    return std::any_of(columns.begin(), columns.end(), [&column](const auto& value) {
+        return value.first.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+void MainWindowFixture::SeedRecords(const RecordEntryForm& record, int count)
+{
+    const RecordEntryOptions& options = record.Options();
+    const QStringList required =
+        record.Table()
+            .Db()
+            .Scalar(QStringLiteral("select group_concat(name || ' ' || type, ',') from "
+                                   "pragma_table_info(?) where \"notnull\" = 1 and "
+                                   "dflt_value is null and pk = 0"),
+                    {options.Table})
+            .toString()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto filtered = FilteredColumns().find(options.Table);
+    for (int i = 1; i <= count; ++i) {
+        const QVariant key =
+            options.Key != KeyRule::Typed
+                ? record.Table().NextKey()
+                : (options.TextKey ? QVariant(QStringLiteral("Z90%1").arg(i)) : QVariant(9000 + i));
+        ColumnValues columns =
+            filtered == FilteredColumns().end() ? ColumnValues() : filtered->second;
+        for (const QString& column : required) {
+            const QString name = column.section(QLatin1Char(' '), 0, 0);
+            if (name.compare(options.KeyColumn, Qt::CaseInsensitive) == 0 ||
+                HoldsColumn(options.Scope, name) || HoldsColumn(columns, name))
+                continue;
+            const bool text = column.contains(QLatin1String("CHAR"), Qt::CaseInsensitive) ||
+                              column.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
+            columns.append({name, text ? QVariant(QString()) : QVariant(0)});
+        }
+        record.Table().Insert(key, columns);
+    }
+}
+
+void MainWindowFixture::CloseOthers(Form* form)
+{
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList()) {
+        if (form && sub == form->SubWindow())
+            continue;
+        auto* other = qobject_cast<Form*>(sub->widget());
+        if (other && other->objectName() == QLatin1String("Form1"))
+            continue;
+        if (other)
+            other->UnloadWithoutAsking();
+        else
+            sub->close();
+    }
+    ProcessEvents();
+}
+
+namespace {
+
+std::vector<QTabWidget*> ShownTabs(Form& form)
+{
+    std::vector<QTabWidget*> tabs;
+    for (QTabWidget* t : form.findChildren<QTabWidget*>())
+        if (t->isVisible())
+            tabs.push_back(t);
+    return tabs;
+}
+
+} // namespace
+
+int MainWindowFixture::PageCount(Form& form)
+{
+    int pages = 0;
+    for (QTabWidget* t : ShownTabs(form))
+        pages = std::max(pages, static_cast<int>(t->count()));
+    return pages;
+}
+
+void MainWindowFixture::ShowPage(Form& form, int page)
+{
+    for (QTabWidget* t : ShownTabs(form))
+        if (page < t->count() && t->isTabEnabled(page))
+            t->setCurrentIndex(page);
+    ProcessEvents();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Form;
+class RecordEntryForm;
 class ReportPreview;
 
 class MainWindowFixture : public ProgramFolderFixture
@@ -32,6 +33,8 @@ protected:
 
     // Opens the form the way its first menu leaf does, or shows it as its opener does.
     static Form* OpenAsAUserDoes(const QString& name);
+    // The form the menu leaf of that name opens, settled and active; null when it opened none.
+    static Form* OpenByLeaf(const QString& leafName);
 
     // The form opened in a company of the type `companyType` (a form of another type, or one the
     // type shows otherwise) as the menu leaf named `leaf` opens it there, or as OpenAsAUserDoes
@@ -113,6 +116,38 @@ protected:
     static bool CanRunReport(const Form& form);
     // Unloads a form the walk opened (the main window's own Form1 stays).
     static void CloseForm(Form* form, const QString& name);
+
+    // `count` records of the record form's own, so that every move lands on another one: the keys
+    // its key rule gives (9001 on where the user types them), its scope, the columns its filter
+    // asks for, and a value of the column's kind in each other column that must hold one.
+    static void SeedRecords(const RecordEntryForm& record, int count);
+
+    // The windows a key opened over the form (a preview, a list) closed again; the shortcut pad
+    // stays.
+    static void CloseOthers(Form* form);
+    // The pages of the form's shown tab controls (the most any of them has; 0 without tabs), and
+    // a page shown on each that has it.
+    static int PageCount(Form& form);
+    static void ShowPage(Form& form, int page);
+
+    // ---- A typist at the keyboard ---------------------------------------------------------------
+    // A control a user types into: a box that is not only shown, a date, the remarks.
+    static bool TypedInto(const QWidget* control);
+    // A record button of the form's frames, or its Exit.
+    static bool IsRecordButton(const QWidget* control);
+    // The shown pick list takes its first row, or is skipped by Enter on its empty search box
+    // when it has none.
+    static void AnswerPickList(Form& form);
+    // One move of Enter: from the control Enter was pressed in to the one that took the focus.
+    struct EnterMove
+    {
+        QWidget* from;
+        QWidget* to;
+    };
+    // Enter pressed from the control that has the focus until the record buttons are reached, the
+    // focus stays or goes round: "1" typed into each empty box a user types into, the first row
+    // of each pick list taken. Each move is added to `moves`.
+    static void EnterWalk(Form& form, std::vector<EnterMove>& moves);
 
     std::unique_ptr<BoxScript> boxes;
 

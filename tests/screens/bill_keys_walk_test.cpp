@@ -54,29 +54,6 @@ const BillLeaf kBillLeaves[] = {
     {"weaving return purchase", "LOOMSJOBWORK", "mnuReturnPurchaseEntry"},
 };
 
-// One move of Enter: from the control Enter was pressed in to the one that took the focus.
-struct EnterMove
-{
-    QWidget* from;
-    QWidget* to;
-};
-
-bool IsRecordButton(const QWidget* control)
-{
-    const QString name = control->objectName();
-    return name.startsWith(QLatin1String("cmd(")) || name == QLatin1String("cmdExit");
-}
-
-// A control a user types into: a box that is not only shown, a date, the remarks.
-bool TypedInto(const QWidget* control)
-{
-    if (const auto* box = qobject_cast<const QLineEdit*>(control))
-        return !box->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(box->parentWidget());
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
-        return !text->isReadOnly();
-    return qobject_cast<const QAbstractSpinBox*>(control) != nullptr;
-}
-
 class BillKeysWalk : public MainWindowFixture
 {
 protected:
@@ -94,80 +71,6 @@ protected:
         CompanyConnection->Execute(
             QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, PurchaseRate, SaleRate) "
                            "VALUES (1, 'GREY CLOTH', 50, 60), (2, 'YARN 80D', 150, 170)"));
-    }
-
-    // The form the leaf opens, settled; null when it opened none.
-    static Form* OpenByLeaf(const QString& leafName)
-    {
-        for (const MenuEntry& entry : MenuCatalogue()) {
-            if (entry.kind != MenuKind::Leaf || entry.name != leafName)
-                continue;
-            RunLeaf(entry.leaf);
-            const FormHooks* hooks = FindForm(entry.leaf.FormFor(CompanyType));
-            if (!hooks || !hooks->isLoaded())
-                return nullptr;
-            Form& form = hooks->get();
-            Settle(&form);
-            Activate(form);
-            return &form;
-        }
-        return nullptr;
-    }
-
-    // The shown pick list takes its first row, or is skipped by Enter on its empty search box
-    // when it has none.
-    static void AnswerPickList(Form& form)
-    {
-        for (int lists = 0; lists < 3 && frmHelp::IsLoaded() && frmHelp::Get().isVisible();
-             ++lists) {
-            frmHelp& help = frmHelp::Get();
-            if (Control<FlexGrid>(help, QStringLiteral("MSHFlexGrid1")).Rows() > 1)
-                Focus(help, QStringLiteral("MSHFlexGrid1"));
-            else
-                Focus(help, QStringLiteral("txt1"));
-            Press(Qt::Key_Return);
-            ProcessEvents();
-        }
-        Activate(form);
-        ProcessEvents();
-    }
-
-    // Enter pressed from the control that has the focus until the bill's record buttons are
-    // reached, the focus stays or goes round; each move is added to `moves`.
-    static void EnterWalk(Form& form, std::vector<EnterMove>& moves)
-    {
-        // Where the focus is: the control, and the cell a box floating over a grid lies on.
-        auto placeOf = [](QWidget* control) {
-            return QStringLiteral("%1 %2,%3")
-                .arg(control->objectName())
-                .arg(control->x())
-                .arg(control->y());
-        };
-        QHash<QString, int> pressed;
-        int stalls = 0;
-        for (int step = 0; step < 200; ++step) {
-            QWidget* at = QApplication::focusWidget();
-            if (!at || !form.isAncestorOf(at) || IsRecordButton(at) || ++pressed[placeOf(at)] > 3)
-                return;
-            const QString place = placeOf(at);
-            if (auto* box = qobject_cast<QLineEdit*>(at);
-                box && TypedInto(box) && box->text().isEmpty())
-                TypeKeys(QStringLiteral("1"));
-            Press(Qt::Key_Return);
-            ProcessEvents();
-            AnswerPickList(form);
-            QWidget* now = QApplication::focusWidget();
-            if (!now || !form.isAncestorOf(now))
-                return;
-            if (placeOf(now) == place) {
-                if (++stalls >= 2)
-                    return;
-                continue;
-            }
-            stalls = 0;
-            if (now != at)
-                moves.push_back({at, now});
-        }
     }
 
     // The controls Tab reaches going once round the form from `start`.

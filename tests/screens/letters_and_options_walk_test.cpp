@@ -128,13 +128,13 @@ protected:
     {
         for (const QString& name : FormsToWalk()) {
             SCOPED_TRACE(name.toStdString());
-            QPointer<Form> form = Open(name);
+            QPointer<Form> form = OpenAndSettle(name);
             if (!form)
                 continue;
             const int pages = PageCount(*form);
             for (int page = 0; page < std::max(pages, 1); ++page) {
                 if (!form || !FindForm(name)->isLoaded())
-                    form = Open(name);
+                    form = OpenAndSettle(name);
                 if (!form)
                     break;
                 if (pages > 0)
@@ -148,58 +148,7 @@ protected:
         }
     }
 
-    // The windows a key opened over the form (a preview, a list) are closed again.
-    static void CloseOthers(Form* form)
-    {
-        for (int i = 0; i < 3; ++i)
-            ProcessEvents();
-        for (QMdiSubWindow* sub : FormHost::MdiArea()->subWindowList()) {
-            if (form && sub == form->SubWindow())
-                continue;
-            auto* other = qobject_cast<Form*>(sub->widget());
-            if (other && other->objectName() == QLatin1String("Form1"))
-                continue;
-            if (other)
-                other->UnloadWithoutAsking();
-            else
-                sub->close();
-        }
-        ProcessEvents();
-    }
-
 private:
-    static Form* Open(const QString& name)
-    {
-        Form* form = OpenAsAUserDoes(name);
-        if (!form)
-            return nullptr;
-        const QPointer<Form> open = form;
-        Settle(form);
-        return open ? form : nullptr;
-    }
-    static std::vector<QTabWidget*> Tabs(Form& form)
-    {
-        std::vector<QTabWidget*> tabs;
-        for (QTabWidget* t : form.findChildren<QTabWidget*>())
-            if (t->isVisible())
-                tabs.push_back(t);
-        return tabs;
-    }
-    static int PageCount(Form& form)
-    {
-        int pages = 0;
-        for (QTabWidget* t : Tabs(form))
-            pages = std::max(pages, static_cast<int>(t->count()));
-        return pages;
-    }
-    static void ShowPage(Form& form, int page)
-    {
-        for (QTabWidget* t : Tabs(form))
-            if (page < t->count() && t->isTabEnabled(page))
-                t->setCurrentIndex(page);
-        ProcessEvents();
-    }
-
     BoxHandler strictBoxes_;
     ModalHandler strictModals_;
 };
@@ -322,59 +271,6 @@ TEST_F(LettersAndOptionsWalk, UpAndDownSelectTheOptionTheyMoveTo)
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
-// Columns that the forms over a table ask of its rows: a voucher stands in the moves by its first
-// row.
-const std::map<QString, ColumnValues>& FilteredColumns()
-{
-    static const std::map<QString, ColumnValues> columns = {
-        {QStringLiteral("tbl_TrnMan"), {{QStringLiteral("TrnSrno"), 1}}},
-    };
-    return columns;
-}
-
-bool HoldsColumn(const ColumnValues& columns, const QString& column)
-{
-    return std::any_of(columns.begin(), columns.end(), [&column](const auto& value) {
-        return value.first.compare(column, Qt::CaseInsensitive) == 0;
-    });
-}
-
-// Three records of the form's own, so that every move lands on another one: the keys its key rule
-// gives (9001 on where the user types them), its scope, the columns its filter asks for, and a
-// value of the column's kind in each other column that must hold one.
-void SeedThreeRecords(const RecordEntryForm& record)
-{
-    const RecordEntryOptions& options = record.Options();
-    const QStringList required =
-        record.Table()
-            .Db()
-            .Scalar(QStringLiteral("select group_concat(name || ' ' || type, ',') from "
-                                   "pragma_table_info(?) where \"notnull\" = 1 and "
-                                   "dflt_value is null and pk = 0"),
-                    {options.Table})
-            .toString()
-            .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const auto filtered = FilteredColumns().find(options.Table);
-    for (int i = 1; i <= 3; ++i) {
-        const QVariant key =
-            options.Key != KeyRule::Typed
-                ? record.Table().NextKey()
-                : (options.TextKey ? QVariant(QStringLiteral("Z90%1").arg(i)) : QVariant(9000 + i));
-        ColumnValues columns =
-            filtered == FilteredColumns().end() ? ColumnValues() : filtered->second;
-        for (const QString& column : required) {
-            const QString name = column.section(QLatin1Char(' '), 0, 0);
-            if (name.compare(options.KeyColumn, Qt::CaseInsensitive) == 0 ||
-                HoldsColumn(options.Scope, name) || HoldsColumn(columns, name))
-                continue;
-            const bool text = column.contains(QLatin1String("CHAR"), Qt::CaseInsensitive) ||
-                              column.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
-            columns.append({name, text ? QVariant(QString()) : QVariant(0)});
-        }
-        record.Table().Insert(key, columns);
-    }
-}
-
 // The record form's moves, each with the key it should land on from the record shown, in an order
 // that makes every one of them move: Last from the first record, Previous, First, Next.
 struct Move
@@ -436,7 +332,7 @@ TEST_F(LettersAndOptionsWalk, EveryMoveOfARecordFormTakesItsLetter)
         Form* form = OpenAsAUserDoes(name);
         auto* record = form ? form->findChild<RecordEntryForm*>() : nullptr;
         if (record) {
-            SeedThreeRecords(*record);
+            SeedRecords(*record, 3);
             ++records;
         }
         if (form && name != QLatin1String("Form1") && FindForm(name)->isLoaded())

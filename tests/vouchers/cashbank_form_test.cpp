@@ -36,6 +36,34 @@ namespace {
 
 using Rows = std::vector<LedgerRow>;
 
+// The four books as a user types a voucher of each: its party (and bank) picked by name; bills
+// of the party are purchases on a payment.
+struct CashBankBookCase
+{
+    const char* book;
+    const char* type;
+    bool purchase;
+    qlonglong party, cashBank;
+    std::vector<std::pair<const char*, const char*>> picks; // button, name
+};
+
+const CashBankBookCase kBookCases[] = {
+    {"CashReceipts", "CIR", false, kParty, kCash, {{"cmdGetRecName", "RAMA"}}},
+    {"CashPayments", "CEP", true, kParty, kCash, {{"cmdGetPaidName", "RAMA"}}},
+    {"SlipBook",
+     "BSB",
+     false,
+     kParty2,
+     kBank,
+     {{"cmdGetRecName", "SITA"}, {"cmdGetPaidName", "STATE"}}},
+    {"ChequeBook",
+     "BCB",
+     true,
+     kParty2,
+     kBank,
+     {{"cmdGetRecName", "STATE"}, {"cmdGetPaidName", "SITA"}}},
+};
+
 class CashBankForm : public CashBankFormFixture
 {
 protected:
@@ -456,6 +484,98 @@ TEST_F(CashBankForm, UpdateKeepsSettlementsAndEveryAddLessLine)
     EXPECT_DOUBLE_EQ(settled[0].Amount, 400);
 }
 
+// Every add/less line of every book, typed from the keyboard after a bill is settled (lines 2 to 5
+// take an account only then): each line's "..." opens the account list, the account picked and the
+// amount typed (of either sign) post under that line's own account, row A then row B, the voucher
+// balanced; opened again, every line shows its own account and amount in its own place.
+TEST_F(CashBankForm, EveryAddLessLineOfEveryBookPostsItsOwnAccountAndAmount)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, OpBal) VALUES "
+                                "(414, 'RATE DIFFERENCE', '6000', 0)"));
+    struct Line
+    {
+        const char* name;
+        qlonglong account;
+        const char* amount;
+    };
+    const Line lines[] = {{"DISC", kDiscount, "10.00"},
+                          {"BANK C", kBankCharges, "-2.50"},
+                          {"SHORT", kShortPaid, "7.25"},
+                          {"ROUND", kRoundOff, "3.00"},
+                          {"RATE", 414, "-1.10"}};
+    for (size_t b = 0; b < std::size(kBookCases); ++b) {
+        const CashBankBookCase& book = kBookCases[b];
+        SCOPED_TRACE(book.book);
+        const bool receipt = !book.purchase;
+        if (book.purchase)
+            AddPurchaseBill(qlonglong(b) + 1, QStringLiteral("P-%1").arg(b), QDate::currentDate(),
+                            1000, book.party);
+        else
+            AddSaleBill(qlonglong(b) + 1, QStringLiteral("S-%1").arg(b), QDate::currentDate(), 1000,
+                        book.party);
+
+        frmCashBankEntry& form = Open(book.book);
+        for (const auto& [button, name] : book.picks)
+            Pick(form, QString::fromLatin1(button), QString::fromLatin1(name));
+        Retype(form, QStringLiteral("txtAmount"), QStringLiteral("300"));
+        Focus(form, QStringLiteral("cmdInvoiceWise"));
+        Press(Qt::Key_Space);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        boxes->Answer(vbNo); // the bill is not cleared
+        Press(Qt::Key_Return);
+        for (size_t i = 0; i < std::size(lines); ++i) {
+            const QString n = QString::number(i + 1);
+            Focus(form, QStringLiteral("cmdAddLessName") + n);
+            Press(Qt::Key_Space);
+            ASSERT_TRUE(frmHelp::IsLoaded()) << "line " << n.toStdString();
+            PickFromHelp(QString::fromLatin1(lines[i].name));
+            Activate(form);
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtExtraAmount") + n);
+            Retype(form, QStringLiteral("txtExtraAmount") + n,
+                   QString::fromLatin1(lines[i].amount));
+        }
+        Focus(form, QStringLiteral("cmd(1)"));
+        Press(Qt::Key_Space);
+        const qlonglong srNo = Text(form, "txtSrNo").toLongLong();
+        ASSERT_EQ(srNo, 1) << boxes->Prompts().join(u'|').toStdString();
+
+        // Row A books the line's account against the party, row B the party against it; a
+        // positive amount stands on the side the party's own row does not.
+        Rows expected{{1, book.party, book.cashBank, receipt ? 0 : 300, receipt ? 300 : 0},
+                      {2, book.cashBank, book.party, receipt ? 300 : 0, receipt ? 0 : 300}};
+        for (const Line& line : lines) {
+            const double a = QString::fromLatin1(line.amount).toDouble();
+            const bool accountDebited = receipt == (a > 0);
+            const double amount = std::abs(a);
+            const qlonglong next = qlonglong(expected.size()) + 1;
+            expected.emplace_back(next, line.account, book.party, accountDebited ? amount : 0,
+                                  accountDebited ? 0 : amount);
+            expected.emplace_back(next + 1, book.party, line.account, accountDebited ? 0 : amount,
+                                  accountDebited ? amount : 0);
+        }
+        const Rows stored = Ledger(QString::fromLatin1(book.type), srNo);
+        EXPECT_EQ(stored, expected);
+        double debits = 0, credits = 0;
+        for (const LedgerRow& row : stored) {
+            debits += std::get<3>(row);
+            credits += std::get<4>(row);
+        }
+        EXPECT_NEAR(debits, credits, 0.001);
+
+        frmCashBankEntry::Get().Unload();
+        frmCashBankEntry& again = Open(book.book);
+        ASSERT_EQ(Text(again, "txtSrNo"), QStringLiteral("1"));
+        for (size_t i = 0; i < std::size(lines); ++i) {
+            const QString n = QString::number(i + 1);
+            EXPECT_TRUE(again.txtAddLessName[i]->text().startsWith(QLatin1String(lines[i].name)))
+                << n.toStdString() << " shows " << again.txtAddLessName[i]->text().toStdString();
+            EXPECT_EQ(again.txtExtraAmount[i]->text(), QString::fromLatin1(lines[i].amount))
+                << n.toStdString();
+        }
+        frmCashBankEntry::Get().Unload();
+    }
+}
+
 // A receipt that settles a bill keeps its party: the pick button is shut, and an update that
 // names another party anyway is refused with the stored voucher untouched, so the bill's receipt
 // never stands under a party the bill does not belong to.
@@ -714,30 +834,6 @@ TEST_F(CashBankForm, ClosingAnUnsavedVoucherAsksFirst)
 // then). The voucher is first dated on the year's last day, the day its bill list is read up to.
 TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUpdate)
 {
-    struct Book
-    {
-        const char* book;
-        const char* type;
-        bool purchase;
-        qlonglong party, cashBank;
-        std::vector<std::pair<const char*, const char*>> picks; // button, name
-    };
-    const Book books[] = {
-        {"CashReceipts", "CIR", false, kParty, kCash, {{"cmdGetRecName", "RAMA"}}},
-        {"CashPayments", "CEP", true, kParty, kCash, {{"cmdGetPaidName", "RAMA"}}},
-        {"SlipBook",
-         "BSB",
-         false,
-         kParty2,
-         kBank,
-         {{"cmdGetRecName", "SITA"}, {"cmdGetPaidName", "STATE"}}},
-        {"ChequeBook",
-         "BCB",
-         true,
-         kParty2,
-         kBank,
-         {{"cmdGetRecName", "STATE"}, {"cmdGetPaidName", "SITA"}}},
-    };
     enum
     {
         colBillNo = 3,
@@ -751,8 +847,8 @@ TEST_F(CashBankForm, EveryDateAndAmountOfASettlingVoucherSurvivesSaveReopenAndUp
         QDate date;
         QString amount, cheque, addLess, settled;
     };
-    for (size_t b = 0; b < std::size(books); ++b) {
-        const Book& book = books[b];
+    for (size_t b = 0; b < std::size(kBookCases); ++b) {
+        const CashBankBookCase& book = kBookCases[b];
         SCOPED_TRACE(book.book);
         const bool bank = book.cashBank == kBank;
         const qlonglong billSrNo = qlonglong(b) + 1;
