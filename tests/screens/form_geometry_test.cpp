@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/Form.h"
