@@ -24,7 +24,9 @@ void LayFloatingBox(FlexGrid& grid, QLineEdit* box)
                      cell.height());
     box->setText(grid.Text());
     box->setProperty(kTyped, false);
-    box->selectAll();
+    // Selected with the caret at its start: a text longer than its cell (a name wrapped there)
+    // shows its beginning.
+    box->setSelection(int(box->text().size()), -int(box->text().size()));
     box->show();
     box->raise();
 }
