@@ -28,17 +28,16 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     // Metres typed and left by Tab or a click elsewhere (a button, Save) are written as Enter
     // writes them.
     WriteFloatingBoxOnLeave(form, grid, box, [this] { WriteBox(); });
-    // The grid reached by the keys shows the box over a weaver's cell, and moves it along with
-    // the current cell; Enter or a typed figure gives it the focus.
-    form.On(&grid)
-        .GotFocus([this] {
-            if (!FloatingBoxOverCurrentCell(m_grid, m_box))
-                ShowBoxOverCurrentCell();
-        })
-        .RowColChange([this] {
-            if (m_grid.hasFocus())
-                ShowBoxOverCurrentCell();
-        });
+    // The grid reached from another control stands on a weaver's cell (the first weaver's where
+    // it stood on the day or its total) and says nothing; the box shows over the current cell
+    // and moves along with it; Enter or a typed figure gives it the focus.
+    ShowFloatingBoxOnGridFocus(
+        form, grid, box, [this](int col) { return IsWorkerCol(col); }, FirstWorkerCol(),
+        [this] { return ShowBoxOverCurrentCell(); });
+    form.On(&grid).RowColChange([this] {
+        if (GridHoldsFocus(m_grid))
+            ShowBoxOverCurrentCell();
+    });
     TypeIntoFloatingBoxFromGrid(form, grid, box, [this] { return ShowBoxOverCurrentCell(); });
     Clear();
     // Wide enough for the date, two weavers and the totals without scrolling across.
