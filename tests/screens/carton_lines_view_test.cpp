@@ -171,14 +171,13 @@ TEST_F(CartonLinesView, AStoredBillOpensWithTheAmountInView)
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
-// A yarn whose name widens its column so far that the line is wider than the window gives the grid:
-// moving along a stored carton by the keys, the cells scroll across only as far as a column's
-// beginning at the kept columns' edge, so the current cell shows whole, no column shows cut beneath
-// the kept ones, and each title stands over its column.
+// A yarn whose name is one word so long (no blank to wrap it at) that the line is wider than the
+// window gives the grid: moving along a stored carton by the keys, the cells scroll across only as
+// far as a column's beginning at the kept columns' edge, so the current cell shows whole, no column
+// shows cut beneath the kept ones, and each title stands over its column.
 TEST_F(CartonLinesView, AcrossALineWiderThanTheWindowTheGridStandsOnWholeColumns)
 {
-    const QString longYarn =
-        QStringLiteral("POLYESTER FULLY DRAWN YARN 80 DENIER 72 FILAMENT SEMI DULL RAW WHITE AA");
+    const QString longYarn = QStringLiteral("PFY-80D/72F-SEMIDULL-RAWWHITE-AA-GRADE-INTERMINGLE");
     CompanyConnection->Execute(QStringLiteral("UPDATE tbl_ItemMaster SET Name = ? WHERE Code = 2"),
                                {longYarn});
     StoreABill(1);

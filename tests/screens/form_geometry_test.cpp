@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/system/RegionalFormats.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "shell/company/CompanyPassword.h"
@@ -256,6 +257,112 @@ TEST_F(FormGeometryTest, AShownBillsLongPartyNameShowsItsBeginning)
     }
     form->UnloadWithoutAsking();
     ProcessEvents();
+}
+
+QString Geometry(const QRect& window)
+{
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(window.x())
+        .arg(window.y())
+        .arg(window.width())
+        .arg(window.height());
+}
+
+// Yarn Send To Jobwork Entry, typed by the keys: the first carton picked is of a yarn whose name
+// takes the longest a master allows. The window keeps the size and place it opened with (it grew
+// by some 55 px, its right edge moving under the user, as the item column grew to the name); the
+// name wraps within its column, and every column stays in view.
+TEST_F(FormGeometryTest, PickingACartonOfALongYarnKeepsTheWindowAsItOpened)
+{
+    LogIn();
+    const QString yarn = QStringLiteral("POLYESTER FILAMENT YARN 150 DENIER 48 FILAMENT RAW");
+    ASSERT_EQ(yarn.size(), 50);
+    CompanyConnection->Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, "
+                                              "GrpCode) VALUES (105, 'JOB WORKER', '6500')"));
+    CompanyConnection->Execute(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name) VALUES "
+                                              "(2, ?)"),
+                               {yarn});
+    CompanyConnection->Execute(QStringLiteral(
+        "INSERT INTO tbl_LoomsYarnOpStkCartonWise (SrNo, ItemCode, CartonNo, Denier, LotNo, "
+        "SorZ, Cheese, GrossWt, TareWt, NetWt) VALUES (1, 2, 'C1', '150', 'L1', 'S', 12, 30.5, "
+        "2.5, 28)"));
+    Form* form = OpenInACompanyOf("LOOMSJOBWORK", "frmLoomsJobworkYarnIssueEntry", nullptr);
+    ASSERT_NE(form, nullptr);
+    const QRect opened = form->SubWindow()->geometry();
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtChallanNo"));
+    TypeKeys(QStringLiteral("JY-1"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // the date: on to the party's "..."
+    Press(Qt::Key_Return);
+    PickFromHelp(QStringLiteral("JOB"));
+    Activate(*form);
+    Press(Qt::Key_Return); // the first line's carton: its list
+    PickFromHelp(QStringLiteral("C1"));
+    Activate(*form);
+    Settle(form);
+
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    ASSERT_EQ(grid.TextMatrix(1, 4), yarn);
+    EXPECT_EQ(Geometry(form->SubWindow()->geometry()), Geometry(opened));
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    // The box over the name, narrower than it, shows its beginning.
+    auto& box = Control<QLineEdit>(*form, QStringLiteral("txtGridTextBox"));
+    ASSERT_EQ(box.geometry(), grid.CellRectInParent());
+    ASSERT_EQ(box.text(), yarn);
+    EXPECT_TRUE(ShowsItsStart(box));
+    // The name on lines of its column, within the line's height.
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int room = grid.CellTextRoom(grid.columnWidth(4));
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, yarn);
+    EXPECT_LE(wrapped.width(), room);
+    EXPECT_LE(wrapped.height(), grid.rowHeight(1));
+    const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// Every grid of every form keeps its window as it opened when a long name comes into a line of it
+// after (a pick, a stored entry shown): in the grid's widest column, as a name column is, the name
+// wraps, and no column goes out of view beyond the grid's edge.
+TEST_F(FormGeometryTest, ALongNameInAnyGridKeepsItsWindowAsItOpened)
+{
+    LogIn();
+    const QString name = QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM AND SILK MILLS");
+    QStringList faults;
+    for (const QString& formName : FormsToWalk()) {
+        Form* form = OpenAndSettle(formName);
+        if (!form || !form->SubWindow())
+            continue;
+        const QRect opened = form->SubWindow()->geometry();
+        int written = 0;
+        for (FlexGrid* grid : form->findChildren<FlexGrid*>()) {
+            if (!grid->isVisible() || grid->Rows() <= grid->FixedRows() ||
+                grid->horizontalScrollBar()->isVisible())
+                continue;
+            int widest = -1;
+            for (int c = grid->FixedCols(); c < grid->Cols(); ++c)
+                if (!grid->isColumnHidden(c) &&
+                    (widest < 0 || grid->columnWidth(c) > grid->columnWidth(widest)))
+                    widest = c;
+            if (widest < 0)
+                continue;
+            grid->SetTextMatrix(grid->FixedRows(), widest, name);
+            ++written;
+        }
+        if (written > 0) {
+            Settle(form);
+            if (form->SubWindow()->geometry() != opened)
+                faults << QStringLiteral("%1: the window %2 became %3")
+                              .arg(formName, Geometry(opened),
+                                   Geometry(form->SubWindow()->geometry()));
+            for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
+                if (fault.contains(QLatin1String("beyond the grid's visible edge")))
+                    faults << fault;
+        }
+        if (formName != QLatin1String("Form1"))
+            form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
 TEST_F(FormGeometryTest, EveryPickListShowsWhole)

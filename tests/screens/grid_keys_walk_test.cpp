@@ -11,9 +11,15 @@
 #include "platform/ui/MsgBox.h"
 #include "support/FormDriver.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -642,3 +648,190 @@ TEST_F(GridKeysWalk, EveryLineGridIsTypedAndCorrectedByKeysAlone)
 }
 
 } // namespace
+
+namespace {
+
+// A message box on the screen: while it is open its own window has the focus, and the form's window
+// keeps the control it last had for the user's return.
+class BoxOnScreen
+{
+public:
+    std::function<void()> Open()
+    {
+        return [this] {
+            window_ = std::make_unique<QWidget>();
+            auto* ok = new QPushButton(QStringLiteral("OK"), window_.get());
+            window_->show();
+            QApplication::setActiveWindow(window_.get());
+            ok->setFocus(Qt::ActiveWindowFocusReason);
+            heldFocus_ = QApplication::focusWidget() == ok;
+        };
+    }
+    // Whether the box took the focus while it was open.
+    bool HeldFocus() const { return heldFocus_; }
+    void Close(Form& form)
+    {
+        window_.reset();
+        Activate(form);
+        ProcessEvents();
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    bool heldFocus_ = false;
+};
+
+// Where the grid stands and what its box shows, as a user reads it: "row,col box-text", the box's
+// text "hidden" when no box shows and "elsewhere" when it stands over another cell.
+QString GridAndBox(KeyWalk& w)
+{
+    FlexGrid& grid = w.Grid();
+    const auto* box = qobject_cast<QLineEdit*>(w.Box());
+    QString shown = QStringLiteral("hidden");
+    if (box && box->isVisible())
+        shown =
+            box->geometry() == grid.CellRectInParent() ? box->text() : QStringLiteral("elsewhere");
+    return QStringLiteral("%1,%2 %3").arg(grid.Row()).arg(grid.Col()).arg(shown);
+}
+
+} // namespace
+
+// A stored taka of two weavers: the weavers' grid reached by Tab or by Shift+Tab stands on the
+// first weaver's cell of the first day with the box over it, and says nothing (it stood on the
+// day's date, said "Cannot Modify This" on every way in and showed no box after OK). The metres are
+// corrected through the box; the keys onto the date still say it, and the box comes back over the
+// weaver's cell.
+TEST_F(GridKeysWalk, TheWeaversGridReachedByTabStandsOnAWeaversCellAndSaysNothing)
+{
+    const QDate day = YearStartDate.addDays(3);
+    CompanyConnection->Execute(
+        QStringLiteral("update tbl_LoomsEmployeeMaster set Name = 'RAMPRASAD SHIVSHANKAR "
+                       "TRIPATHI' where Code = 1"));
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode) values "
+                       "(2, 'MOHAMMED ISMAIL ABDULKARIM SHAIKHANI', 1)"));
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
+                       "ItemCode, TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, "
+                       "SalaryDate, GradeCode) values (1, 'T1', 1, 'LB1', 1, 110, 11, 11, ?, ?, ?, "
+                       "1)"),
+        {day, day.addDays(1), day.addDays(1)});
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                       "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, "
+                       "ItemCode) values (1, 1, ?, 1, 1, 25, 1.5, 37.5, 1), "
+                       "(1, 1, ?, 2, 1, 30, 1.5, 45, 1), (1, 2, ?, 1, 1, 55, 1.5, 82.5, 1)"),
+        {day, day, day.addDays(1)});
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "by Shift+Tab" : "by Tab");
+        Form* form = OpenInACompanyOf("LOOMSJOBWORK", "frmLoomsProductionEntry", nullptr);
+        ASSERT_NE(form, nullptr);
+        boxes.reset();
+        boxes = std::make_unique<BoxScript>();
+        KeyWalk w(*form, *boxes);
+        try {
+            ShowFirst(w);
+            ASSERT_EQ(w.Grid().Cols(), 5) << "two weavers";
+            if (back)
+                w.BackTabTo(QStringLiteral("MSHFlexGrid1"));
+            else
+                w.TabTo(QStringLiteral("MSHFlexGrid1"));
+            EXPECT_EQ(GridAndBox(w), QStringLiteral("1,2 25.00"));
+            EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
+
+            w.Enter();
+            w.Keys(QStringLiteral("26.5"));
+            w.Enter(); // on to the second weaver's cell
+            EXPECT_EQ(w.Grid().TextMatrix(1, 2), QStringLiteral("26.5"));
+            EXPECT_EQ(w.Grid().TextMatrix(1, 4), QStringLiteral("56.50"));
+            w.BackTab(); // from the box back to the grid
+            w.Expect(QStringLiteral("MSHFlexGrid1"));
+            Press(Qt::Key_Left);
+            EXPECT_TRUE(boxes->Prompts().isEmpty());
+            BoxOnScreen message;
+            boxes->Answer(vbOK, message.Open());
+            Press(Qt::Key_Left); // the day's date
+            EXPECT_TRUE(message.HeldFocus());
+            message.Close(*form);
+            EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Cannot Modify This")});
+            w.Expect(QStringLiteral("MSHFlexGrid1"));
+            EXPECT_EQ(GridAndBox(w), QStringLiteral("1,2 26.5"));
+        } catch (const WalkFault& fault) {
+            ADD_FAILURE() << fault.what()
+                          << " (boxes shown: " << boxes->Prompts().join(u'|').toStdString() << ")";
+        }
+        form->UnloadWithoutAsking();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// Opening bills of three lines, each agent's: a line deleted by Delete (Yes to "Delete Entire Row
+// No. = 3 ?") takes the box to the line now current, with what its cell holds. The last line's
+// number chosen by Home: the box stood on where that line was, showing "3". The first line from
+// its agent, and the only line left, where the current cell stays: the box showed what the line
+// that went held.
+TEST_F(GridKeysWalk, ALineDeletedByTheKeysTakesTheBoxToTheLineNowCurrent)
+{
+    CompanyConnection->Execute(QStringLiteral(
+        "insert into tbl_AccountMaster (Code, Name, GrpCode) values (106, 'MAHESH AGENCIES', "
+        "'6000')"));
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode, "
+                       "Remarks, TotalPartyAmt, TotalRecPayAmt) values (1, 'OpSales', 102, '', "
+                       "18000, 0)"));
+    const QString billed = YearStartDate.addDays(-30).toString(Qt::ISODate);
+    const QString due = YearStartDate.addDays(-10).toString(Qt::ISODate);
+    CompanyConnection->Execute(
+        QStringLiteral("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, AgentCode, "
+                       "BillNo, BillDate, DueDate, BillAmt, RecPayAmt, Remarks) values "
+                       "(1, 1, 'OpSales', 106, 'OB-1', :b, :d, 5000, 0, ''), "
+                       "(1, 2, 'OpSales', 103, 'OB-2', :b, :d, 6000, 0, ''), "
+                       "(1, 3, 'OpSales', 106, 'OB-3', :b, :d, 7000, 0, '')"),
+        QVariantMap{{QStringLiteral("b"), billed}, {QStringLiteral("d"), due}});
+    Form* form = OpenInACompanyOf("ACCOUNT", "frmOpSalPurBillWisePendingEntry",
+                                  "mnuOpeningBalanceSaleBillWise");
+    ASSERT_NE(form, nullptr);
+    boxes.reset();
+    boxes = std::make_unique<BoxScript>();
+    KeyWalk w(*form, *boxes);
+    try {
+        // It opens on a new entry: Refresh, then the stored one from "&First".
+        w.TabTo(QStringLiteral("cmd(6)"));
+        w.Answer(vbYes); // "Want To Continue Without Saving...?"
+        w.Enter();
+        FirstThenGrid(w);
+        ASSERT_EQ(w.Grid().Rows(), 4) << "three lines";
+        w.ToLine(3);
+        Press(Qt::Key_Home);
+        EXPECT_EQ(GridAndBox(w), QStringLiteral("3,0 3"));
+        BoxOnScreen question;
+        boxes->Answer(vbYes, question.Open());
+        Press(Qt::Key_Delete);
+        EXPECT_TRUE(question.HeldFocus());
+        question.Close(*form);
+        EXPECT_EQ(boxes->Prompts().last(), QStringLiteral("Delete Entire Row No. = 3 ?"));
+        ASSERT_EQ(w.Grid().Rows(), 3);
+        w.Expect(QStringLiteral("MSHFlexGrid1"));
+        EXPECT_EQ(GridAndBox(w), QStringLiteral("2,2 GOPAL BROKER"));
+
+        w.ToLine(1);
+        EXPECT_EQ(GridAndBox(w), QStringLiteral("1,2 MAHESH AGENCIES"));
+        boxes->Answer(vbYes, question.Open());
+        Press(Qt::Key_Delete);
+        question.Close(*form);
+        ASSERT_EQ(w.Grid().Rows(), 2);
+        EXPECT_EQ(w.Grid().TextMatrix(1, 3), QStringLiteral("OB-2"));
+        EXPECT_EQ(GridAndBox(w), QStringLiteral("1,2 GOPAL BROKER"));
+
+        // The only line left: the grid is cleared, and the box shows its empty cell.
+        boxes->Answer(vbYes, question.Open());
+        Press(Qt::Key_Delete);
+        question.Close(*form);
+        EXPECT_EQ(w.Grid().TextMatrix(1, 3), QString());
+        EXPECT_EQ(GridAndBox(w), QStringLiteral("1,2 "));
+    } catch (const WalkFault& fault) {
+        ADD_FAILURE() << fault.what()
+                      << " (boxes shown: " << boxes->Prompts().join(u'|').toStdString() << ")";
+    }
+}

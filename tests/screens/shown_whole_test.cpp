@@ -61,7 +61,9 @@ protected:
 
 // A loom whose last taka two weavers wove: that taka shown, and the next one typed on the loom,
 // whose grid the loom lays out for the same two. Each day's total, the weavers' metres and every
-// title show inside the grid as it opens.
+// title show inside the grid as it opens, whatever the weavers are called: a long name runs onto
+// more lines of its column, the day totals stay in view (they stood at the grid's edge, "Date /
+// Totals =" over "55", with names of 30 and 36 letters).
 TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
 {
     LogIn();
@@ -72,8 +74,8 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
     Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, LabourCost, ItemStdWt, "
                         "Takafixmtrs) VALUES (10, 'RAYON CAMBRIC 60X60 PLAIN', 2.5, 10, 120), "
                         "(11, 'VISCOSE YARN 150D', 0, 0, 0)"));
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES "
-                        "(1, 'SANJAY PAWAR'), (2, 'RAMESHBHAI KANTILAL DESAI')"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES (1, 'A'), "
+                        "(2, 'B')"));
     Exec(QStringLiteral("INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, LoomCode, "
                         "BeamLoadedDate, BeamPosition, Length, Takas, ItemCodeForYarn, "
                         "ItemCodeForGrey, DesignNo, EmployeeCodeForWarper, "
@@ -91,41 +93,66 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
                         "(1, 1, ?, 2, 1, 499.75, 2.5, 1249.38, 10), "
                         "(1, 2, ?, 1, 1, 0.5, 2.5, 1.25, 10)"),
          {day, day, day.addDays(1)});
-    Form* form = OpenAndSettle(QStringLiteral("frmLoomsProductionEntry"));
-    ASSERT_NE(form, nullptr);
-    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
-    const auto check = [&](const char* when, const QString& total) {
-        SCOPED_TRACE(when);
-        Settle(form);
-        ASSERT_EQ(grid.Cols(), 5) << "two weavers";
-        EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("Date Totals\r\nTotals = ") + total);
-        const QStringList out = ColumnsOutOfView(grid);
-        EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
-        QStringList faults;
-        for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
-            if (fault.contains(QLatin1String("MSHFlexGrid1")))
-                faults << fault;
-        EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+
+    struct Weavers
+    {
+        const char* first;
+        const char* second;
     };
+    // Short names; 30 and 36 letters; 50 letters each (the longest a master takes), one with a
+    // word of 14 letters.
+    for (const Weavers& weavers :
+         {Weavers{"SANJAY PAWAR", "RAMESHBHAI KANTILAL DESAI"},
+          Weavers{"RAMPRASAD SHIVSHANKAR TRIPATHI", "MOHAMMED ISMAIL ABDULKARIM SHAIKHANI"},
+          Weavers{"CHANDRASHEKHAR VENKATARAMANA NAIDU KOTHAPALLI RAJU",
+                  "MOHAMMED ISMAIL ABDULKARIM SHAIKH NOORUDDIN ANSARI"}}) {
+        SCOPED_TRACE(weavers.second);
+        Exec(QStringLiteral("UPDATE tbl_LoomsEmployeeMaster SET Name = ? WHERE Code = 1"),
+             {QString::fromLatin1(weavers.first)});
+        Exec(QStringLiteral("UPDATE tbl_LoomsEmployeeMaster SET Name = ? WHERE Code = 2"),
+             {QString::fromLatin1(weavers.second)});
+        Form* form = OpenAndSettle(QStringLiteral("frmLoomsProductionEntry"));
+        ASSERT_NE(form, nullptr);
+        auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+        const auto check = [&](const char* when, const QString& total) {
+            SCOPED_TRACE(when);
+            Settle(form);
+            ASSERT_EQ(grid.Cols(), 5) << "two weavers";
+            EXPECT_EQ(grid.TextMatrix(0, 2).section(u'\r', 0, 0),
+                      QString::fromLatin1(weavers.first));
+            EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("Date Totals\r\nTotals = ") + total);
+            EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+            const QStringList out = ColumnsOutOfView(grid);
+            EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
+            // Every title whole in its column: each word within it, the lines within the row.
+            QStringList faults;
+            for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
+                if (fault.contains(QLatin1String("MSHFlexGrid1")))
+                    faults << fault;
+            EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+        };
 
-    Activate(*form);
-    Press(Qt::Key_L, Qt::AltModifier); // Last: the stored taka
-    check("the stored taka", QStringLiteral("1000.25"));
-    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
+        Activate(*form);
+        Press(Qt::Key_L, Qt::AltModifier); // Last: the stored taka
+        check("the stored taka", QStringLiteral("1000.25"));
+        EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
 
-    Press(Qt::Key_N, Qt::AltModifier); // New
-    Type(*form, QStringLiteral("txtLoomName"), QStringLiteral("L-1"));
-    Press(Qt::Key_Return);
-    ProcessEvents();
-    ASSERT_EQ(grid.Cols(), 5) << boxes->Prompts().join(u'|').toStdString();
-    auto& taka = static_cast<frmLoomsProductionEntry&>(*form);
-    taka.Workers().ShowBoxAt(1, 2);
-    for (const char* metres : {"512.5", "487.25"}) {
-        taka.txtGridTextBox->setText(QString::fromLatin1(metres));
+        Press(Qt::Key_N, Qt::AltModifier); // New
+        Type(*form, QStringLiteral("txtLoomName"), QStringLiteral("L-1"));
         Press(Qt::Key_Return);
+        ProcessEvents();
+        ASSERT_EQ(grid.Cols(), 5) << boxes->Prompts().join(u'|').toStdString();
+        auto& taka = static_cast<frmLoomsProductionEntry&>(*form);
+        taka.Workers().ShowBoxAt(1, 2);
+        for (const char* metres : {"512.5", "487.25"}) {
+            TypeKeys(QString::fromLatin1(metres));
+            Press(Qt::Key_Return);
+        }
+        check("a new taka typed", QStringLiteral("999.75"));
+        EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
+        form->UnloadWithoutAsking();
+        ProcessEvents();
     }
-    check("a new taka typed", QStringLiteral("999.75"));
-    EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
 }
 
 // A party of the longest name a master takes, paid by cheque against a bill with a long

@@ -58,16 +58,6 @@ private:
     const FlexGrid& grid_;
 };
 
-// The widest word of a text.
-int WidestWord(const QFontMetrics& metrics, const QString& text)
-{
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    int widest = 0;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
-}
-
 // Colours a form set, kept apart from the painted background so that "unset" stays readable.
 constexpr int SetBackRole = Qt::UserRole + 1;
 constexpr int SetForeRole = Qt::UserRole + 2;
@@ -93,6 +83,15 @@ Qt::Alignment AlignmentOf(int flex, const QString& text)
 }
 
 } // namespace
+
+int WidestWord(const QFontMetrics& metrics, const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    int widest = 0;
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
 
 QString DisplayText(const QVariant& value)
 {
@@ -600,6 +599,8 @@ void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
 void FlexGrid::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
+    if (isVisible())
+        placed_ = true;
     UpdateTitles();
 }
 
@@ -956,22 +957,17 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     }
 }
 
-bool FlexGrid::TitleFits(const QString& title, int width, int height) const
+int FlexGrid::TitleLines(const QString& title, int width) const
 {
     const QFontMetrics metrics(font());
-    const int line = showGrid() ? 1 : 0;
-    // The item view's text margin on both sides, the grid line and a pixel for a text width that
-    // rounds up.
-    const int room = width -
-                     2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) -
-                     line - 1;
+    const int room = CellTextRoom(width);
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     int lines = 0;
     for (const QString& part : title.split(QLatin1Char('\n'))) {
         QString current;
         for (const QString& word : part.split(blanks, Qt::SkipEmptyParts)) {
             if (metrics.horizontalAdvance(word) > room)
-                return false;
+                return 0;
             const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
             if (!current.isEmpty() && metrics.horizontalAdvance(longer) > room) {
                 ++lines;
@@ -982,7 +978,18 @@ bool FlexGrid::TitleFits(const QString& title, int width, int height) const
         }
         ++lines;
     }
-    return lines * metrics.height() <= height - line;
+    return lines;
+}
+
+int FlexGrid::TitleRowHeight(int lines) const
+{
+    return lines * QFontMetrics(font()).height() + (showGrid() ? 1 : 0);
+}
+
+bool FlexGrid::TitleFits(const QString& title, int width, int height) const
+{
+    const int lines = TitleLines(title, width);
+    return lines > 0 && TitleRowHeight(lines) <= height;
 }
 
 // A column is as wide as its titles need to show whole: a title row of one line takes each title
@@ -1024,7 +1031,6 @@ constexpr int kWidestMinimum = 940;
 
 int FlexGrid::CellTextRoom(int width) const
 {
-    // As TitleFits: the item view's text margin on both sides, the grid line and a rounding pixel.
     const int line = showGrid() ? 1 : 0;
     return width - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) -
            line - 1;
@@ -1037,14 +1043,15 @@ void FlexGrid::WidenToCell(int col, const QString& text)
     const int width = columnWidth(col);
     if (width < kNarrowestWidened)
         return;
-    const int needed =
-        ColWordWrap(col) ? WidestWord(fontMetrics(), text) : fontMetrics().horizontalAdvance(text);
-    const int room = CellTextRoom(width);
-    if (needed <= room)
+    const QFontMetrics metrics = fontMetrics();
+    if (ColWordWrap(col)) {
+        const int word = WidestWord(metrics, text);
+        WidenFor(col, word, word);
         return;
-    setColumnWidth(col, width + needed - room);
-    UpdateTitles();
-    updateGeometry();
+    }
+    const int whole = metrics.horizontalAdvance(text);
+    if (whole > CellTextRoom(width))
+        WidenFor(col, whole, WidestWord(metrics, text));
 }
 
 void FlexGrid::WidenToCells(int col)
@@ -1053,22 +1060,119 @@ void FlexGrid::WidenToCells(int col)
         columnWidth(col) < kNarrowestWidened)
         return;
     const QFontMetrics metrics = fontMetrics();
-    int needed = 0;
+    int whole = 0;
+    int word = 0;
     const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
     for (int r = fixedRows_; r < rows; ++r) {
         if (isRowHidden(r))
             continue;
         const QString text = TextMatrix(r, col);
-        if (!text.isEmpty())
-            needed = std::max(needed, ColWordWrap(col) ? WidestWord(metrics, text)
-                                                       : metrics.horizontalAdvance(text));
+        if (text.isEmpty())
+            continue;
+        word = std::max(word, WidestWord(metrics, text));
+        if (!ColWordWrap(col))
+            whole = std::max(whole, metrics.horizontalAdvance(text));
     }
+    WidenFor(col, std::max(whole, word), word);
+}
+
+void FlexGrid::WidenFor(int col, int whole, int word)
+{
     const int room = CellTextRoom(columnWidth(col));
+    int needed = ColWordWrap(col) ? word : whole;
     if (needed <= room)
         return;
-    setColumnWidth(col, columnWidth(col) + needed - room);
-    UpdateTitles();
-    updateGeometry();
+    bool wrapped = false;
+    if (!Bound() && KeptToItsWidth()) {
+        // Kept to its width: the column takes the room the grid has beside its columns, its
+        // texts wrapping at their blanks; a word longer still takes room from the columns whose
+        // texts wrap.
+        int spare = std::max(0, width() - ColumnsWidth());
+        if (needed - room > spare && !ColWordWrap(col) && word < whole) {
+            wrappedCols_.insert(col);
+            wrapped = true;
+            needed = std::max(word, std::min(whole, room + spare));
+        }
+        if (needed - room > spare)
+            wrapped = RoomFromWrappingColumns(col, needed - room - spare) > 0 || wrapped;
+    }
+    if (needed > room) {
+        setColumnWidth(col, columnWidth(col) + needed - room);
+        UpdateTitles();
+        updateGeometry();
+    }
+    if (wrapped) {
+        FitWrappedLines();
+        viewport()->update();
+    }
+}
+
+int FlexGrid::NarrowestWrapped(int col) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int narrowest = kNarrowestWidened;
+    bool blanks = false;
+    const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
+    for (int r = fixedRows_; r < rows; ++r) {
+        const QString text = TextMatrix(r, col).trimmed();
+        if (isRowHidden(r) || text.isEmpty())
+            continue;
+        blanks = blanks || text.contains(QLatin1Char(' '));
+        narrowest = std::max(narrowest, ColumnWidthFor(WidestWord(metrics, text)));
+    }
+    if (!blanks && !ColWordWrap(col))
+        return columnWidth(col); // texts of one word (figures, codes): it gives nothing
+    for (; narrowest < columnWidth(col); ++narrowest) {
+        bool titles = true;
+        for (int r = 0; r < fixedRows_ && r < Rows() && titles; ++r) {
+            const QString title = TextMatrix(r, col).trimmed();
+            titles = isRowHidden(r) || title.isEmpty() || TitleFits(title, narrowest, rowHeight(r));
+        }
+        if (titles)
+            break;
+    }
+    return narrowest;
+}
+
+int FlexGrid::RoomFromWrappingColumns(int col, int needed)
+{
+    QHash<int, int> narrowest;
+    for (int c = 0; c < Cols(); ++c)
+        if (c != col && !isColumnHidden(c))
+            narrowest.insert(c, NarrowestWrapped(c));
+    int found = 0;
+    // The widest that can give first, a pixel at a time, so that the columns wrapping end as
+    // wide as each other allows.
+    QHash<int, int> widths;
+    for (auto it = narrowest.cbegin(); it != narrowest.cend(); ++it)
+        widths.insert(it.key(), columnWidth(it.key()));
+    for (; found < needed; ++found) {
+        int giving = -1;
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            if (it.value() > narrowest.value(it.key()) &&
+                (giving < 0 || it.value() > widths.value(giving)))
+                giving = it.key();
+        if (giving < 0)
+            break;
+        --widths[giving];
+    }
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        if (it.value() == columnWidth(it.key()))
+            continue;
+        wrappedCols_.insert(it.key());
+        setColumnWidth(it.key(), it.value());
+    }
+    return found;
+}
+
+bool FlexGrid::KeptToItsWidth() const
+{
+    if (!placed_ || !isVisible())
+        return false;
+    for (const QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (const auto* window = qobject_cast<const QMdiSubWindow*>(p))
+            return window->mdiArea() && window->isVisible();
+    return false;
 }
 
 int FlexGrid::ColumnsWidth() const
@@ -1094,7 +1198,8 @@ int FlexGrid::WidestRoom() const
         const QMdiArea* area = window->mdiArea();
         if (!area || !window->isVisible() || window->isMaximized())
             break;
-        return width() + FormHost::RoomAcross(*area) - window->width();
+        const int room = width() + FormHost::RoomAcross(*area) - window->width();
+        return KeptToItsWidth() ? std::min(width(), room) : room;
     }
     return kWidestMinimum;
 }

@@ -17,7 +17,12 @@
 //
 // A column is at least as wide as its titles and its longest cell; where the columns are wider than
 // the grid, it scrolls across, standing only where a column begins right of the kept (fixed and
-// frozen) columns, so that none shows cut beneath them. A column a form makes narrower than 8
+// frozen) columns, so that none shows cut beneath them. Once the grid stands in its shown window,
+// the window keeps its size and the columns share the grid's width: a cell's text that needs more
+// than the room beside the columns takes that room and wraps at its blanks in its column (the line
+// growing higher), as a column made to wrap does; a word longer than that (a figure, a code) takes
+// room from the columns whose texts wrap, each down to its longest word, and only what is still
+// missing widens the column, the grid scrolling across. A column a form makes narrower than 8
 // pixels (120 twips) is the form's way of keeping a value out of sight: it is hidden as a column of
 // width 0 is, keeps its data, and reads back the width it was given.
 //
@@ -33,6 +38,7 @@
 #include <QVariant>
 
 class FlexGridRows;
+class QFontMetrics;
 class Recordset;
 
 enum : int
@@ -148,15 +154,24 @@ public:
     // beside other controls; wider columns scroll.
     QSize sizeHint() const override;
     // At least as wide as the shown columns with a vertical scroll bar, whether the lines need
-    // one yet or not, as far as its window has room to grow inside the main window beside the
-    // main window's own vertical scroll bar (before it is shown, what a window of a 1024 x 768
-    // screen has room for): a bar that shows as lines are added takes no room from the last
-    // column, and a column widened to a long name grows the window rather than pushing the last
-    // column out of view.
+    // one yet or not, as far as a window of a 1024 x 768 screen has room for: a bar that shows as
+    // lines are added takes no room from the last column. Standing in its shown window, no wider
+    // than it stands (narrower where the window is wider than the main window has room for): a
+    // column widened later never grows the window.
     QSize minimumSizeHint() const override;
     // The shown columns with the grid's frame and a vertical scroll bar: the width at which no
     // column ends beyond the grid's visible edge.
     int ColumnsWidth() const;
+    // The lines a title takes in a column `width` pixels wide, wrapped at its blanks and at its
+    // own line breaks; 0 when a word of it is wider than the column's room for text. A title
+    // row of TitleRowHeight(lines) pixels shows it whole.
+    int TitleLines(const QString& title, int width) const;
+    int TitleRowHeight(int lines) const;
+    // The room a column `width` pixels wide gives its text: the item view's margin each side, the
+    // grid line and a pixel for a text width that rounds up taken off; and the width of a column
+    // whose text has `room` pixels.
+    int CellTextRoom(int width) const;
+    int ColumnWidthFor(int room) const { return room + 100 - CellTextRoom(100); }
 
     // The table's own members that look at items, made safe on bound rows, which have none.
     QTableWidgetItem* item(int row, int col) const;
@@ -199,9 +214,22 @@ private:
     void ScrollAcrossTo(int col, int from);
     // The width of the kept columns as they stay in view; 0 when the cells are not scrolled.
     int FixedColsWidth() const;
-    // The widest the grid can be: its width and what its window may still grow by inside the
-    // main window's inner area, beside the area's vertical scroll bar (FormHost::RoomAcross).
+    // The widest the grid can be: standing in its shown window, its width, less what the window
+    // is wider than the main window's inner area has room for beside the area's vertical scroll
+    // bar (FormHost::RoomAcross); before, what a window of a 1024 x 768 screen has room for.
     int WidestRoom() const;
+    // Whether the grid stands in its shown window, laid out there: its width is the room its
+    // columns share.
+    bool KeptToItsWidth() const;
+    // Widens the column for a text of `whole` pixels on one line whose widest word takes `word`
+    // (the class comment: a grid kept to its width wraps the text rather than outgrow itself).
+    void WidenFor(int col, int whole, int word);
+    // The narrowest a column may wrap to: its longest word and what its titles need; its width
+    // when its texts are single words (figures, codes) and it does not wrap already.
+    int NarrowestWrapped(int col) const;
+    // Up to `needed` pixels given up by the columns other than `col` that may wrap, the widest
+    // first, each made to wrap; the pixels given.
+    int RoomFromWrappingColumns(int col, int needed);
     // The shown columns with the frame and a vertical scroll bar, at most the widest hint.
     int ColumnsHintWidth() const;
     // A point of the viewport over the fixed columns moved onto the fixed cell shown there.
@@ -213,7 +241,6 @@ private:
     // text written, `WidenToCells` for the rows of a column (the first few thousand).
     void WidenToCell(int col, const QString& text);
     void WidenToCells(int col);
-    int CellTextRoom(int width) const;
     // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
     // at its own line breaks, no word is wider than the cell's room for text (the item view's
     // margins and the grid line taken off) and the lines, each a font line high, fit its height.
@@ -241,6 +268,7 @@ private:
     // else the first shown column after the fixed ones.
     int ShownCellColumn(int col) const;
 
+    bool placed_ = false; // laid out while shown: KeptToItsWidth
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int frozenCols_ = 0;
@@ -265,3 +293,6 @@ private:
 // Text of a bound value as a grid or list shows it: dates (also stored ISO date text) in the short
 // date format.
 QString DisplayText(const QVariant& value);
+
+// The width of a text's widest word (its parts between blanks), in the font's metrics.
+int WidestWord(const QFontMetrics& metrics, const QString& text);

@@ -28,7 +28,14 @@ protected:
         QLineEdit* box = qobject_cast<QLineEdit*>(watched);
         if (auto* combo = qobject_cast<QComboBox*>(watched))
             box = combo->lineEdit();
-        if (box && !box->text().isEmpty())
+        if (!box || box->text().isEmpty())
+            return false;
+        // Selected backwards, the caret at its start, a text longer than the box shows its
+        // beginning (a name over a grid cell narrower than it), not its tail.
+        const int length = int(box->text().size());
+        if (box->fontMetrics().horizontalAdvance(box->text()) > box->contentsRect().width())
+            box->setSelection(length, -length);
+        else
             box->selectAll();
         return false;
     }

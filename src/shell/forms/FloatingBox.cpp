@@ -24,7 +24,9 @@ void LayFloatingBox(FlexGrid& grid, QLineEdit* box)
                      cell.height());
     box->setText(grid.Text());
     box->setProperty(kTyped, false);
-    box->selectAll();
+    // Selected with the caret at its start: a text longer than its cell (a name wrapped there)
+    // shows its beginning.
+    box->setSelection(int(box->text().size()), -int(box->text().size()));
     box->show();
     box->raise();
 }
@@ -39,6 +41,26 @@ bool FloatingBoxOverCurrentCell(const FlexGrid& grid, const QLineEdit* box)
 {
     return box->isVisible() && grid.Row() >= grid.FixedRows() &&
            box->geometry() == grid.CellRectInParent();
+}
+
+bool GridHoldsFocus(const FlexGrid& grid)
+{
+    return grid.hasFocus() || grid.window()->focusWidget() == &grid;
+}
+
+void ShowFloatingBoxOnGridFocus(Form& form, FlexGrid& grid, QLineEdit* box,
+                                std::function<bool(int col)> typed, int firstTyped,
+                                std::function<bool()> lay)
+{
+    form.On(&grid).GotFocus(
+        [&grid, box, typed = std::move(typed), firstTyped, lay = std::move(lay)] {
+            if (grid.Row() < grid.FixedRows() && grid.Rows() > grid.FixedRows())
+                grid.SetRow(grid.FixedRows());
+            if (!typed(grid.Col()) && firstTyped < grid.Cols() && typed(firstTyped))
+                grid.SetCol(firstTyped);
+            if (!FloatingBoxOverCurrentCell(grid, box))
+                lay();
+        });
 }
 
 void TypeIntoFloatingBoxFromGrid(Form& form, FlexGrid& grid, QLineEdit* box,

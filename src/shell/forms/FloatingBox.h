@@ -19,6 +19,19 @@ void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box);
 // Whether the box, shown, lies over the grid's current cell.
 bool FloatingBoxOverCurrentCell(const FlexGrid& grid, const QLineEdit* box);
 
+// Whether the grid holds its form's focus: it has the focus, or had it when a message box took it
+// (a question's answer moves its current cell, and the box follows).
+bool GridHoldsFocus(const FlexGrid& grid);
+
+// The grid getting the focus from another control of its form (Tab, Shift+Tab, a click, Escape
+// in its box) stands on a cell typed into, and says nothing: on its first line when no line is
+// current, and on column `firstTyped` of the line when its current column takes no typing
+// (`typed` false: a hidden column, a line's date or totals). Then `lay` lays the box over the
+// current cell, unless it stands there already.
+void ShowFloatingBoxOnGridFocus(Form& form, FlexGrid& grid, QLineEdit* box,
+                                std::function<bool(int col)> typed, int firstTyped,
+                                std::function<bool()> lay);
+
 // The grid with the focus is typed into as a cell is: Enter gives the box over the current cell
 // the focus, and a character typed on the grid goes into the box, over what it shows. `lay` lays
 // the box over the current cell when it is hidden or over another cell, and says whether the box

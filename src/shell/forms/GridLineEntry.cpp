@@ -119,6 +119,10 @@ void GridLineEntry::DeleteLine(int row)
     }
     FillTheRowNo();
     GridTotals();
+    // The box shown, or the grid holding the focus, follows the line now current: the box does
+    // not stay over the line that went (its number, its text).
+    if (m_box && (m_box->isVisible() || GridHoldsFocus(m_grid)))
+        ShowBoxOverCurrentCell();
 }
 
 bool GridLineEntry::DeleteCurrentLineAsked()

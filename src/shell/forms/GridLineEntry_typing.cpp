@@ -63,7 +63,7 @@ void GridLineEntry::HookFloatingBox()
         .RowColChange([this] {
             // The user moving through the grid takes the box along; a hidden column (the line's
             // number chosen) or no line current hides it.
-            if (!m_grid.hasFocus())
+            if (!GridHoldsFocus(m_grid))
                 return;
             if (m_grid.Row() < 1) {
                 m_box->hide();
@@ -72,15 +72,13 @@ void GridLineEntry::HookFloatingBox()
             if (SendBoxBack())
                 return;
             ShowBoxOverCurrentCell();
-        })
-        .GotFocus([this] {
-            // The grid reached with no line current starts on its first line; its current cell
-            // shows the box, which Enter or a typed character gives the focus.
-            if (m_grid.Row() < 1 && DataRows() >= 1)
-                m_grid.SetRow(1);
-            if (!FloatingBoxOverCurrentCell(m_grid, m_box))
-                ShowBoxOverCurrentCell();
         });
+    // The grid reached with no line current starts on its first line, on a hidden column at the
+    // line's first column typed; its current cell shows the box, which Enter or a typed
+    // character gives the focus.
+    ShowFloatingBoxOnGridFocus(
+        m_form, m_grid, m_box, [this](int col) { return col >= 0 && m_grid.ColWidth(col) > 0; },
+        m_options.FirstColumn, [this] { return ShowBoxOverCurrentCell(); });
     TypeIntoFloatingBoxFromGrid(m_form, m_grid, m_box, [this] { return ShowBoxOverCurrentCell(); });
     if (m_options.SendBackOnGridFocus && m_options.SendBackColour.isValid())
         m_form.On(&m_grid).GotFocus([this] {

@@ -17,13 +17,7 @@ const QColor WorkerGridBackColour(0xFF, 0xE0, 0xC0); // &HC0E0FF
 
 // The widest total a title shows: a taka's metres, to the paisa.
 const QString WidestTotal = QStringLiteral("Totals = 9999.99");
-
-// Room a cell's text has in a column of that width: the item view's margin each side, the grid
-// line and a rounding pixel.
-int CellMargins(const FlexGrid& grid)
-{
-    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
-}
+const QString TotalsTitle = QStringLiteral("Date Totals");
 
 } // namespace
 
@@ -34,39 +28,89 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     // Metres typed and left by Tab or a click elsewhere (a button, Save) are written as Enter
     // writes them.
     WriteFloatingBoxOnLeave(form, grid, box, [this] { WriteBox(); });
-    // The grid reached by the keys shows the box over a weaver's cell, and moves it along with
-    // the current cell; Enter or a typed figure gives it the focus.
-    form.On(&grid)
-        .GotFocus([this] {
-            if (!FloatingBoxOverCurrentCell(m_grid, m_box))
-                ShowBoxOverCurrentCell();
-        })
-        .RowColChange([this] {
-            if (m_grid.hasFocus())
-                ShowBoxOverCurrentCell();
-        });
+    // The grid reached from another control stands on a weaver's cell (the first weaver's where
+    // it stood on the day or its total) and says nothing; the box shows over the current cell
+    // and moves along with it; Enter or a typed figure gives it the focus.
+    ShowFloatingBoxOnGridFocus(
+        form, grid, box, [this](int col) { return IsWorkerCol(col); }, FirstWorkerCol(),
+        [this] { return ShowBoxOverCurrentCell(); });
+    form.On(&grid).RowColChange([this] {
+        if (GridHoldsFocus(m_grid))
+            ShowBoxOverCurrentCell();
+    });
     TypeIntoFloatingBoxFromGrid(form, grid, box, [this] { return ShowBoxOverCurrentCell(); });
     Clear();
-    // Wide enough for the date, a worker and the totals without scrolling across.
-    m_grid.setMinimumWidth(ToPixels(285 + 1150 + 2 * FigureColumnWidth()) +
-                           2 * m_grid.frameWidth() +
+    // Wide enough for the date, two weavers and the totals without scrolling across.
+    const int figure = m_grid.ColumnWidthFor(m_grid.fontMetrics().horizontalAdvance(WidestTotal));
+    m_grid.setMinimumWidth(ToPixels(285 + 1150) + 3 * figure + 2 * m_grid.frameWidth() +
                            m_grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The grid laid out anew in its window: the columns share the width it now has.
+    m_grid.installEventFilter(this);
 }
 
-int WorkerGrid::FigureColumnWidth() const
+bool WorkerGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    return ToTwips(m_grid.fontMetrics().horizontalAdvance(WidestTotal) + CellMargins(m_grid));
+    if (watched == &m_grid && event->type() == QEvent::Resize)
+        FitColumns();
+    return QObject::eventFilter(watched, event);
 }
 
-void WorkerGrid::FitTitleRow()
+void WorkerGrid::FitColumns()
 {
+    if (m_fitting || m_grid.Cols() != TotalsCol() + 1)
+        return;
+    m_fitting = true;
     const QFontMetrics metrics = m_grid.fontMetrics();
-    const int room = ToPixels(FigureColumnWidth()) - CellMargins(m_grid);
+    const int figure = m_grid.ColumnWidthFor(metrics.horizontalAdvance(WidestTotal));
+    const int narrowTotals =
+        m_grid.ColumnWidthFor(std::max({metrics.horizontalAdvance(TotalsTitle),
+                                        metrics.horizontalAdvance(QStringLiteral("Totals =")),
+                                        metrics.horizontalAdvance(QStringLiteral("9999.99"))}));
+    QList<int> widths;
+    QList<int> narrowest;
+    for (const GridWorker& worker : m_workers) {
+        const int word = m_grid.ColumnWidthFor(WidestWord(metrics, worker.Name));
+        widths << std::max(figure, word);
+        narrowest << std::max(word, narrowTotals);
+    }
+    int totals = figure;
+    // Before the grid stands in its window its columns ask for what they need.
+    if (m_grid.isVisible()) {
+        int columns = 0;
+        for (int c = 0; c < m_grid.Cols(); ++c)
+            if (!m_grid.isColumnHidden(c))
+                columns += m_grid.columnWidth(c);
+        const int chrome = m_grid.ColumnsWidth() - columns;
+        int over = chrome + m_grid.columnWidth(0) + m_grid.columnWidth(1) + totals - m_grid.width();
+        for (const int width : widths)
+            over += width;
+        const int given = std::clamp(over, 0, totals - narrowTotals);
+        totals -= given;
+        over -= given;
+        for (; over > 0; --over) {
+            int widest = -1;
+            for (int i = 0; i < widths.size(); ++i)
+                if (widths[i] > narrowest[i] && (widest < 0 || widths[i] > widths[widest]))
+                    widest = i;
+            if (widest < 0)
+                break; // words longer than the grid has room for: it scrolls across
+            --widths[widest];
+        }
+    }
     int lines = 2;
-    for (const GridWorker& worker : m_workers)
-        if (metrics.horizontalAdvance(worker.Name.trimmed()) > room)
-            lines = 3;
-    m_grid.SetRowHeight(0, std::max(500, ToTwips(lines * metrics.height() + 2)));
+    for (int i = 0; i < m_workers.size(); ++i)
+        lines = std::max(
+            lines,
+            m_grid.TitleLines(m_workers[i].Name + QStringLiteral("\r\n") + WidestTotal, widths[i]));
+    lines = std::max(lines,
+                     m_grid.TitleLines(TotalsTitle + QStringLiteral("\r\n") + WidestTotal, totals));
+    // The row first: a column set narrow is measured against the titles' new height.
+    m_grid.SetRowHeight(0, std::max(500, ToTwips(m_grid.TitleRowHeight(lines))));
+    widths << totals;
+    for (int i = 0; i < widths.size(); ++i)
+        if (m_grid.columnWidth(FirstWorkerCol() + i) != widths[i])
+            m_grid.SetColWidth(FirstWorkerCol() + i, ToTwips(widths[i]));
+    m_fitting = false;
 }
 
 void WorkerGrid::Clear()
@@ -94,16 +138,14 @@ void WorkerGrid::SetWorkers(const QList<GridWorker>& workers)
     m_grid.SetColWidth(1, 1150);
     m_grid.SetColAlignment(0, flexAlignLeftCenter);
     m_grid.SetColAlignment(1, flexAlignLeftCenter);
-    FitTitleRow();
-    for (int c = 2; c <= TotalsCol(); ++c) {
-        m_grid.SetColWidth(c, FigureColumnWidth());
+    for (int c = 2; c <= TotalsCol(); ++c)
         m_grid.SetColAlignment(c, flexAlignCenterCenter);
-    }
     m_grid.SetTextMatrix(0, 0, QString());
     m_grid.SetTextMatrix(0, 1, QStringLiteral("Date"));
     for (int i = 0; i < m_workers.size(); ++i)
         m_grid.SetTextMatrix(0, FirstWorkerCol() + i, m_workers[i].Name);
     m_grid.SetTextMatrix(0, TotalsCol(), QStringLiteral("DATE  TOTALS"));
+    FitColumns();
     NumberRows();
     Colours();
 }
@@ -112,10 +154,9 @@ void WorkerGrid::AddWorker(const GridWorker& worker)
 {
     const int col = TotalsCol();
     m_workers.append(worker);
-    FitTitleRow();
     m_grid.SetCols(TotalsCol() + 1);
-    m_grid.SetColWidth(TotalsCol(), FigureColumnWidth());
     m_grid.SetColAlignment(TotalsCol(), flexAlignCenterCenter);
+    FitColumns();
     m_grid.SetTextMatrix(0, TotalsCol(), QStringLiteral("DATE  TOTALS\r\nTotals : "));
     m_grid.SetTextMatrix(0, col, worker.Name);
     for (int r = 1; r < m_grid.Rows(); ++r) {

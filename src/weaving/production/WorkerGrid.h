@@ -92,13 +92,17 @@ public:
     // After the last cell of the last day: where the focus goes.
     std::function<void()> LastCellDone;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // A weaver's column and the totals column: as wide as a title's total needs (a weaver's name
-    // wraps above it); in twips.
-    int FigureColumnWidth() const;
-    // The title row: a weaver's name and his total on two lines, three where a name runs onto a
-    // second line in its column.
-    void FitTitleRow();
+    // The weavers' columns and the totals column share the grid's width beside the row numbers
+    // and the days: each as wide as its title's total needs on one line ("Totals = 9999.99") and
+    // its weaver's longest word, narrowed where the grid has not the room (the totals column to
+    // "Date Totals", its total wrapping under it, then the widest weavers' columns to their
+    // longest words). The title row is as high as the titles then wrap to: a long name runs onto
+    // more lines of its column, not the totals column out of view.
+    void FitColumns();
     void Titles();
     void Colours();
     void NumberRows();
@@ -110,4 +114,5 @@ private:
     QList<GridWorker> m_workers;
     QList<QDate> m_days; // the day of each data row (index 0 is row 1)
     double m_metresTotal = 0;
+    bool m_fitting = false;
 };

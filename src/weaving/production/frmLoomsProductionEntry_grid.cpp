@@ -39,8 +39,8 @@ void frmLoomsProductionEntry::WireGrid()
             workers_->DeleteRow(MSHFlexGrid1->Row());
         }
     });
-    // The date and totals columns are not typed into, whether reached by a click, by the keyboard
-    // or by the grid getting the focus.
+    // The date and totals columns are not typed into: a click or the keys onto one are refused
+    // aloud. (The grid reached from another control stands on a weaver's cell: WorkerGrid.)
     auto refuseFixedColumn = [this] {
         const int col = MSHFlexGrid1->Col();
         if (MSHFlexGrid1->Row() < 1 || workers_->Workers().isEmpty() ||
@@ -64,8 +64,7 @@ void frmLoomsProductionEntry::WireGrid()
         .RowColChange([this, refuseFixedColumn] {
             if (MSHFlexGrid1->hasFocus())
                 refuseFixedColumn();
-        })
-        .GotFocus(refuseFixedColumn);
+        });
     On(cmdAddWorker).KeyDown([this](int& KeyCode, int) {
         if (KeyCode != 27)
             return;
