@@ -7,9 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -37,6 +40,14 @@ QPoint CellCentre(FlexGrid& grid, int row, int col)
     const QModelIndex cell = grid.model()->index(row, col); // bound rows have no items
     static_cast<QAbstractItemView&>(grid).scrollTo(cell);
     return grid.visualRect(cell).center();
+}
+
+// A click at `at` within the control, sent to its window as the pointer sends it.
+void ClickThroughWindow(QWidget& form, QWidget& control, QPoint at)
+{
+    Activate(form);
+    QWidget* window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
 }
 
 } // namespace
@@ -110,10 +121,20 @@ void Click(QWidget& form, const QString& name)
 void PointAndClick(QWidget& form, const QString& name)
 {
     QWidget& control = Usable(form, name);
-    Activate(form);
-    QWidget* window = control.window();
-    const QPoint at = control.mapTo(window, control.rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    ClickThroughWindow(form, control, control.rect().center());
+}
+
+void PointAndClickArrow(QWidget& form, const QString& name)
+{
+    auto& combo = Control<QComboBox>(form, name);
+    Usable(form, name);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxArrow, &combo);
+    ClickThroughWindow(form, combo, arrow.center());
 }
 
 const QTableView* GridTitles(const FlexGrid& grid)

@@ -288,7 +288,7 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
         return false;
     case QEvent::FocusOut:
         if (watched == entry->control.data())
-            FocusLeft(*entry);
+            FocusLeft(*entry, static_cast<QFocusEvent*>(event)->reason());
         return false;
     case QEvent::MouseButtonDblClick:
         RunAll(h.dblClick, index);
@@ -314,12 +314,14 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
     }
 }
 
-void EventHub::FocusLeft(Entry& entry)
+void EventHub::FocusLeft(Entry& entry, Qt::FocusReason reason)
 {
-    // Focus going to another window (another form, a message box, a pop-up) stays with the
-    // control as far as the form is concerned: no LostFocus, and no GotFocus on coming back.
+    // Focus going to another window (another form, a message box) or to a pop-up (the combo's
+    // own list: the application still names the combo as the focus while the list opens) stays
+    // with the control as far as the form is concerned: no LostFocus, and no GotFocus on coming
+    // back.
     QWidget* next = QApplication::focusWidget();
-    if (!next || (next != form_ && !form_->isAncestorOf(next))) {
+    if (reason == Qt::PopupFocusReason || !next || (next != form_ && !form_->isAncestorOf(next))) {
         awayFromForm_ = true;
         return;
     }

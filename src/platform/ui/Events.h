@@ -7,6 +7,10 @@
 // here and shown (HandlerErrors.h): it never ends the program, and a key whose handler failed goes
 // no further.
 //
+// LostFocus is the control's leaving within its form. The focus going to another window (another
+// form, a message box) or to a pop-up (a drop-down's own list, a menu) is no leaving: the control
+// still holds the form's focus, and coming back to it is no GotFocus.
+//
 // A control's event may have several handlers: a kit (the line grid, the record buttons, the focus
 // highlight) hooks a control and the form adds its own. A second handler never replaces the first:
 // they run in the order they were given. A key handler that takes the key (sets KeyAscii or
@@ -130,7 +134,7 @@ private:
     void Watch(Entry& entry);
     void ConnectSignals(Entry& entry);
     bool KeyPressed(Entry& entry, QObject* watched, QEvent* event);
-    void FocusLeft(Entry& entry);
+    void FocusLeft(Entry& entry, Qt::FocusReason reason);
     void FocusArrived(Entry& entry);
 
     QWidget* form_;
