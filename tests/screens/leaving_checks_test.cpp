@@ -2,7 +2,7 @@
 // by the Alt letter of a button, or by a click on the button. A check that refuses says why, the
 // focus stays in the box, and the button does nothing (no report, no question, no save); the same
 // button works once the box holds what it takes. Opening a drop-down's own list is no leaving:
-// it opens at what was typed and says nothing.
+// it opens at what was typed and says nothing. A window that closes checks none of its boxes.
 #include "MainWindowFixture.h"
 
 #include "platform/db/Connection.h"
@@ -18,11 +18,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -192,6 +195,38 @@ TEST_F(LeavingChecks, ABoxThatRefusesToBeLeftKeepsTheButtonFromActing)
         ClosePreviews();
         form->UnloadWithoutAsking();
         ProcessEvents();
+    }
+}
+
+// A box left for "E&xit" waits with its check while the form may close: the new group's question
+// whether to go without saving answered No keeps the form, and the box's check says nothing until
+// the focus goes on from "E&xit" to another control; then it refuses and takes the focus back.
+TEST_F(LeavingChecks, ABoxLeftForExitChecksOnlyOnceTheFormStaysAndTheFocusMovesOn)
+{
+    Form* form = OpenAndSettle(QStringLiteral("frmGroupMaster"));
+    ASSERT_NE(form, nullptr);
+    Click(*form, QStringLiteral("cmd(0)"));
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"E&xit's letter", [form] { PressLetter(*form, QStringLiteral("cmdExit")); }},
+        {"a click on E&xit", [form] { PointAndClick(*form, QStringLiteral("cmdExit")); }},
+    };
+    for (const auto& [way, press] : ways) {
+        SCOPED_TRACE(way);
+        TypeAfresh(*form, QStringLiteral("txtName"), QStringLiteral("SALES ACCOUNTS"));
+        qsizetype mark = boxes->Prompts().size();
+        boxes->Answer(vbNo); // "Want To Continue Without Saving...?"
+        press();
+        ProcessEvents();
+        EXPECT_EQ(boxes->Prompts().mid(mark),
+                  QStringList{QStringLiteral("Want To Continue Without Saving...?")});
+        ASSERT_TRUE(FindForm(QStringLiteral("frmGroupMaster"))->isLoaded());
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdExit"));
+        mark = boxes->Prompts().size();
+        Press(Qt::Key_Tab);
+        ProcessEvents();
+        EXPECT_EQ(boxes->Prompts().mid(mark),
+                  QStringList{QStringLiteral("Group Name Already Exists...")});
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
     }
 }
 
@@ -413,6 +448,114 @@ TEST_F(TypedDropDowns, OpeningTheListIsNoLeavingOfTheBox)
         ProcessEvents();
     }
     EXPECT_EQ(faults, QStringList());
+}
+
+// A form closed while one of its boxes holds what its check refused, by Ctrl+W, by the close
+// button of its window, by "E&xit"'s letter and by a click on it: it goes, and nothing more is
+// said (a new record's question whether to go without saving aside, answered Yes).
+TEST_F(TypedDropDowns, AFormClosedOverARefusedBoxSaysNothingMore)
+{
+    struct Refused
+    {
+        QString form;
+        std::function<void(Form&)> before;
+        QString box;
+        QString typed;
+        QString message;
+    };
+    const std::function<void(Form&)> clickNew = [](Form& form) {
+        Click(form, QStringLiteral("cmd(0)"));
+    };
+    std::vector<Refused> cases;
+    for (const CheckedDropDown& d : CheckedDropDowns())
+        if (std::none_of(cases.begin(), cases.end(),
+                         [&d](const Refused& c) { return c.form == d.form; }))
+            cases.push_back({d.form, d.newRecord ? clickNew : std::function<void(Form&)>(), d.combo,
+                             d.part, d.message});
+    cases.push_back({QStringLiteral("frmGroupMaster"), clickNew, QStringLiteral("txtName"),
+                     QStringLiteral("SALES ACCOUNTS"),
+                     QStringLiteral("Group Name Already Exists...")});
+    const std::vector<std::pair<const char*, std::function<void(Form&)>>> ways = {
+        {"Ctrl+W", [](Form&) { Press(Qt::Key_W, Qt::ControlModifier); }},
+        {"the close button", [](Form& form) { PointAndClickCloseButton(form); }},
+        {"E&xit's letter", [](Form& form) { PressLetter(form, QStringLiteral("cmdExit")); }},
+        {"a click on E&xit", [](Form& form) { PointAndClick(form, QStringLiteral("cmdExit")); }},
+    };
+    const QString notSaved = QStringLiteral("Want To Continue Without Saving...?");
+    QStringList said; // every box, answered with its first button
+    const BoxHandler previous = SetBoxHandler([&said](const ShownBox& box) {
+        said << box.prompt;
+        return BoxAnswer{BoxResults(box.buttons).first, {}, false};
+    });
+    QStringList faults;
+    for (const Refused& c : cases) {
+        for (const auto& [way, close] : ways) {
+            const QString where = c.form + QStringLiteral(" closed by ") + QString::fromLatin1(way);
+            Form* form = OpenAndSettle(c.form);
+            ASSERT_NE(form, nullptr) << c.form.toStdString();
+            if (c.before)
+                c.before(*form);
+            TypeAfresh(*form, c.box, c.typed);
+            said.clear();
+            Press(Qt::Key_Tab);
+            ProcessEvents();
+            ASSERT_EQ(said, QStringList{c.message}) << where.toStdString();
+            said.clear();
+            close(*form);
+            for (int i = 0; i < 3; ++i)
+                ProcessEvents();
+            said.removeAll(notSaved);
+            if (!said.isEmpty())
+                faults << where + QStringLiteral(": said ") + said.join(QStringLiteral(", "));
+            if (FindForm(c.form)->isLoaded()) {
+                faults << where + QStringLiteral(": still open");
+                FindForm(c.form)->get().UnloadWithoutAsking();
+                ProcessEvents();
+            }
+        }
+    }
+    SetBoxHandler(previous);
+    EXPECT_EQ(faults, QStringList());
+}
+
+// "&Change Companys" chosen by its keys while three forms each hold in a drop-down what its check
+// refused: the question alone is asked, and every form goes without a word.
+TEST_F(TypedDropDowns, ChangingTheCompanyClosesRefusedBoxesWithoutAWord)
+{
+    const std::vector<CheckedDropDown> open = {
+        {QStringLiteral("frmLoomsYarnIssueEntryReport"), QStringLiteral("dbcCombo1"),
+         QStringLiteral("QZX"), QStringLiteral("Invalid Name...")},
+        {QStringLiteral("frmLoomsChangeRate"), QStringLiteral("dbcLoomsName"),
+         QStringLiteral("QZX"), QStringLiteral("Invalid Looms Name...")},
+        // The active one at the end: its letters leave Alt+C to the menu.
+        {QStringLiteral("frmAgentWiseReport"), QStringLiteral("dbcAgent"), QStringLiteral("RAJ"),
+         QStringLiteral("Invalid Agent...")},
+    };
+    for (const CheckedDropDown& d : open) {
+        Form* form = OpenAndSettle(d.form);
+        ASSERT_NE(form, nullptr) << d;
+        TypeAfresh(*form, d.combo, d.part);
+        const qsizetype mark = boxes->Prompts().size();
+        Press(Qt::Key_Tab);
+        ProcessEvents();
+        ASSERT_EQ(boxes->Prompts().mid(mark), QStringList{d.message}) << d;
+        ASSERT_EQ(FocusedName(), d.combo) << d;
+    }
+    const qsizetype mark = boxes->Prompts().size();
+    Press(Qt::Key_C, Qt::AltModifier);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(boxes->Prompts().mid(mark), QStringList()) << "the menu opened over the box";
+    boxes->Answer(vbYes); // "Current Company Will Close..."
+    QTest::keyClick(menu, Qt::Key_C);
+    for (int i = 0; i < 3; ++i)
+        ProcessEvents();
+    EXPECT_EQ(boxes->Prompts().mid(mark),
+              QStringList{QStringLiteral("Current Company Will Close...")});
+    for (const CheckedDropDown& d : open)
+        EXPECT_FALSE(FindForm(d.form)->isLoaded()) << d;
 }
 
 } // namespace

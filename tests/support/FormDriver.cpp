@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
@@ -135,6 +137,24 @@ void PointAndClickArrow(QWidget& form, const QString& name)
     const QRect arrow = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                       QStyle::SC_ComboBoxArrow, &combo);
     ClickThroughWindow(form, combo, arrow.center());
+}
+
+void PointAndClickCloseButton(QWidget& form)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget());
+    if (!sub || !sub->isVisible())
+        throw std::runtime_error(form.objectName().toStdString() + " shows in no child window");
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = sub->windowFlags();
+    option.titleBarState = int(sub->windowState());
+    option.text = sub->windowTitle();
+    option.rect = QRect(0, 0, sub->width(),
+                        sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+    const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                     QStyle::SC_TitleBarCloseButton, sub);
+    ClickThroughWindow(form, *sub, close.center());
 }
 
 const QTableView* GridTitles(const FlexGrid& grid)

@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerErrors.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/PressAfterLeaving.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
@@ -283,11 +285,11 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusIn:
-        if (watched == entry->control.data())
+        if (watched == entry->control.data() && !closed_)
             FocusArrived(*entry);
         return false;
     case QEvent::FocusOut:
-        if (watched == entry->control.data())
+        if (watched == entry->control.data() && !closed_)
             FocusLeft(*entry, static_cast<QFocusEvent*>(event)->reason());
         return false;
     case QEvent::MouseButtonDblClick:
@@ -326,7 +328,25 @@ void EventHub::FocusLeft(Entry& entry, Qt::FocusReason reason)
         return;
     }
     awayFromForm_ = false;
+    if (ClosesItsWindow(next) && !ClosesItsWindow(entry.control)) {
+        // Pressing the button closes the window, and a closing window checks none of its
+        // boxes: the leaving waits on the button (watched, so that its own leaving ends the
+        // wait).
+        leaveWaits_ = entry.control;
+        HandlersOf(next, ArrayIndexOf(next));
+        return;
+    }
     RunAll(entry.handlers.lostFocus, entry.index);
+    EndWaitingLeave(next);
+}
+
+void EventHub::EndWaitingLeave(const QWidget* next)
+{
+    const QPointer<QWidget> waiting = std::exchange(leaveWaits_, nullptr);
+    if (!waiting || waiting == next)
+        return;
+    if (Entry* left = Find(waiting))
+        RunAll(left->handlers.lostFocus, left->index);
 }
 
 void EventHub::FocusArrived(Entry& entry)
@@ -340,6 +360,7 @@ void EventHub::FocusArrived(Entry& entry)
         // Back in the form on another control: the one that had the focus loses it now.
         if (Entry* previous = Find(lastFocused_))
             RunAll(previous->handlers.lostFocus, previous->index);
+        EndWaitingLeave(control);
     }
     awayFromForm_ = false;
     lastFocused_ = control;
