@@ -175,7 +175,7 @@ void frmLoomsJobworkBeamLoadedEntry::Wire()
         });
     On(cmdLoadBeam).Click([this] { LoadBeam(); });
     On(cmdUnloadBeam).Click([this] { UnloadBeam(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
     On(Command1).Click([] {
         BeamEntryMode = QStringLiteral("Pur");
         OpenEntryFromBeamLoaded<frmLoomsBeamEntry>("txtBeamNo");

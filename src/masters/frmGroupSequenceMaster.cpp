@@ -51,7 +51,7 @@ frmGroupSequenceMaster::frmGroupSequenceMaster()
         On(b).GotFocus([this, b] { HighlightCurrentControl(*this, b->objectName(), 0); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmGroupSequenceMaster::Form_Load()

@@ -173,7 +173,7 @@ void frmAttenEntryNew::WireEvents()
         if (MonthOfBoxes(TellInvalidMonth()).isValid())
             LoadRecord();
     });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmAttenEntryNew::Form_Load()

@@ -143,7 +143,7 @@ void frmLoomsChangeRate::WireEvents()
         On(box).LostFocus([this, box] { Accept(box); });
     On(dbcFirmName).Click([this] { dbcLoomsName->SetText(QString()); });
     connect(cmdMerge, &QPushButton::clicked, this, [this] { ChangeRate(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmLoomsChangeRate::Form_Load()

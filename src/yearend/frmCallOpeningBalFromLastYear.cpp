@@ -127,7 +127,7 @@ frmCallOpeningBalFromLastYear::frmCallOpeningBalFromLastYear()
     });
     On(txtPreviousFolderName).Change([this] { CheckSelectedCompany(); });
     On(cmdStart).Click([this] { cmdStart_Click(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 frmCallOpeningBalFromLastYear::~frmCallOpeningBalFromLastYear() = default;

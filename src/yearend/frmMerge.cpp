@@ -129,7 +129,7 @@ frmMerge::frmMerge()
     On(txtExistingName).Change([this] { NamesChanged(); });
     On(txtReplaceName).Change([this] { NamesChanged(); });
     On(cmdMerge).Click([this] { cmdMerge_Click(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmMerge::Form_Load()

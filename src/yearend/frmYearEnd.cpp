@@ -87,7 +87,7 @@ frmYearEnd::frmYearEnd()
         }
     });
     On(cmdYearEnd).Click([this] { cmdYearEnd_Click(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmYearEnd::Form_Load()

@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
@@ -38,6 +42,14 @@ QPoint CellCentre(FlexGrid& grid, int row, int col)
     const QModelIndex cell = grid.model()->index(row, col); // bound rows have no items
     static_cast<QAbstractItemView&>(grid).scrollTo(cell);
     return grid.visualRect(cell).center();
+}
+
+// A click at `at` within the control, sent to its window as the pointer sends it.
+void ClickThroughWindow(QWidget& form, QWidget& control, QPoint at)
+{
+    Activate(form);
+    QWidget* window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control.mapTo(window, at));
 }
 
 } // namespace
@@ -113,10 +125,38 @@ void Click(QWidget& form, const QString& name)
 void PointAndClick(QWidget& form, const QString& name)
 {
     QWidget& control = Usable(form, name);
-    Activate(form);
-    QWidget* window = control.window();
-    const QPoint at = control.mapTo(window, control.rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    ClickThroughWindow(form, control, control.rect().center());
+}
+
+void PointAndClickArrow(QWidget& form, const QString& name)
+{
+    auto& combo = Control<QComboBox>(form, name);
+    Usable(form, name);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxArrow, &combo);
+    ClickThroughWindow(form, combo, arrow.center());
+}
+
+void PointAndClickCloseButton(QWidget& form)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget());
+    if (!sub || !sub->isVisible())
+        throw std::runtime_error(form.objectName().toStdString() + " shows in no child window");
+    QStyleOptionTitleBar option;
+    option.initFrom(sub);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = sub->windowFlags();
+    option.titleBarState = int(sub->windowState());
+    option.text = sub->windowTitle();
+    option.rect = QRect(0, 0, sub->width(),
+                        sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub));
+    const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                     QStyle::SC_TitleBarCloseButton, sub);
+    ClickThroughWindow(form, *sub, close.center());
 }
 
 const QTableView* GridTitles(const FlexGrid& grid)

@@ -57,6 +57,12 @@ void Click(QWidget& form, const QString& name);
 // the focus itself first).
 void PointAndClick(QWidget& form, const QString& name);
 
+// Clicks the arrow of the drop-down of that name where it shows, as the pointer does.
+void PointAndClickArrow(QWidget& form, const QString& name);
+
+// Clicks the close button on the title bar of the form's child window, as the pointer does.
+void PointAndClickCloseButton(QWidget& form);
+
 // Clicks, double-clicks or right-clicks a grid cell.
 void ClickCell(FlexGrid& grid, int row, int col);
 void DoubleClickCell(FlexGrid& grid, int row, int col);

@@ -37,7 +37,7 @@ frmOnLineTrialBalance::frmOnLineTrialBalance()
     outer->addWidget(cmdExit);
     WireListGrid(
         *this, *MSHFlexGrid1, [this] { GetNameFromGrid(); }, true);
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmOnLineTrialBalance::Form_Load()

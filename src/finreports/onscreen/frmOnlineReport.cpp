@@ -78,7 +78,7 @@ frmOnlineReport::frmOnlineReport() : Tag(OnlineReportTag())
 
     WireListGrid(
         *this, *MSHFlexGrid1, [this] { GetNameFromGrid(); }, true);
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
     LedgerOpenerFocus(LedgerOpener::OnLineLedger) = [] {
         if (frmOnlineReport::IsLoaded())
             frmOnlineReport::Get().MSHFlexGrid1->setFocus();

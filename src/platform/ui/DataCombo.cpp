@@ -5,6 +5,7 @@
 #include "platform/ui/ComboText.h"
 #include "platform/ui/FlexGrid.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace {
@@ -62,6 +63,22 @@ int DataCombo::MatchIndex() const
     if (text.isEmpty())
         return -1;
     return findText(text, Qt::MatchFixedString);
+}
+
+void DataCombo::showPopup()
+{
+    QComboBox::showPopup();
+    const QString typed = currentText();
+    if (typed.isEmpty())
+        return;
+    int at = MatchIndex();
+    if (at < 0)
+        at = findText(typed, Qt::MatchStartsWith);
+    if (at < 0)
+        return;
+    const QModelIndex entry = model()->index(at, modelColumn(), rootModelIndex());
+    view()->setCurrentIndex(entry);
+    view()->scrollTo(entry, QAbstractItemView::PositionAtTop);
 }
 
 QVariant DataCombo::BoundText() const

@@ -1,6 +1,8 @@
 // The data combo: a list filled from rows of a record source, showing ListField and keeping
 // BoundColumn as each entry's value. The user may type freely; MatchedWithList tells whether the
-// text is an entry of the list, which the forms check when the combo loses the focus.
+// text is an entry of the list, which the forms check when the combo loses the focus. Its list,
+// opened (Alt+Down, the arrow), opens at what was typed: the entry it names, else the first
+// that begins with it; opening the list is no leaving of the combo (Events.h).
 #pragma once
 #include <QComboBox>
 #include <QVariant>
@@ -30,6 +32,8 @@ public:
     // Shows the entry whose bound value is value (compared as text); an empty text when none.
     void SetBoundText(const QVariant& value);
     bool MatchedWithList() const { return MatchIndex() >= 0; }
+
+    void showPopup() override;
 
 private:
     int MatchIndex() const;

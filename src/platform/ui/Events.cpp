@@ -5,6 +5,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/HandlerErrors.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/PressAfterLeaving.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
@@ -283,12 +285,12 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::FocusIn:
-        if (watched == entry->control.data())
+        if (watched == entry->control.data() && !closed_)
             FocusArrived(*entry);
         return false;
     case QEvent::FocusOut:
-        if (watched == entry->control.data())
-            FocusLeft(*entry);
+        if (watched == entry->control.data() && !closed_)
+            FocusLeft(*entry, static_cast<QFocusEvent*>(event)->reason());
         return false;
     case QEvent::MouseButtonDblClick:
         RunAll(h.dblClick, index);
@@ -314,17 +316,37 @@ bool EventHub::Dispatch(QObject* watched, QEvent* event)
     }
 }
 
-void EventHub::FocusLeft(Entry& entry)
+void EventHub::FocusLeft(Entry& entry, Qt::FocusReason reason)
 {
-    // Focus going to another window (another form, a message box, a pop-up) stays with the
-    // control as far as the form is concerned: no LostFocus, and no GotFocus on coming back.
+    // Focus going to another window (another form, a message box) or to a pop-up (the combo's
+    // own list: the application still names the combo as the focus while the list opens) stays
+    // with the control as far as the form is concerned: no LostFocus, and no GotFocus on coming
+    // back.
     QWidget* next = QApplication::focusWidget();
-    if (!next || (next != form_ && !form_->isAncestorOf(next))) {
+    if (reason == Qt::PopupFocusReason || !next || (next != form_ && !form_->isAncestorOf(next))) {
         awayFromForm_ = true;
         return;
     }
     awayFromForm_ = false;
+    if (ClosesItsWindow(next) && !ClosesItsWindow(entry.control)) {
+        // Pressing the button closes the window, and a closing window checks none of its
+        // boxes: the leaving waits on the button (watched, so that its own leaving ends the
+        // wait).
+        leaveWaits_ = entry.control;
+        HandlersOf(next, ArrayIndexOf(next));
+        return;
+    }
     RunAll(entry.handlers.lostFocus, entry.index);
+    EndWaitingLeave(next);
+}
+
+void EventHub::EndWaitingLeave(const QWidget* next)
+{
+    const QPointer<QWidget> waiting = std::exchange(leaveWaits_, nullptr);
+    if (!waiting || waiting == next)
+        return;
+    if (Entry* left = Find(waiting))
+        RunAll(left->handlers.lostFocus, left->index);
 }
 
 void EventHub::FocusArrived(Entry& entry)
@@ -338,6 +360,7 @@ void EventHub::FocusArrived(Entry& entry)
         // Back in the form on another control: the one that had the focus loses it now.
         if (Entry* previous = Find(lastFocused_))
             RunAll(previous->handlers.lostFocus, previous->index);
+        EndWaitingLeave(control);
     }
     awayFromForm_ = false;
     lastFocused_ = control;

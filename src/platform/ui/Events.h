@@ -7,6 +7,14 @@
 // here and shown (HandlerErrors.h): it never ends the program, and a key whose handler failed goes
 // no further.
 //
+// LostFocus is the control's leaving within its form. The focus going to another window (another
+// form, a message box) or to a pop-up (a drop-down's own list, a menu) is no leaving: the control
+// still holds the form's focus, and coming back to it is no GotFocus. The focus going to a button
+// that closes the window (PressAfterLeaving.h: ClosesItsWindow) is no leaving yet either: the
+// control's LostFocus waits, and runs when the focus goes on from the button to another control.
+// A form that closes (Close) runs no focus handler any more: a check of a box the user leaves by
+// closing its window says nothing.
+//
 // A control's event may have several handlers: a kit (the line grid, the record buttons, the focus
 // highlight) hooks a control and the form adds its own. A second handler never replaces the first:
 // they run in the order they were given. A key handler that takes the key (sets KeyAscii or
@@ -115,6 +123,9 @@ public:
     // Every event of every hooked control that has more than one handler, as "control Event: n".
     QStringList SharedEvents() const;
 
+    // The form closes: from now on no focus event reaches a handler.
+    void Close() { closed_ = true; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -130,8 +141,11 @@ private:
     void Watch(Entry& entry);
     void ConnectSignals(Entry& entry);
     bool KeyPressed(Entry& entry, QObject* watched, QEvent* event);
-    void FocusLeft(Entry& entry);
+    void FocusLeft(Entry& entry, Qt::FocusReason reason);
     void FocusArrived(Entry& entry);
+    // The LostFocus that waited while the focus stood on a closing button runs, unless the focus
+    // went back to its control.
+    void EndWaitingLeave(const QWidget* next);
 
     QWidget* form_;
     std::vector<std::unique_ptr<Entry>> entries_;
@@ -139,6 +153,8 @@ private:
     QObject* resending_ = nullptr;
     QPointer<QWidget> lastFocused_; // the control of this form that last got the focus
     bool awayFromForm_ = false;     // the focus went from it to another window
+    QPointer<QWidget> leaveWaits_;  // left for a closing button: its LostFocus waits
+    bool closed_ = false;           // the form closes: no focus handler runs
 };
 
 template <bool Indexed>

@@ -12,6 +12,7 @@
 #include "platform/ui/ShownTextStart.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
@@ -136,11 +137,19 @@ void Form::UnloadWithoutAsking()
 {
     if (!loaded_)
         return;
+    // A closing form checks none of its boxes: the focus its window gives up runs no handler.
+    events_->Close();
     Form_Unload();
     loaded_ = false;
     FormHost::Removed(this);
     CloseWindow();
     Window()->deleteLater();
+}
+
+void Form::ClosesOnClick(QAbstractButton& button)
+{
+    ClosesItsWindow(button);
+    On(&button).Click([this] { Unload(); });
 }
 
 int Form::Left() const

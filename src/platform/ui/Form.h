@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+
 class Form : public QWidget
 {
     Q_OBJECT
@@ -55,6 +57,10 @@ public:
     ArrayEvents OnArray(const QString& name) { return events_->OnArray(name); }
     // The form's event hub: its checks of the handlers given (EventHub::LostHandlers).
     const EventHub& Events() const { return *events_; }
+
+    // The button closes the form (E&xit): its click unloads it, and the box the user leaves for
+    // it runs no check (PressAfterLeaving.h: ClosesItsWindow).
+    void ClosesOnClick(QAbstractButton& button);
 
 protected:
     Form();

@@ -10,6 +10,8 @@
 
 namespace {
 
+const char* const kClosesItsWindow = "ruvoClosesItsWindow";
+
 // The control a focus given to `control` lands on: its focus proxy, followed to the end.
 QWidget* FocusTarget(QWidget& control)
 {
@@ -71,4 +73,14 @@ bool FocusForPress(QWidget& control, Qt::FocusReason reason)
     const QPointer<QWidget> alive(&control);
     control.setFocus(reason);
     return alive && HoldsFocus(control);
+}
+
+void ClosesItsWindow(QAbstractButton& button)
+{
+    button.setProperty(kClosesItsWindow, true);
+}
+
+bool ClosesItsWindow(const QWidget* control)
+{
+    return control && control->property(kClosesItsWindow).toBool();
 }

@@ -83,7 +83,7 @@ frmCompanyInformation::frmCompanyInformation()
     layout->addLayout(frames);
 
     OnArray(QStringLiteral("cmd")).Click([this](int Index) { cmd_Click(Index); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmCompanyInformation::Form_Load()

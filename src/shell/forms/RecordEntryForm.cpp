@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormMnemonics.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/PressAfterLeaving.h"
 #include "shell/forms/RecordEntryWrites.h"
 #include "shell/forms/RecordNavigation.h"
 #include "shell/globals/Results.h"
@@ -90,6 +91,7 @@ RecordEntryForm::RecordEntryForm(QWidget* form, RecordEntryOptions options,
     m_exit->setObjectName(QStringLiteral("cmdExit"));
     exitFrame->layout()->addWidget(m_exit);
     connect(m_exit, &QPushButton::clicked, m_form, &QWidget::close);
+    ClosesItsWindow(*m_exit);
     HighlightOnFocus({m_exit});
 }
 

@@ -91,7 +91,7 @@ frmHelp::frmHelp()
                 CloseAfterPick();
         })
         .DblClick([this] { PickAndClose(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
     On(cmdNew).Click([this] { NewRecord(); });
 }
 

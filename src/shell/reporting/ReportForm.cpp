@@ -102,7 +102,7 @@ ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& r
     TakesItsLetterFirst(*m_exit);
     form.On(m_online).Click([this] { cmdOnline_Click(); });
     form.On(m_report).Click([this] { cmdReport_Click(); });
-    form.On(m_exit).Click([this] { m_form.Unload(); });
+    m_form.ClosesOnClick(*m_exit);
     m_online->setEnabled(HasOnline());
 }
 

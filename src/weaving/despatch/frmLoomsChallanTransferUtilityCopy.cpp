@@ -63,7 +63,7 @@ frmLoomsChallanTransferUtilityCopy::frmLoomsChallanTransferUtilityCopy()
     exit->layout()->addWidget(cmdExit);
     layout->addLayout(buttons);
     On(cmdTransfer).Click([this] { TransferCopy(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmLoomsChallanTransferUtilityCopy::Form_Load()

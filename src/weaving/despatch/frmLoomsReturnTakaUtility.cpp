@@ -71,7 +71,7 @@ frmLoomsReturnTakaUtility::frmLoomsReturnTakaUtility()
             }
         });
     On(cmdDeleteTaka).Click([this] { DeleteTaka(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmLoomsReturnTakaUtility::ClearFound()

@@ -84,7 +84,7 @@ frmLoomsProdWtChangeUtility::frmLoomsProdWtChangeUtility()
         .LostFocus([this] { txtChangeWtPer->setText(FormatTwoDecimals(txtChangeWtPer->text())); });
     On(cmdChangeOriginalWt).Click([this] { ChangeWeights(); });
     On(cmdRestoreOriginalWt).Click([this] { RestoreWeights(); });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 void frmLoomsProdWtChangeUtility::Form_Load()

@@ -25,7 +25,7 @@ frmLoomsUtlities::frmLoomsUtlities()
         ShowFormByName(QStringLiteral("frmLoomsProdWtChangeUtility"));
         Unload();
     });
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
 }
 
 static const FormRegistration loomsUtilitiesRegistration{"frmLoomsUtlities",

@@ -50,7 +50,7 @@ frmOnLine::frmOnLine()
     cmdExit = Named<QPushButton>(this, QStringLiteral("cmdExit"));
     cmdExit->setText(QStringLiteral("E&xit"));
     layout->addWidget(cmdExit);
-    On(cmdExit).Click([this] { Unload(); });
+    ClosesOnClick(*cmdExit);
     On(MSHFlexGrid1)
         .KeyDown([this](int& KeyCode, int) {
             if (KeyCode == vbKeyReturn) {
