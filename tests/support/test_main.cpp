@@ -5,6 +5,7 @@
 
 #include "platform/db/DbCounters.h"
 #include "platform/ui/Application.h"
+#include "shell/globals/Results.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,6 +37,21 @@ void AppendDbCounts()
                   .toUtf8());
 }
 
+// Each test starts with the multiple-selection results as the program starts with them: a test
+// that sets a few picks by hand (a shorter list of names) leaves no shorter list to the next test
+// of the same program.
+class FreshSelections : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        for (std::vector<QString>* names : {&SelectedNames, &SelectedNames2})
+            names->assign(SelectedNamesSize, QString());
+        SelectedCount = SelectedCount2 = 0;
+        SelectionMode.clear();
+        SelectionMode2.clear();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,6 +65,7 @@ int main(int argc, char** argv)
         return *result;
     ::testing::InitGoogleTest(&argc, argv);
     InstallStrictScreens();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSelections);
     const int result = RUN_ALL_TESTS();
     AppendDbCounts();
     return result;
