@@ -136,6 +136,15 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
         Press(Qt::Key_L, Qt::AltModifier); // Last: the stored taka
         check("the stored taka", QStringLiteral("1000.25"));
         EXPECT_EQ(grid.TextMatrix(1, 4), QStringLiteral("999.75"));
+        // The window made larger and back: the columns share the width the grid has each time,
+        // the day's total on one line of its title when there is the room.
+        const int wholeTotal = grid.ColumnWidthFor(
+            grid.fontMetrics().horizontalAdvance(QStringLiteral("Totals = 9999.99")));
+        form->SubWindow()->showMaximized();
+        check("the window maximised", QStringLiteral("1000.25"));
+        EXPECT_GE(grid.columnWidth(4), wholeTotal);
+        form->SubWindow()->showNormal();
+        check("the window back to its size", QStringLiteral("1000.25"));
 
         Press(Qt::Key_N, Qt::AltModifier); // New
         Type(*form, QStringLiteral("txtLoomName"), QStringLiteral("L-1"));

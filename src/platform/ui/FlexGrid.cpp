@@ -602,6 +602,7 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
     if (isVisible())
         placed_ = true;
     UpdateTitles();
+    emit Resized();
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)

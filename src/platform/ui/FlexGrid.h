@@ -180,6 +180,8 @@ public:
 
 signals:
     void RowColChanged();
+    // The grid was laid out at another size (its window shown, or resized).
+    void Resized();
 
 protected:
     bool event(QEvent* event) override;

@@ -45,14 +45,7 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     m_grid.setMinimumWidth(ToPixels(285 + 1150) + 3 * figure + 2 * m_grid.frameWidth() +
                            m_grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // The grid laid out anew in its window: the columns share the width it now has.
-    m_grid.installEventFilter(this);
-}
-
-bool WorkerGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &m_grid && event->type() == QEvent::Resize)
-        FitColumns();
-    return QObject::eventFilter(watched, event);
+    connect(&m_grid, &FlexGrid::Resized, this, [this] { FitColumns(); });
 }
 
 void WorkerGrid::FitColumns()

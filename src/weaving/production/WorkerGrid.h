@@ -92,9 +92,6 @@ public:
     // After the last cell of the last day: where the focus goes.
     std::function<void()> LastCellDone;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The weavers' columns and the totals column share the grid's width beside the row numbers
     // and the days: each as wide as its title's total needs on one line ("Totals = 9999.99") and
