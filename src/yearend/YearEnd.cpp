@@ -14,6 +14,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "weaving/stock/modLoomsYarnCartonWiseBal.h"
 #include "yearend/YearEndBalances.h"
+#include "yearend/YearEndNaming.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,8 +91,7 @@ QStringList DropTriggersOn(Connection& connection, const QString& table)
 // The threshold the pending-bill carry asks the outstanding queries with.
 constexpr double kCarryThreshold = -999999;
 
-// The new company's folder while it is built: hidden in the program folder.
-const QString kBuildingPrefix = QStringLiteral(".yearend-");
+const QString kBuildingPrefix = QString::fromLatin1(YearEndNaming::kRunPrefix);
 
 RunArea BuildingArea()
 {
@@ -173,22 +173,39 @@ void YearEnd::Run()
         next.Close();
     }
 
-    // The new folder takes its name and the company list its row together.
+    // The new folder takes its name and the company list its row together: a run killed between
+    // the two is mended by the next start, through the note the folder carries until the row is in.
     Step(100);
     const QString target = QDir(home).filePath(m_newFolder);
     if (QFileInfo::exists(target))
         throw YearEndRefused(QStringLiteral("This Folder Name Already Exists..."));
+    const auto couldNotName = [] {
+        return DbError(QStringLiteral("The new company's folder could not be made."), {},
+                       DbError::Kind::FileAccess);
+    };
+    if (!YearEndNaming::Note(*building))
+        throw couldNotName();
+    Watch(Naming::Noted);
     Transaction addRow(list);
     AddCompanyRow(list);
-    if (!QDir().rename(building->FolderPath(), target))
-        throw DbError(QStringLiteral("The new company's folder could not be made."), {},
-                      DbError::Kind::FileAccess);
+    if (!YearEndNaming::Name(*building, target))
+        throw couldNotName();
+    Watch(Naming::Named);
     try {
         addRow.Commit();
     } catch (...) {
-        QDir(target).removeRecursively();
+        // Back under the run's name, removed with it; left named, the next start removes it.
+        QDir().rename(target, building->FolderPath());
         throw;
     }
+    Watch(Naming::Listed);
+    YearEndNaming::Done(target);
+}
+
+void YearEnd::Watch(Naming point)
+{
+    if (m_watchNaming)
+        m_watchNaming(point);
 }
 
 void YearEnd::DeleteTransactions(Connection& next)

@@ -7,7 +7,8 @@
 //
 // All or nothing: the new file is built in a temporary folder of the program folder; only when
 // every step has succeeded is the folder given its name and the company-list row written (in one
-// transaction with the rename). A refused or failed step stops the run and removes the temporary
+// transaction with the rename; a run killed between the two is mended by the next start,
+// YearEndNaming.h). A refused or failed step stops the run and removes the temporary
 // folder; the company list and the program folder are as they were. The closing company is left
 // unchanged apart from its outstanding work table. The run holds the temporary folder under a lock
 // for its whole life (RunLock): a run that was killed leaves it, and start-up or the next year end
@@ -62,8 +63,19 @@ public:
     // A calendar year later: 29 February becomes 28 February.
     static QDate NextYear(const QDate& date) { return date.addYears(1); }
 
+    // The points of the last step, told to `watch` as the run passes them: the built folder
+    // noted, the folder named, the company-list row committed.
+    enum class Naming
+    {
+        Noted,
+        Named,
+        Listed
+    };
+    void WatchNaming(std::function<void(Naming)> watch) { m_watchNaming = std::move(watch); }
+
 private:
     void Step(int progress);
+    void Watch(Naming point);
     void DeleteTransactions(Connection& next);
     void CarryPendingBills(Connection& next);
     void CarryAccountBalances(Connection& next);
@@ -84,5 +96,6 @@ private:
     YearEndSource m_source;
     QString m_newFolder;
     std::function<void(int)> m_progress;
+    std::function<void(Naming)> m_watchNaming;
     double m_netResult = 0;
 };

@@ -7,8 +7,10 @@
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/Archive.h"
+#include "platform/system/RunLock.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
+#include "shell/company/StartUpMends.h"
 #include "shell/company/modStartUp.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -28,20 +30,39 @@ namespace {
 
 const QString kCompany = QStringLiteral("ABC");
 
-// The child's year end: <home> <closing folder> <new folder> <progress at which it waits>.
+// The points of a year end's last step, as a child is told to wait at them.
+QString NamingPoint(YearEnd::Naming point)
+{
+    switch (point) {
+    case YearEnd::Naming::Noted:
+        return QStringLiteral("noted");
+    case YearEnd::Naming::Named:
+        return QStringLiteral("named");
+    case YearEnd::Naming::Listed:
+        return QStringLiteral("listed");
+    }
+    return {};
+}
+
+// The child's year end: <home> <closing folder> <new folder> <where it waits: a progress step,
+// or a point of the naming>.
 int YearEndOfAnotherProgram(const QStringList& args)
 {
     try {
         WorkInProgramFolder(args[0]);
         const std::optional<CompanyRow> row = CompanyList::Read(args[1]);
         auto closing = OpenCompanyFile(args[1]);
-        const int waitAt = args[3].toInt();
+        const QString waitAt = args[3];
         YearEnd run({closing.get(), CompanyListConnection.get(), args[1], row->FromDate,
                      row->ToDate, DbPassword},
                     args[2], [&](int step) {
-                        if (step == waitAt)
-                            PauseAt(args[3]);
+                        if (QString::number(step) == waitAt)
+                            PauseAt(waitAt);
                     });
+        run.WatchNaming([&](YearEnd::Naming point) {
+            if (NamingPoint(point) == waitAt)
+                PauseAt(waitAt);
+        });
         run.Run();
         return 0;
     } catch (const std::exception& e) {
@@ -173,6 +194,68 @@ TEST_F(KilledRuns, AKilledYearEndLeavesNothingOnceTheProgramStartsAgain)
         EXPECT_FALSE(QFileInfo::exists(HomeFile(c.killed)));
         EXPECT_FALSE(HasCompanyRow(c.killed));
     }
+}
+
+// Killed in its last step (the folder taking its name, the company list its row), a year end
+// leaves, once the program starts again, the new company whole (folder and row) or nothing of it,
+// and a run again under the same name goes through when nothing is left.
+TEST_F(KilledRuns, AYearEndKilledAsItNamesTheCompanyLeavesBothOrNeither)
+{
+    struct Case
+    {
+        QString killedAt;
+        bool made; // the folder and the row are there after the start
+    };
+    const Case cases[] = {{"100", false},    // the copy finished, not yet named
+                          {"noted", false},  // about to take its name
+                          {"named", false},  // named, its row not yet committed
+                          {"listed", true}}; // the row committed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(("killed at " + c.killedAt).toStdString());
+        const QString folder = QStringLiteral("NEXT") + c.killedAt.toUpper();
+        ChildProgram child("YearEndOfAnotherProgram", {Home(), kCompany, folder, c.killedAt});
+        ASSERT_TRUE(child.WaitUntilAt(c.killedAt)) << child.Said().toStdString();
+        child.Kill();
+
+        StartAgain();
+        EXPECT_EQ(QFileInfo::exists(HomeFile(folder + "/DATA.Ruvo")), c.made);
+        EXPECT_EQ(HasCompanyRow(folder), c.made);
+        EXPECT_EQ(QDir(Home()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).contains(folder),
+                  c.made);
+        EXPECT_EQ(LeftBehind(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(HomeFile(folder + "/.yearend-naming")));
+
+        // Run again under the same name: refused only where the company was made.
+        try {
+            RunAYearEnd(folder);
+            EXPECT_FALSE(c.made) << "a second company under the name";
+        } catch (const YearEndRefused& refused) {
+            EXPECT_TRUE(c.made) << refused.Message.toStdString();
+            EXPECT_EQ(refused.Message, QStringLiteral("This Folder Name Already Exists..."));
+        }
+        EXPECT_TRUE(QFileInfo::exists(HomeFile(folder + "/DATA.Ruvo")));
+        EXPECT_TRUE(HasCompanyRow(folder));
+        EXPECT_EQ(LeftBehind(), QStringList());
+    }
+}
+
+// A year end of another program waiting between naming its folder and committing its row keeps
+// the folder through the mends of this program's start; let go, it finishes with both. (Waiting,
+// it holds the company list's write lock, which the rest of the start would wait for.)
+TEST_F(KilledRuns, AYearEndAtWorkAsItNamesTheCompanyKeepsItThroughAStart)
+{
+    ChildProgram yearEnd("YearEndOfAnotherProgram", {Home(), kCompany, "OTHERPC", "named"});
+    ASSERT_TRUE(yearEnd.WaitUntilAt("named")) << yearEnd.Said().toStdString();
+    RemoveLeftRunsOfEveryKind();
+    MendWhatKilledRunsLeft(*OpenCompanyList());
+    EXPECT_TRUE(QFileInfo::exists(HomeFile("OTHERPC/DATA.Ruvo")));
+
+    yearEnd.Go();
+    EXPECT_TRUE(yearEnd.Finished()) << yearEnd.Said().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(HomeFile("OTHERPC/DATA.Ruvo")));
+    EXPECT_FALSE(QFileInfo::exists(HomeFile("OTHERPC/.yearend-naming")));
+    EXPECT_TRUE(HasCompanyRow(QStringLiteral("OTHERPC")));
+    EXPECT_EQ(LeftBehind(), QStringList());
 }
 
 // Killed while it copies, while it writes the archive, or with the archive written but not yet in

@@ -138,25 +138,37 @@ bool RemoveRecorded(const QString& path, const QString& runName)
     return true;
 }
 
+// The lock of a run that is over, taken: its lock file open and locked by us. -1 when the run is
+// at work, or its lock cannot be tried.
+int TakeEndedRun(const QString& lockPath)
+{
+    const QByteArray native = Native(lockPath);
+    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A run without a lock file (left by a build that made none, or removed by a cleaner since)
+    // is claimed by making one.
+    const bool made =
+        fd < 0 && errno == ENOENT &&
+        (fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
+    if (fd < 0)
+        return -1;
+    const Lock lock = LockWhole(fd);
+    if (lock == Lock::Taken && StillNamed(fd, lockPath))
+        return fd;
+    if (made && lock == Lock::Untried)
+        ::unlink(native.constData()); // no locks here: nothing is claimed
+    ::close(fd);
+    return -1;
+}
+
 // The run of that name, when its lock can be taken: its files go, then its lock file.
 void RemoveLeftRun(const QString& area, const QString& name)
 {
     const QString lockPath = LockPathOf(area, name);
     const QByteArray native = Native(lockPath);
-    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
-    // A folder without a lock file (left by a build that made none) is claimed by making one.
-    const bool made =
-        fd < 0 && errno == ENOENT &&
-        (fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
+    const int fd = TakeEndedRun(lockPath);
     if (fd < 0)
         return;
     const auto close = qScopeGuard([fd] { ::close(fd); });
-    const Lock lock = LockWhole(fd);
-    if (lock != Lock::Taken || !StillNamed(fd, lockPath)) {
-        if (made && lock == Lock::Untried)
-            ::unlink(native.constData()); // no locks here: nothing is claimed
-        return;
-    }
     // A file recorded in a folder this PC cannot see, by a run of another PC, stays recorded for
     // that PC to remove.
     const Record record = ReadRecord(fd);
@@ -213,6 +225,14 @@ std::unique_ptr<RunLock> RunLock::Claim(const QString& area, const QString& pref
     if (error)
         *error = reason.isEmpty() ? QStringLiteral("no free name in %1").arg(area) : reason;
     return nullptr;
+}
+
+std::unique_ptr<RunLock> RunLock::TakeOver(const QString& area, const QString& name)
+{
+    const int fd = TakeEndedRun(LockPathOf(area, name));
+    if (fd < 0)
+        return nullptr;
+    return std::unique_ptr<RunLock>(new RunLock(area, name, fd));
 }
 
 RunLock::RunLock(QString area, QString name, int fd)

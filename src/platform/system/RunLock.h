@@ -31,6 +31,11 @@ public:
     // run goes on unlocked; no one removes its files then while they are there.
     static std::unique_ptr<RunLock> Claim(const QString& area, const QString& prefix,
                                           QString* error = nullptr);
+    // The lock of the run of that name in `area`, taken when that run is over (killed, or ended
+    // and its lock file gone), so that whoever takes it may finish what the run left; null while
+    // the run is at work, or where its lock cannot be tried. Its end removes the run's files as
+    // the run's own end would.
+    static std::unique_ptr<RunLock> TakeOver(const QString& area, const QString& name);
     // Removes what is still there of the run (its folder, the files it recorded), then its lock
     // file, and lets go of the lock.
     ~RunLock();

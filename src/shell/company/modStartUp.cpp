@@ -6,6 +6,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/system/RunLock.h"
 #include "platform/ui/Form.h"
+#include "shell/company/StartUpMends.h"
 #include "shell/company/modDsn.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/globals/Company.h"
@@ -48,6 +49,7 @@ void StartUp()
     DsnCreatingName.clear();
     ReportConnect = OdbcConnectString(kCompanyListDsn, CurrentDataFilePath, DbPassword);
     CompanyListConnection->Open(ReportConnect);
+    MendWhatKilledRunsLeft(*CompanyListConnection);
     ShowMainWindow();
     OpenCompanyMasterForm();
     DisableMainMenus();
