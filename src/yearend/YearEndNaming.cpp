@@ -21,15 +21,14 @@ QString NoteIn(const QString& folder)
     return folder + QLatin1Char('/') + kNote;
 }
 
-// A file's contents, or a folder's entries, flushed to the disk.
-bool SyncToDisk(const QString& path)
+// A folder's entries flushed to the disk, where the file system does that (some shares do not).
+void SyncFolder(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
+        return;
+    ::fsync(fd);
     ::close(fd);
-    return synced;
 }
 
 // The name of the run a folder's note names; empty when there is no note, or it names no
@@ -62,12 +61,17 @@ bool Note(const RunLock& run)
     const bool written =
         note.write(text) == text.size() && note.flush() && ::fsync(note.handle()) == 0;
     note.close();
-    return written && SyncToDisk(folder);
+    if (written)
+        SyncFolder(folder);
+    return written;
 }
 
 bool Name(const RunLock& run, const QString& target)
 {
-    return QDir().rename(run.FolderPath(), target) && SyncToDisk(QFileInfo(target).absolutePath());
+    if (!QDir().rename(run.FolderPath(), target))
+        return false;
+    SyncFolder(QFileInfo(target).absolutePath());
+    return true;
 }
 
 void Done(const QString& target)

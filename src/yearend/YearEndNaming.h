@@ -20,12 +20,13 @@ namespace YearEndNaming {
 // folder.
 inline constexpr char kRunPrefix[] = ".yearend-";
 
-// Writes the note of `run` into its built folder and puts the folder on disk. False when it
-// cannot: the folder must not take its name then.
+// Writes the note of `run` into its built folder, on disk. False when it cannot: the folder must
+// not take its name then.
 bool Note(const RunLock& run);
 
 // Gives the built folder of `run` the name `target`, never in place of what is there, and puts
-// the new name on disk, before the row is committed. False when it cannot.
+// the new name on disk (where the file system can), before the row is committed. False when the
+// folder keeps its own name.
 bool Name(const RunLock& run, const QString& target);
 
 // The row is committed: the named folder's note goes.
