@@ -141,6 +141,8 @@ TEST_F(DesktopKeys, CtrlF10MaximisesTheBillAndRestoresIt)
     QMdiSubWindow* window = sale->SubWindow();
     const QRect before = window->geometry();
     const qsizetype shown = boxes->Prompts().size();
+    const QStringList green = GreenControls(*sale);
+    ASSERT_TRUE(green.contains(QStringLiteral("txtBillNo")));
     Key(Qt::Key_F10, Qt::ControlModifier);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->size(), FormHost::MdiArea()->viewport()->size());
@@ -150,6 +152,7 @@ TEST_F(DesktopKeys, CtrlF10MaximisesTheBillAndRestoresIt)
     EXPECT_EQ(window->geometry(), before);
     EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
     EXPECT_EQ(boxes->Prompts().mid(shown), QStringList());
+    EXPECT_EQ(GreenControls(*sale), green);
 }
 
 } // namespace

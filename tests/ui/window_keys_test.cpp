@@ -321,6 +321,7 @@ TEST_F(WindowKeys, TheWindowMenusItemsWorkFromTheKeyboard)
     EXPECT_EQ(window->pos(), before.topLeft() + QPoint(3 * step, 2 * step));
     EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
     EXPECT_EQ(form.txtName->text(), QString());
+    EXPECT_EQ(frmThree::lostFocus, 0);
 
     Choose(Qt::Key_T);
     EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));

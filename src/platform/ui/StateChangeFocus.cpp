@@ -11,12 +11,16 @@ namespace {
 
 void EndStateChange();
 
-// The control a child window gives the focus back to once its state has changed.
+const Qt::WindowStates kSizes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The control a child window gives the focus back to once its state has changed, and whether its
+// form was disabled for the change.
 class KeptFocus : public QObject
 {
 public:
     using QObject::QObject;
     QPointer<QWidget> control;
+    bool formDisabled = false;
 };
 
 const char* const kKeptFocus = "ruvoKeptFocus";
@@ -29,8 +33,12 @@ KeptFocus& KeptFocusOf(QMdiSubWindow& window)
         return *static_cast<KeptFocus*>(found);
     auto* kept = new KeptFocus(&window);
     kept->setObjectName(kKeptFocus);
-    // The window says when its change is done.
-    QObject::connect(&window, &QMdiSubWindow::windowStateChanged, kept, [] { EndStateChange(); });
+    // The window says when a change of its size is done (it says so of its activation too).
+    QObject::connect(&window, &QMdiSubWindow::windowStateChanged, kept,
+                     [](Qt::WindowStates before, Qt::WindowStates now) {
+                         if ((before ^ now) & kSizes)
+                             EndStateChange();
+                     });
     return *kept;
 }
 
@@ -46,26 +54,49 @@ void EndStateChange()
     QMdiSubWindow* window = WindowChanging();
     if (!window)
         return;
-    QWidget* control = KeptFocusOf(*window).control;
-    const bool shown = !window->isMinimized() && window->isVisible();
-    if (shown && control && control->isVisible() && control->isEnabled() &&
-        window->isAncestorOf(control) && QApplication::focusWidget() != control &&
-        window->mdiArea() && window->mdiArea()->activeSubWindow() == window)
+    KeptFocus& kept = KeptFocusOf(*window);
+    if (kept.formDisabled && window->widget())
+        window->widget()->setEnabled(true);
+    kept.formDisabled = false;
+    QWidget* control = kept.control;
+    QWidget* focus = QApplication::focusWidget();
+    const bool active = window->mdiArea() && window->mdiArea()->activeSubWindow() == window;
+    if (active && window->isMinimized() && focus != window && !window->isAncestorOf(focus)) {
+        // A minimised window keeps the keys itself (its window menu opens by them), its form
+        // the control it comes back to.
+        if (control && window->isAncestorOf(control))
+            control->setFocus(Qt::OtherFocusReason);
+        window->setFocus(Qt::OtherFocusReason);
+    } else if (active && window->isVisible() && !window->isMinimized() && control &&
+               control->isVisible() && control->isEnabled() && window->isAncestorOf(control) &&
+               focus != control) {
         control->setFocus(Qt::OtherFocusReason);
+    }
     WindowChanging() = nullptr;
 }
 
+// The focus leaves the form before the window hides for the change, and none of the form's
+// controls can take it while the window shows again: the window would hand it to the control it
+// had when it was last made inactive.
 void BeginStateChange(QMdiSubWindow& window, const QWindowStateChangeEvent& event)
 {
-    const Qt::WindowStates sizes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (WindowChanging() || event.isOverride() || !window.mdiArea() || !window.widget() ||
-        !((event.oldState() ^ window.windowState()) & sizes))
+    QWidget* form = window.widget();
+    if (WindowChanging() || event.isOverride() || !window.mdiArea() || !form ||
+        !((event.oldState() ^ window.windowState()) & kSizes))
         return;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && window.widget()->isAncestorOf(focus))
-        KeptFocusOf(window).control = focus;
+    KeptFocus& kept = KeptFocusOf(window);
     WindowChanging() = &window;
-    // Should the window not say so (a change it makes while its activation is held back).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && form->isAncestorOf(focus)) {
+        kept.control = focus;
+        focus->clearFocus();
+    }
+    if (form->isEnabled()) {
+        kept.formDisabled = true;
+        form->setEnabled(false);
+    }
+    // Should the window not say when it is done (a change it makes while its activation is held
+    // back).
     QTimer::singleShot(0, qApp, [] { EndStateChange(); });
 }
 
