@@ -8,6 +8,7 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"
+#include "shell/mainwindow/Form1.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "support/FormDriver.h"
 
@@ -16,7 +17,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QSet>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -93,32 +93,31 @@ TEST_F(DesktopKeys, CtrlF4AsksTheFormsQuestionAndChecksNoBox)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
 }
 
-// Ctrl+F6 goes round every open window (the shortcut pad too), each taking the keys, and
-// Ctrl+Shift+F6 goes back round; inside the sale bill's tab control Ctrl+Tab turns its pages.
-TEST_F(DesktopKeys, CtrlF6GoesRoundTheWindowsAndCtrlTabTurnsTheBillsPages)
+// Ctrl+F6 goes round the open forms, each taking the keys, and Ctrl+Shift+F6 goes back round;
+// the shortcut pad, which gives way to the forms, is left out of the round but for a press from
+// it. Inside the sale bill's tab control Ctrl+Tab turns its pages.
+TEST_F(DesktopKeys, CtrlF6GoesRoundTheFormsAndCtrlTabTurnsTheBillsPages)
 {
-    const QList<QMdiSubWindow*> shown = [] {
-        QList<QMdiSubWindow*> windows;
-        for (QMdiSubWindow* w : FormHost::MdiArea()->subWindowList())
-            if (w->isVisible())
-                windows << w;
-        return windows;
-    }();
+    ASSERT_NE(OpenByLeaf(QStringLiteral("mnuAccountMaster")), nullptr);
+    Activate(*sale);
+    Focus(*sale, QStringLiteral("txtBillNo"));
     QStringList forwards;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
+    for (int press = 0; press < 3; ++press) {
         Key(Qt::Key_F6, Qt::ControlModifier);
         forwards << ActiveForm();
     }
-    EXPECT_EQ(forwards.back(), QStringLiteral("frmSaleEntry")) << forwards.join(' ').toStdString();
-    EXPECT_EQ(QSet<QString>(forwards.begin(), forwards.end()).size(), forwards.size())
-        << forwards.join(' ').toStdString();
-    EXPECT_TRUE(forwards.contains(QStringLiteral("frmDeptMaster")));
+    EXPECT_EQ(forwards, (QStringList{"frmAccountMaster", "frmDeptMaster", "frmSaleEntry"}));
     QStringList backwards;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
+    for (int press = 0; press < 3; ++press) {
         Key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
-        backwards.prepend(ActiveForm());
+        backwards << ActiveForm();
     }
-    EXPECT_EQ(backwards.mid(1) + backwards.mid(0, 1), forwards);
+    EXPECT_EQ(backwards, (QStringList{"frmDeptMaster", "frmAccountMaster", "frmSaleEntry"}));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+
+    Focus(Form1::Get(), QStringLiteral("Command2"));
+    Key(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(ActiveForm(), QStringLiteral("frmSaleEntry"));
 
     auto& tabs = Control<QTabWidget>(*sale, QStringLiteral("SSTab1"));
     Focus(*sale, QStringLiteral("txtBillNo"));

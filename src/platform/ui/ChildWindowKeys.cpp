@@ -1,6 +1,8 @@
 #include "platform/ui/ChildWindowKeys.h"
 
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/StateChangeFocus.h"
+#include "platform/ui/WindowFocus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,12 +17,16 @@ namespace {
 
 const char* const kAnswersKeys = "ruvoAnswersDesktopKeys";
 
-// The child windows of the area that show (a minimised one shows as its title bar), bottom first.
-QList<QMdiSubWindow*> ShownWindows(const QMdiArea& area)
+// The windows the round goes through, bottom first: those that show (a minimised one shows as
+// its title bar), but for those that give way to the others (the shortcut pads) unless the keys
+// come from one.
+QList<QMdiSubWindow*> Round(const QMdiArea& area, const QMdiSubWindow& from)
 {
-    QList<QMdiSubWindow*> shown = area.subWindowList(QMdiArea::StackingOrder);
-    shown.removeIf([](const QMdiSubWindow* window) { return !window->isVisible(); });
-    return shown;
+    QList<QMdiSubWindow*> round = area.subWindowList(QMdiArea::StackingOrder);
+    round.removeIf([&from](const QMdiSubWindow* window) {
+        return !window->isVisible() || (window != &from && GivesWayToOthers(*window));
+    });
+    return round;
 }
 
 // The window under this one comes up and takes the keys; this one goes to the bottom of the
@@ -30,12 +36,11 @@ void GoToNext(QMdiSubWindow& window)
     QMdiArea* area = window.mdiArea();
     if (!area)
         return;
-    const QList<QMdiSubWindow*> shown = ShownWindows(*area);
-    const qsizetype at = shown.indexOf(&window);
-    if (shown.size() < 2 || at < 0)
+    const QList<QMdiSubWindow*> round = Round(*area, window);
+    const qsizetype at = round.indexOf(&window);
+    if (round.size() < 2 || at < 0)
         return;
-    QMdiSubWindow* under = shown[at > 0 ? at - 1 : shown.size() - 1];
-    area->setActiveSubWindow(under);
+    BringUp(*round[at > 0 ? at - 1 : round.size() - 1]);
     window.lower(); // once it is no longer the active one, which the area would raise again
 }
 
@@ -45,10 +50,10 @@ void GoToPrevious(QMdiSubWindow& window)
     QMdiArea* area = window.mdiArea();
     if (!area)
         return;
-    const QList<QMdiSubWindow*> shown = ShownWindows(*area);
-    if (shown.size() < 2)
+    const QList<QMdiSubWindow*> round = Round(*area, window);
+    if (round.size() < 2)
         return;
-    area->setActiveSubWindow(shown.front() != &window ? shown.front() : shown[1]);
+    BringUp(*(round.front() != &window ? round.front() : round[1]));
 }
 
 void MaximiseOrRestore(QMdiSubWindow& window)
@@ -183,6 +188,7 @@ void ChildWindowsAnswerDesktopKeys()
         return;
     if (!keys)
         keys = new DesktopKeys(qApp);
+    FollowFocusOfChildWindows();
     // Installed again, the filter goes before those installed since: an MDI area filters the
     // program's keys from the time it is made.
     qApp->installEventFilter(keys);

@@ -3,7 +3,8 @@
 //   Ctrl+F4 (as Ctrl+W)        closes it, as its close button does: a form asks what it asks
 //                              before it closes and may refuse;
 //   Ctrl+F6, Ctrl+Tab          the window under it comes up and it goes to the bottom, so that
-//                              pressing again goes round every shown window;
+//                              pressing again goes round every shown window (the shortcut pads,
+//                              which give way to the others, only from a pad);
 //   Ctrl+Shift+F6, Ctrl+Shift+Tab  the bottom window comes up: the same round backwards;
 //   Ctrl+F10                   maximises it, or gives a maximised one back its size;
 //   Alt+- (Alt and Minus)      opens its window menu: Restore, Move, Size, Minimize, Maximize,
