@@ -91,7 +91,10 @@ void BeginStateChange(QMdiSubWindow& window, const QWindowStateChangeEvent& even
         kept.control = focus;
         focus->clearFocus();
     }
-    if (form->isEnabled()) {
+    // A window changed while the keys are elsewhere (a preview opened maximised) takes the focus
+    // as it shows, as any window does.
+    const bool hasKeys = focus && (focus == &window || window.isAncestorOf(focus));
+    if (hasKeys && form->isEnabled()) {
         kept.formDisabled = true;
         form->setEnabled(false);
     }
