@@ -92,7 +92,7 @@ bool GivesWay(const QWidget* control)
 QMdiArea* AreaOfClosingChild(const QWidget* closing)
 {
     auto* sub = qobject_cast<const QMdiSubWindow*>(closing);
-    if (!sub || GivesWay(sub) || (sub->widget() && GivesWay(sub->widget())))
+    if (!sub || GivesWayToOthers(*sub))
         return nullptr;
     return sub->mdiArea();
 }
@@ -107,7 +107,7 @@ bool ActivateTopChildWindow(QMdiArea* area)
     const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
         QMdiSubWindow* sub = *it;
-        if (!sub->isVisible() || !sub->widget() || GivesWay(sub) || GivesWay(sub->widget()))
+        if (!sub->isVisible() || !sub->widget() || GivesWayToOthers(*sub))
             continue;
         Activate(sub);
         QWidget* last = sub->widget()->focusWidget();
@@ -257,6 +257,11 @@ void GiveFocusBack(const QWidget* window)
 void GivesWayToOtherWindows(QWidget* window)
 {
     window->setProperty(kGivesWay, true);
+}
+
+bool GivesWayToOthers(const QMdiSubWindow& window)
+{
+    return GivesWay(&window) || (window.widget() && GivesWay(window.widget()));
 }
 
 void ReturnFocusOnClose(QWidget* window)

@@ -9,6 +9,7 @@
 // it last had focused; so does it when the closing window's openers have all gone.
 #pragma once
 
+class QMdiSubWindow;
 class QWidget;
 
 // Notes the control that has the focus now as the opener of window (a form's child window or
@@ -25,6 +26,8 @@ void GiveFocusBack(const QWidget* window);
 
 // Marks window (a form's child window) as one that gives way to the other child windows.
 void GivesWayToOtherWindows(QWidget* window);
+// True when the child window, or the form in it, gives way to the other child windows.
+bool GivesWayToOthers(const QMdiSubWindow& window);
 
 // For a window that is not a form (the report preview): notes its opener now, and gives the focus
 // back when the window is hidden or closed while holding it.

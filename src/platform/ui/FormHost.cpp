@@ -1,5 +1,6 @@
 #include "platform/ui/FormHost.h"
 
+#include "platform/ui/ChildWindowKeys.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Twips.h"
 
@@ -33,6 +34,7 @@ void FormHost::SetMdiArea(QMdiArea* area)
     // report preview closing hands back its form at the form's own size).
     if (area)
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    ChildWindowsAnswerDesktopKeys();
 }
 
 QMdiArea* FormHost::MdiArea()

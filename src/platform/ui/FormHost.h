@@ -10,7 +10,8 @@ class QMdiArea;
 class FormHost
 {
 public:
-    // The main window's MDI area; forms loaded afterwards are shown as its child windows.
+    // The main window's MDI area; forms loaded afterwards are shown as its child windows, which
+    // answer the desktop's keys (ChildWindowKeys.h).
     static void SetMdiArea(QMdiArea* area);
     static QMdiArea* MdiArea();
 

@@ -1,0 +1,18 @@
+// The keys of a multiple-document program, answered by the child window that has the focus (a
+// form, a report's preview):
+//   Ctrl+F4 (as Ctrl+W)        closes it, as its close button does: a form asks what it asks
+//                              before it closes and may refuse;
+//   Ctrl+F6, Ctrl+Tab          the window under it comes up and it goes to the bottom, so that
+//                              pressing again goes round every shown window (the shortcut pads,
+//                              which give way to the others, only from a pad);
+//   Ctrl+Shift+F6, Ctrl+Shift+Tab  the bottom window comes up: the same round backwards;
+//   Ctrl+F10                   maximises it, or gives a maximised one back its size;
+//   Alt+- (Alt and Minus)      opens its window menu: Restore, Move, Size, Minimize, Maximize,
+//                              Close, Next; Move and Size go on by the arrow keys, Enter ends.
+// A control that uses Ctrl+Tab itself keeps it: a tab control turns its pages. "-" without Alt
+// is typed as before.
+#pragma once
+
+// Installs the keys for the whole program. Call it once the main window's MDI area is made: the
+// area filters the program's keys from then on, and these go first.
+void ChildWindowsAnswerDesktopKeys();

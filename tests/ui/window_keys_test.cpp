@@ -1,0 +1,334 @@
+// The keys of a multiple-document program, pressed on three forms open in a main window: Ctrl+F4
+// closes the form that has the keys, Ctrl+F6 and Ctrl+Tab go round the windows (with Shift
+// backwards), Ctrl+F10 maximises and restores, Alt+- opens the window menu, whose every item
+// works from the keyboard. The focus lands in the form that comes up, at the control it had.
+#include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
+#include "support/FormDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form of two boxes; the second form also has a tab control of two pages, a box on each.
+template <int N> class frmWindow : public FormOf<frmWindow<N>>
+{
+public:
+    QLineEdit* txtCode = new QLineEdit(this);
+    QLineEdit* txtName = new QLineEdit(this);
+    QTabWidget* tabs = nullptr;
+    QLineEdit* txtPage[2] = {};
+    static inline bool refuse = false;
+    static inline int unloads = 0;
+    static inline int lostFocus = 0; // runs of the name box's LostFocus: a closing form runs none
+
+    frmWindow()
+    {
+        this->setObjectName(QStringLiteral("frmWindow%1").arg(N));
+        this->SetCaption(QStringLiteral("Window %1").arg(N));
+        auto* layout = new QVBoxLayout(this);
+        txtCode->setObjectName(QStringLiteral("txtCode"));
+        txtName->setObjectName(QStringLiteral("txtName"));
+        layout->addWidget(txtCode);
+        layout->addWidget(txtName);
+        if (N == 2) {
+            tabs = new QTabWidget(this);
+            for (int page = 0; page < 2; ++page) {
+                auto* holder = new QWidget;
+                txtPage[page] = new QLineEdit(holder);
+                txtPage[page]->setObjectName(QStringLiteral("txtPage%1").arg(page));
+                (new QVBoxLayout(holder))->addWidget(txtPage[page]);
+                tabs->addTab(holder, QStringLiteral("Page %1").arg(page));
+            }
+            layout->addWidget(tabs);
+        }
+        this->On(txtName).LostFocus([] { ++lostFocus; });
+        this->Resize(4500, 3000);
+    }
+
+protected:
+    void Form_QueryUnload(int& Cancel) override { Cancel = refuse ? 1 : 0; }
+    void Form_Unload() override { ++unloads; }
+};
+
+using frmOne = frmWindow<1>;
+using frmTwo = frmWindow<2>;
+using frmThree = frmWindow<3>;
+
+// The main window with a menu of its own function keys, and the three forms opened in turn, the
+// third on top; each has its name box focused.
+class WindowKeys : public ::testing::Test
+{
+protected:
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea(&main);
+    QMenu* masters = main.menuBar()->addMenu(QStringLiteral("&Masters"));
+    int f4Chosen = 0;
+
+    void SetUp() override
+    {
+        QAction* f4 = masters->addAction(QStringLiteral("Account List"));
+        f4->setShortcut(QKeySequence(Qt::Key_F4));
+        f4->setShortcutContext(Qt::ApplicationShortcut);
+        main.addAction(f4);
+        QObject::connect(f4, &QAction::triggered, [this] { ++f4Chosen; });
+        area->setActivationOrder(QMdiArea::StackingOrder);
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        FormHost::SetMdiArea(area);
+        frmOne::refuse = frmTwo::refuse = frmThree::refuse = false;
+        frmOne::unloads = frmTwo::unloads = frmThree::unloads = 0;
+        frmOne::lostFocus = frmTwo::lostFocus = frmThree::lostFocus = 0;
+        Open(frmOne::Get(), 0);
+        Open(frmTwo::Get(), 1);
+        Open(frmThree::Get(), 2);
+    }
+    void TearDown() override
+    {
+        FormHost::DestroyAll();
+        FormHost::SetMdiArea(nullptr);
+        ProcessEvents();
+    }
+
+    static void Open(Form& form, int place)
+    {
+        form.Show();
+        form.Move(place * 1500, place * 900);
+        Focus(form, QStringLiteral("txtName"));
+        ProcessEvents();
+    }
+
+    static void Key(int key, Qt::KeyboardModifiers modifiers)
+    {
+        Press(key, modifiers);
+        ProcessEvents();
+    }
+
+    // The form whose window is active, and that the focus is inside it.
+    QString Active() const
+    {
+        QMdiSubWindow* active = area->activeSubWindow();
+        if (!active || !active->widget())
+            return QStringLiteral("(none)");
+        QWidget* focus = QApplication::focusWidget();
+        const QString name = active->widget()->objectName();
+        if (!focus || (focus != active && !active->isAncestorOf(focus)))
+            return name + QStringLiteral(" without the focus");
+        return name;
+    }
+
+    // The window menu opened by Alt+- from the control that has the keys; null when none opened.
+    QMenu* OpenWindowMenu()
+    {
+        Key(Qt::Key_Minus, Qt::AltModifier);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // The item of that letter chosen on the window menu.
+    void Choose(int letter)
+    {
+        QMenu* menu = OpenWindowMenu();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key(letter));
+        ProcessEvents();
+    }
+};
+
+// Ctrl+F4 closes as Ctrl+W and the close button do: the form may refuse, and when it closes the
+// box it leaves runs no handler; the window under it comes up with the focus where it was.
+TEST_F(WindowKeys, CtrlF4ClosesTheFormAsCtrlWDoes)
+{
+    for (const int key : {Qt::Key_F4, Qt::Key_W}) {
+        SCOPED_TRACE(key == Qt::Key_F4 ? "Ctrl+F4" : "Ctrl+W");
+        frmThree& form = frmThree::Get();
+        if (!form.isVisible())
+            Open(form, 2);
+        Focus(form, QStringLiteral("txtName"));
+        frmThree::refuse = true;
+        Key(key, Qt::ControlModifier);
+        EXPECT_TRUE(frmThree::IsLoaded());
+        EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+
+        frmThree::refuse = false;
+        const int unloads = frmThree::unloads;
+        Key(key, Qt::ControlModifier);
+        EXPECT_FALSE(frmThree::IsLoaded());
+        EXPECT_EQ(frmThree::unloads, unloads + 1);
+        EXPECT_EQ(frmThree::lostFocus, 0);
+        EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        EXPECT_EQ(f4Chosen, 0);
+        EXPECT_TRUE(frmOne::IsLoaded() && frmTwo::IsLoaded());
+    }
+    // F4 alone is still the menu's.
+    Key(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(f4Chosen, 1);
+    EXPECT_TRUE(frmTwo::IsLoaded());
+}
+
+// Ctrl+F6 and Ctrl+Tab bring up the window under the active one, which goes to the bottom: every
+// window comes up in turn. With Shift the bottom one comes up: the same round backwards.
+TEST_F(WindowKeys, CtrlF6AndCtrlTabGoRoundEveryWindow)
+{
+    struct Round
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList reached;
+    };
+    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
+    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
+    const Round rounds[] = {
+        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
+        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+        // X11 sends Shift+Tab as Backtab.
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        // Three on top, two under it, one at the bottom.
+        for (Form* form : {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
+                           static_cast<Form*>(&frmThree::Get())})
+            Focus(*form, QStringLiteral("txtName"));
+        ProcessEvents();
+        ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+        QStringList reached;
+        for (int press = 0; press < 4; ++press) {
+            Key(round.key, round.modifiers);
+            reached << Active();
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        }
+        EXPECT_EQ(reached, round.reached);
+    }
+    EXPECT_EQ(frmTwo::Get().tabs->currentIndex(), 0);
+}
+
+// A control that uses Ctrl+Tab keeps it: in a tab control's page it turns the pages, and the
+// window stays. Outside the tab control the same key goes to the next window.
+TEST_F(WindowKeys, CtrlTabInATabControlTurnsItsPage)
+{
+    frmTwo& form = frmTwo::Get();
+    Focus(form, QStringLiteral("txtPage0"));
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.tabs->currentIndex(), 1);
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+    Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.tabs->currentIndex(), 0);
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+
+    Focus(form, QStringLiteral("txtCode"));
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+    EXPECT_EQ(form.tabs->currentIndex(), 0);
+}
+
+// Ctrl+F10 maximises the window and gives it back its place and size; the focus stays in its box.
+TEST_F(WindowKeys, CtrlF10MaximisesAndRestores)
+{
+    frmThree& form = frmThree::Get();
+    QMdiSubWindow* window = form.SubWindow();
+    const QRect before = window->geometry();
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(frmThree::lostFocus, 0);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), area->viewport()->rect());
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+}
+
+// Alt+- opens the active window's menu (and types no "-"); its items are chosen by their letters.
+TEST_F(WindowKeys, AltMinusOpensTheWindowMenu)
+{
+    frmThree& form = frmThree::Get();
+    QMdiSubWindow* window = form.SubWindow();
+    QMenu* menu = OpenWindowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, window->systemMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (action->isVisible() && !action->isSeparator())
+            items << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    EXPECT_EQ(items, (QStringList{"&Restore ", "&Move ", "&Size ", "Mi&nimize ", "Ma&ximize ",
+                                  "&Close Ctrl+F4", "Nex&t Ctrl+F6"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(form.txtName->text(), QString());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+
+    // Without Alt, "-" is typed.
+    Key(Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_EQ(form.txtName->text(), QStringLiteral("-"));
+}
+
+// Every item of the window menu by its letter: maximise, restore, minimise and back, move and size
+// by the arrow keys (Enter ends), close, next. The focus comes back to the form's box.
+TEST_F(WindowKeys, TheWindowMenusItemsWorkFromTheKeyboard)
+{
+    frmThree& form = frmThree::Get();
+    QMdiSubWindow* window = form.SubWindow();
+    const QRect before = window->geometry();
+
+    Choose(Qt::Key_X);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+    Choose(Qt::Key_R);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+
+    Choose(Qt::Key_N);
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+    Choose(Qt::Key_R);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+
+    // Move: three steps right, two down; Size: two right, one down.
+    const int step = window->keyboardSingleStep();
+    Choose(Qt::Key_M);
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Right, Qt::NoModifier);
+    for (int i = 0; i < 2; ++i)
+        Key(Qt::Key_Down, Qt::NoModifier);
+    Key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(window->geometry(), before.translated(3 * step, 2 * step));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+    Choose(Qt::Key_S);
+    for (int i = 0; i < 2; ++i)
+        Key(Qt::Key_Right, Qt::NoModifier);
+    Key(Qt::Key_Down, Qt::NoModifier);
+    Key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(window->size(), before.size() + QSize(2 * step, step));
+    EXPECT_EQ(window->pos(), before.topLeft() + QPoint(3 * step, 2 * step));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+    EXPECT_EQ(form.txtName->text(), QString());
+    EXPECT_EQ(frmThree::lostFocus, 0);
+
+    Choose(Qt::Key_T);
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+    Focus(form, QStringLiteral("txtName"));
+    Choose(Qt::Key_C);
+    EXPECT_FALSE(frmThree::IsLoaded());
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+}
+
+} // namespace
