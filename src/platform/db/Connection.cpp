@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -869,6 +870,27 @@ void Connection::BackupTo(const QString& targetFile)
     if (rc != SQLITE_OK)
         throw DbError(QStringLiteral("The data file could not be copied."), {},
                       DbError::Kind::FileAccess, text);
+}
+
+void Connection::HoldRead()
+{
+    RequireOpen();
+    if (m_transLevel > 0)
+        throw DbError(QStringLiteral("A read cannot be held inside a transaction."));
+    ExecRaw("BEGIN DEFERRED");
+    // The first read takes the file's shared lock, held until the transaction ends.
+    const int rc =
+        sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const auto letGo = qScopeGuard([this] { LetGoOfRead(); }); // once the error is read
+        ThrowLastError(rc, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+}
+
+void Connection::LetGoOfRead() noexcept
+{
+    if (m_db && m_transLevel == 0 && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 void Connection::CompactDatabase(const QString& sourceFile, const QString& targetFile)

@@ -111,7 +111,14 @@ public:
     QStringList ColumnNames(const QString& table);
 
     // An online copy of the open file into `targetFile` (replaced), safe while others use it.
+    // Inside a held read (HoldRead) it copies the file as it stood when the read was taken.
     void BackupTo(const QString& targetFile);
+    // Holds a read of the open file from now until LetGoOfRead (or Close): whatever is read
+    // meanwhile sees the file as it stands at this moment, and no other PC commits a change to it
+    // before the read is let go (its save waits, as for any reader). Not inside a transaction.
+    // Throws DbError when the file stays busy past the busy timeout.
+    void HoldRead();
+    void LetGoOfRead() noexcept;
     // Writes a compacted copy of `sourceFile` into the new file `targetFile`.
     static void CompactDatabase(const QString& sourceFile, const QString& targetFile);
 
