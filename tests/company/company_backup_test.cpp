@@ -8,6 +8,7 @@
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/ucProgressBar.h"
 #include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
 #include "support/OtherPcBackup.h"
@@ -132,6 +133,7 @@ TEST_F(CompanyBackupTest, ArchiveCarriesTheNextNumberAndTheDataFile)
     frmCompanyMaster& form = frmCompanyMaster::Get();
     EXPECT_EQ(Control<QPushButton>(form, "cmdBackup").text(), "Start &Backup");
     EXPECT_FALSE(HourglassShown());
+    EXPECT_EQ(Control<ucProgressBar>(form, "pbBackup").Value(), 100);
     EXPECT_TRUE(
         Control<FileListBox>(form, "File1").findItems("ABC.5.Zip", Qt::MatchExactly).size());
 

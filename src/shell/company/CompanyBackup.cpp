@@ -186,11 +186,11 @@ QString Run(const QString& folderName, const QString& targetFolder,
             folderName, [&](int n) { return ArchiveNameFree(targetFolder, folderName, n); },
             [&] { company.HoldRead(); });
         step(10);
-        company.BackupTo(copy);
+        company.BackupTo(copy, Connection::CopyKind::Working);
         company.LetGoOfRead();
     }
     step(40);
-    Connection::CompactDatabase(copy, packed);
+    Connection::CompactDatabase(copy, packed, Connection::CopyKind::Working);
 
     // The archive takes its name only once it is written whole and on disk.
     step(50);
