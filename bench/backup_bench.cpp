@@ -13,15 +13,13 @@
 
 namespace backup_bench {
 
-const QString Folder = QStringLiteral("BACKUPCO");
-
-// A busy firm's company of `rows` ledger rows (about 100 bytes a row on disk), in the program
-// folder under Folder, with its row in the company list.
+// A busy firm's company of `rows` ledger rows (about 160 bytes a row on disk), in a folder of the
+// program folder of its own, with its row in the company list.
 struct BackupCompany
 {
-    explicit BackupCompany(int rows)
+    explicit BackupCompany(int rows) : folder(QStringLiteral("BACKUP%1").arg(rows))
     {
-        file = MakeBenchCompany(Folder);
+        file = MakeBenchCompany(folder);
         {
             Connection cn;
             cn.OpenFile(file);
@@ -35,9 +33,10 @@ struct BackupCompany
             QStringLiteral("INSERT OR IGNORE INTO CompanyMaster (FolderName, CompanyName, "
                            "FromDate, ToDate, FolderExists) VALUES (?, 'BUSY TEXTILES', "
                            "'2011-04-01', '2012-03-31', 'YES')"),
-            {Folder});
+            {folder});
         DbPassword = AppSettings::DbPassword();
     }
+    QString folder;
     QString file;
     double megabytes = 0;
 };
@@ -105,7 +104,7 @@ void BM_Backup(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const QString archive = CompanyBackup::Run(Folder, TargetFolder());
+        const QString archive = CompanyBackup::Run(company.folder, TargetFolder());
         backups += double(timer.nsecsElapsed()) / 1e9;
         ++runs;
         state.PauseTiming();

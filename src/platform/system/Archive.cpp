@@ -7,9 +7,10 @@
 
 namespace {
 
-// Deflate at zlib's own default level: libzip's default (the best compression) took five times as
-// long for a few per cent less.
-constexpr zip_uint32_t kDeflateLevel = 6;
+// libzip's default level (the best compression) took five times as long as zlib's default (6) for
+// a few per cent less. On a company's data file level 5 takes a quarter less time again than 6 for
+// an archive 0.2 % larger; from 4 down the archive grows by several per cent.
+constexpr zip_uint32_t kDeflateLevel = 5;
 
 bool Fail(QString* error, const QString& reason)
 {
