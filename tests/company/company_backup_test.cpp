@@ -1,12 +1,14 @@
 #include "CompanyFormFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/system/Archive.h"
 #include "platform/ui/FileLists.h"
 #include "platform/ui/MousePointer.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/ucProgressBar.h"
 #include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
 #include "support/OtherPcBackup.h"
@@ -77,6 +79,29 @@ protected:
         Click(form, "cmdBackup");
     }
 
+    // An entry of the cash book saved on `company`.
+    static void SaveEntry(Connection& company, int srNo, double amount)
+    {
+        company.Execute("insert into tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, "
+                        "Damt, Camt) values (?, 1, 'CIR', '2023-05-01', 1, 1, ?, 0)",
+                        {srNo, amount});
+    }
+
+    // The ledger rows the company held in an archive (-1 when it cannot be unpacked).
+    int LedgerRows(const QString& archive) const
+    {
+        const QString unpacked = target_.filePath("unpacked.Ruvo");
+        QFile::remove(unpacked);
+        if (!Unpack(archive, "ABC", unpacked))
+            return -1;
+        Connection copy;
+        copy.OpenFile(unpacked);
+        const int rows = copy.Scalar("select count(*) from tbl_TrnMan").toInt();
+        copy.Close();
+        QFile::remove(unpacked);
+        return rows;
+    }
+
     QTemporaryDir target_;
 };
 
@@ -108,6 +133,7 @@ TEST_F(CompanyBackupTest, ArchiveCarriesTheNextNumberAndTheDataFile)
     frmCompanyMaster& form = frmCompanyMaster::Get();
     EXPECT_EQ(Control<QPushButton>(form, "cmdBackup").text(), "Start &Backup");
     EXPECT_FALSE(HourglassShown());
+    EXPECT_EQ(Control<ucProgressBar>(form, "pbBackup").Value(), 100);
     EXPECT_TRUE(
         Control<FileListBox>(form, "File1").findItems("ABC.5.Zip", Qt::MatchExactly).size());
 
@@ -137,31 +163,14 @@ TEST_F(CompanyBackupTest, ArchiveCarriesTheNextNumberAndTheDataFile)
 TEST_F(CompanyBackupTest, TwoBackupsAtOnceEachKeepTheirOwnArchive)
 {
     auto company = OpenCompanyFile("ABC");
-    const auto saveEntry = [&](int srNo, double amount) {
-        company->Execute("insert into tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, RefAccCode, "
-                         "Damt, Camt) values (?, 1, 'CIR', '2023-05-01', 1, 1, ?, 0)",
-                         {srNo, amount});
-    };
     company->Execute("delete from tbl_TrnMan");
     for (int srNo = 1; srNo <= 4; ++srNo)
-        saveEntry(srNo, 100);
-    const auto ledgerRows = [&](const QString& archive) {
-        const QString unpacked = target_.filePath("unpacked.Ruvo");
-        QFile::remove(unpacked);
-        if (!Unpack(archive, "ABC", unpacked))
-            return -1;
-        Connection copy;
-        copy.OpenFile(unpacked);
-        const int rows = copy.Scalar("select count(*) from tbl_TrnMan").toInt();
-        copy.Close();
-        QFile::remove(unpacked);
-        return rows;
-    };
+        SaveEntry(*company, srNo, 100);
 
     // The first waits once its copy is taken, before it packs it.
     ChildProgram first(kOtherPcBackup, {Home(), "ABC", target_.path(), "50"});
     ASSERT_TRUE(first.WaitUntilAt("50")) << first.Said().toStdString();
-    saveEntry(5, 700);
+    SaveEntry(*company, 5, 700);
     BoxScript boxes;
     StartBackup(boxes, target_.path());
     first.Go();
@@ -174,9 +183,48 @@ TEST_F(CompanyBackupTest, TwoBackupsAtOnceEachKeepTheirOwnArchive)
               "This Company Has been Successfully BackedUp At:- " + secondArchive);
     EXPECT_EQ(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"ABC.1.Zip", "ABC.2.Zip"}));
-    EXPECT_EQ(ledgerRows(firstArchive), 4);
-    EXPECT_EQ(ledgerRows(secondArchive), 5);
+    EXPECT_EQ(LedgerRows(firstArchive), 4);
+    EXPECT_EQ(LedgerRows(secondArchive), 5);
     EXPECT_EQ(CompanyList::Read("ABC")->BackupNo, 2);
+}
+
+// Of two backups at once, the one that claims its number first holds the earlier data: the first
+// waits with its number claimed while the second backs up whole through the form, and a third PC
+// then saves an entry, waiting for no one. No entry gets in between the first's number and its
+// copy, so number 2 never holds less than number 1.
+TEST_F(CompanyBackupTest, AHigherNumberHoldsTheLaterCopy)
+{
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("delete from tbl_TrnMan");
+    for (int srNo = 1; srNo <= 4; ++srNo)
+        SaveEntry(*company, srNo, 100);
+    company.reset();
+
+    ChildProgram first(kOtherPcBackup, {Home(), "ABC", target_.path(), "10"});
+    ASSERT_TRUE(first.WaitUntilAt("10")) << first.Said().toStdString();
+    BoxScript boxes;
+    StartBackup(boxes, target_.path());
+    const QString firstArchive = target_.filePath("ABC.1.Zip");
+    const QString secondArchive = target_.filePath("ABC.2.Zip");
+    EXPECT_EQ(boxes.Shown().back().prompt,
+              "This Company Has been Successfully BackedUp At:- " + secondArchive);
+
+    const int busyTimeout = Connection::BusyTimeout();
+    Connection::SetBusyTimeout(0);
+    bool savedBetween = true;
+    try {
+        SaveEntry(*OpenCompanyFile("ABC"), 5, 700);
+    } catch (const DbError&) {
+        savedBetween = false;
+    }
+    Connection::SetBusyTimeout(busyTimeout);
+    first.Go();
+    ASSERT_TRUE(first.Finished()) << first.Said().toStdString();
+    EXPECT_TRUE(first.Said().contains("told " + firstArchive + "\n")) << first.Said().toStdString();
+
+    EXPECT_EQ(LedgerRows(secondArchive), 4);
+    EXPECT_LE(LedgerRows(firstArchive), LedgerRows(secondArchive));
+    EXPECT_FALSE(savedBetween);
 }
 
 TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)

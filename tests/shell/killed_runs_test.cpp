@@ -302,6 +302,54 @@ TEST_F(KilledRuns, AKilledBackupLeavesNothingOnceTheProgramStartsAgain)
     }
 }
 
+// On a file system that can neither rename without replacing nor link, a backup claims its
+// archive's name with an empty file before the archive takes it. Killed in between, it leaves that
+// empty file: the next start or the next backup removes it, and never a claim a live run holds
+// nor a file with anything in it.
+TEST_F(KilledRuns, AnArchiveNameClaimedByAKilledRunIsRemovedWhileEmpty)
+{
+    const auto claimedEmpty = [&] {
+        QStringList empty;
+        for (const QFileInfo& file :
+             QDir(Target()).entryInfoList({QStringLiteral("ABC.*.Zip")}, QDir::Files))
+            if (file.size() == 0)
+                empty << file.fileName();
+        return empty;
+    };
+    struct Case
+    {
+        bool nextRun; // cleaned up by the next backup, else by the program's start
+        bool written; // something was written into the claimed file before the clean-up
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "next run " << c.nextRun << ", written " << c.written);
+        ChildProgram child(kOtherPcBackup, {Home(), kCompany, Target(), "claimed"});
+        ASSERT_TRUE(child.WaitUntilAt("claimed")) << child.Said().toStdString();
+        const QStringList claimed = claimedEmpty();
+        ASSERT_EQ(claimed.size(), 1);
+        const QString claim = Target() + QLatin1Char('/') + claimed.first();
+
+        // The live run's claim stays through a start and a backup of this program.
+        StartAgain();
+        EXPECT_TRUE(HoldsTheCompany(CompanyBackup::Run(kCompany, Target())));
+        EXPECT_EQ(claimedEmpty(), claimed);
+
+        child.Kill();
+        if (c.written) {
+            QFile file(claim);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("PK");
+        }
+        if (c.nextRun)
+            EXPECT_TRUE(HoldsTheCompany(CompanyBackup::Run(kCompany, Target())));
+        else
+            StartAgain();
+        EXPECT_EQ(QFileInfo::exists(claim), c.written);
+        EXPECT_EQ(LeftBehind(), QStringList());
+        QFile::remove(claim);
+    }
+}
+
 // A year end and a backup of another program, waiting part-way, keep their files through this
 // program's start, its own year end and its own backup of the same company to the same archive;
 // let go, they finish, and nothing is left.

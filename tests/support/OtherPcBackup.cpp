@@ -1,5 +1,6 @@
 #include "support/OtherPcBackup.h"
 
+#include "platform/system/FilePlacing.h"
 #include "shell/company/CompanyBackup.h"
 #include "support/ChildProgram.h"
 #include "support/CompanyFixture.h"
@@ -14,7 +15,13 @@ int BackupOfAnotherProgram(const QStringList& args)
 {
     try {
         WorkInProgramFolder(args[0]);
-        const int waitFrom = args[3].toInt();
+        if (args[3] == QStringLiteral("claimed")) {
+            PlacingSeamOfTests().claimOnly = true;
+            PlacingSeamOfTests().claimed = [](const QString&) {
+                PauseAt(QStringLiteral("claimed"));
+            };
+        }
+        const int waitFrom = args[3] == QStringLiteral("claimed") ? 1000 : args[3].toInt();
         bool waited = false;
         const QString archive = CompanyBackup::Run(args[1], args[2], [&](int step) {
             if (!waited && step >= waitFrom) {

@@ -7,4 +7,6 @@
 // The child routine's name. Its arguments: <program folder> <company folder> <target folder>
 // <progress>. It waits once, at the first progress step at or past <progress>, at the point of
 // that number; when the backup ends it says "told <archive>", the archive its user is told of.
+// <progress> "claimed": its file system offers only the claim of a name by an empty file
+// (PlaceUnderNewName), and it waits at "claimed" once its archive's name is claimed.
 extern const QString kOtherPcBackup;

@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -845,7 +846,7 @@ QStringList Connection::ColumnNames(const QString& table)
     return names;
 }
 
-void Connection::BackupTo(const QString& targetFile)
+void Connection::BackupTo(const QString& targetFile, CopyKind kind)
 {
     RequireOpen();
     sqlite3* target = nullptr;
@@ -853,6 +854,9 @@ void Connection::BackupTo(const QString& targetFile)
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         MakeDefensive(target);
+        if (kind == CopyKind::Working)
+            sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr,
+                         nullptr, nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_db, "main");
         if (backup) {
             do {
@@ -871,7 +875,29 @@ void Connection::BackupTo(const QString& targetFile)
                       DbError::Kind::FileAccess, text);
 }
 
-void Connection::CompactDatabase(const QString& sourceFile, const QString& targetFile)
+void Connection::HoldRead()
+{
+    RequireOpen();
+    if (m_transLevel > 0)
+        throw DbError(QStringLiteral("A read cannot be held inside a transaction."));
+    ExecRaw("BEGIN DEFERRED");
+    // The first read takes the file's shared lock, held until the transaction ends.
+    const int rc =
+        sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const auto letGo = qScopeGuard([this] { LetGoOfRead(); }); // once the error is read
+        ThrowLastError(rc, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+}
+
+void Connection::LetGoOfRead() noexcept
+{
+    if (m_db && m_transLevel == 0 && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void Connection::CompactDatabase(const QString& sourceFile, const QString& targetFile,
+                                 CopyKind kind)
 {
     const QString source = SystemPath(sourceFile);
     const QString target = SystemPath(targetFile);
@@ -884,6 +910,9 @@ void Connection::CompactDatabase(const QString& sourceFile, const QString& targe
     if (rc == SQLITE_OK) {
         MakeDefensive(db);
         sqlite3_busy_timeout(db, g_busyTimeoutMs);
+        // The copy is written with the source's sync setting.
+        if (kind == CopyKind::Working)
+            sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         sqlite3_stmt* stmt = nullptr;
         rc = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) {

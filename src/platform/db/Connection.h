@@ -110,10 +110,26 @@ public:
     // Column names of a table or view in their stored spelling; empty when there is none.
     QStringList ColumnNames(const QString& table);
 
+    // Whether a copy that BackupTo or CompactDatabase writes is on the disk when the call returns
+    // (Synced), or is a working copy, written without waiting for the disk, that a crash may lose
+    // and that whoever uses it syncs, if at all (Working: a backup's staging copies).
+    enum class CopyKind
+    {
+        Synced,
+        Working
+    };
     // An online copy of the open file into `targetFile` (replaced), safe while others use it.
-    void BackupTo(const QString& targetFile);
+    // Inside a held read (HoldRead) it copies the file as it stood when the read was taken.
+    void BackupTo(const QString& targetFile, CopyKind kind = CopyKind::Synced);
+    // Holds a read of the open file from now until LetGoOfRead (or Close): whatever is read
+    // meanwhile sees the file as it stands at this moment, and no other PC commits a change to it
+    // before the read is let go (its save waits, as for any reader). Not inside a transaction.
+    // Throws DbError when the file stays busy past the busy timeout.
+    void HoldRead();
+    void LetGoOfRead() noexcept;
     // Writes a compacted copy of `sourceFile` into the new file `targetFile`.
-    static void CompactDatabase(const QString& sourceFile, const QString& targetFile);
+    static void CompactDatabase(const QString& sourceFile, const QString& targetFile,
+                                CopyKind kind = CopyKind::Synced);
 
     // The text shown when a "Read" login tries to change business data.
     static QString ReadOnlyMessage();

@@ -7,6 +7,11 @@
 
 namespace {
 
+// libzip's default level (the best compression) took five times as long as zlib's default (6) for
+// a few per cent less. On a company's data file level 5 takes a quarter less time again than 6 for
+// an archive 0.2 % larger; from 4 down the archive grows by several per cent.
+constexpr zip_uint32_t kDeflateLevel = 5;
+
 bool Fail(QString* error, const QString& reason)
 {
     if (error)
@@ -41,10 +46,14 @@ bool WriteZip(const QString& zipPath, const std::vector<ZipEntry>& entries, QStr
     for (const ZipEntry& entry : entries) {
         zip_source_t* source =
             zip_source_file(archive, QFile::encodeName(entry.sourcePath).constData(), 0, -1);
-        if (!source || zip_file_add(archive, entry.name.toUtf8().constData(), source,
-                                    ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_int64_t index = -1;
+        if (!source ||
+            (index = zip_file_add(archive, entry.name.toUtf8().constData(), source,
+                                  ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)) < 0 ||
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) <
+                0) {
             const QString reason = ErrorText(archive);
-            if (source)
+            if (source && index < 0) // once added, the archive owns it
                 zip_source_free(source);
             zip_discard(archive);
             return Fail(error, QStringLiteral("Cannot pack %1: %2").arg(entry.sourcePath, reason));

@@ -1,12 +1,16 @@
 #include "platform/system/FilePlacing.h"
 
+#include "platform/system/FileLock.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,24 +63,36 @@ Step LinkThenUnlink(const QByteArray& from, const QByteArray& to)
     return linked;
 }
 
-// The name claimed by an empty file of our own, then renamed over by ours.
+// The name claimed by an empty file of our own, locked, then renamed over by ours; the lock is
+// let go of only once ours has the name. A claim removed before it was locked (by a cleaner that
+// took it for a dead one) is made again.
 Step ClaimThenRename(const QByteArray& from, const QByteArray& to)
 {
-    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? Step::Taken : Step::Failed;
-    ::close(fd);
-    if (::rename(from.constData(), to.constData()) == 0)
-        return Step::Done;
-    const int why = errno;
-    ::unlink(to.constData());
-    errno = why;
+    const QString name = QFile::decodeName(to);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int fd = ::open(to.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return errno == EEXIST ? Step::Taken : Step::Failed;
+        const auto close = qScopeGuard([fd] { ::close(fd); });
+        if (LockWholeFile(fd) == FileLock::Held || !StillNamed(fd, name))
+            continue;
+        if (PlacingSeamOfTests().claimed)
+            PlacingSeamOfTests().claimed(name);
+        if (::rename(from.constData(), to.constData()) == 0)
+            return Step::Done;
+        const int why = errno;
+        ::unlink(to.constData());
+        errno = why;
+        return Step::Failed;
+    }
+    errno = EAGAIN;
     return Step::Failed;
 }
 
 } // namespace
 
-Placing PlaceUnderNewName(const QString& from, const QString& to, QString* error)
+Placing PlaceUnderNewName(const QString& from, const QString& to, QString* error,
+                          const std::function<bool(const QString&)>& beforeClaim)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -87,11 +103,15 @@ Placing PlaceUnderNewName(const QString& from, const QString& to, QString* error
     };
     if (!SyncToDisk(source))
         return fail();
-    Step step = RenameNoReplace(source, target);
-    if (step == Step::Unsupported)
+    const bool claimOnly = PlacingSeamOfTests().claimOnly;
+    Step step = claimOnly ? Step::Unsupported : RenameNoReplace(source, target);
+    if (step == Step::Unsupported && !claimOnly)
         step = LinkThenUnlink(source, target);
-    if (step == Step::Unsupported)
+    if (step == Step::Unsupported) {
+        if (beforeClaim && !beforeClaim(to))
+            return fail();
         step = ClaimThenRename(source, target);
+    }
     switch (step) {
     case Step::Done:
         SyncToDisk(QFile::encodeName(QFileInfo(to).absolutePath())); // the new name itself
@@ -101,4 +121,24 @@ Placing PlaceUnderNewName(const QString& from, const QString& to, QString* error
     default:
         return fail();
     }
+}
+
+bool RemoveDeadClaim(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    struct stat file = {};
+    if (LockWholeFile(fd) != FileLock::Taken || ::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) ||
+        file.st_size != 0 || !StillNamed(fd, path))
+        return false;
+    return ::unlink(native.constData()) == 0;
+}
+
+PlacingSeam& PlacingSeamOfTests()
+{
+    static PlacingSeam seam;
+    return seam;
 }

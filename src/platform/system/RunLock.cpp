@@ -1,5 +1,8 @@
 #include "platform/system/RunLock.h"
 
+#include "platform/system/FileLock.h"
+#include "platform/system/FilePlacing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,36 +31,6 @@ QString LockPathOf(const QString& area, const QString& name)
     return area + QLatin1Char('/') + name + kLockSuffix;
 }
 
-enum class Lock
-{
-    Taken,
-    Held,
-    Untried
-};
-
-// The whole file, however long it grows, locked for writing by this open file, without waiting.
-Lock LockWhole(int fd)
-{
-    struct flock range = {};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    range.l_start = 0;
-    range.l_len = 0;
-    if (::fcntl(fd, F_OFD_SETLK, &range) == 0)
-        return Lock::Taken;
-    return errno == EAGAIN || errno == EACCES ? Lock::Held : Lock::Untried;
-}
-
-// The open file is still the one of that name: not one removed meanwhile by whoever held it, its
-// name then given to a new run's lock file.
-bool StillNamed(int fd, const QString& path)
-{
-    struct stat open = {};
-    struct stat named = {};
-    return ::fstat(fd, &open) == 0 && ::stat(Native(path).constData(), &named) == 0 &&
-           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
 QString RandomId()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -77,19 +50,23 @@ void RemoveEntry(const QString& path)
         QFile::remove(path);
 }
 
-// What a lock file holds: the PC that made the run, then the files it recorded, a line each.
-struct Record
+// What a lock file holds: the PC that made the run, then the files it recorded and the names it
+// claimed (kClaimMark and the path), a line each.
+struct LockRecord
 {
     QString madeOn;
     QStringList files;
+    QStringList claims;
 };
+
+const QByteArray kClaimMark = QByteArrayLiteral("claim:");
 
 QString ThisPc()
 {
     return QSysInfo::machineHostName();
 }
 
-Record ReadRecord(int fd)
+LockRecord ReadRecord(int fd)
 {
     QByteArray text;
     char buffer[4096];
@@ -100,11 +77,13 @@ Record ReadRecord(int fd)
         text.append(buffer, n);
         at += n;
     }
-    Record record;
+    LockRecord record;
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == 0)
             record.madeOn = QString::fromUtf8(lines[i]);
+        else if (lines[i].startsWith(kClaimMark))
+            record.claims << QFile::decodeName(lines[i].mid(kClaimMark.size()));
         else if (!lines[i].isEmpty())
             record.files << QFile::decodeName(lines[i]);
     }
@@ -151,13 +130,26 @@ int TakeEndedRun(const QString& lockPath)
         (fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
     if (fd < 0)
         return -1;
-    const Lock lock = LockWhole(fd);
-    if (lock == Lock::Taken && StillNamed(fd, lockPath))
+    const FileLock lock = LockWholeFile(fd);
+    if (lock == FileLock::Taken && StillNamed(fd, lockPath))
         return fd;
-    if (made && lock == Lock::Untried)
+    if (made && lock == FileLock::Untried)
         ::unlink(native.constData()); // no locks here: nothing is claimed
     ::close(fd);
     return -1;
+}
+
+// Removes the empty file the run's claim of a name left there, when no one holds it (see
+// RemoveDeadClaim). False when the file's folder cannot be seen from here.
+bool RemoveClaimed(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isAbsolute())
+        return true;
+    if (!file.absoluteDir().exists())
+        return false;
+    RemoveDeadClaim(path);
+    return true;
 }
 
 // The run of that name, when its lock can be taken: its files go, then its lock file.
@@ -171,10 +163,12 @@ void RemoveLeftRun(const QString& area, const QString& name)
     const auto close = qScopeGuard([fd] { ::close(fd); });
     // A file recorded in a folder this PC cannot see, by a run of another PC, stays recorded for
     // that PC to remove.
-    const Record record = ReadRecord(fd);
+    const LockRecord record = ReadRecord(fd);
     bool keep = false;
     for (const QString& file : record.files)
         keep = (!RemoveRecorded(file, name) && record.madeOn != ThisPc()) || keep;
+    for (const QString& claim : record.claims)
+        keep = (!RemoveClaimed(claim) && record.madeOn != ThisPc()) || keep;
     RemoveEntry(area + QLatin1Char('/') + name);
     if (!keep)
         ::unlink(native.constData());
@@ -203,8 +197,8 @@ std::unique_ptr<RunLock> RunLock::Claim(const QString& area, const QString& pref
             break;
         }
         // Taken by a cleaner before this run locked it: it is the cleaner's to remove.
-        const Lock lock = LockWhole(fd);
-        if (lock == Lock::Held || (lock == Lock::Taken && !StillNamed(fd, lockPath))) {
+        const FileLock lock = LockWholeFile(fd);
+        if (lock == FileLock::Held || (lock == FileLock::Taken && !StillNamed(fd, lockPath))) {
             ::close(fd);
             continue;
         }
@@ -242,8 +236,11 @@ RunLock::RunLock(QString area, QString name, int fd)
 
 RunLock::~RunLock()
 {
-    for (const QString& file : ReadRecord(fd_).files)
+    const LockRecord record = ReadRecord(fd_);
+    for (const QString& file : record.files)
         RemoveRecorded(file, name_);
+    for (const QString& claim : record.claims)
+        RemoveClaimed(claim);
     RemoveEntry(FolderPath());
     ::unlink(Native(LockPathOf(area_, name_)).constData());
     ::close(fd_);
@@ -260,6 +257,11 @@ bool RunLock::Record(const QString& path)
     if (!file.fileName().contains(name_))
         return false;
     return Append(fd_, Native(file.absoluteFilePath()) + '\n');
+}
+
+bool RunLock::RecordClaim(const QString& path)
+{
+    return Append(fd_, kClaimMark + Native(QFileInfo(path).absoluteFilePath()) + '\n');
 }
 
 void RemoveLeftRuns(const QString& area, const QString& prefix)

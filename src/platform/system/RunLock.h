@@ -7,7 +7,7 @@
 //                             removes it when it ends, or gives it another name when it succeeds;
 //   <area>/<prefix><id>.lock  its lock file, made before the folder and removed after it: the
 //                             PC's host name, then (a path a line) the files the run makes
-//                             outside its area.
+//                             outside its area and the names it claims there.
 // The lock is an open-file-description lock (fcntl F_OFD_SETLK) on the whole lock file. The
 // system (over a share, the file server) holds it for as long as the run's process keeps the file
 // open, whatever the process's other files do, and lets go of it when the process ends in any way:
@@ -50,6 +50,10 @@ public:
     // run's name; files beside it whose names begin with its name and a dot (a writer's own
     // temporaries) go with it. False when it cannot be recorded (the run should not make it).
     bool Record(const QString& path);
+    // Records, durably, a name the run is about to claim outside its area with an empty file of
+    // its own (PlaceUnderNewName's last way): when the run is cleaned up, that file goes while it
+    // is still empty and no live claim holds it; a file with anything in it stays.
+    bool RecordClaim(const QString& path);
 
 private:
     RunLock(QString area, QString name, int fd);

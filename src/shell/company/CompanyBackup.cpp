@@ -55,6 +55,19 @@ private:
     std::unique_ptr<RunLock> run_;
 };
 
+// The archive of backup `backupNo` in the target folder.
+QString ArchiveOf(const QString& targetFolder, const QString& folderName, int backupNo)
+{
+    return QDir(targetFolder).filePath(CompanyRules::BackupArchiveName(folderName, backupNo));
+}
+
+// No file has that backup's name in the target folder (an archive of an earlier year, or of a
+// counter set back): the number can be claimed.
+bool ArchiveNameFree(const QString& targetFolder, const QString& folderName, int backupNo)
+{
+    return !QFileInfo(ArchiveOf(targetFolder, folderName, backupNo)).exists();
+}
+
 // The new archive while it is written: a name of this run's own in the target folder, so two PCs
 // backing the company up to one folder at once never write one file. The name is recorded with
 // the run before anything is written under it: what a killed run leaves there (its archive, the
@@ -65,7 +78,8 @@ public:
     PendingArchive(const QString& targetFolder, const QString& folderName, int backupNo,
                    RunLock& run)
         : target_(targetFolder), folder_(folderName), backupNo_(backupNo),
-          temp_(ArchivePath() + QLatin1Char('.') + run.Name() + QStringLiteral(".partial"))
+          temp_(ArchivePath() + QLatin1Char('.') + run.Name() + QStringLiteral(".partial")),
+          run_(run)
     {
         RemoveEarlierBuildsPartials();
         if (!run.Record(temp_))
@@ -79,16 +93,20 @@ public:
     QString TempPath() const { return temp_; }
 
     // Gives the written archive, on disk, its name, never one a file already has: a name taken
-    // (by another run's archive or one on disk before) costs a number, and the next is tried.
-    // Returns the archive's path.
+    // since its number was claimed (by a file from outside the numbering) costs a number, and the
+    // next free one is tried. A name claimed by an empty file of the run's own (where the file
+    // system offers no other way) is recorded with the run first, so that a run killed before its
+    // archive takes the name leaves a claim that is found and removed. Returns the archive's path.
     QString Deliver()
     {
+        const auto record = [this](const QString& name) { return run_.RecordClaim(name); };
         for (int attempt = 0; attempt < kNumbersTried; ++attempt) {
-            switch (PlaceUnderNewName(temp_, ArchivePath())) {
+            switch (PlaceUnderNewName(temp_, ArchivePath(), nullptr, record)) {
             case Placing::Placed:
                 return ArchivePath();
             case Placing::NameTaken:
-                backupNo_ = CompanyList::ClaimBackupNo(folder_);
+                backupNo_ = CompanyList::ClaimBackupNo(
+                    folder_, [&](int n) { return ArchiveNameFree(target_, folder_, n); });
                 break;
             case Placing::Failed:
                 throw std::runtime_error(QStringLiteral("The archive %1 could not be written.")
@@ -104,10 +122,7 @@ public:
 private:
     static constexpr int kNumbersTried = 10000;
 
-    QString ArchivePath() const
-    {
-        return QDir(target_).filePath(CompanyRules::BackupArchiveName(folder_, backupNo_));
-    }
+    QString ArchivePath() const { return ArchiveOf(target_, folder_, backupNo_); }
 
     // Earlier builds wrote "<archive>.partial" whatever the run and recorded nothing.
     void RemoveEarlierBuildsPartials() const
@@ -124,6 +139,7 @@ private:
     QString folder_;
     int backupNo_;
     QString temp_;
+    RunLock& run_;
 };
 
 // Every company's staging area, as the program folder now holds them.
@@ -157,18 +173,24 @@ QString Run(const QString& folderName, const QString& targetFolder,
     StagingRun staging(StagingArea(folderName));
 
     // The copy is taken while others may be working in the company, then compacted on its own.
-    // Its number is taken with it: of two backups at once, the later copy has the higher number.
-    step(10);
-    const int backupNo = CompanyList::ClaimBackupNo(folderName);
+    // Its number is claimed with the company's data held as it stands, and the copy is of that:
+    // of two backups at once, the higher number holds the later data.
+    step(5);
     const QString copy = staging.File(folderName + QStringLiteral(".copy"));
     const QString packed = staging.File(folderName);
+    int backupNo = 0;
     {
         Connection company;
         company.Open(JetConnectString(CompanyList::DataFileSystemPath(folderName), DbPassword));
-        company.BackupTo(copy);
+        backupNo = CompanyList::ClaimBackupNo(
+            folderName, [&](int n) { return ArchiveNameFree(targetFolder, folderName, n); },
+            [&] { company.HoldRead(); });
+        step(10);
+        company.BackupTo(copy, Connection::CopyKind::Working);
+        company.LetGoOfRead();
     }
     step(40);
-    Connection::CompactDatabase(copy, packed);
+    Connection::CompactDatabase(copy, packed, Connection::CopyKind::Working);
 
     // The archive takes its name only once it is written whole and on disk.
     step(50);

@@ -8,18 +8,19 @@
 namespace CompanyBackup {
 
 // Backs the company of `folderName` up into `targetFolder` as "<folder>.<n>.Zip" and returns the
-// archive's path. n is a backup number of the run's own, taken from the company list as the copy
-// is taken, so that two backups at once (on two PCs) have two numbers and a higher number holds
-// the later data. The archive never takes the place of a file already in the target folder: when
-// its name is taken (by another run, or by an archive of an earlier year or a counter set back),
-// the run takes the next number. The data file is copied with the database's online backup, so
-// the company need not be closed elsewhere. The archive is written under a name of the run's own
-// beside it, flushed to disk and only then given its name, so a failure or a crash part-way leaves
-// no archive of a backup's name half written. Throws on any failure (a target folder that is not
-// there before anything is done); the archive then is not written at all, what the run made (the
-// temporary archive, its staging folder) is removed, and a number already taken stays unused.
-// `progress` gets a percentage as the run goes: 10 the copy, 40 its compaction, 50 and then 51 to
-// 90 as the archive is written, 100 before it is given its name.
+// archive's path. n is a backup number of the run's own, claimed from the company list together
+// with the run's hold on the company's data as it stands (the copy is of that), so that two
+// backups at once (on two PCs) have two numbers and a higher number holds the later data. The
+// archive never takes the place of a file already in the target folder: a number whose name a
+// file has (an archive of an earlier year, or of a counter set back) is passed over. The data file
+// is copied with the database's online backup, so the company need not be closed elsewhere. The
+// archive is written under a name of the run's own beside it, flushed to disk and only then given
+// its name, so a failure or a crash part-way leaves no archive of a backup's name half written.
+// Throws on any failure (a target folder that is not there before anything is done); the archive
+// then is not written at all, what the run made (the temporary archive, its staging folder) is
+// removed, and a number already taken stays unused. `progress` gets a percentage as the run goes: 5
+// before the number is claimed, 10 with it claimed and the data held, as the copy starts, 40 its
+// compaction, 50 and then 51 to 90 as the archive is written, 100 before it is given its name.
 //
 // Each run stages its copies in a folder of its own under the company's "BackupTemp", held under
 // a lock for its whole life (RunLock) with the name of its temporary archive recorded: what a

@@ -221,19 +221,27 @@ void SetPassword(const QString& folderName, const QString& column, const QString
         {hash, folderName});
 }
 
-int ClaimBackupNo(const QString& folderName)
+int ClaimBackupNo(const QString& folderName, const std::function<bool(int)>& free,
+                  const std::function<void()>& alongside)
 {
+    constexpr int kNumbersTried = 10000;
     Connection& list = List();
     Transaction claim(list);
-    list.Execute(QStringLiteral("update CompanyMaster set BackupNo = coalesce(BackupNo, 0) + 1 "
-                                "where FolderName = ?"),
-                 {folderName});
-    const QVariant number = list.Scalar(
-        QStringLiteral("select BackupNo from CompanyMaster where FolderName = ?"), {folderName});
-    if (number.isNull())
+    const QVariant last = list.Scalar(
+        QStringLiteral("select coalesce(BackupNo, 0) from CompanyMaster where FolderName = ?"),
+        {folderName});
+    if (last.isNull())
         throw std::runtime_error("The company list has no row for this company.");
+    int number = last.toInt() + 1;
+    for (int tried = 1; free && !free(number); ++tried, ++number)
+        if (tried == kNumbersTried)
+            throw std::runtime_error("No free backup number is left for this company.");
+    list.Execute(QStringLiteral("update CompanyMaster set BackupNo = ? where FolderName = ?"),
+                 {number, folderName});
+    if (alongside)
+        alongside();
     claim.Commit();
-    return number.toInt();
+    return number;
 }
 
 void RefreshFolderExists()

@@ -6,6 +6,7 @@
 #include "shell/forms/RecordEntryOptions.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace CompanyList {
@@ -36,9 +37,14 @@ void UpdateSettings(const CompanyRow& row);
 void SetPassword(const QString& folderName, const QString& column, const QString& hash);
 
 // Takes the company's next backup number for one backup: the row's BackupNo (none counts as 0)
-// raised by 1 and read back in one transaction, so two backups at once, on this PC or two, never
-// take the same number. A number whose backup then fails stays taken, unused.
-int ClaimBackupNo(const QString& folderName);
+// raised by 1, or past it to the first number `free` accepts, written in one transaction, so two
+// backups at once, on this PC or two, never take the same number. `alongside` runs inside that
+// transaction, before it is committed: what it takes (the backup's hold on the company's data as
+// it stands) is ordered as the numbers are, since a second claim waits until the first is
+// committed. A throw from either takes no number. A number whose backup then fails stays taken,
+// unused.
+int ClaimBackupNo(const QString& folderName, const std::function<bool(int)>& free = {},
+                  const std::function<void()>& alongside = {});
 
 // Marks each row "YES" while the program folder holds an entry of its folder name, "NO" otherwise,
 // so a company whose folder was removed by hand drops out of the list and comes back with it.

@@ -22,6 +22,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/ucProgressBar.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
@@ -157,11 +158,15 @@ void frmCompanyMaster::BuildControls()
     bk->addWidget(new QLabel(QStringLiteral("File name :"), backupframe), 1, 2);
     bk->addWidget(File1, 2, 2, 2, 1);
     bk->addWidget(SHAP1, 4, 0, 1, 3);
+    pbBackup = new ucProgressBar(backupframe);
+    pbBackup->setObjectName(QStringLiteral("pbBackup"));
+    pbBackup->setFixedHeight(20);
+    bk->addWidget(pbBackup, 5, 0, 1, 3);
     auto* bkButtons = new QHBoxLayout;
     bkButtons->addStretch();
     bkButtons->addWidget(cmdBackup);
     bkButtons->addWidget(Command3);
-    bk->addLayout(bkButtons, 5, 0, 1, 3);
+    bk->addLayout(bkButtons, 6, 0, 1, 3);
     layout->addWidget(backupframe, 3, 0, 1, 2);
     // Both open on demand; hidden from the start, so the window is first sized without them.
     backupframe->hide();

@@ -18,6 +18,7 @@ class QLineEdit;
 class QFrame;
 class QPushButton;
 class QRadioButton;
+class ucProgressBar;
 
 // Keyed by folder name on the company list's own data file, through the record-entry protocol:
 // Save makes the company's folder and data file with its row, both or neither; Save and Update
@@ -94,4 +95,5 @@ private:
     QPushButton* cmdBackup;
     QPushButton* Command3;
     QFrame* SHAP1;
+    ucProgressBar* pbBackup; // how far the backup has gone
 };

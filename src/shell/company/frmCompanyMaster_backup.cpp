@@ -7,7 +7,9 @@
 #include "platform/ui/MsgBox.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/company/CompanyList.h"
+#include "shell/helpers/ucProgressBar.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,13 +71,21 @@ void frmCompanyMaster::cmdBackup_Click()
     const QString folder = txtFolderName->text().trimmed();
     if (!CompanyList::HasRow(folder))
         return;
+    // The bar follows the run, repainted as it goes; what the user types meanwhile waits.
+    const auto shown = [this](int percent) {
+        pbBackup->SetValue(percent);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    shown(0);
     QString archive;
     try {
-        archive = CompanyBackup::Run(folder, target); // the name it took, told as it is
+        archive = CompanyBackup::Run(folder, target, shown); // the name it took, told as it is
     } catch (const DbError& e) {
+        pbBackup->SetValue(0);
         MsgBox(e.Text(), vbCritical, QStringLiteral("BackUp"));
         return;
     } catch (const std::exception& e) {
+        pbBackup->SetValue(0);
         MsgBox(QString::fromUtf8(e.what()), vbCritical, QStringLiteral("BackUp"));
         return;
     }

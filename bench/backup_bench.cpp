@@ -1,0 +1,121 @@
+// A company's backup (its copy taken, compacted and packed into the numbered archive) beside the
+// plain run it is held to: the same data file compressed by zlib at level 6 into a file, as gzip
+// does by default. "timesDeflate6" is the backup's time over the plain run's.
+#include "platform/system/AppSettings.h"
+#include "shell/company/CompanyBackup.h"
+#include "shell/globals/Company.h"
+#include "shell/globals/Connections.h"
+#include "support/BenchCompany.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <zlib.h>
+
+namespace backup_bench {
+
+// A busy firm's company of `rows` ledger rows (about 160 bytes a row on disk), in a folder of the
+// program folder of its own, with its row in the company list.
+struct BackupCompany
+{
+    explicit BackupCompany(int rows) : folder(QStringLiteral("BACKUP%1").arg(rows))
+    {
+        file = MakeBenchCompany(folder);
+        {
+            Connection cn;
+            cn.OpenFile(file);
+            GenerateLedger(cn, rows, 2000);
+        }
+        megabytes = double(QFileInfo(file).size()) / (1024 * 1024);
+        CompanyListConnection = std::make_shared<Connection>();
+        CompanyListConnection->OpenFile(
+            ProgramFolderFile(QString::fromLatin1(kCompanyListFileName)));
+        CompanyListConnection->Execute(
+            QStringLiteral("INSERT OR IGNORE INTO CompanyMaster (FolderName, CompanyName, "
+                           "FromDate, ToDate, FolderExists) VALUES (?, 'BUSY TEXTILES', "
+                           "'2011-04-01', '2012-03-31', 'YES')"),
+            {folder});
+        DbPassword = AppSettings::DbPassword();
+    }
+    QString folder;
+    QString file;
+    double megabytes = 0;
+};
+
+QString TargetFolder()
+{
+    const QString folder = BenchHome().path() + QStringLiteral("/backups");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The plain run: the file read in blocks and deflated at level 6 into a file of its own.
+void Deflate6(const QString& file)
+{
+    QFile in(file);
+    QFile out(TargetFolder() + QStringLiteral("/plain.deflate"));
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return;
+    z_stream stream = {};
+    deflateInit(&stream, 6);
+    std::vector<unsigned char> input(1 << 16);
+    std::vector<unsigned char> output(1 << 16);
+    int flush = Z_NO_FLUSH;
+    do {
+        const qint64 n = in.read(reinterpret_cast<char*>(input.data()), qint64(input.size()));
+        flush = n <= 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = input.data();
+        stream.avail_in = uInt(std::max<qint64>(n, 0));
+        do {
+            stream.next_out = output.data();
+            stream.avail_out = uInt(output.size());
+            deflate(&stream, flush);
+            out.write(reinterpret_cast<const char*>(output.data()),
+                      qint64(output.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    out.close();
+    QFile::remove(out.fileName());
+}
+
+double Deflate6Seconds(const QString& file)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Deflate6(file);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_Deflate6(benchmark::State& state)
+{
+    const BackupCompany& company = DataOfSize<BackupCompany>(int(state.range(0)));
+    for (auto _ : state)
+        Deflate6(company.file);
+    state.counters["fileMB"] = company.megabytes;
+}
+BENCHMARK(BM_Deflate6)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_Backup(benchmark::State& state)
+{
+    const BackupCompany& company = DataOfSize<BackupCompany>(int(state.range(0)));
+    const double plain = Deflate6Seconds(company.file);
+    double backups = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QString archive = CompanyBackup::Run(company.folder, TargetFolder());
+        backups += double(timer.nsecsElapsed()) / 1e9;
+        ++runs;
+        state.PauseTiming();
+        state.counters["archiveMB"] = double(QFileInfo(archive).size()) / (1024 * 1024);
+        QFile::remove(archive);
+        state.ResumeTiming();
+    }
+    state.counters["fileMB"] = company.megabytes;
+    state.counters["deflate6Ms"] = plain * 1000;
+    state.counters["timesDeflate6"] = runs ? backups / runs / plain : 0;
+}
+BENCHMARK(BM_Backup)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace backup_bench
