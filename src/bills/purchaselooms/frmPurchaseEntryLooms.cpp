@@ -169,7 +169,7 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     options.FirstColumn = 2;
     options.AppendedColumn = 10;
     options.Totals = {
-        {4, TotalKind::Whole, txtPiecesTot},       {11, TotalKind::Whole, txtCheeseTot},
+        {4, TotalKind::Whole, txtPiecesTot},      {11, TotalKind::Whole, txtCheeseTot},
         {12, TotalKind::Exact, txtGrossWtTot, 3}, {13, TotalKind::Exact, txtTareWtTot, 3},
         {14, TotalKind::Exact, txtQtyTot, 3},     {16, TotalKind::Currency, txtAmtTot, 2}};
     options.Title = QStringLiteral("Purchase Entry");

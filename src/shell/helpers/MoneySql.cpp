@@ -20,7 +20,9 @@ QVariant MoneyRoundOfArguments(const QVariantList& arguments)
 {
     if (arguments.value(0).isNull())
         return {};
-    return Money::FromDouble(arguments[0].toDouble()).Rounded(arguments.value(1).toInt()).ToDouble();
+    return Money::FromDouble(arguments[0].toDouble())
+        .Rounded(arguments.value(1).toInt())
+        .ToDouble();
 }
 
 const bool kMoneyProductRegistered =
