@@ -298,18 +298,6 @@ TEST_F(CashBankForm, AnAmountLeftByTabIsSettledAndAProposalIsNot)
                           {"proposed, Tab", nullptr, Qt::Key_Tab, {}},
                           {"typed, Escape", "2000", Qt::Key_Escape, {}}};
     qlonglong srNo = 0;
-    // No voucher, and the two bills open (added afresh with `bills`).
-    const auto clear = [this](bool bills) {
-        for (const char* sql : {"DELETE FROM tbl_TrnMan", "DELETE FROM tbl_OutStandingRecPay",
-                                "UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL"})
-            Db().Execute(QString::fromLatin1(sql));
-        if (!bills)
-            return;
-        Db().Execute(QStringLiteral("DELETE FROM tbl_SalMan"));
-        AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate().addDays(-20), 5000);
-        AddSaleBill(2, QStringLiteral("S-2"), QDate::currentDate().addDays(-10), 12000);
-    };
-
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AddSaleBill(srNo + 1, QStringLiteral("S-%1").arg(srNo + 1),
