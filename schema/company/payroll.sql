@@ -164,9 +164,9 @@ CREATE TABLE tbl_TempEmployeeUparDetailed (
 );
 
 -- ---- Wages ------------------------------------------------------------------------------------
--- A wage line's amount is its metres (or takas) at the rate, worked out in the money type to the
--- four decimals an amount column keeps (MoneyProduct); a wage report rounds an employee's total to
--- the paisa once.
+-- A wage line's amount is its metres (or takas) at the rate, worked out in the money type and
+-- rounded to the paisa, halves away from zero (MoneyProduct): a wage report prints each line as it
+-- is paid and its totals add up the lines it prints.
 
 -- Each attendance line with its employee, his type and his upar balance from the last balance fill.
 CREATE VIEW qry_AttendanceSalaryReport AS
@@ -215,10 +215,10 @@ SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.LoomNo AS LoomNo,
        r.FirmName AS FirmName, r.GreyName AS GreyName, r.Ends AS Ends, r.Length AS Length,
        r.Takas AS Takas, r.WarperCode AS WarperCode, r.WarperName AS WarperName,
        r.WarperDate AS WarperDate, r.WarperRate AS WarperRate,
-       MoneyProduct(r.Takas, r.WarperRate, 4) AS WarperAmt,
+       MoneyProduct(r.Takas, r.WarperRate, 2) AS WarperAmt,
        wb.BalanceAsOn AS WarperBalanceAsOn,
        r.DrawerCode AS DrawerCode, r.DrawerName AS DrawerName, r.DrawerDate AS DrawerDate,
-       r.DrawerRate AS DrawerRate, r.DrawerRate AS DrawerAmt, db.BalanceAsOn AS DrawerBalanceAsOn
+       r.DrawerRate AS DrawerRate, MoneyRound(r.DrawerRate, 2) AS DrawerAmt, db.BalanceAsOn AS DrawerBalanceAsOn
 FROM qry_LoomBeamEntryReport r
      LEFT JOIN tbl_TempEmployeeUparBalanceAsOn wb ON wb.Code = r.WarperCode
      LEFT JOIN tbl_TempEmployeeUparBalanceAsOn db ON db.Code = r.DrawerCode;
@@ -229,11 +229,11 @@ CREATE VIEW qry_LoomsMasterSalary AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.FoldingDate AS FoldingDate, f.Name AS FirmName,
        l.Name AS LoomName, i.Name AS GreyName, m.TakaMtrs AS TakaMtrs,
        i.MasterLabourCost AS MasterRate,
-       MoneyProduct(m.TakaMtrs, i.MasterLabourCost, 4) AS MasterAmt,
+       MoneyProduct(m.TakaMtrs, i.MasterLabourCost, 2) AS MasterAmt,
        i.MendorLabourCost AS MendorRate,
-       MoneyProduct(m.TakaMtrs, i.MendorLabourCost, 4) AS MendorAmt,
+       MoneyProduct(m.TakaMtrs, i.MendorLabourCost, 2) AS MendorAmt,
        i.FolderLabourCost AS FolderRate,
-       MoneyProduct(m.TakaMtrs, i.FolderLabourCost, 4) AS FolderAmt
+       MoneyProduct(m.TakaMtrs, i.FolderLabourCost, 2) AS FolderAmt
 FROM tbl_LoomsProductionMan m
      LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
@@ -244,11 +244,11 @@ CREATE VIEW qry_LoomsMasterSalaryOnProdDt AS
 SELECT p.SrNo AS SrNo, p.TakaNo AS TakaNo, p.WorkerProductionDate AS WorkerProductionDate,
        p.FirmName AS FirmName, p.LoomName AS LoomName, p.GreyName AS GreyName,
        p.WorkerMtrs AS WorkerMtrs, i.MasterLabourCost AS MasterRate,
-       MoneyProduct(p.WorkerMtrs, i.MasterLabourCost, 4) AS MasterAmt,
+       MoneyProduct(p.WorkerMtrs, i.MasterLabourCost, 2) AS MasterAmt,
        i.MendorLabourCost AS MendorRate,
-       MoneyProduct(p.WorkerMtrs, i.MendorLabourCost, 4) AS MendorAmt,
+       MoneyProduct(p.WorkerMtrs, i.MendorLabourCost, 2) AS MendorAmt,
        i.FolderLabourCost AS FolderRate,
-       MoneyProduct(p.WorkerMtrs, i.FolderLabourCost, 4) AS FolderAmt
+       MoneyProduct(p.WorkerMtrs, i.FolderLabourCost, 2) AS FolderAmt
 FROM qry_LoomsProductionEntryReport p
      LEFT JOIN tbl_ItemMaster i ON i.Code = p.ItemCode;
 
@@ -258,7 +258,7 @@ CREATE VIEW qry_LoomsFolderSalaryOnDespatch AS
 SELECT cm.SrNo AS SrNo, cm.ChallanNo AS ChallanNo, cm.ChallanDate AS ChallanDate,
        f.Name AS FirmName, a.Name AS PartyName, c.TakaNo AS TakaNo, i.Name AS GreyName,
        c.Mtrs AS TakaMtrs, i.FolderLabourCost AS FolderRate,
-       MoneyProduct(c.Mtrs, i.FolderLabourCost, 4) AS FolderAmt
+       MoneyProduct(c.Mtrs, i.FolderLabourCost, 2) AS FolderAmt
 FROM tbl_LoomsChallanTrn c
      JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = cm.FirmCode

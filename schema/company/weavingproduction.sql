@@ -203,7 +203,7 @@ FROM qry_LoomBeamEntryReport r
      LEFT JOIN qry_LoomsBeamWithJobworker j ON j.BeamNo = r.BeamNo;
 
 -- The worker lines of the takas with their taka, loom, firm (the loom's; the line's own when the
--- loom is unknown), grey and weaver.
+-- loom is unknown), grey and weaver; each line's wage to the paisa, as the wage reports pay it.
 CREATE VIEW qry_LoomsProductionEntryReport AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS LoomName,
        COALESCE(l.FirmCode, t.FirmCode) AS FirmCode, f.Name AS FirmName,
@@ -213,7 +213,8 @@ SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS Loo
        m.SalaryDate AS SalaryDate, m.GradeCode AS GradeCode, m.DesignNo AS DesignNo,
        t.RowNo AS RowNo, t.ProductionDate AS WorkerProductionDate,
        t.EmployeeCodeForWorker AS WorkerCode, e.Name AS WorkerName, t.WorkerShift AS WorkerShift,
-       t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate, t.WorkerAmt AS WorkerAmt,
+       t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate,
+       MoneyRound(t.WorkerAmt, 2) AS WorkerAmt,
        substr(t.ProductionDate, 1, 7) AS WorkerProductionMonth
 FROM tbl_LoomsProductionMan m
      INNER JOIN tbl_LoomsProductionTrn t ON t.SrNo = m.SrNo

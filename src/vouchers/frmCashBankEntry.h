@@ -163,6 +163,7 @@ private:
     bool EnterOnColumn(int col) override;
     bool LeaveOnColumn(int col) override;
     bool BoxOverCell(int row, int col) override;
+    void LineDeleted(const QStringList& cells) override;
     void CommitAdjusted();
     // What Enter writes for the bill: the amount adjusted, the bill marked settled (and, asked,
     // cleared) or not, the totals; false when the amount is refused.

@@ -261,6 +261,23 @@ void frmCashBankEntry::GridTotals()
     ShowTotals(!keepAddLess1_);
 }
 
+// A bill taken out of the list takes its amounts out of the totals at once, and out of the
+// write-off: the voucher no longer settles it, so it writes off nothing of it. A stored voucher's
+// own add/less line 1 is changed only where it is that write-off.
+void frmCashBankEntry::LineDeleted(const QStringList& cells)
+{
+    if (cells.value(colMark) != kSelected)
+        return; // it settled nothing: no total holds it
+    if (!keepAddLess1_) {
+        GridTotals();
+        return;
+    }
+    const Money writtenOff =
+        MoneyOfText(txtClearBillAmount->text()) - MoneyOfText(txtClearAmount->text());
+    const bool isWriteOff = MoneyOfText(txtExtraAmount[0]->text()) == writtenOff;
+    ShowTotals(isWriteOff);
+}
+
 // The sums over the bills this voucher settles, and over those among them to be marked cleared;
 // what is left unpaid on the cleared ones is written off through add/less line 1.
 void frmCashBankEntry::ShowTotals(bool proposeShortPayment)

@@ -2,10 +2,13 @@
 // lists and line buttons, saved, changed and deleted, with the exact ledger rows they leave.
 #include "SaleFixture.h"
 
+#include "bills/invoice/frmInvoice.h"
 #include "bills/purchase/PurchaseBillStore.h"
 #include "bills/sale/SaleBillStore.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportRenderer.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -18,6 +21,7 @@
 #include "shell/lookup/frmHelp.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/ReportFiles.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -159,6 +163,44 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     EXPECT_FALSE(form.cmd(1)->isEnabled());
     EXPECT_TRUE(form.cmdInvoice->isEnabled());
     EXPECT_EQ(Text(form, "txtAgentCurBal"), QString()) << "the bill names no agent";
+}
+
+// The quantity total is the sum of the lines to the last gram, on the form as on the invoice:
+// 123456.789 and 0.001 m make 123456.790 (not 123456.789), and with 2345678.120 m more they make
+// 2469134.910 (not 2469134.750).
+TEST_F(SaleForm, TheQuantityTotalIsTheSumOfTheLinesOnTheFormAndTheInvoice)
+{
+    ReadyToPrint(Home(), QStringLiteral("SALES"));
+    frmSaleEntry& form = Open("Credit");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("Q-1"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    const struct
+    {
+        const char* qty;
+        const char* total;
+    } lines[] = {
+        {"123456.789", "123456.789"}, {"0.001", "123456.790"}, {"2345678.12", "2469134.910"}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.qty);
+        if (&line != lines)
+            Click(form, QStringLiteral("cmdTrnNew"));
+        TypeLine(form, QStringLiteral("GREY"), QStringLiteral("1"), QString::fromLatin1(line.qty),
+                 QStringLiteral("1"), false);
+        EXPECT_EQ(Text(form, "txtQtyTot"), QString::fromLatin1(line.total));
+    }
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"))
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("SELECT sum(Quantity) FROM tbl_SalTrn")).toDouble(),
+                     2469134.91);
+
+    Click(form, QStringLiteral("cmdInvoice"));
+    ASSERT_TRUE(frmInvoice::IsLoaded());
+    const LaidOutReport* report = frmInvoice::Get().CrystalReport1->LastReport();
+    ASSERT_NE(report, nullptr);
+    const QStringList page = report->PageText(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("2469134.910"))) << page.join(u'\n').toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("2469134.750")));
 }
 
 // The item's stock shows to the gram, as the item ledger and the stock carried to the next year

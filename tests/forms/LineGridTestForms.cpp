@@ -51,7 +51,7 @@ frmFloatingGridTestForm::frmFloatingGridTestForm()
     options.NumberColumn = 0;
     options.FirstColumn = 2;
     options.Totals = {{3, TotalKind::Whole, txtPiecesTot},
-                      {5, TotalKind::Single, txtQtyTot, 3},
+                      {5, TotalKind::Exact, txtQtyTot, 3},
                       {6, TotalKind::Currency, txtAmtTot, 2}};
     options.Title = QStringLiteral("Purchase Entry");
     options.AddAnother = QStringLiteral("Add Another Carton...?");
@@ -101,7 +101,7 @@ frmLineBoxesTestForm::frmLineBoxesTestForm()
     options.NumberColumn = 6;
     options.MarkColumn = 0;
     options.Totals = {{3, TotalKind::Whole, txtPiecesTot},
-                      {4, TotalKind::Single, txtQtyTot},
+                      {4, TotalKind::Exact, txtQtyTot},
                       {5, TotalKind::Currency, txtAmtTot}};
     options.Title = QStringLiteral("Sale Entry (Items)");
     Lines = new GridLineEntry(*this, *MSHFlexGrid1, options, *this);

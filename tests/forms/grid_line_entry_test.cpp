@@ -487,7 +487,8 @@ TEST_F(GridLineEntryTest, AGridGrowsLineByLineTo4000Lines)
     EXPECT_EQ(form.txtPiecesTot->text(), QStringLiteral("4000"));
 }
 
-// A total without a format of its own reads as its digits, however large: never "1.234568e+07".
+// A total without a format of its own reads as its digits, however large: never "1.234568e+07";
+// it is the exact sum of its lines.
 TEST_F(GridLineEntryTest, AnUnformattedTotalReadsAsItsDigits)
 {
     const struct
@@ -499,6 +500,8 @@ TEST_F(GridLineEntryTest, AnUnformattedTotalReadsAsItsDigits)
         {{"12345678", "1"}, {"100000", "1000000"}, "12345679", "1100000"},
         {{"10.5", "2"}, {"100000", "100000"}, "12.5", "200000"},
         {{"0.1", "0.2"}, {"12345678.5", "0"}, "0.3", "12345678.5"},
+        // Every decimal of every line counts, at seven digits and more.
+        {{"123456.789", "0.001", "2345678.12"}, {"1", "2", "0"}, "2469134.91", "3"},
     };
     for (const auto& c : cases) {
         auto& form = Boxes();

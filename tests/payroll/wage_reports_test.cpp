@@ -10,12 +10,14 @@
 #include "payroll/frmLoomsFolderSalaryReports.h"
 #include "payroll/frmLoomsMasterSalaryReports.h"
 #include "payroll/frmLoomsMendorSalaryReports.h"
+#include "payroll/frmLoomsSalaryReport.h"
 #include "payroll/frmLoomsWarperSalaryReports.h"
 #include "payroll/modEmployeeUparBalanceAsOn.h"
 #include "platform/db/DbValue.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FormHost.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/reporting/MillReportFrame.h"
 
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -163,8 +166,7 @@ TEST_F(WageReports, ABeamOfTheMonthsFirstOrLastDayIsPaidInThatMonth)
         report = Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
         ASSERT_NE(report, nullptr) << Prompts().toStdString();
         const PrintedPage drawn(*report);
-        EXPECT_TRUE(SameRows(drawn.Rows({"DrawerAmt"}, {ReportLineKind::ReportTotals}),
-                             {"80.00"}));
+        EXPECT_TRUE(SameRows(drawn.Rows({"DrawerAmt"}, {ReportLineKind::ReportTotals}), {"80.00"}));
         EXPECT_EQ(drawer.GrandTotUpar, 75);
     }
 }
@@ -256,8 +258,8 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_TRUE(report->fileName.endsWith("/165.rpt"));
     EXPECT_EQ(report->recordCount, 2);
     EXPECT_EQ(Value("select MendorAmt from qry_LoomsMasterSalary where TakaNo = 'B1'").toDouble(),
-              4.375)
-        << "12.5 x 0.35 kept exact; the report rounds the total";
+              4.38)
+        << "12.5 x 0.35 is paid to the paisa, halves away from zero";
 
     // The same range and firm select the same rows whoever is chosen.
     const QString selection = master.SelectionFormula();
@@ -265,28 +267,90 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_EQ(master.SelectionFormula(), selection);
 }
 
-// A master's month worked out by hand at 1.50 a metre: takas of 25.47, 25.47 and 25.46 m folded in
-// June, 76.40 m, 114.60; each taka's amount is exact and his total is rounded once.
-TEST_F(WageReports, AMastersMonthIsPaidToThePaisaOfTheMetresAtHisRate)
+// Each wage line is paid to the paisa, halves away from zero, and the printed total adds up the
+// printed lines: takas of 100.25 m at 0.10 a metre (10.025) print 10.03 each, one of 25.47 m
+// (2.547) 2.55, and the total reads 32.64, not 32.62. So on every detailed report of the
+// master, mendor and folder, on each date, and on the loom workers' list, whose amounts the taka
+// entry keeps to four decimals.
+TEST_F(WageReports, EachLineIsPaidToThePaisaAndTheTotalAddsThePrintedLines)
 {
-    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost) values (3, "
-         "'GREY 120', 1, 1.5)");
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost, "
+         "MendorLabourCost, FolderLabourCost) values (3, 'GREY 120', 1, 0.1, 0.1, 0.1)");
     Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
-         "FoldingDate) values (4, 'C1', 1, 3, 25.47, '2026-06-02'), (5, 'C2', 1, 3, 25.47, "
-         "'2026-06-03'), (6, 'C3', 1, 3, 25.46, '2026-06-04')");
-    ProductionStaffSalaryReport& master = OpenStaff<frmLoomsMasterSalaryReports>();
-    master.Frame->dtFrom->setDate(QDate(2026, 6, 1));
-    master.Frame->dtTo->setDate(QDate(2026, 6, 30));
-    master.Employees->Combo()->SetText("KANU");
-    master.optFoldingDate->setChecked(true);
-    const LaidOutReport* report = Run(frmLoomsMasterSalaryReports::Get(), master.Frame->Report());
-    ASSERT_NE(report, nullptr) << Prompts().toStdString();
-    EXPECT_EQ(ReadRows(Db(), "select MasterAmt from qry_LoomsMasterSalary where TakaNo like 'C%' "
-                             "order by TakaNo"),
-              (QList<QVariantMap>{
-                  {{"MasterAmt", 38.205}}, {{"MasterAmt", 38.205}}, {{"MasterAmt", 38.19}}}));
-    const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(HoldsWhole(page, "Grand Totals : |76.40|114.60"));
+         "StartingDate, FoldingDate, SalaryDate) values "
+         "(4, 'C1', 1, 3, 100.25, '2026-06-01', '2026-06-02', '2026-06-30'), "
+         "(5, 'C2', 1, 3, 100.25, '2026-06-02', '2026-06-03', '2026-06-30'), "
+         "(6, 'C3', 2, 3, 100.25, '2026-06-03', '2026-06-04', '2026-06-30'), "
+         "(7, 'C4', 2, 3, 25.47, '2026-06-04', '2026-06-05', '2026-06-30')");
+    Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+         "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+         "(4, 1, '2026-06-01', 1, 1, 100.25, 0.1, 10.025, 3), "
+         "(5, 1, '2026-06-02', 1, 1, 100.25, 0.1, 10.025, 3), "
+         "(6, 1, '2026-06-03', 1, 1, 100.25, 0.1, 10.025, 3), "
+         "(7, 1, '2026-06-04', 1, 1, 25.47, 0.1, 2.547, 3)");
+    Exec("insert into tbl_AccountMaster (Code, Name) values (900, 'SHAH SILK')");
+    Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, FirmCode) "
+         "values (1, '9', '2026-06-10', 900, 1)");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs) values "
+         "(1, 1, 'C1', 3, 100.25), (1, 2, 'C2', 3, 100.25), (1, 3, 'C3', 3, 100.25), "
+         "(1, 4, 'C4', 3, 25.47)");
+
+    // Runs a production staff form's detailed report for June, on the date option named.
+    const auto staff = [this](auto& form, const char* date) {
+        ProductionStaffSalaryReport& wages = *form.Wages;
+        form.Show();
+        wages.Frame->dtFrom->setDate(QDate(2026, 6, 1));
+        wages.Frame->dtTo->setDate(QDate(2026, 6, 30));
+        wages.Employees->Combo()->SetText("KANU");
+        Click(form, date);
+        wages.optDetailed->setChecked(true);
+        return Run(form, wages.Frame->Report());
+    };
+    const struct
+    {
+        const char* file;
+        const char* amount;
+        std::function<const LaidOutReport*()> run;
+    } cases[] = {
+        {"165.rpt", "MasterAmt",
+         [&] { return staff(frmLoomsMasterSalaryReports::Get(), "optFoldingDate"); }},
+        {"166.rpt", "MasterAmt",
+         [&] { return staff(frmLoomsMasterSalaryReports::Get(), "optProductionDate"); }},
+        {"169.rpt", "MendorAmt",
+         [&] { return staff(frmLoomsMendorSalaryReports::Get(), "optFoldingDate"); }},
+        {"170.rpt", "MendorAmt",
+         [&] { return staff(frmLoomsMendorSalaryReports::Get(), "optProductionDate"); }},
+        {"124.rpt", "FolderAmt",
+         [&] { return staff(frmLoomsFolderSalaryReports::Get(), "optFoldingDate"); }},
+        {"126.rpt", "FolderAmt",
+         [&] { return staff(frmLoomsFolderSalaryReports::Get(), "optProductionDate"); }},
+        {"122.rpt", "FolderAmt",
+         [&] { return staff(frmLoomsFolderSalaryReports::Get(), "optDespatchDate"); }},
+        {"190.rpt", "WorkerAmt",
+         [&] {
+             frmLoomsSalaryReport& form = frmLoomsSalaryReport::Get();
+             form.Show();
+             form.Frame->dtFrom->setDate(QDate(2026, 6, 1));
+             form.Frame->dtTo->setDate(QDate(2026, 6, 30));
+             Click(form, "optDetailed");
+             return Run(form, form.Frame->Report());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const LaidOutReport* report = c.run();
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        EXPECT_TRUE(report->fileName.endsWith(QLatin1String(c.file)));
+        const PrintedPage page(*report);
+        QStringList lines = page.Rows({"TakaNo", c.amount}, {ReportLineKind::Detail});
+        lines.sort();
+        EXPECT_TRUE(SameRows(lines, {"C1|10.03", "C2|10.03", "C3|10.03", "C4|2.55"}));
+        const QStringList totals = page.Rows({c.amount}, {ReportLineKind::ReportTotals});
+        ASSERT_EQ(totals.size(), 1);
+        EXPECT_EQ(totals[0].section(u'|', -1), "32.64") << totals[0].toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)
@@ -323,10 +387,10 @@ TEST_F(WageReports, FolderWagesOnTheMetresDespatchedByChallanDate)
     ASSERT_NE(report, nullptr) << Prompts().toStdString();
     EXPECT_TRUE(report->fileName.endsWith("/122.rpt"));
     EXPECT_EQ(report->recordCount, 2);
-    // 12.5 m at 0.15 = 1.875, kept exact; the report rounds the total.
+    // 12.5 m at 0.15 = 1.875, paid to the paisa.
     EXPECT_EQ(Value("select FolderAmt from qry_LoomsFolderSalaryOnDespatch where TakaNo = 'B1'")
                   .toDouble(),
-              1.875);
+              1.88);
     folder.optSummary->setChecked(true);
     report = Run(frmLoomsFolderSalaryReports::Get(), folder.Frame->Report());
     ASSERT_NE(report, nullptr) << Prompts().toStdString();

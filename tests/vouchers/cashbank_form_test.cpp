@@ -426,6 +426,143 @@ TEST_F(CashBankForm, DeleteOnTheBalanceColumnRemovesABill)
     EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join(u'|').toStdString();
 }
 
+// A bill taken out of the grid takes its amounts out of the totals and its short payment out of
+// the write-off at once, and the voucher saved then neither settles nor writes off that bill. A
+// receipt of 10,000: S-1 (5,000) 4,000 and cleared, its 1,000 written off to SHORT PAID; S-2
+// (12,000) 6,000. Deleting S-1 leaves 12,000.00 / 6,000.00 and no write-off; deleting S-2 leaves
+// 5,000.00 / 4,000.00 and S-1's write-off. Opened again, the receipt that settled both loses S-1's
+// write-off with S-1 on its update.
+TEST_F(CashBankForm, ABillDeletedFromTheGridTakesItsAmountsAndItsWriteOffWithIt)
+{
+    struct Case
+    {
+        const char* name;
+        int row; // the line deleted
+        const char* bills;
+        const char* paid;
+        const char* writeOff;
+        Rows ledger;
+        std::vector<std::pair<const char*, double>> settled;
+        bool s1Cleared;
+    };
+    const Case cases[] = {
+        {"ClearedBillDeleted",
+         1,
+         "12000.00",
+         "6000.00",
+         "0.00",
+         {{1, kParty, kCash, 0, 10000}, {2, kCash, kParty, 10000, 0}},
+         {{"S-2", 6000}},
+         false},
+        {"OtherBillDeleted",
+         2,
+         "5000.00",
+         "4000.00",
+         "1000.00",
+         {{1, kParty, kCash, 0, 10000},
+          {2, kCash, kParty, 10000, 0},
+          {3, kShortPaid, kParty, 1000, 0},
+          {4, kParty, kShortPaid, 0, 1000}},
+         {{"S-1", 4000}},
+         true},
+    };
+    const auto pressDeleteAt = [](FlexGrid& grid, int row) {
+        grid.SetRow(row);
+        grid.SetCol(8);
+        grid.setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Delete);
+        EXPECT_EQ(grid.Rows(), 2) << "the line is deleted";
+    };
+    const auto settledBills = [this](qlonglong srNo) {
+        std::vector<std::pair<QString, double>> bills;
+        for (const Settlement& s : LoadSettlements(Db(), QStringLiteral("CIR"), srNo))
+            bills.emplace_back(s.BillNo, s.Amount);
+        return bills;
+    };
+    const auto expected = [](const Case& c) {
+        std::vector<std::pair<QString, double>> bills;
+        for (const auto& [bill, amount] : c.settled)
+            bills.emplace_back(QString::fromLatin1(bill), amount);
+        return bills;
+    };
+    // Types the receipt of both bills, S-1 cleared and its write-off given its account.
+    const auto typeReceipt = [this](frmCashBankEntry& form) {
+        Pick(form, QStringLiteral("cmdGetRecName"), QStringLiteral("RAMA"));
+        TypeKeys(QStringLiteral("10000"));
+        Press(Qt::Key_Return);
+        Click(form, QStringLiteral("cmdInvoiceWise"));
+        form.txtGridTextBox->setText(QStringLiteral("4000"));
+        boxes->Answer(vbYes);
+        Press(Qt::Key_Return);
+        form.txtGridTextBox->setText(QStringLiteral("6000"));
+        boxes->Answer(vbNo);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Text(form, "txtSelectedBillsAmount"), QStringLiteral("17000.00"));
+        EXPECT_EQ(Text(form, "txtPayAmount"), QStringLiteral("10000.00"));
+        EXPECT_EQ(Text(form, "txtExtraAmount1"), QStringLiteral("1000.00"));
+        Pick(form, QStringLiteral("cmdAddLessName1"), QStringLiteral("SHORT"));
+    };
+    const auto totals = [](frmCashBankEntry& form) {
+        return QStringList{Text(form, "txtSelectedBillsAmount"), Text(form, "txtPayAmount"),
+                           Text(form, "txtExtraAmount1")};
+    };
+
+    // No voucher, and the two bills open (added afresh with `bills`).
+    const auto clear = [this](bool bills) {
+        for (const char* sql : {"DELETE FROM tbl_TrnMan", "DELETE FROM tbl_OutStandingRecPay",
+                                "UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL"})
+            Db().Execute(QString::fromLatin1(sql));
+        if (!bills)
+            return;
+        Db().Execute(QStringLiteral("DELETE FROM tbl_SalMan"));
+        AddSaleBill(1, QStringLiteral("S-1"), QDate::currentDate().addDays(-20), 5000);
+        AddSaleBill(2, QStringLiteral("S-2"), QDate::currentDate().addDays(-10), 12000);
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear(true);
+
+        // A new receipt.
+        frmCashBankEntry& form = Open("CashReceipts");
+        typeReceipt(form);
+        pressDeleteAt(*form.MSHFlexGrid1, c.row);
+        EXPECT_EQ(totals(form), (QStringList{c.bills, c.paid, c.writeOff}));
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"))
+            << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(Ledger("CIR", 1), c.ledger);
+        EXPECT_EQ(settledBills(1), expected(c));
+        EXPECT_EQ(
+            Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 1").toString() ==
+                QLatin1String("Yes"),
+            c.s1Cleared);
+
+        // The same receipt saved with both bills, opened again and updated without one.
+        FormHost::DestroyAll();
+        ProcessEvents();
+        clear(false);
+        frmCashBankEntry& both = Open("CashReceipts");
+        typeReceipt(both);
+        Click(both, QStringLiteral("cmd(1)"));
+        const qlonglong srNo = Text(both, "txtSrNo").toLongLong();
+        ASSERT_NE(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+        frmCashBankEntry& again = Open("CashReceipts");
+        ASSERT_EQ(Text(again, "txtSrNo"), QString::number(srNo));
+        EXPECT_EQ(totals(again), (QStringList{"17000.00", "10000.00", "1000.00"}));
+        pressDeleteAt(*again.MSHFlexGrid1, c.row);
+        EXPECT_EQ(totals(again), (QStringList{c.bills, c.paid, c.writeOff}));
+        boxes->Answer(vbYes);
+        Click(again, QStringLiteral("cmd(2)"));
+        EXPECT_EQ(Ledger("CIR", srNo), c.ledger);
+        EXPECT_EQ(settledBills(srNo), expected(c));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 TEST_F(CashBankForm, OutstandingNeedsAPartyWithOpenBills)
 {
     frmCashBankEntry& form = Open("CashPayments");

@@ -21,6 +21,7 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
+#include "shell/helpers/Money.h"
 #include "shell/reporting/MillReportFrame.h"
 
 #include <QRadioButton>
@@ -112,7 +113,8 @@ protected:
                              r["Grey"].toString(), r["Worker"].toString(),
                              r["WorkerShift"].toString(), r["WorkerCode"].toLongLong(),
                              r["WorkerMtrs"].toDouble(), r["WorkerRate"].toDouble(),
-                             r["WorkerAmt"].toDouble()});
+                             // The line's wage as it is paid: its amount to the paisa.
+                             Money::FromDouble(r["WorkerAmt"].toDouble()).Paise().ToDouble()});
         return lines;
     }
 };
@@ -546,7 +548,8 @@ TEST_F(PrintedStaffWages, TheMastersMendorsAndFoldersWagesOnTheMetresOfTheGrey)
                                                       : m.Folder;
         };
         for (const StaffMetres& m : lines) {
-            const double wage = std::round(m.Mtrs * rateOf(m) * 10000) / 10000;
+            const double wage =
+                (Money::FromDouble(m.Mtrs) * Money::FromDouble(rateOf(m))).Paise().ToDouble();
             metres += m.Mtrs;
             amount += wage;
             if (c.detailed)

@@ -202,8 +202,9 @@ TEST_F(TakaEntry, AGradeAddedAfterTheFirstTakaTakesTheNextCode)
     ProcessEvents();
 }
 
-// A weaver's month worked out by hand at 1.50 a metre: 25.47 + 25.47 + 25.46 = 76.40 m, 114.60.
-// Each line keeps its exact amount (38.205, not 38.21) and the wage report rounds his total once.
+// A weaver's month worked out by hand at 1.50 a metre: 25.47 + 25.47 + 25.46 = 76.40 m, 114.60 on
+// the taka. Each line keeps its exact amount (38.205); the wage report pays each line to the
+// paisa, 38.21 + 38.21 + 38.19, and his total is those lines added: 114.61.
 TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
 {
     MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
@@ -228,7 +229,7 @@ TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
     const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
     ASSERT_NE(report, nullptr);
     const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|76.40|114.60"));
+    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|76.40|114.61")) << page.toStdString();
 }
 
 // The question of the last taka, asked on screen as the loom is entered, takes the one Enter that

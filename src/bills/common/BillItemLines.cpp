@@ -32,7 +32,7 @@ BillItemLines::BillItemLines(Form& form, FlexGrid& grid, const BillItemBoxes& bo
     o.MarkColumn = 0;
     // The totals read as the columns they add up: quantities "#0.000", amounts "#0.00".
     o.Totals = {{4, TotalKind::Whole, boxes.PiecesTotal},
-                {5, TotalKind::Single, boxes.QuantityTotal, 3},
+                {5, TotalKind::Exact, boxes.QuantityTotal, 3},
                 {7, TotalKind::Currency, boxes.AmountTotal, 2}};
     o.Title = options_.Title;
     o.AddAnother = QStringLiteral("Add Another Item?");

@@ -169,9 +169,9 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     options.FirstColumn = 2;
     options.AppendedColumn = 10;
     options.Totals = {
-        {4, TotalKind::Whole, txtPiecesTot},       {11, TotalKind::Whole, txtCheeseTot},
-        {12, TotalKind::Single, txtGrossWtTot, 3}, {13, TotalKind::Single, txtTareWtTot, 3},
-        {14, TotalKind::Single, txtQtyTot, 3},     {16, TotalKind::Currency, txtAmtTot, 2}};
+        {4, TotalKind::Whole, txtPiecesTot},      {11, TotalKind::Whole, txtCheeseTot},
+        {12, TotalKind::Exact, txtGrossWtTot, 3}, {13, TotalKind::Exact, txtTareWtTot, 3},
+        {14, TotalKind::Exact, txtQtyTot, 3},     {16, TotalKind::Currency, txtAmtTot, 2}};
     options.Title = QStringLiteral("Purchase Entry");
     options.AddAnother = QStringLiteral("Add Another Carton...?");
     cartons_ = new GridLineEntry(*this, *MSHFlexGrid1, std::move(options), *this, txtGridTextBox);

@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 GridLineEntry::GridLineEntry(Form& form, FlexGrid& grid, GridLineOptions options,
@@ -108,6 +107,9 @@ void GridLineEntry::DeleteLine(int row)
     if (row < 1 || row >= m_grid.Rows())
         return;
     m_shownRow = -1; // the rows below move up
+    QStringList cells;
+    for (int c = 0; c < m_grid.Cols(); ++c)
+        cells << m_grid.TextMatrix(row, c);
     if (DataRows() <= 1) {
         ClearGrid();
     } else {
@@ -119,6 +121,7 @@ void GridLineEntry::DeleteLine(int row)
     }
     FillTheRowNo();
     GridTotals();
+    m_rules.LineDeleted(cells);
     // The box shown, or the grid holding the focus, follows the line now current: the box does
     // not stay over the line that went (its number, its text).
     if (m_box && (m_box->isVisible() || GridHoldsFocus(m_grid)))
@@ -162,15 +165,15 @@ void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
 
 namespace {
 
-// A single-precision total in plain digits: the shortest that reads back as the same single
-// ("12.5", "12345679"), never in exponent form.
-QString SingleText(float value)
+// An exact total in plain digits, no trailing zeros ("12.5", "2469134.91").
+QString PlainText(Money value)
 {
-    char digits[64];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
-    const QString text = QString::fromLatin1(digits, end - digits);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    QString text = value.ToText(Money::kDecimals);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -179,7 +182,7 @@ void GridLineEntry::GridTotals()
 {
     for (const GridTotal& total : m_options.Totals) {
         qint32 whole = 0;
-        float single = 0;
+        Money exact;
         qint64 currency = 0; // in ten-thousandths, as a currency total keeps it
         for (int r = 1; r < m_grid.Rows(); ++r) {
             const double value = ValueOfText(m_grid.TextMatrix(r, total.Column));
@@ -187,27 +190,23 @@ void GridLineEntry::GridTotals()
             case TotalKind::Whole:
                 whole = static_cast<qint32>(std::nearbyint(double(whole) + value));
                 break;
-            case TotalKind::Single:
-                single += static_cast<float>(value);
+            case TotalKind::Exact:
+                exact += Money::FromDouble(value);
                 break;
             case TotalKind::Currency:
                 currency += static_cast<qint64>(std::nearbyint(value * 10000.0));
                 break;
             }
         }
-        double sum = whole;
-        if (total.Kind == TotalKind::Single)
-            sum = single;
-        else if (total.Kind == TotalKind::Currency)
-            sum = double(currency) / 10000.0;
-        QString text;
-        if (total.Decimals >= 0)
-            text = FormatNumber(sum, total.Decimals);
-        else if (total.Kind == TotalKind::Single)
-            text = SingleText(single);
-        else
-            text = QString::number(sum, 'g', 15);
-        total.Box->setText(text);
+        if (total.Kind == TotalKind::Exact) {
+            total.Box->setText(total.Decimals >= 0 ? exact.ToText(total.Decimals)
+                                                   : PlainText(exact));
+            continue;
+        }
+        const double sum =
+            total.Kind == TotalKind::Currency ? double(currency) / 10000.0 : double(whole);
+        total.Box->setText(total.Decimals >= 0 ? FormatNumber(sum, total.Decimals)
+                                               : QString::number(sum, 'g', 15));
     }
     m_rules.AfterTotals();
 }

@@ -36,12 +36,13 @@ enum class LineEntryStyle
     FloatingBox
 };
 
-// How a total adds up its column: whole numbers (each sum rounded half to even), single
-// precision (about seven digits), or currency (four decimals).
+// How a total adds up its column: whole numbers (each sum rounded half to even), the exact sum
+// of the cells as they read (quantities and weights: the total is what the lines add up to, to
+// the last decimal, however many digits), or currency (each cell to four decimals).
 enum class TotalKind
 {
     Whole,
-    Single,
+    Exact,
     Currency
 };
 
@@ -174,6 +175,9 @@ public:
     virtual void LinesDone() {}
     // After the totals were written into their boxes.
     virtual void AfterTotals() {}
+    // A line was removed (the Delete key or button); `cells` is what it held, column by column.
+    // The kit's totals are worked again before this is called.
+    virtual void LineDeleted(const QStringList& cells) { Q_UNUSED(cells); }
     // LineBoxes: the boxes now show data row `row`, or were emptied (`row` is -1).
     virtual void LineBoxesShown(int row) { Q_UNUSED(row); }
     // LineBoxes: after a line was changed by Update.

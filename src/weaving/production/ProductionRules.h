@@ -47,6 +47,6 @@ double WorkerRateFor(Connection& connection, const QString& beamNo, const QVaria
                      const QVariant& greyCode);
 
 // A weaver's amount for metres at a rate, worked out in the money type and kept to the four
-// decimals the amount column holds (38.205 for 25.47 m at 1.50): a wage report adds a worker's
-// exact amounts and rounds his total to the paisa once.
+// decimals the amount column holds (38.205 for 25.47 m at 1.50); the wage reports pay each line to
+// the paisa (38.21) and add the lines as they print them.
 double WorkerAmount(double metres, double rate);

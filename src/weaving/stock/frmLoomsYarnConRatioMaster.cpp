@@ -119,7 +119,7 @@ frmLoomsYarnConRatioMaster::frmLoomsYarnConRatioMaster()
     grid.NumberColumn = colRowNo;
     grid.FirstColumn = colYarnName;
     grid.DeleteKeyColumn = colYarnCode; // the hidden code, made current from the line's number
-    grid.Totals = {{colConsumptionWt, TotalKind::Single, txtConsumptionWtTot, 3}};
+    grid.Totals = {{colConsumptionWt, TotalKind::Exact, txtConsumptionWtTot, 3}};
     grid.Title = YarnConRatioTitle;
     grid.AddAnother = QStringLiteral("Add Another Record...?");
     grid.RowHeightMin = txtGridTextBox->sizeHint().height() * 15;
