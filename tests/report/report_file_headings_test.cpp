@@ -1,99 +1,25 @@
 // Every report file shipped, in each of its layouts, laid out with the longest headings its forms
-// write: the title a company's name of a master's length, the second heading the longest a form
-// builds (two names, the period and the upar dates: "Type = ... (From ... to ...)  (Upar Only
-// Between ... And ...)"), every other text a page line prints from a formula or a record (an
-// address, a tax number) as long as a name. At the preview's 100 % and in the PDF no text of the
+// write (HeadingFormulas, WidestValues.h) and every text field of the record (a party, an address
+// line) as long as a name. At the preview's 100 % and in the PDF no text of the
 // page header or footer is cut, none stands on or against another text of the page, and a heading
 // printed after words of the file's own stands apart from them.
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
-#include "platform/report/ReportFormat.h"
 #include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportRenderer.h"
-#include "shell/helpers/NameBox.h"
 #include "support/PrintedPage.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace HeadingsWalk {
 
-// A text of kNameLength letters: a stem (cut or lengthened) and a number of three digits.
-QString LongText(const char* stem, int number)
-{
-    return QString::fromLatin1(stem).leftJustified(kNameLength - 4, u'X', true) + u' ' +
-           QString::number(number % 1000).rightJustified(3, u'0');
-}
-
-QString Day()
-{
-    return FormatReportValue(kWidestDay, QStringLiteral("date"));
-}
-
-// The longest second heading a form writes: an employee type's and an employee's names, the
-// period and the upar dates between two days.
-QString LongestSubHeader()
-{
-    return QStringLiteral("Type = %1 %2 (From %3 to %3)  (Upar Only Between %3 And %3)")
-        .arg(LongText("SKILLED LOOM OPERATORS OF THE NIGHT SHIFT", 101),
-             LongText("SANJAY RAMCHANDRA PAWAR OF BHESTAN AWAS COLONY", 102), Day());
-}
-
-// The files whose forms begin the second heading with blanks of their own (the patia's), which
-// the file's words run on into.
-bool HeadingBeginsWithBlanks(const ReportDefinition& def)
-{
-    static const QStringList files = {QStringLiteral("173.rpt"), QStringLiteral("266.rpt")};
-    return files.contains(QFileInfo(def.fileName).fileName());
-}
-
-// The formulas a page line of the file prints ({@Name}).
-QStringList PageLineFormulas(const ReportDefinition& def)
-{
-    static const QRegularExpression formula(QStringLiteral("\\{@(\\w+)\\}"));
-    QStringList names;
-    for (const auto* lines : {&def.pageHeader, &def.pageFooter})
-        for (const ReportTextLine& line : *lines)
-            for (const QString* text : {&line.left, &line.center, &line.right})
-                for (const auto& m : formula.globalMatch(*text))
-                    names << m.captured(1);
-    names.removeDuplicates();
-    return names;
-}
-
-// Sets every formula a page line prints that holds a text (the figures and switches keep what
-// the walk gave them): the second heading its longest, a date the widest day, the rest a text of
-// a name's length. The texts set, by formula.
-QHash<QString, QString> SetHeadingFormulas(const ReportDefinition& def,
-                                           ReportFormulaValues& values)
-{
-    QHash<QString, QString> set;
-    int number = 200;
-    for (const QString& name : PageLineFormulas(def)) {
-        const ReportFormulaDecl* decl = def.Formula(name);
-        if (!decl || !decl->defaultText.isEmpty())
-            continue; // a figure or a switch
-        QString text;
-        if (name.compare(QLatin1String("SubHeader"), Qt::CaseInsensitive) == 0)
-            text = (HeadingBeginsWithBlanks(def) ? QStringLiteral("  ") : QString()) +
-                   LongestSubHeader();
-        else if (NamedAsADate(name))
-            text = Day();
-        else
-            text = LongText("SHREE GANESHAM SAREES AND DRESS MATERIALS", number++);
-        values.Apply(name + QStringLiteral("='") + text + QStringLiteral("'"));
-        set.insert(name, text);
-    }
-    return set;
-}
-
 // A record's field: a text a name's length (a party, an address line), else its widest figure.
 QVariant HeadingRecordValue(const QString& field, const ReportDefinition& def)
 {
     if (HoldsAText(field, def))
-        return LongText("PLOT 14 BLOCK C SACHIN GIDC ROAD NO", 300 + int(qHash(field) % 600));
+        return NameLongText("PLOT 14 BLOCK C SACHIN GIDC ROAD NO", 300 + int(qHash(field) % 600));
     return WidestFigure(field, def);
 }
 
@@ -173,7 +99,7 @@ TEST_F(ReportFileHeadings, EveryReportFilePrintsItsLongestHeadingsClearOfEachOth
                 path, HeadingRecordValue,
                 [&](const ReportDefinition& d, ReportFormulaValues& values) {
                     formulas(d, values);
-                    headings = SetHeadingFormulas(d, values);
+                    headings = HeadingFormulas(d, values);
                 },
                 kWidestDay);
             return HeadingFaults(report, headings);

@@ -508,8 +508,8 @@ struct CompiledReport
             if (samples.empty())
                 sample();
             const double points = l.source.fontSize > 0 ? l.source.fontSize : def.fontSize;
-            l.rooms = FitPageLine(samples, def.PrintableWidth(), def.fontFamily, points,
-                                  l.source.bold);
+            l.rooms =
+                FitPageLine(samples, def.PrintableWidth(), def.fontFamily, points, l.source.bold);
         }
     }
 

@@ -55,8 +55,8 @@ PageLineRooms FitPageLine(const std::vector<PageLineTexts>& samples, double widt
     for (const PageLineTexts& texts : samples)
         for (std::size_t i = 0; i < texts.size(); ++i)
             if (!texts[i].isEmpty())
-                natural[i] = std::max(natural[i],
-                                      wrapper.TextWidth(texts[i]) * factor + 2 * kCellPadding);
+                natural[i] =
+                    std::max(natural[i], wrapper.TextWidth(texts[i]) * factor + 2 * kCellPadding);
     PageLineRooms rooms;
     rooms.width = Rooms(natural, width);
     for (const PageLineTexts& texts : samples)
