@@ -1076,7 +1076,8 @@ private:
                 continue;
             LaidOutCell cell{texts[i]->Render(c), rooms.Left(i, x, w), rooms.width[std::size_t(i)],
                              aligns[i]};
-            if (WrapCell(cell, out->fontSize, out->bold) > rooms.lines) {
+            // On a line of one line there is nothing to break onto.
+            if (rooms.lines > 1 && WrapCell(cell, out->fontSize, out->bold) > rooms.lines) {
                 QStringList parts = cell.text.split(u'\n');
                 const QStringList rest = parts.mid(rooms.lines);
                 parts = parts.mid(0, rooms.lines);
