@@ -110,4 +110,22 @@ TEST(ReportPageLines, ARecordsLongTextWrapsInThePageHeader)
     EXPECT_GE(captions->y + 1e-6, line->y + line->height);
 }
 
+// A page line that prints in the columns' places (captions of its own) keeps its texts there.
+TEST(ReportPageLines, TextsInTheColumnsPlacesStayThere)
+{
+    const QByteArray json = R"({"source": "qry_Fixture", "formulas": {"Title": ""},
+        "pageHeader": [{"left": "Month", "columns": {"Damt": "{@Title}"}, "bold": true}],
+        "columns": [{"field": "SerialNo", "width": 20},
+                    {"field": "Damt", "width": 30, "format": "#0.00"}]})";
+    const ReportDefinition def = ParseFixtureReport(json);
+    ReportFormulaValues formulas(def);
+    formulas.Apply(QStringLiteral("Title='Apr-26'"));
+    const LaidOutReport r =
+        LayOutReport(def, formulas, FixtureRecords(), QString(), {}, QDate(2011, 1, 1));
+    ASSERT_FALSE(r.pages.empty());
+    const LaidOutLine* line = PageLineOf(r.pages[0], ReportLineKind::PageHeader);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Text(), QStringLiteral("Month|Apr-26"));
+}
+
 } // namespace

@@ -140,7 +140,8 @@ struct CompiledLine
     // wraps.
     bool wraps = false;
     // A line of the page header or footer: its texts' rooms side by side, and its lines (unset
-    // for a line whose texts print totals, which keeps the whole width for each).
+    // for a line that prints totals or texts in the columns' places, which keeps the whole width
+    // for each).
     std::optional<PageLineRooms> rooms;
 };
 
@@ -468,8 +469,8 @@ struct CompiledReport
     // its longest text takes there, as the run prints it: from the formulas, with the widest page
     // numbers, and on the source's records read by now for a line that prints a field (a
     // challan's party and address), up to kPageLineRecords of them: the cost does not grow with
-    // the records, and records still being written are not waited for. A line that prints totals
-    // keeps the whole width for each text.
+    // the records, and records still being written are not waited for. A line that prints totals,
+    // or texts in the columns' places, keeps the whole width for each text, on one line.
     void FitPageLines(std::vector<CompiledLine>& lines, const ReportRecords& records) const
     {
         for (CompiledLine& l : lines) {
@@ -477,8 +478,8 @@ struct CompiledReport
             if (l.source.rule || std::all_of(std::begin(texts), std::end(texts),
                                              [](const auto* t) { return t->IsEmpty(); }))
                 continue;
-            if (std::any_of(std::begin(texts), std::end(texts),
-                            [](const auto* t) { return t->ReadsTotals(); }))
+            if (!l.cells.empty() || std::any_of(std::begin(texts), std::end(texts),
+                                                [](const auto* t) { return t->ReadsTotals(); }))
                 continue;
             const bool readsFields = std::any_of(std::begin(texts), std::end(texts),
                                                  [](const auto* t) { return t->ReadsFields(); });
