@@ -1,7 +1,12 @@
 #include "WidestValues.h"
 
-#include "platform/report/ReportFormulas.h"
+#include "ReportFileWalk.h"
 
+#include "platform/report/ReportFormat.h"
+#include "platform/report/ReportFormulas.h"
+#include "shell/helpers/NameBox.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <optional>
 
@@ -218,4 +223,76 @@ bool SwitchAll(const ReportDefinition& def, ReportFormulaValues* formulas)
             formulas->Apply(f.name + QStringLiteral("='") + other + QStringLiteral("'"));
     }
     return any;
+}
+
+// A text of kNameLength letters: a stem (cut or lengthened) and a number of three digits.
+QString NameLongText(const char* stem, int number)
+{
+    return QString::fromLatin1(stem).leftJustified(kNameLength - 4, u'X', true) + u' ' +
+           QString::number(number % 1000).rightJustified(3, u'0');
+}
+
+namespace {
+
+QString WidestDayText()
+{
+    return FormatReportValue(kWidestDay, QStringLiteral("date"));
+}
+
+// The longest second heading a form writes: an employee type's and an employee's names, the
+// period and the upar dates between two days.
+QString LongestSubHeader()
+{
+    return QStringLiteral("Type = %1 %2 (From %3 to %3)  (Upar Only Between %3 And %3)")
+        .arg(NameLongText("SKILLED LOOM OPERATORS OF THE NIGHT SHIFT", 101),
+             NameLongText("SANJAY RAMCHANDRA PAWAR OF BHESTAN AWAS COLONY", 102), WidestDayText());
+}
+
+// The files whose forms begin the second heading with blanks of their own (the patia's), which
+// the file's words run on into.
+bool HeadingBeginsWithBlanks(const ReportDefinition& def)
+{
+    static const QStringList files = {QStringLiteral("173.rpt"), QStringLiteral("266.rpt")};
+    return files.contains(QFileInfo(def.fileName).fileName());
+}
+
+// The formulas a page line of the file prints ({@Name}).
+QStringList PageLineFormulas(const ReportDefinition& def)
+{
+    static const QRegularExpression formula(QStringLiteral("\\{@(\\w+)\\}"));
+    QStringList names;
+    for (const auto* lines : {&def.pageHeader, &def.pageFooter})
+        for (const ReportTextLine& line : *lines)
+            for (const QString* text : {&line.left, &line.center, &line.right})
+                for (const auto& m : formula.globalMatch(*text))
+                    names << m.captured(1);
+    names.removeDuplicates();
+    return names;
+}
+
+} // namespace
+
+// Sets every formula a page line prints that holds a text (the figures and switches keep what
+// the walk gave them): the second heading its longest, a date the widest day, the rest a text of
+// a name's length. The texts set, by formula.
+QHash<QString, QString> HeadingFormulas(const ReportDefinition& def, ReportFormulaValues& values)
+{
+    QHash<QString, QString> set;
+    int number = 200;
+    for (const QString& name : PageLineFormulas(def)) {
+        const ReportFormulaDecl* decl = def.Formula(name);
+        if (!decl || !decl->defaultText.isEmpty())
+            continue; // a figure or a switch
+        QString text;
+        if (name.compare(QLatin1String("SubHeader"), Qt::CaseInsensitive) == 0)
+            text = (HeadingBeginsWithBlanks(def) ? QStringLiteral("  ") : QString()) +
+                   LongestSubHeader();
+        else if (NamedAsADate(name))
+            text = WidestDayText();
+        else
+            text = NameLongText("SHREE GANESHAM SAREES AND DRESS MATERIALS", number++);
+        values.Apply(name + QStringLiteral("='") + text + QStringLiteral("'"));
+        set.insert(name, text);
+    }
+    return set;
 }

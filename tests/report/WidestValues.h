@@ -25,6 +25,12 @@
 // other field (a date, a number kept as text, a rate, a ratio such as a weight per metre, a
 // name) holds its widest.
 //
+// The formulas a page line prints that hold a text (HeadingFormulas) hold the longest its forms
+// write: the second heading the longest a form builds (an employee type's and an employee's names,
+// the period and the upar dates: "Type = ... (From ... to ...)  (Upar Only Between ... And ...)"),
+// a date the widest day, every other (a company's name and address, a tax number) a text of a
+// name's length.
+//
 // The formulas that carry a figure (the gross profit and its percentage, the upar total, the
 // balance brought forward, the production days, the standard weight, a voucher's amount) hold
 // theirs; the others keep their defaults, or their other value where they are switches.
@@ -32,6 +38,7 @@
 #include "platform/report/ReportDefinition.h"
 
 #include <QDate>
+#include <QHash>
 #include <QVariant>
 
 class ReportFormulaValues;
@@ -50,6 +57,13 @@ QVariant YearLineFigure(const QString& field, const ReportDefinition& def);
 
 // The formulas that carry a figure set to their widest, as the forms write them.
 void WidestFormulas(const ReportDefinition& def, ReportFormulaValues& formulas);
+
+// A text of kNameLength letters: `stem` (cut or lengthened) and a number of three digits.
+QString NameLongText(const char* stem, int number);
+
+// The formulas a page line of the file prints that hold a text set as above (the figures and
+// switches keep their values); the texts set, by formula.
+QHash<QString, QString> HeadingFormulas(const ReportDefinition& def, ReportFormulaValues& values);
 
 // Every switch of the file ("1"/"0", "YES"/"NO", a tax column's leader of dots) turned to its
 // other value in *formulas (when given); false when the file has none.

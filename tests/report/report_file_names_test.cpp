@@ -8,7 +8,7 @@
 // Wherever a name prints it shows whole, at the preview's 100 % and in the PDF (wrapped onto more
 // lines in its column where it must, a word broken inside where it is longer than the column),
 // no other text stands on it, and where one record's name prints the other's does too: no two
-// records print alike.
+// records print alike. The page lines' formulas hold the longest headings the forms write.
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
@@ -250,6 +250,7 @@ TEST_F(ReportFileNames, EveryReportFileTellsEachRecordsNameFromTheNext)
                 },
                 [&formulas, &book](const ReportDefinition& d, ReportFormulaValues& values) {
                     formulas(d, values);
+                    HeadingFormulas(d, values);
                     for (const char* formula : kNameFormulas) {
                         const QString name = QString::fromLatin1(formula);
                         if (!d.Formula(name))

@@ -24,7 +24,7 @@ struct ReportTextLine
     double fontSize = 0; // points; 0 = the report's font size
     bool rule = false;   // a horizontal rule instead of texts
     QString suppressIf;  // a condition; the line is left out where it holds
-    bool wrap = false;   // its texts break at blanks onto more lines (not a page header or footer)
+    bool wrap = false;   // its texts break at blanks onto more lines (a page line always may)
 };
 
 enum class ReportAlign

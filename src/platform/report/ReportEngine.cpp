@@ -7,12 +7,14 @@
 #include "platform/report/ReportCrossTab.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFormat.h"
+#include "platform/report/ReportPageLines.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/ReportWrap.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -20,13 +22,13 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
 namespace {
 
-constexpr double kRuleHeight = 1.6;  // mm
-constexpr double kCellPadding = 0.8; // mm each side, as the renderer draws a cell
+constexpr double kRuleHeight = 1.6; // mm
 // Less room than this left of a sums line's first sum column holds no letter of its caption.
 constexpr double kCaptionRoom = 2 * kCellPadding + 2;
 
@@ -137,6 +139,10 @@ struct CompiledLine
     // Some text of it wraps: the whole line's (its own "wrap"), or one placed in a column that
     // wraps.
     bool wraps = false;
+    // A line of the page header or footer: its texts' rooms side by side, and its lines (unset
+    // for a line that prints totals or texts in the columns' places, which keeps the whole width
+    // for each).
+    std::optional<PageLineRooms> rooms;
 };
 
 std::vector<CompiledLine> CompileLines(const std::vector<ReportTextLine>& lines,
@@ -290,8 +296,8 @@ struct GroupLines
 };
 
 constexpr int kCaptionLines = 3;
-// What bold letters take more than the wrapper's regular ones.
-constexpr double kBoldWidth = 1.1;
+// The records a page line that prints a field is fitted to: a challan's lines, with room to spare.
+constexpr int kPageLineRecords = 2000;
 
 // What a report file compiles to for one run (its texts, conditions, columns and measures): made
 // once and read, never changed, by the run's builders, the count on its thread and the pages laid
@@ -299,7 +305,7 @@ constexpr double kBoldWidth = 1.1;
 struct CompiledReport
 {
     CompiledReport(const ReportDefinition& definition, const ReportFormulaValues& formulas,
-                   const FieldLookup& fields, const QDate& printed)
+                   const FieldLookup& fields, const QDate& printed, const ReportRecords& records)
         : def(definition)
     {
         const Conditions conditions(fields, formulas);
@@ -309,6 +315,8 @@ struct CompiledReport
         };
         header = lines(def.pageHeader, QStringLiteral("page header"));
         footer = lines(def.pageFooter, QStringLiteral("page footer"));
+        FitPageLines(header, records);
+        FitPageLines(footer, records);
         reportHeader = lines(def.reportHeader, QStringLiteral("report header"));
         reportFooter = lines(def.reportFooter, QStringLiteral("report footer"));
         const ReportSuppress& sup = def.suppress;
@@ -421,10 +429,10 @@ struct CompiledReport
         hasCaptions = def.columnCaptions && !def.columns.empty();
         double headerHeight = 0;
         for (const auto& l : header)
-            headerHeight += Height(l.source);
+            headerHeight += Height(l);
         footerHeight = 0;
         for (const auto& l : footer)
-            footerHeight += Height(l.source);
+            footerHeight += Height(l);
         const bool band = def.form.present && def.form.detailBottom > 0;
         captionsY = band ? def.form.detailTop : def.marginTop + headerHeight;
         if (hasCaptions && !band)
@@ -450,6 +458,60 @@ struct CompiledReport
     double Height(const ReportTextLine& l) const
     {
         return l.rule ? kRuleHeight : LineHeight(l.fontSize > 0 ? l.fontSize : def.fontSize);
+    }
+    // A page line's height: as many lines as its longest text needs in its room.
+    double Height(const CompiledLine& l) const
+    {
+        return Height(l.source) * (l.rooms ? l.rooms->lines : 1);
+    }
+
+    // Gives each text line of the page header or footer its room beside the others and the lines
+    // its longest text takes there, as the run prints it: from the formulas, with the widest page
+    // numbers, and on the source's records read by now for a line that prints a field (a
+    // challan's party and address), up to kPageLineRecords of them: the cost does not grow with
+    // the records, and records still being written are not waited for. A line that prints totals,
+    // or texts in the columns' places, keeps the whole width for each text, on one line.
+    void FitPageLines(std::vector<CompiledLine>& lines, const ReportRecords& records) const
+    {
+        for (CompiledLine& l : lines) {
+            const ReportTemplate* texts[] = {&l.left, &l.center, &l.right};
+            if (l.source.rule || std::all_of(std::begin(texts), std::end(texts),
+                                             [](const auto* t) { return t->IsEmpty(); }))
+                continue;
+            if (!l.cells.empty() || std::any_of(std::begin(texts), std::end(texts),
+                                                [](const auto* t) { return t->ReadsTotals(); }))
+                continue;
+            const bool readsFields = std::any_of(std::begin(texts), std::end(texts),
+                                                 [](const auto* t) { return t->ReadsFields(); });
+            TemplateContext c;
+            c.printDate = printDate;
+            c.page = c.pages = kWidestPageNumber;
+            std::vector<PageLineTexts> samples;
+            QSet<QString> seen;
+            auto sample = [&] {
+                PageLineTexts made;
+                for (std::size_t i = 0; i < made.size(); ++i)
+                    made[i] = texts[i]->Render(c);
+                const QString key = made[0] + u'\n' + made[1] + u'\n' + made[2];
+                if (!seen.contains(key)) {
+                    seen.insert(key);
+                    samples.push_back(std::move(made));
+                }
+            };
+            if (readsFields) {
+                for (int r = 0; r < std::min(records.Count(), kPageLineRecords); ++r) {
+                    const QVariantList row = records.Row(r);
+                    c.record = &row;
+                    sample();
+                }
+                c.record = nullptr;
+            }
+            if (samples.empty())
+                sample();
+            const double points = l.source.fontSize > 0 ? l.source.fontSize : def.fontSize;
+            l.rooms =
+                FitPageLine(samples, def.PrintableWidth(), def.fontFamily, points, l.source.bold);
+        }
     }
 
     // A caption wider than its column is broken at its blanks onto the lines below it: the
@@ -972,6 +1034,11 @@ private:
         if (!out.rule && render) {
             const double x = m_def.marginLeft;
             const double w = m_def.PrintableWidth();
+            if (l.rooms) {
+                PageLine(l, c, &out);
+                *y += out.height;
+                return out;
+            }
             if (!l.left.IsEmpty())
                 out.cells.push_back({l.left.Render(c), x, w, ReportAlign::Left});
             if (!l.center.IsEmpty())
@@ -994,6 +1061,33 @@ private:
         }
         *y += out.height;
         return out;
+    }
+
+    // A line of the page header or footer: each text in its room, broken at its blanks onto the
+    // lines the line has; what goes past them stays on its last line.
+    void PageLine(const CompiledLine& l, const TemplateContext& c, LaidOutLine* out) const
+    {
+        const PageLineRooms& rooms = *l.rooms;
+        const ReportTemplate* texts[] = {&l.left, &l.center, &l.right};
+        const ReportAlign aligns[] = {ReportAlign::Left, ReportAlign::Center, ReportAlign::Right};
+        const double x = m_def.marginLeft;
+        const double w = m_def.PrintableWidth();
+        for (int i = 0; i < 3; ++i) {
+            if (texts[i]->IsEmpty())
+                continue;
+            LaidOutCell cell{texts[i]->Render(c), rooms.Left(i, x, w), rooms.width[std::size_t(i)],
+                             aligns[i]};
+            // On a line of one line there is nothing to break onto.
+            if (rooms.lines > 1 && WrapCell(cell, out->fontSize, out->bold) > rooms.lines) {
+                QStringList parts = cell.text.split(u'\n');
+                const QStringList rest = parts.mid(rooms.lines);
+                parts = parts.mid(0, rooms.lines);
+                parts.back() += u' ' + rest.join(u' ');
+                cell.text = parts.join(u'\n');
+            }
+            out->cells.push_back(std::move(cell));
+        }
+        out->height *= rooms.lines;
     }
 
     // Breaks a cell's text at its blanks into the lines that fit its width; returns how many.
@@ -1894,7 +1988,8 @@ public:
                 keys.push_back(*key);
         }
 
-        m_compiled = std::make_unique<CompiledReport>(m_def, m_formulas, *m_fields, printDate);
+        m_compiled =
+            std::make_unique<CompiledReport>(m_def, m_formulas, *m_fields, printDate, *m_records);
         m_builder =
             std::make_unique<Builder>(Builder::Pass::LayOut, *m_compiled, *m_records, m_order);
         m_counter =

@@ -3,6 +3,8 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportFormat.h"
 
+#include <algorithm>
+
 FieldLookup::FieldLookup(const ReportDefinition& def, const RecordTable& records)
     : m_def(def), m_records(records)
 {
@@ -192,4 +194,18 @@ QString ReportTemplate::Render(const TemplateContext& c) const
         }
     }
     return out;
+}
+
+bool ReportTemplate::ReadsFields() const
+{
+    return std::any_of(m_parts.begin(), m_parts.end(),
+                       [](const Part& p) { return p.kind == Part::Field; });
+}
+
+bool ReportTemplate::ReadsTotals() const
+{
+    return std::any_of(m_parts.begin(), m_parts.end(), [](const Part& p) {
+        return p.kind == Part::Sum || p.kind == Part::Average || p.kind == Part::Running ||
+               p.kind == Part::Count || p.kind == Part::GroupNumber;
+    });
 }

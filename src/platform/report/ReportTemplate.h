@@ -54,6 +54,11 @@ public:
 
     QString Render(const TemplateContext& c) const;
     bool IsEmpty() const { return m_parts.empty(); }
+    // Whether it prints a field of the record.
+    bool ReadsFields() const;
+    // Whether it prints what changes with the records laid out before it: sums, averages, counts,
+    // running totals, the group's number.
+    bool ReadsTotals() const;
 
 private:
     struct Part

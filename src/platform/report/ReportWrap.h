@@ -45,6 +45,8 @@ public:
     TextWrapper& operator=(const TextWrapper&) = delete;
 
     QStringList Wrap(const QString& text, double widthMm);
+    // The text's width on one line, mm.
+    double TextWidth(const QString& text) { return Width(text); }
 
 private:
     std::shared_ptr<const std::array<double, 128>> PlainLetterWidths();
