@@ -161,35 +161,53 @@ TEST_F(SaleForm, ACreditBillTypedFromTheKeyboardPostsItsLedgerRows)
     EXPECT_EQ(Text(form, "txtAgentCurBal"), QString()) << "the bill names no agent";
 }
 
-// The item's stock shows to the gram, as the item ledger and the stock carried to the next year
-// show it: 1000 m of the poplin bought and 1002.5 m sold leave -2.500 (not -2), on the item picked
-// and again on its line in the grid.
-TEST_F(SaleForm, TheItemStockShowsToTheGram)
+// The item's stock counts every movement, each to the gram, as the item ledger and the stock
+// carried to the next year count them: the poplin's opening 50.5 m, 1000 m bought, 20.125 m on a
+// general purchase, 100.25 m returned to the supplier, 1002.5 m sold and 3.371 m returned by a
+// buyer leave -28.754 (each movement left out, or counted the wrong way, shows another figure; a
+// whole-number stock shows -29). The yarn's own purchase counts only for the yarn. Shown on the
+// item picked and again on its line in the grid.
+TEST_F(SaleForm, TheItemStockCountsEveryMovementToTheGram)
 {
-    PurchaseBill bought;
-    bought.Date = QDate::currentDate();
-    bought.BVno = QStringLiteral("P-1");
-    bought.AccCode = kParty2;
-    bought.BookCode = kPurchaseBook;
-    bought.Lines = {PurchaseLine{.ItemCode = 1, .Quantity = 1000, .Rate = 20, .Amount = 20000}};
-    bought.BasicAmt = bought.InvoiceAmt = 20000;
-    SaleBill sold = Bill(QStringLiteral("S-1"), {Line(1002.5, 30)});
-    sold.Date = QDate::currentDate();
-    sold.BasicAmt = sold.InvoiceAmt = 30075;
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = 50.5 WHERE Code = 1"));
     QString message;
-    ASSERT_TRUE(SavePurchaseBill(Db(), bought, message)) << message.toStdString();
-    ASSERT_TRUE(SaveSaleBill(Db(), sold, message)) << message.toStdString();
+    auto buy = [&](const char* type, const char* billNo, qlonglong item, double quantity) {
+        PurchaseBill bill;
+        bill.Type = QString::fromLatin1(type);
+        bill.Date = QDate::currentDate();
+        bill.BVno = QString::fromLatin1(billNo);
+        bill.AccCode = kParty2;
+        bill.BookCode = kPurchaseBook;
+        const double amount = quantity * 20;
+        bill.Lines = {
+            PurchaseLine{.ItemCode = item, .Quantity = quantity, .Rate = 20, .Amount = amount}};
+        bill.BasicAmt = bill.InvoiceAmt = amount;
+        ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << type << message.toStdString();
+    };
+    auto sell = [&](const char* type, const char* billNo, double quantity) {
+        SaleBill bill =
+            Bill(QString::fromLatin1(billNo), {Line(quantity, 30)}, QString::fromLatin1(type));
+        bill.Date = QDate::currentDate();
+        bill.BasicAmt = bill.InvoiceAmt = bill.Lines.front().Amount;
+        ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << type << message.toStdString();
+    };
+    buy("PUR", "P-1", 1, 1000);
+    buy("GPR", "G-1", 1, 20.125);
+    buy("RPR", "R-1", 1, 100.25);
+    buy("PUR", "P-2", 2, 7);
+    sell("SAL", "S-1", 1002.5);
+    sell("RSL", "SR-1", 3.371);
 
     frmSaleEntry& form = Open("Credit");
     Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
     Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
-    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-2.500"));
+    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-28.754"));
 
     Click(form, QStringLiteral("cmd(8)")); // the stored sale
     ASSERT_EQ(Text(form, "txtBillNo"), QStringLiteral("S-1"));
     ClickCell(*form.MSHFlexGrid1, 1, 2);
-    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-2.500"));
+    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-28.754"));
 }
 
 // The amounts of a bill build on each other: the discount on the sub-total with the freight, VAT
