@@ -174,6 +174,48 @@ TEST_F(TakaEntry, TheFirstTakaProposesGradeOneAsTheMasterNamesIt)
     }
 }
 
+// A new taka proposes the grade of the taka of the highest serial number, as the master now names
+// it (the code alone where the master no longer holds it). The takas were entered in an order of
+// their own, and the first entered, the last entered, the lowest serial, the highest taka number
+// and the latest dates each fall on a taka of another grade.
+TEST_F(TakaEntry, ANewTakaProposesTheGradeOfTheTakaOfTheHighestSerial)
+{
+    Exec("insert into tbl_LoomsGradeMaster (Code, Name) values (3, 'SECONDS'), (4, 'FENTS'), "
+         "(5, 'RAGS')");
+    struct Taka
+    {
+        int srNo;
+        const char* takaNo;
+        const char* date; // its starting, folding and salary date
+        int grade;
+    };
+    // In the order entered.
+    const Taka takas[] = {
+        {2, "104", "2010-05-03", 3}, // entered first, the highest number
+        {4, "102", "2010-04-20", 2}, // the highest serial
+        {1, "101", "2010-05-05", 4}, // the lowest serial, the latest dates
+        {3, "103", "2010-04-25", 5}, // entered last
+    };
+    for (const Taka& t : takas)
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode) "
+             "values (?, ?, 1, 'B1', 10, 100, 10, 10, ?, ?, ?, ?)",
+             {t.srNo, t.takaNo, t.date, t.date, t.date, t.grade});
+
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+
+    frmLoomsProductionEntry& form = Open(); // on the first taka
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtGradeCode->text(), "2");
+    EXPECT_EQ(form.txtGradeName->text(), "FRESH");
+    Exec("delete from tbl_LoomsGradeMaster where Code = 2");
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    Click(form, "cmd(6)"); // "Re&fresh"
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtGradeCode->text(), "2");
+    EXPECT_EQ(form.txtGradeName->text(), "");
+}
+
 // In a new company the first taka is saved with the grade NONE it proposes; a grade added from the
 // taka's grade list takes the next code, and the saved taka keeps NONE.
 TEST_F(TakaEntry, AGradeAddedAfterTheFirstTakaTakesTheNextCode)
