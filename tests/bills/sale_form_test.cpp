@@ -319,6 +319,62 @@ TEST_F(SaleForm, EveryAmountFollowsTheLinesWorkedOnTheAmountsBeforeIt)
     }
 }
 
+// A new bill takes its proposals from the bill of the highest serial of either kind: the number
+// after its number, its VAT accounts and rates; and, where the agent follows the party's last
+// bill, the agent of that party's bill of the highest serial. The bills were entered in an order
+// of their own, and the last entered (a return), the latest dated, the highest bill number, the
+// lowest serial and, for the agent, another party's later bill each give another figure.
+TEST_F(SaleForm, ANewBillProposesFromTheBillOfTheHighestSerial)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                                "(104, 'HARI AGENCY', '6000'), (105, 'MOHAN AGENCY', '6000')"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) VALUES "
+                                "('ZZZ', 104, 0, 0), ('ZZZ', 105, 0, 0)"));
+    struct Stored
+    {
+        const char* type;
+        const char* billNo;
+        int daysAgo;
+        qlonglong party;
+        qlonglong agent;
+        double vatPer; // on account 150; 5 % also brings 1 % on 151
+    };
+    // In the order entered: SAL 1, 2 and 3, then RSL 1.
+    const Stored bills[] = {
+        {"SAL", "60", 1, kParty, kAgent, 4}, // the highest number
+        {"SAL", "8", 3, kParty, 104, 0},     // RAMA's highest serial
+        {"SAL", "21", 2, kParty2, 105, 5},   // the highest serial
+        {"RSL", "35", 0, kParty, kAgent, 2}, // entered last, the latest date
+    };
+    for (const Stored& b : bills) {
+        SaleBill bill =
+            Bill(QString::fromLatin1(b.billNo), {Line(10, 100)}, QString::fromLatin1(b.type));
+        bill.Date = QDate::currentDate().addDays(-b.daysAgo);
+        bill.AccCode = b.party;
+        bill.AgentCode = b.agent;
+        bill.BasicAmt = 1000;
+        if (b.vatPer != 0)
+            bill.VAT = {kVatAccount, b.vatPer, 10 * b.vatPer};
+        if (b.vatPer == 5)
+            bill.VATADD = {kAVatAccount, 1, 10};
+        bill.InvoiceAmt = 1000 + bill.VAT.Amt + bill.VATADD.Amt;
+        QString message;
+        ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << b.billNo << message.toStdString();
+    }
+    ProfileType = QStringLiteral("Vorath Textiles"); // the agent follows the party's last bill
+
+    frmSaleEntry& form = Open("Credit");
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(Text(form, "txtBillNo"), QStringLiteral("22"));
+    EXPECT_EQ(Text(form, "txtVATCode"), QString::number(kVatAccount));
+    EXPECT_EQ(Text(form, "txtVATPer"), QStringLiteral("5.00"));
+    EXPECT_EQ(Text(form, "txtVATADDCode"), QString::number(kAVatAccount));
+    EXPECT_EQ(Text(form, "txtVATADDPer"), QStringLiteral("1.00"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    EXPECT_EQ(Text(form, "txtAgentCode"), QStringLiteral("104"));
+    EXPECT_EQ(Text(form, "txtAgentName"), QStringLiteral("HARI AGENCY"));
+}
+
 // After a bill charged OUTPUT VAT 5 % on account 150 and additional VAT 1 % on 151, SITA (tax form
 // 0 %) and RAMA (5 %) buy. Each new bill proposes both accounts and rates but charges neither until
 // the user chooses its rate: SITA's bill is saved at 9000 without VAT and stays so when its line

@@ -209,7 +209,7 @@ TEST_F(TakaEntry, ANewTakaProposesTheGradeOfTheTakaOfTheHighestSerial)
     EXPECT_EQ(form.txtGradeCode->text(), "2");
     EXPECT_EQ(form.txtGradeName->text(), "FRESH");
     Exec("delete from tbl_LoomsGradeMaster where Code = 2");
-    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    boxes->Answer(vbYes);  // "Want To Continue Without Saving...?"
     Click(form, "cmd(6)"); // "Re&fresh"
     Click(form, "cmd(0)");
     EXPECT_EQ(form.txtGradeCode->text(), "2");
@@ -316,16 +316,37 @@ TEST_F(TakaEntry, TheBeamQuestionTakesOneEnterAndTheStartDateTakesTheNextDigits)
     EXPECT_EQ(form.DTStartingDt->date(), QDate(before.year(), before.month(), 7));
 }
 
+// The next taka of the loom proposes the weavers of the loom's taka of the highest serial: not
+// those of a taka of the loom entered later under a lower serial and dated later, nor those of
+// another loom's later taka.
 TEST_F(TakaEntry, TwoWeaversOverThreeDaysWriteSixLinesAndTheNextTakaProposesThem)
 {
+    // A taka of loom `loom` woven by the one weaver `worker` on `date`.
+    const auto otherTaka = [this](int srNo, int loom, const char* date, int worker) {
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode) "
+             "values (?, ?, ?, 'B9', 10, 50, 5, 5, ?, ?, ?, 2)",
+             {srNo, QStringLiteral("X%1").arg(srNo), loom, date, date, date});
+        Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+             "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) "
+             "values (?, 1, ?, ?, 1, 50, 2.5, 125, 10)",
+             {srNo, date, worker});
+    };
+    otherTaka(4, 2, "2010-06-10", 3);
     MountBeam(1, "B1", "Lower Beam", 5000, 50, 3.0);
+    boxes->Answer(vbNo); // the form opens on that taka: its beam is not to be marked complete
     frmLoomsProductionEntry& form = Open();
+    Click(form, "cmd(0)");
     TypeTaka(form, "A1", 100, {{"10", "20"}, {"15", "15"}, {"25", "15"}});
     EXPECT_EQ(form.txtWorkerRate->text(), "3.00") << "the beam's rate wins";
     Click(form, "cmd(1)");
-    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 1"), 6);
-    EXPECT_EQ(Count("select count(distinct RowNo) from tbl_LoomsProductionTrn"), 3);
-    EXPECT_EQ(Value("select sum(WorkerAmt) from tbl_LoomsProductionTrn").toDouble(), 300.0);
+    ASSERT_EQ(form.txtSrNo->text(), "5");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 5"), 6);
+    EXPECT_EQ(Count("select count(distinct RowNo) from tbl_LoomsProductionTrn where SrNo = 5"), 3);
+    EXPECT_EQ(Value("select sum(WorkerAmt) from tbl_LoomsProductionTrn where SrNo = 5").toDouble(),
+              300.0);
+    otherTaka(3, 1, "2010-06-10", 4);
+    otherTaka(6, 2, "2010-06-12", 3);
 
     Click(form, "cmd(0)");
     Type(form, "txtLoomName", "L-1");
