@@ -159,15 +159,9 @@ TEST_F(DocumentTypes, ATypeAddedInANewCompanyTakesTheNextCodeAndRenamesNoBill)
 
     // The next bill proposes the type of the bill of the highest serial, DEBIT NOTE: not the
     // first bill's, nor that of a return entered after it under serial 1.
-    PurchaseBill returned;
-    returned.Type = QStringLiteral("RPR");
-    returned.Date = QDate::currentDate();
-    returned.BVno = QStringLiteral("R-1");
-    returned.AccCode = kParty;
-    returned.BookCode = kPurchaseBook;
+    PurchaseBill returned =
+        OneLinePurchase(QStringLiteral("RPR"), QStringLiteral("R-1"), kParty, 1, 1, 50);
     returned.InvDocumentTypeCode = 2;
-    returned.Lines = {PurchaseLine{.ItemCode = 1, .Quantity = 1, .Rate = 50, .Amount = 50}};
-    returned.BasicAmt = returned.InvoiceAmt = 50;
     QString message;
     ASSERT_TRUE(SavePurchaseBill(Db(), returned, message)) << message.toStdString();
     Click(form, QStringLiteral("cmd(0)"));

@@ -172,16 +172,8 @@ TEST_F(SaleForm, TheItemStockCountsEveryMovementToTheGram)
     Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = 50.5 WHERE Code = 1"));
     QString message;
     auto buy = [&](const char* type, const char* billNo, qlonglong item, double quantity) {
-        PurchaseBill bill;
-        bill.Type = QString::fromLatin1(type);
-        bill.Date = QDate::currentDate();
-        bill.BVno = QString::fromLatin1(billNo);
-        bill.AccCode = kParty2;
-        bill.BookCode = kPurchaseBook;
-        const double amount = quantity * 20;
-        bill.Lines = {
-            PurchaseLine{.ItemCode = item, .Quantity = quantity, .Rate = 20, .Amount = amount}};
-        bill.BasicAmt = bill.InvoiceAmt = amount;
+        PurchaseBill bill = OneLinePurchase(QString::fromLatin1(type), QString::fromLatin1(billNo),
+                                            kParty2, item, quantity, 20);
         ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << type << message.toStdString();
     };
     auto sell = [&](const char* type, const char* billNo, double quantity) {
