@@ -100,6 +100,23 @@ SaleBill SaleFixture::Bill(const QString& billNo, std::vector<SaleLine> lines, c
     return bill;
 }
 
+PurchaseBill SaleFixture::OneLinePurchase(const QString& type, const QString& billNo,
+                                          qlonglong party, qlonglong item, double quantity,
+                                          double rate)
+{
+    PurchaseBill bill;
+    bill.Type = type;
+    bill.Date = QDate::currentDate();
+    bill.BVno = billNo;
+    bill.AccCode = party;
+    bill.BookCode = kPurchaseBook;
+    const double amount = quantity * rate;
+    bill.Lines = {
+        PurchaseLine{.ItemCode = item, .Quantity = quantity, .Rate = rate, .Amount = amount}};
+    bill.BasicAmt = bill.InvoiceAmt = amount;
+    return bill;
+}
+
 SaleLine SaleFixture::Line(double quantity, double rate, double pieces, qlonglong item)
 {
     SaleLine line;

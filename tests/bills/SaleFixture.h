@@ -5,6 +5,7 @@
 #include "support/CompanyFixture.h"
 #include "support/ProgramFolderFixture.h"
 
+#include "bills/purchase/PurchaseBill.h"
 #include "bills/sale/SaleBill.h"
 
 #include <QDate>
@@ -102,6 +103,10 @@ public:
     static SaleBill Bill(const QString& billNo, std::vector<SaleLine> lines,
                          const QString& type = QStringLiteral("SAL"));
     static SaleLine Line(double quantity, double rate, double pieces = 0, qlonglong item = 1);
+    // A purchase bill of `type` dated today from `party` into the purchase book, of one line:
+    // `quantity` of `item` at `rate`, the bill's amounts those of the line.
+    static PurchaseBill OneLinePurchase(const QString& type, const QString& billNo, qlonglong party,
+                                        qlonglong item, double quantity, double rate);
 
 protected:
     void SetUp() override;

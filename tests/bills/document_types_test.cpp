@@ -128,7 +128,8 @@ protected:
 
 // A new company: the first bill is saved as the invoice the form proposes; "DEBIT NOTE" added from
 // the bill's list takes code 3, the saved bill still reads INVOICE on the form and in the master,
-// the next bill proposes INVOICE again, and one typed as DEBIT NOTE stores code 3.
+// the next bill proposes INVOICE again, and one typed as DEBIT NOTE stores code 3 and is proposed
+// next.
 TEST_F(DocumentTypes, ATypeAddedInANewCompanyTakesTheNextCodeAndRenamesNoBill)
 {
     EXPECT_EQ(Types(),
@@ -155,6 +156,17 @@ TEST_F(DocumentTypes, ATypeAddedInANewCompanyTakesTheNextCodeAndRenamesNoBill)
     TypeAndSaveBill(form, QStringLiteral("D-2"));
     EXPECT_EQ(StoredTypeName(2), QStringLiteral("DEBIT NOTE"));
     EXPECT_EQ(StoredTypeName(1), QStringLiteral("INVOICE"));
+
+    // The next bill proposes the type of the bill of the highest serial, DEBIT NOTE: not the
+    // first bill's, nor that of a return entered after it under serial 1.
+    PurchaseBill returned =
+        OneLinePurchase(QStringLiteral("RPR"), QStringLiteral("R-1"), kParty, 1, 1, 50);
+    returned.InvDocumentTypeCode = 2;
+    QString message;
+    ASSERT_TRUE(SavePurchaseBill(Db(), returned, message)) << message.toStdString();
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(form.txtInvDocTypeCode->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.txtInvDocTypeName->text(), QStringLiteral("DEBIT NOTE"));
 }
 
 // A company file of the schema before the master held the two types, its bills saved under the

@@ -1161,20 +1161,33 @@ TEST_F(LoomsPurchaseForm, EnterWalksTheTaxesAndTheDespatchPageToSave)
 }
 
 // A bill without VAT keeps no VAT account, so the next bill is proposed the account and rate of
-// the last bill that carried VAT; a carton typed on it charges nothing until the rate box is left.
+// the bill of the highest serial that carried VAT (4 %): not the first bill's (2 %), nor that of
+// a return entered after them under serial 1 (5 %); a carton typed on it charges nothing until the
+// rate box is left.
 TEST_F(LoomsPurchaseForm, TheLastVatIsProposedAndChargedOnlyWhenItsRateIsLeft)
 {
+    const auto vat = [this](const char* billNo, int per) {
+        Db().Execute(QStringLiteral("UPDATE tbl_PurMan SET VATCode = ?, VATPer = ?, VATAmt = ? "
+                                    "WHERE BVno = ?"),
+                     {kVatAccount, per, 45 * per, QString::fromLatin1(billNo)});
+    };
     StoredBill(QStringLiteral("PUR"), QStringLiteral("V-1"), QStringLiteral("3001"));
-    Db().Execute(QStringLiteral("UPDATE tbl_PurMan SET VATCode = ?, VATPer = 4, VATAmt = 180 "
-                                "WHERE BVno = 'V-1'"),
-                 {kVatAccount});
+    vat("V-1", 2);
     StoredBill(QStringLiteral("PUR"), QStringLiteral("V-2"), QStringLiteral("3002"));
+    vat("V-2", 4);
+    StoredBill(QStringLiteral("PUR"), QStringLiteral("V-3"), QStringLiteral("3003"));
+    StoredBill(QStringLiteral("RPR"), QStringLiteral("R-1"), QStringLiteral("3001"));
+    vat("R-1", 5);
+    // The document type follows the bill of the highest serial, with or without VAT.
+    Db().Execute(QStringLiteral("UPDATE tbl_PurMan SET InvDocumentTypeCode = 2 WHERE BVno = "
+                                "'V-3'"));
 
     frmPurchaseEntryLooms& form = Open("Pur");
     form.Record().cmd(0)->click();
+    EXPECT_EQ(form.txtInvDocTypeCode->text(), QStringLiteral("2"));
     EXPECT_EQ(form.txtVATCode->text(), QString::number(kVatAccount));
     EXPECT_EQ(form.txtVATPer->text(), QStringLiteral("4.00"));
-    TypeOneCartonBill(form, QStringLiteral("V-3"), QStringLiteral("3003"), QStringLiteral("25"));
+    TypeOneCartonBill(form, QStringLiteral("V-4"), QStringLiteral("3004"), QStringLiteral("25"));
     EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("4500.00"));
     EXPECT_EQ(ValueOfText(form.txtVATAmt->text()), 0);
     EXPECT_EQ(form.txtBillAmtTot->text(), QStringLiteral("4500.00"));

@@ -203,35 +203,45 @@ TEST_F(SaleForm, TheQuantityTotalIsTheSumOfTheLinesOnTheFormAndTheInvoice)
     EXPECT_FALSE(page.contains(QStringLiteral("2469134.750")));
 }
 
-// The item's stock shows to the gram, as the item ledger and the stock carried to the next year
-// show it: 1000 m of the poplin bought and 1002.5 m sold leave -2.500 (not -2), on the item picked
-// and again on its line in the grid.
-TEST_F(SaleForm, TheItemStockShowsToTheGram)
+// The item's stock counts every movement, each to the gram, as the item ledger and the stock
+// carried to the next year count them: the poplin's opening 50.5 m, 1000 m bought, 20.125 m on a
+// general purchase, 100.25 m returned to the supplier, 1002.5 m sold and 3.371 m returned by a
+// buyer leave -28.754 (each movement left out, or counted the wrong way, shows another figure; a
+// whole-number stock shows -29). The yarn's own purchase counts only for the yarn. Shown on the
+// item picked and again on its line in the grid.
+TEST_F(SaleForm, TheItemStockCountsEveryMovementToTheGram)
 {
-    PurchaseBill bought;
-    bought.Date = QDate::currentDate();
-    bought.BVno = QStringLiteral("P-1");
-    bought.AccCode = kParty2;
-    bought.BookCode = kPurchaseBook;
-    bought.Lines = {PurchaseLine{.ItemCode = 1, .Quantity = 1000, .Rate = 20, .Amount = 20000}};
-    bought.BasicAmt = bought.InvoiceAmt = 20000;
-    SaleBill sold = Bill(QStringLiteral("S-1"), {Line(1002.5, 30)});
-    sold.Date = QDate::currentDate();
-    sold.BasicAmt = sold.InvoiceAmt = 30075;
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = 50.5 WHERE Code = 1"));
     QString message;
-    ASSERT_TRUE(SavePurchaseBill(Db(), bought, message)) << message.toStdString();
-    ASSERT_TRUE(SaveSaleBill(Db(), sold, message)) << message.toStdString();
+    auto buy = [&](const char* type, const char* billNo, qlonglong item, double quantity) {
+        PurchaseBill bill = OneLinePurchase(QString::fromLatin1(type), QString::fromLatin1(billNo),
+                                            kParty2, item, quantity, 20);
+        ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << type << message.toStdString();
+    };
+    auto sell = [&](const char* type, const char* billNo, double quantity) {
+        SaleBill bill =
+            Bill(QString::fromLatin1(billNo), {Line(quantity, 30)}, QString::fromLatin1(type));
+        bill.Date = QDate::currentDate();
+        bill.BasicAmt = bill.InvoiceAmt = bill.Lines.front().Amount;
+        ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << type << message.toStdString();
+    };
+    buy("PUR", "P-1", 1, 1000);
+    buy("GPR", "G-1", 1, 20.125);
+    buy("RPR", "R-1", 1, 100.25);
+    buy("PUR", "P-2", 2, 7);
+    sell("SAL", "S-1", 1002.5);
+    sell("RSL", "SR-1", 3.371);
 
     frmSaleEntry& form = Open("Credit");
     Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
     EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetItemName"));
     Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
-    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-2.500"));
+    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-28.754"));
 
     Click(form, QStringLiteral("cmd(8)")); // the stored sale
     ASSERT_EQ(Text(form, "txtBillNo"), QStringLiteral("S-1"));
     ClickCell(*form.MSHFlexGrid1, 1, 2);
-    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-2.500"));
+    EXPECT_EQ(Text(form, "txtItmStk"), QStringLiteral("-28.754"));
 }
 
 // The amounts of a bill build on each other: the discount on the sub-total with the freight, VAT
@@ -341,6 +351,62 @@ TEST_F(SaleForm, EveryAmountFollowsTheLinesWorkedOnTheAmountsBeforeIt)
         FormHost::DestroyAll();
         ProcessEvents();
     }
+}
+
+// A new bill takes its proposals from the bill of the highest serial of either kind: the number
+// after its number, its VAT accounts and rates; and, where the agent follows the party's last
+// bill, the agent of that party's bill of the highest serial. The bills were entered in an order
+// of their own, and the last entered (a return), the latest dated, the highest bill number, the
+// lowest serial and, for the agent, another party's later bill each give another figure.
+TEST_F(SaleForm, ANewBillProposesFromTheBillOfTheHighestSerial)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode) VALUES "
+                                "(104, 'HARI AGENCY', '6000'), (105, 'MOHAN AGENCY', '6000')"));
+    Db().Execute(QStringLiteral("INSERT INTO tbl_TrnMan (Type, AccCode, Damt, Camt) VALUES "
+                                "('ZZZ', 104, 0, 0), ('ZZZ', 105, 0, 0)"));
+    struct Stored
+    {
+        const char* type;
+        const char* billNo;
+        int daysAgo;
+        qlonglong party;
+        qlonglong agent;
+        double vatPer; // on account 150; 5 % also brings 1 % on 151
+    };
+    // In the order entered: SAL 1, 2 and 3, then RSL 1.
+    const Stored bills[] = {
+        {"SAL", "60", 1, kParty, kAgent, 4}, // the highest number
+        {"SAL", "8", 3, kParty, 104, 0},     // RAMA's highest serial
+        {"SAL", "21", 2, kParty2, 105, 5},   // the highest serial
+        {"RSL", "35", 0, kParty, kAgent, 2}, // entered last, the latest date
+    };
+    for (const Stored& b : bills) {
+        SaleBill bill =
+            Bill(QString::fromLatin1(b.billNo), {Line(10, 100)}, QString::fromLatin1(b.type));
+        bill.Date = QDate::currentDate().addDays(-b.daysAgo);
+        bill.AccCode = b.party;
+        bill.AgentCode = b.agent;
+        bill.BasicAmt = 1000;
+        if (b.vatPer != 0)
+            bill.VAT = {kVatAccount, b.vatPer, 10 * b.vatPer};
+        if (b.vatPer == 5)
+            bill.VATADD = {kAVatAccount, 1, 10};
+        bill.InvoiceAmt = 1000 + bill.VAT.Amt + bill.VATADD.Amt;
+        QString message;
+        ASSERT_TRUE(SaveSaleBill(Db(), bill, message)) << b.billNo << message.toStdString();
+    }
+    ProfileType = QStringLiteral("Vorath Textiles"); // the agent follows the party's last bill
+
+    frmSaleEntry& form = Open("Credit");
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(Text(form, "txtBillNo"), QStringLiteral("22"));
+    EXPECT_EQ(Text(form, "txtVATCode"), QString::number(kVatAccount));
+    EXPECT_EQ(Text(form, "txtVATPer"), QStringLiteral("5.00"));
+    EXPECT_EQ(Text(form, "txtVATADDCode"), QString::number(kAVatAccount));
+    EXPECT_EQ(Text(form, "txtVATADDPer"), QStringLiteral("1.00"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    EXPECT_EQ(Text(form, "txtAgentCode"), QStringLiteral("104"));
+    EXPECT_EQ(Text(form, "txtAgentName"), QStringLiteral("HARI AGENCY"));
 }
 
 // After a bill charged OUTPUT VAT 5 % on account 150 and additional VAT 1 % on 151, SITA (tax form

@@ -255,13 +255,20 @@ TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
 // The distribution printed adds up to the year's result, and each partner's share printed is the
 // one year end carries to the partner's capital in the next year: 33.33 % and 66.67 % of a loss of
 // 169250.00 are 56411.03 and 112838.97 (each rounded alone, 112838.98 and a total of 169250.01);
-// of a profit of 169250.00 shared 33.33, 33.33 and 33.34 the last partner takes 56427.94 (not
-// 56427.95); and thirds of a loss of 2000.01 leave the last 666.81.
+// thirds of a loss of 2000.01 leave the last 666.81. The partner printed last takes what the
+// others leave, whichever partner that is: the partners are printed in an order that is neither
+// their codes', their names' nor the order they were entered in, and each of those orders ends on
+// another partner, so that the profit of 169250.00 shared 33.33, 16.67, 16.67 and 33.33 gives the
+// last 56411.01 (not 56411.03), and quarters of a loss of 2000.01 give the last 500.01.
 TEST_F(FinalAccounts, EachPrintedShareIsTheOneYearEndCarriesToTheCapital)
 {
+    // Entered after the fixture's partners, and the last entered under a lower code.
     Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
-         "(108, 'MAHESH CAPITAL', 'CAP', 0)");
-    Exec("insert into tbl_TrnMan (Type, AccCode, Damt, Camt) values ('ZZZ', 108, 0, 0)");
+         "(109, 'MAHESH CAPITAL', 'CAP', 0)");
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(108, 'ANIL CAPITAL', 'CAP', -5000)");
+    Exec("insert into tbl_TrnMan (Type, AccCode, Damt, Camt) values ('ZZZ', 109, 0, 0), "
+         "('ZZZ', 108, 0, 0)");
     auto companyList = OpenCompanyList();
     companyList->Execute("insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, "
                          "CompanyType, PasswordAdministrator, PasswordRead, BackupNo, "
@@ -273,9 +280,11 @@ TEST_F(FinalAccounts, EachPrintedShareIsTheOneYearEndCarriesToTheCapital)
         qlonglong code;
         int closing; // the capital's balance at the year's end, before the result
     };
-    const Partner partners[] = {{"RAMESH CAPITAL", 105, -30000},
+    // In the order they are printed. By code the last is MAHESH, by name SURESH, as entered ANIL.
+    const Partner partners[] = {{"MAHESH CAPITAL", 109, 0},
                                 {"SURESH CAPITAL", 106, -20000},
-                                {"MAHESH CAPITAL", 108, 0}};
+                                {"ANIL CAPITAL", 108, -5000},
+                                {"RAMESH CAPITAL", 105, -30000}};
     struct Case
     {
         const char* newYear;
@@ -285,8 +294,15 @@ TEST_F(FinalAccounts, EachPrintedShareIsTheOneYearEndCarriesToTheCapital)
     };
     const Case cases[] = {
         {"ABC2011A", -169250.00, {"33.33", "66.67"}, {"56411.03", "112838.97"}},
-        {"ABC2011B", 169250.00, {"33.33", "33.33", "33.34"}, {"56411.03", "56411.03", "56427.94"}},
+        {"ABC2011B",
+         169250.00,
+         {"33.33", "16.67", "16.67", "33.33"},
+         {"56411.03", "28213.98", "28213.98", "56411.01"}},
         {"ABC2011C", -2000.01, {"33.33", "33.33", "33.34"}, {"666.60", "666.60", "666.81"}},
+        {"ABC2011D",
+         -2000.01,
+         {"25.00", "25.00", "25.00", "25.00"},
+         {"500.00", "500.00", "500.00", "500.01"}},
     };
     const QStringList columns{"Particulars", "Debit", "Credit"};
     for (const Case& c : cases) {

@@ -271,7 +271,8 @@ TEST_F(YearEndRun, TheNewYearKeepsItsAccountBalancesFromItsOpeningRows)
 
 // The partners' shares of a profit of 2000.01: each share is rounded to paise and the last partner
 // takes what rounding leaves, so the shares add up to the profit (rounded each, half and half would
-// give 1000.01 twice; thirds would give 666.60, 666.60 and 666.80).
+// give 1000.01 twice; thirds would give 666.60, 666.60 and 666.80). The last is the last printed:
+// neither the partner of the highest code nor the row stored last.
 TEST_F(YearEndRun, TheLastPartnerTakesWhatRoundingLeavesOfTheResult)
 {
     Exec("insert into tbl_GroupMaster (Code, Name, Category, Sequence) values "
@@ -293,11 +294,14 @@ TEST_F(YearEndRun, TheLastPartnerTakesWhatRoundingLeavesOfTheResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent.size() * 100 + int(c.percent[0]));
+        // Printed in the order of `percent`, the codes in another order, the rows stored in a
+        // third (the printed order backwards).
+        const qlonglong codes[] = {302, 303, 301};
         Exec("delete from tbl_TempProfitLossShare");
-        for (int i = 0; i < c.percent.size(); ++i)
+        for (qsizetype i = c.percent.size() - 1; i >= 0; --i)
             Exec("insert into tbl_TempProfitLossShare (RunId, RowNo, AccCode, AccName, SharePer, "
                  "ShareAmt) values ('LastDistribution', ?, ?, '', ?, 0)",
-                 {i + 1, 301 + i, c.percent[i]});
+                 {i + 1, codes[i], c.percent[i]});
         double net = 0;
         QMap<qlonglong, double> opening;
         for (const OpeningBalance& b :
@@ -305,7 +309,7 @@ TEST_F(YearEndRun, TheLastPartnerTakesWhatRoundingLeavesOfTheResult)
             opening[b.Code] = b.OpBal;
         EXPECT_DOUBLE_EQ(net, -2000.01);
         for (int i = 0; i < c.share.size(); ++i)
-            EXPECT_DOUBLE_EQ(opening.value(301 + i), c.share[i]) << "partner " << i + 1;
+            EXPECT_DOUBLE_EQ(opening.value(codes[i]), c.share[i]) << "partner " << i + 1;
     }
 }
 

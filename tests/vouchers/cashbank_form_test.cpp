@@ -806,22 +806,35 @@ TEST_F(CashBankForm, ABookEmptiedOnAnotherPcClosesTheFormOnUpdateOrDelete)
     }
 }
 
+// The next cheque follows the bank's cheque of the highest serial (211): not its first cheque,
+// which bears its highest number and latest date, nor another bank's cheque written after both.
 TEST_F(CashBankForm, ChequeBookProposesTheNextChequeAndChecksBothAccounts)
 {
-    CashBankVoucher cheque;
-    cheque.Type = QStringLiteral("BCB");
-    cheque.Date = QDate::currentDate();
-    cheque.PartyCode = kParty;
-    cheque.CashBankCode = kBank;
-    cheque.Amount = 75;
-    cheque.ChqDdNo = QStringLiteral("211");
-    Voucher ledger = CashBankLedger(cheque);
-    SaveVoucher(Db(), ledger);
+    Db().Execute(QStringLiteral("INSERT INTO tbl_AccountMaster (Code, Name, GrpCode, OpBal) "
+                                "VALUES (121, 'BANK OF BARODA', '6000', 0)"));
+    struct Cheque
+    {
+        qlonglong bank;
+        const char* number;
+        int daysAgo;
+    };
+    for (const Cheque& c :
+         {Cheque{kBank, "305", 1}, Cheque{kBank, "211", 5}, Cheque{121, "500", 0}}) {
+        CashBankVoucher cheque;
+        cheque.Type = QStringLiteral("BCB");
+        cheque.Date = QDate::currentDate().addDays(-c.daysAgo);
+        cheque.PartyCode = kParty;
+        cheque.CashBankCode = c.bank;
+        cheque.Amount = 75;
+        cheque.ChqDdNo = QString::fromLatin1(c.number);
+        Voucher ledger = CashBankLedger(cheque);
+        SaveVoucher(Db(), ledger);
+    }
 
     frmCashBankEntry& form = Open("ChequeBook");
     EXPECT_EQ(form.Caption(), QStringLiteral("Bank Cheque Entry"));
     EXPECT_EQ(Text(form, "txtRecCode"), QStringLiteral("120"));
-    EXPECT_EQ(Text(form, "txtChqDdNo"), QStringLiteral("211"));
+    EXPECT_EQ(Text(form, "txtChqDdNo"), QStringLiteral("305")); // the first cheque, shown
     Click(form, QStringLiteral("cmd(0)"));
     EXPECT_EQ(Text(form, "txtChqDdNo"), QStringLiteral("212"));
     EXPECT_TRUE(Text(form, "txtPaidCode").isEmpty());
@@ -836,7 +849,7 @@ TEST_F(CashBankForm, ChequeBookProposesTheNextChequeAndChecksBothAccounts)
     EXPECT_EQ(boxes->Shown().back().prompt,
               QStringLiteral("Party Not Entered...\r\n\nParty Not Entered...\r\n\n"));
     EXPECT_EQ(boxes->Shown().back().title, QStringLiteral("Data Entry"));
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'BCB'"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_TrnMan WHERE Type = 'BCB'"), 6); // the three stored
 }
 
 TEST_F(CashBankForm, DatesOutsideTheYearAreRefused)

@@ -116,8 +116,12 @@ TEST_F(BeamEntry, EachRuleIsRefusedWithItsMessage)
     EXPECT_EQ(Value("select SrNo from tbl_LoomsBeamEntry where BeamNo = 'B9'"), 2);
 }
 
+// A new beam follows the beam of the highest serial (its number, rates and supplier): not the
+// beam of the lower serial, which bears the higher number and the later date.
 TEST_F(BeamEntry, ANewBeamProposesTheNextNumberAndCopiesTheLastBeam)
 {
+    Exec("insert into tbl_AccountMaster (Code, Name) values (501, 'SUPPLIER ONE'), "
+         "(502, 'SUPPLIER TWO')");
     struct Case
     {
         const char* last;
@@ -125,12 +129,16 @@ TEST_F(BeamEntry, ANewBeamProposesTheNextNumberAndCopiesTheLastBeam)
     } cases[] = {{"0099", "100"}, {"Op45", ""}};
     for (const Case& c : cases) {
         Exec("delete from tbl_LoomsBeamEntry");
-        MountBeam(1, QString::fromLatin1(c.last), "Lower Beam", 1000, 10, 3.5);
+        MountBeam(2, QString::fromLatin1(c.last), "Lower Beam", 1000, 10, 3.5);
+        MountBeam(1, "0700", "Middle Beam", 900, 9, 2.25);
+        Exec("update tbl_LoomsBeamEntry set PartyCode = 500 + SrNo, BeamRecdDate = case SrNo "
+             "when 1 then '2010-04-20' else BeamRecdDate end");
         frmLoomsBeamEntry& form = Open();
         Click(form, "cmd(0)");
         EXPECT_EQ(form.txtBeamNo->text(), QString::fromLatin1(c.proposed)) << c.last;
         EXPECT_EQ(form.txtItemNameForGrey->text(), "GREY 60");
         EXPECT_EQ(form.txtWorkerRate->text(), "3.5");
+        EXPECT_EQ(form.txtPartyName->text(), "SUPPLIER TWO");
         EXPECT_EQ(form.txtWarperRate->text(), "1.5") << "the grey's warper rate";
         EXPECT_EQ(form.cboBeamPosition->currentText(), "Not Loaded");
         EXPECT_FALSE(form.DTBeamLoadedDate->Checked());

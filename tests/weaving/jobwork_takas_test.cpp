@@ -203,6 +203,53 @@ TEST_F(JobworkTakas, AnEntryIsStoredWithItsTakasAndTheirBeams)
               QStringLiteral("B"));
 }
 
+// A new entry proposes the prefix of the jobworker's entry of the highest serial, and its first
+// taka the grade of the last taka of the entry of the highest serial, whoever sent it. The entries
+// were entered in an order of their own: the first entered (the latest challan date), the last
+// entered (under a lower serial), the first taka of an entry and another jobworker's entry each
+// give another prefix or grade.
+TEST_F(JobworkTakas, ANewEntryProposesThePrefixAndGradeOfTheEntryOfTheHighestSerial)
+{
+    Exec(QStringLiteral("insert or replace into tbl_LoomsGradeMaster (Code, Name) values (3, 'C'), "
+                        "(4, 'D')"));
+    struct Stored
+    {
+        int srNo;
+        const char* date;
+        qlonglong party;
+        const char* prefix;
+        QList<int> grades; // of its takas in line order
+    };
+    // In the order entered.
+    const Stored entries[] = {
+        {2, "2024-06-20", kParty, "P", {1, 3}},
+        {5, "2024-06-01", kOtherParty, "B", {4, 2}}, // the highest serial
+        {4, "2024-06-02", kParty, "Q", {3}},         // ALPHA's highest serial
+        {3, "2024-06-03", kParty, "R", {1}},
+    };
+    for (const Stored& e : entries) {
+        Exec(QStringLiteral("insert into tbl_LoomsJbwkTakaRecdMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, ItemCode, TakaNoPrefix) values (?, ?, ?, ?, ?, ?)"),
+             {e.srNo, QStringLiteral("JC-%1").arg(e.srNo), e.date, e.party, kGrey, e.prefix});
+        for (int row = 1; row <= e.grades.size(); ++row)
+            Exec(QStringLiteral("insert into tbl_LoomsJbwkTakaRecdTrn (SrNo, RowNo, TakaNo, "
+                                "LoomCode, Mtrs, Wt, BeamNo, GradeCode) values (?, ?, ?, ?, 100, "
+                                "9.5, 'BM-1', ?)"),
+                 {e.srNo, row, QStringLiteral("X%1-%2").arg(e.srNo).arg(row), kLoomA,
+                  e.grades[row - 1]});
+    }
+
+    Entry& form = Open<Entry>();
+    if (form.cmd(0)->isEnabled())
+        Click(form, QStringLiteral("cmd(0)"));
+    form.JobworkerPicked(QString::number(kParty), QStringLiteral("ALPHA TRADERS"));
+    EXPECT_EQ(form.txtTakaNoPrefix->text(), QStringLiteral("Q"));
+    form.QualityPicked(QString::number(kGrey), QStringLiteral("WOVEN GREY 44"));
+    const FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colGradeCode), QStringLiteral("2"));
+    EXPECT_EQ(grid.TextMatrix(1, Entry::colGrade), QStringLiteral("B"));
+}
+
 // Four takas typed from the keyboard: each line Yes appends proposes the number after the line
 // above it as it stands (a number typed over included) and carries that line's grade; read from
 // the form as the user sees them, and stored as typed.

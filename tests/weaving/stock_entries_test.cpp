@@ -103,16 +103,20 @@ TEST_F(OpeningTakas, ATakaIsStoredTrimmedAndANewOneProposesTheLastGrade)
     EXPECT_EQ(form.txtGradeName->text(), "SECOND");
     EXPECT_EQ(form.txtMtrs->text(), "0");
 
-    // A row without a shade stores 0 and shows no shade.
-    Fill(form, "T2");
+    // A row without a shade stores 0 and shows no shade. Its number comes before the first's: the
+    // rows are gone through, and the grade proposed, in the order entered.
+    Fill(form, "A2");
     Click(form, "cmd(1)");
-    EXPECT_EQ(Value("select ShadeCode from tbl_LoomsTakaOpBal where TakaNo = 'T2'").toInt(), 0);
+    EXPECT_EQ(Value("select ShadeCode from tbl_LoomsTakaOpBal where TakaNo = 'A2'").toInt(), 0);
     Click(form, "cmd(7)");
     Click(form, "cmd(4)");
-    EXPECT_EQ(form.txtTakaNo->text(), "T2");
+    EXPECT_EQ(form.txtTakaNo->text(), "A2");
     EXPECT_EQ(form.txtShadeName->text(), "");
     Click(form, "cmd(4)");
     EXPECT_EQ(boxes->Shown().back().prompt, "This is Last record...");
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtGradeCode->text(), "1");
+    EXPECT_EQ(form.txtGradeName->text(), "FRESH");
 }
 
 TEST_F(OpeningTakas, ANumberAnotherTakaTableHoldsIsRefusedWithEveryClashInOneMessage)

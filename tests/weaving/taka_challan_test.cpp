@@ -198,11 +198,25 @@ TEST_F(TakaChallan, TakasTypedWithTheTickAreStoredLineByLine)
                             "null order by TakaNo"),
               QStringList{"T4"});
 
-    // The next challan proposes the number after 17 and the last print flags.
+    // The next challan proposes the number after 17 and its print flags.
     Click(form, QStringLiteral("cmd(0)"));
     EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("18"));
     EXPECT_TRUE(form.chkPrnWt->isChecked());
     EXPECT_FALSE(form.chkPrnTakaNo->isChecked());
+
+    // They follow the challan of the highest serial: 9 with the other flags, not challan 25
+    // stored after it under a lower serial and a later date.
+    Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode, PrintTakaNo, PrintDesignNo, PrintWt) values (3, '9', "
+                        "'2024-05-01', ?1, 'YES', 'NO', 'NO'), (2, '25', '2024-05-10', ?1, 'NO', "
+                        "'NO', 'YES')"),
+         {qlonglong(kParty)});
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    Click(form, QStringLiteral("cmd(6)"));
+    Click(form, QStringLiteral("cmd(0)"));
+    EXPECT_EQ(form.txtChallanNo->text(), QStringLiteral("10"));
+    EXPECT_FALSE(form.chkPrnWt->isChecked());
+    EXPECT_TRUE(form.chkPrnTakaNo->isChecked());
 }
 
 // A challan the form opens on takes takas from the stock at once, as the stock stands at each

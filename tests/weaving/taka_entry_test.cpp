@@ -174,6 +174,48 @@ TEST_F(TakaEntry, TheFirstTakaProposesGradeOneAsTheMasterNamesIt)
     }
 }
 
+// A new taka proposes the grade of the taka of the highest serial number, as the master now names
+// it (the code alone where the master no longer holds it). The takas were entered in an order of
+// their own, and the first entered, the last entered, the lowest serial, the highest taka number
+// and the latest dates each fall on a taka of another grade.
+TEST_F(TakaEntry, ANewTakaProposesTheGradeOfTheTakaOfTheHighestSerial)
+{
+    Exec("insert into tbl_LoomsGradeMaster (Code, Name) values (3, 'SECONDS'), (4, 'FENTS'), "
+         "(5, 'RAGS')");
+    struct Taka
+    {
+        int srNo;
+        const char* takaNo;
+        const char* date; // its starting, folding and salary date
+        int grade;
+    };
+    // In the order entered.
+    const Taka takas[] = {
+        {2, "104", "2010-05-03", 3}, // entered first, the highest number
+        {4, "102", "2010-04-20", 2}, // the highest serial
+        {1, "101", "2010-05-05", 4}, // the lowest serial, the latest dates
+        {3, "103", "2010-04-25", 5}, // entered last
+    };
+    for (const Taka& t : takas)
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode) "
+             "values (?, ?, 1, 'B1', 10, 100, 10, 10, ?, ?, ?, ?)",
+             {t.srNo, t.takaNo, t.date, t.date, t.date, t.grade});
+
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+
+    frmLoomsProductionEntry& form = Open(); // on the first taka
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtGradeCode->text(), "2");
+    EXPECT_EQ(form.txtGradeName->text(), "FRESH");
+    Exec("delete from tbl_LoomsGradeMaster where Code = 2");
+    boxes->Answer(vbYes);  // "Want To Continue Without Saving...?"
+    Click(form, "cmd(6)"); // "Re&fresh"
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtGradeCode->text(), "2");
+    EXPECT_EQ(form.txtGradeName->text(), "");
+}
+
 // In a new company the first taka is saved with the grade NONE it proposes; a grade added from the
 // taka's grade list takes the next code, and the saved taka keeps NONE.
 TEST_F(TakaEntry, AGradeAddedAfterTheFirstTakaTakesTheNextCode)
@@ -275,16 +317,37 @@ TEST_F(TakaEntry, TheBeamQuestionTakesOneEnterAndTheStartDateTakesTheNextDigits)
     EXPECT_EQ(form.DTStartingDt->date(), QDate(before.year(), before.month(), 7));
 }
 
+// The next taka of the loom proposes the weavers of the loom's taka of the highest serial: not
+// those of a taka of the loom entered later under a lower serial and dated later, nor those of
+// another loom's later taka.
 TEST_F(TakaEntry, TwoWeaversOverThreeDaysWriteSixLinesAndTheNextTakaProposesThem)
 {
+    // A taka of loom `loom` woven by the one weaver `worker` on `date`.
+    const auto otherTaka = [this](int srNo, int loom, const char* date, int worker) {
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode) "
+             "values (?, ?, ?, 'B9', 10, 50, 5, 5, ?, ?, ?, 2)",
+             {srNo, QStringLiteral("X%1").arg(srNo), loom, date, date, date});
+        Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+             "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) "
+             "values (?, 1, ?, ?, 1, 50, 2.5, 125, 10)",
+             {srNo, date, worker});
+    };
+    otherTaka(4, 2, "2010-06-10", 3);
     MountBeam(1, "B1", "Lower Beam", 5000, 50, 3.0);
+    boxes->Answer(vbNo); // the form opens on that taka: its beam is not to be marked complete
     frmLoomsProductionEntry& form = Open();
+    Click(form, "cmd(0)");
     TypeTaka(form, "A1", 100, {{"10", "20"}, {"15", "15"}, {"25", "15"}});
     EXPECT_EQ(form.txtWorkerRate->text(), "3.00") << "the beam's rate wins";
     Click(form, "cmd(1)");
-    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 1"), 6);
-    EXPECT_EQ(Count("select count(distinct RowNo) from tbl_LoomsProductionTrn"), 3);
-    EXPECT_EQ(Value("select sum(WorkerAmt) from tbl_LoomsProductionTrn").toDouble(), 300.0);
+    ASSERT_EQ(form.txtSrNo->text(), "5");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionTrn where SrNo = 5"), 6);
+    EXPECT_EQ(Count("select count(distinct RowNo) from tbl_LoomsProductionTrn where SrNo = 5"), 3);
+    EXPECT_EQ(Value("select sum(WorkerAmt) from tbl_LoomsProductionTrn where SrNo = 5").toDouble(),
+              300.0);
+    otherTaka(3, 1, "2010-06-10", 4);
+    otherTaka(6, 2, "2010-06-12", 3);
 
     Click(form, "cmd(0)");
     Type(form, "txtLoomName", "L-1");
