@@ -120,12 +120,13 @@ QList<QStringList> NamedLines(int count, bool longNames)
                               : QStringLiteral("SHREE LAXMI");
     QList<QStringList> lines;
     for (int i = 1; i <= count; ++i)
-        lines << QStringList{QString::number(i),
-                             QStringLiteral("%1 %2").arg(party).arg(i % 97, 2, 10, QLatin1Char('0')),
-                             QStringLiteral("1"),
-                             QStringLiteral("LOT %1").arg(i),
-                             QStringLiteral("25.000"),
-                             QStringLiteral("1250.00")};
+        lines << QStringList{
+            QString::number(i),
+            QStringLiteral("%1 %2").arg(party).arg(i % 97, 2, 10, QLatin1Char('0')),
+            QStringLiteral("1"),
+            QStringLiteral("LOT %1").arg(i),
+            QStringLiteral("25.000"),
+            QStringLiteral("1250.00")};
     return lines;
 }
 

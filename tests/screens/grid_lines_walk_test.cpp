@@ -18,8 +18,9 @@ QString NameOf(int line, bool item, bool longNames)
 {
     static const char* const parties[] = {"VAPI", "PUNE", "AGRA", "UNAI"};
     if (!longNames)
-        return QStringLiteral("%1 %2").arg(item ? "POLY VISC" : "RAMA TEXT").arg(line + 1, 2, 10,
-                                                                                   QLatin1Char('0'));
+        return QStringLiteral("%1 %2")
+            .arg(item ? "POLY VISC" : "RAMA TEXT")
+            .arg(line + 1, 2, 10, QLatin1Char('0'));
     return item ? QStringLiteral("POLYESTER VISCOSE FANCY SUITING LOT %1").arg(1001 + line)
                 : QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM SILK MILLS %1")
                       .arg(QLatin1String(parties[line]));
@@ -36,7 +37,7 @@ bool ItemColumn(const QString& title)
 QList<int> NameColumns(const FlexGrid& grid)
 {
     static const QRegularExpression names(
-        QStringLiteral("name|party|agent|item|yarn|description|remarks"),
+        QStringLiteral("name|party|agent|item|yarn|description|remarks|grade|shade|design"),
         QRegularExpression::CaseInsensitiveOption);
     QList<int> cols;
     for (int c = grid.FixedCols(); c < grid.Cols(); ++c)
@@ -93,10 +94,11 @@ protected:
                 const QString name = grid.TextMatrix(row, c);
                 const QStringList shown = grid.ShownText(row, c).split(QChar::LineSeparator);
                 const QString begins = shown.first().section(QChar(0x2026), 0, 0);
-                if (shown.size() > 2 || begins.size() < 3 || !name.startsWith(begins) ||
+                if (shown.size() > 2 || begins.size() < 2 || !name.startsWith(begins) ||
                     !shown.last().endsWith(name.section(QLatin1Char(' '), -1)))
                     faults << QStringLiteral("column \"%1\" (%4 px) shows \"%2\" as \"%3\"")
-                                  .arg(grid.TextMatrix(0, c), name, shown.join(QLatin1String(" / ")))
+                                  .arg(grid.TextMatrix(0, c), name,
+                                       shown.join(QLatin1String(" / ")))
                                   .arg(grid.columnWidth(c));
             }
         }

@@ -42,12 +42,18 @@ protected:
 };
 
 // What a line of `room` pixels shows of a text longer than it: the text with its middle left out,
-// or, where that would cut its last word, its end.
+// the last word kept whole where the room holds it and some letters before it.
 QString ItsEnds(const QFontMetrics& metrics, const QString& text, int room)
 {
     const QString middle = metrics.elidedText(text, Qt::ElideMiddle, room);
-    const QString last = text.section(QLatin1Char(' '), -1);
-    return middle.endsWith(last) ? middle : metrics.elidedText(text, Qt::ElideLeft, room);
+    const QString end = QChar(0x2026) + text.section(QLatin1Char(' '), -1);
+    if (middle.endsWith(end.mid(1)))
+        return middle;
+    const int headRoom = room - metrics.horizontalAdvance(end);
+    qsizetype head = 0;
+    while (head < text.size() && metrics.horizontalAdvance(text.left(head + 1)) <= headRoom)
+        ++head;
+    return head > 0 ? text.left(head) + end : metrics.elidedText(text, Qt::ElideLeft, room);
 }
 
 // The text of a cell of a wrapped column as it is shown: on one line where it fits its room, else
@@ -79,7 +85,9 @@ QString TitleOnItsLines(const QFontMetrics& metrics, const QString& title, int r
     static const QRegularExpression breaks(QStringLiteral("\\r?\\n"));
     QStringList lines = title.split(breaks);
     for (QString& line : lines)
-        line = metrics.elidedText(line.trimmed(), Qt::ElideMiddle, room);
+        line = metrics.horizontalAdvance(line.trimmed()) <= room
+                   ? line.trimmed()
+                   : ItsEnds(metrics, line.trimmed(), room);
     return lines.join(QChar::LineSeparator);
 }
 
@@ -1431,8 +1439,8 @@ void FlexGrid::UpdateTextLines()
     // Lines of two text lines where three of them show beneath the titles above a scroll bar
     // across, else of one.
     const int twoLines = SingleLineHeight() + fontMetrics().lineSpacing();
-    const int room = height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height() -
-                     TitlesHeight();
+    const int room =
+        height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height() - TitlesHeight();
     const int lines = room >= kLinesInView * twoLines ? 2 : 1;
     if (lines == textLines_)
         return;

@@ -22,10 +22,10 @@
 // than the room beside the columns takes that room and wraps at its blanks in its column (the line
 // growing higher), as a column made to wrap does. A wrapped text takes at most two lines, and one
 // where lines of two would leave fewer than three lines in view beneath the titles: what the last
-// line cannot hold is left out of its middle ("..."; of its beginning where that would cut the
-// last word), so that its beginning and its end both show and names alike but for their last word
-// stay apart; the whole text is the cell's tool tip
-// (and its TextMatrix, which a box laid over the current cell shows). A word longer than that (a figure, a code) takes
+// line cannot hold is left out of its middle ("...", the last word kept whole where the room holds
+// it and a letter or two before it), so that its beginning and its end both show and names alike
+// but for their last word stay apart; the whole text is the cell's tool tip (and its TextMatrix,
+// which a box laid over the current cell shows). A word longer than that (a figure, a code) takes
 // room from the columns whose texts wrap, each down to its longest word, and only what is still
 // missing widens the column, the grid scrolling across. A column a form makes narrower than 8
 // pixels (120 twips) is the form's way of keeping a value out of sight: it is hidden as a column of
@@ -110,9 +110,9 @@ public:
     bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
     // A column whose texts wrap at their blanks onto a second line of its cells, the line growing
-    // as high as two text lines where a text needs more than one, where other columns widen to their longest text: a long name
-    // keeps to its column, and the figures beside it stay in view. The column is still as wide
-    // as its longest word.
+    // as high as two text lines where a text needs more than one, where other columns widen to
+    // their longest text: a long name keeps to its column, and the figures beside it stay in view.
+    // The column is still as wide as its longest word.
     bool ColWordWrap(int col) const { return wrappedCols_.contains(col); }
     void SetColWordWrap(int col, bool wrap);
     // Titles kept to their own lines: each part of a title between its line breaks takes one line
@@ -302,7 +302,7 @@ private:
     bool placed_ = false; // laid out while shown: KeptToItsWidth
     bool titleLinesKept_ = false;
     int textLines_ = 2; // UpdateTextLines
-    int measures_ = 0; // raised when the font changes: every text is measured again
+    int measures_ = 0;  // raised when the font changes: every text is measured again
     struct MeasuredTexts
     {
         int generation = 0;
