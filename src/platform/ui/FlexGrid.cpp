@@ -163,22 +163,6 @@ Qt::Alignment AlignmentOf(int flex, const QString& text)
 
 } // namespace
 
-int WidestWord(const QFontMetrics& metrics, const QString& text)
-{
-    int widest = 0;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool blank = i == text.size() || text[i].isSpace();
-        if (blank && start >= 0) {
-            widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
-            start = -1;
-        } else if (!blank && start < 0) {
-            start = i;
-        }
-    }
-    return widest;
-}
-
 QString DisplayText(const QVariant& value)
 {
     if (value.isNull())

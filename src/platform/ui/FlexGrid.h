@@ -43,7 +43,6 @@
 #include <QVariant>
 
 class FlexGridRows;
-class QFontMetrics;
 class Recordset;
 
 enum : int
@@ -334,6 +333,3 @@ private:
 // Text of a bound value as a grid or list shows it: dates (also stored ISO date text) in the short
 // date format.
 QString DisplayText(const QVariant& value);
-
-// The width of a text's widest word (its parts between blanks), in the font's metrics.
-int WidestWord(const QFontMetrics& metrics, const QString& text);
