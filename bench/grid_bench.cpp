@@ -112,12 +112,13 @@ void RefillAtEachLine(benchmark::State& state)
 }
 BENCHMARK(RefillAtEachLine)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Lines whose party and agent take the longest a master allows (50 letters), or 12.
+// Lines whose party takes the longest a master allows (50 letters) or 12, the party's number
+// last; 97 parties, each on many lines, as a year's bills repeat their parties and agents.
 QList<QStringList> NamedLines(int count, bool longNames)
 {
     const QString party = longNames
-                              ? QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM AND SILK MILLS")
-                              : QStringLiteral("SHREE LAXMI");
+                              ? QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS")
+                              : QStringLiteral("RAMA TEXT");
     QList<QStringList> lines;
     for (int i = 1; i <= count; ++i)
         lines << QStringList{
@@ -182,6 +183,10 @@ void FillLongAgainstShortNames(benchmark::State& state)
     state.counters["long/short"] = shortTime > 0 ? longTime / shortTime : 0;
     state.counters["wrapped"] = wrapped;
 }
-BENCHMARK(FillLongAgainstShortNames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillLongAgainstShortNames)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 } // namespace grid_bench
