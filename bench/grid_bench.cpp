@@ -1,11 +1,16 @@
 // Growing a line grid one line at a time, as a long bill or voucher is typed, against filling the
 // same lines in one go and against a bare QTableWidget fill; and refilling the whole grid at each
-// new line, as a grid that cannot grow in place would have to.
+// new line, as a grid that cannot grow in place would have to. A grid shown in its window, whose
+// long names wrap, filled against the same grid with short names.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormHost.h"
 #include "shell/forms/GridLineEntry.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
@@ -106,5 +111,82 @@ void RefillAtEachLine(benchmark::State& state)
     }
 }
 BENCHMARK(RefillAtEachLine)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Lines whose party takes the longest a master allows (50 letters) or 12, the party's number
+// last; 97 parties, each on many lines, as a year's bills repeat their parties and agents.
+QList<QStringList> NamedLines(int count, bool longNames)
+{
+    const QString party = longNames
+                              ? QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS")
+                              : QStringLiteral("RAMA TEXT");
+    QList<QStringList> lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringList{
+            QString::number(i),
+            QStringLiteral("%1 %2").arg(party).arg(i % 97, 2, 10, QLatin1Char('0')),
+            QStringLiteral("1"),
+            QStringLiteral("LOT %1").arg(i),
+            QStringLiteral("25.000"),
+            QStringLiteral("1250.00")};
+    return lines;
+}
+
+// The bench form shown in a main window's area of a 1024 x 768 screen, so that its grid keeps to
+// its window's width and a long name wraps in its column.
+class ShownArea
+{
+public:
+    ShownArea()
+    {
+        area_.resize(1020, 700);
+        area_.show();
+        FormHost::SetMdiArea(&area_);
+    }
+    ~ShownArea() { FormHost::SetMdiArea(nullptr); }
+    frmBenchGrid& Open()
+    {
+        auto& form = frmBenchGrid::Get();
+        form.Show();
+        QApplication::processEvents();
+        return form;
+    }
+
+private:
+    QMdiArea area_;
+};
+
+// The fill of a stored entry's lines into the shown grid, with 50-letter names and with
+// 12-letter ones; "long/short" is the ratio of their times.
+void FillLongAgainstShortNames(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const QList<QStringList> longLines = NamedLines(count, true);
+    const QList<QStringList> shortLines = NamedLines(count, false);
+    ShownArea area;
+    double longTime = 0;
+    double shortTime = 0;
+    int wrapped = 0;
+    for (auto _ : state) {
+        for (const bool longNames : {false, true}) {
+            auto& form = area.Open();
+            QElapsedTimer timer;
+            timer.start();
+            form.lines->LoadLines(longNames ? longLines : shortLines);
+            const double took = double(timer.nsecsElapsed());
+            (longNames ? longTime : shortTime) += took;
+            if (longNames)
+                wrapped = form.grid->ColWordWrap(2) ? 1 : 0;
+            form.UnloadWithoutAsking();
+            QApplication::processEvents();
+        }
+    }
+    state.counters["long/short"] = shortTime > 0 ? longTime / shortTime : 0;
+    state.counters["wrapped"] = wrapped;
+}
+BENCHMARK(FillLongAgainstShortNames)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 } // namespace grid_bench

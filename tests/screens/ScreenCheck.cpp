@@ -270,6 +270,25 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             if (title.isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
                 continue;
             const int room = grid->columnWidth(c) - margin;
+            if (grid->TitleLinesKept()) {
+                // Each line of the title on a line of the row, a name's middle left out where it
+                // is longer, never a figure's.
+                const QStringList shown = grid->ShownText(r, c).split(QChar::LineSeparator);
+                const QStringList lines =
+                    title.split(QRegularExpression(QStringLiteral("\\r?\\n")));
+                bool whole = shown.size() == lines.size() &&
+                             int(shown.size()) * metrics.height() <= grid->rowHeight(r);
+                for (int i = 0; whole && i < shown.size(); ++i)
+                    whole = metrics.horizontalAdvance(shown[i]) <= room &&
+                            (shown[i] == lines[i].trimmed() ||
+                             !lines[i].contains(QRegularExpression(QStringLiteral("\\d"))));
+                if (!whole)
+                    faults << QStringLiteral("%1 shows its title \"%2\" as \"%3\" in %4 x %5 px")
+                                  .arg(name, title, shown.join(QLatin1String(" / ")))
+                                  .arg(grid->columnWidth(c))
+                                  .arg(grid->rowHeight(r));
+                continue;
+            }
             bool fits = true;
             for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+"))))
                 fits = fits && metrics.horizontalAdvance(word) <= room;

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Twips.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/mdimain.h"
@@ -61,9 +62,10 @@ protected:
 
 // A loom whose last taka two weavers wove: that taka shown, and the next one typed on the loom,
 // whose grid the loom lays out for the same two. Each day's total, the weavers' metres and every
-// title show inside the grid as it opens, whatever the weavers are called: a long name runs onto
-// more lines of its column, the day totals stay in view (they stood at the grid's edge, "Date /
-// Totals =" over "55", with names of 30 and 36 letters).
+// title show inside the grid as it opens, whatever the weavers are called: the day totals stay in
+// view (they stood at the grid's edge, "Date / Totals =" over "55", with names of 30 and 36
+// letters), and the title row keeps its two lines, a long name showing its beginning and its end
+// (two names made it 85 px high, leaving one day of four in view).
 TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
 {
     LogIn();
@@ -122,6 +124,16 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
                       QString::fromLatin1(weavers.first));
             EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("Date Totals\r\nTotals = ") + total);
             EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+            EXPECT_LE(grid.rowHeight(0), std::max(ToPixels(500), grid.TitleRowHeight(2)));
+            EXPECT_GE((grid.viewport()->height() - grid.rowHeight(0)) / grid.rowHeight(1), 3)
+                << "days in view";
+            for (const int col : {2, 3}) {
+                const QString name = grid.TextMatrix(0, col).section(u'\r', 0, 0);
+                const QString shown = grid.ShownText(0, col).section(QChar::LineSeparator, 0, 0);
+                EXPECT_TRUE(shown.startsWith(name.left(2)) &&
+                            shown.endsWith(name.section(u' ', -1)))
+                    << "shown as " << shown.toStdString();
+            }
             const QStringList out = ColumnsOutOfView(grid);
             EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
             // Every title whole in its column: each word within it, the lines within the row.
@@ -203,14 +215,18 @@ TEST_F(ShownWhole, TheOnScreenLedgerShowsTheChequeNumberBesideALongName)
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
     const QStringList out = ColumnsOutOfView(grid);
     EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
-    // The name and the description, wrapped at their blanks, within their cells.
+    // The name and the description, wrapped at their blanks onto two lines at most, within their
+    // cells, each with its last word.
     const QFontMetrics metrics = grid.fontMetrics();
     for (const int col : {7, 10}) {
         const QString text = grid.TextMatrix(1, col);
+        const QStringList shown = grid.ShownText(1, col).split(QChar::LineSeparator);
         const int room = grid.columnWidth(col) - 8;
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
-        EXPECT_LE(wrapped.width(), room) << text.toStdString();
-        EXPECT_LE(wrapped.height(), grid.rowHeight(1) - 2) << text.toStdString();
+        EXPECT_LE(shown.size(), 2) << text.toStdString();
+        for (const QString& line : shown)
+            EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+        EXPECT_LE(int(shown.size()) * metrics.lineSpacing(), grid.rowHeight(1) - 2);
+        EXPECT_TRUE(shown.last().endsWith(text.section(u' ', -1))) << shown.last().toStdString();
     }
     const QStringList faults = FaultsOnScreen(ledger, ScreenChecks::Figures);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);

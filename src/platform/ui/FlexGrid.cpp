@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -40,11 +41,76 @@ protected:
     }
 };
 
-// Draws the cells of a wrapped column with their texts wrapped at blanks.
+// What a line of `room` pixels shows of a text longer than it: the text with its middle left out,
+// the last word kept whole where the room holds it and some letters before it.
+QString ItsEnds(const QFontMetrics& metrics, const QString& text, int room)
+{
+    const QString middle = metrics.elidedText(text, Qt::ElideMiddle, room);
+    const QString end = QChar(0x2026) + text.section(QLatin1Char(' '), -1);
+    if (middle.endsWith(end.mid(1)))
+        return middle;
+    const int headRoom = room - metrics.horizontalAdvance(end);
+    qsizetype head = 0;
+    while (head < text.size() && metrics.horizontalAdvance(text.left(head + 1)) <= headRoom)
+        ++head;
+    return head > 0 ? text.left(head) + end : metrics.elidedText(text, Qt::ElideLeft, room);
+}
+
+// The text of a cell of a wrapped column as it is shown: on one line where it fits its room, else
+// on `lines` (one or two), wrapped at a blank, what the last line cannot hold left out of its
+// middle, so that the text's beginning and its end both show.
+QString InTwoLines(const QFontMetrics& metrics, const QString& text, int room, int lines)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    if (lines < 2)
+        return ItsEnds(metrics, text, room);
+    qsizetype cut = -1; // the blank that ends the first line
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (!text[i].isSpace() || text[i - 1].isSpace())
+            continue;
+        if (metrics.horizontalAdvance(text.left(i)) > room)
+            break;
+        cut = i;
+    }
+    if (cut < 0) // a first word wider than the room
+        return ItsEnds(metrics, text, room);
+    return text.left(cut) + QChar::LineSeparator + ItsEnds(metrics, text.mid(cut).trimmed(), room);
+}
+
+// A title's own lines (its parts between line breaks), each on one line, shortened in its middle
+// where longer than the room.
+QString TitleOnItsLines(const QFontMetrics& metrics, const QString& title, int room)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\r?\\n"));
+    QStringList lines = title.split(breaks);
+    for (QString& line : lines)
+        line = metrics.horizontalAdvance(line.trimmed()) <= room
+                   ? line.trimmed()
+                   : ItsEnds(metrics, line.trimmed(), room);
+    return lines.join(QChar::LineSeparator);
+}
+
+// Draws the cells of a wrapped column with their texts on at most two lines, and the titles of a
+// grid that keeps them to their own lines so; the whole text shows as the cell's tool tip where
+// it is shortened.
 class CellDelegate : public QStyledItemDelegate
 {
 public:
     explicit CellDelegate(FlexGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event && event->type() == QEvent::ToolTip) {
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            if (grid_.ShownAs(whole, index.row(), index.column()) != whole) {
+                QToolTip::showText(event->globalPos(), whole, view);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -52,10 +118,23 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.row() >= grid_.FixedRows() && grid_.ColWordWrap(index.column()))
             option->features |= QStyleOptionViewItem::WrapText;
+        option->text = grid_.ShownAs(option->text, index.row(), index.column());
     }
 
 private:
     const FlexGrid& grid_;
+};
+
+// A cell with the widths of its text, measured once for the text it holds.
+class GridCell : public QTableWidgetItem
+{
+public:
+    QTableWidgetItem* clone() const override { return new GridCell(*this); }
+
+    QString measured; // the text the widths are of
+    int generation = -1;
+    int whole = 0;
+    int word = 0;
 };
 
 // Colours a form set, kept apart from the painted background so that "unset" stays readable.
@@ -83,15 +162,6 @@ Qt::Alignment AlignmentOf(int flex, const QString& text)
 }
 
 } // namespace
-
-int WidestWord(const QFontMetrics& metrics, const QString& text)
-{
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    int widest = 0;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
-}
 
 QString DisplayText(const QVariant& value)
 {
@@ -220,6 +290,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setItemDelegate(new CellDelegate(*this));
+    setItemPrototype(new GridCell);
     setTabKeyNavigation(false);
     cells_ = model();
     FillCells();
@@ -262,7 +333,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
         UpdateTitles();
         updateGeometry(); // the grid asks for the width of its columns
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateTitles(); });
+    // A line grown higher moves no title: only the fixed columns kept in view follow it.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+        if (row < fixedRows_) {
+            UpdateTitles();
+            UpdateTextLines();
+        } else if (fixedColumns_->isVisible())
+            fixedColumns_->setRowHeight(row, size);
+    });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { UpdateTitles(); });
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateTitles(); });
     connect(model(), &QAbstractItemModel::columnsInserted, this, [this] { UpdateTitles(); });
@@ -276,6 +354,7 @@ QTableView* FlexGrid::MakeOverlay()
 {
     auto* view = new OverlayView(this);
     view->setModel(model());
+    view->setItemDelegate(itemDelegate()); // the grid's own, shared
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
@@ -508,6 +587,8 @@ void FlexGrid::RightClickCurrentCell()
 
 bool FlexGrid::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        ++measures_; // the texts' widths are measured again
     const bool done = QTableWidget::event(event);
     if (event->type() == QEvent::Paint && hasFocus()) {
         QPainter painter(this);
@@ -602,6 +683,7 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
     if (isVisible())
         placed_ = true;
     UpdateTitles();
+    UpdateTextLines();
     emit Resized();
 }
 
@@ -763,7 +845,7 @@ QTableWidgetItem* FlexGrid::MakeCell(int row, int col)
 {
     if (QTableWidgetItem* existing = item(row, col))
         return existing;
-    auto* cell = new QTableWidgetItem;
+    auto* cell = new GridCell;
     StyleCell(*cell, row, col);
     setItem(row, col, cell); // the table owns its items
     return cell;
@@ -952,7 +1034,7 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     if (row < fixedRows_) {
         WidenToTitles(col);
     } else {
-        WidenToCell(col, text);
+        WidenToCell(row, col);
         if (ColWordWrap(col))
             FitWrappedLine(row);
     }
@@ -998,7 +1080,7 @@ bool FlexGrid::TitleFits(const QString& title, int width, int height) const
 // cut).
 void FlexGrid::WidenToTitles(int col)
 {
-    if (isColumnHidden(col) || col >= columnCount())
+    if (titleLinesKept_ || isColumnHidden(col) || col >= columnCount())
         return;
     int needed = columnWidth(col);
     for (int r = 0; r < fixedRows_ && r < rowCount(); ++r) {
@@ -1021,6 +1103,12 @@ namespace {
 constexpr int kNarrowestWidened = 8;
 // The rows looked at when a whole column is widened.
 constexpr int kRowsWidenedTo = 2000;
+// The texts whose widths a grid keeps, past those held by its cells (names, items and figures
+// repeat from line to line).
+constexpr int kTextsMeasuredKept = 20000;
+// The lines a grid shows wholly in view at the least, a wrapped text taking one line of them
+// where two would leave fewer.
+constexpr int kLinesInView = 3;
 // The widest a grid asks to be, in pixels.
 constexpr int kWidestHint = 720;
 // The widest a grid insists on before its window is shown: what a window of the 1024-pixel main
@@ -1037,22 +1125,65 @@ int FlexGrid::CellTextRoom(int width) const
            line - 1;
 }
 
-void FlexGrid::WidenToCell(int col, const QString& text)
+FlexGrid::TextWidths FlexGrid::CellWidths(int row, int col) const
 {
-    if (text.isEmpty() || wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col))
+    auto* cell = Bound() ? nullptr : dynamic_cast<GridCell*>(Cell(row, col));
+    const QString text = cell ? cell->text() : TextMatrix(row, col);
+    if (cell && cell->generation == measures_ && cell->measured == text)
+        return {cell->whole, cell->word};
+    const TextWidths widths = Measured(text);
+    if (cell) {
+        cell->measured = text;
+        cell->generation = measures_;
+        cell->whole = widths.whole;
+        cell->word = widths.word;
+    }
+    return widths;
+}
+
+FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
+{
+    if (text.isEmpty())
+        return {};
+    if (measured_.generation != measures_ || measured_.texts.size() > kTextsMeasuredKept ||
+        measured_.words.size() > kTextsMeasuredKept) {
+        measured_.texts.clear();
+        measured_.words.clear();
+        measured_.generation = measures_;
+    }
+    if (const auto found = measured_.texts.constFind(text); found != measured_.texts.cend())
+        return *found;
+    const QFontMetrics metrics = fontMetrics();
+    TextWidths widths{metrics.horizontalAdvance(text), 0};
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); })) {
+        widths.word = widths.whole; // one word
+    } else {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) {
+            auto known = measured_.words.find(word);
+            if (known == measured_.words.end())
+                known = measured_.words.insert(word, metrics.horizontalAdvance(word));
+            widths.word = std::max(widths.word, *known);
+        }
+    }
+    measured_.texts.insert(text, widths);
+    return widths;
+}
+
+void FlexGrid::WidenToCell(int row, int col)
+{
+    if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col))
         return;
     const int width = columnWidth(col);
     if (width < kNarrowestWidened)
         return;
-    const QFontMetrics metrics = fontMetrics();
-    if (ColWordWrap(col)) {
-        const int word = WidestWord(metrics, text);
-        WidenFor(col, word, word);
+    const TextWidths text = CellWidths(row, col);
+    if (text.whole == 0)
         return;
-    }
-    const int whole = metrics.horizontalAdvance(text);
-    if (whole > CellTextRoom(width))
-        WidenFor(col, whole, WidestWord(metrics, text));
+    if (ColWordWrap(col))
+        WidenFor(col, text.word, text.word);
+    else if (text.whole > CellTextRoom(width))
+        WidenFor(col, text.whole, text.word);
 }
 
 void FlexGrid::WidenToCells(int col)
@@ -1060,19 +1191,16 @@ void FlexGrid::WidenToCells(int col)
     if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col) ||
         columnWidth(col) < kNarrowestWidened)
         return;
-    const QFontMetrics metrics = fontMetrics();
     int whole = 0;
     int word = 0;
     const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
     for (int r = fixedRows_; r < rows; ++r) {
         if (isRowHidden(r))
             continue;
-        const QString text = TextMatrix(r, col);
-        if (text.isEmpty())
-            continue;
-        word = std::max(word, WidestWord(metrics, text));
+        const TextWidths text = CellWidths(r, col);
+        word = std::max(word, text.word);
         if (!ColWordWrap(col))
-            whole = std::max(whole, metrics.horizontalAdvance(text));
+            whole = std::max(whole, text.whole);
     }
     WidenFor(col, std::max(whole, word), word);
 }
@@ -1110,16 +1238,17 @@ void FlexGrid::WidenFor(int col, int whole, int word)
 
 int FlexGrid::NarrowestWrapped(int col) const
 {
-    const QFontMetrics metrics = fontMetrics();
     int narrowest = kNarrowestWidened;
     bool blanks = false;
     const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
     for (int r = fixedRows_; r < rows; ++r) {
-        const QString text = TextMatrix(r, col).trimmed();
-        if (isRowHidden(r) || text.isEmpty())
+        if (isRowHidden(r))
             continue;
-        blanks = blanks || text.contains(QLatin1Char(' '));
-        narrowest = std::max(narrowest, ColumnWidthFor(WidestWord(metrics, text)));
+        const TextWidths text = CellWidths(r, col);
+        if (text.whole == 0)
+            continue;
+        blanks = blanks || text.word < text.whole;
+        narrowest = std::max(narrowest, ColumnWidthFor(text.word));
     }
     if (!blanks && !ColWordWrap(col))
         return columnWidth(col); // texts of one word (figures, codes): it gives nothing
@@ -1127,7 +1256,8 @@ int FlexGrid::NarrowestWrapped(int col) const
         bool titles = true;
         for (int r = 0; r < fixedRows_ && r < Rows() && titles; ++r) {
             const QString title = TextMatrix(r, col).trimmed();
-            titles = isRowHidden(r) || title.isEmpty() || TitleFits(title, narrowest, rowHeight(r));
+            titles = titleLinesKept_ || isRowHidden(r) || title.isEmpty() ||
+                     TitleFits(title, narrowest, rowHeight(r));
         }
         if (titles)
             break;
@@ -1249,6 +1379,28 @@ void FlexGrid::SetColWidth(int col, int twips)
     updateGeometry(); // the grid asks for the width of its columns
 }
 
+QString FlexGrid::ShownAs(const QString& text, int row, int col) const
+{
+    const bool title = row < fixedRows_;
+    if (title ? !titleLinesKept_ : !ColWordWrap(col))
+        return text;
+    const QFontMetrics metrics = fontMetrics();
+    const int room = CellTextRoom(columnWidth(col));
+    return title ? TitleOnItsLines(metrics, text, room)
+                 : InTwoLines(metrics, text, room, textLines_);
+}
+
+void FlexGrid::SetTitleLinesKept(bool kept)
+{
+    if (kept == titleLinesKept_)
+        return;
+    titleLinesKept_ = kept;
+    for (int c = 0; c < Cols(); ++c)
+        WidenToTitles(c);
+    viewport()->update();
+    titles_->viewport()->update();
+}
+
 void FlexGrid::SetColWordWrap(int col, bool wrap)
 {
     if (wrap == ColWordWrap(col))
@@ -1257,6 +1409,26 @@ void FlexGrid::SetColWordWrap(int col, bool wrap)
         wrappedCols_.insert(col);
     else
         wrappedCols_.remove(col);
+    FitWrappedLines();
+    viewport()->update();
+}
+
+int FlexGrid::SingleLineHeight() const
+{
+    return std::max(verticalHeader()->defaultSectionSize(), ToPixels(rowHeightMin_));
+}
+
+void FlexGrid::UpdateTextLines()
+{
+    // Lines of two text lines where three of them show beneath the titles above a scroll bar
+    // across, else of one.
+    const int twoLines = SingleLineHeight() + fontMetrics().lineSpacing();
+    const int room =
+        height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height() - TitlesHeight();
+    const int lines = room >= kLinesInView * twoLines ? 2 : 1;
+    if (lines == textLines_)
+        return;
+    textLines_ = lines;
     FitWrappedLines();
     viewport()->update();
 }
@@ -1273,24 +1445,19 @@ void FlexGrid::FitWrappedLine(int row)
 {
     if (wrappedCols_.isEmpty() || row < fixedRows_ || row >= Rows() || isRowHidden(row))
         return;
-    const QFontMetrics metrics(font());
+    // A text longer than its column shows on two lines where the grid has room (the class comment).
     int lines = 1;
     for (const int col : wrappedCols_) {
-        if (col >= Cols() || isColumnHidden(col))
-            continue;
-        const QString text = TextMatrix(row, col);
-        const int room = CellTextRoom(columnWidth(col));
-        if (text.isEmpty() || metrics.horizontalAdvance(text) <= room)
-            continue;
-        const QRect wrapped =
-            metrics.boundingRect(QRect(0, 0, std::max(room, 1), 1 << 20), Qt::TextWordWrap, text);
-        lines = std::max(lines, (wrapped.height() + metrics.lineSpacing() - 1) /
-                                    std::max(metrics.lineSpacing(), 1));
+        if (col < Cols() && !isColumnHidden(col) &&
+            CellWidths(row, col).whole > CellTextRoom(columnWidth(col))) {
+            lines = textLines_;
+            break;
+        }
     }
-    // A line of one text line is as high as the grid's lines are; each further text line adds
-    // its height.
-    const int single = std::max(verticalHeader()->defaultSectionSize(), ToPixels(rowHeightMin_));
-    const int height = single + (lines - 1) * metrics.lineSpacing();
+    // A line of one text line is as high as the grid's lines are; the second text line adds its
+    // height.
+    const int single = SingleLineHeight();
+    const int height = single + (lines - 1) * fontMetrics().lineSpacing();
     if (rowHeight(row) != height && (lines > 1 || rowHeight(row) > single))
         setRowHeight(row, height);
 }
@@ -1333,6 +1500,7 @@ void FlexGrid::SetRowHeightMin(int twips)
     verticalHeader()->setMinimumSectionSize(ToPixels(twips));
     EnsureCells();
     FillCells();
+    UpdateTextLines();
 }
 
 QColor FlexGrid::CellBackColorAt(int row, int col) const
@@ -1412,7 +1580,7 @@ void FlexGrid::AddItem(const QString& text, int index)
             cell->setText(parts[c]);
         StyleCell(*cell, at, c);
         if (c < parts.size() && at >= fixedRows_)
-            WidenToCell(c, parts[c]);
+            WidenToCell(at, c);
     }
     if (rowHeightMin_ > 0)
         setRowHeight(at, ToPixels(rowHeightMin_));

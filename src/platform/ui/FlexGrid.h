@@ -20,7 +20,12 @@
 // frozen) columns, so that none shows cut beneath them. Once the grid stands in its shown window,
 // the window keeps its size and the columns share the grid's width: a cell's text that needs more
 // than the room beside the columns takes that room and wraps at its blanks in its column (the line
-// growing higher), as a column made to wrap does; a word longer than that (a figure, a code) takes
+// growing higher), as a column made to wrap does. A wrapped text takes at most two lines, and one
+// where lines of two would leave fewer than three lines in view beneath the titles: what the last
+// line cannot hold is left out of its middle ("...", the last word kept whole where the room holds
+// it and a letter or two before it), so that its beginning and its end both show and names alike
+// but for their last word stay apart; the whole text is the cell's tool tip (and its TextMatrix,
+// which a box laid over the current cell shows). A word longer than that (a figure, a code) takes
 // room from the columns whose texts wrap, each down to its longest word, and only what is still
 // missing widens the column, the grid scrolling across. A column a form makes narrower than 8
 // pixels (120 twips) is the form's way of keeping a value out of sight: it is hidden as a column of
@@ -38,7 +43,6 @@
 #include <QVariant>
 
 class FlexGridRows;
-class QFontMetrics;
 class Recordset;
 
 enum : int
@@ -104,12 +108,21 @@ public:
     // Long texts run onto further lines of a cell (a two-line title).
     bool WordWrap() const { return wordWrap(); }
     void SetWordWrap(bool wrap) { setWordWrap(wrap); }
-    // A column whose texts wrap at their blanks onto further lines of its cells, each line growing
-    // as high as its texts need, where other columns widen to their longest text: a long name
-    // keeps to its column, and the figures beside it stay in view. The column is still as wide
-    // as its longest word.
+    // A column whose texts wrap at their blanks onto a second line of its cells, the line growing
+    // as high as two text lines where a text needs more than one, where other columns widen to
+    // their longest text: a long name keeps to its column, and the figures beside it stay in view.
+    // The column is still as wide as its longest word.
     bool ColWordWrap(int col) const { return wrappedCols_.contains(col); }
     void SetColWordWrap(int col, bool wrap);
+    // Titles kept to their own lines: each part of a title between its line breaks takes one line
+    // of the title row, shortened in its middle where it is longer than its column, and no column
+    // widens for its titles. The title's text stays whole (TextMatrix, the tool tip).
+    bool TitleLinesKept() const { return titleLinesKept_; }
+    void SetTitleLinesKept(bool kept);
+    // The text of a cell as the cell shows it, its lines parted by QChar::LineSeparator: a text
+    // of a wrapped column on at most two lines, a title kept to its own lines, any other whole.
+    QString ShownText(int row, int col) const { return ShownAs(TextMatrix(row, col), row, col); }
+    QString ShownAs(const QString& text, int row, int col) const;
 
     // Colours of the current cell, and of any cell.
     QColor CellBackColor() const { return CellBackColorAt(row_, col_); }
@@ -239,9 +252,19 @@ private:
     // A right-click on the current cell, as the keyboard's Menu key or Shift+F10 asks.
     void RightClickCurrentCell();
     void WidenToTitles(int col);
+    // The widths of a cell's text on one line and of its widest word, kept with the cell for the
+    // text it holds: a grid measures a text once, however often its columns are laid out again.
+    struct TextWidths
+    {
+        int whole = 0;
+        int word = 0;
+    };
+    TextWidths CellWidths(int row, int col) const;
+    // A text's widths in the grid's font; each text and each word is measured once.
+    TextWidths Measured(const QString& text) const;
     // A column is widened to show a cell's text whole (never narrowed): `WidenToCell` for one
     // text written, `WidenToCells` for the rows of a column (the first few thousand).
-    void WidenToCell(int col, const QString& text);
+    void WidenToCell(int row, int col);
     void WidenToCells(int col);
     // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
     // at its own line breaks, no word is wider than the cell's room for text (the item view's
@@ -251,6 +274,11 @@ private:
     // The lines (all, or the one) made as high as the texts of the wrapped columns need.
     void FitWrappedLines();
     void FitWrappedLine(int row);
+    // The height of a line of one text line.
+    int SingleLineHeight() const;
+    // The text lines a wrapped text takes, two or one, set anew for the grid's height and its
+    // titles' (the class comment); the lines fitted again when it changes.
+    void UpdateTextLines();
     bool OnTitles(const QMouseEvent& event) const;
     int TitlesHeight() const;
     QTableWidgetItem* Cell(int row, int col) const;
@@ -271,6 +299,16 @@ private:
     int ShownCellColumn(int col) const;
 
     bool placed_ = false; // laid out while shown: KeptToItsWidth
+    bool titleLinesKept_ = false;
+    int textLines_ = 2; // UpdateTextLines
+    int measures_ = 0;  // raised when the font changes: every text is measured again
+    struct MeasuredTexts
+    {
+        int generation = 0;
+        QHash<QString, TextWidths> texts;
+        QHash<QString, int> words;
+    };
+    mutable MeasuredTexts measured_;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     int frozenCols_ = 0;
@@ -295,6 +333,3 @@ private:
 // Text of a bound value as a grid or list shows it: dates (also stored ISO date text) in the short
 // date format.
 QString DisplayText(const QVariant& value);
-
-// The width of a text's widest word (its parts between blanks), in the font's metrics.
-int WidestWord(const QFontMetrics& metrics, const QString& text);

@@ -17,7 +17,6 @@ const QColor WorkerGridBackColour(0xFF, 0xE0, 0xC0); // &HC0E0FF
 
 // The widest total a title shows: a taka's metres, to the paisa.
 const QString WidestTotal = QStringLiteral("Totals = 9999.99");
-const QString TotalsTitle = QStringLiteral("Date Totals");
 
 } // namespace
 
@@ -25,6 +24,9 @@ WorkerGrid::WorkerGrid(Form& form, FlexGrid& grid, QLineEdit* box)
     : QObject(&form), m_form(form), m_grid(grid), m_box(box)
 {
     m_box->hide();
+    // A weaver's title keeps to two lines, the name and the totals: a long name shows its
+    // beginning and its end, and leaves the days their room.
+    m_grid.SetTitleLinesKept(true);
     // Metres typed and left by Tab or a click elsewhere (a button, Save) are written as Enter
     // writes them.
     WriteFloatingBoxOnLeave(form, grid, box, [this] { WriteBox(); });
@@ -54,19 +56,13 @@ void WorkerGrid::FitColumns()
         return;
     m_fitting = true;
     const QFontMetrics metrics = m_grid.fontMetrics();
+    // Each column at least as wide as its total; a weaver's as wide as his name where the grid
+    // has the room, the widest given up first where it has not (the name then shows its ends).
     const int figure = m_grid.ColumnWidthFor(metrics.horizontalAdvance(WidestTotal));
-    const int narrowTotals =
-        m_grid.ColumnWidthFor(std::max({metrics.horizontalAdvance(TotalsTitle),
-                                        metrics.horizontalAdvance(QStringLiteral("Totals =")),
-                                        metrics.horizontalAdvance(QStringLiteral("9999.99"))}));
     QList<int> widths;
-    QList<int> narrowest;
-    for (const GridWorker& worker : m_workers) {
-        const int word = m_grid.ColumnWidthFor(WidestWord(metrics, worker.Name));
-        widths << std::max(figure, word);
-        narrowest << std::max(word, narrowTotals);
-    }
-    int totals = figure;
+    for (const GridWorker& worker : m_workers)
+        widths << std::max(figure, m_grid.ColumnWidthFor(metrics.horizontalAdvance(worker.Name)));
+    const int totals = figure;
     // Before the grid stands in its window its columns ask for what they need.
     if (m_grid.isVisible()) {
         int columns = 0;
@@ -77,28 +73,18 @@ void WorkerGrid::FitColumns()
         int over = chrome + m_grid.columnWidth(0) + m_grid.columnWidth(1) + totals - m_grid.width();
         for (const int width : widths)
             over += width;
-        const int given = std::clamp(over, 0, totals - narrowTotals);
-        totals -= given;
-        over -= given;
         for (; over > 0; --over) {
             int widest = -1;
             for (int i = 0; i < widths.size(); ++i)
-                if (widths[i] > narrowest[i] && (widest < 0 || widths[i] > widths[widest]))
+                if (widths[i] > figure && (widest < 0 || widths[i] > widths[widest]))
                     widest = i;
             if (widest < 0)
-                break; // words longer than the grid has room for: it scrolls across
+                break; // more weavers than the grid has room for: it scrolls across
             --widths[widest];
         }
     }
-    int lines = 2;
-    for (int i = 0; i < m_workers.size(); ++i)
-        lines = std::max(
-            lines,
-            m_grid.TitleLines(m_workers[i].Name + QStringLiteral("\r\n") + WidestTotal, widths[i]));
-    lines = std::max(lines,
-                     m_grid.TitleLines(TotalsTitle + QStringLiteral("\r\n") + WidestTotal, totals));
-    // The row first: a column set narrow is measured against the titles' new height.
-    m_grid.SetRowHeight(0, std::max(500, ToTwips(m_grid.TitleRowHeight(lines))));
+    // The row first: a column set narrow is measured against the titles' height.
+    m_grid.SetRowHeight(0, std::max(500, ToTwips(m_grid.TitleRowHeight(2))));
     widths << totals;
     for (int i = 0; i < widths.size(); ++i)
         if (m_grid.columnWidth(FirstWorkerCol() + i) != widths[i])

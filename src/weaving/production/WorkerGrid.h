@@ -94,11 +94,11 @@ public:
 
 private:
     // The weavers' columns and the totals column share the grid's width beside the row numbers
-    // and the days: each as wide as its title's total needs on one line ("Totals = 9999.99") and
-    // its weaver's longest word, narrowed where the grid has not the room (the totals column to
-    // "Date Totals", its total wrapping under it, then the widest weavers' columns to their
-    // longest words). The title row is as high as the titles then wrap to: a long name runs onto
-    // more lines of its column, not the totals column out of view.
+    // and the days: each as wide as its title's total needs on one line ("Totals = 9999.99"), a
+    // weaver's as wide as his name where the grid has the room, the widest narrowed first where
+    // it has not. The title row keeps its two lines, the name and the total: a name longer than
+    // its column shows its beginning and its end (FlexGrid::SetTitleLinesKept), and the days
+    // keep their room beneath.
     void FitColumns();
     void Titles();
     void Colours();
