@@ -266,7 +266,8 @@ FROM tbl_PurMan
 WHERE tbl_PurMan.Type IN ('PUR', 'GPR');
 
 -- The invoice: one row per line of a sale bill, with the bill's header, its party, delivery party,
--- agent and tax accounts by name, and the due date. SerialNo is the bill's SrNo, which runs per
+-- agent and tax accounts by name, and the due date. ItemDisPer is the line's discount per cent,
+-- which takes its quantity x rate to its amount. SerialNo is the bill's SrNo, which runs per
 -- Type, so a reader chooses the bills by Type as well. RoundOff is what the total's rounding to
 -- whole rupees added: the bill amount less its lines and the charges and taxes that make it up.
 CREATE VIEW qry_Invoice AS
@@ -282,7 +283,8 @@ SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS 
        tbl_SalMan.Tpt AS Tpt, tbl_SalMan.VehicleNo AS VehicleNo, agent.Name AS Agent,
        tbl_SalTrn.RowNo AS RowNo, tbl_ItemMaster.Name AS Item,
        tbl_SalTrn.Description AS Description, tbl_SalTrn.Pieces AS Pieces,
-       tbl_SalTrn.Quantity AS Quantity, tbl_SalTrn.Rate AS Rate, tbl_SalTrn.Amount AS Amount,
+       tbl_SalTrn.Quantity AS Quantity, tbl_SalTrn.Rate AS Rate,
+       tbl_SalTrn.ItemDiscount AS ItemDisPer, tbl_SalTrn.Amount AS Amount,
        tbl_SalMan.BasicAmt AS BasicAmt, tbl_SalMan.DisPer AS DisPer,
        tbl_SalMan.DisAmt AS DisAmt, tbl_SalMan.FreightAmt AS FreightAmt,
        vat.Name AS VATName, tbl_SalMan.VATPer AS VATPer, tbl_SalMan.VATAmt AS VATAmt,

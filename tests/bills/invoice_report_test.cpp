@@ -4,17 +4,20 @@
 
 #include "bills/invoice/InvoiceAutoPrint.h"
 #include "bills/invoice/frmInvoice.h"
+#include "bills/sale/SaleAmounts.h"
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportRenderer.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Selectors.h"
 #include "support/FormDriver.h"
+#include "support/PrintedPage.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -106,8 +109,8 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
               "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-Jun-24",
               "C-7  Dt. 09-Jun-24", "ORD-1  Dt. 01-May-24", "GOPAL BROKER", "1 of 1",
               // lines under the unit captions
-              "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Amount",
-              "1|GREY POPLIN|4|10.000|100.00|1000.00", "2|YARN 80S|1|2.500|310.00|775.00",
+              "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Disc. %|Amount",
+              "1|GREY POPLIN|4|10.000|100.000||1000.00", "2|YARN 80S|1|2.500|310.000||775.00",
               // totals, taxes and the words
               "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
               "VAT PAYABLE", "@ 4.00 %", "70.00", "ADDL VAT", "@ 1.00 %", "18.00", "ROUND OFF",
@@ -173,6 +176,73 @@ TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
     }
 }
 
+// A printed line reads as the bill holds it: quantity x rate, less the line's discount per cent
+// where it has one, to the paise, gives the amount printed beside them. The detail lines of a page
+// that do not: "1|GREY POPLIN|4|10.000|100.000||1000.00" reads 10 x 100 = 1000.00.
+QStringList LinesNotAddingUp(const QStringList& page)
+{
+    QStringList faults;
+    for (const QString& row : page) {
+        const QStringList cells = row.split(u'|');
+        bool numbered = false; // a line under its number, not the captions
+        if (cells.size() == 7)
+            cells[0].toInt(&numbered);
+        if (!numbered)
+            continue;
+        const double quantity = cells[3].toDouble();
+        const double rate = cells[4].toDouble();
+        const double discount = cells[5].isEmpty() ? 0 : cells[5].toDouble();
+        const double worked = std::round(quantity * rate * (100 - discount)) / 100;
+        if (std::abs(worked - cells[6].toDouble()) > 0.001)
+            faults << row + QStringLiteral(" works out to ") + QString::number(worked, 'f', 2);
+    }
+    return faults;
+}
+
+// 1,234,567.891 m at 0.333 is 411,111.11, which 0.33 would make 3,703.71 less; 100.25 m at 2.35
+// less 12.5 % is 206.14, which without its discount reads 235.59. Each line prints its rate to the
+// three decimals the bill keeps and its discount, whole on either paper, in the preview and in the
+// PDF, and every line of every bill adds up.
+TEST_F(InvoiceReport, EachLinePrintsTheRateAndDiscountThatMakeItsAmount)
+{
+    SaleBill bill =
+        Bill(QStringLiteral("A-5"), {Line(1234567.891, 0.333), Line(100.25, 2.35, 3, 2)});
+    bill.Lines[1].ItemDiscount = 12.5;
+    for (SaleLine& line : bill.Lines)
+        line.Amount = SaleLineAmount(line.Quantity, line.Rate, line.ItemDiscount);
+    const qlonglong srNo = Save(bill);
+    ASSERT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_SalTrn WHERE SrNo = ? AND RowNo = 2 AND "
+                                   "Type = 'SAL'"),
+                    {srNo})
+                  .toDouble(),
+              206.14);
+
+    for (const auto& [paper, file] : {std::pair{"NO", "129.rpt"}, std::pair{"YES", "269.rpt"}}) {
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        frmInvoice& form = frmInvoice::Get();
+        form.Show();
+        form.txtFrom->setText(QStringLiteral("1"));
+        form.txtTo->setText(QString::number(srNo));
+        Click(form, QStringLiteral("cmdReport"));
+        const LaidOutReport* report = form.CrystalReport1->LastReport();
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->fileName.endsWith(QLatin1String(file)));
+        ASSERT_EQ(report->pages.size(), 3u);
+        for (const DrawnScale& scale : kDrawnScales) {
+            SCOPED_TRACE(testing::Message() << file << " " << scale.where);
+            const LaidOutReport drawn = AsDrawn(*report, scale.pixelsPerMm);
+            const QStringList page = drawn.PageText(2);
+            EXPECT_THAT(page,
+                        Contains(QStringLiteral("1|GREY POPLIN||1234567.891|0.333||411111.11")));
+            EXPECT_THAT(page, Contains(QStringLiteral("2|YARN 80S|3|100.250|2.350|12.50|206.14")));
+            for (const char* total : {"1234668.141", "411317.25", "411317.00"})
+                EXPECT_THAT(page, Contains(QString::fromLatin1(total))) << total;
+            for (int p = 0; p < 3; ++p)
+                EXPECT_EQ(LinesNotAddingUp(drawn.PageText(p)), QStringList()) << "page " << p + 1;
+        }
+    }
+}
+
 TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
 {
     // Return 1 shares sale 1's serial number: it is neither printed nor counted.
@@ -183,7 +253,7 @@ TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
     EXPECT_THAT(report->PageText(0), Contains(QStringLiteral("A-1")));
     const QStringList second = report->PageText(1);
     EXPECT_THAT(second, Contains(QStringLiteral("A-2")));
-    EXPECT_THAT(second, Contains(QStringLiteral("1|GREY POPLIN|2|40.000|26.00|1040.00")));
+    EXPECT_THAT(second, Contains(QStringLiteral("1|GREY POPLIN|2|40.000|26.000||1040.00")));
     EXPECT_THAT(second, Contains(QStringLiteral("1 of 1")));
     EXPECT_THAT(second, Not(Contains(QStringLiteral("@ 4.00 %"))));
     for (int p = 0; p < 2; ++p)
