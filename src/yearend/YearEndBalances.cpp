@@ -191,15 +191,19 @@ double OpeningQuantity(double closing)
     return RoundAsFormatted(closing, 3);
 }
 
+QString ClosingStockSql()
+{
+    return QStringLiteral(
+        "SELECT Code, Name, coalesce(OpQuantity, 0) + coalesce(TotPurchaseQty, 0) "
+        "- coalesce(TotSaleQty, 0) - coalesce(TotReturnPurchaseQty, 0) + "
+        "coalesce(TotReturnSaleQty, 0) AS Closing FROM qry_CurrentStockFinal "
+        "ORDER BY Code");
+}
+
 void CarryClosingStock(Connection& closing, Connection& next)
 {
     Recordset stock;
-    stock.Open(
-        QStringLiteral("SELECT Code, coalesce(OpQuantity, 0) + coalesce(TotPurchaseQty, 0) - "
-                       "coalesce(TotSaleQty, 0) - coalesce(TotReturnPurchaseQty, 0) + "
-                       "coalesce(TotReturnSaleQty, 0) AS Closing FROM qry_CurrentStockFinal "
-                       "ORDER BY Code"),
-        closing);
+    stock.Open(ClosingStockSql(), closing);
     for (; !stock.Eof(); stock.MoveNext())
         next.Execute(QStringLiteral("UPDATE tbl_ItemMaster SET OpQuantity = ? WHERE Code = ?"),
                      {OpeningQuantity(stock.Fields(QStringLiteral("Closing")).toDouble()),

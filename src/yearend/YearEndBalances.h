@@ -39,5 +39,11 @@ double CarryClosingBalances(Connection& closing, Connection& next, const QDate& 
 // it, without the trace of binary fractions that the sum of its movements carries.
 double OpeningQuantity(double closing);
 
+// Each item's closing stock in a year's file, as year end and the call of opening balances carry
+// it: the opening quantity, plus the purchases (general purchases among them) and the goods the
+// customers sent back, less the sales and the goods sent back to the suppliers. Its columns are
+// Code, Name and Closing, in code order.
+QString ClosingStockSql();
+
 // The items' closing stock into their opening quantity in `next`.
 void CarryClosingStock(Connection& closing, Connection& next);

@@ -234,14 +234,10 @@ void frmCallOpeningBalFromLastYear::GetAccOpeningBalances()
 
 void frmCallOpeningBalFromLastYear::GetItemOpeningBalances()
 {
-    CallFigures(
-        QStringLiteral("SELECT Code, Name, coalesce(OpQuantity, 0) + "
-                       "coalesce(TotPurchaseQty, 0) - coalesce(TotSaleQty, 0) - "
-                       "coalesce(TotReturnPurchaseQty, 0) + coalesce(TotReturnSaleQty, 0) AS "
-                       "Figure FROM qry_CurrentStockFinal ORDER BY Code"),
-        QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Figure"),
-        QStringLiteral("tbl_ItemMaster"), QStringLiteral("OpQuantity"),
-        QStringLiteral("Item Names For This Particular Code Differs."));
+    CallFigures(ClosingStockSql(), QStringLiteral("Code"), QStringLiteral("Name"),
+                QStringLiteral("Closing"), QStringLiteral("tbl_ItemMaster"),
+                QStringLiteral("OpQuantity"),
+                QStringLiteral("Item Names For This Particular Code Differs."));
 }
 
 void frmCallOpeningBalFromLastYear::CallFigures(const QString& previousSql,

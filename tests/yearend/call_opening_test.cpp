@@ -3,17 +3,21 @@
 #include "support/CompanyFixture.h"
 #include "support/MastersFixture.h"
 
+#include "bills/purchase/PurchaseBill.h"
+#include "bills/sale/SaleBill.h"
 #include "platform/db/Connection.h"
 #include "platform/system/AppSettings.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
+#include "yearend/YearEndBalances.h"
 #include "yearend/frmCallOpeningBalFromLastYear.h"
 
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,41 @@ protected:
              "(105, 'PARTY A', '6500', 0), (106, 'PARTY B RENAMED', '6500', 9)");
         Exec("update tbl_AccountMaster set OpBal = 77 where Code = 2");
         Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (1, 'POLY', 0)");
+    }
+
+    // SILK moved every way last year, each kind of bill as its form types it: opening 10,
+    // purchases 60 and 40 on one bill, a general purchase of 7.5, 30 sent back to the supplier, 20
+    // sold and 5 sent back by a customer; it is in the open company too.
+    void SilkMovedEveryWay()
+    {
+        auto old = OpenCompanyFile(QStringLiteral("OLD"));
+        old->Execute("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (4, 'SILK', 10)");
+        const struct
+        {
+            QString type;
+            bool sale;
+            std::vector<double> quantities;
+        } bills[] = {
+            {PurchaseTypeOfKind(QStringLiteral("Pur")), false, {60, 40}},
+            {PurchaseTypeOfKind(QStringLiteral("GenPur")), false, {7.5}},
+            {PurchaseTypeOfKind(QStringLiteral("ReturnPurchase")), false, {30}},
+            {SaleTypeOfKind(QStringLiteral("Credit")), true, {20}},
+            {SaleTypeOfKind(QStringLiteral("ReturnSales")), true, {5}},
+        };
+        for (const auto& bill : bills) {
+            const QString side = bill.sale ? QStringLiteral("Sal") : QStringLiteral("Pur");
+            old->Execute(QStringLiteral("insert into tbl_%1Man (SrNo, Type, Date) values "
+                                        "(5, ?, '2010-09-01')")
+                             .arg(side),
+                         {bill.type});
+            int row = 0;
+            for (const double quantity : bill.quantities)
+                old->Execute(QStringLiteral("insert into tbl_%1Trn (SrNo, Type, RowNo, ItemCode, "
+                                            "Quantity) values (5, ?, ?, 4, ?)")
+                                 .arg(side),
+                             {bill.type, ++row, quantity});
+        }
+        Exec("insert into tbl_ItemMaster (Code, Name, OpQuantity) values (4, 'SILK', 0)");
     }
 
     frmCallOpeningBalFromLastYear& Open(const QString& folder)
@@ -125,6 +164,23 @@ TEST_F(CallOpening, ALateEntryReachesTheProfitAndLossAccountAndLaterDatesDoNot)
     for (double balance : opening)
         total += balance;
     EXPECT_NEAR(total, 0, 0.001);
+}
+
+// SILK (SilkMovedEveryWay) opens at 10 + 100 + 7.5 - 30 - 20 + 5 = 72.5, by the call and by year
+// end alike; a kind taken the wrong way or left out gives another figure (sending back 30 added:
+// 132.5; the general purchase left out: 65).
+TEST_F(CallOpening, EveryKindOfMovementCountsWithItsSign)
+{
+    SilkMovedEveryWay();
+    frmCallOpeningBalFromLastYear& form = Open(QStringLiteral("OLD"));
+    Click(form, QStringLiteral("optItemOpBal"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmdStart"));
+    EXPECT_EQ(Value("select OpQuantity from tbl_ItemMaster where Code = 4").toDouble(), 72.5);
+
+    Exec("update tbl_ItemMaster set OpQuantity = 0 where Code = 4");
+    CarryClosingStock(*OpenCompanyFile(QStringLiteral("OLD")), *CompanyConnection);
+    EXPECT_EQ(Value("select OpQuantity from tbl_ItemMaster where Code = 4").toDouble(), 72.5);
 }
 
 // POLY: 10 + 5 - 12; NYLON: 10.3 bought and 0.2 sold, whose difference carries a trace of the
