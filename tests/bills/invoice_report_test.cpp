@@ -185,10 +185,15 @@ QStringList LinesNotAddingUp(const QStringList& page)
     for (const QString& row : page) {
         const QStringList cells = row.split(u'|');
         bool numbered = false; // a line under its number, not the captions
-        if (cells.size() == 7)
+        if (cells.size() > 1)
             cells[0].toInt(&numbered);
         if (!numbered)
             continue;
+        if (cells.size() != 7) {
+            faults << row + QStringLiteral(" is not number, item, pieces, quantity, rate, "
+                                           "discount, amount");
+            continue;
+        }
         const double quantity = cells[3].toDouble();
         const double rate = cells[4].toDouble();
         const double discount = cells[5].isEmpty() ? 0 : cells[5].toDouble();
