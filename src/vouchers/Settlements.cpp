@@ -39,11 +39,11 @@ void SetBillMark(Connection& cn, const CashBankBookInfo& book, const Settlement&
 // was no longer offered): the mark is then still that voucher's.
 bool MarkedByAnotherSettlement(Connection& cn, const Settlement& s)
 {
-    return cn.HasRow(QStringLiteral("SELECT 1 FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND "
-                                    "SalPurSrNo = ? AND (? = 0 OR BillNo = ?) AND MarkedCleared "
-                                    "= 'YES'"),
-                     {s.SalPurType, s.SalPurSrNo, IsOpeningBill(s.SalPurType) ? 1 : 0,
-                      s.BillNo.trimmed()});
+    return cn.HasRow(
+        QStringLiteral("SELECT 1 FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND "
+                       "SalPurSrNo = ? AND (? = 0 OR BillNo = ?) AND MarkedCleared "
+                       "= 'YES'"),
+        {s.SalPurType, s.SalPurSrNo, IsOpeningBill(s.SalPurType) ? 1 : 0, s.BillNo.trimmed()});
 }
 
 } // namespace
@@ -130,7 +130,7 @@ std::vector<Settlement> LoadSettlements(Connection& cn, const QString& type, qlo
         settlements.push_back(
             {rs.Fields(0).Value().toLongLong(), PlainText(rs.Fields(1).Value()),
              PlainText(rs.Fields(2).Value()), rs.Fields(3).Value().toDouble(),
-             PlainText(rs.Fields(4).Value()).compare(QStringLiteral("YES"),
-                                                     Qt::CaseInsensitive) == 0});
+             PlainText(rs.Fields(4).Value()).compare(QStringLiteral("YES"), Qt::CaseInsensitive) ==
+                 0});
     return settlements;
 }

@@ -215,10 +215,10 @@ TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
                     "MarkOutStandingCleared = 'Yes'")
                   .toString(),
               QStringLiteral("Op 56"));
-    EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
-              (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300,
-                                     400},
-                                    {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
-                                    {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
-                                    {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                              {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+                              {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
+                              {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
 }
