@@ -271,7 +271,6 @@ protected:
     }
 };
 
-
 // The receipt: S-1 and S-2 of one party settled in full and each answered Yes; on the
 // stored voucher S-2's line is deleted with the Delete key and the voucher updated. S-2 (a bill of
 // the year or an opening bill, on the sales or the purchase side) owes its 120,000.00 again in the
@@ -452,7 +451,8 @@ TEST_F(ClearedMarks, AnEarlierFileGivesEachMarkToTheLastSettlementOfItsBill)
         {6, "SAL", "S-6", 2, "CIR", "2024-07-01"},
         {1, "OpSales", "Op A", 5, "CIR", "2024-06-01"},
         {1, "OpSales", "Op B", 6, "CIR", "2024-09-01"},
-        {5, "SAL", "S-5", 7, "CIR", "2024-08-01"},
+        {5, "SAL", "S-5", 8, "CIR", "2024-08-01"}, // S-5's last
+        {5, "SAL", "S-5", 7, "CIR", "2024-07-15"}, // written last, dated earlier
     };
     for (const auto& s : settlements)
         Db().Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
@@ -471,8 +471,8 @@ TEST_F(ClearedMarks, AnEarlierFileGivesEachMarkToTheLastSettlementOfItsBill)
     EXPECT_EQ(Value("SELECT group_concat(RecPayType || RecPaySrNo, ' ') FROM (SELECT * FROM "
                     "tbl_OutStandingRecPay WHERE MarkedCleared = 'YES' ORDER BY rowid)")
                   .toString(),
-              QStringLiteral("CIR5 CIR7"));
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE MarkedCleared = 'NO'"), 5);
+              QStringLiteral("CIR5 CIR8"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE MarkedCleared = 'NO'"), 6);
 
     // Once applied, the version is recorded: opening again gives no mark anew.
     Db().Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
@@ -486,6 +486,9 @@ TEST_F(ClearedMarks, AnEarlierFileGivesEachMarkToTheLastSettlementOfItsBill)
     EXPECT_EQ(Marked(kReceipt),
               (QStringList{QStringLiteral("Op A"), QStringLiteral("S-5"), QStringLiteral("S-7")}));
     DeleteSettlements(Db(), QStringLiteral("CIR"), 7);
+    EXPECT_EQ(Marked(kReceipt),
+              (QStringList{QStringLiteral("Op A"), QStringLiteral("S-5"), QStringLiteral("S-7")}));
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 8);
     EXPECT_EQ(Marked(kReceipt), (QStringList{QStringLiteral("Op A"), QStringLiteral("S-7")}));
 }
 
