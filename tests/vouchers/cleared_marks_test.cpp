@@ -10,13 +10,11 @@
 #include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormHost.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
-#include "shell/mainwindow/mdimain.h"
 #include "support/BoxScript.h"
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
@@ -55,22 +53,9 @@ const Book kReceipt{"CashReceipts", "CIR", false, kParty, {{"cmdGetRecName", "RA
 const Book kCheque{
     "ChequeBook", "BCB", true, kParty2, {{"cmdGetRecName", "STATE"}, {"cmdGetPaidName", "SITA"}}};
 
-class ClearedMarks : public CashBankFormFixture
+class ClearedMarks : public CashBankWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        CashBankFormFixture::SetUp();
-        // The forms open inside the main window, whose keys reach a form's own buttons.
-        mdimain::Get().show();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        mdimain::Unload();
-        CashBankFormFixture::TearDown();
-    }
-
     frmCashBankEntry& OpenBook(const Book& book)
     {
         if (frmCashBankEntry::IsLoaded())

@@ -7,10 +7,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormHost.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Results.h"
-#include "shell/mainwindow/mdimain.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
 #include "vouchers/Settlements.h"
@@ -48,20 +46,8 @@ const Bill kBills[] = {
 };
 const QStringList kOldestFirst{"B-3", "B-1", "B-2", "B-4"};
 
-class SettlementOrder : public CashBankFormFixture
+class SettlementOrder : public CashBankWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        CashBankFormFixture::SetUp();
-        mdimain::Get().show();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        mdimain::Unload();
-        CashBankFormFixture::TearDown();
-    }
 };
 
 TEST_F(SettlementOrder, TheGridListsTheOldestBillFirstAndTheAmountGoesToIt)
