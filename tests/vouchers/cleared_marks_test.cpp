@@ -256,7 +256,7 @@ protected:
     }
 };
 
-// The receipt: S-1 and S-2 of one party settled in full and each answered Yes; on the
+// A receipt settles S-1 and S-2 of one party in full, each answered Yes; on the
 // stored voucher S-2's line is deleted with the Delete key and the voucher updated. S-2 (a bill of
 // the year or an opening bill, on the sales or the purchase side) owes its 120,000.00 again in the
 // outstanding, in the bills the next voucher is offered and in the bills the year end carries;
