@@ -240,19 +240,49 @@ LEFT JOIN tbl_AccountMaster ON tbl_AccountMaster.Code = tbl_OrderBook.PartyCode
 LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = tbl_OrderBook.ItemCode;
 
 -- What each cash or bank voucher settled of each bill (SalPurSrNo and SalPurType name the bill).
+-- MarkedCleared is "YES" on the settlement whose voucher marked the bill as cleared: that mark goes
+-- with the settlement when the voucher is updated or deleted. A mark the mark-as-cleared form set
+-- has no such settlement and stays until the form takes it off.
 CREATE TABLE tbl_OutStandingRecPay (
-    SalPurSrNo   INTEGER,
-    SalPurType   TEXT,
-    BillNo       TEXT,
-    PartyCode    INTEGER NOT NULL DEFAULT 0,
-    RecPayDate   TEXT,
-    RecPayAmount REAL NOT NULL DEFAULT 0,
-    RecPaySrNo   INTEGER,
-    RecPayType   TEXT
+    SalPurSrNo    INTEGER,
+    SalPurType    TEXT,
+    BillNo        TEXT,
+    PartyCode     INTEGER NOT NULL DEFAULT 0,
+    RecPayDate    TEXT,
+    RecPayAmount  REAL NOT NULL DEFAULT 0,
+    RecPaySrNo    INTEGER,
+    RecPayType    TEXT,
+    MarkedCleared TEXT NOT NULL DEFAULT 'NO'
 );
 CREATE INDEX idx_OutStandingRecPay_Bill ON tbl_OutStandingRecPay (SalPurType, SalPurSrNo);
 -- A voucher's settlements are read back, rewritten and removed with the voucher.
 CREATE INDEX idx_OutStandingRecPay_Voucher ON tbl_OutStandingRecPay (RecPayType, RecPaySrNo);
+
+-- Files of earlier versions kept no record of who marked a bill. A marked bill that a voucher
+-- settled counts as marked by the last voucher that settled it (the latest date, then the last
+-- written): the voucher that answered "Mark OutStanding As Clear....?", since a marked bill is
+-- offered to no later voucher. A marked bill no voucher settled was marked on the form.
+UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'YES'
+WHERE (SELECT user_version FROM pragma_user_version) < 17
+  AND rowid = (SELECT r.rowid FROM tbl_OutStandingRecPay r
+               WHERE r.SalPurType = tbl_OutStandingRecPay.SalPurType
+                 AND r.SalPurSrNo = tbl_OutStandingRecPay.SalPurSrNo
+                 AND (r.SalPurType NOT IN ('OpSales', 'OpPurchase')
+                      OR r.BillNo = tbl_OutStandingRecPay.BillNo)
+               ORDER BY r.RecPayDate DESC, r.rowid DESC LIMIT 1)
+  AND (EXISTS (SELECT 1 FROM tbl_SalMan s
+               WHERE s.Type = tbl_OutStandingRecPay.SalPurType
+                 AND s.SrNo = tbl_OutStandingRecPay.SalPurSrNo
+                 AND s.MarkOutStandingCleared = 'Yes')
+       OR EXISTS (SELECT 1 FROM tbl_PurMan p
+                  WHERE p.Type = tbl_OutStandingRecPay.SalPurType
+                    AND p.SrNo = tbl_OutStandingRecPay.SalPurSrNo
+                    AND p.MarkOutStandingCleared = 'Yes')
+       OR EXISTS (SELECT 1 FROM tbl_OpSalPurBillWisePendingTrn t
+                  WHERE t.Type = tbl_OutStandingRecPay.SalPurType
+                    AND t.SrNo = tbl_OutStandingRecPay.SalPurSrNo
+                    AND t.BillNo = tbl_OutStandingRecPay.BillNo
+                    AND t.MarkOutStandingCleared = 'Yes'));
 
 -- The graphs of the Analysis menu: one row per bill, dated, with its total.
 CREATE VIEW qry_GraphMonthlySales AS

@@ -16,22 +16,34 @@ bool IsOpeningBill(const QString& type)
 
 // A bill is marked by its own key, so that a bill of the same number of another party, another
 // side or an earlier year is left alone. An opening bill is told by its party's record and its
-// number.
-void MarkCleared(Connection& cn, const CashBankBookInfo& book, const Settlement& s)
+// number. `mark` is "Yes", or NULL for a mark taken off.
+void SetBillMark(Connection& cn, const CashBankBookInfo& book, const Settlement& s,
+                 const QVariant& mark)
 {
     if (IsOpeningBill(s.SalPurType)) {
         cn.Execute(QStringLiteral("UPDATE tbl_OpSalPurBillWisePendingTrn SET "
-                                  "MarkOutStandingCleared = 'Yes' WHERE Type = ? AND SrNo = ? AND "
+                                  "MarkOutStandingCleared = ? WHERE Type = ? AND SrNo = ? AND "
                                   "BillNo = ?"),
-                   {s.SalPurType, s.SalPurSrNo, s.BillNo.trimmed()});
+                   {mark, s.SalPurType, s.SalPurSrNo, s.BillNo.trimmed()});
         return;
     }
     const QString table =
         book.Receipt ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan");
-    cn.Execute(QStringLiteral("UPDATE %1 SET MarkOutStandingCleared = 'Yes' WHERE Type = ? AND "
+    cn.Execute(QStringLiteral("UPDATE %1 SET MarkOutStandingCleared = ? WHERE Type = ? AND "
                               "SrNo = ?")
                    .arg(table),
-               {s.SalPurType, s.SalPurSrNo});
+               {mark, s.SalPurType, s.SalPurSrNo});
+}
+
+// Whether a settlement of another voucher marked the bill too (one written before a marked bill
+// was no longer offered): the mark is then still that voucher's.
+bool MarkedByAnotherSettlement(Connection& cn, const Settlement& s)
+{
+    return cn.HasRow(
+        QStringLiteral("SELECT 1 FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND "
+                       "SalPurSrNo = ? AND (? = 0 OR BillNo = ?) AND MarkedCleared "
+                       "= 'YES'"),
+        {s.SalPurType, s.SalPurSrNo, IsOpeningBill(s.SalPurType) ? 1 : 0, s.BillNo.trimmed()});
 }
 
 } // namespace
@@ -82,33 +94,43 @@ void WriteSettlements(Connection& cn, const CashBankVoucher& voucher,
         return;
     for (const Settlement& s : settlements) {
         if (s.Clear)
-            MarkCleared(cn, *book, s);
+            SetBillMark(cn, *book, s, QStringLiteral("Yes"));
         cn.Execute(QStringLiteral("INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, "
                                   "BillNo, PartyCode, RecPayDate, RecPayAmount, RecPaySrNo, "
-                                  "RecPayType) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                  "RecPayType, MarkedCleared) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {s.SalPurSrNo, s.SalPurType.trimmed(), s.BillNo.trimmed(), voucher.PartyCode,
-                    voucher.Date, s.Amount, voucher.SrNo, voucher.Type});
+                    voucher.Date, s.Amount, voucher.SrNo, voucher.Type,
+                    s.Clear ? QStringLiteral("YES") : QStringLiteral("NO")});
     }
 }
 
 void DeleteSettlements(Connection& cn, const QString& type, qlonglong srNo)
 {
+    const std::vector<Settlement> settlements = LoadSettlements(cn, type, srNo);
     cn.Execute(QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ? AND "
                               "RecPayType = ?"),
                {srNo, type});
+    const std::optional<CashBankBookInfo> book = CashBankBookOf(type);
+    if (!book)
+        return;
+    for (const Settlement& s : settlements)
+        if (s.Clear && !MarkedByAnotherSettlement(cn, s))
+            SetBillMark(cn, *book, s, QVariant());
 }
 
 std::vector<Settlement> LoadSettlements(Connection& cn, const QString& type, qlonglong srNo)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT SalPurSrNo, SalPurType, BillNo, RecPayAmount FROM "
-                           "tbl_OutStandingRecPay WHERE RecPaySrNo = ? AND RecPayType = ? ORDER "
-                           "BY rowid"),
+    rs.Open(QStringLiteral("SELECT SalPurSrNo, SalPurType, BillNo, RecPayAmount, MarkedCleared "
+                           "FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ? AND RecPayType = ? "
+                           "ORDER BY rowid"),
             cn, {srNo, type});
     std::vector<Settlement> settlements;
     for (; !rs.Eof(); rs.MoveNext())
-        settlements.push_back({rs.Fields(0).Value().toLongLong(), PlainText(rs.Fields(1).Value()),
-                               PlainText(rs.Fields(2).Value()), rs.Fields(3).Value().toDouble(),
-                               false});
+        settlements.push_back(
+            {rs.Fields(0).Value().toLongLong(), PlainText(rs.Fields(1).Value()),
+             PlainText(rs.Fields(2).Value()), rs.Fields(3).Value().toDouble(),
+             PlainText(rs.Fields(4).Value()).compare(QStringLiteral("YES"), Qt::CaseInsensitive) ==
+                 0});
     return settlements;
 }

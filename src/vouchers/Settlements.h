@@ -41,15 +41,18 @@ struct Settlement
     QString SalPurType;
     QString BillNo;
     double Amount = 0;
-    bool Clear = false; // mark the bill as cleared
+    bool Clear = false; // this settlement marks the bill as cleared
 };
 
 // Writes the voucher's settlements and marks the bills it clears, inside the caller's
 // transaction. The voucher must carry its SrNo.
 void WriteSettlements(Connection& connection, const CashBankVoucher& voucher,
                       const std::vector<Settlement>& settlements);
-// Removes the voucher's settlements; the bills it marked as cleared stay marked.
+// Removes the voucher's settlements, inside the caller's transaction. A bill one of them marked as
+// cleared is no longer marked: the mark went with the settlement. A mark the mark-as-cleared form
+// set (or took over) stays.
 void DeleteSettlements(Connection& connection, const QString& type, qlonglong srNo);
-// The voucher's settlements in the order written.
+// The voucher's settlements in the order written, each with whether it marked its bill cleared
+// (and the mark is still its own).
 std::vector<Settlement> LoadSettlements(Connection& connection, const QString& type,
                                         qlonglong srNo);

@@ -145,8 +145,9 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
         bill.Settled = (Money::FromDouble(bill.Settled) - Money::FromDouble(s.Amount)).ToDouble();
         bill.Balance =
             (Money::FromDouble(bill.InvoiceAmt) - Money::FromDouble(bill.Settled)).ToDouble();
-        const bool cleared = bill.MarkOutStandingCleared.compare(kYes, Qt::CaseInsensitive) == 0;
-        lines << GridLine(bill, s.Amount, true, cleared);
+        // "Bill Clear" shows the mark this voucher set, which an update writes again; a mark
+        // set on the mark-as-cleared form is not the voucher's to write or take off.
+        lines << GridLine(bill, s.Amount, true, s.Clear);
     }
     grid_->LoadLines(lines, colMark);
     ShowTotals(false);

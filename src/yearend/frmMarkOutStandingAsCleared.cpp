@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -161,9 +162,11 @@ void frmMarkOutStandingAsCleared::FillGrid()
     GridDimAndTitle();
 }
 
-// One statement marks the bill. A bill of the year (sale, purchase or general purchase) is found
-// by its type, party and number; an opening bill by its number within the party's opening record,
-// since two suppliers' carried bills may share a number.
+// The bill is marked or unmarked in one transaction. A bill of the year (sale, purchase or
+// general purchase) is found by its type, party and number; an opening bill by its number within
+// the party's opening record, since two suppliers' carried bills may share a number. The mark is
+// the form's from now on: no voucher that settled the bill takes it off when it is updated or
+// deleted.
 void frmMarkOutStandingAsCleared::MarkSelectedBill(const QString& mark)
 {
     if (txtName->text().isEmpty() || MSHFlexGrid1->TextMatrix(1, 0).isEmpty())
@@ -173,20 +176,35 @@ void frmMarkOutStandingAsCleared::MarkSelectedBill(const QString& mark)
     const QString type = MSHFlexGrid1->TextMatrix(row, 5);
     const qlonglong party = txtCode->text().toLongLong();
     Connection& db = *CompanyConnection;
+    Transaction transaction(db);
     if (type == QStringLiteral("OpSales") || type == QStringLiteral("OpPurchase")) {
-        db.Execute(
-            QStringLiteral("UPDATE tbl_OpSalPurBillWisePendingTrn SET MarkOutStandingCleared "
-                           "= ? WHERE Type = ? AND BillNo = ? AND SrNo IN (SELECT SrNo FROM "
-                           "tbl_OpSalPurBillWisePendingMan WHERE Type = ? AND PartyCode = ?)"),
-            {mark, type, bill, type, party});
+        const QString ofParty = QStringLiteral(
+            "IN (SELECT SrNo FROM tbl_OpSalPurBillWisePendingMan WHERE Type = ? AND PartyCode = "
+            "?)");
+        db.Execute(QStringLiteral("UPDATE tbl_OpSalPurBillWisePendingTrn SET "
+                                  "MarkOutStandingCleared = ? WHERE Type = ? AND BillNo = ? AND "
+                                  "SrNo %1")
+                       .arg(ofParty),
+                   {mark, type, bill, type, party});
+        db.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                  "SalPurType = ? AND BillNo = ? AND SalPurSrNo %1")
+                       .arg(ofParty),
+                   {type, bill, type, party});
     } else {
         // A sale bill, or a purchase or general purchase bill: each a bill of the party's.
+        const QString table = type == QStringLiteral("SAL") ? QStringLiteral("tbl_SalMan")
+                                                            : QStringLiteral("tbl_PurMan");
         db.Execute(QStringLiteral("UPDATE %1 SET MarkOutStandingCleared = ? WHERE Type = ? AND "
                                   "AccCode = ? AND BVno = ?")
-                       .arg(type == QStringLiteral("SAL") ? QStringLiteral("tbl_SalMan")
-                                                          : QStringLiteral("tbl_PurMan")),
+                       .arg(table),
                    {mark, type, party, bill});
+        db.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                  "SalPurType = ? AND SalPurSrNo IN (SELECT SrNo FROM %1 WHERE "
+                                  "Type = ? AND AccCode = ? AND BVno = ?)")
+                       .arg(table),
+                   {type, type, party, bill});
     }
+    transaction.Commit();
     FillGrid();
     MSHFlexGrid1->SetRow(row);
 }

@@ -7,6 +7,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
+#include "shell/mainwindow/mdimain.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
 #include "support/PickList.h"
@@ -133,4 +134,17 @@ void CashBankFormFixture::Pick(frmCashBankEntry& form, const QString& button, co
     ASSERT_TRUE(frmHelp::IsLoaded()) << button.toStdString();
     PickFromHelp(name);
     Activate(form);
+}
+
+void CashBankWindowFixture::SetUp()
+{
+    CashBankFormFixture::SetUp();
+    mdimain::Get().show();
+}
+
+void CashBankWindowFixture::TearDown()
+{
+    FormHost::DestroyAll();
+    mdimain::Unload();
+    CashBankFormFixture::TearDown();
 }

@@ -67,3 +67,12 @@ protected:
 
     std::unique_ptr<BoxScript> boxes;
 };
+
+// The form's test with the main window shown: the forms open inside it, and its keys reach a form's
+// own buttons (Alt with a caption's letter).
+class CashBankWindowFixture : public CashBankFormFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

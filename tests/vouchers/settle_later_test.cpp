@@ -10,14 +10,12 @@
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormHost.h"
 #include "shell/data/AccountBalance.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/lookup/frmHelp.h"
-#include "shell/mainwindow/mdimain.h"
 #include "shell/reporting/ReportForm.h"
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
@@ -78,22 +76,9 @@ const QDate kVoucherDay(2024, 12, 31);
 const QDate kFirstBillDay(2024, 10, 5);
 const QDate kSecondBillDay(2024, 11, 20);
 
-class SettleLater : public CashBankFormFixture
+class SettleLater : public CashBankWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        CashBankFormFixture::SetUp();
-        // The forms open inside the main window, whose keys reach a form's own buttons.
-        mdimain::Get().show();
-    }
-    void TearDown() override
-    {
-        FormHost::DestroyAll();
-        mdimain::Unload();
-        CashBankFormFixture::TearDown();
-    }
-
     // The book's form opened afresh, whatever book was open before.
     frmCashBankEntry& Open(const char* book)
     {

@@ -199,9 +199,26 @@ TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
     EXPECT_EQ(back[1].SalPurType, QStringLiteral("OpSales"));
     EXPECT_DOUBLE_EQ(back[2].Amount, 120);
 
-    // Removing the voucher's settlements leaves the others' and the marks.
+    EXPECT_EQ(std::vector<bool>({back[0].Clear, back[1].Clear, back[2].Clear}),
+              std::vector<bool>({true, true, false}));
+
+    // Removing the voucher's settlements leaves the others' and takes off the marks it set, of
+    // its bills only: bill 103 and opening bill Op 56 were marked without it and stay marked.
     DeleteSettlements(Db(), QStringLiteral("CIR"), 12);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = 12"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay"), 7);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_SalMan WHERE MarkOutStandingCleared = 'Yes'"), 2);
+    EXPECT_EQ(Value("SELECT group_concat(BVno) FROM tbl_SalMan WHERE MarkOutStandingCleared = "
+                    "'Yes'")
+                  .toString(),
+              QStringLiteral("103"));
+    EXPECT_EQ(Value("SELECT group_concat(BillNo) FROM tbl_OpSalPurBillWisePendingTrn WHERE "
+                    "MarkOutStandingCleared = 'Yes'")
+                  .toString(),
+              QStringLiteral("Op 56"));
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                              {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+                              {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
+                              {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
 }
