@@ -10,25 +10,29 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A form of two boxes; the second form also has a tab control of two pages, a box on each.
+// A form of two boxes; the second form also has a tab control of three pages ("Page &0" to
+// "Page &2"), a box on each.
 template <int N> class frmWindow : public FormOf<frmWindow<N>>
 {
 public:
     QLineEdit* txtCode = new QLineEdit(this);
     QLineEdit* txtName = new QLineEdit(this);
     QTabWidget* tabs = nullptr;
-    QLineEdit* txtPage[2] = {};
+    QLineEdit* txtPage[3] = {};
     static inline bool refuse = false;
     static inline int unloads = 0;
     static inline int lostFocus = 0; // runs of the name box's LostFocus: a closing form runs none
@@ -44,12 +48,12 @@ public:
         layout->addWidget(txtName);
         if (N == 2) {
             tabs = new QTabWidget(this);
-            for (int page = 0; page < 2; ++page) {
+            for (int page = 0; page < 3; ++page) {
                 auto* holder = new QWidget;
                 txtPage[page] = new QLineEdit(holder);
                 txtPage[page]->setObjectName(QStringLiteral("txtPage%1").arg(page));
                 (new QVBoxLayout(holder))->addWidget(txtPage[page]);
-                tabs->addTab(holder, QStringLiteral("Page %1").arg(page));
+                tabs->addTab(holder, QStringLiteral("Page &%1").arg(page));
             }
             layout->addWidget(tabs);
         }
@@ -236,6 +240,59 @@ TEST_F(WindowKeys, CtrlTabInATabControlTurnsItsPage)
     EXPECT_EQ(form.tabs->currentIndex(), 0);
 }
 
+// A page the form hides is never reached by keys: Ctrl+Tab and Ctrl+PgDn turn over it to the next
+// shown page, Ctrl+Shift+Tab and Ctrl+PgUp back over it, its letter does nothing, and what is
+// typed next goes into a box of the page in front. The arrows on the tabs pass over it too.
+TEST_F(WindowKeys, NoKeyReachesAHiddenPage)
+{
+    frmTwo& form = frmTwo::Get();
+    form.tabs->setTabVisible(1, false);
+    struct Turn
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* from;
+    };
+    const Turn turns[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, "txtPage0"},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "txtPage0"},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, "txtPage0"},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, "txtPage0"},
+        {"Right on the tabs", Qt::Key_Right, Qt::NoModifier, nullptr},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        form.tabs->setCurrentIndex(0);
+        if (turn.from)
+            Focus(form, QString::fromLatin1(turn.from));
+        else
+            form.tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        ProcessEvents();
+        QList<int> pages;
+        for (int press = 0; press < 2; ++press) {
+            Key(turn.key, turn.modifiers);
+            pages << form.tabs->currentIndex();
+            EXPECT_NE(FocusedName(), QStringLiteral("txtPage1"));
+        }
+        // Forwards and backwards alike: over the hidden page to the last, then round to the
+        // first (the arrows stop at the last).
+        EXPECT_EQ(pages.front(), 2);
+        EXPECT_NE(pages.back(), 1);
+        EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+    }
+    form.tabs->setCurrentIndex(0);
+    Focus(form, QStringLiteral("txtPage0"));
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    TypeKeys(QStringLiteral("7"));
+    EXPECT_EQ(form.txtPage[1]->text(), QString());
+    EXPECT_EQ(form.txtPage[2]->text(), QStringLiteral("7"));
+
+    Key(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(form.tabs->currentIndex(), 2);
+    EXPECT_NE(FocusedName(), QStringLiteral("txtPage1"));
+}
+
 // Ctrl+F10 maximises the window and gives it back its place and size; the focus stays in its box.
 TEST_F(WindowKeys, CtrlF10MaximisesAndRestores)
 {
@@ -329,6 +386,121 @@ TEST_F(WindowKeys, TheWindowMenusItemsWorkFromTheKeyboard)
     Choose(Qt::Key_C);
     EXPECT_FALSE(frmThree::IsLoaded());
     EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+}
+
+// A round from a maximised window keeps the window it brings up maximised, and the one it leaves
+// goes back to its own size beneath: one window is maximised, the one with the keys, and the main
+// window's title and the menu bar's buttons name it. Ctrl+F10 then gives it back its size.
+TEST_F(WindowKeys, ARoundFromAMaximisedWindowKeepsTheNextMaximised)
+{
+    main.setWindowTitle(QStringLiteral("Ruvo"));
+    QMap<QString, QRect> normal;
+    for (QMdiSubWindow* window : area->subWindowList())
+        normal.insert(window->widget()->objectName(), window->geometry());
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(frmThree::Get().SubWindow()->isMaximized());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo - [Window 3]"));
+
+    struct Press
+    {
+        const char* name;
+        std::function<void()> press;
+        const char* reached;
+    };
+    const Press presses[] = {
+        {"Next on the window menu", [this] { Choose(Qt::Key_T); }, "frmWindow2"},
+        {"Ctrl+F6", [] { Key(Qt::Key_F6, Qt::ControlModifier); }, "frmWindow1"},
+        {"Ctrl+Tab", [] { Key(Qt::Key_Tab, Qt::ControlModifier); }, "frmWindow3"},
+        {"Ctrl+Shift+F6", [] { Key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
+         "frmWindow1"},
+        {"Ctrl+Shift+Tab", [] { Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); },
+         "frmWindow2"},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        press.press();
+        ASSERT_EQ(Active(), QString::fromLatin1(press.reached));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        QMdiSubWindow* active = area->activeSubWindow();
+        EXPECT_TRUE(active->isMaximized());
+        EXPECT_EQ(active->geometry(), area->viewport()->rect());
+        for (QMdiSubWindow* window : area->subWindowList())
+            if (window != active) {
+                EXPECT_FALSE(window->isMaximized()) << window->widget()->objectName().toStdString();
+                EXPECT_EQ(window->geometry(), normal.value(window->widget()->objectName()));
+            }
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo - [%1]").arg(active->windowTitle()));
+        ASSERT_NE(active->maximizedButtonsWidget(), nullptr);
+        EXPECT_EQ(main.menuBar()->cornerWidget(Qt::TopRightCorner),
+                  active->maximizedButtonsWidget());
+    }
+    EXPECT_EQ(frmOne::lostFocus + frmTwo::lostFocus + frmThree::lostFocus, 0);
+
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo"));
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->geometry(), normal.value(window->widget()->objectName()));
+    }
+}
+
+// The round goes through every window, a minimised one too, in one order both ways: the one it
+// reaches comes back to its size, with the keys at the box it had. Round from a maximised window,
+// it comes back maximised.
+TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
+{
+    struct Round
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList reached;
+    };
+    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
+    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
+    const Round rounds[] = {
+        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
+        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+    };
+    QMdiSubWindow* one = frmOne::Get().SubWindow();
+    const QRect normal = one->geometry();
+    for (const bool maximised : {false, true}) {
+        for (const Round& round : rounds) {
+            SCOPED_TRACE(std::string(round.name) + (maximised ? " from a maximised window" : ""));
+            if (one->isMinimized())
+                one->showNormal();
+            // One minimised at the bottom, two over it, three on top.
+            for (Form* form :
+                 {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
+                  static_cast<Form*>(&frmThree::Get())}) {
+                Focus(*form, QStringLiteral("txtName"));
+                ProcessEvents();
+                if (form == &frmOne::Get() && !one->isMinimized())
+                    Choose(Qt::Key_N);
+            }
+            ASSERT_TRUE(one->isMinimized());
+            ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+            if (maximised)
+                Key(Qt::Key_F10, Qt::ControlModifier);
+            QStringList reached;
+            for (int press = 0; press < 4; ++press) {
+                Key(round.key, round.modifiers);
+                reached << Active();
+                EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+                // Minimised until the round reaches it.
+                EXPECT_EQ(one->isMinimized(), !reached.contains(QStringLiteral("frmWindow1")));
+                EXPECT_EQ(area->activeSubWindow()->isMaximized(), maximised);
+            }
+            EXPECT_EQ(reached, round.reached);
+            if (maximised)
+                Key(Qt::Key_F10, Qt::ControlModifier);
+            EXPECT_EQ(one->geometry(), normal);
+        }
+    }
+    EXPECT_EQ(frmOne::lostFocus + frmTwo::lostFocus + frmThree::lostFocus, 0);
 }
 
 } // namespace
