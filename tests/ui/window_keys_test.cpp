@@ -445,9 +445,10 @@ TEST_F(WindowKeys, ARoundFromAMaximisedWindowKeepsTheNextMaximised)
     }
 }
 
-// The round goes through every window, a minimised one too, in one order both ways: the one it
-// reaches comes back to its size, with the keys at the box it had. Round from a maximised window,
-// it comes back maximised.
+// The round goes through every window, a minimised one too, in one order both ways, the order
+// the windows were last active in (the area sends a minimised window to the bottom of its stack
+// whenever another one becomes active): the one it reaches comes back to its size, with the keys
+// at the box it had. Round from a maximised window, it comes back maximised.
 TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
 {
     struct Round
@@ -465,23 +466,23 @@ TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
         {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
         {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
     };
-    QMdiSubWindow* one = frmOne::Get().SubWindow();
-    const QRect normal = one->geometry();
+    QMdiSubWindow* two = frmTwo::Get().SubWindow();
+    const QRect normal = two->geometry();
     for (const bool maximised : {false, true}) {
         for (const Round& round : rounds) {
             SCOPED_TRACE(std::string(round.name) + (maximised ? " from a maximised window" : ""));
-            if (one->isMinimized())
-                one->showNormal();
-            // One minimised at the bottom, two over it, three on top.
+            if (two->isMinimized())
+                two->showNormal();
+            // One at the bottom, two minimised over it, three on top.
             for (Form* form :
                  {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
                   static_cast<Form*>(&frmThree::Get())}) {
                 Focus(*form, QStringLiteral("txtName"));
                 ProcessEvents();
-                if (form == &frmOne::Get() && !one->isMinimized())
+                if (form == &frmTwo::Get())
                     Choose(Qt::Key_N);
             }
-            ASSERT_TRUE(one->isMinimized());
+            ASSERT_TRUE(two->isMinimized());
             ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
             if (maximised)
                 Key(Qt::Key_F10, Qt::ControlModifier);
@@ -491,13 +492,13 @@ TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
                 reached << Active();
                 EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
                 // Minimised until the round reaches it.
-                EXPECT_EQ(one->isMinimized(), !reached.contains(QStringLiteral("frmWindow1")));
+                EXPECT_EQ(two->isMinimized(), !reached.contains(QStringLiteral("frmWindow2")));
                 EXPECT_EQ(area->activeSubWindow()->isMaximized(), maximised);
             }
             EXPECT_EQ(reached, round.reached);
             if (maximised)
                 Key(Qt::Key_F10, Qt::ControlModifier);
-            EXPECT_EQ(one->geometry(), normal);
+            EXPECT_EQ(two->geometry(), normal);
         }
     }
     EXPECT_EQ(frmOne::lostFocus + frmTwo::lostFocus + frmThree::lostFocus, 0);
