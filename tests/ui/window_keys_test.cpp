@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,29 @@ protected:
 using frmOne = frmWindow<1>;
 using frmTwo = frmWindow<2>;
 using frmThree = frmWindow<3>;
+
+// A round of the window keys, and the forms it brings up press by press from three forms
+// stacked one, two, three (on top).
+struct Round
+{
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QStringList reached;
+};
+
+std::vector<Round> Rounds()
+{
+    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
+    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
+    return {
+        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
+        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+        // X11 sends Shift+Tab as Backtab.
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+    };
+}
 
 // The main window with a menu of its own function keys, and the three forms opened in turn, the
 // third on top; each has its name box focused.
@@ -148,6 +172,20 @@ protected:
         QTest::keyClick(menu, Qt::Key(letter));
         ProcessEvents();
     }
+
+    // Three on top with the keys at its name box, two under it (minimised from its window menu
+    // when asked), one at the bottom.
+    void Stack(bool minimiseTwo)
+    {
+        for (Form* form : {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
+                           static_cast<Form*>(&frmThree::Get())}) {
+            Focus(*form, QStringLiteral("txtName"));
+            ProcessEvents();
+            if (minimiseTwo && form == &frmTwo::Get())
+                Choose(Qt::Key_N);
+        }
+        ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+    }
 };
 
 // Ctrl+F4 closes as Ctrl+W and the close button do: the form may refuse, and when it closes the
@@ -186,30 +224,9 @@ TEST_F(WindowKeys, CtrlF4ClosesTheFormAsCtrlWDoes)
 // window comes up in turn. With Shift the bottom one comes up: the same round backwards.
 TEST_F(WindowKeys, CtrlF6AndCtrlTabGoRoundEveryWindow)
 {
-    struct Round
-    {
-        const char* name;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QStringList reached;
-    };
-    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
-    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
-    const Round rounds[] = {
-        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
-        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
-        // X11 sends Shift+Tab as Backtab.
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
-    };
-    for (const Round& round : rounds) {
+    for (const Round& round : Rounds()) {
         SCOPED_TRACE(round.name);
-        // Three on top, two under it, one at the bottom.
-        for (Form* form : {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
-                           static_cast<Form*>(&frmThree::Get())})
-            Focus(*form, QStringLiteral("txtName"));
-        ProcessEvents();
-        ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+        Stack(false);
         QStringList reached;
         for (int press = 0; press < 4; ++press) {
             Key(round.key, round.modifiers);
@@ -451,39 +468,15 @@ TEST_F(WindowKeys, ARoundFromAMaximisedWindowKeepsTheNextMaximised)
 // at the box it had. Round from a maximised window, it comes back maximised.
 TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
 {
-    struct Round
-    {
-        const char* name;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QStringList reached;
-    };
-    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
-    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
-    const Round rounds[] = {
-        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
-        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
-    };
     QMdiSubWindow* two = frmTwo::Get().SubWindow();
     const QRect normal = two->geometry();
     for (const bool maximised : {false, true}) {
-        for (const Round& round : rounds) {
+        for (const Round& round : Rounds()) {
             SCOPED_TRACE(std::string(round.name) + (maximised ? " from a maximised window" : ""));
             if (two->isMinimized())
                 two->showNormal();
-            // One at the bottom, two minimised over it, three on top.
-            for (Form* form :
-                 {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
-                  static_cast<Form*>(&frmThree::Get())}) {
-                Focus(*form, QStringLiteral("txtName"));
-                ProcessEvents();
-                if (form == &frmTwo::Get())
-                    Choose(Qt::Key_N);
-            }
+            Stack(true);
             ASSERT_TRUE(two->isMinimized());
-            ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
             if (maximised)
                 Key(Qt::Key_F10, Qt::ControlModifier);
             QStringList reached;
