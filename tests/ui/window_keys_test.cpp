@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -308,6 +309,19 @@ TEST_F(WindowKeys, NoKeyReachesAHiddenPage)
     Key(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(form.tabs->currentIndex(), 2);
     EXPECT_NE(FocusedName(), QStringLiteral("txtPage1"));
+
+    // The wheel turned over the tabs passes over it too: a notch down to the last, up to the
+    // first.
+    QTabBar* bar = form.tabs->findChild<QTabBar*>();
+    QList<int> pages;
+    for (const int notch : {-120, 120}) {
+        QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        form.tabs->setCurrentIndex(notch < 0 ? 0 : 2);
+        QApplication::sendEvent(bar, &wheel);
+        pages << form.tabs->currentIndex();
+    }
+    EXPECT_EQ(pages, (QList<int>{2, 0}));
 }
 
 // Ctrl+F10 maximises the window and gives it back its place and size; the focus stays in its box.

@@ -2,9 +2,14 @@
 
 #include "platform/ui/AppFilter.h"
 
+#include <QInputDevice>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace {
 
@@ -44,6 +49,28 @@ void TurnPage(QTabBar& tabs, int step, bool round)
     }
 }
 
+const char* const kWheelTurned = "ruvoWheelTurnedOverTabs";
+
+// The wheel turned over the tabs, where the style lets it turn pages: a notch down the next page,
+// up the one before, up to the last or the first (a wheel that scrolls by pixels scrolls the
+// tabs, as before). True when it was taken.
+bool TurnPageByWheel(QObject* receiver, const QWheelEvent& wheel)
+{
+    auto* tabs = qobject_cast<QTabBar*>(receiver);
+    if (!tabs || tabs->count() < 2 ||
+        !tabs->style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, tabs) ||
+        wheel.device()->capabilities().testFlag(QInputDevice::Capability::PixelScroll))
+        return false;
+    const QPoint delta = wheel.angleDelta();
+    const int turned = tabs->property(kWheelTurned).toInt() +
+                       (std::abs(delta.y()) > std::abs(delta.x()) ? delta.y() : delta.x());
+    const int notches = turned / QWheelEvent::DefaultDeltasPerStep;
+    tabs->setProperty(kWheelTurned, turned - notches * QWheelEvent::DefaultDeltasPerStep);
+    if (notches != 0)
+        TurnPage(*tabs, notches > 0 ? -1 : 1, false);
+    return true;
+}
+
 class PageKeys : public QObject
 {
 public:
@@ -52,6 +79,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Wheel)
+            return TurnPageByWheel(watched, static_cast<const QWheelEvent&>(*event));
         return event->type() == QEvent::KeyPress &&
                TurnPageByKey(watched, static_cast<const QKeyEvent&>(*event));
     }
