@@ -1,7 +1,8 @@
 // The keys of a multiple-document program, pressed on three forms open in a main window: Ctrl+F4
 // closes the form that has the keys, Ctrl+F6 and Ctrl+Tab go round the windows (with Shift
-// backwards), Ctrl+F10 maximises and restores, Alt+- opens the window menu, whose every item
-// works from the keyboard. The focus lands in the form that comes up, at the control it had.
+// backwards), minimised and maximised ones too, Ctrl+F10 maximises and restores, Alt+- opens the
+// window menu, whose every item works from the keyboard. The focus lands in the form that comes
+// up, at the control it had. The keys that turn a tab control's pages pass over a hidden page.
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "support/FormDriver.h"
