@@ -25,7 +25,29 @@ namespace {
 const QString kNotSaved =
     QStringLiteral("This Entry Has Not Been Saved. Want To Continue Without Saving...?");
 
-class DesktopKeys : public MainWindowFixture
+// The program as a user starts it, with keys pressed and let settle.
+class KeysOnTheDesktop : public MainWindowFixture
+{
+protected:
+    static void Key(int key, Qt::KeyboardModifiers modifiers)
+    {
+        Press(key, modifiers);
+        for (int i = 0; i < 3; ++i)
+            ProcessEvents();
+    }
+
+    // The form of the active child window, when the focus is inside it.
+    static QString ActiveForm()
+    {
+        QMdiSubWindow* active = FormHost::MdiArea()->activeSubWindow();
+        QWidget* focus = QApplication::focusWidget();
+        if (!active || !active->widget() || !focus || !active->isAncestorOf(focus))
+            return QStringLiteral("(no form has the keys)");
+        return QString::fromLatin1(active->widget()->metaObject()->className());
+    }
+};
+
+class DesktopKeys : public KeysOnTheDesktop
 {
 protected:
     Form* sale = nullptr;
@@ -49,23 +71,6 @@ protected:
     {
         Click(*sale, QStringLiteral("cmd(0)"));
         Retype(*sale, QStringLiteral("txtBillNo"), QStringLiteral("A-1"));
-    }
-
-    static void Key(int key, Qt::KeyboardModifiers modifiers)
-    {
-        Press(key, modifiers);
-        for (int i = 0; i < 3; ++i)
-            ProcessEvents();
-    }
-
-    // The form of the active child window, when the focus is inside it.
-    static QString ActiveForm()
-    {
-        QMdiSubWindow* active = FormHost::MdiArea()->activeSubWindow();
-        QWidget* focus = QApplication::focusWidget();
-        if (!active || !active->widget() || !focus || !active->isAncestorOf(focus))
-            return QStringLiteral("(no form has the keys)");
-        return QString::fromLatin1(active->widget()->metaObject()->className());
     }
 };
 
@@ -152,6 +157,52 @@ TEST_F(DesktopKeys, CtrlF10MaximisesTheBillAndRestoresIt)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
     EXPECT_EQ(boxes->Prompts().mid(shown), QStringList());
     EXPECT_EQ(GreenControls(*sale), green);
+}
+
+using HiddenPageKeys = KeysOnTheDesktop;
+
+// The item master of a company of type "ACCOUNT" hides its weaving page. The keys that turn pages,
+// pressed in a box of the page in front, pass over it both ways, and what is typed next goes into
+// a box of a page that shows.
+TEST_F(HiddenPageKeys, TheItemMasterOfAnAccountsCompanyNeverTurnsToItsWeavingPage)
+{
+    LogIn();
+    Form* item = OpenInACompanyOf("ACCOUNT", "frmItemMaster", "mnuItemMaster");
+    ASSERT_NE(item, nullptr);
+    auto& tabs = Control<QTabWidget>(*item, QStringLiteral("SSTab1"));
+    ASSERT_FALSE(tabs.isTabVisible(1));
+    QWidget* weaving = tabs.widget(1);
+    struct Turn
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Turn turns[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        tabs.setCurrentIndex(0);
+        Focus(*item, QStringLiteral("txtSalRate"));
+        QList<int> pages;
+        for (int press = 0; press < 3; ++press) {
+            Key(turn.key, turn.modifiers);
+            pages << tabs.currentIndex();
+            EXPECT_FALSE(weaving->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_EQ(ActiveForm(), QStringLiteral("frmItemMaster"));
+        }
+        EXPECT_EQ(pages, (QList<int>{2, 0, 2}));
+    }
+    tabs.setCurrentIndex(0);
+    Focus(*item, QStringLiteral("txtSalRate"));
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    TypeKeys(QStringLiteral("5"));
+    for (const QLineEdit* box : weaving->findChildren<QLineEdit*>())
+        EXPECT_EQ(box->text().contains(QLatin1Char('5')), false) << box->objectName().toStdString();
 }
 
 } // namespace

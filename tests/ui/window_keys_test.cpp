@@ -1,7 +1,8 @@
 // The keys of a multiple-document program, pressed on three forms open in a main window: Ctrl+F4
 // closes the form that has the keys, Ctrl+F6 and Ctrl+Tab go round the windows (with Shift
-// backwards), Ctrl+F10 maximises and restores, Alt+- opens the window menu, whose every item
-// works from the keyboard. The focus lands in the form that comes up, at the control it had.
+// backwards), minimised and maximised ones too, Ctrl+F10 maximises and restores, Alt+- opens the
+// window menu, whose every item works from the keyboard. The focus lands in the form that comes
+// up, at the control it had. The keys that turn a tab control's pages pass over a hidden page.
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "support/FormDriver.h"
@@ -10,25 +11,31 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
-// A form of two boxes; the second form also has a tab control of two pages, a box on each.
+// A form of two boxes; the second form also has a tab control of three pages ("Page &0" to
+// "Page &2"), a box on each.
 template <int N> class frmWindow : public FormOf<frmWindow<N>>
 {
 public:
     QLineEdit* txtCode = new QLineEdit(this);
     QLineEdit* txtName = new QLineEdit(this);
     QTabWidget* tabs = nullptr;
-    QLineEdit* txtPage[2] = {};
+    QLineEdit* txtPage[3] = {};
     static inline bool refuse = false;
     static inline int unloads = 0;
     static inline int lostFocus = 0; // runs of the name box's LostFocus: a closing form runs none
@@ -44,12 +51,12 @@ public:
         layout->addWidget(txtName);
         if (N == 2) {
             tabs = new QTabWidget(this);
-            for (int page = 0; page < 2; ++page) {
+            for (int page = 0; page < 3; ++page) {
                 auto* holder = new QWidget;
                 txtPage[page] = new QLineEdit(holder);
                 txtPage[page]->setObjectName(QStringLiteral("txtPage%1").arg(page));
                 (new QVBoxLayout(holder))->addWidget(txtPage[page]);
-                tabs->addTab(holder, QStringLiteral("Page %1").arg(page));
+                tabs->addTab(holder, QStringLiteral("Page &%1").arg(page));
             }
             layout->addWidget(tabs);
         }
@@ -65,6 +72,29 @@ protected:
 using frmOne = frmWindow<1>;
 using frmTwo = frmWindow<2>;
 using frmThree = frmWindow<3>;
+
+// A round of the window keys, and the forms it brings up press by press from three forms
+// stacked one, two, three (on top).
+struct Round
+{
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QStringList reached;
+};
+
+std::vector<Round> Rounds()
+{
+    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
+    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
+    return {
+        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
+        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+        // X11 sends Shift+Tab as Backtab.
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
+    };
+}
 
 // The main window with a menu of its own function keys, and the three forms opened in turn, the
 // third on top; each has its name box focused.
@@ -144,6 +174,20 @@ protected:
         QTest::keyClick(menu, Qt::Key(letter));
         ProcessEvents();
     }
+
+    // Three on top with the keys at its name box, two under it (minimised from its window menu
+    // when asked), one at the bottom.
+    void Stack(bool minimiseTwo)
+    {
+        for (Form* form : {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
+                           static_cast<Form*>(&frmThree::Get())}) {
+            Focus(*form, QStringLiteral("txtName"));
+            ProcessEvents();
+            if (minimiseTwo && form == &frmTwo::Get())
+                Choose(Qt::Key_N);
+        }
+        ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+    }
 };
 
 // Ctrl+F4 closes as Ctrl+W and the close button do: the form may refuse, and when it closes the
@@ -182,30 +226,9 @@ TEST_F(WindowKeys, CtrlF4ClosesTheFormAsCtrlWDoes)
 // window comes up in turn. With Shift the bottom one comes up: the same round backwards.
 TEST_F(WindowKeys, CtrlF6AndCtrlTabGoRoundEveryWindow)
 {
-    struct Round
-    {
-        const char* name;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QStringList reached;
-    };
-    const QStringList forwards = {"frmWindow2", "frmWindow1", "frmWindow3", "frmWindow2"};
-    const QStringList backwards = {"frmWindow1", "frmWindow2", "frmWindow3", "frmWindow1"};
-    const Round rounds[] = {
-        {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, forwards},
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, forwards},
-        {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backwards},
-        // X11 sends Shift+Tab as Backtab.
-        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backwards},
-    };
-    for (const Round& round : rounds) {
+    for (const Round& round : Rounds()) {
         SCOPED_TRACE(round.name);
-        // Three on top, two under it, one at the bottom.
-        for (Form* form : {static_cast<Form*>(&frmOne::Get()), static_cast<Form*>(&frmTwo::Get()),
-                           static_cast<Form*>(&frmThree::Get())})
-            Focus(*form, QStringLiteral("txtName"));
-        ProcessEvents();
-        ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+        Stack(false);
         QStringList reached;
         for (int press = 0; press < 4; ++press) {
             Key(round.key, round.modifiers);
@@ -234,6 +257,72 @@ TEST_F(WindowKeys, CtrlTabInATabControlTurnsItsPage)
     Key(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
     EXPECT_EQ(form.tabs->currentIndex(), 0);
+}
+
+// A page the form hides is never reached by keys: Ctrl+Tab and Ctrl+PgDn turn over it to the next
+// shown page, Ctrl+Shift+Tab and Ctrl+PgUp back over it, its letter does nothing, and what is
+// typed next goes into a box of the page in front. The arrows on the tabs pass over it too.
+TEST_F(WindowKeys, NoKeyReachesAHiddenPage)
+{
+    frmTwo& form = frmTwo::Get();
+    form.tabs->setTabVisible(1, false);
+    struct Turn
+    {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* from;
+    };
+    const Turn turns[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, "txtPage0"},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "txtPage0"},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, "txtPage0"},
+        {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, "txtPage0"},
+        {"Right on the tabs", Qt::Key_Right, Qt::NoModifier, nullptr},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        form.tabs->setCurrentIndex(0);
+        if (turn.from)
+            Focus(form, QString::fromLatin1(turn.from));
+        else
+            form.tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        ProcessEvents();
+        QList<int> pages;
+        for (int press = 0; press < 2; ++press) {
+            Key(turn.key, turn.modifiers);
+            pages << form.tabs->currentIndex();
+            EXPECT_NE(FocusedName(), QStringLiteral("txtPage1"));
+        }
+        // Forwards and backwards alike: over the hidden page to the last, then round to the
+        // first (the arrows stop at the last).
+        EXPECT_EQ(pages.front(), 2);
+        EXPECT_NE(pages.back(), 1);
+        EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+    }
+    form.tabs->setCurrentIndex(0);
+    Focus(form, QStringLiteral("txtPage0"));
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    TypeKeys(QStringLiteral("7"));
+    EXPECT_EQ(form.txtPage[1]->text(), QString());
+    EXPECT_EQ(form.txtPage[2]->text(), QStringLiteral("7"));
+
+    Key(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(form.tabs->currentIndex(), 2);
+    EXPECT_NE(FocusedName(), QStringLiteral("txtPage1"));
+
+    // The wheel turned over the tabs passes over it too: a notch down to the last, up to the
+    // first.
+    QTabBar* bar = form.tabs->findChild<QTabBar*>();
+    QList<int> pages;
+    for (const int notch : {-120, 120}) {
+        QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        form.tabs->setCurrentIndex(notch < 0 ? 0 : 2);
+        QApplication::sendEvent(bar, &wheel);
+        pages << form.tabs->currentIndex();
+    }
+    EXPECT_EQ(pages, (QList<int>{2, 0}));
 }
 
 // Ctrl+F10 maximises the window and gives it back its place and size; the focus stays in its box.
@@ -329,6 +418,98 @@ TEST_F(WindowKeys, TheWindowMenusItemsWorkFromTheKeyboard)
     Choose(Qt::Key_C);
     EXPECT_FALSE(frmThree::IsLoaded());
     EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+}
+
+// A round from a maximised window keeps the window it brings up maximised, and the one it leaves
+// goes back to its own size beneath: one window is maximised, the one with the keys, and the main
+// window's title and the menu bar's buttons name it. Ctrl+F10 then gives it back its size.
+TEST_F(WindowKeys, ARoundFromAMaximisedWindowKeepsTheNextMaximised)
+{
+    main.setWindowTitle(QStringLiteral("Ruvo"));
+    QMap<QString, QRect> normal;
+    for (QMdiSubWindow* window : area->subWindowList())
+        normal.insert(window->widget()->objectName(), window->geometry());
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(frmThree::Get().SubWindow()->isMaximized());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo - [Window 3]"));
+
+    struct Press
+    {
+        const char* name;
+        std::function<void()> press;
+        const char* reached;
+    };
+    const Press presses[] = {
+        {"Next on the window menu", [this] { Choose(Qt::Key_T); }, "frmWindow2"},
+        {"Ctrl+F6", [] { Key(Qt::Key_F6, Qt::ControlModifier); }, "frmWindow1"},
+        {"Ctrl+Tab", [] { Key(Qt::Key_Tab, Qt::ControlModifier); }, "frmWindow3"},
+        {"Ctrl+Shift+F6", [] { Key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); },
+         "frmWindow1"},
+        {"Ctrl+Shift+Tab", [] { Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); },
+         "frmWindow2"},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.name);
+        press.press();
+        ASSERT_EQ(Active(), QString::fromLatin1(press.reached));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        QMdiSubWindow* active = area->activeSubWindow();
+        EXPECT_TRUE(active->isMaximized());
+        EXPECT_EQ(active->geometry(), area->viewport()->rect());
+        for (QMdiSubWindow* window : area->subWindowList())
+            if (window != active) {
+                EXPECT_FALSE(window->isMaximized()) << window->widget()->objectName().toStdString();
+                EXPECT_EQ(window->geometry(), normal.value(window->widget()->objectName()));
+            }
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo - [%1]").arg(active->windowTitle()));
+        ASSERT_NE(active->maximizedButtonsWidget(), nullptr);
+        EXPECT_EQ(main.menuBar()->cornerWidget(Qt::TopRightCorner),
+                  active->maximizedButtonsWidget());
+    }
+    EXPECT_EQ(frmOne::lostFocus + frmTwo::lostFocus + frmThree::lostFocus, 0);
+
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow2"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo"));
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_EQ(window->geometry(), normal.value(window->widget()->objectName()));
+    }
+}
+
+// The round goes through every window, a minimised one too, in one order both ways, the order
+// the windows were last active in (the area sends a minimised window to the bottom of its stack
+// whenever another one becomes active): the one it reaches comes back to its size, with the keys
+// at the box it had. Round from a maximised window, it comes back maximised.
+TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
+{
+    QMdiSubWindow* two = frmTwo::Get().SubWindow();
+    const QRect normal = two->geometry();
+    for (const bool maximised : {false, true}) {
+        for (const Round& round : Rounds()) {
+            SCOPED_TRACE(std::string(round.name) + (maximised ? " from a maximised window" : ""));
+            if (two->isMinimized())
+                two->showNormal();
+            Stack(true);
+            ASSERT_TRUE(two->isMinimized());
+            if (maximised)
+                Key(Qt::Key_F10, Qt::ControlModifier);
+            QStringList reached;
+            for (int press = 0; press < 4; ++press) {
+                Key(round.key, round.modifiers);
+                reached << Active();
+                EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+                // Minimised until the round reaches it.
+                EXPECT_EQ(two->isMinimized(), !reached.contains(QStringLiteral("frmWindow2")));
+                EXPECT_EQ(area->activeSubWindow()->isMaximized(), maximised);
+            }
+            EXPECT_EQ(reached, round.reached);
+            if (maximised)
+                Key(Qt::Key_F10, Qt::ControlModifier);
+            EXPECT_EQ(two->geometry(), normal);
+        }
+    }
+    EXPECT_EQ(frmOne::lostFocus + frmTwo::lostFocus + frmThree::lostFocus, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/StateChangeFocus.h"
+#include "platform/ui/TabPageKeys.h"
 #include "platform/ui/WindowFocus.h"
 
 #include <QAction>
@@ -11,11 +12,39 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
 const char* const kAnswersKeys = "ruvoAnswersDesktopKeys";
+const char* const kPlaceInRound = "ruvoPlaceInRound";
+
+// The round's own order of the windows, kept apart from the area's stacking, which sends a
+// minimised window to the bottom whenever another one becomes active: a window comes to the top
+// as it becomes the active one and goes to the bottom as the round leaves it.
+qint64& Topmost()
+{
+    static qint64 place = 0;
+    return place;
+}
+
+qint64& Lowest()
+{
+    static qint64 place = 0;
+    return place;
+}
+
+void ToTheTop(QMdiSubWindow& window)
+{
+    window.setProperty(kPlaceInRound, ++Topmost());
+}
+
+void ToTheBottom(QMdiSubWindow& window)
+{
+    window.setProperty(kPlaceInRound, --Lowest());
+    window.lower();
+}
 
 // The windows the round goes through, bottom first: those that show (a minimised one shows as
 // its title bar), but for those that give way to the others (the shortcut pads) unless the keys
@@ -26,11 +55,30 @@ QList<QMdiSubWindow*> Round(const QMdiArea& area, const QMdiSubWindow& from)
     round.removeIf([&from](const QMdiSubWindow* window) {
         return !window->isVisible() || (window != &from && GivesWayToOthers(*window));
     });
+    std::stable_sort(round.begin(), round.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property(kPlaceInRound).toLongLong() < b->property(kPlaceInRound).toLongLong();
+    });
     return round;
 }
 
+// The round brings up the window with the keys at its last control. The desktop's way: one
+// window is maximised, the one with the keys, so that a round from a maximised window gives it its
+// size back (while it still has the keys, that they stay at its control) and maximises the one it
+// brings up; a minimised one comes back to its size.
+void BringUpInTurn(QMdiSubWindow& from, QMdiSubWindow& to)
+{
+    const bool maximised = from.isMaximized();
+    if (maximised)
+        from.showNormal();
+    BringUp(to);
+    if (maximised && !to.isMaximized())
+        to.showMaximized();
+    else if (to.isMinimized())
+        to.showNormal();
+}
+
 // The window under this one comes up and takes the keys; this one goes to the bottom of the
-// stack, so that the next press brings up the one under that.
+// round, so that the next press brings up the one under that.
 void GoToNext(QMdiSubWindow& window)
 {
     QMdiArea* area = window.mdiArea();
@@ -40,8 +88,8 @@ void GoToNext(QMdiSubWindow& window)
     const qsizetype at = round.indexOf(&window);
     if (round.size() < 2 || at < 0)
         return;
-    BringUp(*round[at > 0 ? at - 1 : round.size() - 1]);
-    window.lower(); // once it is no longer the active one, which the area would raise again
+    BringUpInTurn(window, *round[at > 0 ? at - 1 : round.size() - 1]);
+    ToTheBottom(window); // once it is no longer the active one, which the area would raise again
 }
 
 // The bottom window comes up: the round of GoToNext backwards.
@@ -53,7 +101,7 @@ void GoToPrevious(QMdiSubWindow& window)
     const QList<QMdiSubWindow*> round = Round(*area, window);
     if (round.size() < 2)
         return;
-    BringUp(*(round.front() != &window ? round.front() : round[1]));
+    BringUpInTurn(window, *(round.front() != &window ? round.front() : round[1]));
 }
 
 void MaximiseOrRestore(QMdiSubWindow& window)
@@ -81,6 +129,8 @@ void AnswerKeys(QMdiSubWindow& window)
     if (window.property(kAnswersKeys).toBool())
         return;
     window.setProperty(kAnswersKeys, true);
+    QObject::connect(&window, &QMdiSubWindow::aboutToActivate, &window,
+                     [&window] { ToTheTop(window); });
     QMenu* menu = window.systemMenu();
     if (menu) {
         for (QAction* action : menu->actions()) {
@@ -116,30 +166,8 @@ QMdiSubWindow* WindowHolding(QObject* control)
     return nullptr;
 }
 
-// The tab control of more than one page that holds the focus inside the window, or none.
-QTabWidget* TabsHolding(QWidget* focus, const QMdiSubWindow& window)
-{
-    for (QWidget* w = focus; w && w != &window; w = w->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && tabs->count() > 1)
-            return tabs;
-    return nullptr;
-}
-
-// The next enabled page, or the one before, round the pages.
-void TurnPage(QTabWidget& tabs, int step)
-{
-    const int pages = tabs.count();
-    for (int pass = 1; pass < pages; ++pass) {
-        const int page = ((tabs.currentIndex() + step * pass) % pages + pages) % pages;
-        if (tabs.isTabEnabled(page)) {
-            tabs.setCurrentIndex(page);
-            return;
-        }
-    }
-}
-
 // Ctrl+Tab, or with Shift backwards, typed in a child window: a tab control holding the focus
-// turns its pages by it, as a tab control does; anywhere else in the window it goes to the next
+// turns its pages by it (TabPageKeys.h); anywhere else in the window it goes to the next
 // window. The key is taken before the area's own handling of it, which would bring up the bottom
 // window forwards, only swap two windows backwards, and steal the key from a tab control.
 bool CtrlTab(QObject* receiver, const QKeyEvent& key)
@@ -150,10 +178,9 @@ bool CtrlTab(QObject* receiver, const QKeyEvent& key)
     QMdiSubWindow* window = WindowHolding(receiver);
     if (!window)
         return false;
-    const bool back = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
-    if (QTabWidget* tabs = TabsHolding(qobject_cast<QWidget*>(receiver), *window))
-        TurnPage(*tabs, back ? -1 : 1);
-    else if (back)
+    if (TurnPageByKey(receiver, key))
+        return true;
+    if (key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier))
         GoToPrevious(*window);
     else
         GoToNext(*window);
@@ -170,8 +197,10 @@ protected:
     {
         if (KeepFocusThroughStateChange(watched, event))
             return true;
-        if (event->type() == QEvent::KeyPress)
-            return CtrlTab(watched, static_cast<const QKeyEvent&>(*event));
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            return CtrlTab(watched, key) || TurnPageByKey(watched, key);
+        }
         if (event->type() == QEvent::Polish)
             if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
                 AnswerKeys(*window);

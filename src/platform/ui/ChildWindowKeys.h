@@ -3,14 +3,18 @@
 //   Ctrl+F4 (as Ctrl+W)        closes it, as its close button does: a form asks what it asks
 //                              before it closes and may refuse;
 //   Ctrl+F6, Ctrl+Tab          the window under it comes up and it goes to the bottom, so that
-//                              pressing again goes round every shown window (the shortcut pads,
-//                              which give way to the others, only from a pad);
+//                              pressing again goes round every shown window, a minimised one too
+//                              (the shortcut pads, which give way to the others, only from a
+//                              pad); the window reached comes back to its size if minimised, and
+//                              from a maximised window it comes up maximised while the one left
+//                              gets its size back, so that the window with the keys is the one
+//                              the main window's title and menu bar name;
 //   Ctrl+Shift+F6, Ctrl+Shift+Tab  the bottom window comes up: the same round backwards;
 //   Ctrl+F10                   maximises it, or gives a maximised one back its size;
 //   Alt+- (Alt and Minus)      opens its window menu: Restore, Move, Size, Minimize, Maximize,
 //                              Close, Next; Move and Size go on by the arrow keys, Enter ends.
-// A control that uses Ctrl+Tab itself keeps it: a tab control turns its pages. "-" without Alt
-// is typed as before.
+// A control that uses Ctrl+Tab itself keeps it: a tab control turns its pages (TabPageKeys.h).
+// "-" without Alt is typed as before.
 #pragma once
 
 // Installs the keys for the whole program. Call it once the main window's MDI area is made: the

@@ -10,6 +10,7 @@
 #include "platform/ui/ReadOnlyBoxes.h"
 #include "platform/ui/SelectOnEntry.h"
 #include "platform/ui/ShownTextStart.h"
+#include "platform/ui/TabPageKeys.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@ void Form::Load()
     ClickFocusedButtonOnEnter();
     SelectTextOnKeyboardEntry();
     FormMnemonicsBeforeMenus();
+    TabPagesTurnByKeys();
     PressesWaitForLeaving();
     ArrowsSelectOptions();
     ReadOnlyBoxesOutOfTab(*this);
