@@ -91,6 +91,8 @@ protected:
         bill.GreyName = QStringLiteral("WOVEN GREY 44");
         bill.GreyRate = QStringLiteral("20.25");
         bill.MtrsTotal = QStringLiteral("40.5");
+        bill.TakaMtrs = {QStringLiteral("10.00"), QStringLiteral("10.00"), QStringLiteral("10.00"),
+                         QStringLiteral("10.50")};
         bill.Pieces = 4;
         return bill;
     }
@@ -98,8 +100,9 @@ protected:
 
 } // namespace
 
-// The transfer: one sale bill whose number is the challan's, its line keeping A = 40.5 x 20.25 =
-// 820.125, the header and the ledger rows carrying R = 820, balanced; a second transfer refused.
+// The transfer: one sale bill whose number is the challan's, its line keeping what the four takas
+// come to, A = 202.50 x 3 + 212.63 (10.50 x 20.25 = 212.625) = 820.13, the header and the ledger
+// rows carrying R = 820, balanced; a second transfer refused.
 TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
 {
     auto def = MakeOtherCompany();
@@ -126,7 +129,7 @@ TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
     EXPECT_DOUBLE_EQ(trn[0].value("Pieces").toDouble(), 4);
     EXPECT_DOUBLE_EQ(trn[0].value("Quantity").toDouble(), 40.5);
     EXPECT_DOUBLE_EQ(trn[0].value("Rate").toDouble(), 20.25);
-    EXPECT_DOUBLE_EQ(trn[0].value("Amount").toDouble(), 820.125);
+    EXPECT_DOUBLE_EQ(trn[0].value("Amount").toDouble(), 820.13);
     const auto ledger = ReadRows(
         *def, QStringLiteral("select AccCode, Damt, Camt from tbl_TrnMan where Type = 'SAL' "
                              "order by Damt desc"));
