@@ -2,6 +2,7 @@
 // company (its exact rows, balanced, and every refusal writing nothing), the small-format layout of
 // 12 to 49 takas and of a challan with gaps, and the return-taka utility that takes a taka back.
 #include "DespatchFixture.h"
+#include "support/PrintedPage.h"
 
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "support/CompanyFixture.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
@@ -251,6 +253,103 @@ TEST_F(TakaChallanBill, TheSmallFormatLaysOutEveryTakaOnce)
     // An empty range prints nothing.
     EXPECT_EQ(FillTakaChallanPrint(Db(), 99, 99), 0);
     EXPECT_EQ(SmallFormatReportFile(0), QString());
+}
+
+// The small format of 37 to 48 takas as printed from "&Chl Print": every set of twelve, the fourth
+// one full (48) and the fourth one begun (37) or nearly full (47), each taka printed once under its
+// set with its number, metres and weight; each set's column totals and the challan's metres
+// total under them. The takas' figures differ, so a taka printed in another set's place or left
+// out shows.
+TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
+{
+    const int counts[] = {37, 40, 47, 48};
+    // Taka k of the challan of n takas: number T<n>-<k>, 100.25 + k or 76.40 + k metres by turns,
+    // 10 + k/8 kilograms.
+    const auto mtrs = [](int k) { return (k % 2 ? 100.25 : 76.40) + k; };
+    const auto wt = [](int k) { return 10 + k * 0.125; };
+    qlonglong srNo = 0;
+    for (int n : counts) {
+        ++srNo;
+        double total = 0;
+        for (int k = 1; k <= n; ++k)
+            total += mtrs(k);
+        Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, BrokerCode, ChallanMtrs, ChallanWt) values (?, ?, "
+                            "'2024-06-01', ?, 0, ?, 0)"),
+             {srNo, QString::number(100 + n), qlonglong(kParty), RoundToPaise(total)});
+        for (int k = 1; k <= n; ++k)
+            Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                                "Mtrs, Wt) values (?, ?, ?, ?, ?, ?)"),
+                 {srNo, k, QStringLiteral("T%1-%2").arg(n).arg(k), qlonglong(kGrey), mtrs(k),
+                  wt(k)});
+    }
+    const QStringList columns = {"RowNo",      "TakaNo",       "MtrsFirstSet", "WtFirstSet",
+                                 "SrNoSecSet", "TakaNoSecSet", "MtrsSecSet",   "WtSecSet",
+                                 "SrNoThrSet", "TakaNoThrSet", "MtrsThrSet",   "WtThrSet",
+                                 "SrNoFthSet", "TakaNoFthSet", "MtrsFthSet",   "WtFthSet"};
+    const QStringList numberColumns = {"RowNo", "SrNoSecSet", "SrNoThrSet", "SrNoFthSet"};
+    const QStringList takaColumns = {"TakaNo", "TakaNoSecSet", "TakaNoThrSet", "TakaNoFthSet"};
+    const QStringList mtrsColumns = {"MtrsFirstSet", "MtrsSecSet", "MtrsThrSet", "MtrsFthSet"};
+    const QStringList wtColumns = {"WtFirstSet", "WtSecSet", "WtThrSet", "WtFthSet"};
+
+    auto& form = Open<Entry>();
+    for (int n : counts) {
+        SCOPED_TRACE(n);
+        boxes->Answer(vbYes); // Small Format?
+        Click(form, QStringLiteral("cmdChallanPrint"));
+        const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
+        ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("254.rpt")));
+        const PrintedPage page(*control.LastReport());
+
+        QStringList expected;
+        std::map<QString, QString> sums;
+        double setMtrs[4] = {};
+        double setWt[4] = {};
+        for (int i = 1; i <= 12; ++i) {
+            std::map<QString, QString> cells;
+            for (int set = 0; set < 4; ++set) {
+                const int k = set * 12 + i;
+                if (k > n)
+                    continue;
+                cells[numberColumns[set]] = QString::number(k);
+                cells[takaColumns[set]] = QStringLiteral("T%1-%2").arg(n).arg(k);
+                cells[mtrsColumns[set]] = PrintedFigure(mtrs(k));
+                cells[wtColumns[set]] = PrintedFigure(wt(k), 3);
+                setMtrs[set] += mtrs(k);
+                setWt[set] += wt(k);
+            }
+            expected << PrintedRow(columns, QString(), cells);
+        }
+        EXPECT_TRUE(SameRows(page.Rows(columns, {ReportLineKind::Detail}), expected));
+        for (int set = 0; set < 4; ++set) {
+            sums[mtrsColumns[set]] = PrintedFigure(setMtrs[set]);
+            sums[wtColumns[set]] = PrintedFigure(setWt[set], 3);
+        }
+        EXPECT_TRUE(SameRows(page.Rows(columns, {ReportLineKind::ReportTotals}),
+                             {PrintedRow(columns, QStringLiteral("Total"), sums)}));
+        const QString text = control.LastReport()->PageText(0).join(u'\n');
+        EXPECT_TRUE(HoldsWhole(text, QStringLiteral(": %1").arg(n)));
+        EXPECT_TRUE(
+            HoldsWhole(text, QStringLiteral("Total Mtrs : ") +
+                                 PrintedFigure(setMtrs[0] + setMtrs[1] + setMtrs[2] + setMtrs[3])));
+        if (n != 48)
+            Click(form, QStringLiteral("cmd(4)")); // the next challan
+    }
+
+    // The last taka of the fourth set taken back off its challan (as the return-taka utility
+    // does): the metres total printed under the sets is what the 47 takas left add up to, though
+    // the challan's header keeps the 48 of its save.
+    Exec(QStringLiteral("delete from tbl_LoomsChallanTrn where SrNo = 4 and RowNo = 48"));
+    boxes->Answer(vbYes); // Small Format?
+    Click(form, QStringLiteral("cmdChallanPrint"));
+    const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr);
+    double left = 0;
+    for (int k = 1; k <= 47; ++k)
+        left += mtrs(k);
+    EXPECT_TRUE(HoldsWhole(control.LastReport()->PageText(0).join(u'\n'),
+                           QStringLiteral("Total Mtrs : ") + PrintedFigure(left)));
 }
 
 // The proforma invoice kind prints 176.rpt whatever the number of takas, with the firm's excise
