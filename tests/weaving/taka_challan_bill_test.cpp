@@ -338,8 +338,8 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
     }
 
     // The last taka of the fourth set taken back off its challan (as the return-taka utility
-    // does): the metres total printed under the sets is what the 47 takas left add up to, though
-    // the challan's header keeps the 48 of its save.
+    // does): the takas and the metres total printed under the sets are those of the 47 takas left,
+    // though the challan's header keeps the metres of its save.
     Exec(QStringLiteral("delete from tbl_LoomsChallanTrn where SrNo = 4 and RowNo = 48"));
     boxes->Answer(vbYes); // Small Format?
     Click(form, QStringLiteral("cmdChallanPrint"));
@@ -348,8 +348,9 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
     double left = 0;
     for (int k = 1; k <= 47; ++k)
         left += mtrs(k);
-    EXPECT_TRUE(HoldsWhole(control.LastReport()->PageText(0).join(u'\n'),
-                           QStringLiteral("Total Mtrs : ") + PrintedFigure(left)));
+    const QString text = control.LastReport()->PageText(0).join(u'\n');
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral("Total Mtrs : ") + PrintedFigure(left)));
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral(": 47")));
 }
 
 // The proforma invoice kind prints 176.rpt whatever the number of takas, with the firm's excise
