@@ -255,14 +255,14 @@ TEST_F(TakaChallanBill, TheSmallFormatLaysOutEveryTakaOnce)
     EXPECT_EQ(SmallFormatReportFile(0), QString());
 }
 
-// The small format of 37 to 48 takas as printed from "&Chl Print": every set of twelve, the fourth
-// one full (48) and the fourth one begun (37) or nearly full (47), each taka printed once under its
-// set with its number, metres and weight; each set's column totals and the challan's metres
-// total under them. The takas' figures differ, so a taka printed in another set's place or left
-// out shows.
-TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
+// The small format as printed from "&Chl Print", each layout with its last set full (24 takas on
+// two sets, 36 on three, 48 on four) and begun (25, 37) or nearly full (47): each taka printed
+// once under its set with its number, metres and weight, each set's column totals, the number of
+// takas and the challan's metres total under them. The takas' figures differ, so a taka printed in
+// another set's place or left out shows.
+TEST_F(TakaChallanBill, TheSmallFormatPrintsEachLayoutWithItsLastSetFull)
 {
-    const int counts[] = {37, 40, 47, 48};
+    const int counts[] = {24, 25, 36, 37, 47, 48};
     // Taka k of the challan of n takas: number T<n>-<k>, 100.25 + k or 76.40 + k metres by turns,
     // 10 + k/8 kilograms.
     const auto mtrs = [](int k) { return (k % 2 ? 100.25 : 76.40) + k; };
@@ -283,10 +283,10 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
                  {srNo, k, QStringLiteral("T%1-%2").arg(n).arg(k), qlonglong(kGrey), mtrs(k),
                   wt(k)});
     }
-    const QStringList columns = {"RowNo",      "TakaNo",       "MtrsFirstSet", "WtFirstSet",
-                                 "SrNoSecSet", "TakaNoSecSet", "MtrsSecSet",   "WtSecSet",
-                                 "SrNoThrSet", "TakaNoThrSet", "MtrsThrSet",   "WtThrSet",
-                                 "SrNoFthSet", "TakaNoFthSet", "MtrsFthSet",   "WtFthSet"};
+    const QStringList allColumns = {"RowNo",      "TakaNo",       "MtrsFirstSet", "WtFirstSet",
+                                    "SrNoSecSet", "TakaNoSecSet", "MtrsSecSet",   "WtSecSet",
+                                    "SrNoThrSet", "TakaNoThrSet", "MtrsThrSet",   "WtThrSet",
+                                    "SrNoFthSet", "TakaNoFthSet", "MtrsFthSet",   "WtFthSet"};
     const QStringList numberColumns = {"RowNo", "SrNoSecSet", "SrNoThrSet", "SrNoFthSet"};
     const QStringList takaColumns = {"TakaNo", "TakaNoSecSet", "TakaNoThrSet", "TakaNoFthSet"};
     const QStringList mtrsColumns = {"MtrsFirstSet", "MtrsSecSet", "MtrsThrSet", "MtrsFthSet"};
@@ -299,8 +299,11 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
         Click(form, QStringLiteral("cmdChallanPrint"));
         const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
         ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
-        EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("254.rpt")));
+        const int sets = n <= 24 ? 2 : n <= 36 ? 3 : 4;
+        const char* const files[] = {"", "", "118.rpt", "253.rpt", "254.rpt"};
+        EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String(files[sets])));
         const PrintedPage page(*control.LastReport());
+        const QStringList columns = allColumns.mid(0, 4 * sets);
 
         QStringList expected;
         std::map<QString, QString> sums;
@@ -308,7 +311,7 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
         double setWt[4] = {};
         for (int i = 1; i <= 12; ++i) {
             std::map<QString, QString> cells;
-            for (int set = 0; set < 4; ++set) {
+            for (int set = 0; set < sets; ++set) {
                 const int k = set * 12 + i;
                 if (k > n)
                     continue;
@@ -322,7 +325,7 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
             expected << PrintedRow(columns, QString(), cells);
         }
         EXPECT_TRUE(SameRows(page.Rows(columns, {ReportLineKind::Detail}), expected));
-        for (int set = 0; set < 4; ++set) {
+        for (int set = 0; set < sets; ++set) {
             sums[mtrsColumns[set]] = PrintedFigure(setMtrs[set]);
             sums[wtColumns[set]] = PrintedFigure(setWt[set], 3);
         }
@@ -340,7 +343,7 @@ TEST_F(TakaChallanBill, TheSmallFormatPrintsTheFourthSetFull)
     // The last taka of the fourth set taken back off its challan (as the return-taka utility
     // does): the takas and the metres total printed under the sets are those of the 47 takas left,
     // though the challan's header keeps the metres of its save.
-    Exec(QStringLiteral("delete from tbl_LoomsChallanTrn where SrNo = 4 and RowNo = 48"));
+    Exec(QStringLiteral("delete from tbl_LoomsChallanTrn where SrNo = ? and RowNo = 48"), {srNo});
     boxes->Answer(vbYes); // Small Format?
     Click(form, QStringLiteral("cmdChallanPrint"));
     const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
