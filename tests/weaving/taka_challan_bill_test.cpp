@@ -2,6 +2,7 @@
 // company (its exact rows, balanced, and every refusal writing nothing), the small-format layout of
 // 12 to 49 takas and of a challan with gaps, and the return-taka utility that takes a taka back.
 #include "DespatchFixture.h"
+#include "support/PrintedPage.h"
 
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
@@ -11,6 +12,7 @@
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "support/CompanyFixture.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
@@ -91,6 +93,8 @@ protected:
         bill.GreyName = QStringLiteral("WOVEN GREY 44");
         bill.GreyRate = QStringLiteral("20.25");
         bill.MtrsTotal = QStringLiteral("40.5");
+        bill.TakaMtrs = {QStringLiteral("10.00"), QStringLiteral("10.00"), QStringLiteral("10.00"),
+                         QStringLiteral("10.50")};
         bill.Pieces = 4;
         return bill;
     }
@@ -98,8 +102,9 @@ protected:
 
 } // namespace
 
-// The transfer: one sale bill whose number is the challan's, its line keeping A = 40.5 x 20.25 =
-// 820.125, the header and the ledger rows carrying R = 820, balanced; a second transfer refused.
+// The transfer: one sale bill whose number is the challan's, its line keeping what the four takas
+// come to, A = 202.50 x 3 + 212.63 (10.50 x 20.25 = 212.625) = 820.13, the header and the ledger
+// rows carrying R = 820, balanced; a second transfer refused.
 TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
 {
     auto def = MakeOtherCompany();
@@ -126,7 +131,7 @@ TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
     EXPECT_DOUBLE_EQ(trn[0].value("Pieces").toDouble(), 4);
     EXPECT_DOUBLE_EQ(trn[0].value("Quantity").toDouble(), 40.5);
     EXPECT_DOUBLE_EQ(trn[0].value("Rate").toDouble(), 20.25);
-    EXPECT_DOUBLE_EQ(trn[0].value("Amount").toDouble(), 820.125);
+    EXPECT_DOUBLE_EQ(trn[0].value("Amount").toDouble(), 820.13);
     const auto ledger = ReadRows(
         *def, QStringLiteral("select AccCode, Damt, Camt from tbl_TrnMan where Type = 'SAL' "
                              "order by Damt desc"));
@@ -248,6 +253,107 @@ TEST_F(TakaChallanBill, TheSmallFormatLaysOutEveryTakaOnce)
     // An empty range prints nothing.
     EXPECT_EQ(FillTakaChallanPrint(Db(), 99, 99), 0);
     EXPECT_EQ(SmallFormatReportFile(0), QString());
+}
+
+// The small format as printed from "&Chl Print", each layout with its last set full (24 takas on
+// two sets, 36 on three, 48 on four) and begun (25, 37) or nearly full (47): each taka printed
+// once under its set with its number, metres and weight, each set's column totals, the number of
+// takas and the challan's metres total under them. The takas' figures differ, so a taka printed in
+// another set's place or left out shows.
+TEST_F(TakaChallanBill, TheSmallFormatPrintsEachLayoutWithItsLastSetFull)
+{
+    const int counts[] = {24, 25, 36, 37, 47, 48};
+    // Taka k of the challan of n takas: number T<n>-<k>, 100.25 + k or 76.40 + k metres by turns,
+    // 10 + k/8 kilograms.
+    const auto mtrs = [](int k) { return (k % 2 ? 100.25 : 76.40) + k; };
+    const auto wt = [](int k) { return 10 + k * 0.125; };
+    qlonglong srNo = 0;
+    for (int n : counts) {
+        ++srNo;
+        double total = 0;
+        for (int k = 1; k <= n; ++k)
+            total += mtrs(k);
+        Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, BrokerCode, ChallanMtrs, ChallanWt) values (?, ?, "
+                            "'2024-06-01', ?, 0, ?, 0)"),
+             {srNo, QString::number(100 + n), qlonglong(kParty), RoundToPaise(total)});
+        for (int k = 1; k <= n; ++k)
+            Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                                "Mtrs, Wt) values (?, ?, ?, ?, ?, ?)"),
+                 {srNo, k, QStringLiteral("T%1-%2").arg(n).arg(k), qlonglong(kGrey), mtrs(k),
+                  wt(k)});
+    }
+    const QStringList allColumns = {"RowNo",      "TakaNo",       "MtrsFirstSet", "WtFirstSet",
+                                    "SrNoSecSet", "TakaNoSecSet", "MtrsSecSet",   "WtSecSet",
+                                    "SrNoThrSet", "TakaNoThrSet", "MtrsThrSet",   "WtThrSet",
+                                    "SrNoFthSet", "TakaNoFthSet", "MtrsFthSet",   "WtFthSet"};
+    const QStringList numberColumns = {"RowNo", "SrNoSecSet", "SrNoThrSet", "SrNoFthSet"};
+    const QStringList takaColumns = {"TakaNo", "TakaNoSecSet", "TakaNoThrSet", "TakaNoFthSet"};
+    const QStringList mtrsColumns = {"MtrsFirstSet", "MtrsSecSet", "MtrsThrSet", "MtrsFthSet"};
+    const QStringList wtColumns = {"WtFirstSet", "WtSecSet", "WtThrSet", "WtFthSet"};
+
+    auto& form = Open<Entry>();
+    for (int n : counts) {
+        SCOPED_TRACE(n);
+        boxes->Answer(vbYes); // Small Format?
+        Click(form, QStringLiteral("cmdChallanPrint"));
+        const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
+        ASSERT_NE(control.LastReport(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+        const int sets = n <= 24 ? 2 : n <= 36 ? 3 : 4;
+        const char* const files[] = {"", "", "118.rpt", "253.rpt", "254.rpt"};
+        EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String(files[sets])));
+        const PrintedPage page(*control.LastReport());
+        const QStringList columns = allColumns.mid(0, 4 * sets);
+
+        QStringList expected;
+        std::map<QString, QString> sums;
+        double setMtrs[4] = {};
+        double setWt[4] = {};
+        for (int i = 1; i <= 12; ++i) {
+            std::map<QString, QString> cells;
+            for (int set = 0; set < sets; ++set) {
+                const int k = set * 12 + i;
+                if (k > n)
+                    continue;
+                cells[numberColumns[set]] = QString::number(k);
+                cells[takaColumns[set]] = QStringLiteral("T%1-%2").arg(n).arg(k);
+                cells[mtrsColumns[set]] = PrintedFigure(mtrs(k));
+                cells[wtColumns[set]] = PrintedFigure(wt(k), 3);
+                setMtrs[set] += mtrs(k);
+                setWt[set] += wt(k);
+            }
+            expected << PrintedRow(columns, QString(), cells);
+        }
+        EXPECT_TRUE(SameRows(page.Rows(columns, {ReportLineKind::Detail}), expected));
+        for (int set = 0; set < sets; ++set) {
+            sums[mtrsColumns[set]] = PrintedFigure(setMtrs[set]);
+            sums[wtColumns[set]] = PrintedFigure(setWt[set], 3);
+        }
+        EXPECT_TRUE(SameRows(page.Rows(columns, {ReportLineKind::ReportTotals}),
+                             {PrintedRow(columns, QStringLiteral("Total"), sums)}));
+        const QString text = control.LastReport()->PageText(0).join(u'\n');
+        EXPECT_TRUE(HoldsWhole(text, QStringLiteral(": %1").arg(n)));
+        EXPECT_TRUE(
+            HoldsWhole(text, QStringLiteral("Total Mtrs : ") +
+                                 PrintedFigure(setMtrs[0] + setMtrs[1] + setMtrs[2] + setMtrs[3])));
+        if (n != 48)
+            Click(form, QStringLiteral("cmd(4)")); // the next challan
+    }
+
+    // The last taka of the fourth set taken back off its challan (as the return-taka utility
+    // does): the takas and the metres total printed under the sets are those of the 47 takas left,
+    // though the challan's header keeps the metres of its save.
+    Exec(QStringLiteral("delete from tbl_LoomsChallanTrn where SrNo = ? and RowNo = 48"), {srNo});
+    boxes->Answer(vbYes); // Small Format?
+    Click(form, QStringLiteral("cmdChallanPrint"));
+    const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
+    ASSERT_NE(control.LastReport(), nullptr);
+    double left = 0;
+    for (int k = 1; k <= 47; ++k)
+        left += mtrs(k);
+    const QString text = control.LastReport()->PageText(0).join(u'\n');
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral("Total Mtrs : ") + PrintedFigure(left)));
+    EXPECT_TRUE(HoldsWhole(text, QStringLiteral(": 47")));
 }
 
 // The proforma invoice kind prints 176.rpt whatever the number of takas, with the firm's excise

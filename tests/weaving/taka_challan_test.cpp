@@ -1,24 +1,50 @@
 // Taka challans: takas typed from stock with and without "&Taka No. Wise With Stock", picked by the
 // multiple selection, stored exactly; a taka refused wherever it already stands, as it is typed and
 // again inside the writing transaction (another PC's challan included); updates and deletes that
-// rewrite or free the lines.
+// rewrite or free the lines; one amount for the challan, its register and the bills made from it.
 #include "DespatchFixture.h"
+#include "support/CompanyFixture.h"
 #include "support/PickList.h"
+#include "support/PrintedPage.h"
 
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "weaving/despatch/common/ChallanBillTransfer.h"
+#include "weaving/despatch/common/ChallanRegister.h"
 #include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
+#include "weaving/despatch/frmLoomsTakaDespatchReport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+struct BilledAmountCase
+{
+    const char* name;
+    QStringList mtrs; // each taka's metres
+    const char* rate; // the quality's grey sale rate, and the bill's
+    const char* amount;
+    const char* mtrsTotal;
+};
+
+const BilledAmountCase kBilledAmountCases[] = {
+    // 78.3255 x 3: 78.33 x 3, where 99.99 x 2.35 = 234.9765 would bill 234.98.
+    {"three of 33.33 at 2.35", {"33.33", "33.33", "33.33"}, "2.35", "234.99", "99.99"},
+    // 38.205 + 38.205 + 38.19: 38.21 + 38.21 + 38.19, where 76.40 x 1.50 would bill 114.60.
+    {"25.47 + 25.47 + 25.46 at 1.50", {"25.47", "25.47", "25.46"}, "1.50", "114.61", "76.40"},
+    // 150.375 + 114.60: the half paisa goes up, whatever the binary value of the product.
+    {"100.25 + 76.40 at 1.50", {"100.25", "76.40"}, "1.50", "264.98", "176.65"},
+    // 235.5875 + 179.54.
+    {"100.25 + 76.40 at 2.35", {"100.25", "76.40"}, "2.35", "415.13", "176.65"},
+};
 
 class TakaChallan : public DespatchFixture
 {
@@ -112,6 +138,22 @@ protected:
                 {"Wt", wt},
                 {"Rate", rate},
                 {"Amount", amount}};
+    }
+
+    // The amount the despatch register prints on its totals line, line by line over the year.
+    QString DespatchRegisterAmountTotal()
+    {
+        auto& report = Open<frmLoomsTakaDespatchReport>();
+        Click(report, QStringLiteral("optDetailed"));
+        Click(report, QStringLiteral("optAllParticularItem"));
+        Click(report, QStringLiteral("cmdReport"));
+        const ReportControl& control = report.Register().Report().CrystalReport1();
+        if (!control.LastReport())
+            return QStringLiteral("no report");
+        const PrintedPage page(*control.LastReport());
+        const QStringList totals = page.Rows({"Amount"}, {ReportLineKind::ReportTotals});
+        report.Unload();
+        return totals.join(u'/');
     }
 
     void ExpectLines(const QList<QVariantMap>& expected)
@@ -734,4 +776,90 @@ TEST_F(TakaChallan, TakasAddedAndRemovedRightAfterTheSaveAreStoredByUpdate)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from qry_LoomsTakaStockReport where "
                                    "DespatchedSrNo is null")),
               4);
+}
+
+// Typed, stored, registered and billed: one amount.
+TEST_F(TakaChallan, TheChallanItsRegisterAndItsBillsShowOneAmount)
+{
+    MakeCompanyFile(QStringLiteral("DEF"));
+    for (const BilledAmountCase& c : kBilledAmountCases) {
+        SCOPED_TRACE(c.name);
+        Exec(QStringLiteral("delete from tbl_LoomsChallanTrn"));
+        Exec(QStringLiteral("delete from tbl_LoomsChallanMan"));
+        Exec(QStringLiteral("delete from tbl_LoomsTakaOpBal"));
+        SetGreySaleRate(kGrey, QString::fromLatin1(c.rate).toDouble());
+        for (int k = 1; k <= c.mtrs.size(); ++k)
+            AddTaka(QStringLiteral("K%1").arg(k), c.mtrs[k - 1].toDouble(), 5);
+        Entry& form = NewChallan(QStringLiteral("31"));
+        form.dtChallanDt->setDate(QDate(2024, 6, 1));
+        form.chkTakaNowise->setChecked(true);
+        form.txtTakaPrefix->setText(QStringLiteral("K"));
+        OpenFirstLine(form);
+        for (int k = 1; k <= c.mtrs.size(); ++k)
+            TypeTaka(form, QString::number(k), true);
+        Click(form, QStringLiteral("cmd(1)"));
+        ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+            << boxes->Prompts().join('|').toStdString();
+        const QString amount = QString::fromLatin1(c.amount);
+        EXPECT_EQ(form.txtMtrsTot->text(), QString::fromLatin1(c.mtrsTotal));
+        EXPECT_EQ(QString::number(form.txtAmtTot->text().toDouble(), 'f', 2), amount);
+        // Each stored line reads as its metres times the rate.
+        for (const QVariantMap& line :
+             Rows(QStringLiteral("select Mtrs, Rate, Amount from tbl_LoomsChallanTrn"))) {
+            const double product = line.value("Mtrs").toDouble() * line.value("Rate").toDouble();
+            EXPECT_NEAR(line.value("Amount").toDouble(), product, 0.0051);
+        }
+        EXPECT_EQ(PrintedFigure(Rows(QStringLiteral("select sum(Amount) as A from "
+                                                    "tbl_LoomsChallanTrn"))[0]
+                                    .value("A")
+                                    .toDouble()),
+                  amount);
+
+        // "&Make Bill" at the challan's rate: the line keeps the metres total and the rate, and
+        // comes to the challan's amount, as does the bill's sub-total.
+        form.txtGrayRate->setText(QString::fromLatin1(c.rate));
+        Click(form, QStringLiteral("cmdMakeBill"));
+        ASSERT_TRUE(frmSaleEntry::IsLoaded());
+        frmSaleEntry& sale = frmSaleEntry::Get();
+        const FlexGrid& line = *sale.MSHFlexGrid1;
+        EXPECT_EQ(line.TextMatrix(1, 4), QString::number(c.mtrs.size()));
+        EXPECT_DOUBLE_EQ(line.TextMatrix(1, 5).toDouble(),
+                         QString::fromLatin1(c.mtrsTotal).toDouble());
+        EXPECT_EQ(line.TextMatrix(1, 6), QString::fromLatin1(c.rate));
+        EXPECT_EQ(line.TextMatrix(1, 7), amount);
+        EXPECT_EQ(sale.txtAmtTot->text(), amount);
+        EXPECT_EQ(sale.txtBillAmtSub->text(), amount);
+        boxes->Answer(vbYes); // leave the bill unsaved
+        sale.Unload();
+
+        // Written into another company: the line carries the same amount.
+        ChallanBill bill;
+        bill.Folder = Home() + QStringLiteral("/DEF");
+        bill.SrNo = form.txtSrNo->text();
+        bill.ChallanNo = form.txtChallanNo->text();
+        bill.ChallanDate = form.dtChallanDt->date();
+        bill.PartyName = form.txtPartyName->text();
+        bill.GreyName = QStringLiteral("WOVEN GREY 44");
+        bill.GreyRate = QString::fromLatin1(c.rate);
+        bill.MtrsTotal = form.txtMtrsTot->text();
+        bill.TakaMtrs = form.TakaMtrs();
+        bill.Pieces = c.mtrs.size();
+        auto def = OpenCompanyFile(QStringLiteral("DEF"));
+        def->Execute(QStringLiteral("delete from tbl_SalMan"));
+        def->Execute(QStringLiteral("delete from tbl_SalTrn"));
+        def->Execute(QStringLiteral("delete from tbl_TrnMan"));
+        def->Execute(QStringLiteral("insert or ignore into tbl_AccountMaster (Code, Name, GrpCode) "
+                                    "values (501, 'ALPHA TRADERS', '6500')"));
+        def->Execute(QStringLiteral("insert or ignore into tbl_ItemMaster (Code, Name) values "
+                                    "(601, 'WOVEN GREY 44')"));
+        def->Execute(QStringLiteral("insert or ignore into tbl_LoomsFirmMaster (Code, Name) "
+                                    "values (1, 'DEF MILL')"));
+        const TransferOutcome done = TransferChallanBill(bill, Db());
+        ASSERT_TRUE(done.Done) << done.Message.toStdString();
+        EXPECT_EQ(
+            PrintedFigure(def->Scalar(QStringLiteral("select Amount from tbl_SalTrn")).toDouble()),
+            amount);
+        // The register, opened last: the challan form goes with it.
+        EXPECT_EQ(DespatchRegisterAmountTotal(), QStringLiteral("Totals : |") + amount);
+    }
 }

@@ -68,8 +68,10 @@ public:
     void FillGridInSaleEntry();
     // "Make Bill" of the transfer frame: the bill written into the other company's file.
     void TransferBill();
-    // The bill amount: the metres total times the grey rate, unrounded.
+    // The bill amount: what the challan's takas come to at the grey rate (TakaAmounts.h).
     Money BillAmount() const;
+    // The metres of each line, as shown.
+    QStringList TakaMtrs() const;
 
     // Pick-list hand-backs.
     void PartyPicked(const QString& code, const QString& name);

@@ -12,6 +12,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
+#include "weaving/despatch/common/TakaAmounts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,10 +23,17 @@ const QString BillTransferTitle = QStringLiteral("Transfer Challan's Bill To Ano
 
 } // namespace
 
+QStringList frmLoomsChallanEntry::TakaMtrs() const
+{
+    QStringList mtrs;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
+        mtrs << MSHFlexGrid1->TextMatrix(r, colMtrs);
+    return mtrs;
+}
+
 Money frmLoomsChallanEntry::BillAmount() const
 {
-    return Money::FromText(txtMtrsTot->text().trimmed()) *
-           Money::FromText(txtGrayRate->text().trimmed());
+    return TakasAmount(TakaMtrs(), txtGrayRate->text());
 }
 
 void frmLoomsChallanEntry::FillGridInSaleEntry()
@@ -92,6 +100,7 @@ void frmLoomsChallanEntry::TransferBill()
     challan.GreyName = txtGrayName->text();
     challan.GreyRate = txtGrayRate->text();
     challan.MtrsTotal = txtMtrsTot->text();
+    challan.TakaMtrs = TakaMtrs();
     challan.Pieces = MSHFlexGrid1->Rows() - 1;
     const TransferOutcome outcome = TransferChallanBill(challan, *CompanyConnection);
     MsgBox(outcome.Message, outcome.Icon == TransferIcon::Error ? vbCritical : vbInformation,

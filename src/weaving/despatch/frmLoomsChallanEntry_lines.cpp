@@ -13,6 +13,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/frmMultipleSelection.h"
 #include "weaving/common/StockFormKit.h"
+#include "weaving/despatch/common/TakaAmounts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -221,7 +222,9 @@ void frmLoomsChallanEntry::FillFromStock(int row, const TakaInStock& taka)
     grid.SetTextMatrix(row, colMtrs, FormatNumber(taka.Mtrs, 2));
     grid.SetTextMatrix(row, colWt, FormatNumber(taka.Wt, 3));
     grid.SetTextMatrix(row, colRate, FormatNumber(taka.GreySaleRate, 2));
-    grid.SetTextMatrix(row, colAmount, FormatNumber(taka.Mtrs * taka.GreySaleRate, 2));
+    grid.SetTextMatrix(row, colAmount,
+                       TakaAmount(grid.TextMatrix(row, colMtrs), grid.TextMatrix(row, colRate))
+                           .ToText(2)); // the line reads as shown: metres x rate
 }
 
 // Every Enter in the box goes by this form's column rules.
@@ -308,9 +311,8 @@ void frmLoomsChallanEntry::EnterInGridBox()
             txtGridTextBox->clear();
             return;
         }
-        grid.SetTextMatrix(
-            row, colAmount,
-            FormatNumber(ValueOfText(rate) * ValueOfText(grid.TextMatrix(row, colMtrs)), 2));
+        grid.SetTextMatrix(row, colAmount,
+                           TakaAmount(grid.TextMatrix(row, colMtrs), rate).ToText(2));
         lines_->MoveTextBoxToNextCol();
         GridTotals();
         return;
@@ -339,10 +341,9 @@ bool frmLoomsChallanEntry::WriteMtrs()
     grid.SetTextMatrix(row, colMtrs, txtGridTextBox->text());
     // Corrected metres carry their amount along.
     if (!grid.TextMatrix(row, colRate).trimmed().isEmpty())
-        grid.SetTextMatrix(row, colAmount,
-                           FormatNumber(ValueOfText(grid.TextMatrix(row, colRate)) *
-                                            ValueOfText(txtGridTextBox->text()),
-                                        2));
+        grid.SetTextMatrix(
+            row, colAmount,
+            TakaAmount(txtGridTextBox->text(), grid.TextMatrix(row, colRate)).ToText(2));
     return true;
 }
 

@@ -14,7 +14,6 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
-#include "shell/helpers/Money.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
@@ -26,6 +25,7 @@
 #include "weaving/common/StockFormKit.h"
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
+#include "weaving/despatch/common/TakaAmounts.h"
 #include "weaving/despatch/common/TakaChallans.h"
 
 #include <QDate>
@@ -475,9 +475,7 @@ void frmLoomsTakaReturnEntry::ComputeAmount()
     for (QLineEdit* b : {txtMtrs, txtRate})
         if (b->text().trimmed().isEmpty())
             b->setText(QStringLiteral("0"));
-    const Money amount =
-        Money::FromText(txtMtrs->text().trimmed()) * Money::FromText(txtRate->text().trimmed());
-    txtItmAmt->setText(amount.ToText(2));
+    txtItmAmt->setText(TakaAmount(txtMtrs->text(), txtRate->text()).ToText(2));
 }
 
 void frmLoomsTakaReturnEntry::BlankLineBoxes()

@@ -10,6 +10,7 @@
 #include "shell/data/ConnectStrings.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/helpers/Money.h"
+#include "weaving/despatch/common/TakaAmounts.h"
 
 #include <QFileInfo>
 
@@ -65,9 +66,9 @@ TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection
                                       "Opened..."));
     }
 
-    // A = metres total x rate, unrounded; R = A in whole rupees.
-    const Money amount =
-        Money::FromText(challan.MtrsTotal.trimmed()) * Money::FromText(challan.GreyRate.trimmed());
+    // A = what the takas come to at the grey rate, as the challan and "&Make Bill" show it; R = A
+    // in whole rupees.
+    const Money amount = TakasAmount(challan.TakaMtrs, challan.GreyRate);
     const Money rounded = amount.Rounded(0);
     try {
         Transaction transaction(other);

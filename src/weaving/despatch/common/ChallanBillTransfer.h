@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class Connection;
 
@@ -19,9 +20,10 @@ struct ChallanBill
     QString PartyName;
     QString BrokerName; // empty when the challan has none
     QString GreyName;
-    QString GreyRate;  // as typed
-    QString MtrsTotal; // the challan's metres total, as shown
-    int Pieces = 0;    // the challan's takas
+    QString GreyRate;     // as typed
+    QString MtrsTotal;    // the challan's metres total, as shown
+    QStringList TakaMtrs; // each taka's metres, as shown: the bill's amount is what they come to
+    int Pieces = 0;       // the challan's takas
 };
 
 enum class TransferIcon

@@ -1,0 +1,14 @@
+#include "weaving/despatch/common/TakaAmounts.h"
+
+Money TakaAmount(const QString& mtrs, const QString& rate)
+{
+    return (Money::FromText(mtrs.trimmed()) * Money::FromText(rate.trimmed())).Paise();
+}
+
+Money TakasAmount(const QStringList& mtrs, const QString& rate)
+{
+    Money sum;
+    for (const QString& m : mtrs)
+        sum += TakaAmount(m, rate);
+    return sum;
+}
