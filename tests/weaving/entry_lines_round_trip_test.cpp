@@ -162,7 +162,8 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
     EXPECT_EQ(saved[0]["TakaMtrs"].toDouble(), 100.5);
     EXPECT_EQ(saved[0]["TakaWt"].toDouble(), 10.125);
     EXPECT_EQ(saved[0]["WorkerMtrsTot"].toDouble(), 100.25);
-    EXPECT_EQ(saved[0]["WorkerAmtTot"].toDouble(), 150.375);
+    // Each line's wage to the paisa (30.375 pays 30.38), the total those lines added.
+    EXPECT_EQ(saved[0]["WorkerAmtTot"].toDouble(), 150.38);
     QStringList lines;
     for (qsizetype i = 1; i < saved.size(); ++i)
         lines << QStringList{saved[i]["ProductionDate"].toString(),
@@ -170,7 +171,7 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
                              saved[i]["WorkerMtrs"].toString(), saved[i]["WorkerRate"].toString(),
                              saved[i]["WorkerAmt"].toString()}
                      .join(u' ');
-    EXPECT_EQ(lines, (QStringList{"2010-05-01 1 20.25 1.5 30.375", "2010-05-01 2 15.5 1.5 23.25",
+    EXPECT_EQ(lines, (QStringList{"2010-05-01 1 20.25 1.5 30.38", "2010-05-01 2 15.5 1.5 23.25",
                                   "2010-05-02 2 30 1.5 45", "2010-05-03 1 34.5 1.5 51.75"}));
     // In the same sitting, "&Update" at once stores the taka as the save did.
     const QStringList sitting = Shown(form);

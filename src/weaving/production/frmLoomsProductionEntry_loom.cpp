@@ -322,7 +322,7 @@ void frmLoomsProductionEntry::GetWorkerRate()
     const double rate = WorkerRateFor(*CompanyConnection, txtBeamNo->text(),
                                       qlonglong(LeadingValue(txtLoomCode->text())),
                                       qlonglong(LeadingValue(txtItemCode->text())));
-    CurrentWorkerRate = FormatNumber(rate, 2);
+    CurrentWorkerRate = WorkerRateText(rate);
     txtWorkerRate->setText(CurrentWorkerRate);
 }
 
@@ -372,11 +372,13 @@ void frmLoomsProductionEntry::WireFields()
                .Left = {},
                .Focused = {}});
     NumberBox(*this, txtItemRate, 2);
+    // The rate keeps every decimal typed: "#0.00" and those beyond.
     NumberBox(
-        *this, txtWorkerRate, 2,
+        *this, txtWorkerRate, -1,
         {.Changed =
-             [this] { CurrentWorkerRate = FormatNumber(ValueOfText(txtWorkerRate->text()), 2); },
-         .Left = {},
+             [this] { CurrentWorkerRate = WorkerRateText(ValueOfText(txtWorkerRate->text())); },
+         .Left =
+             [this] { txtWorkerRate->setText(WorkerRateText(ValueOfText(txtWorkerRate->text()))); },
          .Focused = {}});
     On(txtWorkerMtrsTot).Change([this] { ExtraMetres(); });
     On(txtItemName).Change([this] {
