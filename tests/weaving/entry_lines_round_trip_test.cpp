@@ -9,11 +9,13 @@
 
 #include "jobwork/JobworkBeams.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntry.h"
+#include "payroll/frmLoomsChangeRate.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "weaving/despatch/common/ChallanVoucher.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 #include "weaving/production/WorkerGrid.h"
@@ -209,6 +211,84 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
               (QStringList{"2010-05-01", "2010-05-03", "2010-05-10", "100.50", "10.125", "45.50",
                            "1.50", "1|01-05-10|20.50|15.50|36.00", "2|02-05-10||30.00|30.00",
                            "3|03-05-10|34.50||34.50", "100.50", "150.75"}));
+}
+
+// A taka whose lines the worker rate change has re-priced, opened and updated unchanged, stores
+// every line as the change left it: a rate of three decimals keeps them (0.333, not 0.33: 25.44 and
+// not 25.22 for 76.40 m), and a change that reached only some of its days leaves each day at its
+// own rate. "Amount :" shows what the lines pay. A rate typed in the box then prices every line.
+TEST_F(TakaRoundTrip, ARateChangedAfterTheFactSurvivesAnUnchangedUpdate)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
+    frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
+    Type(form, "txtLoomName", "L-1");
+    Press(Qt::Key_Return);
+    form.DTStartingDt->SetValue(QDate(2010, 5, 1));
+    Focus(form, "DTStartingDt");
+    form.DTFoldingDt->SetValue(QDate(2010, 5, 3));
+    Focus(form, "DTFoldingDt");
+    form.AddWorkerColumn(1, QStringLiteral("RAMU"));
+    TypeCell(form, 1, 2, "25.47");
+    TypeCell(form, 2, 2, "25.47");
+    TypeCell(form, 3, 2, "25.46");
+    Type(form, "txtTakaMtrs", "76.40");
+    Type(form, "txtTakaNo", "A7");
+    Focus(form, "txtDesignNo");
+    Click(form, "cmd(1)");
+    ASSERT_EQ(form.txtSrNo->text(), "1") << boxes->Prompts().join('|').toStdString();
+    form.Unload();
+
+    const auto lines = [this] {
+        QStringList found;
+        for (const QVariantMap& row : ReadRows(Db(), "select WorkerRate, WorkerAmt from "
+                                                     "tbl_LoomsProductionTrn order by RowNo"))
+            found << row["WorkerRate"].toString() + " " + row["WorkerAmt"].toString();
+        return found;
+    };
+    const struct
+    {
+        QDate from;
+        const char* rate;
+        QStringList lines;
+        double taka;
+        const char* rateShown;
+    } changes[] = {
+        {QDate(2010, 5, 1), "0.333", {"0.333 8.48", "0.333 8.48", "0.333 8.48"}, 25.44, "0.333"},
+        {QDate(2010, 5, 2), "2.35", {"0.333 8.48", "2.35 59.85", "2.35 59.83"}, 128.16, "0.333"},
+        {QDate(2010, 5, 1), "2.35", {"2.35 59.85", "2.35 59.85", "2.35 59.83"}, 179.53, "2.35"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.taka);
+        frmLoomsChangeRate& rates = frmLoomsChangeRate::Get();
+        rates.Show();
+        rates.dtFrom->setDate(change.from);
+        rates.dtTo->setDate(QDate(2010, 5, 3));
+        rates.txtNewRate->setText(QString::fromLatin1(change.rate));
+        boxes->Answer(vbYes);
+        Click(rates, "cmdMerge");
+        rates.Unload();
+        EXPECT_EQ(lines(), change.lines);
+        EXPECT_EQ(Value("select WorkerAmtTot from tbl_LoomsProductionMan"), change.taka);
+
+        const QList<QVariantMap> changed = Stored(tables);
+        frmLoomsProductionEntry& again = Open<frmLoomsProductionEntry>();
+        ShowFirst(again);
+        EXPECT_EQ(again.txtWorkerRate->text(), change.rateShown);
+        EXPECT_EQ(again.txtWorkerAmtTot->text(), FormatNumber(change.taka, 2));
+        Update(again);
+        EXPECT_EQ(Differences(changed, Stored(tables)), QStringList());
+        again.Unload();
+    }
+
+    // A rate typed in the box is every line's, to its last decimal.
+    frmLoomsProductionEntry& typed = Open<frmLoomsProductionEntry>();
+    ShowFirst(typed);
+    Retype(typed, "txtWorkerRate", "0.333");
+    Focus(typed, "txtTakaMtrs");
+    EXPECT_EQ(typed.txtWorkerRate->text(), "0.333");
+    Update(typed);
+    EXPECT_EQ(lines(), (QStringList{"0.333 8.48", "0.333 8.48", "0.333 8.48"}));
+    EXPECT_EQ(Value("select WorkerAmtTot from tbl_LoomsProductionMan"), 25.44);
 }
 
 // ---- Taka challan ------------------------------------------------------------------------------
