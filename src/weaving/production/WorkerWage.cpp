@@ -1,7 +1,10 @@
 #include "weaving/production/WorkerWage.h"
 
 #include "platform/db/SqlFunctions.h"
+#include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -14,6 +17,14 @@ QString WorkerRateText(double rate)
 {
     const int decimals = std::clamp(int(DecimalOf(rate).fracDigits.size()), 2, Money::kDecimals);
     return Money::FromDouble(rate).ToText(decimals);
+}
+
+void WorkerRateBox(Form& form, QLineEdit* box, std::function<void()> changed)
+{
+    NumberBox(form, box, -1,
+              {.Changed = std::move(changed),
+               .Left = [box] { box->setText(WorkerRateText(ValueOfText(box->text()))); },
+               .Focused = {}});
 }
 
 namespace {

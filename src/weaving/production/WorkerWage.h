@@ -10,6 +10,10 @@
 #include "shell/helpers/Money.h"
 
 #include <QString>
+#include <functional>
+
+class Form;
+class QLineEdit;
 
 // The wage of one line.
 Money WorkerWage(double metres, double rate);
@@ -32,3 +36,8 @@ private:
 // (0.333 stays 0.333), so that what a beam, a loom, a quality or a rate change holds, or what the
 // user typed, is the rate the lines are paid at.
 QString WorkerRateText(double rate);
+
+// A worker rate box (the taka entry's, the beam's, the loom's): the number box convention, but
+// leaving it writes the rate as WorkerRateText shows it, every typed decimal kept. `changed` runs
+// after each change.
+void WorkerRateBox(Form& form, QLineEdit* box, std::function<void()> changed = {});

@@ -372,14 +372,9 @@ void frmLoomsProductionEntry::WireFields()
                .Left = {},
                .Focused = {}});
     NumberBox(*this, txtItemRate, 2);
-    // The rate keeps every decimal typed: "#0.00" and those beyond.
-    NumberBox(
-        *this, txtWorkerRate, -1,
-        {.Changed =
-             [this] { CurrentWorkerRate = WorkerRateText(ValueOfText(txtWorkerRate->text())); },
-         .Left =
-             [this] { txtWorkerRate->setText(WorkerRateText(ValueOfText(txtWorkerRate->text()))); },
-         .Focused = {}});
+    WorkerRateBox(*this, txtWorkerRate, [this] {
+        CurrentWorkerRate = WorkerRateText(ValueOfText(txtWorkerRate->text()));
+    });
     On(txtWorkerMtrsTot).Change([this] { ExtraMetres(); });
     On(txtItemName).Change([this] {
         StandardWeight();
