@@ -103,6 +103,20 @@ protected:
         Press(Qt::Key_Return);
     }
 
+    // A new taka on loom L-1, whose beam pays 1.50 a metre, woven from 1 to 3 May 2010.
+    frmLoomsProductionEntry& StartTaka()
+    {
+        MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
+        frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
+        Type(form, "txtLoomName", "L-1");
+        Press(Qt::Key_Return);
+        form.DTStartingDt->SetValue(QDate(2010, 5, 1));
+        Focus(form, "DTStartingDt");
+        form.DTFoldingDt->SetValue(QDate(2010, 5, 3));
+        Focus(form, "DTFoldingDt");
+        return form;
+    }
+
     // What the taka shows: its dates, metres, weight, rate, each weaver's metres day by day and
     // the totals.
     static QStringList Shown(frmLoomsProductionEntry& form)
@@ -130,14 +144,7 @@ protected:
 // date is its own, not the folding date's.
 TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
 {
-    MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
-    frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
-    Type(form, "txtLoomName", "L-1");
-    Press(Qt::Key_Return);
-    form.DTStartingDt->SetValue(QDate(2010, 5, 1));
-    Focus(form, "DTStartingDt");
-    form.DTFoldingDt->SetValue(QDate(2010, 5, 3));
-    Focus(form, "DTFoldingDt");
+    frmLoomsProductionEntry& form = StartTaka();
     Focus(form, "DTSalaryDt"); // leaving the folding date dates the salary the same day
     ASSERT_EQ(form.DTSalaryDt->date(), QDate(2010, 5, 3));
     form.DTSalaryDt->SetValue(QDate(2010, 5, 9));
@@ -219,14 +226,7 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
 // own rate. "Amount :" shows what the lines pay. A rate typed in the box then prices every line.
 TEST_F(TakaRoundTrip, ARateChangedAfterTheFactSurvivesAnUnchangedUpdate)
 {
-    MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
-    frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
-    Type(form, "txtLoomName", "L-1");
-    Press(Qt::Key_Return);
-    form.DTStartingDt->SetValue(QDate(2010, 5, 1));
-    Focus(form, "DTStartingDt");
-    form.DTFoldingDt->SetValue(QDate(2010, 5, 3));
-    Focus(form, "DTFoldingDt");
+    frmLoomsProductionEntry& form = StartTaka();
     form.AddWorkerColumn(1, QStringLiteral("RAMU"));
     TypeCell(form, 1, 2, "25.47");
     TypeCell(form, 2, 2, "25.47");
