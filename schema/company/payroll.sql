@@ -165,8 +165,8 @@ CREATE TABLE tbl_TempEmployeeUparDetailed (
 
 -- ---- Wages ------------------------------------------------------------------------------------
 -- A wage line's amount is its metres (or takas) at the rate, worked out in the money type and
--- rounded to the paisa, halves away from zero (MoneyProduct): a wage report prints each line as it
--- is paid and its totals add up the lines it prints.
+-- rounded to the paisa, halves away from zero (MoneyProduct; a weaver's line by WorkerWage): a
+-- wage report prints each line as it is paid and its totals add up the lines it prints.
 
 -- Each attendance line with its employee, his type and his upar balance from the last balance fill.
 CREATE VIEW qry_AttendanceSalaryReport AS

@@ -203,7 +203,9 @@ FROM qry_LoomBeamEntryReport r
      LEFT JOIN qry_LoomsBeamWithJobworker j ON j.BeamNo = r.BeamNo;
 
 -- The worker lines of the takas with their taka, loom, firm (the loom's; the line's own when the
--- loom is unknown), grey and weaver; each line's wage to the paisa, as the wage reports pay it.
+-- loom is unknown), grey and weaver; each line's wage is its metres at its rate by the one rule
+-- of a weaver's wage (WorkerWage: to the paisa, halves away from zero), as every wage print pays
+-- it and adds it up.
 CREATE VIEW qry_LoomsProductionEntryReport AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS LoomName,
        COALESCE(l.FirmCode, t.FirmCode) AS FirmCode, f.Name AS FirmName,
@@ -214,7 +216,7 @@ SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.LoomCode AS LoomCode, l.Name AS Loo
        t.RowNo AS RowNo, t.ProductionDate AS WorkerProductionDate,
        t.EmployeeCodeForWorker AS WorkerCode, e.Name AS WorkerName, t.WorkerShift AS WorkerShift,
        t.WorkerMtrs AS WorkerMtrs, t.WorkerRate AS WorkerRate,
-       MoneyRound(t.WorkerAmt, 2) AS WorkerAmt,
+       WorkerWage(t.WorkerMtrs, t.WorkerRate) AS WorkerAmt,
        substr(t.ProductionDate, 1, 7) AS WorkerProductionMonth
 FROM tbl_LoomsProductionMan m
      INNER JOIN tbl_LoomsProductionTrn t ON t.SrNo = m.SrNo

@@ -147,6 +147,17 @@ TEST_F(BeamEntry, ANewBeamProposesTheNextNumberAndCopiesTheLastBeam)
     }
 }
 
+// The weaver's rate keeps every decimal typed: the taka entry pays 0.333 a metre, not 0.33.
+TEST_F(BeamEntry, TheWorkerRateKeepsItsTypedDecimals)
+{
+    frmLoomsBeamEntry& form = Open(); // on a new beam: the table is empty
+    Retype(form, "txtWorkerRate", "0.333");
+    Focus(form, "txtWarperRate");
+    EXPECT_EQ(form.txtWorkerRate->text(), "0.333");
+    boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+    form.Unload();
+}
+
 // The rates a new beam copies read as the figures: round lakhs in digits, never "1e+05", and
 // a rate of more than six digits whole ("1234567.5", never "1.23457e+06").
 TEST_F(BeamEntry, TheCopiedRatesShowInDigits)

@@ -9,11 +9,13 @@
 
 #include "jobwork/JobworkBeams.h"
 #include "jobwork/frmLoomsJobworkTakaRecdEntry.h"
+#include "payroll/frmLoomsChangeRate.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Selectors.h"
+#include "shell/helpers/NumberFormat.h"
 #include "weaving/despatch/common/ChallanVoucher.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 #include "weaving/production/WorkerGrid.h"
@@ -101,6 +103,20 @@ protected:
         Press(Qt::Key_Return);
     }
 
+    // A new taka on loom L-1, whose beam pays 1.50 a metre, woven from 1 to 3 May 2010.
+    frmLoomsProductionEntry& StartTaka()
+    {
+        MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
+        frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
+        Type(form, "txtLoomName", "L-1");
+        Press(Qt::Key_Return);
+        form.DTStartingDt->SetValue(QDate(2010, 5, 1));
+        Focus(form, "DTStartingDt");
+        form.DTFoldingDt->SetValue(QDate(2010, 5, 3));
+        Focus(form, "DTFoldingDt");
+        return form;
+    }
+
     // What the taka shows: its dates, metres, weight, rate, each weaver's metres day by day and
     // the totals.
     static QStringList Shown(frmLoomsProductionEntry& form)
@@ -128,14 +144,7 @@ protected:
 // date is its own, not the folding date's.
 TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
 {
-    MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
-    frmLoomsProductionEntry& form = Open<frmLoomsProductionEntry>();
-    Type(form, "txtLoomName", "L-1");
-    Press(Qt::Key_Return);
-    form.DTStartingDt->SetValue(QDate(2010, 5, 1));
-    Focus(form, "DTStartingDt");
-    form.DTFoldingDt->SetValue(QDate(2010, 5, 3));
-    Focus(form, "DTFoldingDt");
+    frmLoomsProductionEntry& form = StartTaka();
     Focus(form, "DTSalaryDt"); // leaving the folding date dates the salary the same day
     ASSERT_EQ(form.DTSalaryDt->date(), QDate(2010, 5, 3));
     form.DTSalaryDt->SetValue(QDate(2010, 5, 9));
@@ -162,7 +171,8 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
     EXPECT_EQ(saved[0]["TakaMtrs"].toDouble(), 100.5);
     EXPECT_EQ(saved[0]["TakaWt"].toDouble(), 10.125);
     EXPECT_EQ(saved[0]["WorkerMtrsTot"].toDouble(), 100.25);
-    EXPECT_EQ(saved[0]["WorkerAmtTot"].toDouble(), 150.375);
+    // Each line's wage to the paisa (30.375 pays 30.38), the total those lines added.
+    EXPECT_EQ(saved[0]["WorkerAmtTot"].toDouble(), 150.38);
     QStringList lines;
     for (qsizetype i = 1; i < saved.size(); ++i)
         lines << QStringList{saved[i]["ProductionDate"].toString(),
@@ -170,7 +180,7 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
                              saved[i]["WorkerMtrs"].toString(), saved[i]["WorkerRate"].toString(),
                              saved[i]["WorkerAmt"].toString()}
                      .join(u' ');
-    EXPECT_EQ(lines, (QStringList{"2010-05-01 1 20.25 1.5 30.375", "2010-05-01 2 15.5 1.5 23.25",
+    EXPECT_EQ(lines, (QStringList{"2010-05-01 1 20.25 1.5 30.38", "2010-05-01 2 15.5 1.5 23.25",
                                   "2010-05-02 2 30 1.5 45", "2010-05-03 1 34.5 1.5 51.75"}));
     // In the same sitting, "&Update" at once stores the taka as the save did.
     const QStringList sitting = Shown(form);
@@ -208,6 +218,77 @@ TEST_F(TakaRoundTrip, EveryDateAndAmountOfATakaSurvivesSaveReopenAndUpdate)
               (QStringList{"2010-05-01", "2010-05-03", "2010-05-10", "100.50", "10.125", "45.50",
                            "1.50", "1|01-05-10|20.50|15.50|36.00", "2|02-05-10||30.00|30.00",
                            "3|03-05-10|34.50||34.50", "100.50", "150.75"}));
+}
+
+// A taka whose lines the worker rate change has re-priced, opened and updated unchanged, stores
+// every line as the change left it: a rate of three decimals keeps them (0.333, not 0.33: 25.44 and
+// not 25.22 for 76.40 m), and a change that reached only some of its days leaves each day at its
+// own rate. "Amount :" shows what the lines pay. A rate typed in the box then prices every line.
+TEST_F(TakaRoundTrip, ARateChangedAfterTheFactSurvivesAnUnchangedUpdate)
+{
+    frmLoomsProductionEntry& form = StartTaka();
+    form.AddWorkerColumn(1, QStringLiteral("RAMU"));
+    TypeCell(form, 1, 2, "25.47");
+    TypeCell(form, 2, 2, "25.47");
+    TypeCell(form, 3, 2, "25.46");
+    Type(form, "txtTakaMtrs", "76.40");
+    Type(form, "txtTakaNo", "A7");
+    Focus(form, "txtDesignNo");
+    Click(form, "cmd(1)");
+    ASSERT_EQ(form.txtSrNo->text(), "1") << boxes->Prompts().join('|').toStdString();
+    form.Unload();
+
+    const auto lines = [this] {
+        QStringList found;
+        for (const QVariantMap& row : ReadRows(Db(), "select WorkerRate, WorkerAmt from "
+                                                     "tbl_LoomsProductionTrn order by RowNo"))
+            found << row["WorkerRate"].toString() + " " + row["WorkerAmt"].toString();
+        return found;
+    };
+    const struct
+    {
+        QDate from;
+        const char* rate;
+        QStringList lines;
+        double taka;
+        const char* rateShown;
+    } changes[] = {
+        {QDate(2010, 5, 1), "0.333", {"0.333 8.48", "0.333 8.48", "0.333 8.48"}, 25.44, "0.333"},
+        {QDate(2010, 5, 2), "2.35", {"0.333 8.48", "2.35 59.85", "2.35 59.83"}, 128.16, "0.333"},
+        {QDate(2010, 5, 1), "2.35", {"2.35 59.85", "2.35 59.85", "2.35 59.83"}, 179.53, "2.35"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.taka);
+        frmLoomsChangeRate& rates = frmLoomsChangeRate::Get();
+        rates.Show();
+        rates.dtFrom->setDate(change.from);
+        rates.dtTo->setDate(QDate(2010, 5, 3));
+        rates.txtNewRate->setText(QString::fromLatin1(change.rate));
+        boxes->Answer(vbYes);
+        Click(rates, "cmdMerge");
+        rates.Unload();
+        EXPECT_EQ(lines(), change.lines);
+        EXPECT_EQ(Value("select WorkerAmtTot from tbl_LoomsProductionMan"), change.taka);
+
+        const QList<QVariantMap> changed = Stored(tables);
+        frmLoomsProductionEntry& again = Open<frmLoomsProductionEntry>();
+        ShowFirst(again);
+        EXPECT_EQ(again.txtWorkerRate->text(), change.rateShown);
+        EXPECT_EQ(again.txtWorkerAmtTot->text(), FormatNumber(change.taka, 2));
+        Update(again);
+        EXPECT_EQ(Differences(changed, Stored(tables)), QStringList());
+        again.Unload();
+    }
+
+    // A rate typed in the box is every line's, to its last decimal.
+    frmLoomsProductionEntry& typed = Open<frmLoomsProductionEntry>();
+    ShowFirst(typed);
+    Retype(typed, "txtWorkerRate", "0.333");
+    Focus(typed, "txtTakaMtrs");
+    EXPECT_EQ(typed.txtWorkerRate->text(), "0.333");
+    Update(typed);
+    EXPECT_EQ(lines(), (QStringList{"0.333 8.48", "0.333 8.48", "0.333 8.48"}));
+    EXPECT_EQ(Value("select WorkerAmtTot from tbl_LoomsProductionMan"), 25.44);
 }
 
 // ---- Taka challan ------------------------------------------------------------------------------

@@ -89,6 +89,25 @@ protected:
         ASSERT_EQ(FocusedName(), "txtGridTextBox");
     }
 
+    // The first page of the worker-wise wage summary for May 2010.
+    QString WageReportPage()
+    {
+        InstallReportFiles(Home());
+        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
+                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
+                                          AppSettings::DbPassword());
+        frmLoomsSalaryReport& wages = frmLoomsSalaryReport::Get();
+        wages.Show();
+        wages.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+        wages.Frame->dtTo->setDate(QDate(2010, 5, 31));
+        wages.Upar->dtUparAsOn->setDate(QDate(2010, 5, 31));
+        Click(wages, "cmdReport");
+        const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
+        const QString page = report ? report->PageText(0).join('\n') : QString();
+        wages.Unload();
+        return page;
+    }
+
     // The metres of the taka's weavers' lines, as stored.
     double WeaversMetres(const QString& takaNo)
     {
@@ -244,34 +263,87 @@ TEST_F(TakaEntry, AGradeAddedAfterTheFirstTakaTakesTheNextCode)
     ProcessEvents();
 }
 
-// A weaver's month worked out by hand at 1.50 a metre: 25.47 + 25.47 + 25.46 = 76.40 m, 114.60 on
-// the taka. Each line keeps its exact amount (38.205); the wage report pays each line to the
-// paisa, 38.21 + 38.21 + 38.19, and his total is those lines added: 114.61.
-TEST_F(TakaEntry, AWeaversMonthIsPaidToThePaisaOfHisMetresAtTheRate)
+// A weaver is paid line by line: each line's metres at the rate, to the paisa (halves away from
+// zero), and the lines added. The taka's "Amount :", its stored total, its lines and the wage
+// report all say the same: 25.47 + 25.47 + 25.46 m at 1.50 pay 38.21 + 38.21 + 38.19 = 114.61 (the
+// metres total at the rate would be 114.60), two weavers' 33.33 m at 2.35 pay 78.33 each, 156.66
+// together (not 156.65). A beam's rate of three decimals is shown and paid whole: 100.25 m at
+// 0.333 pay 33.38 (at 0.33 they would pay 33.08).
+TEST_F(TakaEntry, EveryWageLineIsPaidToThePaisaAndTheTakaAddsItsLines)
 {
-    MountBeam(1, "B1", "Lower Beam", 5000, 50, 1.5);
+    const struct
+    {
+        double beamRate;
+        QString rateShown;
+        QList<QStringList> cells; // day by day, RAMU's then SOMU's metres
+        QString taka;             // "Amount :" and the stored total
+        QList<double> lines;
+        QString ramuOnReport; // RAMU's metres and wages on the worker-wise summary
+    } cases[] = {
+        {1.5,
+         "1.50",
+         {{"25.47"}, {"25.47"}, {"25.46"}},
+         "114.61",
+         {38.21, 38.21, 38.19},
+         "76.40|114.61"},
+        {2.35, "2.35", {{"33.33", "33.33"}}, "156.66", {78.33, 78.33}, "33.33|78.33"},
+        {0.1, "0.10", {{"100.25"}}, "10.03", {10.03}, "100.25|10.03"},
+        {0.333, "0.333", {{"100.25"}}, "33.38", {33.38}, "100.25|33.38"},
+        {0.333,
+         "0.333",
+         {{"25.47"}, {"25.47"}, {"25.46"}},
+         "25.44",
+         {8.48, 8.48, 8.48},
+         "76.40|25.44"},
+    };
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
     frmLoomsProductionEntry& form = Open();
-    TypeTaka(form, "A1", 76.4, {{"25.47"}, {"25.47"}, {"25.46"}});
-    EXPECT_EQ(form.txtWorkerAmtTot->text(), "114.60");
-    Click(form, "cmd(1)");
-    EXPECT_EQ(ReadRows(Db(), "select WorkerAmt from tbl_LoomsProductionTrn order by RowNo"),
-              (QList<QVariantMap>{
-                  {{"WorkerAmt", 38.205}}, {{"WorkerAmt", 38.205}}, {{"WorkerAmt", 38.19}}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taka.toStdString());
+        Exec("delete from tbl_LoomsProductionTrn");
+        Exec("delete from tbl_LoomsProductionMan");
+        Exec("update tbl_LoomsBeamEntry set WorkerLabourCost = ?", {c.beamRate});
+        if (Control<QPushButton>(form, "cmd(0)").isEnabled())
+            Click(form, "cmd(0)");
+        double metres = 0;
+        for (const QStringList& day : c.cells)
+            for (const QString& cell : day)
+                metres += cell.toDouble();
+        TypeTaka(form, "A1", RoundAsFormatted(metres, 2), c.cells);
+        EXPECT_EQ(form.txtWorkerRate->text(), c.rateShown);
+        EXPECT_EQ(form.txtWorkerAmtTot->text(), c.taka);
+        Click(form, "cmd(1)");
+        ASSERT_EQ(form.txtSrNo->text(), "1") << boxes->Prompts().join('|').toStdString();
+        EXPECT_EQ(Value("select WorkerAmtTot from tbl_LoomsProductionMan"), c.taka.toDouble());
+        QList<QVariantMap> lines;
+        for (const double amount : c.lines)
+            lines.append({{"WorkerRate", c.beamRate}, {"WorkerAmt", amount}});
+        EXPECT_EQ(ReadRows(Db(), "select WorkerRate, WorkerAmt from tbl_LoomsProductionTrn order "
+                                 "by RowNo, EmployeeCodeForWorker"),
+                  lines);
+        // Shown again, the taka says what it said when typed.
+        Click(form, "cmd(7)");
+        EXPECT_EQ(form.txtWorkerRate->text(), c.rateShown);
+        EXPECT_EQ(form.txtWorkerAmtTot->text(), c.taka);
+        const QString page = WageReportPage();
+        EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|" + c.ramuOnReport))
+            << page.toStdString();
+    }
+}
 
-    InstallReportFiles(Home());
-    ReportConnect =
-        OdbcConnectString(QStringLiteral("ABC"), ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
-                          AppSettings::DbPassword());
-    frmLoomsSalaryReport& wages = frmLoomsSalaryReport::Get();
-    wages.Show();
-    wages.Frame->dtFrom->setDate(QDate(2010, 5, 1));
-    wages.Frame->dtTo->setDate(QDate(2010, 5, 31));
-    wages.Upar->dtUparAsOn->setDate(QDate(2010, 5, 31));
-    Click(wages, "cmdReport");
-    const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
-    ASSERT_NE(report, nullptr);
-    const QString page = report->PageText(0).join('\n');
-    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|76.40|114.61")) << page.toStdString();
+// A line written before wages were paid to the paisa (kept to four decimals) is paid by its metres
+// and rate like any other: 5.15 m at 0.333 (1.71495) pay 1.71, not the 1.72 that its four decimals
+// (1.7150) would round to.
+TEST_F(TakaEntry, ALineKeptToFourDecimalsIsPaidByItsMetresAndRate)
+{
+    RecordTaka(1, "A1", "B1", 30.62);
+    Exec("update tbl_LoomsProductionTrn set WorkerMtrs = 25.47, WorkerRate = 1.5, "
+         "WorkerAmt = 38.205");
+    Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, EmployeeCodeForWorker, "
+         "WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+         "(1, 2, '2010-05-02', 1, 1, 5.15, 0.333, 1.715, 10)");
+    const QString page = WageReportPage();
+    EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|30.62|39.92")) << page.toStdString();
 }
 
 // The question of the last taka, asked on screen as the loom is entered, takes the one Enter that

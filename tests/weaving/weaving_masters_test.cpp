@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,12 @@ TEST_F(WeavingMasters, TheWorkerRateBoxTakesOnlyAPositiveNumber)
     EXPECT_EQ(form.txtWorkerRate->text(), "");
     Focus(form, "txtTakaNoPrefix");
     EXPECT_EQ(form.txtWorkerRate->text(), "0.00");
+    // Leaving writes "#0.00" and keeps every further decimal typed.
+    for (const auto& [typed, left] : {std::pair{"0.333", "0.333"}, {"2.5", "2.50"}}) {
+        Retype(form, "txtWorkerRate", typed);
+        Focus(form, "txtTakaNoPrefix");
+        EXPECT_EQ(form.txtWorkerRate->text(), left);
+    }
 }
 
 TEST_F(WeavingMasters, ANewMachineKeepsTheConstantsAndAnEmptiedConstantIsZeroAgain)

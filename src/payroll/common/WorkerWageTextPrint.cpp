@@ -8,6 +8,7 @@
 #include "shell/helpers/Money.h"
 #include "shell/reporting/DosTextPrint.h"
 #include "shell/reporting/MillReportFrame.h"
+#include "weaving/production/WorkerWage.h"
 
 #include <algorithm>
 
@@ -109,8 +110,10 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
         return false;
     print.SetPageHeader([&print, &heading] { WorkerWagePageHeader(print, heading); });
     WorkerWagePageHeader(print, heading);
-    // A worker's totals are added exactly and his amount rounded to the paisa once, as printed.
-    Money mtrs, amt;
+    // A worker's metres are added exactly; his wage is his printed lines' wages added, by the one
+    // rule of a weaver's wage.
+    Money mtrs;
+    WorkerWageTotal amt;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const WorkerWageLine& line = lines[i];
         if (i == 0 || line.WorkerCode != lines[i - 1].WorkerCode) {
@@ -119,7 +122,8 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
             print.PrintLine();
             print.PrintLine(line.WorkerName);
             print.PrintLine(QString(line.WorkerName.size(), u'-'));
-            mtrs = amt = Money();
+            mtrs = Money();
+            amt = WorkerWageTotal();
         }
         print.LineCounter();
         print.Text(FormatDate(line.Date, QStringLiteral("dd-mm-yy")).left(8))
@@ -137,7 +141,7 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
             .Text(PrintedNumber(line.Shift))
             .EndLine();
         mtrs += Money::FromDouble(line.Mtrs);
-        amt += Money::FromDouble(line.Amt);
+        amt.AddWage(line.Amt);
         if (i + 1 == lines.size() || lines[i + 1].WorkerCode != line.WorkerCode) {
             if (print.LineNo() > 56)
                 print.ForcePageBreak();
@@ -147,7 +151,7 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
                 .Tab(41)
                 .Amount(mtrs.Paise().ToDouble(), 12)
                 .Tab(64)
-                .Amount(amt.Paise().ToDouble(), 12)
+                .Amount(amt.Amount().ToDouble(), 12)
                 .EndLine();
             print.PrintRule(kWorkerWageWidth);
         }

@@ -9,11 +9,11 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NameBox.h"
-#include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/masters/FirmPick.h"
+#include "weaving/production/WorkerWage.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,7 +83,7 @@ frmLoomsLoomsMaster::frmLoomsLoomsMaster()
     RecordEntryForm& record = MakeRecord(LoomOptions(), txtCode);
     layout.AddButtons(&record);
     record.HighlightOnFocus({txtName, txtTakaNoPrefix, cmdGetFirmName});
-    AmountBox(*this, txtWorkerRate, 2);
+    WorkerRateBox(*this, txtWorkerRate);
 
     On(txtName).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {

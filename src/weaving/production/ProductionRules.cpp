@@ -6,7 +6,6 @@
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/forms/RecordQueries.h"
-#include "shell/helpers/Money.h"
 #include "shell/helpers/NumberFormat.h"
 #include "weaving/production/Beams.h"
 
@@ -142,9 +141,4 @@ double WorkerRateFor(Connection& connection, const QString& beamNo, const QVaria
                       QStringLiteral("SELECT LabourCost FROM tbl_ItemMaster WHERE Code = ?"),
                       {greyCode})
         .toDouble();
-}
-
-double WorkerAmount(double metres, double rate)
-{
-    return (Money::FromDouble(metres) * Money::FromDouble(rate)).Rounded(4).ToDouble();
 }

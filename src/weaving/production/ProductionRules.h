@@ -1,5 +1,5 @@
 // The taka entry's rules that stand apart from its window: what a beam has left, the taka number
-// proposed after the latest taka, the worker rate in force and the worker amounts.
+// proposed after the latest taka and the worker rate in force.
 #pragma once
 
 #include <QList>
@@ -45,8 +45,3 @@ QString NextTakaNo(const QString& latest, const QString& prefix);
 // none is set.
 double WorkerRateFor(Connection& connection, const QString& beamNo, const QVariant& loomCode,
                      const QVariant& greyCode);
-
-// A weaver's amount for metres at a rate, worked out in the money type and kept to the four
-// decimals the amount column holds (38.205 for 25.47 m at 1.50); the wage reports pay each line to
-// the paisa (38.21) and add the lines as they print them.
-double WorkerAmount(double metres, double rate);

@@ -2,8 +2,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "weaving/production/WorkerWage.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QVariantList>
 
@@ -40,19 +43,26 @@ int ChangeWorkerRate(Connection& connection, const WorkerRateLines& lines, doubl
     const QString where = ChosenWorkerLines(lines, chosen);
     Transaction transaction(connection);
     const int changed = connection.Execute(
-        QStringLiteral(
-            "UPDATE tbl_LoomsProductionTrn SET WorkerRate = ?, WorkerAmt = MoneyProduct(WorkerMtrs, "
-            "?, 4) "
-            "WHERE ") +
+        QStringLiteral("UPDATE tbl_LoomsProductionTrn SET WorkerRate = ?, WorkerAmt = "
+                       "WorkerWage(WorkerMtrs, ?) WHERE ") +
             where,
         QVariantList{rate, rate} + chosen);
-    connection.Execute(
-        QStringLiteral("UPDATE tbl_LoomsProductionMan SET WorkerAmtTot = (SELECT "
-                       "COALESCE(sum(t.WorkerAmt), 0) FROM tbl_LoomsProductionTrn t WHERE t.SrNo = "
-                       "tbl_LoomsProductionMan.SrNo) WHERE SrNo IN (SELECT SrNo FROM "
-                       "tbl_LoomsProductionTrn WHERE ") +
-            where + u')',
-        chosen);
+    // Each changed taka's total: its lines' wages added, by the rule the taka entry totals with.
+    QMap<qlonglong, WorkerWageTotal> takas;
+    {
+        Statement statement = connection.Prepare(
+            QStringLiteral("SELECT SrNo, WorkerMtrs, WorkerRate FROM tbl_LoomsProductionTrn WHERE "
+                           "SrNo IN (SELECT SrNo FROM tbl_LoomsProductionTrn WHERE ") +
+            where + QStringLiteral(") ORDER BY SrNo"));
+        statement.Bind(chosen);
+        while (statement.Step())
+            takas[statement.Value(0).toLongLong()].Add(statement.Value(1).toDouble(),
+                                                       statement.Value(2).toDouble());
+    }
+    for (auto taka = takas.cbegin(); taka != takas.cend(); ++taka)
+        connection.Execute(
+            QStringLiteral("UPDATE tbl_LoomsProductionMan SET WorkerAmtTot = ? WHERE SrNo = ?"),
+            {taka.value().Amount().ToDouble(), taka.key()});
     transaction.Commit();
     return changed;
 }

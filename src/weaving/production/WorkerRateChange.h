@@ -1,6 +1,7 @@
 // Changing the piece rate of loom workers after the fact: every taka production line of a range of
 // production dates, narrowed by the loom and the firm of its taka and by its quality, gets the new
-// rate and the amount metres x rate; each changed taka's worker amount total follows its lines.
+// rate and the wage of its metres at it; each changed taka's worker amount total follows its lines
+// (WorkerWage.h).
 // The worker rate change form and the item master's Change Rate both use it.
 #pragma once
 

@@ -15,6 +15,7 @@
 #include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "weaving/production/Beams.h"
+#include "weaving/production/WorkerWage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,8 @@ void frmLoomsBeamEntry::WireKeys()
                                     }});
     NumberBox(*this, txtNetWt, 3,
               {.Changed = {}, .Left = [this] { ShowApproximateWeight(false); }, .Focused = {}});
-    for (QLineEdit* rate : {txtWorkerRate, txtWarperRate, txtDrawerRate})
+    WorkerRateBox(*this, txtWorkerRate);
+    for (QLineEdit* rate : {txtWarperRate, txtDrawerRate})
         NumberBox(*this, rate, 2);
 
     On(Command1).Click([] {

@@ -305,6 +305,8 @@ bool frmLoomsProductionEntry::VerifyTable()
 
 void frmLoomsProductionEntry::ClearFields()
 {
+    storedRates_.clear();
+    storedRate_ = 0;
     txtLoomName->setReadOnly(false);
     for (DTPicker* date : {DTStartingDt, DTFoldingDt, DTSalaryDt})
         date->SetValue(QDate::currentDate());
@@ -392,9 +394,6 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
             "SELECT WorkerRate FROM tbl_LoomsProductionTrn WHERE SrNo = ? ORDER BY RowNo "
             "LIMIT 1"),
         {srNo});
-    // A taka without worker lines shows the rate of an empty taka, "0", not the one of the taka
-    // shown before.
-    txtWorkerRate->setText(rate.isNull() ? QStringLiteral("0") : FormatNumber(rate.toDouble(), 2));
 
     // The weavers in the order of their codes, each column keeping its code.
     QList<GridWorker> weavers;
@@ -409,20 +408,29 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
             weavers.append({statement.Value(0).toLongLong(), PlainText(statement.Value(1))});
     }
     {
-        Statement statement = CompanyConnection->Prepare(
-            QStringLiteral("SELECT RowNo, ProductionDate, EmployeeCodeForWorker, WorkerMtrs FROM "
-                           "tbl_LoomsProductionTrn WHERE SrNo = ? ORDER BY ProductionDate, "
-                           "EmployeeCodeForWorker"));
+        Statement statement = CompanyConnection->Prepare(QStringLiteral(
+            "SELECT RowNo, ProductionDate, EmployeeCodeForWorker, WorkerMtrs, WorkerRate FROM "
+            "tbl_LoomsProductionTrn WHERE SrNo = ? ORDER BY ProductionDate, "
+            "EmployeeCodeForWorker"));
         statement.Bind({srNo});
-        while (statement.Step())
+        storedRates_.clear();
+        while (statement.Step()) {
             lines.append({statement.Value(0).toInt(), ToDate(statement.Value(1)),
                           statement.Value(2).toLongLong(), statement.Value(3).toDouble()});
+            storedRates_.insert({lines.last().Day, lines.last().WorkerCode},
+                                statement.Value(4).toDouble());
+        }
     }
     workers_->Clear();
     workers_->SetWorkers(weavers);
-    workers_->LoadLines(lines);
     ShowBeams(BeamsOfTaka(*CompanyConnection, srNo), false);
     txtBeamNo->setText(text("BeamNo"));
+    // The rate as stored, to its last decimal, once the beam and the grey have proposed theirs. A
+    // taka without worker lines shows the rate of an empty taka, "0", not the one of the taka
+    // shown before.
+    txtWorkerRate->setText(rate.isNull() ? QStringLiteral("0") : WorkerRateText(rate.toDouble()));
+    storedRate_ = ValueOfText(CurrentWorkerRate);
+    workers_->LoadLines(lines);
     txtGridTextBox->hide();
     txtTakaNo->setEnabled(VerifyTable());
 }
@@ -507,7 +515,6 @@ QWidget* frmLoomsProductionEntry::FocusAfterRefusal(const QString& refusal)
 
 ColumnValues frmLoomsProductionEntry::SaveColumns()
 {
-    const double rate = ValueOfText(CurrentWorkerRate);
     const double metres = workers_->MetresTotal();
     ColumnValues columns{
         {QStringLiteral("TakaNo"), txtTakaNo->text().trimmed()},
@@ -522,8 +529,8 @@ ColumnValues frmLoomsProductionEntry::SaveColumns()
         {QStringLiteral("FoldingDate"), DTFoldingDt->date()},
         {QStringLiteral("SalaryDate"), DTSalaryDt->date()},
         {QStringLiteral("WorkerMtrsTot"), metres},
-        // The rate the lines carry, so the header's amount is the sum of theirs.
-        {QStringLiteral("WorkerAmtTot"), WorkerAmount(metres, rate)},
+        // The lines' wages added, as "Amount :" shows them.
+        {QStringLiteral("WorkerAmtTot"), TakaWages().ToDouble()},
         {QStringLiteral("GradeCode"), qlonglong(LeadingValue(txtGradeCode->text()))},
         {QStringLiteral("DesignNo"), txtDesignNo->text().trimmed()},
         {QStringLiteral("ShadeCode"), qlonglong(LeadingValue(txtShadeCode->text()))},
@@ -543,15 +550,16 @@ ColumnValues frmLoomsProductionEntry::SaveColumns()
 void frmLoomsProductionEntry::WriteLines(Connection& connection, const QVariant& key)
 {
     connection.Execute(QStringLiteral("DELETE FROM tbl_LoomsProductionTrn WHERE SrNo = ?"), {key});
-    const double rate = ValueOfText(CurrentWorkerRate);
     const QVariant item = qlonglong(LeadingValue(txtItemCode->text()));
-    for (const WorkerMetres& line : workers_->Lines())
+    for (const WorkerMetres& line : workers_->Lines()) {
+        const double rate = RateOfLine(line);
         connection.Execute(
             QStringLiteral("INSERT INTO tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
                            "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, "
                            "ItemCode) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)"),
             {key, line.RowNo, line.Day, line.WorkerCode, line.Mtrs, rate,
-             WorkerAmount(line.Mtrs, rate), item});
+             WorkerWage(line.Mtrs, rate).ToDouble(), item});
+    }
     for (const BeamFigures& beam : beams_)
         connection.Execute(
             QStringLiteral("UPDATE tbl_LoomsBeamEntry SET BeamCompleted = ? WHERE BeamNo = ?"),

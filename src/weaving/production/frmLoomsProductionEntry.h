@@ -9,6 +9,11 @@
 
 #include "shell/forms/RecordEntryFormOf.h"
 #include "weaving/production/ProductionRules.h"
+#include "weaving/production/WorkerWage.h"
+
+#include <QDate>
+#include <QMap>
+#include <utility>
 
 class DTPicker;
 class FlexGrid;
@@ -16,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class WorkerGrid;
+struct WorkerMetres;
 
 class frmLoomsProductionEntry : public RecordEntryFormOf<frmLoomsProductionEntry>
 {
@@ -38,6 +44,14 @@ public:
     void AddWorkerColumn(qlonglong code, const QString& name);
     // Enter on the empty search box of the weaver list: the first cell of the grid.
     void FocusFirstCell();
+
+    // The rate a weaver's line is paid at: the one in the rate box, but a line of the shown taka
+    // keeps its own while the box holds the rate the taka was shown with (a rate change may have
+    // reached only some of its days).
+    double RateOfLine(const WorkerMetres& line) const;
+    // The taka's wages: its lines, each at its rate, by the one rule ("Amount :" and the stored
+    // total).
+    Money TakaWages() const;
 
     WorkerGrid& Workers() { return *workers_; }
     const QList<BeamFigures>& Beams() const { return beams_; }
@@ -129,6 +143,9 @@ private:
 
     WorkerGrid* workers_ = nullptr;
     QList<BeamFigures> beams_;
+    // The shown taka's line rates as stored, by day and weaver, and the rate shown for them.
+    QMap<std::pair<QDate, qlonglong>, double> storedRates_;
+    double storedRate_ = 0;
     QDate startingOnFocus_;
     QDate foldingOnFocus_;
 };

@@ -16,8 +16,7 @@ void frmLoomsProductionEntry::WireGrid()
 {
     workers_->TotalsChanged = [this](double metres) {
         txtWorkerMtrsTot->setText(FormatNumber(metres, 2));
-        txtWorkerAmtTot->setText(
-            FormatNumber(WorkerAmount(metres, ValueOfText(CurrentWorkerRate)), 2));
+        txtWorkerAmtTot->setText(TakaWages().ToText(2));
     };
     workers_->LastCellDone = [this] { Record().FocusSaveElseUpdate(); };
     On(txtGridTextBox).KeyDown([this](int& KeyCode, int) {
@@ -71,6 +70,25 @@ void frmLoomsProductionEntry::WireGrid()
         KeyCode = 0;
         FocusFirstCell();
     });
+}
+
+double frmLoomsProductionEntry::RateOfLine(const WorkerMetres& line) const
+{
+    const double rate = ValueOfText(CurrentWorkerRate);
+    if (rate == storedRate_) {
+        const auto stored = storedRates_.constFind({line.Day, line.WorkerCode});
+        if (stored != storedRates_.constEnd())
+            return *stored;
+    }
+    return rate;
+}
+
+Money frmLoomsProductionEntry::TakaWages() const
+{
+    WorkerWageTotal wages;
+    for (const WorkerMetres& line : workers_->Lines())
+        wages.Add(line.Mtrs, RateOfLine(line));
+    return wages.Amount();
 }
 
 void frmLoomsProductionEntry::AddWorkerColumn(qlonglong code, const QString& name)

@@ -322,7 +322,7 @@ void frmLoomsProductionEntry::GetWorkerRate()
     const double rate = WorkerRateFor(*CompanyConnection, txtBeamNo->text(),
                                       qlonglong(LeadingValue(txtLoomCode->text())),
                                       qlonglong(LeadingValue(txtItemCode->text())));
-    CurrentWorkerRate = FormatNumber(rate, 2);
+    CurrentWorkerRate = WorkerRateText(rate);
     txtWorkerRate->setText(CurrentWorkerRate);
 }
 
@@ -372,12 +372,9 @@ void frmLoomsProductionEntry::WireFields()
                .Left = {},
                .Focused = {}});
     NumberBox(*this, txtItemRate, 2);
-    NumberBox(
-        *this, txtWorkerRate, 2,
-        {.Changed =
-             [this] { CurrentWorkerRate = FormatNumber(ValueOfText(txtWorkerRate->text()), 2); },
-         .Left = {},
-         .Focused = {}});
+    WorkerRateBox(*this, txtWorkerRate, [this] {
+        CurrentWorkerRate = WorkerRateText(ValueOfText(txtWorkerRate->text()));
+    });
     On(txtWorkerMtrsTot).Change([this] { ExtraMetres(); });
     On(txtItemName).Change([this] {
         StandardWeight();

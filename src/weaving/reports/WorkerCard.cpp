@@ -131,9 +131,11 @@ void BuildWorkerCard(Connection& connection, const WorkerCardRequest& request)
         where += QStringLiteral(" and WorkerName = ?");
         params << request.Worker;
     }
+    // A cell's wage adds the wages of its lines, each worked by the view to the paisa (WorkerWage),
+    // kept to the paisa.
     Recordset rs;
     rs.Open(QStringLiteral("select WorkerName, WorkerProductionDate, LoomName, GreyName, "
-                           "sum(WorkerMtrs) as Mtrs, sum(WorkerAmt) as Amt "
+                           "sum(WorkerMtrs) as Mtrs, MoneyRound(sum(WorkerAmt), 2) as Amt "
                            "from qry_LoomsProductionEntryReport") +
                 where +
                 QStringLiteral(" group by WorkerName, WorkerProductionDate, LoomName, GreyName "
