@@ -92,6 +92,14 @@ void AttendanceMonthGrid::Show(const AttendanceMonth& month)
     m_grid.SetRedraw(true);
 }
 
+std::vector<double> AttendanceMonthGrid::DaysOfRow(int row) const
+{
+    std::vector<double> days;
+    for (int d = 0; d < DayCount(); ++d)
+        days.push_back(ValueOfText(m_grid.TextMatrix(row, colFirstDay + d)));
+    return days;
+}
+
 AttendanceMonth AttendanceMonthGrid::Month() const
 {
     AttendanceMonth month;
@@ -104,8 +112,7 @@ AttendanceMonth AttendanceMonthGrid::Month() const
         row.Name = m_grid.TextMatrix(r, colName);
         row.TypeName = m_grid.TextMatrix(r, colType);
         row.Rate = ValueOfText(m_grid.TextMatrix(r, colRate));
-        for (int d = 0; d < DayCount(); ++d)
-            row.Days.push_back(ValueOfText(m_grid.TextMatrix(r, colFirstDay + d)));
+        row.Days = DaysOfRow(r);
         month.Rows.push_back(std::move(row));
     }
     return month;
@@ -130,13 +137,15 @@ void AttendanceMonthGrid::GetRowTotals()
     for (int r = 1; r < m_grid.Rows(); ++r) {
         if (m_grid.TextMatrix(r, colName).trimmed().isEmpty())
             continue;
-        double days = 0;
-        for (int d = 0; d < DayCount(); ++d)
-            days = AddToPaise(days, ValueOfText(m_grid.TextMatrix(r, colFirstDay + d)));
-        m_grid.SetTextMatrix(r, colTotalDays, AttenTwoDecimals(days));
+        const std::vector<double> days = DaysOfRow(r);
+        double total = 0;
+        for (const double day : days)
+            total = AddToPaise(total, day);
+        m_grid.SetTextMatrix(r, colTotalDays, AttenTwoDecimals(total));
+        // Paid day by day, as the lines "&Update" stores are.
         m_grid.SetTextMatrix(
             r, colAmount,
-            AttenTwoDecimals(AmountToPaise(days, ValueOfText(m_grid.TextMatrix(r, colRate)))));
+            AttenTwoDecimals(AttendanceAmount(days, ValueOfText(m_grid.TextMatrix(r, colRate)))));
     }
 }
 
