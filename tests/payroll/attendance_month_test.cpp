@@ -509,4 +509,64 @@ TEST_F(AttendanceMonthTest, TheMonthTypedAfterTheYearReplacesTheShownMonth)
     EXPECT_EQ(form.cboMonth->currentText(), "04");
 }
 
+// At a 1024 x 768 main window, weavers of 50 letters alike but for their last word: each name
+// shows its beginning and its last word on at most two text lines of a line high enough for them,
+// so that no two read alike, and at least three lines show wholly in view; so after "Re&fresh",
+// and after a type chosen and cleared again shows the rows once more.
+TEST_F(AttendanceMonthTest, LongNamesAlikeButForTheirLastWordReadApart)
+{
+    Exec("delete from tbl_LoomsEmployeeMaster");
+    const QString alike = QStringLiteral("ARUMUGAM SUNDARAM PERIYASAMY KARUPPASAMY ");
+    int code = 0;
+    for (const char* last : {"MUTHUVELU", "RAMALINGA", "SAKTHIVEL", "SELVARAJU"})
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+             "JoiningDate) values (?, ?, 1, 400, '2026-01-01')",
+             {++code, alike + QLatin1String(last)});
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+         "JoiningDate) values (9, 'BALU', 2, 300, '2026-01-01')");
+    MdiWindow main;
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "03");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const int col = AttendanceMonthGrid::colName;
+    const auto linesInView = [&grid] {
+        grid.SetTopRow(1);
+        int whole = 0;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const int top = grid.rowViewportPosition(r);
+            whole += !grid.isRowHidden(r) && top >= grid.rowHeight(0) &&
+                     top + grid.rowHeight(r) <= grid.viewport()->height();
+        }
+        return whole;
+    };
+    const auto readApart = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ProcessEvents();
+        QStringList shown;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const QString name = grid.TextMatrix(r, col);
+            if (grid.isRowHidden(r) || !name.startsWith(alike))
+                continue;
+            const QStringList lines = grid.ShownText(r, col).split(QChar::LineSeparator);
+            SCOPED_TRACE(lines.join(QLatin1String(" / ")).toStdString());
+            EXPECT_LE(lines.size(), 2);
+            EXPECT_TRUE(lines.first().startsWith(QLatin1String("ARUMUGAM")));
+            EXPECT_TRUE(lines.last().endsWith(name.section(u' ', -1)));
+            EXPECT_GE(grid.rowHeight(r), int(lines.size()) * grid.fontMetrics().lineSpacing())
+                << "a text line cut off by the line's height";
+            shown << lines.join(u'/');
+        }
+        EXPECT_EQ(shown.size(), 4);
+        EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1String(" | ")).toStdString();
+        EXPECT_GE(linesInView(), 3);
+    };
+    readApart("opened");
+    Click(form, "cmdRefresh");
+    readApart("refreshed");
+    form.dbcEmpType->SetText("HELPER");
+    form.dbcEmpType->SetText("WEAVER");
+    readApart("a type chosen");
+    form.dbcEmpType->SetText(QString());
+    readApart("the type cleared");
+}
+
 } // namespace

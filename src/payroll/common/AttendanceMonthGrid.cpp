@@ -2,6 +2,7 @@
 
 #include "payroll/common/PayrollAmounts.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QColor>
@@ -12,6 +13,18 @@ namespace {
 
 constexpr int kAttenRowHeight = 285;
 const QColor AttenFixedBack(0xFF, 0xC0, 0x80); // light orange
+
+// The name column holds about half of a long name (50 letters) on each of its two text lines; a
+// longer one shows its beginning and its last word (FlexGrid::SetColWordWrap), so that names alike
+// but for their last word stay apart.
+constexpr int kNameLettersPerLine = 22;
+
+int NameColumnTwips(const FlexGrid& grid)
+{
+    const int letters =
+        grid.fontMetrics().horizontalAdvance(QString(kNameLettersPerLine, QLatin1Char('A')));
+    return std::max(2000, ToTwips(grid.ColumnWidthFor(letters)));
+}
 
 QString AttenTwoDecimals(double value)
 {
@@ -32,15 +45,19 @@ void AttendanceMonthGrid::GridDimAndTitle(int days)
     m_grid.SetFixedRows(1);
     m_grid.SetFixedCols(colFirstDay);
     m_grid.ResetLines(1);
+    m_grid.SetColWordWrap(colName, true);
     const struct
     {
         int col;
         const char* title;
         int width;
-    } fixed[] = {
-        {colRowNo, "", 400},          {colCode, "Code", 0},           {colName, "Name", 2000},
-        {colType, "Emp. Type", 1000}, {colTotalDays, "T. Days", 800}, {colRate, "Rate", 900},
-        {colAmount, "Amount", 1100}};
+    } fixed[] = {{colRowNo, "", 400},
+                 {colCode, "Code", 0},
+                 {colName, "Name", NameColumnTwips(m_grid)},
+                 {colType, "Emp. Type", 1000},
+                 {colTotalDays, "T. Days", 800},
+                 {colRate, "Rate", 900},
+                 {colAmount, "Amount", 1100}};
     for (const auto& f : fixed) {
         m_grid.SetTextMatrix(0, f.col, QString::fromLatin1(f.title));
         m_grid.SetColWidth(f.col, f.width);
