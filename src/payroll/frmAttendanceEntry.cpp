@@ -287,8 +287,8 @@ void frmAttendanceEntry::ComputeAmount()
 {
     if (txtRate->text().trimmed().isEmpty() && txtDays->text().trimmed().isEmpty())
         return;
-    txtAmt->setText(
-        FormatNumber(AmountToPaise(ValueOfText(txtDays->text()), ValueOfText(txtRate->text())), 2));
+    txtAmt->setText(FormatNumber(
+        AttendanceLineAmount(ValueOfText(txtDays->text()), ValueOfText(txtRate->text())), 2));
 }
 
 void frmAttendanceEntry::EmployeePicked(const QString& code, const QString& name)

@@ -1,5 +1,6 @@
 // The monthly attendance grid: which employees a month has, how stored days and rates come back,
 // what "&Update" stores (as exact rows), and the grid filled through its right-click menu.
+#include "attendance_grid_driver.h"
 #include "support/MastersFixture.h"
 
 #include "payroll/common/AttendanceMonth.h"
@@ -48,36 +49,6 @@ protected:
         return {{"SrNo", srNo},         {"AttenDt", date}, {"RowNo", QVariant()},
                 {"EmployeeCode", code}, {"Days", days},    {"Shift", QVariant()},
                 {"Rate", rate},         {"Amt", amt},      {"Remarks", QVariant()}};
-    }
-
-    frmAttenEntryNew& OpenMonth(const QString& year, const QString& month)
-    {
-        frmAttenEntryNew& form = frmAttenEntryNew::Get();
-        form.Show();
-        Activate(form);
-        form.txtYear->setText(year);
-        form.cboMonth->setCurrentText(month);
-        Click(form, "cmdRefresh");
-        return form;
-    }
-
-    // Selects the day cells of rows top..bottom and days first..last, right-clicks inside the
-    // block and chooses the menu item.
-    void FillBlock(frmAttenEntryNew& form, int top, int bottom, int first, int last,
-                   const QString& item)
-    {
-        FlexGrid& grid = *form.MSHFlexGrid1;
-        const int left = AttendanceMonthGrid::colFirstDay + first - 1;
-        const int right = AttendanceMonthGrid::colFirstDay + last - 1;
-        grid.SetRow(top);
-        grid.SetCol(left);
-        grid.setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
-        PopupScript menu;
-        menu.Choose(item);
-        RightClickCell(grid, top, left);
-        ASSERT_EQ(menu.Menus().size(), 1u);
-        EXPECT_EQ(menu.Menus()[0], (QStringList{"Value = 1", "Value = (Any Value)",
-                                                "Value = (Blank)", "Change Employee Rate"}));
     }
 };
 
@@ -165,7 +136,7 @@ TEST_F(AttendanceMonthTest, AVoucherEnteredMonthIsShownAndStoredAsTheGridHoldsIt
 
 TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
 {
-    frmAttenEntryNew& form = OpenMonth("2026", "02");
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "02");
     FlexGrid& grid = *form.MSHFlexGrid1;
     EXPECT_EQ(form.FrameGrid->title(),
               "Attendance Details For The (Month : 02)  And  (Year : 2026)");
@@ -176,9 +147,9 @@ TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
     EXPECT_EQ(grid.TextMatrix(2, 5), "400.00");
 
     // Days 1 to 3 of every row, then day 2 of AMIT and DINESH as half days.
-    FillBlock(form, 1, 3, 1, 3, "Value = 1");
+    FillAttendanceBlock(form, 1, 3, 1, 3, "Value = 1");
     boxes->Type("0.5");
-    FillBlock(form, 2, 3, 2, 2, "Value = (Any Value)");
+    FillAttendanceBlock(form, 2, 3, 2, 2, "Value = (Any Value)");
     EXPECT_EQ(grid.TextMatrix(2, 8), "0.50");
     EXPECT_EQ(grid.TextMatrix(2, 4), "2.50");
     EXPECT_EQ(grid.TextMatrix(2, 6), "1000.00");
@@ -187,17 +158,17 @@ TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
 
     // 0 changes nothing; Cancel is no number.
     boxes->Type("0");
-    FillBlock(form, 1, 1, 1, 1, "Value = (Any Value)");
+    FillAttendanceBlock(form, 1, 1, 1, 1, "Value = (Any Value)");
     boxes->CancelInput();
-    FillBlock(form, 1, 1, 1, 1, "Value = (Any Value)");
+    FillAttendanceBlock(form, 1, 1, 1, 1, "Value = (Any Value)");
     EXPECT_EQ(boxes->Shown().back().prompt, "Please Enter A Numeric Value...");
     EXPECT_EQ(grid.TextMatrix(1, 7), "1.00");
-    FillBlock(form, 1, 1, 3, 3, "Value = (Blank)");
+    FillAttendanceBlock(form, 1, 1, 3, 3, "Value = (Blank)");
     EXPECT_EQ(grid.TextMatrix(1, 9), "");
 
     // A new rate for DINESH from the menu.
     boxes->Type("520");
-    FillBlock(form, 3, 3, 1, 1, "Change Employee Rate");
+    FillAttendanceBlock(form, 3, 3, 1, 1, "Change Employee Rate");
     EXPECT_EQ(boxes->Shown().back().prompt, "Enter New Rate For DINESH :");
     EXPECT_EQ(grid.TextMatrix(3, 6), "1300.00");
 
@@ -225,12 +196,12 @@ TEST_F(AttendanceMonthTest, AClerkFillsTheGridByTheMenuAndUpdatesTheMonth)
 // rows, and a changed day and rate are stored in their place.
 TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeepsThem)
 {
-    frmAttenEntryNew& form = OpenMonth("2026", "02");
-    FillBlock(form, 1, 3, 1, 1, "Value = 1"); // the month's first day
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "02");
+    FillAttendanceBlock(form, 1, 3, 1, 1, "Value = 1"); // the month's first day
     boxes->Type("0.5");
-    FillBlock(form, 2, 3, 28, 28, "Value = (Any Value)"); // and its last
+    FillAttendanceBlock(form, 2, 3, 28, 28, "Value = (Any Value)"); // and its last
     boxes->Type("433.33");
-    FillBlock(form, 2, 2, 1, 1, "Change Employee Rate");
+    FillAttendanceBlock(form, 2, 2, 1, 1, "Change Employee Rate");
     boxes->Answer(vbYes);
     Click(form, "cmdUpdate");
     const QList<QVariantMap> saved = Stored();
@@ -256,7 +227,7 @@ TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeep
 
     FormHost::DestroyAll();
     ProcessEvents();
-    frmAttenEntryNew& again = OpenMonth("2026", "02");
+    frmAttenEntryNew& again = OpenAttendanceMonth("2026", "02");
     EXPECT_EQ(shown(again),
               (QStringList{"BHOLA|1.00|300.00|300.00|1.00|", "AMIT|1.50|433.33|650.00|1.00|0.50",
                            "DINESH|1.50|500.00|750.00|1.00|0.50", "4.00", "1700.00"}));
@@ -265,9 +236,9 @@ TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeep
     EXPECT_EQ(Stored(), saved);
 
     // DINESH off on the last day, BHOLA at a new rate.
-    FillBlock(again, 3, 3, 28, 28, "Value = (Blank)");
+    FillAttendanceBlock(again, 3, 3, 28, 28, "Value = (Blank)");
     boxes->Type("310");
-    FillBlock(again, 1, 1, 1, 1, "Change Employee Rate");
+    FillAttendanceBlock(again, 1, 1, 1, 1, "Change Employee Rate");
     boxes->Answer(vbYes);
     Click(again, "cmdUpdate");
     EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-02-01", 1, 1, 433.33, 433.33),
@@ -276,7 +247,7 @@ TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeep
                                             Line(2, "2026-02-28", 1, 0.5, 433.33, 216.67)}));
     FormHost::DestroyAll();
     ProcessEvents();
-    EXPECT_EQ(shown(OpenMonth("2026", "02")),
+    EXPECT_EQ(shown(OpenAttendanceMonth("2026", "02")),
               (QStringList{"BHOLA|1.00|310.00|310.00|1.00|", "AMIT|1.50|433.33|650.00|1.00|0.50",
                            "DINESH|1.00|500.00|500.00|1.00|", "3.50", "1460.00"}));
 }
@@ -340,8 +311,8 @@ TEST_F(AttendanceMonthTest, JoiningOrLeavingOnTheMonthsFirstOrLastDayGivesARowAn
         rows.sort();
         const QStringList before = stored();
 
-        frmAttenEntryNew& form =
-            OpenMonth(QString::number(start.year()), start.toString(QStringLiteral("MM")));
+        frmAttenEntryNew& form = OpenAttendanceMonth(QString::number(start.year()),
+                                                     start.toString(QStringLiteral("MM")));
         const FlexGrid& grid = *form.MSHFlexGrid1;
         QStringList shown;
         for (int r = 1; r < grid.Rows(); ++r) {
@@ -363,7 +334,7 @@ TEST_F(AttendanceMonthTest, JoiningOrLeavingOnTheMonthsFirstOrLastDayGivesARowAn
 
 TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAReadLogin)
 {
-    frmAttenEntryNew& form = OpenMonth("2030", "01");
+    frmAttenEntryNew& form = OpenAttendanceMonth("2030", "01");
     // Typed and left for the Update button: said once, and nothing stored.
     Focus(form, "txtYear");
     form.txtYear->selectAll();
@@ -384,7 +355,7 @@ TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAR
     form.Unload();
 
     Exec("delete from tbl_LoomsEmployeeMaster");
-    frmAttenEntryNew& empty = OpenMonth("2026", "02");
+    frmAttenEntryNew& empty = OpenAttendanceMonth("2026", "02");
     Click(empty, "cmdUpdate");
     EXPECT_EQ(boxes->Shown().back().prompt, "No Entries...\r\n\n");
     EXPECT_EQ(boxes->Shown().back().icon, vbCritical);
@@ -396,8 +367,8 @@ TEST_F(AttendanceMonthTest, UpdateIsRefusedWithoutAValidMonthOrEmployeesAndForAR
     Exec("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, Days, Rate, Amt) values "
          "(1, 1, 1, 400, 400)");
     LoginReadOnly();
-    frmAttenEntryNew& readOnly = OpenMonth("2026", "02");
-    FillBlock(readOnly, 1, 1, 1, 1, "Value = 1");
+    frmAttenEntryNew& readOnly = OpenAttendanceMonth("2026", "02");
+    FillAttendanceBlock(readOnly, 1, 1, 1, 1, "Value = 1");
     boxes->Answer(vbYes);
     Click(readOnly, "cmdUpdate");
     EXPECT_EQ(boxes->Shown().back().prompt,
@@ -427,14 +398,14 @@ TEST_F(AttendanceMonthTest,
     };
     for (const bool typed : {true, false}) {
         SCOPED_TRACE(typed ? "a cell typed" : "nothing typed");
-        frmAttenEntryNew& form = OpenMonth("2026", "12");
+        frmAttenEntryNew& form = OpenAttendanceMonth("2026", "12");
         FlexGrid& grid = *form.MSHFlexGrid1;
         ASSERT_EQ(rows(grid), (QStringList{"1|2|BHOLA|HELPER|0.00|300.00|0.00",
                                            "2|1|AMIT|WEAVER|0.00|400.00|0.00",
                                            "3|3|CHETAN|WEAVER|0.00|350.00|0.00",
                                            "4|6|ZAKIR|WEAVER|0.00|450.00|0.00"}));
         if (typed) {
-            FillBlock(form, 1, 4, 2, 2, "Value = 1");
+            FillAttendanceBlock(form, 1, 4, 2, 2, "Value = 1");
             ASSERT_EQ(form.txtDaysTot->text(), "4.00");
         }
 
@@ -447,7 +418,7 @@ TEST_F(AttendanceMonthTest,
                                            "2|4|DINESH|WEAVER|0.00|500.00|0.00"}));
         EXPECT_EQ(form.txtDaysTot->text(), "0.00");
         EXPECT_EQ(form.txtAmtTot->text(), "0.00");
-        FillBlock(form, 2, 2, 3, 3, "Value = 1");
+        FillAttendanceBlock(form, 2, 2, 3, 3, "Value = 1");
         boxes->Answer(vbYes);
         Click(form, "cmdUpdate");
         EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2025-12-03", 4, 1, 500, 500)}));
@@ -476,7 +447,7 @@ TEST_F(AttendanceMonthTest,
 // the Menu key and Shift+F10 open the same menu on the current cell.
 TEST_F(AttendanceMonthTest, TheMenuFillsTheWholeBlockFromInsideItAndFromTheKeyboard)
 {
-    frmAttenEntryNew& form = OpenMonth("2026", "02");
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "02");
     FlexGrid& grid = *form.MSHFlexGrid1;
     const int day1 = AttendanceMonthGrid::colFirstDay;
     auto select = [&grid](int top, int left, int bottom, int right) {
@@ -536,6 +507,66 @@ TEST_F(AttendanceMonthTest, TheMonthTypedAfterTheYearReplacesTheShownMonth)
     ASSERT_FALSE(form.cboMonth->currentText().isEmpty());
     TypeKeys("04");
     EXPECT_EQ(form.cboMonth->currentText(), "04");
+}
+
+// At a 1024 x 768 main window, weavers of 50 letters alike but for their last word: each name
+// shows its beginning and its last word on at most two text lines of a line high enough for them,
+// so that no two read alike, and at least three lines show wholly in view; so after "Re&fresh",
+// and after a type chosen and cleared again shows the rows once more.
+TEST_F(AttendanceMonthTest, LongNamesAlikeButForTheirLastWordReadApart)
+{
+    Exec("delete from tbl_LoomsEmployeeMaster");
+    const QString alike = QStringLiteral("ARUMUGAM SUNDARAM PERIYASAMY KARUPPASAMY ");
+    int code = 0;
+    for (const char* last : {"MUTHUVELU", "RAMALINGA", "SAKTHIVEL", "SELVARAJU"})
+        Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+             "JoiningDate) values (?, ?, 1, 400, '2026-01-01')",
+             {++code, alike + QLatin1String(last)});
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+         "JoiningDate) values (9, 'BALU', 2, 300, '2026-01-01')");
+    MdiWindow main;
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "03");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const int col = AttendanceMonthGrid::colName;
+    const auto linesInView = [&grid] {
+        grid.SetTopRow(1);
+        int whole = 0;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const int top = grid.rowViewportPosition(r);
+            whole += !grid.isRowHidden(r) && top >= grid.rowHeight(0) &&
+                     top + grid.rowHeight(r) <= grid.viewport()->height();
+        }
+        return whole;
+    };
+    const auto readApart = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ProcessEvents();
+        QStringList shown;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const QString name = grid.TextMatrix(r, col);
+            if (grid.isRowHidden(r) || !name.startsWith(alike))
+                continue;
+            const QStringList lines = grid.ShownText(r, col).split(QChar::LineSeparator);
+            SCOPED_TRACE(lines.join(QLatin1String(" / ")).toStdString());
+            EXPECT_LE(lines.size(), 2);
+            EXPECT_TRUE(lines.first().startsWith(QLatin1String("ARUMUGAM")));
+            EXPECT_TRUE(lines.last().endsWith(name.section(u' ', -1)));
+            EXPECT_GE(grid.rowHeight(r), int(lines.size()) * grid.fontMetrics().lineSpacing())
+                << "a text line cut off by the line's height";
+            shown << lines.join(u'/');
+        }
+        EXPECT_EQ(shown.size(), 4);
+        EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(QLatin1String(" | ")).toStdString();
+        EXPECT_GE(linesInView(), 3);
+    };
+    readApart("opened");
+    Click(form, "cmdRefresh");
+    readApart("refreshed");
+    form.dbcEmpType->SetText("HELPER");
+    form.dbcEmpType->SetText("WEAVER");
+    readApart("a type chosen");
+    form.dbcEmpType->SetText(QString());
+    readApart("the type cleared");
 }
 
 } // namespace

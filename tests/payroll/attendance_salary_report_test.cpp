@@ -1,5 +1,6 @@
 // The attendance salary report: the work table of the period with each employee's upar once, the
 // four prints and their selections, and the runs that write nothing.
+#include "attendance_grid_driver.h"
 #include "support/PrintedPage.h"
 #include "wage_fixture.h"
 
@@ -180,6 +181,50 @@ TEST_F(AttendanceSalaryReport, AMonthTakesItsFirstAndLastDayAndTheUparOfItsLastD
         EXPECT_TRUE(HoldsWhole(page, "SHYAM|1.50|375.00|450.00"));
         EXPECT_TRUE(HoldsWhole(page, "Grand Totals : |1.50|375.00|450.00"));
     }
+}
+
+// Half days at rates whose half ends in half a paisa: the grid's row "Amount" and its "Totals :"
+// show what "&Update" stores line by line and what the salary report then pays, to the paisa.
+// Three half days at 2.35 are 1.18 each, 3.54 (1.50 x 2.35 would give 3.53); at 1.15, 0.58 each,
+// 1.74 (not 1.73).
+TEST_F(AttendanceSalaryReport, TheGridShowsWhatItStoresAndTheReportPays)
+{
+    Exec("insert into tbl_LoomsEmployeeMaster (Code, Name, EmployeeTypeCode, SalaryPerDay, "
+         "JoiningDate) values (7, 'MURUGAN', 1, 2.35, '2026-01-01'), "
+         "(8, 'SELVAM', 1, 1.15, '2026-01-01')");
+    frmAttenEntryNew& grid = OpenAttendanceMonth("2026", "06");
+    ASSERT_EQ(grid.MSHFlexGrid1->Rows(), 3);
+    boxes->Type("0.5");
+    FillAttendanceBlock(grid, 1, 2, 1, 3, "Value = (Any Value)");
+    const auto row = [&grid](int r) {
+        QStringList cells;
+        for (int c = AttendanceMonthGrid::colName; c <= AttendanceMonthGrid::colAmount; ++c)
+            if (c != AttendanceMonthGrid::colType)
+                cells << grid.MSHFlexGrid1->TextMatrix(r, c);
+        return cells.join(u'|');
+    };
+    EXPECT_EQ(row(1), "MURUGAN|1.50|2.35|3.54");
+    EXPECT_EQ(row(2), "SELVAM|1.50|1.15|1.74");
+    EXPECT_EQ(grid.txtDaysTot->text(), "3.00");
+    EXPECT_EQ(grid.txtAmtTot->text(), "5.28");
+    boxes->Answer(vbYes);
+    Click(grid, "cmdUpdate");
+    EXPECT_EQ(Value("select group_concat(Amt, ' ') from (select Amt from tbl_AttendanceTrn "
+                    "where EmployeeCode > 6 order by SrNo, EmployeeCode)")
+                  .toString(),
+              "1.18 0.58 1.18 0.58 1.18 0.58");
+    grid.Unload();
+
+    frmAttendanceSalaryReport& form = Open();
+    form.Frame->dtFrom->setDate(QDate(2026, 6, 1));
+    form.Frame->dtTo->setDate(QDate(2026, 6, 30));
+    boxes->Answer(vbYes); // "Summary Report?"
+    const LaidOutReport* report = Run(form, form.Frame->Report());
+    ASSERT_NE(report, nullptr) << Prompts().toStdString();
+    const QString page = report->PageText(0).join('\n');
+    EXPECT_TRUE(HoldsWhole(page, "MURUGAN|1.50|3.54|0.00")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "SELVAM|1.50|1.74|0.00")) << page.toStdString();
+    EXPECT_TRUE(HoldsWhole(page, "Grand Totals : |3.00|5.28|0.00")) << page.toStdString();
 }
 
 TEST_F(AttendanceSalaryReport, AHeldTableOrReversedDatesWriteNothing)

@@ -3,6 +3,7 @@
 // grid that keeps its titles to their own lines shortens a name in a title the same way and never
 // a figure.
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -120,6 +121,26 @@ TEST(GridNames, AKeptTitleShortensItsNameAndNeverItsTotal)
         << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("Totals = 1000.25"));
     EXPECT_EQ(grid.TextMatrix(0, 1), title);
+}
+
+// A form that sizes its lines after writing them (or shows again a line it hid) leaves a long
+// name both its text lines; a line of short names takes the height the form gives it.
+TEST(GridNames, ALineSizedByTheFormKeepsTheTwoTextLinesOfItsName)
+{
+    NameGrid fixture(300);
+    FlexGrid& grid = fixture.grid;
+    grid.SetTextMatrix(1, 1, QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM SILK MILLS VAPI"));
+    grid.SetTextMatrix(2, 1, QStringLiteral("RAMA TEXTILE"));
+    ASSERT_EQ(fixture.Lines(1), 2);
+    const int twoLines = grid.rowHeight(1);
+    for (const int twips : {285, 0, 285}) {
+        grid.SetRowHeight(1, twips);
+        grid.SetRowHeight(2, twips);
+    }
+    EXPECT_EQ(grid.rowHeight(1), twoLines);
+    EXPECT_EQ(grid.rowHeight(2), ToPixels(285));
+    grid.SetRowHeight(1, 1200);
+    EXPECT_EQ(grid.rowHeight(1), ToPixels(1200)) << "higher than two text lines, as the form asks";
 }
 
 } // namespace

@@ -84,9 +84,10 @@ void StoreAttendanceMonth(Connection& connection, const AttendanceMonth& month)
             const double days = row.Days[day];
             if (days == 0)
                 continue;
-            connection.Execute(QStringLiteral("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, "
-                                              "Days, Rate, Amt) values (?, ?, ?, ?, ?)"),
-                               {srNo, row.Code, days, row.Rate, AmountToPaise(days, row.Rate)});
+            connection.Execute(
+                QStringLiteral("insert into tbl_AttendanceTrn (SrNo, EmployeeCode, "
+                               "Days, Rate, Amt) values (?, ?, ?, ?, ?)"),
+                {srNo, row.Code, days, row.Rate, AttendanceLineAmount(days, row.Rate)});
         }
         ++srNo;
     }

@@ -2,6 +2,7 @@
 
 #include "payroll/common/PayrollAmounts.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
 #include "shell/helpers/NumberFormat.h"
 
 #include <QColor>
@@ -12,6 +13,18 @@ namespace {
 
 constexpr int kAttenRowHeight = 285;
 const QColor AttenFixedBack(0xFF, 0xC0, 0x80); // light orange
+
+// The name column holds about half of a long name (50 letters) on each of its two text lines; a
+// longer one shows its beginning and its last word (FlexGrid::SetColWordWrap), so that names alike
+// but for their last word stay apart.
+constexpr int kNameLettersPerLine = 22;
+
+int NameColumnTwips(const FlexGrid& grid)
+{
+    const int letters =
+        grid.fontMetrics().horizontalAdvance(QString(kNameLettersPerLine, QLatin1Char('A')));
+    return std::max(2000, ToTwips(grid.ColumnWidthFor(letters)));
+}
 
 QString AttenTwoDecimals(double value)
 {
@@ -32,15 +45,19 @@ void AttendanceMonthGrid::GridDimAndTitle(int days)
     m_grid.SetFixedRows(1);
     m_grid.SetFixedCols(colFirstDay);
     m_grid.ResetLines(1);
+    m_grid.SetColWordWrap(colName, true);
     const struct
     {
         int col;
         const char* title;
         int width;
-    } fixed[] = {
-        {colRowNo, "", 400},          {colCode, "Code", 0},           {colName, "Name", 2000},
-        {colType, "Emp. Type", 1000}, {colTotalDays, "T. Days", 800}, {colRate, "Rate", 900},
-        {colAmount, "Amount", 1100}};
+    } fixed[] = {{colRowNo, "", 400},
+                 {colCode, "Code", 0},
+                 {colName, "Name", NameColumnTwips(m_grid)},
+                 {colType, "Emp. Type", 1000},
+                 {colTotalDays, "T. Days", 800},
+                 {colRate, "Rate", 900},
+                 {colAmount, "Amount", 1100}};
     for (const auto& f : fixed) {
         m_grid.SetTextMatrix(0, f.col, QString::fromLatin1(f.title));
         m_grid.SetColWidth(f.col, f.width);
@@ -92,6 +109,14 @@ void AttendanceMonthGrid::Show(const AttendanceMonth& month)
     m_grid.SetRedraw(true);
 }
 
+std::vector<double> AttendanceMonthGrid::DaysOfRow(int row) const
+{
+    std::vector<double> days;
+    for (int d = 0; d < DayCount(); ++d)
+        days.push_back(ValueOfText(m_grid.TextMatrix(row, colFirstDay + d)));
+    return days;
+}
+
 AttendanceMonth AttendanceMonthGrid::Month() const
 {
     AttendanceMonth month;
@@ -104,8 +129,7 @@ AttendanceMonth AttendanceMonthGrid::Month() const
         row.Name = m_grid.TextMatrix(r, colName);
         row.TypeName = m_grid.TextMatrix(r, colType);
         row.Rate = ValueOfText(m_grid.TextMatrix(r, colRate));
-        for (int d = 0; d < DayCount(); ++d)
-            row.Days.push_back(ValueOfText(m_grid.TextMatrix(r, colFirstDay + d)));
+        row.Days = DaysOfRow(r);
         month.Rows.push_back(std::move(row));
     }
     return month;
@@ -130,13 +154,15 @@ void AttendanceMonthGrid::GetRowTotals()
     for (int r = 1; r < m_grid.Rows(); ++r) {
         if (m_grid.TextMatrix(r, colName).trimmed().isEmpty())
             continue;
-        double days = 0;
-        for (int d = 0; d < DayCount(); ++d)
-            days = AddToPaise(days, ValueOfText(m_grid.TextMatrix(r, colFirstDay + d)));
-        m_grid.SetTextMatrix(r, colTotalDays, AttenTwoDecimals(days));
+        const std::vector<double> days = DaysOfRow(r);
+        double total = 0;
+        for (const double day : days)
+            total = AddToPaise(total, day);
+        m_grid.SetTextMatrix(r, colTotalDays, AttenTwoDecimals(total));
+        // Paid day by day, as the lines "&Update" stores are.
         m_grid.SetTextMatrix(
             r, colAmount,
-            AttenTwoDecimals(AmountToPaise(days, ValueOfText(m_grid.TextMatrix(r, colRate)))));
+            AttenTwoDecimals(AttendanceAmount(days, ValueOfText(m_grid.TextMatrix(r, colRate)))));
     }
 }
 

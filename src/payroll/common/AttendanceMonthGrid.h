@@ -1,13 +1,14 @@
 // The monthly attendance grid over a FlexGrid: seven fixed columns (row number, code, name, type,
 // T. Days, Rate, Amount) and one column per day. It shows an AttendanceMonth, reads it back, keeps
-// each row's totals (T. Days = the day cells' sum, Amount = T. Days x Rate, "#0.00") and hides the
-// rows of other employee types.
+// each row's totals (T. Days = the day cells' sum; Amount = what the row's lines are paid at its
+// rate, AttendanceAmount; both "#0.00") and hides the rows of other employee types.
 #pragma once
 
 #include "payroll/common/AttendanceMonth.h"
 
 #include <QString>
 #include <utility>
+#include <vector>
 
 class FlexGrid;
 
@@ -47,6 +48,8 @@ public:
 private:
     void Colour();
     int DayCount() const;
+    // The values of the row's day cells, 0 for an empty one.
+    std::vector<double> DaysOfRow(int row) const;
 
     FlexGrid& m_grid;
     QDate m_start;

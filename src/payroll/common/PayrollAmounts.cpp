@@ -18,6 +18,20 @@ double AmountToPaise(double quantity, double rate)
     return (Money::FromDouble(quantity) * Money::FromDouble(rate)).Paise().ToDouble();
 }
 
+double AttendanceLineAmount(double days, double rate)
+{
+    return AmountToPaise(days, rate);
+}
+
+double AttendanceAmount(const std::vector<double>& days, double rate)
+{
+    Money amount;
+    for (const double day : days)
+        if (day != 0)
+            amount += Money::FromDouble(AttendanceLineAmount(day, rate));
+    return amount.ToDouble();
+}
+
 double UparBalanceOf(double opUpar, double paid, double returned, bool withOpening)
 {
     return UparBalanceMoney(opUpar, paid, returned, withOpening).ToDouble();

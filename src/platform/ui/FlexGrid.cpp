@@ -1441,24 +1441,30 @@ void FlexGrid::FitWrappedLines()
         FitWrappedLine(r);
 }
 
+int FlexGrid::WrappedTextLines(int row) const
+{
+    // A text longer than its column shows on two lines where the grid has room (the class comment).
+    for (const int col : wrappedCols_)
+        if (col < Cols() && !isColumnHidden(col) &&
+            CellWidths(row, col).whole > CellTextRoom(columnWidth(col)))
+            return textLines_;
+    return 1;
+}
+
+int FlexGrid::LineHeightFor(int lines) const
+{
+    // A line of one text line is as high as the grid's lines are; the second text line adds its
+    // height.
+    return SingleLineHeight() + (lines - 1) * fontMetrics().lineSpacing();
+}
+
 void FlexGrid::FitWrappedLine(int row)
 {
     if (wrappedCols_.isEmpty() || row < fixedRows_ || row >= Rows() || isRowHidden(row))
         return;
-    // A text longer than its column shows on two lines where the grid has room (the class comment).
-    int lines = 1;
-    for (const int col : wrappedCols_) {
-        if (col < Cols() && !isColumnHidden(col) &&
-            CellWidths(row, col).whole > CellTextRoom(columnWidth(col))) {
-            lines = textLines_;
-            break;
-        }
-    }
-    // A line of one text line is as high as the grid's lines are; the second text line adds its
-    // height.
-    const int single = SingleLineHeight();
-    const int height = single + (lines - 1) * fontMetrics().lineSpacing();
-    if (rowHeight(row) != height && (lines > 1 || rowHeight(row) > single))
+    const int lines = WrappedTextLines(row);
+    const int height = LineHeightFor(lines);
+    if (rowHeight(row) != height && (lines > 1 || rowHeight(row) > SingleLineHeight()))
         setRowHeight(row, height);
 }
 
@@ -1486,8 +1492,14 @@ int FlexGrid::RowHeight(int row) const
 void FlexGrid::SetRowHeight(int row, int twips)
 {
     setRowHidden(row, twips == 0);
-    if (twips > 0)
-        setRowHeight(row, ToPixels(std::max(twips, rowHeightMin_)));
+    if (twips > 0) {
+        int height = ToPixels(std::max(twips, rowHeightMin_));
+        // A line whose wrapped text takes two text lines is not made lower than they need.
+        if (row >= fixedRows_ && !wrappedCols_.isEmpty())
+            if (const int lines = WrappedTextLines(row); lines > 1)
+                height = std::max(height, LineHeightFor(lines));
+        setRowHeight(row, height);
+    }
     if (row < fixedRows_)
         for (int c = 0; c < columnCount(); ++c)
             WidenToTitles(c);

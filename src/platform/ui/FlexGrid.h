@@ -102,6 +102,7 @@ public:
     int ColAlignment(int col) const;
     void SetColAlignment(int col, int alignment);
     int RowHeight(int row) const;
+    // A line whose text in a wrapped column takes two text lines is made no lower than they need.
     void SetRowHeight(int row, int twips);
     int RowHeightMin() const { return rowHeightMin_; }
     void SetRowHeightMin(int twips);
@@ -274,6 +275,10 @@ private:
     // The lines (all, or the one) made as high as the texts of the wrapped columns need.
     void FitWrappedLines();
     void FitWrappedLine(int row);
+    // The text lines the line's wrapped texts take (two where one is longer than its column and the
+    // grid has room for two, else one), and the height of a line of that many.
+    int WrappedTextLines(int row) const;
+    int LineHeightFor(int lines) const;
     // The height of a line of one text line.
     int SingleLineHeight() const;
     // The text lines a wrapped text takes, two or one, set anew for the grid's height and its
