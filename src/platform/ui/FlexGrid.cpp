@@ -78,11 +78,11 @@ QString InTwoLines(const QFontMetrics& metrics, const QString& text, int room, i
     return text.left(cut) + QChar::LineSeparator + ItsEnds(metrics, text.mid(cut).trimmed(), room);
 }
 
-// A title's own lines (its parts between line breaks), each on one line, shortened in its middle
-// where longer than the room.
+// A title's own lines (its parts between line breaks: CR LF, LF, CR or a line separator), each on
+// one line, shortened in its middle where longer than the room.
 QString TitleOnItsLines(const QFontMetrics& metrics, const QString& title, int room)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r?\\n"));
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}]"));
     QStringList lines = title.split(breaks);
     for (QString& line : lines)
         line = metrics.horizontalAdvance(line.trimmed()) <= room
@@ -118,7 +118,12 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.row() >= grid_.FixedRows() && grid_.ColWordWrap(index.column()))
             option->features |= QStyleOptionViewItem::WrapText;
-        option->text = grid_.ShownAs(option->text, index.row(), index.column());
+        // Shaped from the cell's own text: the delegate's display text has its line breaks made
+        // line separators already, and a title kept to its lines parts at its own breaks.
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        const QString shown = grid_.ShownAs(whole, index.row(), index.column());
+        if (shown != whole)
+            option->text = shown;
     }
 
 private:
