@@ -112,9 +112,14 @@ QList<PaintedText> PaintedTexts(QWidget& widget)
 
 QStringList PaintedLinesIn(const QList<PaintedText>& drawn, const QRectF& area)
 {
+    // A run drawn again where it stood (a title row drawn beneath the titles kept in view, then
+    // over them) counts once.
     QList<PaintedText> inside;
     for (const PaintedText& run : drawn)
-        if (area.contains(run.rect.center()))
+        if (area.contains(run.rect.center()) &&
+            std::none_of(inside.cbegin(), inside.cend(), [&run](const PaintedText& seen) {
+                return seen.text == run.text && seen.rect == run.rect;
+            }))
             inside << run;
     std::sort(inside.begin(), inside.end(), [](const PaintedText& a, const PaintedText& b) {
         return a.rect.center().y() < b.rect.center().y();

@@ -20,5 +20,5 @@ struct PaintedText
 QList<PaintedText> PaintedTexts(QWidget& widget);
 
 // The runs of `drawn` whose middle stands inside `area`, as lines from top to bottom (runs on one
-// line joined by a blank, left to right).
+// line joined by a blank, left to right); a run drawn twice in the same place counts once.
 QStringList PaintedLinesIn(const QList<PaintedText>& drawn, const QRectF& area);
