@@ -106,8 +106,25 @@ private:
 QList<PaintedText> PaintedTexts(QWidget& widget)
 {
     RecordingDevice device(widget);
-    widget.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-    return device.Recorder().drawn;
+    widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    QList<PaintedText> painted = device.Recorder().drawn;
+    // The children in their stacking order, the lowest first: each covers what was drawn beneath
+    // it (a grid's titles kept in view over its cells, a view's cells over its frame).
+    for (QObject* object : widget.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || !child->isVisible() || child->isWindow())
+            continue;
+        const QRectF covered(child->geometry());
+        painted.removeIf(
+            [&covered](const PaintedText& run) { return covered.contains(run.rect.center()); });
+        for (PaintedText run : PaintedTexts(*child)) {
+            run.rect.translate(child->pos());
+            // What stands outside the child is cut away by its edges.
+            if (covered.contains(run.rect.center()))
+                painted << run;
+        }
+    }
+    return painted;
 }
 
 QStringList PaintedLinesIn(const QList<PaintedText>& drawn, const QRectF& area)
@@ -134,10 +151,15 @@ QStringList PaintedLinesIn(const QList<PaintedText>& drawn, const QRectF& area)
         std::sort(
             inside.begin() + i, inside.begin() + end,
             [](const PaintedText& a, const PaintedText& b) { return a.rect.x() < b.rect.x(); });
-        QStringList runs;
-        for (qsizetype j = i; j < end; ++j)
-            runs << inside[j].text;
-        lines << runs.join(QLatin1Char(' '));
+        // Runs that meet are parts of one text (a shortened name's "..." may come in a font of
+        // its own); runs apart stand a blank apart.
+        QString line = inside[i].text;
+        for (qsizetype j = i + 1; j < end; ++j) {
+            if (inside[j].rect.left() - inside[j - 1].rect.right() > 1.5)
+                line += QLatin1Char(' ');
+            line += inside[j].text;
+        }
+        lines << line;
         i = end;
     }
     return lines;

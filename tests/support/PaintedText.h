@@ -16,7 +16,9 @@ struct PaintedText
     QRectF rect; // in the widget's coordinates
 };
 
-// Every run of text the widget and its shown children draw, in the order drawn.
+// Every run of text the widget and its shown children draw where the user sees it: a run beneath
+// a child (the cells beneath the titles a grid keeps in view over them) gives way to what the child
+// draws there.
 QList<PaintedText> PaintedTexts(QWidget& widget);
 
 // The runs of `drawn` whose middle stands inside `area`, as lines from top to bottom (runs on one

@@ -360,12 +360,14 @@ void frmPurchaseEntryLooms::BuildLayout()
          txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate},
         MSHFlexGrid1);
     // The carton page has the room for three cartons whose yarn and grade run onto a second line
-    // of their cells, beneath a scroll bar across where the columns need more than the window.
+    // of their cells, beneath a scroll bar across where the columns need more than the window, and
+    // shows whole lines of one text line at its foot.
     const int row = MSHFlexGrid1->verticalHeader()->defaultSectionSize();
-    MSHFlexGrid1->setFixedHeight(
-        row + 3 * (row + MSHFlexGrid1->fontMetrics().lineSpacing()) +
-        MSHFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSHFlexGrid1) +
-        2 * MSHFlexGrid1->frameWidth());
+    const int cartons =
+        3 * (row + MSHFlexGrid1->fontMetrics().lineSpacing()) +
+        MSHFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSHFlexGrid1);
+    MSHFlexGrid1->setFixedHeight(row * (1 + (cartons + row - 1) / row) +
+                                 2 * MSHFlexGrid1->frameWidth());
 }
 
 // The title, the Type, the book's caption and the default book follow the kind, as on the
