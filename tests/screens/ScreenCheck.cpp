@@ -294,9 +294,15 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             const QString title = grid->TextMatrix(r, c).trimmed();
             if (title.isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
                 continue;
-            if (!painted)
+            // A title scrolled out of view across is drawn once scrolled to: it is read as the
+            // grid means to draw it.
+            const QRectF rect = TitleRect(*grid, r, c);
+            const QRect cells = grid->viewport()->geometry();
+            const bool inView = rect.left() >= cells.left() && rect.right() <= cells.right() + 1;
+            if (!painted && inView)
                 painted = PaintedTexts(const_cast<FlexGrid&>(*grid));
-            const QStringList shown = PaintedLinesIn(*painted, TitleRect(*grid, r, c));
+            const QStringList shown = inView ? PaintedLinesIn(*painted, rect)
+                                             : grid->ShownText(r, c).split(QChar::LineSeparator);
             const QString where =
                 QStringLiteral("%1 shows its title \"%2\" as \"%3\" in %4 x %5 px")
                     .arg(name, title, shown.join(QLatin1String(" / ")))
@@ -320,7 +326,7 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
                                                        Qt::TextWordWrap, title);
             if (!fits || wrapped.height() > grid->rowHeight(r) ||
-                shown.join(QLatin1Char(' ')).simplified() != title.simplified())
+                (inView && shown.join(QLatin1Char(' ')).simplified() != title.simplified()))
                 faults << where;
         }
     }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <functional>
 
 namespace {
 
@@ -42,15 +43,17 @@ protected:
                                   "(130, 'KRISHNA SYNTHETICS', '6000')"));
     }
 
-    // Bill "Y/1" of `cartons` cartons of 25 kg at 401, 10025.00 each, the first with the remark.
-    static void StoreABill(int cartons)
+    // Bill `billNo` of `cartons` cartons of 25 kg at 401, 10025.00 each, numbered from 1001, the
+    // first with the remark; `shape` changes each line (its index from 0) before it is stored.
+    static void StoreABill(int cartons, const QString& billNo = QStringLiteral("Y/1"),
+                           const std::function<void(int, PurchaseLine&)>& shape = {})
     {
         PurchaseBill bill;
         bill.Cartons = true;
         bill.Date = kYear.addMonths(1);
         for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
             *date = bill.Date;
-        bill.BVno = QStringLiteral("Y/1");
+        bill.BVno = billNo;
         bill.AccCode = 130;
         bill.BookCode = 3;
         for (int i = 0; i < cartons; ++i) {
@@ -61,6 +64,8 @@ protected:
             line.GrossWt = 27.5;
             line.TareWt = 2.5;
             line.Amount = 10025;
+            if (shape)
+                shape(i, line);
             bill.Lines.push_back(line);
             bill.BasicAmt += line.Amount;
         }
@@ -196,31 +201,16 @@ TEST_F(CartonLinesView, ThreeCartonsOfLongYarnsShowWholeAtTheWindowsSize)
     int bill = 0;
     for (const auto& grade : grades) {
         SCOPED_TRACE(grade.grade);
-        PurchaseBill stored;
-        stored.Cartons = true;
-        stored.Date = kYear.addMonths(1);
-        for (QDate* date : {&stored.LRDt, &stored.ChlDt, &stored.OrdDt})
-            *date = stored.Date;
-        stored.BVno = QStringLiteral("Y/%1").arg(++bill);
-        stored.AccCode = 130;
-        stored.BookCode = 3;
-        for (int i = 0; i < 3; ++i) {
-            PurchaseLine line{.ItemCode = 10 + i, .Pieces = 1, .Quantity = 25, .Rate = 401};
+        ++bill;
+        StoreABill(3, QStringLiteral("Y/%1").arg(bill), [&](int i, PurchaseLine& line) {
+            line.ItemCode = 10 + i;
+            line.Description.clear();
             line.Grade = QStringLiteral("%1 %2").arg(QLatin1String(grade.grade)).arg(i + 1);
             line.Denier = QStringLiteral("150/48");
             line.LotNo = QStringLiteral("LOT-2026-0457");
             line.SorZ = QStringLiteral("S");
             line.CartonNo = QString::number(2001 + 10 * bill + i);
-            line.Cheese = 12;
-            line.GrossWt = 27.5;
-            line.TareWt = 2.5;
-            line.Amount = 10025;
-            stored.Lines.push_back(line);
-            stored.BasicAmt += line.Amount;
-        }
-        stored.InvoiceAmt = PurchaseBillTotal(stored);
-        QString message;
-        ASSERT_TRUE(SavePurchaseBill(*CompanyConnection, stored, message)) << message.toStdString();
+        });
 
         Form* form = OpenAndSettle(QStringLiteral("frmPurchaseEntryLooms"));
         ASSERT_NE(form, nullptr);
