@@ -242,22 +242,6 @@ void CheckGridRows(const QWidget* w, const QString& name, QStringList& faults)
         faults << QStringLiteral("%1 shows %2 lines at once").arg(name).arg(shown);
 }
 
-// A title of the grid where it is drawn, in the grid's coordinates: in the view that keeps the
-// titles in view over the cells where it shows, else in the grid's own cells.
-QRectF TitleRect(const FlexGrid& grid, int row, int col)
-{
-    const QTableView* shown = &grid;
-    for (const QTableView* view :
-         grid.findChildren<const QTableView*>(QString(), Qt::FindDirectChildrenOnly))
-        if (view->isVisible() &&
-            view->geometry().topLeft() == grid.viewport()->geometry().topLeft() &&
-            view->width() == grid.viewport()->width())
-            shown = view;
-    const QPoint origin =
-        shown == &grid ? grid.viewport()->pos() : shown->pos() + shown->viewport()->pos();
-    return shown->visualRect(shown->model()->index(row, col)).translated(origin);
-}
-
 // What a name drawn as `shown` keeps of `name`: the whole of it, or its first letters and its last
 // word with "..." between, so that names alike but for their last word tell apart.
 bool KeepsItsEnds(const QString& shown, const QString& name)
@@ -296,7 +280,7 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
                 continue;
             // A title scrolled out of view across is drawn once scrolled to: it is read as the
             // grid means to draw it.
-            const QRectF rect = TitleRect(*grid, r, c);
+            const QRectF rect = GridTitleRect(*grid, r, c);
             const QRect cells = grid->viewport()->geometry();
             const bool inView = rect.left() >= cells.left() && rect.right() <= cells.right() + 1;
             if (!painted && inView)
@@ -538,6 +522,20 @@ void CheckButtonByKeys(const QWidget* w, const QString& name, QStringList& fault
 }
 
 } // namespace
+
+QRectF GridTitleRect(const FlexGrid& grid, int row, int col)
+{
+    const QTableView* shown = &grid;
+    for (const QTableView* view :
+         grid.findChildren<const QTableView*>(QString(), Qt::FindDirectChildrenOnly))
+        if (view->isVisible() &&
+            view->geometry().topLeft() == grid.viewport()->geometry().topLeft() &&
+            view->width() == grid.viewport()->width())
+            shown = view;
+    const QPoint origin =
+        shown == &grid ? grid.viewport()->pos() : shown->pos() + shown->viewport()->pos();
+    return shown->visualRect(shown->model()->index(row, col)).translated(origin);
+}
 
 QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
 {

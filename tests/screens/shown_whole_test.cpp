@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableView>
 
 namespace {
 
@@ -33,16 +32,6 @@ protected:
     static void Exec(const QString& sql, const QVariantList& params = {})
     {
         CompanyConnection->Execute(sql, params);
-    }
-
-    // A title of the grid where it is drawn, in the grid's coordinates.
-    static QRect TitleRect(const FlexGrid& grid, int col)
-    {
-        const QTableView* titles = GridTitles(grid);
-        if (!titles)
-            return {};
-        return titles->visualRect(titles->model()->index(0, col))
-            .translated(titles->pos() + titles->viewport()->pos());
     }
 
     // Every shown column of the grid that ends beyond what the grid shows beside its vertical
@@ -148,7 +137,7 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
             for (const int col : {2, 3, 4}) {
                 const QStringList title = grid.TextMatrix(0, col).split(QStringLiteral("\r\n"));
                 ASSERT_EQ(title.size(), 2);
-                const QStringList shown = PaintedLinesIn(painted, TitleRect(grid, col));
+                const QStringList shown = PaintedLinesIn(painted, GridTitleRect(grid, 0, col));
                 ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
                 EXPECT_TRUE(shown[0].startsWith(title[0].left(2)) &&
                             shown[0].endsWith(title[0].section(u' ', -1)))
