@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "support/PaintedText.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -241,8 +242,22 @@ void CheckGridRows(const QWidget* w, const QString& name, QStringList& faults)
         faults << QStringLiteral("%1 shows %2 lines at once").arg(name).arg(shown);
 }
 
-// Every title of a grid shows whole in its column: it wraps at blanks, each word fits the column's
-// width and the wrapped lines its height.
+// What a name drawn as `shown` keeps of `name`: the whole of it, or its first letters and its last
+// word with "..." between, so that names alike but for their last word tell apart.
+bool KeepsItsEnds(const QString& shown, const QString& name)
+{
+    const QString whole = name.simplified();
+    if (shown == whole)
+        return true;
+    const QString begins = shown.section(QChar(0x2026), 0, 0);
+    return shown.contains(QChar(0x2026)) && begins.size() >= 2 && whole.startsWith(begins) &&
+           shown.endsWith(whole.section(QLatin1Char(' '), -1));
+}
+
+// Every title of a grid shows whole in its column, read from what the grid draws: a title kept to
+// its own lines draws each on a line of the row, a name's middle left out where it is longer than
+// the column and never a figure's; any other title wraps at its blanks, each word within the
+// column and the lines within the row, and is drawn with nothing left out.
 void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
 {
     const auto* grid = qobject_cast<const FlexGrid*>(w);
@@ -254,14 +269,8 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
     const int margin =
         2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
         (grid->showGrid() ? 1 : 0);
-    // The views the grid draws its title rows with, over its cells: a title of two lines shows
-    // whole only where they break a text at its blanks (a view that does not elides it).
-    bool titlesWrap = true;
-    for (const QTableView* view :
-         grid->findChildren<const QTableView*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (view->isVisible() && view->y() == grid->viewport()->y())
-            titlesWrap = titlesWrap && view->wordWrap();
-    }
+    std::optional<QList<PaintedText>> painted;
+    static const QRegularExpression breaks(QStringLiteral("\\r?\\n"));
     for (int r = 0; r < grid->FixedRows() && r < grid->Rows(); ++r) {
         if (grid->isRowHidden(r))
             continue;
@@ -269,37 +278,40 @@ void CheckGridTitles(const QWidget* w, const QString& name, QStringList& faults)
             const QString title = grid->TextMatrix(r, c).trimmed();
             if (title.isEmpty() || grid->isColumnHidden(c) || grid->columnWidth(c) <= 0)
                 continue;
-            const int room = grid->columnWidth(c) - margin;
+            // A title scrolled out of view across is drawn once scrolled to: it is read as the
+            // grid means to draw it.
+            const QRectF rect = GridTitleRect(*grid, r, c);
+            const QRect cells = grid->viewport()->geometry();
+            const bool inView = rect.left() >= cells.left() && rect.right() <= cells.right() + 1;
+            if (!painted && inView)
+                painted = PaintedTexts(const_cast<FlexGrid&>(*grid));
+            const QStringList shown = inView ? PaintedLinesIn(*painted, rect)
+                                             : grid->ShownText(r, c).split(QChar::LineSeparator);
+            const QString where =
+                QStringLiteral("%1 shows its title \"%2\" as \"%3\" in %4 x %5 px")
+                    .arg(name, title, shown.join(QLatin1String(" / ")))
+                    .arg(grid->columnWidth(c))
+                    .arg(grid->rowHeight(r));
             if (grid->TitleLinesKept()) {
-                // Each line of the title on a line of the row, a name's middle left out where it
-                // is longer, never a figure's.
-                const QStringList shown = grid->ShownText(r, c).split(QChar::LineSeparator);
-                const QStringList lines =
-                    title.split(QRegularExpression(QStringLiteral("\\r?\\n")));
-                bool whole = shown.size() == lines.size() &&
-                             int(shown.size()) * metrics.height() <= grid->rowHeight(r);
+                const QStringList lines = title.split(breaks);
+                bool whole = shown.size() == lines.size();
                 for (int i = 0; whole && i < shown.size(); ++i)
-                    whole = metrics.horizontalAdvance(shown[i]) <= room &&
-                            (shown[i] == lines[i].trimmed() ||
-                             !lines[i].contains(QRegularExpression(QStringLiteral("\\d"))));
+                    whole = shown[i] == lines[i].trimmed() ||
+                            (!lines[i].contains(QRegularExpression(QStringLiteral("\\d"))) &&
+                             KeepsItsEnds(shown[i], lines[i]));
                 if (!whole)
-                    faults << QStringLiteral("%1 shows its title \"%2\" as \"%3\" in %4 x %5 px")
-                                  .arg(name, title, shown.join(QLatin1String(" / ")))
-                                  .arg(grid->columnWidth(c))
-                                  .arg(grid->rowHeight(r));
+                    faults << where;
                 continue;
             }
+            const int room = grid->columnWidth(c) - margin;
             bool fits = true;
             for (const QString& word : title.split(QRegularExpression(QStringLiteral("\\s+"))))
                 fits = fits && metrics.horizontalAdvance(word) <= room;
             const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
                                                        Qt::TextWordWrap, title);
-            const bool oneLine = metrics.horizontalAdvance(title) <= room;
-            if (!fits || wrapped.height() > grid->rowHeight(r) || (!oneLine && !titlesWrap))
-                faults << QStringLiteral("%1 shows its title \"%2\" in %3 x %4 px")
-                              .arg(name, title)
-                              .arg(grid->columnWidth(c))
-                              .arg(grid->rowHeight(r));
+            if (!fits || wrapped.height() > grid->rowHeight(r) ||
+                (inView && shown.join(QLatin1Char(' ')).simplified() != title.simplified()))
+                faults << where;
         }
     }
 }
@@ -471,30 +483,31 @@ void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults
     }
 }
 
-// A tree shows each item's text whole, scrolled across where it is wider than the tree.
+// Every node of a tree in view is drawn with its whole name, read from what the tree draws: a
+// name wider than its column is drawn shortened ("..."), scrolled across or not.
 void CheckTreeItems(const QWidget* w, const QString& name, QStringList& faults)
 {
     const auto* tree = qobject_cast<const QTreeWidget*>(w);
     if (!tree)
         return;
+    QWidget* viewport = tree->viewport();
+    const QList<PaintedText> painted = PaintedTexts(*viewport);
     int read = 0;
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it && read < kRowsRead;
          ++it, ++read) {
         const QTreeWidgetItem* item = *it;
         if (item->isHidden() || (item->parent() && !item->parent()->isExpanded()))
             continue;
-        // The item's cell, after its indentation: the icon, the text with the view's margins.
         const QRect rect = tree->visualRect(tree->indexFromItem(item, 0));
-        const int iconWidth = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 4;
-        const int margin =
-            2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
-        const int needs = tree->fontMetrics().horizontalAdvance(item->text(0)) + iconWidth + margin;
-        const int room = rect.width();
-        if (needs > room)
-            faults << QStringLiteral("%1 shows the item \"%2\" in %3 of the %4 px it needs")
-                          .arg(name, item->text(0))
-                          .arg(room)
-                          .arg(needs);
+        if (rect.bottom() < 0 || rect.top() >= viewport->height())
+            continue; // drawn once scrolled to
+        // The node's line, across the whole of what the tree may be scrolled to.
+        const QRectF line(rect.left(), rect.top(), 100000, rect.height());
+        const QString shown = PaintedLinesIn(painted, line).join(QLatin1Char(' '));
+        if (shown != item->text(0))
+            faults << QStringLiteral("%1 draws the item \"%2\" as \"%3\" in a column of %4 px")
+                          .arg(name, item->text(0), shown)
+                          .arg(tree->columnWidth(0));
     }
 }
 
@@ -509,6 +522,20 @@ void CheckButtonByKeys(const QWidget* w, const QString& name, QStringList& fault
 }
 
 } // namespace
+
+QRectF GridTitleRect(const FlexGrid& grid, int row, int col)
+{
+    const QTableView* shown = &grid;
+    for (const QTableView* view :
+         grid.findChildren<const QTableView*>(QString(), Qt::FindDirectChildrenOnly))
+        if (view->isVisible() &&
+            view->geometry().topLeft() == grid.viewport()->geometry().topLeft() &&
+            view->width() == grid.viewport()->width())
+            shown = view;
+    const QPoint origin =
+        shown == &grid ? grid.viewport()->pos() : shown->pos() + shown->viewport()->pos();
+    return shown->visualRect(shown->model()->index(row, col)).translated(origin);
+}
 
 QStringList FaultsOnScreen(Form& form, ScreenChecks checks)
 {

@@ -3,8 +3,10 @@
 // inside the visible area (not cut by the form's edge or a frame) with its text readable.
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
 
+class FlexGrid;
 class Form;
 
 // One line per fault ("frmAccountMaster: dtLSTDate shows 52 of 96 px of its text"); empty when
@@ -25,3 +27,7 @@ QStringList FaultsOnScreen(Form& form, ScreenChecks checks = ScreenChecks::All);
 // line (an empty line where it has none), so that its vertical scroll bar shows, as on a busy
 // entry or a long list; the layouts are let run. The number of grids filled.
 int FillGridsPastTheirHeight(Form& form);
+
+// A title of the grid where it is drawn, in the grid's coordinates: in the view that keeps the
+// titles in view over the cells where that shows, else in the grid's own cells.
+QRectF GridTitleRect(const FlexGrid& grid, int row, int col);

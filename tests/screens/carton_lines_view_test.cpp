@@ -1,6 +1,7 @@
 // The weaving purchase bill at 1024 x 768 with more cartons than its grid shows at once: the
 // vertical scroll bar takes no room from the last column, typing a carton keeps the yarn's name in
-// view, and a stored bill opens with every column in view; a line wider than the window scrolls
+// view, a stored bill opens with every column in view, three cartons of long yarns showing whole
+// lines with their amounts; a line wider than the window scrolls
 // across by whole columns.
 #include "MainWindowFixture.h"
 #include "ScreenCheck.h"
@@ -11,12 +12,14 @@
 #include "platform/ui/Form.h"
 #include "shell/globals/Connections.h"
 #include "support/FormDriver.h"
+#include "support/PaintedText.h"
 #include "support/PickList.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <functional>
 
 namespace {
 
@@ -40,15 +43,17 @@ protected:
                                   "(130, 'KRISHNA SYNTHETICS', '6000')"));
     }
 
-    // Bill "Y/1" of `cartons` cartons of 25 kg at 401, 10025.00 each, the first with the remark.
-    static void StoreABill(int cartons)
+    // Bill `billNo` of `cartons` cartons of 25 kg at 401, 10025.00 each, numbered from 1001, the
+    // first with the remark; `shape` changes each line (its index from 0) before it is stored.
+    static void StoreABill(int cartons, const QString& billNo = QStringLiteral("Y/1"),
+                           const std::function<void(int, PurchaseLine&)>& shape = {})
     {
         PurchaseBill bill;
         bill.Cartons = true;
         bill.Date = kYear.addMonths(1);
         for (QDate* date : {&bill.LRDt, &bill.ChlDt, &bill.OrdDt})
             *date = bill.Date;
-        bill.BVno = QStringLiteral("Y/1");
+        bill.BVno = billNo;
         bill.AccCode = 130;
         bill.BookCode = 3;
         for (int i = 0; i < cartons; ++i) {
@@ -59,6 +64,8 @@ protected:
             line.GrossWt = 27.5;
             line.TareWt = 2.5;
             line.Amount = 10025;
+            if (shape)
+                shape(i, line);
             bill.Lines.push_back(line);
             bill.BasicAmt += line.Amount;
         }
@@ -96,8 +103,9 @@ protected:
     }
 };
 
-// Four cartons typed from the keyboard: while the third and fourth carton's amounts are typed the
-// yarn's name and the amount both show whole, beside the vertical scroll bar, titles too.
+// Six cartons typed from the keyboard, more than the grid shows at once: while the later cartons'
+// amounts are typed the yarn's name and the amount both show whole, beside the vertical scroll bar,
+// titles too.
 TEST_F(CartonLinesView, TypingCartonsKeepsTheNameAndTheAmountInView)
 {
     Form* form = OpenAndSettle(QStringLiteral("frmPurchaseEntryLooms"));
@@ -126,7 +134,8 @@ TEST_F(CartonLinesView, TypingCartonsKeepsTheNameAndTheAmountInView)
         TypeKeys(value);
         Press(Qt::Key_Return);
     }
-    for (int carton = 1; carton <= 4; ++carton) {
+    constexpr int kCartons = 6;
+    for (int carton = 1; carton <= kCartons; ++carton) {
         ASSERT_EQ(grid.Col(), 16) << "carton " << carton;
         ASSERT_EQ(grid.Row(), carton);
         Retype(*form, box.objectName(), QStringLiteral("10025"));
@@ -135,7 +144,7 @@ TEST_F(CartonLinesView, TypingCartonsKeepsTheNameAndTheAmountInView)
         EXPECT_EQ(InView(grid, 2), "whole") << "the yarn's name";
         EXPECT_EQ(InView(grid, 16), "whole") << "the amount";
         EXPECT_EQ(box.geometry(), grid.CellRectInParent());
-        if (carton == 4)
+        if (carton == kCartons)
             break;
         boxes->Answer(vbYes); // "Add Another Carton...?"
         Press(Qt::Key_Return);
@@ -146,7 +155,7 @@ TEST_F(CartonLinesView, TypingCartonsKeepsTheNameAndTheAmountInView)
         }
     }
     EXPECT_TRUE(grid.verticalScrollBar()->isVisible()) << "more cartons than the grid shows";
-    EXPECT_EQ(grid.TextMatrix(4, 16), QStringLiteral("10025.00"));
+    EXPECT_EQ(grid.TextMatrix(kCartons, 16), QStringLiteral("10025.00"));
     const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
@@ -169,6 +178,70 @@ TEST_F(CartonLinesView, AStoredBillOpensWithTheAmountInView)
     EXPECT_EQ(InView(grid, 16), "whole");
     const QStringList faults = FaultsOnScreen(*form, ScreenChecks::Figures);
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
+// Three cartons of yarns of 40 letters alike but for their last word, each with a long grade: the
+// bill opens at its window's size with the three cartons wholly in view beneath the titles, and
+// each yarn and grade drawn with its beginning and its last word, so that the cartons tell apart.
+// A grade of words leaves the amounts in view without scrolling across; one of a single long word
+// scrolls the grid across, and the three cartons still show above the scroll bar (two showed).
+TEST_F(CartonLinesView, ThreeCartonsOfLongYarnsShowWholeAtTheWindowsSize)
+{
+    for (int i = 0; i < 3; ++i)
+        CompanyConnection->Execute(
+            QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, PurchaseRate) VALUES (?, ?, "
+                           "401)"),
+            {10 + i, QStringLiteral("POLYESTER VISCOSE FANCY SUITING LOT %1").arg(1001 + i)});
+    const struct
+    {
+        const char* grade;
+        bool across;
+    } grades[] = {{"SUPERFINE FIRST QUALITY EXPORT GRADE SUITING", false},
+                  {"SUPERFINE-FIRST-QUALITY-EXPORT", true}};
+    int bill = 0;
+    for (const auto& grade : grades) {
+        SCOPED_TRACE(grade.grade);
+        ++bill;
+        StoreABill(3, QStringLiteral("Y/%1").arg(bill), [&](int i, PurchaseLine& line) {
+            line.ItemCode = 10 + i;
+            line.Description.clear();
+            line.Grade = QStringLiteral("%1 %2").arg(QLatin1String(grade.grade)).arg(i + 1);
+            line.Denier = QStringLiteral("150/48");
+            line.LotNo = QStringLiteral("LOT-2026-0457");
+            line.SorZ = QStringLiteral("S");
+            line.CartonNo = QString::number(2001 + 10 * bill + i);
+        });
+
+        Form* form = OpenAndSettle(QStringLiteral("frmPurchaseEntryLooms"));
+        ASSERT_NE(form, nullptr);
+        PressButton(*form, "Last");
+        Settle(form);
+        auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+        ASSERT_EQ(grid.Rows(), 4);
+        ASSERT_EQ(grid.TextMatrix(3, 2),
+                  QStringLiteral("POLYESTER VISCOSE FANCY SUITING LOT 1003"));
+        EXPECT_EQ(grid.horizontalScrollBar()->isVisible(), grade.across);
+        if (!grade.across)
+            EXPECT_EQ(InView(grid, 16), "whole") << "the amount";
+        const QList<PaintedText> painted = PaintedTexts(grid);
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE("carton " + std::to_string(row));
+            const QRect line = grid.visualRect(grid.model()->index(row, 2));
+            EXPECT_GE(line.top(), grid.rowHeight(0)) << "beneath the titles";
+            EXPECT_LE(line.bottom(), grid.viewport()->height()) << "wholly in view";
+            for (const int col : {2, 8}) {
+                const QString name = grid.TextMatrix(row, col);
+                const QRect at = grid.visualRect(grid.model()->index(row, col))
+                                     .translated(grid.viewport()->pos());
+                const QString shown = PaintedLinesIn(painted, at).join(QLatin1Char(' '));
+                EXPECT_TRUE(shown.startsWith(name.left(2)) &&
+                            shown.endsWith(name.section(u' ', -1)))
+                    << name.toStdString() << " drawn as \"" << shown.toStdString() << '"';
+            }
+        }
+        form->UnloadWithoutAsking();
+        ProcessEvents();
+    }
 }
 
 // A yarn whose name is one word so long (no blank to wrap it at) that the line is wider than the

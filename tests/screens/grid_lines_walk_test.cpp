@@ -1,14 +1,16 @@
 // Every grid of every form, opened at its own size in a main window of 1024 x 768, with four lines
 // whose names take the longest a master allows: the grid shows at least three of the lines wholly
-// in view (or as many as it shows with short names, where that is fewer), and each name shows its
-// beginning and its end on at most two lines of its cell.
+// in view (or as many as it shows with short names, where that is fewer), and each name is drawn
+// with its beginning and its end on at most two lines of its cell.
 #include "MainWindowFixture.h"
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
+#include "support/PaintedText.h"
 
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -46,22 +48,26 @@ QList<int> NameColumns(const FlexGrid& grid)
     return cols;
 }
 
-// The lines below the titles shown whole, the grid scrolled to its top.
-int LinesWhollyInView(FlexGrid& grid)
+// Whether the line shows whole below the titles.
+bool WhollyInView(const FlexGrid& grid, int row)
 {
-    grid.SetTopRow(grid.FixedRows());
     int titles = 0;
     for (int r = 0; r < grid.FixedRows(); ++r)
         if (!grid.isRowHidden(r))
             titles += grid.rowHeight(r);
+    const int top = grid.rowViewportPosition(row);
+    return !grid.isRowHidden(row) && top >= titles &&
+           top + grid.rowHeight(row) <= grid.viewport()->height();
+}
+
+// The lines below the titles shown whole, the grid scrolled to its top.
+int LinesWhollyInView(FlexGrid& grid)
+{
+    grid.SetTopRow(grid.FixedRows());
     int whole = 0;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        if (grid.isRowHidden(r))
-            continue;
-        const int top = grid.rowViewportPosition(r);
-        if (top >= titles && top + grid.rowHeight(r) <= grid.viewport()->height())
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (WhollyInView(grid, r))
             ++whole;
-    }
     return whole;
 }
 
@@ -83,24 +89,38 @@ protected:
         return LinesWhollyInView(grid);
     }
 
-    // Where a long name does not show as it should: on at most two lines, with its first letters
-    // and its last word.
-    static QStringList NamesCut(const FlexGrid& grid, const QList<int>& cols)
+    // Where a long name is not drawn as it should be: on at most two lines of its cell, with its
+    // first letters and its last word, so that it tells apart from the names of the other lines,
+    // alike but for their last word. Read from what the grid draws, scrolled to its top.
+    static QStringList NamesCut(FlexGrid& grid, const QList<int>& cols)
     {
         QStringList faults;
-        for (int line = 0; line < kLines; ++line) {
-            for (const int c : cols) {
+        grid.SetTopRow(grid.FixedRows());
+        const QList<PaintedText> painted = PaintedTexts(grid);
+        for (const int c : cols) {
+            QStringList drawn;
+            for (int line = 0; line < kLines; ++line) {
                 const int row = grid.FixedRows() + line;
                 const QString name = grid.TextMatrix(row, c);
-                const QStringList shown = grid.ShownText(row, c).split(QChar::LineSeparator);
-                const QString begins = shown.first().section(QChar(0x2026), 0, 0);
-                if (shown.size() > 2 || begins.size() < 2 || !name.startsWith(begins) ||
+                const QRect cell =
+                    grid.visualRect(grid.model()->index(row, c)).translated(grid.viewport()->pos());
+                if (!WhollyInView(grid, row))
+                    continue; // the lines in view are counted apart
+                const QStringList shown = PaintedLinesIn(painted, cell);
+                const QString begins =
+                    shown.value(0).section(QChar(0x2026), 0, 0).section(QLatin1Char(' '), 0, 0);
+                drawn << shown.join(QLatin1Char(' '));
+                if (shown.isEmpty() || shown.size() > 2 || begins.size() < 2 ||
+                    !name.startsWith(begins) ||
                     !shown.last().endsWith(name.section(QLatin1Char(' '), -1)))
-                    faults << QStringLiteral("column \"%1\" (%4 px) shows \"%2\" as \"%3\"")
+                    faults << QStringLiteral("column \"%1\" (%4 px) draws \"%2\" as \"%3\"")
                                   .arg(grid.TextMatrix(0, c), name,
                                        shown.join(QLatin1String(" / ")))
                                   .arg(grid.columnWidth(c));
             }
+            if (QSet<QString>(drawn.cbegin(), drawn.cend()).size() < drawn.size())
+                faults << QStringLiteral("column \"%1\" draws names alike: %2")
+                              .arg(grid.TextMatrix(0, c), drawn.join(QLatin1String(" | ")));
         }
         return faults;
     }

@@ -14,6 +14,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
+#include "support/PaintedText.h"
 #include "support/PickList.h"
 #include "vouchers/VoucherStore.h"
 #include "weaving/production/WorkerGrid.h"
@@ -102,12 +103,14 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
         const char* second;
     };
     // Short names; 30 and 36 letters; 50 letters each (the longest a master takes), one with a
-    // word of 14 letters.
+    // word of 14 letters; two alike but for their last word.
     for (const Weavers& weavers :
          {Weavers{"SANJAY PAWAR", "RAMESHBHAI KANTILAL DESAI"},
           Weavers{"RAMPRASAD SHIVSHANKAR TRIPATHI", "MOHAMMED ISMAIL ABDULKARIM SHAIKHANI"},
           Weavers{"CHANDRASHEKHAR VENKATARAMANA NAIDU KOTHAPALLI RAJU",
-                  "MOHAMMED ISMAIL ABDULKARIM SHAIKH NOORUDDIN ANSARI"}}) {
+                  "MOHAMMED ISMAIL ABDULKARIM SHAIKH NOORUDDIN ANSARI"},
+          Weavers{"ARUMUGAM SUBRAMANIAM KANDASAMY VELUSAMY PERUNDURAI",
+                  "ARUMUGAM SUBRAMANIAM KANDASAMY VELUSAMY BHAVANI"}}) {
         SCOPED_TRACE(weavers.second);
         Exec(QStringLiteral("UPDATE tbl_LoomsEmployeeMaster SET Name = ? WHERE Code = 1"),
              {QString::fromLatin1(weavers.first)});
@@ -127,13 +130,22 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
             EXPECT_LE(grid.rowHeight(0), std::max(ToPixels(500), grid.TitleRowHeight(2)));
             EXPECT_GE((grid.viewport()->height() - grid.rowHeight(0)) / grid.rowHeight(1), 3)
                 << "days in view";
-            for (const int col : {2, 3}) {
-                const QString name = grid.TextMatrix(0, col).section(u'\r', 0, 0);
-                const QString shown = grid.ShownText(0, col).section(QChar::LineSeparator, 0, 0);
-                EXPECT_TRUE(shown.startsWith(name.left(2)) &&
-                            shown.endsWith(name.section(u' ', -1)))
-                    << "shown as " << shown.toStdString();
+            // Each title as it is drawn: the name on its line, its beginning and its last word
+            // showing, and "Totals = " with the total whole on the next.
+            const QList<PaintedText> painted = PaintedTexts(grid);
+            QStringList names;
+            for (const int col : {2, 3, 4}) {
+                const QStringList title = grid.TextMatrix(0, col).split(QStringLiteral("\r\n"));
+                ASSERT_EQ(title.size(), 2);
+                const QStringList shown = PaintedLinesIn(painted, GridTitleRect(grid, 0, col));
+                ASSERT_EQ(shown.size(), 2) << shown.join(u'|').toStdString();
+                EXPECT_TRUE(shown[0].startsWith(title[0].left(2)) &&
+                            shown[0].endsWith(title[0].section(u' ', -1)))
+                    << "drawn as " << shown[0].toStdString();
+                EXPECT_EQ(shown[1], title[1]);
+                names << shown[0];
             }
+            EXPECT_NE(names[0], names[1]) << "the weavers tell apart";
             const QStringList out = ColumnsOutOfView(grid);
             EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
             // Every title whole in its column: each word within it, the lines within the row.

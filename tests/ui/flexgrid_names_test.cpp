@@ -1,11 +1,15 @@
 // Long names in a grid: a wrapped column shows a name on two lines at most (one where the grid is
 // too low for three such lines), its middle left out so that its beginning and its end show; a
 // grid that keeps its titles to their own lines shortens a name in a title the same way and never
-// a figure.
+// a figure, and draws it so.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
+#include "support/FormDriver.h"
+#include "support/PaintedText.h"
+
 #include <QApplication>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +125,15 @@ TEST(GridNames, AKeptTitleShortensItsNameAndNeverItsTotal)
         << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("Totals = 1000.25"));
     EXPECT_EQ(grid.TextMatrix(0, 1), title);
+
+    // As drawn: the two lines of the title row, as the grid means to show them.
+    grid.show();
+    QApplication::processEvents();
+    const QTableView* titles = GridTitles(grid);
+    ASSERT_NE(titles, nullptr);
+    const QRect cell = titles->visualRect(titles->model()->index(0, 1))
+                           .translated(titles->pos() + titles->viewport()->pos());
+    EXPECT_EQ(PaintedLinesIn(PaintedTexts(grid), cell), ShownLines(grid, 0, 1));
 }
 
 // A form that sizes its lines after writing them (or shows again a line it hid) leaves a long

@@ -14,11 +14,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -357,6 +359,15 @@ void frmPurchaseEntryLooms::BuildLayout()
          txtVATADDPer,     txtVATADDAmt,    txtFreightAmt,   txtDisPer,       txtDisAmt,
          txtBillAmtSub,    txtBillAmtTot,   txtDueDays,      txtDueDate},
         MSHFlexGrid1);
+    // The carton page has the room for three cartons whose yarn and grade run onto a second line
+    // of their cells, beneath a scroll bar across where the columns need more than the window, and
+    // shows whole lines of one text line at its foot.
+    const int row = MSHFlexGrid1->verticalHeader()->defaultSectionSize();
+    const int cartons =
+        3 * (row + MSHFlexGrid1->fontMetrics().lineSpacing()) +
+        MSHFlexGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MSHFlexGrid1);
+    MSHFlexGrid1->setFixedHeight(row * (1 + (cartons + row - 1) / row) +
+                                 2 * MSHFlexGrid1->frameWidth());
 }
 
 // The title, the Type, the book's caption and the default book follow the kind, as on the

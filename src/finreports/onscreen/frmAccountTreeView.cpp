@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -161,22 +162,30 @@ void frmAccountTreeView::BuildTree()
     FitNames();
 }
 
-// The tree's column as wide as its widest node at its depth, with the node's icon and the view's
-// margins, and no narrower than the tree.
+// The tree's column as wide as its widest node as the view draws it: its indentation at its depth,
+// then its icon and its name with the style's margins (the view's own measure of the node), so that
+// a long name shows whole once scrolled across; no narrower than the tree.
 void frmAccountTreeView::FitNames()
 {
-    const QFontMetrics metrics(TreeView1->font());
-    const int margins =
-        2 * (TreeView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TreeView1) +
-             1) +
-        TreeView1->iconSize().width() + 8;
+    QStyleOptionViewItem option;
+    option.initFrom(TreeView1);
+    option.widget = TreeView1;
+    option.font = TreeView1->font();
+    option.fontMetrics = TreeView1->fontMetrics();
+    // A view without an icon size of its own draws its icons at the style's small icon size.
+    const int icon = TreeView1->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, TreeView1);
+    option.decorationSize =
+        TreeView1->iconSize().isValid() ? TreeView1->iconSize() : QSize(icon, icon);
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     int widest = TreeView1->viewport()->width();
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-        int depth = 1;
+        int depth = TreeView1->rootIsDecorated() ? 1 : 0;
         for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
             ++depth;
-        widest = std::max(widest, depth * TreeView1->indentation() + margins +
-                                      metrics.horizontalAdvance((*it)->text(0)));
+        const QSize node =
+            TreeView1->itemDelegate()->sizeHint(option, TreeView1->indexFromItem(*it, 0));
+        widest = std::max(widest, depth * TreeView1->indentation() + node.width());
     }
     // The header may make its section only at its next layout: it is made at this width then.
     TreeView1->header()->setDefaultSectionSize(widest);

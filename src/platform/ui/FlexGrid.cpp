@@ -42,14 +42,16 @@ protected:
 };
 
 // What a line of `room` pixels shows of a text longer than it: the text with its middle left out,
-// the last word kept whole where the room holds it and some letters before it.
-QString ItsEnds(const QFontMetrics& metrics, const QString& text, int room)
+// the last word kept whole where the room holds it and some letters before it. Measured to the
+// fraction of a pixel, as the line is laid out when drawn: a text a pixel too wide would be wrapped
+// once more there.
+QString ItsEnds(const QFontMetricsF& metrics, const QString& text, qreal room)
 {
     const QString middle = metrics.elidedText(text, Qt::ElideMiddle, room);
     const QString end = QChar(0x2026) + text.section(QLatin1Char(' '), -1);
-    if (middle.endsWith(end.mid(1)))
+    if (middle.endsWith(end.mid(1)) && metrics.horizontalAdvance(middle) <= room)
         return middle;
-    const int headRoom = room - metrics.horizontalAdvance(end);
+    const qreal headRoom = room - metrics.horizontalAdvance(end);
     qsizetype head = 0;
     while (head < text.size() && metrics.horizontalAdvance(text.left(head + 1)) <= headRoom)
         ++head;
@@ -59,7 +61,7 @@ QString ItsEnds(const QFontMetrics& metrics, const QString& text, int room)
 // The text of a cell of a wrapped column as it is shown: on one line where it fits its room, else
 // on `lines` (one or two), wrapped at a blank, what the last line cannot hold left out of its
 // middle, so that the text's beginning and its end both show.
-QString InTwoLines(const QFontMetrics& metrics, const QString& text, int room, int lines)
+QString InTwoLines(const QFontMetricsF& metrics, const QString& text, qreal room, int lines)
 {
     if (metrics.horizontalAdvance(text) <= room)
         return text;
@@ -78,11 +80,11 @@ QString InTwoLines(const QFontMetrics& metrics, const QString& text, int room, i
     return text.left(cut) + QChar::LineSeparator + ItsEnds(metrics, text.mid(cut).trimmed(), room);
 }
 
-// A title's own lines (its parts between line breaks), each on one line, shortened in its middle
-// where longer than the room.
-QString TitleOnItsLines(const QFontMetrics& metrics, const QString& title, int room)
+// A title's own lines (its parts between line breaks: CR LF, LF, CR or a line separator), each on
+// one line, shortened in its middle where longer than the room.
+QString TitleOnItsLines(const QFontMetricsF& metrics, const QString& title, qreal room)
 {
-    static const QRegularExpression breaks(QStringLiteral("\\r?\\n"));
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}]"));
     QStringList lines = title.split(breaks);
     for (QString& line : lines)
         line = metrics.horizontalAdvance(line.trimmed()) <= room
@@ -118,7 +120,12 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.row() >= grid_.FixedRows() && grid_.ColWordWrap(index.column()))
             option->features |= QStyleOptionViewItem::WrapText;
-        option->text = grid_.ShownAs(option->text, index.row(), index.column());
+        // Shaped from the cell's own text: the delegate's display text has its line breaks made
+        // line separators already, and a title kept to its lines parts at its own breaks.
+        const QString whole = index.data(Qt::DisplayRole).toString();
+        const QString shown = grid_.ShownAs(whole, index.row(), index.column());
+        if (shown != whole)
+            option->text = shown;
     }
 
 private:
@@ -1384,8 +1391,10 @@ QString FlexGrid::ShownAs(const QString& text, int row, int col) const
     const bool title = row < fixedRows_;
     if (title ? !titleLinesKept_ : !ColWordWrap(col))
         return text;
-    const QFontMetrics metrics = fontMetrics();
-    const int room = CellTextRoom(columnWidth(col));
+    // The room as the style lays the text out, to the fraction of a pixel: the pixel CellTextRoom
+    // keeps for a width rounded up is not needed, half of it kept for the shaping of the text.
+    const QFontMetricsF metrics(font());
+    const qreal room = CellTextRoom(columnWidth(col)) + 0.5;
     return title ? TitleOnItsLines(metrics, text, room)
                  : InTwoLines(metrics, text, room, textLines_);
 }
