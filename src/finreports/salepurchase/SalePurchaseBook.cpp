@@ -1,5 +1,6 @@
 #include "finreports/salepurchase/SalePurchaseBook.h"
 
+#include "bills/sale/SaleBill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -412,7 +413,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(81)
                 .Amount(row.Qty, 12)
                 .Tab(95)
-                .Amount(rate, 12)
+                .Amount(rate, 12, kSaleRateDecimals)
                 .Tab(109);
             print.EndLine();
         } else {
@@ -433,7 +434,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(81)
                 .Amount(row.Qty, 12)
                 .Tab(95)
-                .Amount(rate, 12)
+                .Amount(rate, 12, kSaleRateDecimals)
                 .Tab(109)
                 .Amount(row.SaleAmt, 12)
                 .Tab(123)
