@@ -286,6 +286,9 @@ int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
 namespace {
 
 constexpr int kWidth = 135;
+// A line's quantity and rate print to the decimals a bill keeps them to, as the report files print
+// them, so that quantity times rate reads as the amount; pieces and amounts print to two.
+constexpr int kQtyDecimals = 3;
 
 // Pieces and quantities are summed as numbers, the amounts as money.
 struct Totals
@@ -350,7 +353,7 @@ void TotalsBlock(DosTextPrint& print, const QString& caption, const Totals& tota
         .Tab(67)
         .Amount(totals.Pieces, 12)
         .Tab(81)
-        .Amount(totals.Qty, 12)
+        .Amount(totals.Qty, 12, kQtyDecimals)
         .Tab(109)
         .Amount(totals.SaleAmt.ToDouble(), 12)
         .Tab(123)
@@ -411,7 +414,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(67)
                 .Amount(row.Pieces, 12)
                 .Tab(81)
-                .Amount(row.Qty, 12)
+                .Amount(row.Qty, 12, kQtyDecimals)
                 .Tab(95)
                 .Amount(rate, 12, kSaleRateDecimals)
                 .Tab(109);
@@ -432,7 +435,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(67)
                 .Amount(row.Pieces, 12)
                 .Tab(81)
-                .Amount(row.Qty, 12)
+                .Amount(row.Qty, 12, kQtyDecimals)
                 .Tab(95)
                 .Amount(rate, 12, kSaleRateDecimals)
                 .Tab(109)
