@@ -93,15 +93,6 @@ protected:
         ASSERT_TRUE(SavePurchaseBill(Db(), purchase, message)) << message.toStdString();
     }
 
-    template <class F> static F& Fresh()
-    {
-        if (F::IsLoaded())
-            F::Get().Unload();
-        F& form = F::Get();
-        form.Show();
-        return form;
-    }
-
     // The book of the key over June, with the options clicked and the questions answered.
     const LaidOutReport* Book(const char* key, const QStringList& clicks, int answer = 0)
     {
