@@ -26,6 +26,16 @@ protected:
     // cells joined by "|", rules left out.
     QStringList LinesOf(const ReportControl& control, int kind);
 
+    // The report form F opened anew (unloaded first when it is open), shown.
+    template <class F> static F& Fresh()
+    {
+        if (F::IsLoaded())
+            F::Get().Unload();
+        F& form = F::Get();
+        form.Show();
+        return form;
+    }
+
     // Answers the next multiple-selection dialog by picking the names in the mode.
     void PickInDialog(const QStringList& names, bool selected = true);
 

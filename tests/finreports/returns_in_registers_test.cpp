@@ -91,15 +91,6 @@ protected:
         return rows;
     }
 
-    template <class F> static F& Fresh()
-    {
-        if (F::IsLoaded())
-            F::Get().Unload();
-        F& form = F::Get();
-        form.Show();
-        return form;
-    }
-
     const LaidOutReport* Book(const char* key, bool saleBook)
     {
         ReportKey = QString::fromLatin1(key);

@@ -48,7 +48,7 @@ void frmSaleEntry::WireAmounts()
     });
     On(txtRate).LostFocus([this, lineAmount] {
         ZeroWhenEmpty(txtQty);
-        FormatBox(txtRate, 3);
+        FormatBox(txtRate, kSaleRateDecimals);
         lineAmount();
     });
     On(txtItmDiscount).LostFocus([this, lineAmount] {
@@ -74,7 +74,7 @@ void frmSaleEntry::WireAmounts()
         const double rate =
             ValueOfText(txtExpectedFinalRate->text()) * 100 /
             (100 + ValueOfText(txtVATPer->text()) + ValueOfText(txtExciseSEDPer->text()));
-        txtRate->setText(FormatNumber(rate, 3));
+        txtRate->setText(FormatNumber(rate, kSaleRateDecimals));
     });
 
     // The amounts worked out from a rate, each after the amounts its base holds: octroi on the

@@ -14,7 +14,7 @@ void frmSaleEntry::MakeLines()
     BillItemOptions options;
     options.Title = QStringLiteral("Sale Entry (Items)");
     options.RemarksTitle = QStringLiteral("Remarks");
-    options.RateDecimals = 3;
+    options.RateDecimals = kSaleRateDecimals;
     options.MoreColumns = {
         {QStringLiteral("ItemDiscount"), 0, flexAlignRightCenter, 2, txtItmDiscount},
         {QStringLiteral("TakasWt"), 0, flexAlignRightCenter, 3, txtTakasWt},

@@ -249,7 +249,8 @@ void frmSaleEntry::ItemNameChanged()
         txtRate->setText(QStringLiteral("0.000"));
         return;
     }
-    const QString rate = FormatNumber(row->value(QStringLiteral("SaleRate")).toDouble(), 3);
+    const QString rate =
+        FormatNumber(row->value(QStringLiteral("SaleRate")).toDouble(), kSaleRateDecimals);
     txtExpectedFinalRate->setText(rate);
     txtRate->setText(rate);
 }

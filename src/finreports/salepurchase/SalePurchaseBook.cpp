@@ -1,5 +1,6 @@
 #include "finreports/salepurchase/SalePurchaseBook.h"
 
+#include "bills/sale/SaleBill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -285,6 +286,9 @@ int FillSalePurBook(Connection& connection, const SalePurBookChoice& choice)
 namespace {
 
 constexpr int kWidth = 135;
+// A line's quantity and rate print to the decimals a bill keeps them to, as the report files print
+// them, so that quantity times rate reads as the amount; pieces and amounts print to two.
+constexpr int kQtyDecimals = 3;
 
 // Pieces and quantities are summed as numbers, the amounts as money.
 struct Totals
@@ -349,7 +353,7 @@ void TotalsBlock(DosTextPrint& print, const QString& caption, const Totals& tota
         .Tab(67)
         .Amount(totals.Pieces, 12)
         .Tab(81)
-        .Amount(totals.Qty, 12)
+        .Amount(totals.Qty, 12, kQtyDecimals)
         .Tab(109)
         .Amount(totals.SaleAmt.ToDouble(), 12)
         .Tab(123)
@@ -410,9 +414,9 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(67)
                 .Amount(row.Pieces, 12)
                 .Tab(81)
-                .Amount(row.Qty, 12)
+                .Amount(row.Qty, 12, kQtyDecimals)
                 .Tab(95)
-                .Amount(rate, 12)
+                .Amount(rate, 12, kSaleRateDecimals)
                 .Tab(109);
             print.EndLine();
         } else {
@@ -431,9 +435,9 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(67)
                 .Amount(row.Pieces, 12)
                 .Tab(81)
-                .Amount(row.Qty, 12)
+                .Amount(row.Qty, 12, kQtyDecimals)
                 .Tab(95)
-                .Amount(rate, 12)
+                .Amount(rate, 12, kSaleRateDecimals)
                 .Tab(109)
                 .Amount(row.SaleAmt, 12)
                 .Tab(123)
