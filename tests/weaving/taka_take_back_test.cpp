@@ -1,13 +1,15 @@
 // A taka taken back off a saved challan by the return-taka utility: the stock counts it once, and
-// every figure of the challan (the taka stock with its despatch, the running stock, the register
-// and the challan's own totals) is what the lines left on the challan add up to, on the challan's
-// day and after it alike.
+// every figure of the challan (the taka stock with its despatch, the running stock, the register,
+// the challan's own totals, the bill made from it and the year end's carry) is what the lines left
+// on the challan add up to, on the challan's day and after it alike.
 #include "DespatchFixture.h"
 #include "support/PrintedPage.h"
 
+#include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/FlexGrid.h"
 #include "shell/globals/Selectors.h"
 #include "weaving/despatch/common/ChallanRegister.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
@@ -211,4 +213,23 @@ TEST_F(TakaTakeBack, TheTakaTakenBackIsInStockOnceAndTheChallanHoldsTheTwoLeft)
     EXPECT_EQ(entry.txtTakasTot->text(), QStringLiteral("2"));
     EXPECT_EQ(entry.txtMtrsTot->text(), QStringLiteral("133.58"));
     EXPECT_EQ(entry.txtWtTot->text(), QStringLiteral("19.000"));
+    // The bill made from it: two pieces of 133.58 m at 1.50 (150.375 + 49.995: 150.38 + 50.00).
+    entry.txtGrayRate->setText(QStringLiteral("1.50"));
+    Click(entry, QStringLiteral("cmdMakeBill"));
+    ASSERT_TRUE(frmSaleEntry::IsLoaded());
+    frmSaleEntry& sale = frmSaleEntry::Get();
+    EXPECT_EQ(sale.MSHFlexGrid1->TextMatrix(1, 4), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(sale.MSHFlexGrid1->TextMatrix(1, 5).toDouble(), 133.58);
+    EXPECT_EQ(sale.txtAmtTot->text(), QStringLiteral("200.38"));
+    boxes->Answer(vbYes); // leave the bill unsaved
+    sale.Unload();
+    entry.Unload();
+
+    // The year end carries the opening taka and P2 into the next year's stock, each once.
+    const auto next = RunYearEnd();
+    EXPECT_EQ(next->Scalar(QStringLiteral("select group_concat(TakaNo || ' ' || printf('%.2f', "
+                                          "Mtrs), ', ') from (select * from tbl_LoomsTakaOpBal "
+                                          "order by TakaNo)"))
+                  .toString(),
+              QStringLiteral("OpO1 50.10, OpP2 76.40"));
 }
