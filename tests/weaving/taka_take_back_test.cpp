@@ -107,31 +107,17 @@ protected:
         utility.Unload();
     }
 
-    // The taka stock report of the year up to `to` as printed: the detailed stock, or the takas
-    // with the challan each left on.
-    PrintedPage TakaStock(const QDate& to, bool withDespatch)
+    // A stock report of the year up to `to` with its options clicked, as printed: the taka stock
+    // (the detailed stock, or the takas with the challan each left on) or the running stock in
+    // metres (the balance brought forward, each day's opening, in, out and balance, the totals).
+    template <class F>
+    PrintedPage YearUpTo(const QDate& to, std::initializer_list<const char*> options)
     {
-        auto& form = Open<frmLoomsTakaStockReports>();
+        auto& form = Open<F>();
         form.Frame->dtFrom->setDate(QDate(2024, 4, 1));
         form.Frame->dtTo->setDate(to);
-        Click(form, withDespatch ? "optDetailedWithDesp" : "optDetailed");
-        Click(form, "optTakaNoWise");
-        Click(form, "cmdReport");
-        const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
-        EXPECT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
-        PrintedPage page(*report);
-        form.Unload();
-        return page;
-    }
-
-    // The running stock in metres, day by day over the year up to `to`: the balance brought
-    // forward, each day's opening, in, out and balance, and the totals.
-    PrintedPage RunningStock(const QDate& to)
-    {
-        auto& form = Open<frmLoomsRunningStockInMtrs>();
-        form.Frame->dtFrom->setDate(QDate(2024, 4, 1));
-        form.Frame->dtTo->setDate(to);
-        Click(form, "optDateWiseSummary");
+        for (const char* option : options)
+            Click(form, option);
         Click(form, "cmdReport");
         const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
         EXPECT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
@@ -170,7 +156,8 @@ TEST_F(TakaTakeBack, TheTakaTakenBackIsInStockOnceAndTheChallanHoldsTheTwoLeft)
     for (const QDate& day : {kChallanDay, kLaterDay}) {
         SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
         // The stock at the day: the opening taka and P2, nothing else.
-        const PrintedPage stock = TakaStock(day, false);
+        const PrintedPage stock =
+            YearUpTo<frmLoomsTakaStockReports>(day, {"optDetailed", "optTakaNoWise"});
         EXPECT_EQ(stock.Rows({"Taka No.", "Mtrs", "Wt (Kg)"}, {ReportLineKind::Detail}),
                   QStringList({"O1|50.10|7.500", "P2|76.40|10.500"}));
         EXPECT_EQ(stock.Rows({"Mtrs"}, {ReportLineKind::ReportTotals}),
@@ -178,7 +165,8 @@ TEST_F(TakaTakeBack, TheTakaTakenBackIsInStockOnceAndTheChallanHoldsTheTwoLeft)
 
         // Every taka with the challan it left on: P1 and P3 on challan 31, whose weight is
         // theirs (14.125 + 4.875), P2 on none.
-        const PrintedPage despatched = TakaStock(day, true);
+        const PrintedPage despatched =
+            YearUpTo<frmLoomsTakaStockReports>(day, {"optDetailedWithDesp", "optTakaNoWise"});
         EXPECT_EQ(despatched.Rows({"Taka No.", "Mtrs", "Chl. No.", "Desp. Mtrs", "Chl. Wt"},
                                   {ReportLineKind::Detail}),
                   QStringList({"O1|50.10|||", "P1|100.25|31|100.25|19.000", "P2|76.40|||",
@@ -193,7 +181,8 @@ TEST_F(TakaTakeBack, TheTakaTakenBackIsInStockOnceAndTheChallanHoldsTheTwoLeft)
                   QStringLiteral("133.58"));
 
         // Opening 50.10, made 209.98, despatched 133.58: closing 126.50, the stock above.
-        const PrintedPage ledger = RunningStock(day);
+        const PrintedPage ledger =
+            YearUpTo<frmLoomsRunningStockInMtrs>(day, {"optDateWiseSummary"});
         EXPECT_EQ(
             ledger.Rows({"Date", "Opening", "In", "Out", "Balance"}, {ReportLineKind::Detail}),
             QStringList({"02-May-24|50.100|100.250||150.350", "03-May-24|150.350|76.400||226.750",
