@@ -202,6 +202,8 @@ FROM tbl_LoomsRollsDespChlEntry r
 
 -- Taka challans: one header per challan, one line per taka. A taka stands on one challan line at
 -- most (the unique index holds it against two PCs saving at once); a challan number on one challan.
+-- ChallanMtrs and ChallanWt are the totals as the challan was last saved; the challan's totals now
+-- are those of qry_LoomsChallanTotals.
 CREATE TABLE tbl_LoomsChallanMan (
     SrNo                     INTEGER,
     ChallanNo                TEXT,
@@ -377,6 +379,23 @@ CREATE TABLE tbl_TempLoomsChallanPtg (
     VehicleNo        TEXT
 );
 
+-- Each taka challan's totals as its lines stand now, for both books: metres and weight, each line
+-- taken at its printed places (metres 2, weight 3, halves away from zero) and added exactly, as the
+-- challan entry adds its grid. A taka taken back off a challan leaves the header's ChallanMtrs and
+-- ChallanWt at the totals of its last save: every reader of a challan's totals (its prints, the
+-- despatch queries, the taka stock) reads them here and not from the header.
+CREATE VIEW qry_LoomsChallanTotals AS
+SELECT 'WithStock' AS Book, SrNo AS SrNo,
+       SUM(CAST(round(Mtrs * 100) AS INTEGER)) / 100.0 AS Mtrs,
+       SUM(CAST(round(Wt * 1000) AS INTEGER)) / 1000.0 AS Wt
+FROM tbl_LoomsChallanTrn
+GROUP BY SrNo
+UNION ALL
+SELECT 'WithOutStock', SrNo, SUM(CAST(round(Mtrs * 100) AS INTEGER)) / 100.0,
+       SUM(CAST(round(Wt * 1000) AS INTEGER)) / 1000.0
+FROM tbl_LoomsChallanWithOutStkTrn
+GROUP BY SrNo;
+
 -- Every taka challan line with its challan, party, broker, firm, quality and group, and the
 -- design, grade and shade of the taka as its source records them. Lines are kept when their item or party has gone.
 CREATE VIEW qry_LoomsChallanReport AS
@@ -389,8 +408,12 @@ SELECT m.SrNo AS SrNo, t.RowNo AS RowNo, m.ChallanNo AS ChallanNo, m.ChallanDate
        (SELECT s.ShadeName FROM qry_LoomsOverallInTakas s WHERE s.TakaNo = t.TakaNo) AS ShadeName,
        t.ItemCode AS ItemCode, i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode,
        g.Name AS ItemGroupName, t.Mtrs AS Mtrs, t.Wt AS Wt, t.Rate AS Rate, t.Amount AS Amount,
-       m.ChallanMtrs AS ChallanMtrs, m.ChallanWt AS ChallanWt, t.Remarks AS Remarks,
-       m.Remarks AS RemarksMan, p.ExciseNo AS PartyExciseNo, p.ExciseDate AS PartyExciseDate,
+       (SELECT x.Mtrs FROM qry_LoomsChallanTotals x
+        WHERE x.Book = 'WithStock' AND x.SrNo = m.SrNo) AS ChallanMtrs,
+       (SELECT x.Wt FROM qry_LoomsChallanTotals x
+        WHERE x.Book = 'WithStock' AND x.SrNo = m.SrNo) AS ChallanWt,
+       t.Remarks AS Remarks, m.Remarks AS RemarksMan, p.ExciseNo AS PartyExciseNo,
+       p.ExciseDate AS PartyExciseDate,
        m.RemovalTime AS RemovalTime, m.RemovalTimeForCR AS RemovalTimeForCR,
        m.VehicleNo AS VehicleNo, m.FirmCode AS FirmCode, f.Name AS FirmName, f.Name AS DespFirmName,
        substr('00000000000000000000000000000000000000000000000000', 1,
@@ -449,8 +472,11 @@ SELECT m.SrNo AS SrNo, t.RowNo AS RowNo, m.ChallanNo AS ChallanNo, m.ChallanDate
        p.Add3 AS Add3, p.Pin AS Pin, t.TakaNo AS TakaNo, NULL AS DesignNo, t.ItemCode AS ItemCode,
        i.Name AS ItemName, i.ItemGroupCode AS ItemGroupCode, g.Name AS ItemGroupName,
        t.Mtrs AS Mtrs, t.Wt AS Wt, t.Rate AS Rate, t.Amount AS Amount,
-       m.ChallanMtrs AS ChallanMtrs, m.ChallanWt AS ChallanWt, t.Remarks AS Remarks,
-       p.ExciseNo AS PartyExciseNo, p.ExciseDate AS PartyExciseDate,
+       (SELECT x.Mtrs FROM qry_LoomsChallanTotals x
+        WHERE x.Book = 'WithOutStock' AND x.SrNo = m.SrNo) AS ChallanMtrs,
+       (SELECT x.Wt FROM qry_LoomsChallanTotals x
+        WHERE x.Book = 'WithOutStock' AND x.SrNo = m.SrNo) AS ChallanWt,
+       t.Remarks AS Remarks, p.ExciseNo AS PartyExciseNo, p.ExciseDate AS PartyExciseDate,
        m.RemovalTime AS RemovalTime, m.RemovalTimeForCR AS RemovalTimeForCR,
        m.VehicleNo AS VehicleNo, m.FirmCode AS FirmCode, f.Name AS DespFirmName,
        substr('00000000000000000000000000000000000000000000000000', 1,

@@ -280,7 +280,8 @@ FROM tbl_LoomsJbwkTakaRecdTrn j
      LEFT JOIN qry_LoomsShadeMasterReport s ON s.ShadeCode = j.ShadeCode;
 
 -- Every taka of the stock with the challan line it left on (DespatchedMtrs and DespatchedWt are the
--- line's own). DespatchedSrNo is Null exactly while no challan line carries the taka's number: the
+-- line's own, DespatchedChallanMtrs and DespatchedChallanWt the challan's totals over the lines it
+-- has now). DespatchedSrNo is Null exactly while no challan line carries the taka's number: the
 -- takas in stock are the rows where it is Null.
 CREATE VIEW qry_LoomsTakaStockReport AS
 SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.ItemName AS ItemName,
@@ -291,8 +292,12 @@ SELECT t.TakaDate AS TakaDate, t.TakaNo AS TakaNo, t.ItemCode AS ItemCode, t.Ite
        t.ShadeGroupName AS ShadeGroupName, t.ShadeName AS ShadeName,
        c.SrNo AS DespatchedSrNo, cm.ChallanDate AS DespatchedChallanDate,
        cm.ChallanNo AS DespatchedChallanNo, cm.PartyCode AS DespatchedPartyCode,
-       a.Name AS DespatchedPartyName, cm.ChallanMtrs AS DespatchedChallanMtrs,
-       cm.ChallanWt AS DespatchedChallanWt, c.Mtrs AS DespatchedMtrs, c.Wt AS DespatchedWt
+       a.Name AS DespatchedPartyName,
+       (SELECT x.Mtrs FROM qry_LoomsChallanTotals x
+        WHERE x.Book = 'WithStock' AND x.SrNo = c.SrNo) AS DespatchedChallanMtrs,
+       (SELECT x.Wt FROM qry_LoomsChallanTotals x
+        WHERE x.Book = 'WithStock' AND x.SrNo = c.SrNo) AS DespatchedChallanWt,
+       c.Mtrs AS DespatchedMtrs, c.Wt AS DespatchedWt
 FROM qry_LoomsOverallInTakas t
      LEFT JOIN tbl_LoomsChallanTrn c ON c.TakaNo = t.TakaNo
      LEFT JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo

@@ -111,7 +111,8 @@ protected:
             QStringLiteral("Opening"));
         std::map<QString, QVariantMap> left;
         for (const QVariantMap& r :
-             Entries("select t.TakaNo, t.Mtrs, m.ChallanDate, m.ChallanNo, m.ChallanWt, a.Name as "
+             Entries("select t.TakaNo, t.Mtrs, m.ChallanDate, m.ChallanNo, (select sum(x.Wt) "
+                     "from tbl_LoomsChallanTrn x where x.SrNo = t.SrNo) as ChallanWt, a.Name as "
                      "Party from tbl_LoomsChallanTrn t join tbl_LoomsChallanMan m on m.SrNo = "
                      "t.SrNo join tbl_AccountMaster a on a.Code = m.PartyCode"))
             left[r["TakaNo"].toString()] = r;

@@ -497,6 +497,8 @@ ColumnValues frmLoomsChallanEntry::SaveColumns()
         {QStringLiteral("PartyCode"), qlonglong(LeadingValue(txtPartyCode->text()))},
         {QStringLiteral("BrokerCode"), broker},
         {QStringLiteral("FirmCode"), firm == 0 ? QVariant() : QVariant(firm)},
+        // The totals of this save, kept for the file; what the challan holds later is read from
+        // its lines (qry_LoomsChallanTotals): a taka taken back changes the lines only.
         {QStringLiteral("ChallanMtrs"), ValueOfText(txtMtrsTot->text())},
         {QStringLiteral("ChallanWt"), ValueOfText(txtWtTot->text())},
         {QStringLiteral("RemovalTime"), removalTime},

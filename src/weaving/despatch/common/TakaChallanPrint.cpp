@@ -2,9 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "shell/helpers/Money.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QVariantList>
 #include <vector>
@@ -78,30 +76,16 @@ int FillTakaChallanPrint(Connection& connection, qlonglong fromSrNo, qlonglong t
         lines.push_back(std::move(line));
         rs.MoveNext();
     }
-    // Each challan's metres and weight totals as its lines add up, as the entry shows them: the
-    // header keeps the totals of its last save, which a taka taken back off the challan leaves
-    // behind.
-    QHash<qlonglong, std::pair<Money, Money>> totals;
-    for (const QVariantMap& line : lines) {
-        auto& [mtrs, wt] = totals[line.value(QStringLiteral("SrNo")).toLongLong()];
-        mtrs += Money::FromDouble(line.value(QStringLiteral("Mtrs")).toDouble());
-        wt += Money::FromDouble(line.value(QStringLiteral("Wt")).toDouble());
-    }
     const int count = int(lines.size());
     const int rows = std::min(count, RowsPerSet);
     for (int r = 0; r < rows; ++r) {
         QStringList names{QStringLiteral("TempTableRowNo")};
         QVariantList values{r + 1};
         const QVariantMap& first = lines[r];
-        const auto& [mtrsTotal, wtTotal] = totals[first.value(QStringLiteral("SrNo")).toLongLong()];
+        // ChallanMtrs and ChallanWt are the challan's totals over the lines it has now.
         for (const QString& column : FirstSetColumns) {
             names << column;
-            if (column == QLatin1String("ChallanMtrs"))
-                values << mtrsTotal.Rounded(2).ToDouble();
-            else if (column == QLatin1String("ChallanWt"))
-                values << wtTotal.Rounded(3).ToDouble();
-            else
-                values << first.value(column);
+            values << first.value(column);
         }
         names << QStringLiteral("MtrsFirstSet") << QStringLiteral("WtFirstSet");
         values << first.value(QStringLiteral("Mtrs")) << first.value(QStringLiteral("Wt"));
