@@ -249,7 +249,7 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_EQ(master.GrandTotUpar, 250.5) << "deducted as owed, not as 250.00";
     const QString page = report->PageText(0).join('\n');
     // 12.50 m at 3.00 a metre.
-    EXPECT_TRUE(HoldsWhole(page, "12.50|3.00|37.50"));
+    EXPECT_TRUE(HoldsWhole(page, "12.50|3.000|37.50"));
     EXPECT_TRUE(page.contains("Master : KANU")) << page.toStdString();
     EXPECT_TRUE(HoldsWhole(page, "Upar of KANU : 250.50"));
 
