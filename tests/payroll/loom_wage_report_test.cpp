@@ -243,7 +243,7 @@ TEST_F(LoomWageReport, TheTextPrintOnlyForTheWorkerWiseDetailedList)
     EXPECT_TRUE(text.contains("RAMU  (Production Date From 01-Apr-26 to 30-Apr-26)  "
                               "(Worker-Wise)\r\n"));
     EXPECT_TRUE(text.contains("\r\nRAMU\r\n----\r\n01-04-26 1"));
-    EXPECT_TRUE(text.contains("18-04-26 10           GREY 90                  12.50     3.00"
+    EXPECT_TRUE(text.contains("18-04-26 10           GREY 90                  12.50    3.000"
                               "         37.50   1 \r\n"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("SHYAM"));

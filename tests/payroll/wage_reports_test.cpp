@@ -19,8 +19,11 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHost.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "shell/helpers/Money.h"
 #include "shell/reporting/MillReportFrame.h"
+#include "weaving/reports/ProductionReports.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -246,7 +249,7 @@ TEST_F(WageReports, MasterWagesOnTheMetresWithHisUpar)
     EXPECT_EQ(master.GrandTotUpar, 250.5) << "deducted as owed, not as 250.00";
     const QString page = report->PageText(0).join('\n');
     // 12.50 m at 3.00 a metre.
-    EXPECT_TRUE(HoldsWhole(page, "12.50|3.00|37.50"));
+    EXPECT_TRUE(HoldsWhole(page, "12.50|3.000|37.50"));
     EXPECT_TRUE(page.contains("Master : KANU")) << page.toStdString();
     EXPECT_TRUE(HoldsWhole(page, "Upar of KANU : 250.50"));
 
@@ -348,6 +351,138 @@ TEST_F(WageReports, EachLineIsPaidToThePaisaAndTheTotalAddsThePrintedLines)
         const QStringList totals = page.Rows({c.amount}, {ReportLineKind::ReportTotals});
         ASSERT_EQ(totals.size(), 1);
         EXPECT_EQ(totals[0].section(u'|', -1), "32.64") << totals[0].toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// A rate kept to three decimals prints as it is kept, on every wage line of every file and of the
+// text print: takas of 100.25 and 76.40 m at 0.333 a metre read "0.333" and pay 33.38 and 25.44,
+// so that each printed line's metres at its printed rate make its printed amount, to the paisa.
+TEST_F(WageReports, EachPrintedRateReadsAsKeptAndMakesItsLinesAmount)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, LabourCost, MasterLabourCost, "
+         "MendorLabourCost, FolderLabourCost) values (3, 'GREY 333', 1, 0.333, 0.333, 0.333, "
+         "0.333)");
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+         "StartingDate, FoldingDate, SalaryDate) values "
+         "(4, 'D1', 1, 3, 100.25, '2026-06-01', '2026-06-02', '2026-06-30'), "
+         "(5, 'D2', 3, 3, 76.4, '2026-06-02', '2026-06-03', '2026-06-30')");
+    Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+         "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+         "(4, 1, '2026-06-01', 1, 1, 100.25, 0.333, 33.38, 3), "
+         "(5, 1, '2026-06-02', 1, 1, 76.4, 0.333, 25.44, 3)");
+    Exec("insert into tbl_AccountMaster (Code, Name) values (900, 'SHAH SILK')");
+    Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, FirmCode) "
+         "values (1, '9', '2026-06-10', 900, 1)");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs) values "
+         "(1, 1, 'D1', 3, 100.25), (1, 2, 'D2', 3, 76.4)");
+
+    const auto june = [](MillReportFrame& frame) {
+        frame.dtFrom->setDate(QDate(2026, 6, 1));
+        frame.dtTo->setDate(QDate(2026, 6, 30));
+    };
+    // The printed "metres|rate|amount" of each detail line of a file run by `run`.
+    const auto printed = [this](const QStringList& columns,
+                                const std::function<const LaidOutReport*()>& run) {
+        const LaidOutReport* report = run();
+        if (report == nullptr)
+            return QStringList{QStringLiteral("not run: ") + Prompts()};
+        return PrintedPage(*report).Rows(columns, {ReportLineKind::Detail});
+    };
+    // The loom workers' list, detailed, in the order chosen.
+    const auto workers = [&](const char* sort, const char* subSort) {
+        return printed({"WorkerMtrs", "WorkerRate", "WorkerAmt"}, [&, sort, subSort] {
+            frmLoomsSalaryReport& form = frmLoomsSalaryReport::Get();
+            form.Show();
+            june(*form.Frame);
+            Click(form, "optDetailed");
+            Click(form, sort);
+            Click(form, subSort);
+            return Run(form, form.Frame->Report());
+        });
+    };
+    // A production staff form's detailed list on the date option named.
+    const auto staff = [&](auto& form, const char* date, const char* mtrs, const char* rate,
+                           const char* amount) {
+        return printed({mtrs, rate, amount}, [&form, &june, this, date] {
+            ProductionStaffSalaryReport& wages = *form.Wages;
+            form.Show();
+            june(*wages.Frame);
+            wages.Employees->Combo()->SetText("KANU");
+            Click(form, date);
+            wages.optDetailed->setChecked(true);
+            return Run(form, wages.Frame->Report());
+        });
+    };
+    const auto master = [&](const char* date, const char* mtrs) {
+        return staff(frmLoomsMasterSalaryReports::Get(), date, mtrs, "MasterRate", "MasterAmt");
+    };
+    const auto mendor = [&](const char* date, const char* mtrs) {
+        return staff(frmLoomsMendorSalaryReports::Get(), date, mtrs, "MendorRate", "MendorAmt");
+    };
+    const auto folder = [&](const char* date, const char* mtrs) {
+        return staff(frmLoomsFolderSalaryReports::Get(), date, mtrs, "FolderRate", "FolderAmt");
+    };
+    const struct
+    {
+        const char* file;
+        std::function<QStringList()> lines;
+    } cases[] = {
+        {"188.rpt", [&] { return workers("optFirmWise", "optSubSortMachineWise"); }},
+        {"248.rpt", [&] { return workers("optGrayWise", "optSubSortTakaWise"); }},
+        {"190.rpt", [&] { return workers("optWorkerWise", "optSubSortMachineWise"); }},
+        {"189.rpt", [&] { return workers("optWorkerWise", "optSubSortDateWise"); }},
+        {"the text print",
+         [&] {
+             frmLoomsSalaryReport& form = frmLoomsSalaryReport::Get();
+             form.Show();
+             june(*form.Frame);
+             Click(form, "optDetailed");
+             Click(form, "optDosPrint");
+             Click(form, "cmdReport");
+             QFile file(HomeFile(QStringLiteral("ABC/1.TXT")));
+             if (!file.open(QIODevice::ReadOnly))
+                 return QStringList{QStringLiteral("no text: ") + Prompts()};
+             // A line of a day: metres at column 41, the rate at 55, the amount at 64.
+             QStringList lines;
+             for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n"))
+                 if (line.size() > 75 && line.at(0).isDigit() && line.at(2) == u'-')
+                     lines << QStringList{line.mid(40, 12).trimmed(), line.mid(54, 7).trimmed(),
+                                          line.mid(63, 12).trimmed()}
+                                  .join(u'|');
+             return lines;
+         }},
+        {"177.rpt",
+         [&] {
+             return printed({"WorkerMtrs", "WorkerRate", "WorkerAmt"}, [&] {
+                 frmLoomsQualityWiseProductionReport& form =
+                     frmLoomsQualityWiseProductionReport::Get();
+                 form.Show();
+                 june(*form.Report->Frame);
+                 Click(form, "optDetailed");
+                 return Run(form, form.Report->Frame->Report());
+             });
+         }},
+        {"165.rpt", [&] { return master("optFoldingDate", "TakaMtrs"); }},
+        {"166.rpt", [&] { return master("optProductionDate", "WorkerMtrs"); }},
+        {"169.rpt", [&] { return mendor("optFoldingDate", "TakaMtrs"); }},
+        {"170.rpt", [&] { return mendor("optProductionDate", "WorkerMtrs"); }},
+        {"124.rpt", [&] { return folder("optFoldingDate", "TakaMtrs"); }},
+        {"126.rpt", [&] { return folder("optProductionDate", "WorkerMtrs"); }},
+        {"122.rpt", [&] { return folder("optDespatchDate", "TakaMtrs"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QStringList lines = c.lines();
+        for (const QString& line : lines) {
+            const QStringList figures = line.split(u'|');
+            ASSERT_EQ(figures.size(), 3) << line.toStdString();
+            const Money paid = (Money::FromText(figures[0]) * Money::FromText(figures[1])).Paise();
+            EXPECT_EQ(paid.ToText(2), figures[2]) << line.toStdString();
+        }
+        lines.sort();
+        EXPECT_TRUE(SameRows(lines, {"100.25|0.333|33.38", "76.40|0.333|25.44"}));
         FormHost::DestroyAll();
         ProcessEvents();
     }

@@ -246,7 +246,7 @@ TEST_F(PrintedWeaverWages, EveryLayoutPrintsEachWeaversMetresAndWages)
                     cells << l.Grey;
                 if (c.sort != ByWorker)
                     cells << l.Worker;
-                cells << l.Shift << PrintedFigure(l.Mtrs) << PrintedFigure(l.Rate)
+                cells << l.Shift << PrintedFigure(l.Mtrs) << PrintedFigure(l.Rate, 3)
                       << PrintedFigure(l.Amount);
                 expected << cells.join(u'|');
             }
@@ -398,7 +398,7 @@ TEST_F(PrintedBeamWages, TheWarpersAndDrawersWagesPerBeamWithTheirUpar)
                                         b.Loom,
                                         b.Grey,
                                         PrintedFigure(b.Takas),
-                                        PrintedFigure(rate),
+                                        PrintedFigure(rate, 3),
                                         PrintedFigure(wage)}
                                 .join(u'|');
         }
@@ -555,7 +555,7 @@ TEST_F(PrintedStaffWages, TheMastersMendorsAndFoldersWagesOnTheMetresOfTheGrey)
             if (c.detailed)
                 expected << QStringList{PrintedDate(m.Dated),  m.TakaNo,
                                         m.LoomOrChallan,       m.Grey,
-                                        PrintedFigure(m.Mtrs), PrintedFigure(rateOf(m)),
+                                        PrintedFigure(m.Mtrs), PrintedFigure(rateOf(m), 3),
                                         PrintedFigure(wage)}
                                 .join(u'|');
         }

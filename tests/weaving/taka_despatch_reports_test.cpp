@@ -10,6 +10,7 @@
 #include "platform/ui/DataCombo.h"
 #include "shell/globals/Company.h"
 #include "weaving/despatch/common/ChallanRegister.h"
+#include "weaving/despatch/common/TakaAmounts.h"
 #include "weaving/despatch/frmDespatchDetailsReport.h"
 #include "weaving/despatch/frmLoomsInvDespItemWiseSummaryReports.h"
 #include "weaving/despatch/frmLoomsTakaDespatchReport.h"
@@ -17,6 +18,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -245,6 +247,66 @@ TEST_F(TakaDespatchReports, TheWithoutStockRegisterPrintsItsOwnChallans)
     EXPECT_EQ(boxes->Prompts(), QStringList());
     EXPECT_TRUE(control.LastReport()->fileName.endsWith(QLatin1String("251.rpt")));
     EXPECT_EQ(Printed(control), 3);
+}
+
+// A challan rate typed to three decimals prints as it is kept on every despatch register, so
+// that each line's printed metres at its printed rate make its printed amount: 100.25 and 76.40 m
+// at 2.345 read 2.345 and 235.09 and 179.16.
+TEST_F(TakaDespatchReports, ARateTypedToThreeDecimalsPrintsAsKept)
+{
+    for (const char* table : {"tbl_LoomsChallan", "tbl_LoomsChallanWithOutStk"}) {
+        Exec(QStringLiteral("insert into %1Man (SrNo, ChallanNo, ChallanDate, PartyCode, "
+                            "BrokerCode, FirmCode) values (9, 'R', '2024-07-01', ?, 0, 1)")
+                 .arg(QString::fromLatin1(table)),
+             {kParty});
+        int row = 0;
+        for (const char* mtrs : {"100.25", "76.40"})
+            Exec(QStringLiteral("insert into %1Trn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt, Rate, "
+                                "Amount) values (9, ?, ?, ?, ?, 7, 2.345, ?)")
+                     .arg(QString::fromLatin1(table)),
+                 {++row, QStringLiteral("R%1").arg(row), qlonglong(kGrey),
+                  QString::fromLatin1(mtrs).toDouble(),
+                  TakaAmount(QString::fromLatin1(mtrs), QStringLiteral("2.345")).ToDouble()});
+    }
+    const auto run = [this](ChallanRegister& r, QWidget& form, const char* particular,
+                            const char* file) {
+        Click(form, QStringLiteral("optDetailed"));
+        Click(form, QString::fromLatin1(particular));
+        Click(form, QStringLiteral("optDateWise"));
+        r.dbcCombo1->SetText(QString());
+        Click(form, QStringLiteral("cmdReport"));
+        const LaidOutReport* report = r.Report().CrystalReport1().LastReport();
+        if (report == nullptr || !report->fileName.endsWith(QString::fromLatin1(file)))
+            return QStringList{QStringLiteral("not run: ") + boxes->Prompts().join(u'|')};
+        QStringList lines;
+        for (const QString& line : PrintedPage(*report).Rows({"TakaNo", "Mtrs", "Rate", "Amount"},
+                                                             {ReportLineKind::Detail}))
+            if (line.startsWith(u'R'))
+                lines << line;
+        return lines;
+    };
+    // Each register opened as the menu leaves it.
+    const auto despatch = [&](const char* particular, const char* file) {
+        auto& form = Open<frmLoomsTakaDespatchReport>();
+        return run(form.Register(), form, particular, file);
+    };
+    const struct
+    {
+        const char* file;
+        std::function<QStringList()> lines;
+    } cases[] = {
+        {"197.rpt", [&] { return despatch("optAllParticularItem", "197.rpt"); }},
+        {"249.rpt", [&] { return despatch("optAllParticularFirmWise", "249.rpt"); }},
+        {"251.rpt",
+         [&] {
+             auto& form = Open<frmLoomsTakaDespatchWithoutStockReport>();
+             return run(form.Register(), form, "optAllParticularParty", "251.rpt");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(c.lines(), (QStringList{"R1|100.25|2.345|235.09", "R2|76.40|2.345|179.16"}));
+    }
 }
 
 TEST_F(TakaDespatchReports, TheInvoiceSummaryAndTheDespatchDetailsPrintTheirPeriod)

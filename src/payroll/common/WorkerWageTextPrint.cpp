@@ -134,7 +134,7 @@ bool WriteWorkerWageText(DosTextPrint& print, const std::vector<WorkerWageLine>&
             .Tab(41)
             .Amount(line.Mtrs, 12)
             .Tab(55)
-            .Amount(line.Rate, 7)
+            .Amount(line.Rate, 7, 3)
             .Tab(64)
             .Amount(line.Amt, 12)
             .Tab(78)
