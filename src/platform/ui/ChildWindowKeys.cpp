@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,6 +20,51 @@ namespace {
 
 const char* const kAnswersKeys = "ruvoAnswersDesktopKeys";
 const char* const kPlaceInRound = "ruvoPlaceInRound";
+// A window that gave its maximised state over to another one, which it takes back should that
+// one close maximised while it is the window coming up.
+const char* const kGaveUpMaximised = "ruvoGaveUpMaximised";
+
+// A maximised window just hidden (closed), until the events that follow its closing have run.
+QPointer<QMdiSubWindow>& ClosedMaximised()
+{
+    static QPointer<QMdiSubWindow> window;
+    return window;
+}
+
+bool AMaximisedOneClosed()
+{
+    return ClosedMaximised() && !ClosedMaximised()->isVisible();
+}
+
+void NoteClosing(QMdiSubWindow& window)
+{
+    if (!window.isMaximized() || !window.mdiArea())
+        return;
+    ClosedMaximised() = &window;
+    // Past the focus given back to the opener, which waits for the events of the hiding.
+    QTimer::singleShot(0, qApp,
+                       [] { QTimer::singleShot(0, qApp, [] { ClosedMaximised() = nullptr; }); });
+}
+
+// The window becoming the active one takes back its maximised state when it gave it over to the
+// one that has just closed maximised.
+void TakeBackMaximised(QMdiSubWindow* window)
+{
+    if (!window || !window->property(kGaveUpMaximised).toBool())
+        return;
+    window->setProperty(kGaveUpMaximised, false);
+    if (AMaximisedOneClosed() && !window->isMaximized() && !window->isMinimized()) {
+        ClosedMaximised() = nullptr;
+        window->showMaximized();
+    }
+}
+
+// The maximised window gives its size back as another takes the keys maximised.
+void GiveUpMaximised(QMdiSubWindow& window)
+{
+    window.setProperty(kGaveUpMaximised, true);
+    window.showNormal();
+}
 
 // The round's own order of the windows, kept apart from the area's stacking, which sends a
 // minimised window to the bottom whenever another one becomes active: a window comes to the top
@@ -69,7 +115,7 @@ void BringUpInTurn(QMdiSubWindow& from, QMdiSubWindow& to)
 {
     const bool maximised = from.isMaximized();
     if (maximised)
-        from.showNormal();
+        GiveUpMaximised(from);
     BringUp(to);
     if (maximised && !to.isMaximized())
         to.showMaximized();
@@ -201,6 +247,11 @@ protected:
             const auto& key = static_cast<const QKeyEvent&>(*event);
             return CtrlTab(watched, key) || TurnPageByKey(watched, key);
         }
+        if (event->type() == QEvent::Hide)
+            if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
+                NoteClosing(*window);
+        if (event->type() == QEvent::Show && watched == ClosedMaximised())
+            ClosedMaximised() = nullptr; // hidden and shown again for a change of its state
         if (event->type() == QEvent::Polish)
             if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
                 AnswerKeys(*window);
@@ -209,6 +260,25 @@ protected:
 };
 
 } // namespace
+
+bool TakeOverMaximised(QMdiSubWindow& opening)
+{
+    QMdiArea* area = opening.mdiArea();
+    QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+    if (!active || active == &opening || !active->isVisible() || !active->isMaximized())
+        return false;
+    GiveUpMaximised(*active);
+    return true;
+}
+
+void MaximisedStateFollowsTheKeys(QMdiArea& area)
+{
+    const char* const followed = "ruvoMaximisedStateFollowed";
+    if (area.property(followed).toBool())
+        return;
+    area.setProperty(followed, true);
+    QObject::connect(&area, &QMdiArea::subWindowActivated, &area, TakeBackMaximised);
+}
 
 void ChildWindowsAnswerDesktopKeys()
 {
