@@ -162,8 +162,8 @@ TEST_F(DesktopKeys, CtrlF10MaximisesTheBillAndRestoresIt)
 }
 
 // The account master chosen from the menu while the sale bill is maximised opens maximised, named
-// by the main window's title, with the keys at its name box; Ctrl+F10 gives it the size and
-// place it opens at over forms at theirs. Closed, it leaves the bill maximised with the keys at
+// by the main window's title, with the keys where the menu puts them; Ctrl+F10 gives it the size
+// and place it opens at over forms at theirs. Closed, it leaves the bill maximised with the keys at
 // its box, no box checked on the way. The party's pick list, a window serving the bill, opens at
 // its own size over it.
 TEST_F(DesktopKeys, TheAccountMasterOpenedOverTheMaximisedBillOpensMaximised)
@@ -179,6 +179,7 @@ TEST_F(DesktopKeys, TheAccountMasterOpenedOverTheMaximisedBillOpensMaximised)
     ASSERT_NE(account, nullptr);
     ASSERT_FALSE(account->SubWindow()->isMaximized());
     const QRect opening = account->SubWindow()->geometry();
+    const QString focused = FocusedName(); // "&New"
     Key(Qt::Key_F4, Qt::ControlModifier);
     ASSERT_EQ(ActiveForm(), QStringLiteral("frmSaleEntry"));
 
@@ -197,7 +198,7 @@ TEST_F(DesktopKeys, TheAccountMasterOpenedOverTheMaximisedBillOpensMaximised)
     ASSERT_NE(account, nullptr);
     QMdiSubWindow* window = account->SubWindow();
     EXPECT_EQ(ActiveForm(), QStringLiteral("frmAccountMaster"));
-    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+    EXPECT_EQ(FocusedName(), focused);
     EXPECT_TRUE(window->isMaximized());
     EXPECT_EQ(window->size(), FormHost::MdiArea()->viewport()->size());
     EXPECT_EQ(mdimain::Get().windowTitle(),
@@ -208,7 +209,7 @@ TEST_F(DesktopKeys, TheAccountMasterOpenedOverTheMaximisedBillOpensMaximised)
     Key(Qt::Key_F10, Qt::ControlModifier);
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->geometry(), opening);
-    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+    EXPECT_EQ(FocusedName(), focused);
     Key(Qt::Key_F10, Qt::ControlModifier);
     ASSERT_TRUE(window->isMaximized());
 

@@ -265,7 +265,9 @@ bool TakeOverMaximised(QMdiSubWindow& opening)
 {
     QMdiArea* area = opening.mdiArea();
     QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
-    if (!active || active == &opening || !active->isVisible() || !active->isMaximized())
+    // The shortcut pads, which give way to the others, keep their place and size.
+    if (!active || active == &opening || !active->isVisible() || !active->isMaximized() ||
+        GivesWayToOthers(opening))
         return false;
     GiveUpMaximised(*active);
     return true;

@@ -90,8 +90,9 @@ void Form::Show()
         NoteFocusOpener(Window());
     if (subWindow_) {
         const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
-        // Opened over a maximised window, it opens maximised in its place.
-        const bool maximise = opening && !ownSize_ && TakeOverMaximised(*subWindow_);
+        // Opened (or brought up) over a maximised window, it comes up maximised in its place.
+        const bool maximise =
+            !wasActive && !ownSize_ && !subWindow_->isMinimized() && TakeOverMaximised(*subWindow_);
         subWindow_->show();
         show();
         FitAcross();
