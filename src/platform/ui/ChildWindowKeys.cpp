@@ -24,26 +24,42 @@ const char* const kPlaceInRound = "ruvoPlaceInRound";
 // one close maximised while it is the window coming up.
 const char* const kGaveUpMaximised = "ruvoGaveUpMaximised";
 
-// A maximised window just hidden (closed), until the events that follow its closing have run.
-QPointer<QMdiSubWindow>& ClosedMaximised()
+// A maximised window just closed or hidden, until the events that follow its closing have run:
+// a window closing activates another before it hides, and the focus goes back to its opener once
+// it has hidden (and may have gone).
+struct ClosedMaximised
 {
-    static QPointer<QMdiSubWindow> window;
-    return window;
-}
+    QPointer<QMdiSubWindow> window;
+    bool pending = false;
+    quint64 closing = 0; // which closing: the latest one is cleared after its own events
+};
 
-bool AMaximisedOneClosed()
+ClosedMaximised& JustClosed()
 {
-    return ClosedMaximised() && !ClosedMaximised()->isVisible();
+    static ClosedMaximised closed;
+    return closed;
 }
 
 void NoteClosing(QMdiSubWindow& window)
 {
     if (!window.isMaximized() || !window.mdiArea())
         return;
-    ClosedMaximised() = &window;
-    // Past the focus given back to the opener, which waits for the events of the hiding.
-    QTimer::singleShot(0, qApp,
-                       [] { QTimer::singleShot(0, qApp, [] { ClosedMaximised() = nullptr; }); });
+    static quint64 closings = 0;
+    const quint64 closing = ++closings;
+    JustClosed() = {&window, true, closing};
+    QTimer::singleShot(0, qApp, [closing] {
+        QTimer::singleShot(0, qApp, [closing] {
+            if (JustClosed().closing == closing)
+                JustClosed() = {};
+        });
+    });
+}
+
+// Hidden and shown again for a change of its state, it has not closed.
+void NoteShown(QObject* window)
+{
+    if (JustClosed().pending && JustClosed().window == window)
+        JustClosed() = {};
 }
 
 // The window becoming the active one takes back its maximised state when it gave it over to the
@@ -53,8 +69,10 @@ void TakeBackMaximised(QMdiSubWindow* window)
     if (!window || !window->property(kGaveUpMaximised).toBool())
         return;
     window->setProperty(kGaveUpMaximised, false);
-    if (AMaximisedOneClosed() && !window->isMaximized() && !window->isMinimized()) {
-        ClosedMaximised() = nullptr;
+    const ClosedMaximised& closed = JustClosed();
+    if (closed.pending && closed.window != window && !window->isMaximized() &&
+        !window->isMinimized()) {
+        JustClosed() = {};
         window->showMaximized();
     }
 }
@@ -247,11 +265,11 @@ protected:
             const auto& key = static_cast<const QKeyEvent&>(*event);
             return CtrlTab(watched, key) || TurnPageByKey(watched, key);
         }
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
             if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
                 NoteClosing(*window);
-        if (event->type() == QEvent::Show && watched == ClosedMaximised())
-            ClosedMaximised() = nullptr; // hidden and shown again for a change of its state
+        if (event->type() == QEvent::Show)
+            NoteShown(watched);
         if (event->type() == QEvent::Polish)
             if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
                 AnswerKeys(*window);
