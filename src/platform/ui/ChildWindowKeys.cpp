@@ -63,15 +63,22 @@ void NoteShown(QObject* window)
 }
 
 // The window becoming the active one takes back its maximised state when it gave it over to the
-// one that has just closed maximised.
+// one that is closing maximised: the one just closed, or the one still maximised (a form closing
+// gives the focus back to its opener before its window hides).
 void TakeBackMaximised(QMdiSubWindow* window)
 {
     if (!window || !window->property(kGaveUpMaximised).toBool())
         return;
     window->setProperty(kGaveUpMaximised, false);
+    if (window->isMaximized() || window->isMinimized() || !window->mdiArea())
+        return;
     const ClosedMaximised& closed = JustClosed();
-    if (closed.pending && closed.window != window && !window->isMaximized() &&
-        !window->isMinimized()) {
+    const QList<QMdiSubWindow*> windows = window->mdiArea()->subWindowList();
+    const bool anotherMaximised =
+        std::any_of(windows.begin(), windows.end(), [window](const QMdiSubWindow* other) {
+            return other != window && other->isVisible() && other->isMaximized();
+        });
+    if ((closed.pending && closed.window != window) || anotherMaximised) {
         JustClosed() = {};
         window->showMaximized();
     }
@@ -80,8 +87,9 @@ void TakeBackMaximised(QMdiSubWindow* window)
 // The maximised window gives its size back as another takes the keys maximised.
 void GiveUpMaximised(QMdiSubWindow& window)
 {
-    window.setProperty(kGaveUpMaximised, true);
     window.showNormal();
+    // (Given its size back, a window not active may have been made the active one.)
+    window.setProperty(kGaveUpMaximised, true);
 }
 
 // The round's own order of the windows, kept apart from the area's stacking, which sends a
@@ -282,13 +290,20 @@ protected:
 bool TakeOverMaximised(QMdiSubWindow& opening)
 {
     QMdiArea* area = opening.mdiArea();
-    QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
     // The shortcut pads, which give way to the others, keep their place and size.
-    if (!active || active == &opening || !active->isVisible() || !active->isMaximized() ||
-        GivesWayToOthers(opening))
+    if (!area || GivesWayToOthers(opening))
         return false;
-    GiveUpMaximised(*active);
-    return true;
+    // The window maximised: the active one, or the one used last (the opening window may have
+    // been made the active one while its form loaded, a pick list may stand over it).
+    const QList<QMdiSubWindow*> used = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = used.crbegin(); it != used.crend(); ++it) {
+        QMdiSubWindow* window = *it;
+        if (window != &opening && window->isVisible() && window->isMaximized()) {
+            GiveUpMaximised(*window);
+            return true;
+        }
+    }
+    return false;
 }
 
 void MaximisedStateFollowsTheKeys(QMdiArea& area)

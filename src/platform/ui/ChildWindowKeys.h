@@ -27,9 +27,9 @@ class QMdiSubWindow;
 // area filters the program's keys from then on, and these go first.
 void ChildWindowsAnswerDesktopKeys();
 
-// For a child window about to open (not a shortcut pad): when the active window is another one,
-// maximised, that one gives its size back (keeping the keys until the opening window takes them)
-// and true says the opening window is to show maximised.
+// For a child window about to open (not a shortcut pad): when another window is maximised (the
+// active one, or the one used last), that one gives its size back (keeping the keys until the
+// opening window takes them) and true says the opening window is to show maximised.
 bool TakeOverMaximised(QMdiSubWindow& opening);
 
 // The area's windows take back their maximised state as above.

@@ -91,8 +91,9 @@ void Form::Show()
     if (subWindow_) {
         const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
         // Opened (or brought up) over a maximised window, it comes up maximised in its place.
-        const bool maximise =
-            !wasActive && !ownSize_ && !subWindow_->isMinimized() && TakeOverMaximised(*subWindow_);
+        // (Its load may have made it the active window before it shows.)
+        const bool maximise = (opening || !wasActive) && !ownSize_ && !subWindow_->isMinimized() &&
+                              TakeOverMaximised(*subWindow_);
         subWindow_->show();
         show();
         FitAcross();
