@@ -8,8 +8,10 @@
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/globals/Connections.h"
+#include "shell/lookup/frmHelp.h"
 #include "shell/mainwindow/Form1.h"
 #include "shell/mainwindow/FormDirectory.h"
+#include "shell/mainwindow/mdimain.h"
 #include "support/FormDriver.h"
 
 #include <QApplication>
@@ -157,6 +159,74 @@ TEST_F(DesktopKeys, CtrlF10MaximisesTheBillAndRestoresIt)
     EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
     EXPECT_EQ(boxes->Prompts().mid(shown), QStringList());
     EXPECT_EQ(GreenControls(*sale), green);
+}
+
+// The account master chosen from the menu while the sale bill is maximised opens maximised, named
+// by the main window's title, with the keys where the menu puts them; Ctrl+F10 gives it the size
+// and place it opens at over forms at theirs. Closed, it leaves the bill maximised with the keys at
+// its box, no box checked on the way. The party's pick list, a window serving the bill, opens at
+// its own size over it.
+TEST_F(DesktopKeys, TheAccountMasterOpenedOverTheMaximisedBillOpensMaximised)
+{
+    const auto openAccountMaster = [] {
+        mdimain::Get().ChooseMenu(QStringLiteral("mnuAccountMaster"));
+        for (int i = 0; i < 3; ++i)
+            ProcessEvents();
+        const FormHooks* hooks = FindForm(QStringLiteral("frmAccountMaster"));
+        return hooks && hooks->isLoaded() ? &hooks->get() : nullptr;
+    };
+    Form* account = openAccountMaster();
+    ASSERT_NE(account, nullptr);
+    ASSERT_FALSE(account->SubWindow()->isMaximized());
+    const QRect opening = account->SubWindow()->geometry();
+    const QString focused = FocusedName(); // "&New"
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(ActiveForm(), QStringLiteral("frmSaleEntry"));
+
+    TypeBillNoOfTheSavedBill();
+    const qsizetype shown = boxes->Prompts().size();
+    QMdiSubWindow* bill = sale->SubWindow();
+    const QRect billNormal = bill->geometry();
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(bill->isMaximized());
+    const QString title = mdimain::Get().windowTitle();
+    ASSERT_TRUE(title.endsWith(QStringLiteral(" - [%1]").arg(sale->Caption())))
+        << title.toStdString();
+    const QString program = title.left(title.indexOf(QStringLiteral(" - [")));
+
+    account = openAccountMaster();
+    ASSERT_NE(account, nullptr);
+    QMdiSubWindow* window = account->SubWindow();
+    EXPECT_EQ(ActiveForm(), QStringLiteral("frmAccountMaster"));
+    EXPECT_EQ(FocusedName(), focused);
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->size(), FormHost::MdiArea()->viewport()->size());
+    EXPECT_EQ(mdimain::Get().windowTitle(),
+              QStringLiteral("%1 - [%2]").arg(program, account->Caption()));
+    EXPECT_FALSE(bill->isMaximized());
+    EXPECT_EQ(bill->geometry(), billNormal);
+
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), opening);
+    EXPECT_EQ(FocusedName(), focused);
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(window->isMaximized());
+
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(ActiveForm(), QStringLiteral("frmSaleEntry"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtBillNo"));
+    EXPECT_TRUE(bill->isMaximized());
+    EXPECT_EQ(mdimain::Get().windowTitle(), title);
+    EXPECT_EQ(boxes->Prompts().mid(shown), QStringList());
+
+    Retype(*sale, QStringLiteral("txtBillNo"), QStringLiteral("A-2"));
+    Focus(*sale, QStringLiteral("cmdGetPartyName"));
+    Key(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(frmHelp::IsLoaded());
+    EXPECT_FALSE(frmHelp::Get().SubWindow()->isMaximized());
+    EXPECT_TRUE(bill->isMaximized());
+    frmHelp::Get().Unload();
 }
 
 using HiddenPageKeys = KeysOnTheDesktop;

@@ -726,6 +726,47 @@ TEST_F(LedgerOpensVoucher, ASettlingVoucherShowsWhatItPaidOnTheBills)
     EXPECT_EQ(text(*cheque, "txtPayAmount"), QStringLiteral("19800.00"));
 }
 
+// From a maximised ledger the row's credit sale opens maximised, named by the main window's title,
+// and Ctrl+F10 gives it the place it opens at from a ledger at its size (up and left of the
+// centre). Closed by Exit, it leaves the ledger maximised with the focus on the row that opened it.
+TEST_F(LedgerOpensVoucher, FromAMaximisedLedgerTheVoucherOpensMaximised)
+{
+    UseCompanyType("ACCOUNT");
+    const VoucherCase& c = kCases[4];
+    ASSERT_EQ(QString::fromLatin1(c.label), QStringLiteral("credit sale"));
+    int row = 0;
+    Form* voucher = OpenFromLedger(c, row);
+    ASSERT_TRUE(voucher);
+    const QRect opening = voucher->SubWindow()->geometry();
+    frmOnlineReport& ledger = frmOnlineReport::Get();
+    CloseAndExpectFocusOn(*voucher, ledger, row);
+
+    Press(Qt::Key_F10, Qt::ControlModifier);
+    ProcessEvents();
+    ASSERT_TRUE(ledger.SubWindow()->isMaximized());
+    const QString title = mdimain::Get().windowTitle();
+    ChooseRow(*ledger.MSHFlexGrid1, row);
+    voucher = Loaded(c.form);
+    ASSERT_TRUE(voucher);
+    Settle(voucher);
+    EXPECT_TRUE(voucher->SubWindow()->isMaximized());
+    EXPECT_FALSE(ledger.SubWindow()->isMaximized());
+    EXPECT_TRUE(
+        mdimain::Get().windowTitle().endsWith(QStringLiteral(" - [%1]").arg(voucher->Caption())))
+        << mdimain::Get().windowTitle().toStdString();
+    Press(Qt::Key_F10, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_FALSE(voucher->SubWindow()->isMaximized());
+    EXPECT_EQ(voucher->SubWindow()->geometry(), opening);
+    Press(Qt::Key_F10, Qt::ControlModifier);
+    ProcessEvents();
+    ASSERT_TRUE(voucher->SubWindow()->isMaximized());
+
+    CloseAndExpectFocusOn(*voucher, ledger, row);
+    EXPECT_TRUE(ledger.SubWindow()->isMaximized());
+    EXPECT_EQ(mdimain::Get().windowTitle(), title);
+}
+
 // The ledger window names the account whose rows it shows. CASH shown, then another account picked
 // in the dialog (reached by Ctrl+Tab): "&Editing Entry" pressed again, or the ledger window brought
 // back by Ctrl+Tab, shows that account's rows under that account's code and name.

@@ -226,4 +226,50 @@ TEST_F(FocusReturnTest, APreviewClosingGivesBackTheFormAtItsSizeWithTheFocusOnIt
     EXPECT_EQ(FocusedName(), "cmdPreview");
 }
 
+// Over a maximised form, a preview run at its size opens maximised in the form's place, and a form
+// opened over the maximised preview (a voucher from the ledger) does the same; each closed hands
+// the maximised state back to the window it opened over, the focus back to its opener.
+TEST_F(FocusReturnTest, WindowsOpenedOverAMaximisedOneOpenMaximisedAndHandItBack)
+{
+    FocusOn(frmEntry::Get(), "cmdPreview");
+    QMdiSubWindow* entryWindow = frmEntry::Get().SubWindow();
+    const QRect entryNormal = entryWindow->geometry();
+    Press(Qt::Key_F10, Qt::ControlModifier);
+    ProcessEvents();
+    ASSERT_TRUE(entryWindow->isMaximized());
+
+    auto report = std::make_shared<LaidOutReport>();
+    report->pages.emplace_back();
+    auto* preview = new ReportPreview(report);
+    HostReportPreview(preview, 0);
+    ProcessEvents();
+    auto* previewWindow = qobject_cast<QMdiSubWindow*>(preview->parentWidget());
+    ASSERT_NE(previewWindow, nullptr);
+    EXPECT_EQ(area->activeSubWindow(), previewWindow);
+    EXPECT_TRUE(previewWindow->isMaximized());
+    EXPECT_FALSE(entryWindow->isMaximized());
+    EXPECT_EQ(entryWindow->geometry(), entryNormal);
+
+    previewWindow->setFocus(Qt::OtherFocusReason);
+    frmMaster::Get().Show();
+    ProcessEvents();
+    QMdiSubWindow* masterWindow = frmMaster::Get().SubWindow();
+    EXPECT_EQ(ActiveForm(area), "frmMaster");
+    EXPECT_EQ(FocusedName(), "txtName");
+    EXPECT_TRUE(masterWindow->isMaximized());
+    EXPECT_FALSE(previewWindow->isMaximized());
+
+    frmMaster::Get().Unload();
+    ProcessEvents();
+    EXPECT_EQ(area->activeSubWindow(), previewWindow);
+    EXPECT_TRUE(previewWindow->isMaximized());
+
+    previewWindow->close();
+    ProcessEvents();
+    ProcessEvents();
+    EXPECT_EQ(ActiveForm(area), "frmEntry");
+    EXPECT_TRUE(entryWindow->isMaximized());
+    EXPECT_EQ(FocusedName(), "cmdPreview");
+}
+
 } // namespace

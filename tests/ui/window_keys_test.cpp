@@ -2,9 +2,11 @@
 // closes the form that has the keys, Ctrl+F6 and Ctrl+Tab go round the windows (with Shift
 // backwards), minimised and maximised ones too, Ctrl+F10 maximises and restores, Alt+- opens the
 // window menu, whose every item works from the keyboard. The focus lands in the form that comes
-// up, at the control it had. The keys that turn a tab control's pages pass over a hidden page.
+// up, at the control it had. The keys that turn a tab control's pages pass over a hidden page. A
+// form opened over a maximised one opens maximised.
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
+#include "shell/mainwindow/CenterInMainWindow.h"
 #include "support/FormDriver.h"
 
 #include <QAction>
@@ -72,6 +74,7 @@ protected:
 using frmOne = frmWindow<1>;
 using frmTwo = frmWindow<2>;
 using frmThree = frmWindow<3>;
+using frmFour = frmWindow<4>;
 
 // A round of the window keys, and the forms it brings up press by press from three forms
 // stacked one, two, three (on top).
@@ -510,6 +513,78 @@ TEST_F(WindowKeys, TheRoundReachesMinimisedWindowsAndRestoresThem)
         }
     }
     EXPECT_EQ(frmOne::lostFocus + frmTwo::lostFocus + frmThree::lostFocus, 0);
+}
+
+// A form opened from the menu (by its key, F5) while the active form is maximised opens maximised
+// in its place: the title and the menu bar's buttons name it, the keys are at its first box and
+// no box of the form left is checked. The form left gets its size back beneath it. Ctrl+F10 gives
+// the new form the size and the centred place it opened at. Closed maximised, it hands the
+// maximised state back to the form left, which takes the keys where they were; closed at its
+// size, the form left comes back at its size.
+TEST_F(WindowKeys, AFormOpenedOverAMaximisedFormOpensMaximised)
+{
+    QAction* open = masters->addAction(QStringLiteral("&Four"));
+    open->setShortcut(QKeySequence(Qt::Key_F5));
+    open->setShortcutContext(Qt::ApplicationShortcut);
+    main.addAction(open);
+    QObject::connect(open, &QAction::triggered, [] {
+        frmFour::Get().Show();
+        CenterInMainWindow(frmFour::Get());
+    });
+    frmFour::lostFocus = 0;
+    main.setWindowTitle(QStringLiteral("Ruvo"));
+    QMdiSubWindow* three = frmThree::Get().SubWindow();
+    const QRect threeNormal = three->geometry();
+
+    // Where the form opens at its size over forms at theirs.
+    Key(Qt::Key_F5, Qt::NoModifier);
+    ASSERT_TRUE(frmFour::IsLoaded());
+    const QRect opening = frmFour::Get().SubWindow()->geometry();
+    EXPECT_FALSE(frmFour::Get().SubWindow()->isMaximized());
+    Focus(frmFour::Get(), QStringLiteral("txtName"));
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(frmFour::IsLoaded());
+    ASSERT_EQ(Active(), QStringLiteral("frmWindow3"));
+
+    for (const bool closeMaximised : {true, false}) {
+        SCOPED_TRACE(closeMaximised ? "closed maximised" : "closed at its size");
+        Focus(frmThree::Get(), QStringLiteral("txtName"));
+        Key(Qt::Key_F10, Qt::ControlModifier);
+        ASSERT_TRUE(three->isMaximized());
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo - [Window 3]"));
+
+        Key(Qt::Key_F5, Qt::NoModifier);
+        ASSERT_TRUE(frmFour::IsLoaded());
+        QMdiSubWindow* four = frmFour::Get().SubWindow();
+        EXPECT_EQ(Active(), QStringLiteral("frmWindow4"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtCode"));
+        EXPECT_TRUE(four->isMaximized());
+        EXPECT_EQ(four->geometry(), area->viewport()->rect());
+        EXPECT_FALSE(three->isMaximized());
+        EXPECT_EQ(three->geometry(), threeNormal);
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo - [Window 4]"));
+        ASSERT_NE(four->maximizedButtonsWidget(), nullptr);
+        EXPECT_EQ(main.menuBar()->cornerWidget(Qt::TopRightCorner), four->maximizedButtonsWidget());
+
+        if (!closeMaximised) {
+            Key(Qt::Key_F10, Qt::ControlModifier);
+            EXPECT_FALSE(four->isMaximized());
+            EXPECT_EQ(four->geometry(), opening);
+            EXPECT_EQ(FocusedName(), QStringLiteral("txtCode"));
+            EXPECT_EQ(main.windowTitle(), QStringLiteral("Ruvo"));
+        }
+        Key(Qt::Key_F4, Qt::ControlModifier);
+        ASSERT_FALSE(frmFour::IsLoaded());
+        EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        EXPECT_EQ(three->isMaximized(), closeMaximised);
+        EXPECT_EQ(main.windowTitle(),
+                  closeMaximised ? QStringLiteral("Ruvo - [Window 3]") : QStringLiteral("Ruvo"));
+        if (three->isMaximized())
+            Key(Qt::Key_F10, Qt::ControlModifier);
+        EXPECT_EQ(three->geometry(), threeNormal);
+    }
+    EXPECT_EQ(frmThree::lostFocus + frmFour::lostFocus, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/ui/ChildWindowKeys.h"
 #include "platform/ui/FocusReturn.h"
 #include "platform/ui/FormHost.h"
 #include "platform/ui/MsgBox.h"
@@ -25,7 +26,9 @@ ReportPreviewHost& PreviewHost()
         }
         // Closing the preview gives the focus back to the button that ran the report.
         ReturnFocusOnClose(window);
-        if (windowState == 2)
+        // Opened over a maximised window, it opens maximised in its place.
+        auto* opening = qobject_cast<QMdiSubWindow*>(window);
+        if ((opening && TakeOverMaximised(*opening)) || windowState == 2)
             window->showMaximized();
         else
             window->show();

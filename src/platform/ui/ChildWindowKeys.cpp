@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,6 +20,77 @@ namespace {
 
 const char* const kAnswersKeys = "ruvoAnswersDesktopKeys";
 const char* const kPlaceInRound = "ruvoPlaceInRound";
+// A window that gave its maximised state over to another one, which it takes back should that
+// one close maximised while it is the window coming up.
+const char* const kGaveUpMaximised = "ruvoGaveUpMaximised";
+
+// A maximised window just closed or hidden, until the events that follow its closing have run:
+// a window closing activates another before it hides, and the focus goes back to its opener once
+// it has hidden (and may have gone).
+struct ClosedMaximised
+{
+    QPointer<QMdiSubWindow> window;
+    bool pending = false;
+    quint64 closing = 0; // which closing: the latest one is cleared after its own events
+};
+
+ClosedMaximised& JustClosed()
+{
+    static ClosedMaximised closed;
+    return closed;
+}
+
+void NoteClosing(QMdiSubWindow& window)
+{
+    if (!window.isMaximized() || !window.mdiArea())
+        return;
+    static quint64 closings = 0;
+    const quint64 closing = ++closings;
+    JustClosed() = {&window, true, closing};
+    QTimer::singleShot(0, qApp, [closing] {
+        QTimer::singleShot(0, qApp, [closing] {
+            if (JustClosed().closing == closing)
+                JustClosed() = {};
+        });
+    });
+}
+
+// Hidden and shown again for a change of its state, it has not closed.
+void NoteShown(QObject* window)
+{
+    if (JustClosed().pending && JustClosed().window == window)
+        JustClosed() = {};
+}
+
+// The window becoming the active one takes back its maximised state when it gave it over to the
+// one that is closing maximised: the one just closed, or the one still maximised (a form closing
+// gives the focus back to its opener before its window hides).
+void TakeBackMaximised(QMdiSubWindow* window)
+{
+    if (!window || !window->property(kGaveUpMaximised).toBool())
+        return;
+    window->setProperty(kGaveUpMaximised, false);
+    if (window->isMaximized() || window->isMinimized() || !window->mdiArea())
+        return;
+    const ClosedMaximised& closed = JustClosed();
+    const QList<QMdiSubWindow*> windows = window->mdiArea()->subWindowList();
+    const bool anotherMaximised =
+        std::any_of(windows.begin(), windows.end(), [window](const QMdiSubWindow* other) {
+            return other != window && other->isVisible() && other->isMaximized();
+        });
+    if ((closed.pending && closed.window != window) || anotherMaximised) {
+        JustClosed() = {};
+        window->showMaximized();
+    }
+}
+
+// The maximised window gives its size back as another takes the keys maximised.
+void GiveUpMaximised(QMdiSubWindow& window)
+{
+    window.showNormal();
+    // (Given its size back, a window not active may have been made the active one.)
+    window.setProperty(kGaveUpMaximised, true);
+}
 
 // The round's own order of the windows, kept apart from the area's stacking, which sends a
 // minimised window to the bottom whenever another one becomes active: a window comes to the top
@@ -69,7 +141,7 @@ void BringUpInTurn(QMdiSubWindow& from, QMdiSubWindow& to)
 {
     const bool maximised = from.isMaximized();
     if (maximised)
-        from.showNormal();
+        GiveUpMaximised(from);
     BringUp(to);
     if (maximised && !to.isMaximized())
         to.showMaximized();
@@ -201,6 +273,11 @@ protected:
             const auto& key = static_cast<const QKeyEvent&>(*event);
             return CtrlTab(watched, key) || TurnPageByKey(watched, key);
         }
+        if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
+            if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
+                NoteClosing(*window);
+        if (event->type() == QEvent::Show)
+            NoteShown(watched);
         if (event->type() == QEvent::Polish)
             if (auto* window = qobject_cast<QMdiSubWindow*>(watched))
                 AnswerKeys(*window);
@@ -209,6 +286,34 @@ protected:
 };
 
 } // namespace
+
+bool TakeOverMaximised(QMdiSubWindow& opening)
+{
+    QMdiArea* area = opening.mdiArea();
+    // The shortcut pads, which give way to the others, keep their place and size.
+    if (!area || GivesWayToOthers(opening))
+        return false;
+    // The window maximised: the active one, or the one used last (the opening window may have
+    // been made the active one while its form loaded, a pick list may stand over it).
+    const QList<QMdiSubWindow*> used = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = used.crbegin(); it != used.crend(); ++it) {
+        QMdiSubWindow* window = *it;
+        if (window != &opening && window->isVisible() && window->isMaximized()) {
+            GiveUpMaximised(*window);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MaximisedStateFollowsTheKeys(QMdiArea& area)
+{
+    const char* const followed = "ruvoMaximisedStateFollowed";
+    if (area.property(followed).toBool())
+        return;
+    area.setProperty(followed, true);
+    QObject::connect(&area, &QMdiArea::subWindowActivated, &area, TakeBackMaximised);
+}
 
 void ChildWindowsAnswerDesktopKeys()
 {

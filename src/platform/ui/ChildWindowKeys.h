@@ -15,8 +15,22 @@
 //                              Close, Next; Move and Size go on by the arrow keys, Enter ends.
 // A control that uses Ctrl+Tab itself keeps it: a tab control turns its pages (TabPageKeys.h).
 // "-" without Alt is typed as before.
+// A window opened while the active one is maximised opens maximised in its place, as the round
+// brings one up: the one it opens over gets its size back beneath it, and should the new one
+// close maximised, that one comes back maximised when it is the window that comes up.
 #pragma once
+
+class QMdiArea;
+class QMdiSubWindow;
 
 // Installs the keys for the whole program. Call it once the main window's MDI area is made: the
 // area filters the program's keys from then on, and these go first.
 void ChildWindowsAnswerDesktopKeys();
+
+// For a child window about to open (not a shortcut pad): when another window is maximised (the
+// active one, or the one used last), that one gives its size back (keeping the keys until the
+// opening window takes them) and true says the opening window is to show maximised.
+bool TakeOverMaximised(QMdiSubWindow& opening);
+
+// The area's windows take back their maximised state as above.
+void MaximisedStateFollowsTheKeys(QMdiArea& area);

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/ChildWindowKeys.h"
 #include "platform/ui/EnterOnButton.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FocusReturn.h"
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <utility>
 
 Form::Form() : events_(new EventHub(this)) {}
 
@@ -41,6 +43,13 @@ void Form::Load()
         subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
         subWindow_->installEventFilter(this);
         subWindow_->hide();
+        // Restored the first time after it opened maximised, it goes where it was placed.
+        connect(subWindow_, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates, Qt::WindowStates now) {
+                    if (restoreTo_.isValid() &&
+                        !(now & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                        subWindow_->setGeometry(std::exchange(restoreTo_, QRect()));
+                });
         connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
             if (active && active == subWindow_ && loaded_)
                 Form_Activate();
@@ -81,11 +90,20 @@ void Form::Show()
         NoteFocusOpener(Window());
     if (subWindow_) {
         const bool wasActive = FormHost::MdiArea()->activeSubWindow() == subWindow_;
+        // Opened (or brought up) over a maximised window, it comes up maximised in its place.
+        // (Its load may have made it the active window before it shows.)
+        const bool maximise = (opening || !wasActive) && !ownSize_ && !subWindow_->isMinimized() &&
+                              TakeOverMaximised(*subWindow_);
         subWindow_->show();
         show();
         FitAcross();
         subWindow_->raise();
         FormHost::MdiArea()->setActiveSubWindow(subWindow_);
+        if (maximise) {
+            restoreTo_ = subWindow_->geometry();
+            placedInner_ = size();
+            subWindow_->showMaximized();
+        }
         if (!wasActive && FormHost::MdiArea()->activeSubWindow() != subWindow_)
             Form_Activate(); // the area is not on screen yet: no activation signal comes
     } else {
@@ -154,28 +172,45 @@ void Form::ClosesOnClick(QAbstractButton& button)
     On(&button).Click([this] { Unload(); });
 }
 
+bool Form::PlacedForRestore() const
+{
+    return subWindow_ && subWindow_->isMaximized() && restoreTo_.isValid();
+}
+
 int Form::Left() const
 {
-    return ToTwips(Window()->x());
+    return ToTwips(PlacedForRestore() ? restoreTo_.x() : Window()->x());
 }
 
 int Form::Top() const
 {
-    return ToTwips(Window()->y());
+    return ToTwips(PlacedForRestore() ? restoreTo_.y() : Window()->y());
 }
 
 int Form::Width() const
 {
-    return ToTwips(Window()->frameGeometry().width());
+    return ToTwips(PlacedForRestore() ? restoreTo_.width() : Window()->frameGeometry().width());
 }
 
 int Form::Height() const
 {
-    return ToTwips(Window()->frameGeometry().height());
+    return ToTwips(PlacedForRestore() ? restoreTo_.height() : Window()->frameGeometry().height());
 }
 
+QSize Form::PlacedSize() const
+{
+    return PlacedForRestore() ? placedInner_ : size();
+}
+
+// A maximised window stays as it is; one that opened maximised is placed for when it is restored.
 void Form::Move(int left, int top)
 {
+    if (subWindow_ && subWindow_->isMaximized()) {
+        if (restoreTo_.isValid())
+            restoreTo_ = InsideArea(restoreTo_.translated(QPoint(ToPixels(left), ToPixels(top)) -
+                                                          restoreTo_.topLeft()));
+        return;
+    }
     Window()->move(ToPixels(left), ToPixels(top));
     KeepInsideArea();
 }
@@ -188,14 +223,19 @@ void Form::KeepInsideArea()
 {
     if (!subWindow_ || subWindow_->isMaximized() || subWindow_->isMinimized())
         return;
+    const QRect inside = InsideArea(subWindow_->geometry());
+    if (inside.topLeft() != subWindow_->pos())
+        subWindow_->move(inside.topLeft());
+}
+
+QRect Form::InsideArea(QRect window) const
+{
     const QMdiArea& mdi = *FormHost::MdiArea();
     const int across = FormHost::RoomAcross(mdi);
     const int down = mdi.viewport()->height();
-    const QRect window = subWindow_->geometry();
-    const int x = std::max(0, std::min(window.x(), across - window.width()));
-    const int y = std::max(0, std::min(window.y(), down - window.height()));
-    if (x != window.x() || y != window.y())
-        subWindow_->move(x, y);
+    window.moveTo(std::max(0, std::min(window.x(), across - window.width())),
+                  std::max(0, std::min(window.y(), down - window.height())));
+    return window;
 }
 
 void Form::FitAcross()
@@ -222,6 +262,12 @@ void Form::FitAcross()
 void Form::Move(int left, int top, int width, int height)
 {
     sized_ = true;
+    if (subWindow_ && subWindow_->isMaximized()) {
+        if (restoreTo_.isValid())
+            restoreTo_ =
+                InsideArea(QRect(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)));
+        return;
+    }
     Window()->setGeometry(ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height));
     KeepInsideArea();
 }

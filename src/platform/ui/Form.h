@@ -35,13 +35,17 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-    // The form's window as placed in the main window, in twips.
+    // The form's window as placed in the main window, in twips. A form that opened maximised is
+    // placed for when it is restored: these are that place and size, and Move sets them.
     int Left() const;
     int Top() const;
     int Width() const;
     int Height() const;
     void Move(int left, int top);
     void Move(int left, int top, int width, int height);
+    // The form's inner size in pixels as placed (for a form that opened maximised, its size when
+    // restored).
+    QSize PlacedSize() const;
 
     // The form's inner size as designed, in twips; its window is sized to hold it, now and when
     // it is shown. A form laid out by a Qt layout needs none: its layout gives the size, and its
@@ -79,10 +83,18 @@ protected:
     // Called once by FormOf<T>::Get after construction.
     void Load();
 
+    // The form serves the one it opens over (a pick list): it opens at its own size over a
+    // maximised form, which keeps its state and the keys' place in the main window's title.
+    void OpensAtItsOwnSize() { ownSize_ = true; }
+
 private:
     QWidget* Window() const;
     void FitWindow();
     void KeepInsideArea();
+    // The window's geometry moved back inside the area as far as its size allows.
+    QRect InsideArea(QRect window) const;
+    // Opened maximised: the place and size it has when restored.
+    bool PlacedForRestore() const;
     // A shown window wider than the area has room for across narrows to it, its grids giving up
     // the columns they scroll across.
     void FitAcross();
@@ -96,6 +108,9 @@ private:
     bool loaded_ = false;
     QSize designed_;     // pixels; invalid: the layout's size
     bool sized_ = false; // the window has been given its size
+    bool ownSize_ = false;
+    QRect restoreTo_;   // pixels: a window opened maximised, its geometry when restored
+    QSize placedInner_; // and the form's inner size then
 };
 
 template <class T> class FormOf : public Form

@@ -32,8 +32,10 @@ void FormHost::SetMdiArea(QMdiArea* area)
     Area() = area;
     // Activating a child window never maximises it because the one before was maximised (a
     // report preview closing hands back its form at the form's own size).
-    if (area)
+    if (area) {
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        MaximisedStateFollowsTheKeys(*area);
+    }
     ChildWindowsAnswerDesktopKeys();
 }
 

@@ -53,6 +53,7 @@ void Place(QWidget* w, int left, int top, int width, int height)
 frmHelp::frmHelp()
 {
     setObjectName(QStringLiteral("frmHelp"));
+    OpensAtItsOwnSize();
     txt1 = new QLineEdit(this);
     txt1->setObjectName(QStringLiteral("txt1"));
     MSHFlexGrid1 = new FlexGrid(this);

@@ -9,8 +9,8 @@ void CenterInMainWindow(Form& form, Placement placement)
     const QSize inner = FormHost::InnerSize();
     const int W = inner.width();
     const int H = inner.height();
-    const int w = ToTwips(form.width());
-    const int h = ToTwips(form.height());
+    const int w = ToTwips(form.PlacedSize().width());
+    const int h = ToTwips(form.PlacedSize().height());
     switch (placement) {
     case Placement::Centred:
         form.Move(W / 2 - w / 2, H / 2 - h / 2);
