@@ -121,6 +121,27 @@ protected:
         Press(Qt::Key_Return);
     }
 
+    // The case's takas alone in stock, at its rate, typed by number onto challan 31 of 1-Jun-2024
+    // and saved.
+    Entry& SaveChallanOf(const BilledAmountCase& c)
+    {
+        for (const char* table :
+             {"tbl_LoomsChallanTrn", "tbl_LoomsChallanMan", "tbl_LoomsTakaOpBal"})
+            Exec(QStringLiteral("delete from ") + QString::fromLatin1(table));
+        SetGreySaleRate(kGrey, QString::fromLatin1(c.rate).toDouble());
+        for (int k = 1; k <= c.mtrs.size(); ++k)
+            AddTaka(QStringLiteral("K%1").arg(k), c.mtrs[k - 1].toDouble(), 5);
+        Entry& form = NewChallan(QStringLiteral("31"));
+        form.dtChallanDt->setDate(QDate(2024, 6, 1));
+        form.chkTakaNowise->setChecked(true);
+        form.txtTakaPrefix->setText(QStringLiteral("K"));
+        OpenFirstLine(form);
+        for (int k = 1; k <= c.mtrs.size(); ++k)
+            TypeTaka(form, QString::number(k), true);
+        Click(form, QStringLiteral("cmd(1)"));
+        return form;
+    }
+
     QList<QVariantMap> StoredLines()
     {
         return Rows(QStringLiteral("select SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt, Rate, Amount "
@@ -784,20 +805,7 @@ TEST_F(TakaChallan, TheChallanItsRegisterAndItsBillsShowOneAmount)
     MakeCompanyFile(QStringLiteral("DEF"));
     for (const BilledAmountCase& c : kBilledAmountCases) {
         SCOPED_TRACE(c.name);
-        Exec(QStringLiteral("delete from tbl_LoomsChallanTrn"));
-        Exec(QStringLiteral("delete from tbl_LoomsChallanMan"));
-        Exec(QStringLiteral("delete from tbl_LoomsTakaOpBal"));
-        SetGreySaleRate(kGrey, QString::fromLatin1(c.rate).toDouble());
-        for (int k = 1; k <= c.mtrs.size(); ++k)
-            AddTaka(QStringLiteral("K%1").arg(k), c.mtrs[k - 1].toDouble(), 5);
-        Entry& form = NewChallan(QStringLiteral("31"));
-        form.dtChallanDt->setDate(QDate(2024, 6, 1));
-        form.chkTakaNowise->setChecked(true);
-        form.txtTakaPrefix->setText(QStringLiteral("K"));
-        OpenFirstLine(form);
-        for (int k = 1; k <= c.mtrs.size(); ++k)
-            TypeTaka(form, QString::number(k), true);
-        Click(form, QStringLiteral("cmd(1)"));
+        Entry& form = SaveChallanOf(c);
         ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
             << boxes->Prompts().join('|').toStdString();
         const QString amount = QString::fromLatin1(c.amount);
@@ -871,20 +879,9 @@ TEST_F(TakaChallan, ABillMadeFromAChallanKeepsItsAmountWhenItsLineIsPassedThroug
 {
     for (const BilledAmountCase& c : {kBilledAmountCases[0], kBilledAmountCases[1]}) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"tbl_LoomsChallanTrn", "tbl_LoomsChallanMan",
-                                  "tbl_LoomsTakaOpBal", "tbl_SalMan", "tbl_SalTrn", "tbl_TrnMan"})
+        for (const char* table : {"tbl_SalMan", "tbl_SalTrn", "tbl_TrnMan"})
             Exec(QStringLiteral("delete from ") + QString::fromLatin1(table));
-        SetGreySaleRate(kGrey, QString::fromLatin1(c.rate).toDouble());
-        for (int k = 1; k <= c.mtrs.size(); ++k)
-            AddTaka(QStringLiteral("K%1").arg(k), c.mtrs[k - 1].toDouble(), 5);
-        Entry& challan = NewChallan(QStringLiteral("31"));
-        challan.dtChallanDt->setDate(QDate(2024, 6, 1));
-        challan.chkTakaNowise->setChecked(true);
-        challan.txtTakaPrefix->setText(QStringLiteral("K"));
-        OpenFirstLine(challan);
-        for (int k = 1; k <= c.mtrs.size(); ++k)
-            TypeTaka(challan, QString::number(k), true);
-        Click(challan, QStringLiteral("cmd(1)"));
+        Entry& challan = SaveChallanOf(c);
         ASSERT_EQ(challan.txtSrNo->text(), QStringLiteral("1"))
             << boxes->Prompts().join('|').toStdString();
         challan.txtGrayRate->setText(QString::fromLatin1(c.rate));
