@@ -557,6 +557,47 @@ TEST_F(PurchaseForm, ANegativeLineNumberIsRefusedWithAMessage)
     ExpectNegativeLineNumbersRefused(form, *boxes, QStringLiteral("Purchase Entry (Items)"));
 }
 
+// A stored line whose amount is not its quantity times its rate (the supplier's bill: 100.25 kg at
+// 2.35 is 235.5875, billed 235.00) keeps it when the line is chosen and its boxes are passed
+// through; a changed rate works it again: 100.25 at 2.40 is 240.60.
+TEST_F(PurchaseForm, AStoredLineAmountStandsUntilItsQuantityOrRateChanges)
+{
+    PurchaseBill bill =
+        OneLinePurchase(QStringLiteral("PUR"), QStringLiteral("P7"), kParty, 1, 100.25, 2.35);
+    bill.Lines[0].Amount = bill.BasicAmt = bill.InvoiceAmt = 235;
+    QString message;
+    ASSERT_TRUE(SavePurchaseBill(Db(), bill, message)) << message.toStdString();
+    const auto stored = [this] {
+        return Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble();
+    };
+
+    frmPurchaseEntry& form = Open("Pur");
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"));
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("235.00"));
+    Focus(form, QStringLiteral("txtPieces"));
+    for (const char* box : {"txtPieces", "txtQty", "txtRate"}) {
+        ASSERT_EQ(FocusedName(), QString::fromLatin1(box));
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("235.00"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return); // the form's Update
+    EXPECT_DOUBLE_EQ(stored(), 235);
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("235.00"));
+
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    Retype(form, QStringLiteral("txtRate"), QStringLiteral("2.4"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("240.60"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(stored(), 240.6) << boxes->Prompts().join(u'|').toStdString();
+}
+
 // Stored bills for the update and delete tests: PUR 1 (with settlements), PUR 2, RPR 1.
 class PurchaseFormWithBills : public PurchaseForm
 {

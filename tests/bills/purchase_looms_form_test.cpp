@@ -590,6 +590,47 @@ TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
               saved);
 }
 
+// A carton's amount typed over the worked one (100.25 kg at 2.35 is 235.5875, 235.59; typed 235)
+// stands when the box passes its net weight and rate again; a changed rate works it again: 100.25
+// kg at 2.40, 240.60.
+TEST_F(LoomsPurchaseForm, ACartonAmountTypedOverStandsUntilItsWeightOrRateChanges)
+{
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    TypeCartonBillHead(form, QStringLiteral("Y-7"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("7001"), QString(), QStringLiteral("100.25")});
+    form.txtGridTextBox->selectAll();
+    TypeCells({QStringLiteral("2.35")});
+    ASSERT_EQ(grid.Col(), 16);
+    EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), 235.59);
+    form.txtGridTextBox->selectAll();
+    boxes->Answer(vbNo); // "Add Another Carton...?"
+    TypeCells({QStringLiteral("235")});
+    EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), 235);
+
+    // Back over the net weight and the rate, nothing changed.
+    form.SSTab1->setCurrentIndex(0);
+    ClickCell(grid, 1, 14);
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(grid.Col(), 16);
+    EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), 235);
+
+    ClickCell(grid, 1, 15);
+    Press(Qt::Key_Escape);
+    form.txtGridTextBox->selectAll();
+    TypeCells({QStringLiteral("2.4")});
+    EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), 240.6);
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 240.6);
+}
+
 // A cash bill's party is the cash account, which brings its own tax form as a picked party does;
 // the bill is saved under it.
 TEST_F(LoomsPurchaseForm, ACashBillTakesTheCashAccountsTaxForm)

@@ -820,6 +820,69 @@ TEST_F(SaleForm, ATaxedPartysCreditCashAndReturnSalesSaveWithoutAHiddenSalesTax)
     }
 }
 
+// An amount typed over the line's worked one stands while quantity, rate and discount are passed
+// through, before the line is saved and once it is chosen again; changing one of them works it
+// again. 100.25 m at 2.35 is 235.5875, 235.59, typed over as 235.00; at 2.40 it is 240.60, with a
+// 0.10 % discount 240.36; typed over as 240.00, then 76.40 m: 183.17664, 183.18.
+TEST_F(SaleForm, AnAmountTypedOverALineStandsUntilItsQuantityRateOrDiscountChanges)
+{
+    frmSaleEntry& form = Open("Credit");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("T1"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("RAMA"));
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
+    // Enter on each box the focus should be in, without typing.
+    const auto passThrough = [](std::initializer_list<const char*> path) {
+        for (const char* box : path) {
+            ASSERT_EQ(FocusedName(), QString::fromLatin1(box));
+            Press(Qt::Key_Return);
+        }
+    };
+    for (const char* typed : {"1", "100.25", "2.35", ""}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("235.59"));
+    Retype(form, QStringLiteral("txtItmAmt"), QStringLiteral("235"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("235.00"));
+
+    Focus(form, QStringLiteral("txtQty"));
+    passThrough({"txtQty", "txtRate", "txtItmDiscount", "txtItmAmt"});
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("235.00"));
+    boxes->Answer(vbNo);
+    Click(form, QStringLiteral("cmdTrnSave"));
+    EXPECT_EQ(grid.TextMatrix(1, 7), QStringLiteral("235.00"));
+
+    // Chosen again from the grid and passed through from the pieces on: the line keeps it.
+    ClickCell(grid, 1, 2);
+    Focus(form, QStringLiteral("txtPieces"));
+    passThrough({"txtPieces", "txtQty", "txtRate", "txtItmDiscount", "txtItmAmt"});
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("235.00"));
+
+    // A changed rate, then a changed discount, work it again.
+    Retype(form, QStringLiteral("txtRate"), QStringLiteral("2.4"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("240.60"));
+    TypeKeys(QStringLiteral("0.1"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("240.36"));
+    Retype(form, QStringLiteral("txtItmAmt"), QStringLiteral("240"));
+    Focus(form, QStringLiteral("txtRate"));
+    passThrough({"txtRate", "txtItmDiscount"});
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("240.00"));
+    Retype(form, QStringLiteral("txtQty"), QStringLiteral("76.4"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("183.18"));
+
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"))
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_SalTrn")).toDouble(), 183.18);
+}
+
 // Stored bills for the update and delete tests: SAL 1 (with VAT and an order), SAL 2, RSL 1.
 class SaleFormWithBills : public SaleForm
 {

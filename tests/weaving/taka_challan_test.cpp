@@ -121,6 +121,27 @@ protected:
         Press(Qt::Key_Return);
     }
 
+    // The case's takas alone in stock, at its rate, typed by number onto challan 31 of 1-Jun-2024
+    // and saved.
+    Entry& SaveChallanOf(const BilledAmountCase& c)
+    {
+        for (const char* table :
+             {"tbl_LoomsChallanTrn", "tbl_LoomsChallanMan", "tbl_LoomsTakaOpBal"})
+            Exec(QStringLiteral("delete from ") + QString::fromLatin1(table));
+        SetGreySaleRate(kGrey, QString::fromLatin1(c.rate).toDouble());
+        for (int k = 1; k <= c.mtrs.size(); ++k)
+            AddTaka(QStringLiteral("K%1").arg(k), c.mtrs[k - 1].toDouble(), 5);
+        Entry& form = NewChallan(QStringLiteral("31"));
+        form.dtChallanDt->setDate(QDate(2024, 6, 1));
+        form.chkTakaNowise->setChecked(true);
+        form.txtTakaPrefix->setText(QStringLiteral("K"));
+        OpenFirstLine(form);
+        for (int k = 1; k <= c.mtrs.size(); ++k)
+            TypeTaka(form, QString::number(k), true);
+        Click(form, QStringLiteral("cmd(1)"));
+        return form;
+    }
+
     QList<QVariantMap> StoredLines()
     {
         return Rows(QStringLiteral("select SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt, Rate, Amount "
@@ -784,20 +805,7 @@ TEST_F(TakaChallan, TheChallanItsRegisterAndItsBillsShowOneAmount)
     MakeCompanyFile(QStringLiteral("DEF"));
     for (const BilledAmountCase& c : kBilledAmountCases) {
         SCOPED_TRACE(c.name);
-        Exec(QStringLiteral("delete from tbl_LoomsChallanTrn"));
-        Exec(QStringLiteral("delete from tbl_LoomsChallanMan"));
-        Exec(QStringLiteral("delete from tbl_LoomsTakaOpBal"));
-        SetGreySaleRate(kGrey, QString::fromLatin1(c.rate).toDouble());
-        for (int k = 1; k <= c.mtrs.size(); ++k)
-            AddTaka(QStringLiteral("K%1").arg(k), c.mtrs[k - 1].toDouble(), 5);
-        Entry& form = NewChallan(QStringLiteral("31"));
-        form.dtChallanDt->setDate(QDate(2024, 6, 1));
-        form.chkTakaNowise->setChecked(true);
-        form.txtTakaPrefix->setText(QStringLiteral("K"));
-        OpenFirstLine(form);
-        for (int k = 1; k <= c.mtrs.size(); ++k)
-            TypeTaka(form, QString::number(k), true);
-        Click(form, QStringLiteral("cmd(1)"));
+        Entry& form = SaveChallanOf(c);
         ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
             << boxes->Prompts().join('|').toStdString();
         const QString amount = QString::fromLatin1(c.amount);
@@ -861,5 +869,61 @@ TEST_F(TakaChallan, TheChallanItsRegisterAndItsBillsShowOneAmount)
             amount);
         // The register, opened last: the challan form goes with it.
         EXPECT_EQ(DespatchRegisterAmountTotal(), QStringLiteral("Totals : |") + amount);
+    }
+}
+
+// The bill made from a challan keeps the challan's amount in the sale form: opened again, its line
+// chosen and every box of it passed by Enter, the line and the bill updated, it stores and shows
+// what the takas add up to, not the line's quantity times its rate.
+TEST_F(TakaChallan, ABillMadeFromAChallanKeepsItsAmountWhenItsLineIsPassedThrough)
+{
+    for (const BilledAmountCase& c : {kBilledAmountCases[0], kBilledAmountCases[1]}) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"tbl_SalMan", "tbl_SalTrn", "tbl_TrnMan"})
+            Exec(QStringLiteral("delete from ") + QString::fromLatin1(table));
+        Entry& challan = SaveChallanOf(c);
+        ASSERT_EQ(challan.txtSrNo->text(), QStringLiteral("1"))
+            << boxes->Prompts().join('|').toStdString();
+        challan.txtGrayRate->setText(QString::fromLatin1(c.rate));
+        Click(challan, QStringLiteral("cmdMakeBill"));
+        ASSERT_TRUE(frmSaleEntry::IsLoaded());
+        frmSaleEntry& made = frmSaleEntry::Get();
+        made.txtBillNo->setText(QStringLiteral("42"));
+        for (DTPicker* date : {made.dtBillDt, made.dtChlDt, made.dtLRDt, made.dtOrdDt})
+            date->SetValue(QDate(2024, 6, 10));
+        Click(made, QStringLiteral("cmd(1)"));
+        const QString amount = QString::fromLatin1(c.amount);
+        const auto stored = [this] {
+            return PrintedFigure(
+                Value(QStringLiteral("select Amount from tbl_SalTrn where Type = 'SAL'"))
+                    .toDouble());
+        };
+        ASSERT_EQ(stored(), amount) << boxes->Prompts().join('|').toStdString();
+        made.Unload();
+
+        SaleKind = QStringLiteral("Credit");
+        frmSaleEntry& sale = frmSaleEntry::Get();
+        sale.Show();
+        Activate(sale);
+        ClickCell(*sale.MSHFlexGrid1, 1, 2);
+        ASSERT_EQ(sale.txtItmAmt->text(), amount);
+        Focus(sale, QStringLiteral("txtPieces"));
+        for (const char* box : {"txtPieces", "txtQty", "txtRate", "txtItmDiscount", "txtItmAmt"}) {
+            if (FocusedName() == QLatin1String(box))
+                Press(Qt::Key_Return);
+        }
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtDescription"));
+        EXPECT_EQ(sale.txtItmAmt->text(), amount);
+        TypeKeys(QStringLiteral("folded")); // the change the update is made for
+        Click(sale, QStringLiteral("cmdTrnUpdate"));
+        boxes->Answer(vbYes);
+        Click(sale, QStringLiteral("cmd(2)"));
+        ASSERT_EQ(Value(QStringLiteral("select Description from tbl_SalTrn")).toString(),
+                  QStringLiteral("FOLDED"))
+            << boxes->Prompts().join('|').toStdString();
+        EXPECT_EQ(stored(), amount);
+        EXPECT_EQ(sale.MSHFlexGrid1->TextMatrix(1, 7), amount);
+        EXPECT_EQ(sale.txtBillAmtSub->text(), amount);
+        sale.Unload();
     }
 }

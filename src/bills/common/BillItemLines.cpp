@@ -4,6 +4,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "shell/forms/RecordEntryForm.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,8 +73,30 @@ void BillItemLines::AfterTotals()
         options_.AfterTotals();
 }
 
+void BillItemLines::KeepAmount(std::vector<const QLineEdit*> moreParts, std::function<void()> work)
+{
+    moreParts.insert(moreParts.begin(), {boxes_.Quantity, boxes_.Rate});
+    amount_ = std::make_unique<LineAmount>(
+        [parts = std::move(moreParts)] {
+            std::vector<double> values;
+            for (const QLineEdit* part : parts)
+                values.push_back(ValueOfText(part->text()));
+            return values;
+        },
+        std::move(work));
+    amount_->Shown();
+}
+
+void BillItemLines::AmountPartLeft()
+{
+    if (amount_)
+        amount_->PartLeft();
+}
+
 void BillItemLines::LineBoxesShown(int row)
 {
+    if (amount_)
+        amount_->Shown();
     if (options_.BoxesShown)
         options_.BoxesShown(row);
 }

@@ -4,10 +4,12 @@
 // the focus, the totals and the sub-total they make.
 #pragma once
 
+#include "bills/common/LineAmount.h"
 #include "shell/forms/GridLineEntry.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class FlexGrid;
@@ -56,6 +58,12 @@ public:
     GridLineEntry& Entry() { return *entry_; }
     QPushButton* Button(GridLineEntry::LineButton which) const { return entry_->Button(which); }
 
+    // The line amount worked by `work` from quantity, rate and `moreParts` (a line discount) when
+    // one of them changed since the line was shown or the amount last worked (LineAmount); the
+    // form calls AmountPartLeft when it leaves one of them, after its format.
+    void KeepAmount(std::vector<const QLineEdit*> moreParts, std::function<void()> work);
+    void AmountPartLeft();
+
 private:
     void ValidateLine(int row, QString& message) override;
     void LinesDone() override;
@@ -67,4 +75,5 @@ private:
     BillItemOptions options_;
     Form& form_;
     GridLineEntry* entry_;
+    std::unique_ptr<LineAmount> amount_;
 };

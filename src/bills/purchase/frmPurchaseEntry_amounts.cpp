@@ -32,19 +32,19 @@ void frmPurchaseEntry::WireAmounts()
         UpdateDueDate();
     });
 
-    // The line amount follows quantity and rate when one of them is left; an amount typed over it
-    // stands until then.
-    auto lineAmount = [this] {
+    // The line amount follows quantity and rate when one of them is left changed; an amount
+    // typed over it, or stored, stands until then.
+    lines_->KeepAmount({}, [this] {
         txtItmAmt->setText(FormatNumber(
             PurchaseLineAmount(ValueOfText(txtQty->text()), ValueOfText(txtRate->text())), 2));
-    };
-    On(txtQty).LostFocus([this, lineAmount] {
-        FormatBox(txtQty, 3);
-        lineAmount();
     });
-    On(txtRate).LostFocus([this, lineAmount] {
+    On(txtQty).LostFocus([this] {
+        FormatBox(txtQty, 3);
+        lines_->AmountPartLeft();
+    });
+    On(txtRate).LostFocus([this] {
         FormatBox(txtRate, 2);
-        lineAmount();
+        lines_->AmountPartLeft();
     });
     On(txtPieces).LostFocus([this] { FormatBox(txtPieces, 0); });
     On(txtItmAmt).LostFocus([this] { FormatBox(txtItmAmt, 2); });

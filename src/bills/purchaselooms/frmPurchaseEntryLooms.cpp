@@ -8,6 +8,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NameBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -178,6 +179,17 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
     options.AddAnother = QStringLiteral("Add Another Carton...?");
     cartons_ = new GridLineEntry(*this, *MSHFlexGrid1, std::move(options), *this, txtGridTextBox);
     cartons_->GridDimAndTitle();
+    cartonAmount_ = std::make_unique<LineAmount>(
+        [this] {
+            const int row = MSHFlexGrid1->Row();
+            return std::vector{LeadingValue(MSHFlexGrid1->TextMatrix(row, 14)),
+                               LeadingValue(MSHFlexGrid1->TextMatrix(row, 15))};
+        },
+        [this] { SetLineAmount(MSHFlexGrid1->Row()); });
+    connect(MSHFlexGrid1, &FlexGrid::RowColChanged, this, [this] {
+        if (MSHFlexGrid1->Row() != cartonAmountRow_)
+            CartonAmountShown();
+    });
 }
 
 void frmPurchaseEntryLooms::BuildTaxTab()

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "bills/common/BillFormOf.h"
+#include "bills/common/LineAmount.h"
 #include "bills/common/RateAmounts.h"
 #include "bills/purchase/PurchaseBill.h"
 #include "bills/purchase/PurchaseBillStore.h"
@@ -121,6 +122,7 @@ private:
     bool EnterOnColumn(int col) override;
     bool LeaveOnColumn(int col) override;
     void LineAppended(int row) override;
+    void LineDeleted(const QStringList& cells) override;
     void LinesDone() override;
     void AfterTotals() override;
     // What Enter writes on a weight or the rate, and on the carton number, without moving on.
@@ -130,6 +132,12 @@ private:
 
     GridLineEntry* cartons_ = nullptr;
     QString CartonBeforeEdit;
+    // A carton's amount follows its net weight and rate only when one of them changed since its
+    // row became current or was shown (LineAmount): passing through keeps an amount typed or
+    // stored. The row it stands on.
+    std::unique_ptr<LineAmount> cartonAmount_;
+    int cartonAmountRow_ = -1;
+    void CartonAmountShown();
     // The duties, VAT, additional VAT and octroi worked out from their rates or typed over them.
     std::unique_ptr<RateAmounts> amounts_;
 };

@@ -83,6 +83,12 @@ void frmPurchaseEntryLooms::DeletionDenied(int)
     MsgBox(QStringLiteral("Deletion Denied..."), vbCritical, QStringLiteral("Purchase Entry"));
 }
 
+void frmPurchaseEntryLooms::CartonAmountShown()
+{
+    cartonAmountRow_ = MSHFlexGrid1->Row();
+    cartonAmount_->Shown();
+}
+
 void frmPurchaseEntryLooms::SetLineAmount(int row)
 {
     MSHFlexGrid1->SetTextMatrix(
@@ -91,7 +97,8 @@ void frmPurchaseEntryLooms::SetLineAmount(int row)
                                      LeadingValue(MSHFlexGrid1->TextMatrix(row, 15)))));
 }
 
-// A weight or the rate: the number formatted, the net weight or the amount computed from it, the
+// A weight or the rate: the number formatted, the net weight computed from it, or the amount when
+// the net weight or the rate changed (passing through keeps an amount typed or stored), the
 // totals. A negative number is refused: goods going back are a return purchase.
 bool frmPurchaseEntryLooms::WriteWeight(int col)
 {
@@ -117,7 +124,7 @@ bool frmPurchaseEntryLooms::WriteWeight(int col)
                              LeadingValue(MSHFlexGrid1->TextMatrix(row, 13)),
                          3));
     else
-        SetLineAmount(row);
+        cartonAmount_->PartLeft();
     cartons_->GridTotals();
     return true;
 }
@@ -185,6 +192,13 @@ void frmPurchaseEntryLooms::LineAppended(int row)
         grid.SetTextMatrix(row, col, grid.TextMatrix(row - 1, col));
     const qlonglong above = qlonglong(LeadingValue(grid.TextMatrix(row - 1, 10)));
     grid.SetTextMatrix(row, 10, QString::number(above + 1));
+    CartonAmountShown();
+}
+
+// The carton that took the removed one's place stands on its own weight and rate.
+void frmPurchaseEntryLooms::LineDeleted(const QStringList&)
+{
+    CartonAmountShown();
 }
 
 void frmPurchaseEntryLooms::LinesDone()

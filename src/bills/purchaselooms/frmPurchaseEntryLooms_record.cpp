@@ -191,6 +191,7 @@ void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
                             MoneyText(line.Amount)};
     txtItmStk->clear(); // the stock of the item last picked on another bill
     cartons_->LoadLines(rows);
+    CartonAmountShown();
     txtGridTextBox->hide();
     SSTab1->setCurrentIndex(0);
     // The stored total is shown, even where the parts would add up to another.
@@ -225,6 +226,7 @@ void frmPurchaseEntryLooms::ClearFields()
     for (QLabel* status : {lblPartyStatus, lblAgentStatus, lblBookStatus})
         status->clear();
     cartons_->ClearGrid();
+    CartonAmountShown();
     MSHFlexGrid1->SetTextMatrix(1, 0, QStringLiteral("1"));
     txtGridTextBox->hide();
     txtBillAmtSub->setText(QStringLiteral("0"));

@@ -35,25 +35,26 @@ void frmSaleEntry::WireAmounts()
     });
     On(txtAmtTot).Change([this] { txtBillAmtSub->setText(txtAmtTot->text()); });
 
-    // The line amount follows quantity, rate and line discount when one of them is left.
-    auto lineAmount = [this] {
+    // The line amount follows quantity, rate and line discount when one of them is left changed;
+    // passing through them keeps the amount shown, typed over or stored.
+    lines_->KeepAmount({txtItmDiscount}, [this] {
         txtItmAmt->setText(
             MoneyText(SaleLineAmount(ValueOfText(txtQty->text()), ValueOfText(txtRate->text()),
                                      ValueOfText(txtItmDiscount->text()))));
-    };
-    On(txtQty).LostFocus([this, lineAmount] {
+    });
+    On(txtQty).LostFocus([this] {
         ZeroWhenEmpty(txtRate);
         FormatBox(txtQty, 3);
-        lineAmount();
+        lines_->AmountPartLeft();
     });
-    On(txtRate).LostFocus([this, lineAmount] {
+    On(txtRate).LostFocus([this] {
         ZeroWhenEmpty(txtQty);
         FormatBox(txtRate, kSaleRateDecimals);
-        lineAmount();
+        lines_->AmountPartLeft();
     });
-    On(txtItmDiscount).LostFocus([this, lineAmount] {
+    On(txtItmDiscount).LostFocus([this] {
         FormatBox(txtItmDiscount, 2);
-        lineAmount();
+        lines_->AmountPartLeft();
     });
     On(txtPieces).LostFocus([this] { FormatBox(txtPieces, 0); });
     On(txtItmAmt).LostFocus([this] { FormatBox(txtItmAmt, 2); });
