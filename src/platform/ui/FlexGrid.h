@@ -154,6 +154,11 @@ public:
     // current, in the column that was (a title row when no line is left). A refill starts here,
     // so that it shows only what it writes, whatever the fill before it held.
     void ResetLines(int lines, int minimum = 1);
+    // The grid filled again with `lines`, one line each below the fixed rows (one empty line when
+    // there are none), their texts from column `firstCol` on (texts past the last column are
+    // dropped): as ResetLines and a SetTextMatrix of every text, in work that grows with the lines
+    // alone, repainting stopped until it ends.
+    void FillLines(const QList<QStringList>& lines, int firstCol);
 
     // Binds rows of values: one fixed title row with the field names, the fields from the first
     // column after the fixed columns, one row per record. The grid shares the records (no copy).
@@ -209,6 +214,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     bool Bound() const;
@@ -285,9 +292,13 @@ private:
     QTableWidgetItem* MakeCell(int row, int col);
     // Makes the missing cells of the rows from `fromRow` on.
     void FillCells(int fromRow = 0);
+    // Tells the views of the cells written in the block, as one change.
+    void CellsChanged(int fromRow, int fromCol, int toRow, int toCol);
     void StyleCell(QTableWidgetItem& item, int row, int col) const;
     void RestyleAll();
     void MoveCurrent(int row, int col);
+    // ResetLines, the new lines' cells made (FillCells) or left to the caller to make.
+    void RemakeLines(int lines, int minimum, bool makeCells);
     // The view's current cell set to row_, col_ (none on a title row), without telling the form.
     void ShowCurrent();
     void CurrentChangedByUser(int row, int col);

@@ -146,12 +146,7 @@ void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
     const bool redraw = m_grid.updatesEnabled();
     m_grid.SetRedraw(false);
     ClearGrid();
-    m_grid.ResetLines(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList& cells = lines[r];
-        for (int i = 0; i < cells.size() && firstColumn + i < m_grid.Cols(); ++i)
-            m_grid.SetTextMatrix(r + 1, firstColumn + i, cells[i]);
-    }
+    m_grid.FillLines(lines, firstColumn);
     FillTheRowNo();
     GridTotals();
     m_grid.SetRedraw(redraw);
