@@ -3,7 +3,8 @@
 // ("&Outstanding": the stored query and 2,000 grid rows) and the query alone through the data
 // layer, each beside the plain run of the same statement on a bare SQLite handle. Then a cash book
 // of 10,000 or 100,000 receipts in the year (the benchmarks' argument): a receipt saved through the
-// form and the form opened on its first voucher, beside the bare SQLite work of the same.
+// form and the form opened on its first voucher, beside the bare SQLite work of the same. And the
+// button in a shown form for a party with 10,000 pending bills, to the grid painted.
 #include "platform/db/Command.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,8 +20,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <sqlite3.h>
 #include <ctime>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ struct SettlementCompany
         YearEndDate = QDate(2025, 3, 31);
         cn.Execute(QStringLiteral("INSERT OR REPLACE INTO tbl_AccountMaster (Code, Name, GrpCode) "
                                   "VALUES (1, 'CASH', '6000')"));
-        // The party's bills (2,000, or 11,111 of which 10,000 pending) and 28,000 of the others, every bill part settled by one
-        // receipt and every fifth by a second; a tenth of them marked cleared.
+        // The party's bills (2,000, or 11,111 of which 10,000 pending) and 28,000 of the others,
+        // every bill part settled by one receipt and every fifth by a second; a tenth of them
+        // marked cleared.
         cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         cn.BeginTrans();
         cn.Execute(QStringLiteral(
@@ -156,9 +158,10 @@ private:
 };
 
 // "&Outstanding" on a receipt of a party with 10,000 pending bills, the form shown: the query,
-// the grid's fill and what the user waits for after it (layout and paint), all in CPU time.
-// "timesPlainSql" is that time over the plain run of the stored query on a bare handle; "queryMs"
-// the query alone through the data layer.
+// the grid's fill and what the user waits for after it (layout and paint), in CPU time
+// ("shownCpuMs", of which "afterClickCpuMs" after the button's handler). "timesPlainSql" is that
+// time over the plain run of the stored query on a bare handle ("plainSqlMs"); "queryMs" is the
+// query alone through the data layer. The grid is emptied between runs, untimed, as New leaves it.
 void BM_ShowPendingBills(benchmark::State& state)
 {
     // A tenth of the party's bills are marked cleared, most of them not listed.
@@ -171,7 +174,7 @@ void BM_ShowPendingBills(benchmark::State& state)
     form.txtAmount->setText(QStringLiteral("5000.00"));
     int bills = 0;
     std::clock_t shown = 0;
-    std::clock_t idle = 0;
+    std::clock_t afterClick = 0;
     for (auto _ : state) {
         state.PauseTiming();
         form.ClearGrid();
@@ -183,12 +186,18 @@ void BM_ShowPendingBills(benchmark::State& state)
         const std::clock_t clicked = std::clock();
         RunUntilIdle();
         shown += std::clock() - start;
-        idle += std::clock() - clicked;
+        afterClick += std::clock() - clicked;
         bills = form.MSHFlexGrid1->Rows() - 1;
     }
     if (bills < pending)
         state.SkipWithError(qPrintable(QStringLiteral("%1 bills listed").arg(bills)));
     state.counters["bills"] = bills;
+    const auto perRun = [&state](std::clock_t total) {
+        return double(total) * 1000.0 / CLOCKS_PER_SEC /
+               double(std::max<qint64>(state.iterations(), 1));
+    };
+    state.counters["shownCpuMs"] = perRun(shown);
+    state.counters["afterClickCpuMs"] = perRun(afterClick);
 
     // The figures it is read against, outside the timed loop: CPU time of a few runs each.
     const auto cpuMs = [](auto&& run) {
@@ -199,20 +208,15 @@ void BM_ShowPendingBills(benchmark::State& state)
         return double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / kRuns;
     };
     PlainQuery plain(company.file);
-    const double plainMs =
-        cpuMs([&] { benchmark::DoNotOptimize(plain.Run(company.sql.constData(), company.params)); });
+    const double plainMs = cpuMs(
+        [&] { benchmark::DoNotOptimize(plain.Run(company.sql.constData(), company.params)); });
     const CashBankBookInfo book = *CashBankBookOf(QStringLiteral("CashReceipts"));
     const double queryMs = cpuMs([&] {
         benchmark::DoNotOptimize(PendingBills(*company.connection, book, kParty, YearEndDate));
     });
     state.counters["plainSqlMs"] = plainMs;
     state.counters["queryMs"] = queryMs;
-    const double shownMs =
-        double(shown) * 1000.0 / CLOCKS_PER_SEC / double(std::max<qint64>(state.iterations(), 1));
-    state.counters["shownCpuMs"] = shownMs;
-    state.counters["idleCpuMs"] =
-        double(idle) * 1000.0 / CLOCKS_PER_SEC / double(std::max<qint64>(state.iterations(), 1));
-    state.counters["timesPlainSql"] = plainMs > 0 ? shownMs / plainMs : 0;
+    state.counters["timesPlainSql"] = plainMs > 0 ? perRun(shown) / plainMs : 0;
 }
 BENCHMARK(BM_ShowPendingBills)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
