@@ -1215,26 +1215,31 @@ FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
     return widths;
 }
 
+bool FlexGrid::WidensToCells(int col) const
+{
+    return !wordWrap() && col >= 0 && col < Cols() && !isColumnHidden(col) &&
+           columnWidth(col) >= kNarrowestWidened;
+}
+
 void FlexGrid::WidenToCell(int row, int col)
 {
-    if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col))
-        return;
-    const int width = columnWidth(col);
-    if (width < kNarrowestWidened)
-        return;
-    const TextWidths text = CellWidths(row, col);
+    if (WidensToCells(col))
+        WidenToText(col, CellWidths(row, col));
+}
+
+void FlexGrid::WidenToText(int col, TextWidths text)
+{
     if (text.whole == 0)
         return;
     if (ColWordWrap(col))
         WidenFor(col, text.word, text.word);
-    else if (text.whole > CellTextRoom(width))
+    else if (text.whole > CellTextRoom(columnWidth(col)))
         WidenFor(col, text.whole, text.word);
 }
 
 void FlexGrid::WidenToCells(int col)
 {
-    if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col) ||
-        columnWidth(col) < kNarrowestWidened)
+    if (!WidensToCells(col))
         return;
     int whole = 0;
     int word = 0;
@@ -1480,7 +1485,7 @@ void FlexGrid::UpdateTextLines()
 
 void FlexGrid::FitWrappedLines()
 {
-    if (wrappedCols_.isEmpty())
+    if (wrappedCols_.isEmpty() || fitLater_)
         return;
     for (int r = fixedRows_; r < Rows(); ++r)
         FitWrappedLine(r);
@@ -1691,6 +1696,7 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
     RemakeLines(int(lines.size()), 1, false);
     const int first = std::min(fixedRows_, rowCount());
     const int cols = columnCount();
+    std::vector<std::pair<int, TextWidths>> written; // column and widths of each text, in order
     {
         // Each cell is made with its text and style before it joins the table (as FillCells and
         // SetTextMatrix would leave it), and the view is told of them all at once.
@@ -1706,9 +1712,19 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
                 auto* cell = static_cast<GridCell*>(styled[std::size_t(c)]->clone());
                 const int i = c - firstCol;
                 if (texts && i >= 0 && i < texts->size()) {
-                    cell->setText((*texts)[i]);
+                    const QString& text = (*texts)[i];
+                    cell->setText(text);
                     if (alignments_.value(c, flexAlignGeneral) == flexAlignGeneral)
                         StyleCell(*cell, r, c);
+                    if (WidensToCells(c)) {
+                        // Measured here from the text in hand, and kept with the cell.
+                        const TextWidths widths = Measured(text);
+                        cell->measured = text;
+                        cell->generation = measures_;
+                        cell->whole = widths.whole;
+                        cell->word = widths.word;
+                        written.push_back({c, widths});
+                    }
                 }
                 setItem(r, c, cell); // the table owns its items
             }
@@ -1719,10 +1735,10 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
     CellsChanged(first, 0, rowCount() - 1, cols - 1);
     // The columns widen to the texts in the order written; the lines then take the heights their
     // wrapped texts need, each once.
-    const int rows = std::min(int(lines.size()), rowCount() - first);
-    for (int r = 0; r < rows; ++r)
-        for (int i = 0; i < lines[r].size() && firstCol + i < cols; ++i)
-            WidenToCell(first + r, firstCol + i);
+    fitLater_ = true;
+    for (const auto& [col, widths] : written)
+        WidenToText(col, widths);
+    fitLater_ = false;
     FitWrappedLines();
     setUpdatesEnabled(redraw);
 }

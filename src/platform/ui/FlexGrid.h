@@ -273,6 +273,10 @@ private:
     // text written, `WidenToCells` for the rows of a column (the first few thousand).
     void WidenToCell(int row, int col);
     void WidenToCells(int col);
+    // Whether the column widens to its cells (shown, not kept out of sight as too narrow); and the
+    // column widened for one text of these widths.
+    bool WidensToCells(int col) const;
+    void WidenToText(int col, TextWidths text);
     // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
     // at its own line breaks, no word is wider than the cell's room for text (the item view's
     // margins and the grid line taken off) and the lines, each a font line high, fit its height.
@@ -310,6 +314,9 @@ private:
     int ShownCellColumn(int col) const;
 
     bool placed_ = false; // laid out while shown: KeptToItsWidth
+    // The lines are fitted once when a fill's columns have widened to all its texts, not at each
+    // column that begins to wrap on the way.
+    bool fitLater_ = false;
     bool titleLinesKept_ = false;
     int textLines_ = 2; // UpdateTextLines
     int measures_ = 0;  // raised when the font changes: every text is measured again

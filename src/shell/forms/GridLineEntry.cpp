@@ -55,7 +55,9 @@ void GridLineEntry::FillTheRowNo()
     if (m_options.NumberColumn < 0)
         return;
     // A line that has its number already is left as it is: a cell written anew is measured again.
-    for (int r = 1; r < m_grid.Rows(); ++r) {
+    // The last line's number first: the column widens once, to the widest number, rather than at
+    // each further digit, each time fitting every line to the columns anew.
+    for (int r = m_grid.Rows() - 1; r >= 1; --r) {
         const QString number = QString::number(r);
         if (m_grid.TextMatrix(r, m_options.NumberColumn) != number)
             m_grid.SetTextMatrix(r, m_options.NumberColumn, number);
