@@ -175,9 +175,12 @@ void BM_ShowPendingBills(benchmark::State& state)
     int bills = 0;
     std::clock_t shown = 0;
     std::clock_t afterClick = 0;
+    std::clock_t cleared = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const std::clock_t clearing = std::clock();
         form.ClearGrid();
+        cleared += std::clock() - clearing;
         form.cmdInvoiceWise->setEnabled(true);
         RunUntilIdle();
         state.ResumeTiming();
@@ -198,6 +201,7 @@ void BM_ShowPendingBills(benchmark::State& state)
     };
     state.counters["shownCpuMs"] = perRun(shown);
     state.counters["afterClickCpuMs"] = perRun(afterClick);
+    state.counters["clearCpuMs"] = perRun(cleared);
 
     // The figures it is read against, outside the timed loop: CPU time of a few runs each.
     const auto cpuMs = [](auto&& run) {

@@ -43,9 +43,11 @@ void GridLineEntry::GridDimAndTitle()
 void GridLineEntry::ClearGrid()
 {
     m_shownRow = -1;
-    GridDimAndTitle();
     // Every line of the last fill goes, with its colours, height and hiding: one empty line stays.
+    // The lines go first, so that the columns' titles, widths and alignments are set on that line
+    // alone rather than on every line of the fill before.
     m_grid.ResetLines(1);
+    GridDimAndTitle();
     m_grid.SetRow(1);
     m_grid.SetCol(m_options.FirstColumn);
 }
