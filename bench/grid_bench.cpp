@@ -191,8 +191,9 @@ BENCHMARK(FillLongAgainstShortNames)
     ->MinTime(3.0);
 
 // The same fill of wrapped lines at 1,000 and at 10,000 lines, in CPU time: "perLine10k/1k" is a
-// line's share of the larger fill over its share of the smaller one, 1 where the fill grows with
-// its lines alone (a step that walks every line for each line shows as ten).
+// line's share of the larger fill over its share of the smaller one. A fill whose every step grows
+// with its lines alone reads about 1 (a little above: the larger fill's memory and the more texts
+// it measures); a step that walks every line for each line read ten for its share.
 void FillGrowsWithItsLines(benchmark::State& state)
 {
     const QList<QStringList> few = NamedLines(1000, true);
