@@ -3,7 +3,8 @@
 // ("&Outstanding": the stored query and 2,000 grid rows) and the query alone through the data
 // layer, each beside the plain run of the same statement on a bare SQLite handle. Then a cash book
 // of 10,000 or 100,000 receipts in the year (the benchmarks' argument): a receipt saved through the
-// form and the form opened on its first voucher, beside the bare SQLite work of the same.
+// form and the form opened on its first voucher, beside the bare SQLite work of the same. And the
+// button in a shown form for a party with 10,000 pending bills, to the grid painted.
 #include "platform/db/Command.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
@@ -17,7 +18,9 @@
 #include "vouchers/frmCashBankEntry.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
+#include <ctime>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -32,11 +35,11 @@ constexpr qlonglong kParty = 101;
 
 struct SettlementCompany
 {
-    SettlementCompany()
+    explicit SettlementCompany(int partyBills)
     {
         if (!SetUpBenchProgramFolder())
             qFatal("no program folder for the benchmark");
-        file = MakeBenchCompany(QStringLiteral("CASHBANK"));
+        file = MakeBenchCompany(QStringLiteral("CASHBANK%1").arg(partyBills));
         CompanyConnection = std::make_shared<Connection>();
         CompanyConnection->OpenFile(file);
         Connection& cn = *CompanyConnection;
@@ -45,8 +48,9 @@ struct SettlementCompany
         YearEndDate = QDate(2025, 3, 31);
         cn.Execute(QStringLiteral("INSERT OR REPLACE INTO tbl_AccountMaster (Code, Name, GrpCode) "
                                   "VALUES (1, 'CASH', '6000')"));
-        // The party's 2,000 bills and 28,000 of the others, every bill part settled by one
-        // receipt and every fifth by a second; a tenth of them marked cleared.
+        // The party's bills (2,000, or 11,111 of which 10,000 pending) and 28,000 of the others,
+        // every bill part settled by one receipt and every fifth by a second; a tenth of them
+        // marked cleared.
         cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         cn.BeginTrans();
         cn.Execute(QStringLiteral(
@@ -56,7 +60,7 @@ struct SettlementCompany
                        "date('2024-04-01', '+' || (i % 360) || ' days'), 'B' || i, "
                        "CASE WHEN i <= ? THEN ? ELSE 102 + i % (? - 2) END, 2, 1000 + i % 500, "
                        "30, CASE WHEN i % 10 = 0 THEN 'Yes' END FROM n"),
-                   {kPartyBills + kOtherBills, kPartyBills, kParty, kParties});
+                   {partyBills + kOtherBills, partyBills, kParty, kParties});
         cn.Execute(QStringLiteral(
             "INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
             "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) SELECT SrNo, 'SAL', BVno, "
@@ -99,9 +103,9 @@ struct SettlementCompany
     std::shared_ptr<Connection> connection;
 };
 
-SettlementCompany& Company()
+SettlementCompany& Company(int partyBills = kPartyBills)
 {
-    static SettlementCompany company;
+    SettlementCompany& company = DataOfSize<SettlementCompany>(partyBills);
     CompanyConnection = company.connection;
     return company;
 }
@@ -125,6 +129,100 @@ void BM_OpenSettlementGrid(benchmark::State& state)
     FormHost::DestroyAll();
 }
 BENCHMARK(BM_OpenSettlementGrid)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A cash receipt form shown in a main window's area, as the user has it.
+class ShownReceiptForm
+{
+public:
+    ShownReceiptForm()
+    {
+        area_.resize(1020, 700);
+        area_.show();
+        FormHost::SetMdiArea(&area_);
+        CashBankBook = QStringLiteral("CashReceipts");
+        form_ = &frmCashBankEntry::Get();
+        form_->Show();
+        RunUntilIdle();
+    }
+    ~ShownReceiptForm()
+    {
+        FormHost::DestroyAll();
+        DeliverPostedEvents();
+        FormHost::SetMdiArea(nullptr);
+    }
+    frmCashBankEntry& Form() { return *form_; }
+
+private:
+    QMdiArea area_;
+    frmCashBankEntry* form_ = nullptr;
+};
+
+// "&Outstanding" on a receipt of a party with 10,000 pending bills, the form shown: the query,
+// the grid's fill and what the user waits for after it (layout and paint), in CPU time
+// ("shownCpuMs", of which "afterClickCpuMs" after the button's handler). "timesPlainSql" is that
+// time over the plain run of the stored query on a bare handle ("plainSqlMs"); "queryMs" is the
+// query alone through the data layer. The grid is emptied between runs, untimed, as New leaves it.
+void BM_ShowPendingBills(benchmark::State& state)
+{
+    // A tenth of the party's bills are marked cleared, most of them not listed.
+    const int pending = int(state.range(0));
+    SettlementCompany& company = Company(pending + pending / 9);
+    ShownReceiptForm window;
+    frmCashBankEntry& form = window.Form();
+    form.txtRecCode->setText(QString::number(kParty));
+    form.txtRecName->setText(QStringLiteral("PARTY 1"));
+    form.txtAmount->setText(QStringLiteral("5000.00"));
+    int bills = 0;
+    std::clock_t shown = 0;
+    std::clock_t afterClick = 0;
+    std::clock_t cleared = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::clock_t clearing = std::clock();
+        form.ClearGrid();
+        cleared += std::clock() - clearing;
+        form.cmdInvoiceWise->setEnabled(true);
+        RunUntilIdle();
+        state.ResumeTiming();
+        const std::clock_t start = std::clock();
+        form.cmdInvoiceWise->click();
+        const std::clock_t clicked = std::clock();
+        RunUntilIdle();
+        shown += std::clock() - start;
+        afterClick += std::clock() - clicked;
+        bills = form.MSHFlexGrid1->Rows() - 1;
+    }
+    if (bills < pending)
+        state.SkipWithError(qPrintable(QStringLiteral("%1 bills listed").arg(bills)));
+    state.counters["bills"] = bills;
+    const auto perRun = [&state](std::clock_t total) {
+        return double(total) * 1000.0 / CLOCKS_PER_SEC /
+               double(std::max<qint64>(state.iterations(), 1));
+    };
+    state.counters["shownCpuMs"] = perRun(shown);
+    state.counters["afterClickCpuMs"] = perRun(afterClick);
+    state.counters["clearCpuMs"] = perRun(cleared);
+
+    // The figures it is read against, outside the timed loop: CPU time of a few runs each.
+    const auto cpuMs = [](auto&& run) {
+        constexpr int kRuns = 5;
+        const std::clock_t start = std::clock();
+        for (int i = 0; i < kRuns; ++i)
+            run();
+        return double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / kRuns;
+    };
+    PlainQuery plain(company.file);
+    const double plainMs = cpuMs(
+        [&] { benchmark::DoNotOptimize(plain.Run(company.sql.constData(), company.params)); });
+    const CashBankBookInfo book = *CashBankBookOf(QStringLiteral("CashReceipts"));
+    const double queryMs = cpuMs([&] {
+        benchmark::DoNotOptimize(PendingBills(*company.connection, book, kParty, YearEndDate));
+    });
+    state.counters["plainSqlMs"] = plainMs;
+    state.counters["queryMs"] = queryMs;
+    state.counters["timesPlainSql"] = plainMs > 0 ? perRun(shown) / plainMs : 0;
+}
+BENCHMARK(BM_ShowPendingBills)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The pending-bill query through the data layer, read into bills.
 void BM_PendingBillsQuery(benchmark::State& state)

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace grid_bench {
 
@@ -188,5 +189,35 @@ BENCHMARK(FillLongAgainstShortNames)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The same fill of wrapped lines at 1,000 and at 10,000 lines, in CPU time: "perLine10k/1k" is a
+// line's share of the larger fill over its share of the smaller one. A fill whose every step grows
+// with its lines alone reads about 1 (a little above: the larger fill's memory and the more texts
+// it measures); a step that walks every line for each line read ten for its share.
+void FillGrowsWithItsLines(benchmark::State& state)
+{
+    const QList<QStringList> few = NamedLines(1000, true);
+    const QList<QStringList> many = NamedLines(10000, true);
+    ShownArea area;
+    std::clock_t fewTime = 0;
+    std::clock_t manyTime = 0;
+    for (auto _ : state) {
+        for (const QList<QStringList>* lines : {&few, &many}) {
+            auto& form = area.Open();
+            const std::clock_t start = std::clock();
+            form.lines->LoadLines(*lines);
+            (lines == &few ? fewTime : manyTime) += std::clock() - start;
+            form.UnloadWithoutAsking();
+            QApplication::processEvents();
+        }
+    }
+    const double runs = double(std::max<qint64>(state.iterations(), 1));
+    const double fewMs = double(fewTime) * 1000.0 / CLOCKS_PER_SEC / runs;
+    const double manyMs = double(manyTime) * 1000.0 / CLOCKS_PER_SEC / runs;
+    state.counters["cpuMs1k"] = fewMs;
+    state.counters["cpuMs10k"] = manyMs;
+    state.counters["perLine10k/1k"] = fewMs > 0 ? (manyMs / 10000) / (fewMs / 1000) : 0;
+}
+BENCHMARK(FillGrowsWithItsLines)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace grid_bench

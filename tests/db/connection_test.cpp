@@ -228,6 +228,39 @@ TEST_F(ConnectionTest, DatesAreStoredAsIsoText)
               1);
 }
 
+// A stored date reads back as the date it names, whatever its text: the stored form by its
+// digits, a date-time by its day, and text that is no date of the calendar as no date.
+TEST(DateValueTest, StoredTextsReadBackAsTheirDates)
+{
+    const struct
+    {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"2011-04-01", QDate(2011, 4, 1)},
+        {"2024-12-31", QDate(2024, 12, 31)},
+        {"2024-02-29", QDate(2024, 2, 29)},
+        {"2023-02-29", QDate()},
+        {"2024-13-01", QDate()},
+        {"2024-04-00", QDate()},
+        {"0000-01-01", QDate()},
+        {"2011-04-01 21:05:00", QDate(2011, 4, 1)},
+        {"2011-4-01", QDate()},
+        {"2011/04/01", QDate()},
+        {"20x1-04-01", QDate()},
+        {"", QDate()},
+        {"0999-06-15", QDate(999, 6, 15)},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(ToDate(text), c.date) << c.text;
+        // The same answer as the format parser gives.
+        EXPECT_EQ(ToDate(text), QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")))
+            << c.text;
+    }
+    EXPECT_EQ(ToDate(QVariant()), QDate());
+}
+
 TEST_F(ConnectionTest, RollbackLeavesNothingBehind)
 {
     {

@@ -5,12 +5,14 @@
 #include "platform/ui/FormHost.h"
 #include "support/FormDriver.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -499,6 +501,90 @@ TEST_F(Grid, AGridShowsItsRowsAndNoEmptyOnesWhicheverWayItHoldsThem)
         ASSERT_EQ(grid.Rows(), 3);
         EXPECT_EQ(shown(), 3) << "as cells, fill " << fill;
         EXPECT_EQ(grid.TextMatrix(2, 2), "C-102");
+    }
+}
+
+// A fill of lines in one pass leaves the grid as a refill that writes each text in turn does:
+// texts (those past the last column dropped), each cell's alignment and colours, the columns
+// widened to their texts, the lines of long names grown to two text lines, the rows' least height,
+// and the current cell.
+TEST(GridFill, AFillOfLinesLeavesTheGridAsWritingEachTextDoes)
+{
+    const auto makeGrid = [] {
+        auto grid = std::make_unique<FlexGrid>();
+        grid->resize(520, 300);
+        grid->SetCols(6);
+        grid->SetRows(3);
+        grid->SetColWidth(1, 800);
+        grid->SetColWidth(2, 140 * 15);
+        grid->SetColWordWrap(2, true);
+        grid->SetColWidth(3, 400); // narrower than its figures: widened to them
+        grid->SetColAlignment(4, flexAlignRightCenter);
+        grid->SetColWidth(5, 0); // out of sight, its texts kept
+        grid->SetTextMatrix(0, 2, QStringLiteral("Party"));
+        grid->SetCellBackColorAt(1, 3, Qt::yellow);
+        grid->SetTextMatrix(2, 1, QStringLiteral("OLD"));
+        grid->show();
+        QApplication::processEvents();
+        grid->SetRow(2);
+        grid->SetCol(3);
+        return grid;
+    };
+    const QString longName = QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM SILK MILLS");
+    const struct
+    {
+        const char* label;
+        int rowHeightMin;
+        int firstCol;
+        QList<QStringList> lines;
+    } cases[] = {
+        {"names, figures and words",
+         0,
+         1,
+         {{"1", longName, "1234567.25", "ABC", "HIDDEN"},
+          {"2", "RAMA TEXT", "0.10", "12.50"},
+          {"3", longName + " VAPI", "ABC", "2.35", "X", "PAST THE LAST COLUMN"}}},
+        {"from a later column, rows higher than a line", 600, 2, {{longName, "76.40"}, {"A"}}},
+        {"no lines: one empty line", 0, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto written = makeGrid();
+        const auto filled = makeGrid();
+        for (FlexGrid* grid : {written.get(), filled.get()})
+            if (c.rowHeightMin > 0)
+                grid->SetRowHeightMin(c.rowHeightMin);
+        written->ResetLines(int(c.lines.size()));
+        for (int r = 0; r < c.lines.size(); ++r)
+            for (int i = 0; i < c.lines[r].size() && c.firstCol + i < written->Cols(); ++i)
+                written->SetTextMatrix(r + 1, c.firstCol + i, c.lines[r][i]);
+        filled->FillLines(c.lines, c.firstCol);
+        QApplication::processEvents();
+
+        ASSERT_EQ(filled->Rows(), written->Rows());
+        if (c.lines.size() == 3) {
+            EXPECT_GT(filled->RowHeight(1), filled->RowHeight(2)) << "a long name takes two lines";
+            EXPECT_GT(filled->ColWidth(3), 400) << "widened to its figures";
+        }
+        EXPECT_EQ(filled->Row(), written->Row());
+        EXPECT_EQ(filled->Col(), written->Col());
+        for (int col = 0; col < written->Cols(); ++col)
+            EXPECT_EQ(filled->ColWidth(col), written->ColWidth(col)) << "column " << col;
+        for (int r = 0; r < written->Rows(); ++r) {
+            EXPECT_EQ(filled->RowHeight(r), written->RowHeight(r)) << "row " << r;
+            for (int col = 0; col < written->Cols(); ++col) {
+                SCOPED_TRACE(QStringLiteral("cell %1,%2").arg(r).arg(col).toStdString());
+                EXPECT_EQ(filled->TextMatrix(r, col), written->TextMatrix(r, col));
+                EXPECT_EQ(filled->ShownText(r, col), written->ShownText(r, col));
+                EXPECT_EQ(filled->CellBackColorAt(r, col), written->CellBackColorAt(r, col));
+                const QTableWidgetItem* a = filled->item(r, col);
+                const QTableWidgetItem* b = written->item(r, col);
+                ASSERT_TRUE(a && b);
+                EXPECT_EQ(a->textAlignment(), b->textAlignment());
+                EXPECT_EQ(a->background(), b->background());
+                EXPECT_EQ(a->flags(), b->flags());
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -21,6 +22,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -860,12 +863,54 @@ QTableWidgetItem* FlexGrid::MakeCell(int row, int col)
 
 void FlexGrid::FillCells(int fromRow)
 {
-    for (int r = fromRow; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c)
-            MakeCell(r, c);
-        if (rowHeightMin_ > 0 && rowHeight(r) < ToPixels(rowHeightMin_))
-            setRowHeight(r, ToPixels(rowHeightMin_));
+    if (fromRow >= rowCount() || columnCount() == 0)
+        return;
+    int firstMade = -1;
+    {
+        // The cells made are told of once, as one block: a notice per cell would have the view
+        // place each cell, and after a line grown higher work out the rows' positions anew.
+        const QSignalBlocker quiet(model());
+        for (int r = fromRow; r < rowCount(); ++r) {
+            for (int c = 0; c < columnCount(); ++c) {
+                if (firstMade < 0 && !item(r, c))
+                    firstMade = r;
+                MakeCell(r, c);
+            }
+            if (rowHeightMin_ > 0 && rowHeight(r) < ToPixels(rowHeightMin_))
+                setRowHeight(r, ToPixels(rowHeightMin_));
+        }
     }
+    if (firstMade >= 0)
+        CellsChanged(firstMade, 0, rowCount() - 1, columnCount() - 1);
+}
+
+void FlexGrid::CellsChanged(int fromRow, int fromCol, int toRow, int toCol)
+{
+    if (fromRow <= toRow && fromCol <= toCol)
+        emit model()->dataChanged(model()->index(fromRow, fromCol), model()->index(toRow, toCol));
+}
+
+void FlexGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles)
+{
+    // A cell written while repainting is stopped is drawn when it resumes, the whole grid with
+    // it: placing the cell now would, after a line grown higher, work out the positions of all
+    // the rows again for every cell written.
+    if (topLeft == bottomRight && !updatesEnabled()) {
+#if QT_CONFIG(accessibility)
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent event(this,
+                                                   QAccessibleTableModelChangeEvent::DataChanged);
+            event.setFirstRow(topLeft.row());
+            event.setFirstColumn(topLeft.column());
+            event.setLastRow(bottomRight.row());
+            event.setLastColumn(bottomRight.column());
+            QAccessible::updateAccessibility(&event);
+        }
+#endif
+        return;
+    }
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
 void FlexGrid::StyleCell(QTableWidgetItem& cell, int row, int col) const
@@ -1177,26 +1222,31 @@ FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
     return widths;
 }
 
+bool FlexGrid::WidensToCells(int col) const
+{
+    return !wordWrap() && col >= 0 && col < Cols() && !isColumnHidden(col) &&
+           columnWidth(col) >= kNarrowestWidened;
+}
+
 void FlexGrid::WidenToCell(int row, int col)
 {
-    if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col))
-        return;
-    const int width = columnWidth(col);
-    if (width < kNarrowestWidened)
-        return;
-    const TextWidths text = CellWidths(row, col);
+    if (WidensToCells(col))
+        WidenToText(col, CellWidths(row, col));
+}
+
+void FlexGrid::WidenToText(int col, TextWidths text)
+{
     if (text.whole == 0)
         return;
     if (ColWordWrap(col))
         WidenFor(col, text.word, text.word);
-    else if (text.whole > CellTextRoom(width))
+    else if (text.whole > CellTextRoom(columnWidth(col)))
         WidenFor(col, text.whole, text.word);
 }
 
 void FlexGrid::WidenToCells(int col)
 {
-    if (wordWrap() || col < 0 || col >= Cols() || isColumnHidden(col) ||
-        columnWidth(col) < kNarrowestWidened)
+    if (!WidensToCells(col))
         return;
     int whole = 0;
     int word = 0;
@@ -1444,7 +1494,7 @@ void FlexGrid::UpdateTextLines()
 
 void FlexGrid::FitWrappedLines()
 {
-    if (wrappedCols_.isEmpty())
+    if (wrappedCols_.isEmpty() || fitLater_)
         return;
     for (int r = fixedRows_; r < Rows(); ++r)
         FitWrappedLine(r);
@@ -1633,6 +1683,11 @@ void FlexGrid::Clear()
 
 void FlexGrid::ResetLines(int lines, int minimum)
 {
+    RemakeLines(lines, minimum, true);
+}
+
+void FlexGrid::RemakeLines(int lines, int minimum, bool makeCells)
+{
     if (Bound())
         Unbind(fixedRows_);
     const bool redraw = updatesEnabled();
@@ -1644,13 +1699,68 @@ void FlexGrid::ResetLines(int lines, int minimum)
     moving_ = true;
     setRowCount(fixed);
     setRowCount(fixed + std::max({lines, minimum, 0}));
-    FillCells(fixed);
+    if (makeCells)
+        FillCells(fixed);
     moving_ = false;
     const int first = rowCount() > fixed ? fixed : std::max(rowCount() - 1, 0);
     if (first == row_)
         ShowCurrent(); // the same cell stays current: the form is told of no move
     else
         MoveCurrent(first, col_);
+    setUpdatesEnabled(redraw);
+}
+
+void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
+{
+    const bool redraw = updatesEnabled();
+    setUpdatesEnabled(false);
+    RemakeLines(int(lines.size()), 1, false);
+    const int first = std::min(fixedRows_, rowCount());
+    const int cols = columnCount();
+    std::vector<std::pair<int, TextWidths>> written; // column and widths of each text, in order
+    {
+        // Each cell is made with its text and style before it joins the table (as FillCells and
+        // SetTextMatrix would leave it), and the view is told of them all at once.
+        const QSignalBlocker quiet(model());
+        std::vector<std::unique_ptr<GridCell>> styled;
+        for (int c = 0; c < cols; ++c) {
+            styled.push_back(std::make_unique<GridCell>());
+            StyleCell(*styled.back(), first, c);
+        }
+        for (int r = first; r < rowCount(); ++r) {
+            const QStringList* texts = r - first < lines.size() ? &lines[r - first] : nullptr;
+            for (int c = 0; c < cols; ++c) {
+                auto* cell = static_cast<GridCell*>(styled[std::size_t(c)]->clone());
+                const int i = c - firstCol;
+                if (texts && i >= 0 && i < texts->size()) {
+                    const QString& text = (*texts)[i];
+                    cell->setText(text);
+                    if (alignments_.value(c, flexAlignGeneral) == flexAlignGeneral)
+                        StyleCell(*cell, r, c);
+                    if (WidensToCells(c)) {
+                        // Measured here from the text in hand, and kept with the cell.
+                        const TextWidths widths = Measured(text);
+                        cell->measured = text;
+                        cell->generation = measures_;
+                        cell->whole = widths.whole;
+                        cell->word = widths.word;
+                        written.push_back({c, widths});
+                    }
+                }
+                setItem(r, c, cell); // the table owns its items
+            }
+            if (rowHeightMin_ > 0 && rowHeight(r) < ToPixels(rowHeightMin_))
+                setRowHeight(r, ToPixels(rowHeightMin_));
+        }
+    }
+    CellsChanged(first, 0, rowCount() - 1, cols - 1);
+    // The columns widen to the texts in the order written; the lines then take the heights their
+    // wrapped texts need, each once.
+    fitLater_ = true;
+    for (const auto& [col, widths] : written)
+        WidenToText(col, widths);
+    fitLater_ = false;
+    FitWrappedLines();
     setUpdatesEnabled(redraw);
 }
 

@@ -155,6 +155,11 @@ public:
     // current, in the column that was (a title row when no line is left). A refill starts here,
     // so that it shows only what it writes, whatever the fill before it held.
     void ResetLines(int lines, int minimum = 1);
+    // The grid filled again with `lines`, one line each below the fixed rows (one empty line when
+    // there are none), their texts from column `firstCol` on (texts past the last column are
+    // dropped): as ResetLines and a SetTextMatrix of every text, in work that grows with the lines
+    // alone, repainting stopped until it ends.
+    void FillLines(const QList<QStringList>& lines, int firstCol);
 
     // Binds rows of values: one fixed title row with the field names, the fields from the first
     // column after the fixed columns, one row per record. The grid shares the records (no copy).
@@ -210,6 +215,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     bool Bound() const;
@@ -267,6 +274,10 @@ private:
     // text written, `WidenToCells` for the rows of a column (the first few thousand).
     void WidenToCell(int row, int col);
     void WidenToCells(int col);
+    // Whether the column widens to its cells (shown, not kept out of sight as too narrow); and the
+    // column widened for one text of these widths.
+    bool WidensToCells(int col) const;
+    void WidenToText(int col, TextWidths text);
     // True when the title shows whole in a cell of width x height pixels: it wraps at blanks and
     // at its own line breaks, no word is wider than the cell's room for text (the item view's
     // margins and the grid line taken off) and the lines, each a font line high, fit its height.
@@ -290,9 +301,13 @@ private:
     QTableWidgetItem* MakeCell(int row, int col);
     // Makes the missing cells of the rows from `fromRow` on.
     void FillCells(int fromRow = 0);
+    // Tells the views of the cells written in the block, as one change.
+    void CellsChanged(int fromRow, int fromCol, int toRow, int toCol);
     void StyleCell(QTableWidgetItem& item, int row, int col) const;
     void RestyleAll();
     void MoveCurrent(int row, int col);
+    // ResetLines, the new lines' cells made (FillCells) or left to the caller to make.
+    void RemakeLines(int lines, int minimum, bool makeCells);
     // The view's current cell set to row_, col_ (none on a title row), without telling the form.
     void ShowCurrent();
     void CurrentChangedByUser(int row, int col);
@@ -304,6 +319,9 @@ private:
     int ShownCellColumn(int col) const;
 
     bool placed_ = false; // laid out while shown: KeptToItsWidth
+    // The lines are fitted once when a fill's columns have widened to all its texts, not at each
+    // column that begins to wrap on the way.
+    bool fitLater_ = false;
     bool titleLinesKept_ = false;
     int textLines_ = 2; // UpdateTextLines
     int measures_ = 0;  // raised when the font changes: every text is measured again

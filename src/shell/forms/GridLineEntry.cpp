@@ -43,9 +43,11 @@ void GridLineEntry::GridDimAndTitle()
 void GridLineEntry::ClearGrid()
 {
     m_shownRow = -1;
-    GridDimAndTitle();
     // Every line of the last fill goes, with its colours, height and hiding: one empty line stays.
+    // The lines go first, so that the columns' titles, widths and alignments are set on that line
+    // alone rather than on every line of the fill before.
     m_grid.ResetLines(1);
+    GridDimAndTitle();
     m_grid.SetRow(1);
     m_grid.SetCol(m_options.FirstColumn);
 }
@@ -55,7 +57,9 @@ void GridLineEntry::FillTheRowNo()
     if (m_options.NumberColumn < 0)
         return;
     // A line that has its number already is left as it is: a cell written anew is measured again.
-    for (int r = 1; r < m_grid.Rows(); ++r) {
+    // The last line's number first: the column widens once, to the widest number, rather than at
+    // each further digit, each time fitting every line to the columns anew.
+    for (int r = m_grid.Rows() - 1; r >= 1; --r) {
         const QString number = QString::number(r);
         if (m_grid.TextMatrix(r, m_options.NumberColumn) != number)
             m_grid.SetTextMatrix(r, m_options.NumberColumn, number);
@@ -146,12 +150,7 @@ void GridLineEntry::LoadLines(const QList<QStringList>& lines, int firstColumn)
     const bool redraw = m_grid.updatesEnabled();
     m_grid.SetRedraw(false);
     ClearGrid();
-    m_grid.ResetLines(int(lines.size()));
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList& cells = lines[r];
-        for (int i = 0; i < cells.size() && firstColumn + i < m_grid.Cols(); ++i)
-            m_grid.SetTextMatrix(r + 1, firstColumn + i, cells[i]);
-    }
+    m_grid.FillLines(lines, firstColumn);
     FillTheRowNo();
     GridTotals();
     m_grid.SetRedraw(redraw);
