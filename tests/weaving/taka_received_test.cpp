@@ -32,9 +32,8 @@ protected:
                             "(1, 'O1', 203, 40)"));
     }
 
-    // Fills the line boxes as the pick lists and typing would.
-    void TypeLine(Entry& form, const QString& takaNo, const QString& mtrs, const QString& wt,
-                  const QString& rate)
+    // The item, grade and firm as their pick lists fill them.
+    void PickMasters(Entry& form)
     {
         form.txtItemCode->setText(QString::number(kGrey));
         form.txtItemName->setText(QStringLiteral("WOVEN GREY 44"));
@@ -42,6 +41,13 @@ protected:
         form.txtGradeName->setText(QStringLiteral("FRESH"));
         form.txtFirmCode->setText(QStringLiteral("1"));
         form.txtFirmName->setText(QStringLiteral("SHREE WEAVERS"));
+    }
+
+    // Fills the line boxes as the pick lists and typing would.
+    void TypeLine(Entry& form, const QString& takaNo, const QString& mtrs, const QString& wt,
+                  const QString& rate)
+    {
+        PickMasters(form);
         form.txtTakaNo->setText(takaNo);
         form.txtMtrs->setText(mtrs);
         form.txtWt->setText(wt);
@@ -285,4 +291,76 @@ TEST_F(TakaReceived, TheLineButtonsDoTheirWholeWork)
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[1].value("TakaNo").toString(), QStringLiteral("R1"));
     EXPECT_DOUBLE_EQ(stored[1].value("Mtrs").toDouble(), 50);
+}
+
+// An amount typed over the worked one stands while metres, weight and rate are passed through by
+// Enter, in the line, the stored entry and the entry opened again and updated; a changed rate works
+// it again. 100.25 m at 2.35 is 235.5875, worked 235.59, typed over as 235.00; at 2.30 it is
+// 230.575, a half paisa taken away from zero: 230.58.
+TEST_F(TakaReceived, AnAmountTypedOverTheWorkedOneStandsUntilMetresOrRateChange)
+{
+    auto& form = NewEntry();
+    PickMasters(form);
+    const auto passThrough = [] {
+        for (const char* box : {"txtMtrs", "txtWt", "txtRate", "txtItmAmt"}) {
+            ASSERT_EQ(FocusedName(), QString::fromLatin1(box));
+            Press(Qt::Key_Return);
+        }
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmdGetFirmName"));
+    };
+    const auto stored = [this] {
+        return Rows(QStringLiteral("select m.ChallanAmt, t.Amount from tbl_LoomsTakaReturnMan m "
+                                   "join tbl_LoomsTakaReturnTrn t on t.SrNo = m.SrNo"));
+    };
+    Focus(form, QStringLiteral("txtTakaNo"));
+    for (const char* typed : {"R1", "100.25", "6.25", "2.35"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(form.txtItmAmt->text(), QStringLiteral("235.59"));
+    Retype(form, QStringLiteral("txtItmAmt"), QStringLiteral("235"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtItmAmt->text(), QStringLiteral("235.00"));
+    Focus(form, QStringLiteral("txtMtrs"));
+    passThrough();
+    EXPECT_EQ(form.txtItmAmt->text(), QStringLiteral("235.00"));
+    boxes->Answer(vbNo); // Add Another Taka?
+    Click(form, QStringLiteral("cmdTrnSave"));
+    ASSERT_EQ(form.Lines().LineCount(), 1) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, Entry::colAmount), QStringLiteral("235.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_DOUBLE_EQ(stored()[0].value("Amount").toDouble(), 235);
+    EXPECT_DOUBLE_EQ(stored()[0].value("ChallanAmt").toDouble(), 235);
+
+    // Opened again from the list, its line chosen, passed through, the line and entry updated.
+    auto& again = Open<Entry>();
+    again.FindRecordFromOnLine(QStringLiteral("1"));
+    ASSERT_EQ(again.txtSrNo->text(), QStringLiteral("1"));
+    ClickCell(*again.MSHFlexGrid1, 1, Entry::colTakaNo);
+    EXPECT_EQ(again.txtItmAmt->text(), QStringLiteral("235.00"));
+    Focus(again, QStringLiteral("txtMtrs"));
+    passThrough();
+    EXPECT_EQ(again.txtItmAmt->text(), QStringLiteral("235.00"));
+    Click(again, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes); // Are you sure..?
+    Click(again, QStringLiteral("cmd(2)"));
+    ASSERT_EQ(stored().size(), 1) << boxes->Prompts().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(stored()[0].value("Amount").toDouble(), 235);
+    EXPECT_EQ(again.txtAmtTot->text(), QStringLiteral("235.00"));
+
+    // A changed rate works it again.
+    ClickCell(*again.MSHFlexGrid1, 1, Entry::colTakaNo);
+    Retype(again, QStringLiteral("txtRate"), QStringLiteral("2.3"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(again.txtItmAmt->text(), QStringLiteral("230.58"));
+    Click(again, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes);
+    Click(again, QStringLiteral("cmd(2)"));
+    ASSERT_EQ(stored().size(), 1) << boxes->Prompts().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(stored()[0].value("Amount").toDouble(), 230.58);
+    EXPECT_DOUBLE_EQ(stored()[0].value("ChallanAmt").toDouble(), 230.58);
 }

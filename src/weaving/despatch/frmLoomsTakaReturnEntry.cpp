@@ -82,6 +82,11 @@ double ReturnSum(const FlexGrid& grid, int col, int decimals)
 } // namespace
 
 frmLoomsTakaReturnEntry::frmLoomsTakaReturnEntry()
+    : amount_(
+          [this] {
+              return std::vector{ValueOfText(txtMtrs->text()), ValueOfText(txtRate->text())};
+          },
+          [this] { txtItmAmt->setText(TakaAmount(txtMtrs->text(), txtRate->text()).ToText(2)); })
 {
     BuildLayout();
     Wire();
@@ -399,6 +404,8 @@ bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
         txtWt->setText(FormatNumber(taka.Wt, 3));
         txtRate->setText(FormatNumber(taka.Rate, 2));
         txtItmAmt->setText(FormatNumber(taka.Amount, 2));
+        // The file's amount is the taka's own: it stands as the boxes are passed through.
+        amount_.Shown();
         if (!firm)
             return stop(QStringLiteral("There Are No Firms Entered In Firm Master. Please Enter "
                                        "At Least One Firm..."));
@@ -475,7 +482,7 @@ void frmLoomsTakaReturnEntry::ComputeAmount()
     for (QLineEdit* b : {txtMtrs, txtRate})
         if (b->text().trimmed().isEmpty())
             b->setText(QStringLiteral("0"));
-    txtItmAmt->setText(TakaAmount(txtMtrs->text(), txtRate->text()).ToText(2));
+    amount_.PartLeft();
 }
 
 void frmLoomsTakaReturnEntry::BlankLineBoxes()
@@ -697,6 +704,7 @@ bool frmLoomsTakaReturnEntry::VerifyGridTable(int row)
 
 void frmLoomsTakaReturnEntry::LineBoxesShown(int row)
 {
+    amount_.Shown();
     // A taka that has left on a challan keeps its number.
     txtTakaNo->setEnabled(row < 1 || !TakaLeftOnChallan(MSHFlexGrid1->TextMatrix(row, colTakaNo)));
 }

@@ -4,6 +4,7 @@
 // that has since left on a challan line can no longer be removed or renumbered here.
 #pragma once
 
+#include "bills/common/LineAmount.h"
 #include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryFormOf.h"
 
@@ -115,9 +116,13 @@ private:
     // The rules of one taka number against the saved takas; `row` is the grid row it stands on
     // (0 for the line boxes).
     void CheckTakaNo(const QString& takaNo, int row, const QVariant& srNo, QString& message) const;
+    // The line's amount: metres x rate, worked again when metres or rate is left only when one
+    // of them changed since the line was shown or the amount last worked (LineAmount). An amount
+    // typed over the worked one, or a stored one, stands while the boxes are passed through.
     void ComputeAmount();
     void BlankLineBoxes();
 
     GridLineEntry* lines_ = nullptr;
+    LineAmount amount_;
     bool deleting_ = false;
 };
