@@ -3,7 +3,8 @@
 // backwards), minimised and maximised ones too, Ctrl+F10 maximises and restores, Alt+- opens the
 // window menu, whose every item works from the keyboard. The focus lands in the form that comes
 // up, at the control it had. The keys that turn a tab control's pages pass over a hidden page. A
-// form opened over a maximised one opens maximised.
+// form opened over a maximised one opens maximised; the one under it takes the state back only
+// when that one closes.
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
@@ -585,6 +586,46 @@ TEST_F(WindowKeys, AFormOpenedOverAMaximisedFormOpensMaximised)
         EXPECT_EQ(three->geometry(), threeNormal);
     }
     EXPECT_EQ(frmThree::lostFocus + frmFour::lostFocus, 0);
+}
+
+// A form that gave its maximised state to one opened over it, reached by a click while that one
+// stays open, keeps its size and the focus stays on the box clicked; the one over it refusing to
+// close hands nothing back, and closing maximised it hands the state back.
+TEST_F(WindowKeys, AFormReachedUnderAMaximisedOneKeepsItsSizeAndTheClick)
+{
+    QMdiSubWindow* three = frmThree::Get().SubWindow();
+    const QRect threeNormal = three->geometry();
+    Focus(frmThree::Get(), QStringLiteral("txtName"));
+    Key(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(three->isMaximized());
+    frmFour::Get().Show();
+    ProcessEvents();
+    QMdiSubWindow* four = frmFour::Get().SubWindow();
+    ASSERT_TRUE(four->isMaximized());
+    ASSERT_FALSE(three->isMaximized());
+
+    Focus(frmThree::Get(), QStringLiteral("txtCode"));
+    ProcessEvents();
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtCode"));
+    EXPECT_FALSE(three->isMaximized());
+    EXPECT_EQ(three->geometry(), threeNormal);
+    EXPECT_TRUE(four->isMaximized());
+
+    frmFour::refuse = true;
+    Focus(frmFour::Get(), QStringLiteral("txtName"));
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    frmFour::refuse = false;
+    ASSERT_TRUE(frmFour::IsLoaded());
+    Focus(frmThree::Get(), QStringLiteral("txtName"));
+    EXPECT_FALSE(three->isMaximized());
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+
+    Focus(frmFour::Get(), QStringLiteral("txtName"));
+    Key(Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(frmFour::IsLoaded());
+    EXPECT_EQ(Active(), QStringLiteral("frmWindow3"));
+    EXPECT_TRUE(three->isMaximized());
 }
 
 } // namespace

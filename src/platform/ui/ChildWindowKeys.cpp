@@ -63,25 +63,20 @@ void NoteShown(QObject* window)
 }
 
 // The window becoming the active one takes back its maximised state when it gave it over to the
-// one that is closing maximised: the one just closed, or the one still maximised (a form closing
-// gives the focus back to its opener before its window hides).
+// one closing maximised. Brought up while that one stays open (a click or a focus reaching it),
+// it keeps its own size, and the control given the focus keeps it.
 void TakeBackMaximised(QMdiSubWindow* window)
 {
     if (!window || !window->property(kGaveUpMaximised).toBool())
         return;
+    const ClosedMaximised& closed = JustClosed();
+    if (!closed.pending || closed.window == window)
+        return;
     window->setProperty(kGaveUpMaximised, false);
     if (window->isMaximized() || window->isMinimized() || !window->mdiArea())
         return;
-    const ClosedMaximised& closed = JustClosed();
-    const QList<QMdiSubWindow*> windows = window->mdiArea()->subWindowList();
-    const bool anotherMaximised =
-        std::any_of(windows.begin(), windows.end(), [window](const QMdiSubWindow* other) {
-            return other != window && other->isVisible() && other->isMaximized();
-        });
-    if ((closed.pending && closed.window != window) || anotherMaximised) {
-        JustClosed() = {};
-        window->showMaximized();
-    }
+    JustClosed() = {};
+    window->showMaximized();
 }
 
 // The maximised window gives its size back as another takes the keys maximised.
@@ -286,6 +281,16 @@ protected:
 };
 
 } // namespace
+
+void NoteClosingMaximised(QMdiSubWindow& window)
+{
+    NoteClosing(window);
+}
+
+void NoteStaysOpen(QMdiSubWindow& window)
+{
+    NoteShown(&window);
+}
 
 bool TakeOverMaximised(QMdiSubWindow& opening)
 {

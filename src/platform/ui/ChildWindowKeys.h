@@ -32,5 +32,12 @@ void ChildWindowsAnswerDesktopKeys();
 // opening window takes them) and true says the opening window is to show maximised.
 bool TakeOverMaximised(QMdiSubWindow& opening);
 
+// A child window about to close, before its form gives the focus back to its opener (which a form
+// may do while it is asked whether it closes, before its window hides): should it be maximised,
+// the window that gave it that state takes it back when it comes up. NoteStaysOpen: the form
+// refused to close after all.
+void NoteClosingMaximised(QMdiSubWindow& window);
+void NoteStaysOpen(QMdiSubWindow& window);
+
 // The area's windows take back their maximised state as above.
 void MaximisedStateFollowsTheKeys(QMdiArea& area);

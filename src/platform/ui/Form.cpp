@@ -148,8 +148,13 @@ bool Form::QueryUnload()
 {
     if (!loaded_)
         return true;
+    // Asked whether it closes, a form may give the focus back to its opener already.
+    if (subWindow_)
+        NoteClosingMaximised(*subWindow_);
     int cancel = 0;
     Form_QueryUnload(cancel);
+    if (cancel != 0 && subWindow_)
+        NoteStaysOpen(*subWindow_);
     return cancel == 0;
 }
 
@@ -157,6 +162,8 @@ void Form::UnloadWithoutAsking()
 {
     if (!loaded_)
         return;
+    if (subWindow_)
+        NoteClosingMaximised(*subWindow_);
     // A closing form checks none of its boxes: the focus its window gives up runs no handler.
     events_->Close();
     Form_Unload();
