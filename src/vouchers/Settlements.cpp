@@ -79,8 +79,6 @@ std::vector<PendingBill> PendingBills(Connection& cn, const CashBankBookInfo& bo
         b.Settled = rs.Fields(settled).Value().toDouble();
         b.Balance = rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt")).Value().toDouble();
         b.Type = PlainText(rs.Fields(QStringLiteral("Type")).Value());
-        b.MarkOutStandingCleared =
-            PlainText(rs.Fields(QStringLiteral("MarkOutStandingCleared")).Value());
         bills.push_back(b);
     }
     return bills;

@@ -24,7 +24,6 @@ struct PendingBill
     double Settled = 0; // received or paid against the bill so far
     double Balance = 0; // what is still open; 0 for a bill marked cleared
     QString Type;       // "SAL", "PUR", "GPR", or the opening bill's type
-    QString MarkOutStandingCleared;
 };
 
 // The stored query a book reads its party's bills from.
