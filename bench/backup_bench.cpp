@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace backup_bench {
@@ -124,6 +125,7 @@ BENCHMARK(BM_Backup)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->
 void BM_SaveDuringBackup(benchmark::State& state)
 {
     const BackupCompany& company = DataOfSize<BackupCompany>(int(state.range(0)));
+    ::sync(); // the company just made is on the disk, as a working company is
     OtherPc other(company.file);
     for (auto _ : state) {
         const QString archive = CompanyBackup::Run(company.folder, TargetFolder());

@@ -158,9 +158,9 @@ FileSnapshot::FileSnapshot(Connection& connection, const QString& tag)
     keepFd_ = ::open(QFile::encodeName(keepFile_).constData(),
                      O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     const QByteArray keepHeader = KeepingVfs::KeepFileHeader(size_);
+    // Not synced: a crash that could lose it ends the copy too.
     if (keepFd_ < 0 ||
-        ::write(keepFd_, keepHeader.constData(), size_t(keepHeader.size())) != keepHeader.size() ||
-        ::fdatasync(keepFd_) != 0) {
+        ::write(keepFd_, keepHeader.constData(), size_t(keepHeader.size())) != keepHeader.size()) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         if (keepFd_ >= 0) {
             ::close(keepFd_);

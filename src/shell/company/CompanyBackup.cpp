@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -193,10 +194,12 @@ QString Run(const QString& folderName, const QString& targetFolder,
         backupNo = CompanyList::ClaimBackupNo(
             folderName, [&](int n) { return ArchiveNameFree(targetFolder, folderName, n); },
             [&] {
+                // The moment is marked under the company list's lock, so numbers follow moments,
+                // but the company is held no longer than that takes (not over the list's commit).
                 company.HoldRead();
+                const auto letGo = qScopeGuard([&] { company.LetGoOfRead(); });
                 snapshot.emplace(company, tag);
             });
-        company.LetGoOfRead();
         step(10);
         snapshot->CopyTo(copy, [&](double done) { step(10 + int(done * 29)); });
     }
