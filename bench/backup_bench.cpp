@@ -6,9 +6,11 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
+#include "support/OtherPc.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace backup_bench {
@@ -117,5 +119,27 @@ void BM_Backup(benchmark::State& state)
     state.counters["timesDeflate6"] = runs ? backups / runs / plain : 0;
 }
 BENCHMARK(BM_Backup)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Another PC saving small entries one after another all through a backup of a company of 200 MB
+// and of 1 GB: "otherMaxMs" is the longest any save took, which must not grow with the file.
+void BM_SaveDuringBackup(benchmark::State& state)
+{
+    const BackupCompany& company = DataOfSize<BackupCompany>(int(state.range(0)));
+    ::sync(); // the company just made is on the disk, as a working company is
+    OtherPc other(company.file);
+    for (auto _ : state) {
+        const QString archive = CompanyBackup::Run(company.folder, TargetFolder());
+        state.PauseTiming();
+        QFile::remove(archive);
+        state.ResumeTiming();
+    }
+    other.Report(state);
+    state.counters["fileMB"] = company.megabytes;
+}
+BENCHMARK(BM_SaveDuringBackup)
+    ->Arg(1250000)
+    ->Arg(6500000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace backup_bench

@@ -190,8 +190,8 @@ TEST_F(CompanyBackupTest, TwoBackupsAtOnceEachKeepTheirOwnArchive)
 
 // Of two backups at once, the one that claims its number first holds the earlier data: the first
 // waits with its number claimed while the second backs up whole through the form, and a third PC
-// then saves an entry, waiting for no one. No entry gets in between the first's number and its
-// copy, so number 2 never holds less than number 1.
+// then saves an entry, waiting for no one. The first still copies the company as it stood when
+// its number was claimed, so number 2 never holds less than number 1.
 TEST_F(CompanyBackupTest, AHigherNumberHoldsTheLaterCopy)
 {
     auto company = OpenCompanyFile("ABC");
@@ -223,8 +223,61 @@ TEST_F(CompanyBackupTest, AHigherNumberHoldsTheLaterCopy)
     EXPECT_TRUE(first.Said().contains("told " + firstArchive + "\n")) << first.Said().toStdString();
 
     EXPECT_EQ(LedgerRows(secondArchive), 4);
-    EXPECT_LE(LedgerRows(firstArchive), LedgerRows(secondArchive));
-    EXPECT_FALSE(savedBetween);
+    EXPECT_EQ(LedgerRows(firstArchive), 4);
+    EXPECT_TRUE(savedBetween);
+}
+
+// Another PC saves while a backup copies the company: its saves go through between the copy's
+// slices at once, and the archive holds the company as it stood when the backup took its number,
+// whole and sound.
+TEST_F(CompanyBackupTest, SavesDuringTheCopyGoThroughAndTheArchiveHoldsOneMoment)
+{
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("delete from tbl_TrnMan");
+    company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "6000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
+                     "FROM n");
+    const qlonglong total = company->Scalar("select sum(Damt) from tbl_TrnMan").toLongLong();
+    company.reset();
+
+    // The other PC's copy goes in slices of 16 KB and waits a fifth of the way through.
+    ChildProgram backup(kOtherPcBackup, {Home(), "ABC", target_.path(), "16", "16384"});
+    ASSERT_TRUE(backup.WaitUntilAt("16")) << backup.Said().toStdString();
+
+    // Saves that change pages before and after where the copy stands, and one that shrinks the
+    // file, each made at once or not at all.
+    const int busyTimeout = Connection::BusyTimeout();
+    Connection::SetBusyTimeout(0);
+    int saved = 0;
+    try {
+        auto other = OpenCompanyFile("ABC");
+        other->Execute("update tbl_TrnMan set Damt = Damt + 1");
+        ++saved;
+        other->Execute("delete from tbl_TrnMan where SrNo % 2 = 0");
+        ++saved;
+        other->Execute("vacuum");
+        ++saved;
+        SaveEntry(*other, 7001, 700);
+        ++saved;
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "a save waited for the backup: " << e.what();
+    }
+    Connection::SetBusyTimeout(busyTimeout);
+    backup.Go();
+    ASSERT_TRUE(backup.Finished()) << backup.Said().toStdString();
+    EXPECT_EQ(saved, 4);
+
+    const QString archive = target_.filePath("ABC.1.Zip");
+    const QString unpacked = target_.filePath("unpacked.Ruvo");
+    ASSERT_TRUE(Unpack(archive, "ABC", unpacked));
+    Connection copy;
+    copy.OpenFile(unpacked);
+    EXPECT_EQ(copy.Scalar("pragma integrity_check").toString(), "ok");
+    EXPECT_EQ(copy.Scalar("select count(*) from tbl_TrnMan").toInt(), 6000);
+    EXPECT_EQ(copy.Scalar("select sum(Damt) from tbl_TrnMan").toLongLong(), total);
+    EXPECT_EQ(copy.Scalar("select Add1 from tbl_CompanyInformationMaster").toString(), "BACKED UP");
+    EXPECT_TRUE(QDir(HomeFile("ABC")).entryList({"*-pages.*"}, QDir::Files).isEmpty());
 }
 
 TEST_F(CompanyBackupTest, DeclinedRootOrFailedBackupWritesNoArchive)
@@ -322,6 +375,7 @@ TEST_F(CompanyBackupTest, AKilledOrFailedBackupKeepsTheEarlierArchive)
         EXPECT_EQ(ZipEntryNames(target_.filePath(name)), QStringList({"ABC"}));
     }
     EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/BackupTemp")));
+    EXPECT_TRUE(QDir(HomeFile("ABC")).entryList({"*-pages.*"}, QDir::Files).isEmpty());
     EXPECT_TRUE(holdsTheCompany());
 }
 

@@ -1,5 +1,6 @@
 #include "support/OtherPcBackup.h"
 
+#include "platform/db/FileSnapshot.h"
 #include "platform/system/FilePlacing.h"
 #include "shell/company/CompanyBackup.h"
 #include "support/ChildProgram.h"
@@ -15,6 +16,8 @@ int BackupOfAnotherProgram(const QStringList& args)
 {
     try {
         WorkInProgramFolder(args[0]);
+        if (args.size() > 4)
+            FileSnapshot::SetSliceBytesForTests(args[4].toLongLong());
         if (args[3] == QStringLiteral("claimed")) {
             PlacingSeamOfTests().claimOnly = true;
             PlacingSeamOfTests().claimed = [](const QString&) {

@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/KeepingVfs.h"
 
 #include "platform/db/ConnectString.h"
 #include "platform/db/DbCounters.h"
@@ -132,6 +133,7 @@ void MakeDefensive(sqlite3* db)
 
 Connection::Connection() : m_cache(std::make_unique<StatementCache>())
 {
+    KeepingVfs::Install(); // before any file is opened, by this or any other connection
     std::lock_guard lock(RegistryMutex());
     Registry().push_back(this);
 }
@@ -896,9 +898,24 @@ void Connection::LetGoOfRead() noexcept
         sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+QString Connection::EnginePath() const
+{
+    const char* path = m_db ? sqlite3_db_filename(m_db, "main") : nullptr;
+    return path ? QString::fromUtf8(path) : QString();
+}
+
+sqlite3_file* Connection::FileHandle()
+{
+    sqlite3_file* file = nullptr;
+    if (m_db && sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK)
+        file = nullptr;
+    return file;
+}
+
 void Connection::CompactDatabase(const QString& sourceFile, const QString& targetFile,
                                  CopyKind kind)
 {
+    KeepingVfs::Install();
     const QString source = SystemPath(sourceFile);
     const QString target = SystemPath(targetFile);
     if (!QFileInfo(source).isFile())

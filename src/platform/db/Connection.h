@@ -20,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_file;
 struct sqlite3_stmt;
 class Statement;      // platform/db/Statement.h, for Prepare
 class StatementCache; // the connection's own
@@ -127,6 +128,10 @@ public:
     // Throws DbError when the file stays busy past the busy timeout.
     void HoldRead();
     void LetGoOfRead() noexcept;
+    // The open file's own handle, for reading it past the engine (FileSnapshot); null when closed.
+    sqlite3_file* FileHandle();
+    // The file's full path as the engine opened it (links resolved); empty when closed.
+    QString EnginePath() const;
     // Writes a compacted copy of `sourceFile` into the new file `targetFile`.
     static void CompactDatabase(const QString& sourceFile, const QString& targetFile,
                                 CopyKind kind = CopyKind::Synced);

@@ -1,6 +1,7 @@
 #include "shell/company/CompanyBackup.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/FileSnapshot.h"
 #include "platform/system/Archive.h"
 #include "platform/system/FilePlacing.h"
 #include "platform/system/ProgramFolder.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace CompanyBackup {
@@ -172,9 +175,9 @@ QString Run(const QString& folderName, const QString& targetFolder,
     RemoveLeftRuns(folderName);
     StagingRun staging(StagingArea(folderName));
 
-    // The copy is taken while others may be working in the company, then compacted on its own.
-    // Its number is claimed with the company's data held as it stands, and the copy is of that:
-    // of two backups at once, the higher number holds the later data.
+    // The copy is of the company's data as it stood when its number was claimed, while others go
+    // on working in it: of two backups at once, the higher number holds the later data. The file
+    // is read a slice at a time, so that no save on another PC waits for more than a slice.
     step(5);
     const QString copy = staging.File(folderName + QStringLiteral(".copy"));
     const QString packed = staging.File(folderName);
@@ -182,12 +185,23 @@ QString Run(const QString& folderName, const QString& targetFolder,
     {
         Connection company;
         company.Open(JetConnectString(CompanyList::DataFileSystemPath(folderName), DbPassword));
+        const QString tag = staging.Lock().Name();
+        if (!staging.Lock().Record(FileSnapshot::KeepFileOf(company, tag)))
+            throw std::runtime_error(QStringLiteral("The folder %1 could not be written.")
+                                         .arg(QFileInfo(company.EnginePath()).path())
+                                         .toStdString());
+        std::optional<FileSnapshot> snapshot;
         backupNo = CompanyList::ClaimBackupNo(
             folderName, [&](int n) { return ArchiveNameFree(targetFolder, folderName, n); },
-            [&] { company.HoldRead(); });
+            [&] {
+                // The moment is marked under the company list's lock, so numbers follow moments,
+                // but the company is held no longer than that takes (not over the list's commit).
+                company.HoldRead();
+                const auto letGo = qScopeGuard([&] { company.LetGoOfRead(); });
+                snapshot.emplace(company, tag);
+            });
         step(10);
-        company.BackupTo(copy, Connection::CopyKind::Working);
-        company.LetGoOfRead();
+        snapshot->CopyTo(copy, [&](double done) { step(10 + int(done * 29)); });
     }
     step(40);
     Connection::CompactDatabase(copy, packed, Connection::CopyKind::Working);

@@ -13,19 +13,22 @@ namespace CompanyBackup {
 // backups at once (on two PCs) have two numbers and a higher number holds the later data. The
 // archive never takes the place of a file already in the target folder: a number whose name a
 // file has (an archive of an earlier year, or of a counter set back) is passed over. The data file
-// is copied with the database's online backup, so the company need not be closed elsewhere. The
-// archive is written under a name of the run's own beside it, flushed to disk and only then given
-// its name, so a failure or a crash part-way leaves no archive of a backup's name half written.
+// is copied as it stood at the claim while others go on saving to it (FileSnapshot: no save waits
+// for more than a slice of the copy), so the company need not be closed elsewhere. The archive is
+// written under a name of the run's own beside it, flushed to disk and only then given its name,
+// so a failure or a crash part-way leaves no archive of a backup's name half written.
 // Throws on any failure (a target folder that is not there before anything is done); the archive
 // then is not written at all, what the run made (the temporary archive, its staging folder) is
 // removed, and a number already taken stays unused. `progress` gets a percentage as the run goes: 5
-// before the number is claimed, 10 with it claimed and the data held, as the copy starts, 40 its
-// compaction, 50 and then 51 to 90 as the archive is written, 100 before it is given its name.
+// before the number is claimed, 10 with it claimed, as the copy starts, 11 to 39 as the copy goes
+// (no read of the company held then), 40 its compaction, 50 and then 51 to 90 as the archive is
+// written, 100 before it is given its name.
 //
 // Each run stages its copies in a folder of its own under the company's "BackupTemp", held under
-// a lock for its whole life (RunLock) with the name of its temporary archive recorded: what a
-// killed run left, there and in its target folder, is removed by the company's next backup or at
-// start-up, never what the run of another PC still at work is using.
+// a lock for its whole life (RunLock) with the names of its temporary archive and of its copy's
+// keep file beside the data file recorded: what a killed run left, there, beside the data file and
+// in its target folder, is removed by the company's next backup or at start-up, never what the
+// run of another PC still at work is using.
 QString Run(const QString& folderName, const QString& targetFolder,
             const std::function<void(int)>& progress = {});
 

@@ -1,0 +1,45 @@
+// A copy of an open data file as it stood at one moment, taken while other PCs go on saving to
+// it: the file is read a slice at a time, each slice under a short read of its own, and what
+// they overwrite meanwhile is kept for the copy by their writes (KeepingVfs.h). No save waits
+// for the copy longer than one slice takes to read, whatever the file's size.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Connection;
+
+class FileSnapshot
+{
+public:
+    // The keep file a snapshot of the connection's file named `tag` uses; its name holds `tag`
+    // (so that a run which records the files it makes can record it before it is made).
+    static QString KeepFileOf(Connection& connection, const QString& tag);
+
+    // Marks the moment: made while `connection` holds a read of its file (HoldRead), which the
+    // caller then lets go of. Makes the keep file KeepFileOf(connection, tag). Throws DbError when
+    // the keep file cannot be made.
+    FileSnapshot(Connection& connection, const QString& tag);
+    // Removes the keep file: writers stop keeping for this copy.
+    ~FileSnapshot();
+    FileSnapshot(const FileSnapshot&) = delete;
+    FileSnapshot& operator=(const FileSnapshot&) = delete;
+
+    // Writes the file as it stood at the moment into `targetFile` (replaced), not inside a read
+    // held by the caller. `progress` gets the share done (0 to 1) after each slice, with no read
+    // held. Throws DbError when the file stays busy past the busy timeout, when a writer could not
+    // keep what it overwrote, or when the copy cannot be written. Once only.
+    void CopyTo(const QString& targetFile, const std::function<void(double)>& progress = {});
+
+    // The bytes read under one held read.
+    static qint64 SliceBytes();
+    // Tests make the slices small, to come between them with a file of a few pages.
+    static void SetSliceBytesForTests(qint64 bytes);
+
+private:
+    Connection& connection_;
+    QString keepFile_;
+    int keepFd_ = -1;
+    qint64 size_ = 0;
+    QByteArray header_; // the file's first 100 bytes at the moment
+};

@@ -1,0 +1,157 @@
+// A copy of a data file as it stood at one moment, taken a slice at a time while another
+// connection goes on saving: its saves go through between the slices, and the copy is still the
+// file of that moment to the byte.
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FileSnapshot.h"
+#include "platform/db/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace file_snapshot_test {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList KeepFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*-pages.*")}, QDir::Files);
+}
+
+class FileSnapshotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        file_ = folder_.filePath(QStringLiteral("DATA.Ruvo"));
+        // A saving PC that waited for the copy would fail at once.
+        busyTimeout_ = Connection::BusyTimeout();
+        Connection::SetBusyTimeout(0);
+        FileSnapshot::SetSliceBytesForTests(64 * 1024);
+        writer_.OpenFile(file_, true);
+        writer_.Execute(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA auto_vacuum=NONE;"
+                                       "CREATE TABLE Rows (Id INTEGER PRIMARY KEY, V INTEGER, "
+                                       "Pad BLOB)"));
+        Transaction fill(writer_);
+        for (int id = 1; id <= 3000; ++id)
+            writer_.Execute(QStringLiteral("INSERT INTO Rows VALUES (?, ?, randomblob(600))"),
+                            {id, id});
+        fill.Commit();
+        copier_.OpenFile(file_);
+    }
+    void TearDown() override
+    {
+        Connection::SetBusyTimeout(busyTimeout_);
+        FileSnapshot::SetSliceBytesForTests(4 << 20);
+    }
+
+    // A snapshot of the file as it stands now, and the file's bytes now to hold it to.
+    std::unique_ptr<FileSnapshot> Snapshot(const QString& tag, QByteArray& bytesNow)
+    {
+        copier_.HoldRead();
+        auto snapshot = std::make_unique<FileSnapshot>(copier_, tag);
+        bytesNow = FileBytes(file_);
+        copier_.LetGoOfRead();
+        return snapshot;
+    }
+
+    // A save that changes every page, then one that makes the file smaller, then one that makes
+    // it grow again; each goes through at once or throws.
+    void SaveEverywhere(int round)
+    {
+        {
+            Transaction save(writer_);
+            writer_.Execute(QStringLiteral("UPDATE Rows SET V = V + ?"), {round});
+            save.Commit();
+        }
+        {
+            Transaction save(writer_);
+            writer_.Execute(QStringLiteral("DELETE FROM Rows WHERE Id % 3 = ?"), {round % 3});
+            save.Commit();
+        }
+        writer_.Execute(QStringLiteral("VACUUM"));
+        Transaction save(writer_);
+        for (int id = 0; id < 200; ++id)
+            writer_.Execute(QStringLiteral("INSERT INTO Rows (V, Pad) VALUES (?, randomblob(900))"),
+                            {round});
+        save.Commit();
+    }
+
+    QTemporaryDir folder_;
+    QString file_;
+    int busyTimeout_ = 0;
+    Connection writer_;
+    Connection copier_;
+};
+
+TEST_F(FileSnapshotTest, SavesBetweenTheSlicesGoThroughAndEachCopyHoldsItsOwnMoment)
+{
+    QByteArray firstMoment;
+    QByteArray secondMoment;
+    auto first = Snapshot(QStringLiteral("first"), firstMoment);
+    SaveEverywhere(1);
+    auto second = Snapshot(QStringLiteral("second"), secondMoment);
+    ASSERT_NE(firstMoment, secondMoment);
+    EXPECT_EQ(KeepFiles(folder_.path()).size(), 2);
+
+    // The other PC saves after the first slice of each copy, and again before its last.
+    int saves = 0;
+    const auto copy = [&](FileSnapshot& snapshot, const QString& target) {
+        int slices = 0;
+        snapshot.CopyTo(target, [&](double done) {
+            if (++slices == 1 || (done < 1 && done > 0.8)) {
+                ASSERT_NO_THROW(SaveEverywhere(2 + saves));
+                ++saves;
+            }
+        });
+    };
+    const QString firstCopy = folder_.filePath(QStringLiteral("first.copy"));
+    const QString secondCopy = folder_.filePath(QStringLiteral("second.copy"));
+    ASSERT_NO_THROW(copy(*second, secondCopy));
+    ASSERT_NO_THROW(copy(*first, firstCopy));
+    EXPECT_GE(saves, 4);
+
+    EXPECT_TRUE(FileBytes(firstCopy) == firstMoment);
+    EXPECT_TRUE(FileBytes(secondCopy) == secondMoment);
+    EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
+    Connection opened;
+    opened.OpenFile(firstCopy);
+    EXPECT_EQ(opened.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    EXPECT_EQ(opened.Scalar(QStringLiteral("SELECT sum(V) FROM Rows")).toLongLong(),
+              3000LL * 3001 / 2);
+}
+
+TEST_F(FileSnapshotTest, ACopyWhoseKeptPagesAreLostFailsAndGoesNoFurther)
+{
+    QByteArray moment;
+    auto snapshot = Snapshot(QStringLiteral("lost"), moment);
+    const QString keepFile = FileSnapshot::KeepFileOf(copier_, QStringLiteral("lost"));
+    ASSERT_TRUE(QFile::exists(keepFile));
+    int slices = 0;
+    try {
+        snapshot->CopyTo(folder_.filePath(QStringLiteral("lost.copy")), [&](double) {
+            if (++slices == 1) {
+                SaveEverywhere(1);
+                // A writer that could not keep what it overwrote empties the keep file.
+                QFile::resize(keepFile, 0);
+            }
+        });
+        FAIL() << "the copy went on without what the save overwrote";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Text(), "The data file could not be copied.");
+    }
+    EXPECT_EQ(slices, 1);
+    snapshot.reset();
+    EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
+}
+
+} // namespace file_snapshot_test
