@@ -165,7 +165,7 @@ CREATE TABLE tbl_TempEmployeeUparDetailed (
 
 -- ---- Wages ------------------------------------------------------------------------------------
 -- A wage line's amount is its metres (or takas) at the rate, worked out in the money type and
--- rounded to the paisa, halves away from zero (MoneyProduct; a weaver's line by WorkerWage): a
+-- rounded to the paisa, halves away from zero (AmountAtRate; a weaver's line by WorkerWage): a
 -- wage report prints each line as it is paid and its totals add up the lines it prints.
 
 -- Each attendance line with its employee, his type and his upar balance from the last balance fill.
@@ -215,7 +215,7 @@ SELECT r.SrNo AS SrNo, r.BeamNo AS BeamNo, r.LotNo AS LotNo, r.LoomNo AS LoomNo,
        r.FirmName AS FirmName, r.GreyName AS GreyName, r.Ends AS Ends, r.Length AS Length,
        r.Takas AS Takas, r.WarperCode AS WarperCode, r.WarperName AS WarperName,
        r.WarperDate AS WarperDate, r.WarperRate AS WarperRate,
-       MoneyProduct(r.Takas, r.WarperRate, 2) AS WarperAmt,
+       AmountAtRate(r.Takas, r.WarperRate) AS WarperAmt,
        wb.BalanceAsOn AS WarperBalanceAsOn,
        r.DrawerCode AS DrawerCode, r.DrawerName AS DrawerName, r.DrawerDate AS DrawerDate,
        r.DrawerRate AS DrawerRate, MoneyRound(r.DrawerRate, 2) AS DrawerAmt, db.BalanceAsOn AS DrawerBalanceAsOn
@@ -223,42 +223,82 @@ FROM qry_LoomBeamEntryReport r
      LEFT JOIN tbl_TempEmployeeUparBalanceAsOn wb ON wb.Code = r.WarperCode
      LEFT JOIN tbl_TempEmployeeUparBalanceAsOn db ON db.Code = r.DrawerCode;
 
--- The takas by folding date with the master's, mendor's and folder's wages: the taka's metres at
--- the quality's labour cost per metre of each.
+-- The master's, mendor's and folder's wage on a taka is its metres (the taka's own, extra metres
+-- included) at the quality's labour cost per metre of each, to the paisa (AmountAtRate): one
+-- figure whichever date a report counts the taka by. By folding date and by despatch date the
+-- taka is priced whole. By production date its wage is shared over its weavers' day lines, taken
+-- in order of date (then line): a line pays what the taka's metres up to and including it come
+-- to, less what those before it came to, and the taka's last line carries its extra metres; so
+-- a taka's lines add up to its whole wage, and a period that cuts a taka between its days splits
+-- that wage without a paisa gained or lost. 76.40 m woven as 25.47 + 25.47 + 25.46 m at 1.50 pay
+-- 114.60 by every date (38.21 + 38.20 + 38.19 by production date), not 114.61.
+
+-- The takas by folding date with the master's, mendor's and folder's wages.
 CREATE VIEW qry_LoomsMasterSalary AS
 SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, m.FoldingDate AS FoldingDate, f.Name AS FirmName,
        l.Name AS LoomName, i.Name AS GreyName, m.TakaMtrs AS TakaMtrs,
-       i.MasterLabourCost AS MasterRate,
-       MoneyProduct(m.TakaMtrs, i.MasterLabourCost, 2) AS MasterAmt,
-       i.MendorLabourCost AS MendorRate,
-       MoneyProduct(m.TakaMtrs, i.MendorLabourCost, 2) AS MendorAmt,
-       i.FolderLabourCost AS FolderRate,
-       MoneyProduct(m.TakaMtrs, i.FolderLabourCost, 2) AS FolderAmt
+       i.MasterLabourCost AS MasterRate, AmountAtRate(m.TakaMtrs, i.MasterLabourCost) AS MasterAmt,
+       i.MendorLabourCost AS MendorRate, AmountAtRate(m.TakaMtrs, i.MendorLabourCost) AS MendorAmt,
+       i.FolderLabourCost AS FolderRate, AmountAtRate(m.TakaMtrs, i.FolderLabourCost) AS FolderAmt
 FROM tbl_LoomsProductionMan m
      LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = l.FirmCode
      LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode;
 
--- The same wages by production date: the metres each worker line wove on its day.
-CREATE VIEW qry_LoomsMasterSalaryOnProdDt AS
-SELECT p.SrNo AS SrNo, p.TakaNo AS TakaNo, p.WorkerProductionDate AS WorkerProductionDate,
-       p.FirmName AS FirmName, p.LoomName AS LoomName, p.GreyName AS GreyName,
-       p.WorkerMtrs AS WorkerMtrs, i.MasterLabourCost AS MasterRate,
-       MoneyProduct(p.WorkerMtrs, i.MasterLabourCost, 2) AS MasterAmt,
-       i.MendorLabourCost AS MendorRate,
-       MoneyProduct(p.WorkerMtrs, i.MendorLabourCost, 2) AS MendorAmt,
-       i.FolderLabourCost AS FolderRate,
-       MoneyProduct(p.WorkerMtrs, i.FolderLabourCost, 2) AS FolderAmt
-FROM qry_LoomsProductionEntryReport p
-     LEFT JOIN tbl_ItemMaster i ON i.Code = p.ItemCode;
+-- Each weaver line of a taka with the taka's metres before it and up to it (its last line: the
+-- taka's metres), in the order of date, line number and entry.
+CREATE VIEW qry_LoomsStaffLineMtrs AS
+SELECT t.SrNo AS SrNo, t.RowNo AS RowNo, t.ProductionDate AS ProductionDate,
+       t.FirmCode AS FirmCode, t.MtrsBefore AS MtrsBefore,
+       CASE WHEN t.IsLast THEN m.TakaMtrs ELSE MoneyRound(t.MtrsBefore + t.WorkerMtrs, 8) END
+           AS MtrsUpTo
+FROM (SELECT l.SrNo AS SrNo, l.RowNo AS RowNo, l.ProductionDate AS ProductionDate,
+             l.FirmCode AS FirmCode, l.WorkerMtrs AS WorkerMtrs,
+             MoneyRound((SELECT total(b.WorkerMtrs) FROM tbl_LoomsProductionTrn b
+                         WHERE b.SrNo = l.SrNo
+                           AND (coalesce(b.ProductionDate, '') < coalesce(l.ProductionDate, '')
+                                OR (coalesce(b.ProductionDate, '') = coalesce(l.ProductionDate, '')
+                                    AND (coalesce(b.RowNo, 0) < coalesce(l.RowNo, 0)
+                                         OR (coalesce(b.RowNo, 0) = coalesce(l.RowNo, 0)
+                                             AND b.rowid < l.rowid))))), 8) AS MtrsBefore,
+             NOT EXISTS (SELECT 1 FROM tbl_LoomsProductionTrn a
+                         WHERE a.SrNo = l.SrNo
+                           AND (coalesce(a.ProductionDate, '') > coalesce(l.ProductionDate, '')
+                                OR (coalesce(a.ProductionDate, '') = coalesce(l.ProductionDate, '')
+                                    AND (coalesce(a.RowNo, 0) > coalesce(l.RowNo, 0)
+                                         OR (coalesce(a.RowNo, 0) = coalesce(l.RowNo, 0)
+                                             AND a.rowid > l.rowid))))) AS IsLast
+      FROM tbl_LoomsProductionTrn l) t
+     INNER JOIN tbl_LoomsProductionMan m ON m.SrNo = t.SrNo;
 
--- The folder's wage by despatch: the metres of each taka on a challan line, on the challan's date,
+-- The same wages by production date: each weaver line's share of its taka's wage, and the metres
+-- it counts for (the weaver's, with the taka's extra metres on its last line).
+CREATE VIEW qry_LoomsMasterSalaryOnProdDt AS
+SELECT m.SrNo AS SrNo, m.TakaNo AS TakaNo, s.RowNo AS RowNo,
+       s.ProductionDate AS WorkerProductionDate, f.Name AS FirmName, l.Name AS LoomName,
+       i.Name AS GreyName, MoneyRound(s.MtrsUpTo - s.MtrsBefore, 8) AS WorkerMtrs,
+       i.MasterLabourCost AS MasterRate,
+       MoneyRound(AmountAtRate(s.MtrsUpTo, i.MasterLabourCost)
+                  - AmountAtRate(s.MtrsBefore, i.MasterLabourCost), 2) AS MasterAmt,
+       i.MendorLabourCost AS MendorRate,
+       MoneyRound(AmountAtRate(s.MtrsUpTo, i.MendorLabourCost)
+                  - AmountAtRate(s.MtrsBefore, i.MendorLabourCost), 2) AS MendorAmt,
+       i.FolderLabourCost AS FolderRate,
+       MoneyRound(AmountAtRate(s.MtrsUpTo, i.FolderLabourCost)
+                  - AmountAtRate(s.MtrsBefore, i.FolderLabourCost), 2) AS FolderAmt
+FROM qry_LoomsStaffLineMtrs s
+     INNER JOIN tbl_LoomsProductionMan m ON m.SrNo = s.SrNo
+     LEFT JOIN tbl_LoomsMaster l ON l.Code = m.LoomCode
+     LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = COALESCE(l.FirmCode, s.FirmCode)
+     LEFT JOIN tbl_ItemMaster i ON i.Code = m.ItemCode;
+
+-- The folder's wage by despatch: each taka on a challan line, on the challan's date, priced whole
 -- at the quality's folder labour cost.
 CREATE VIEW qry_LoomsFolderSalaryOnDespatch AS
 SELECT cm.SrNo AS SrNo, cm.ChallanNo AS ChallanNo, cm.ChallanDate AS ChallanDate,
        f.Name AS FirmName, a.Name AS PartyName, c.TakaNo AS TakaNo, i.Name AS GreyName,
        c.Mtrs AS TakaMtrs, i.FolderLabourCost AS FolderRate,
-       MoneyProduct(c.Mtrs, i.FolderLabourCost, 2) AS FolderAmt
+       AmountAtRate(c.Mtrs, i.FolderLabourCost) AS FolderAmt
 FROM tbl_LoomsChallanTrn c
      JOIN tbl_LoomsChallanMan cm ON cm.SrNo = c.SrNo
      LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = cm.FirmCode

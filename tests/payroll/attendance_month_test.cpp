@@ -2,11 +2,14 @@
 // what "&Update" stores (as exact rows), and the grid filled through its right-click menu.
 #include "attendance_grid_driver.h"
 #include "support/MastersFixture.h"
+#include "support/PickList.h"
 
 #include "payroll/common/AttendanceMonth.h"
 #include "payroll/common/AttendanceMonthGrid.h"
 #include "payroll/frmAttenEntryNew.h"
+#include "payroll/frmAttendanceEntry.h"
 #include "platform/db/DbValue.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -250,6 +253,70 @@ TEST_F(AttendanceMonthTest, AMonthOpenedAgainShowsEveryDayAndRateAndAnUpdateKeep
     EXPECT_EQ(shown(OpenAttendanceMonth("2026", "02")),
               (QStringList{"BHOLA|1.00|310.00|310.00|1.00|", "AMIT|1.50|433.33|650.00|1.00|0.50",
                            "DINESH|1.00|500.00|500.00|1.00|", "3.50", "1460.00"}));
+}
+
+// The days of a month typed by the daily voucher out of date order, each at its own rate: the
+// month's last day first (AMIT at 450), then its first (420), then the 15th (410). The grid's row
+// rate is the rate of his latest day, 450, neither the day typed last nor the first day, and
+// "&Update" stores the month at that rate.
+TEST_F(AttendanceMonthTest, ARowsRateIsThatOfItsLatestDayWhateverOrderTheDaysWereTypedIn)
+{
+    frmAttendanceEntry& voucher = frmAttendanceEntry::Get();
+    voucher.Show();
+    // One voucher typed: each line's employee picked, its days and rate typed over the proposed.
+    const auto type = [&](const QDate& date, const QList<QStringList>& lines) {
+        Activate(voucher);
+        voucher.dtAttenDt->setDate(date);
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            Click(voucher, "cmdGetEmployeeName");
+            PickFromHelp(lines[k][0]);
+            Activate(voucher);
+            Focus(voucher, "txtDays");
+            voucher.txtDays->selectAll();
+            TypeKeys(lines[k][1]);
+            Focus(voucher, "txtRate");
+            voucher.txtRate->selectAll();
+            TypeKeys(lines[k][2]);
+            Focus(voucher, "txtAmt");
+            const bool more = k + 1 < lines.size();
+            boxes->Answer(more ? vbYes : vbNo);
+            Click(voucher, "cmdTrnSave");
+            if (more)
+                Click(voucher, "cmdTrnNew");
+        }
+        Click(voucher, "cmd(1)");
+        Click(voucher, "cmd(0)");
+    };
+    type(QDate(2026, 4, 30), {{"AM", "1", "450"}});
+    type(QDate(2026, 4, 1), {{"AM", "1", "420"}, {"BH", "1", "300"}});
+    type(QDate(2026, 4, 15), {{"AM", "0.5", "410"}});
+    QStringList entered; // the vouchers' dates in the order they were saved
+    for (const QVariantMap& r :
+         ReadRows(Db(), "select AttenDt from tbl_AttendanceMan order by SrNo"))
+        entered << r["AttenDt"].toString();
+    ASSERT_EQ(entered, (QStringList{"2026-04-30", "2026-04-01", "2026-04-15"}))
+        << boxes->Prompts().join('|').toStdString();
+    ASSERT_EQ(Count("select count(*) from tbl_AttendanceTrn where EmployeeCode = 1 and Rate in "
+                    "(450, 420, 410)"),
+              3);
+    boxes->Answer(vbYes); // leaving the blank voucher the last save opened
+    voucher.Unload();
+
+    frmAttenEntryNew& form = OpenAttendanceMonth("2026", "04");
+    const FlexGrid& grid = *form.MSHFlexGrid1;
+    ASSERT_EQ(grid.TextMatrix(2, 2), "AMIT");
+    // Total days, rate, amount; the first, the 15th and the last day.
+    EXPECT_EQ((QStringList{grid.TextMatrix(2, 4), grid.TextMatrix(2, 5), grid.TextMatrix(2, 6),
+                           grid.TextMatrix(2, AttendanceMonthGrid::colFirstDay),
+                           grid.TextMatrix(2, AttendanceMonthGrid::colFirstDay + 14),
+                           grid.TextMatrix(2, AttendanceMonthGrid::colFirstDay + 29)}),
+              (QStringList{"2.50", "450.00", "1125.00", "1.00", "0.50", "1.00"}));
+    boxes->Answer(vbYes);
+    Click(form, "cmdUpdate");
+    EXPECT_EQ(Stored(), (QList<QVariantMap>{Line(1, "2026-04-01", 1, 1, 450, 450),
+                                            Line(1, "2026-04-01", 2, 1, 300, 300),
+                                            Line(2, "2026-04-15", 1, 0.5, 450, 225),
+                                            Line(3, "2026-04-30", 1, 1, 450, 450)}));
 }
 
 // An employee whose service touches the month by one day has a row in it: joined on its first or

@@ -488,6 +488,146 @@ TEST_F(WageReports, EachPrintedRateReadsAsKeptAndMakesItsLinesAmount)
     }
 }
 
+// A taka's master, mendor and folder wage is its metres at the rate, to the paisa, by whichever
+// date the report counts it: 76.40 m woven as 25.47 + 25.47 + 25.46 m at 1.50 pay 114.60 (not the
+// weaver lines' 38.21 + 38.21 + 38.19 = 114.61). By production date the lines share the taka's
+// wage in date order (the lines were entered out of date order), and a taka's extra metres (100.00
+// m folded from 50.00 + 49.50 m woven) go with its last day.
+TEST_F(WageReports, AWholeTakaPaysOneStaffWageOnEveryDate)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost, "
+         "MendorLabourCost, FolderLabourCost) values (4, 'GREY 150', 1, 1.5, 2.35, 0.1)");
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+         "StartingDate, FoldingDate, SalaryDate) values "
+         "(10, 'T1', 1, 4, 76.4, '2026-06-10', '2026-06-13', '2026-06-30'), "
+         "(11, 'T2', 2, 4, 100, '2026-06-20', '2026-06-22', '2026-06-30'), "
+         "(12, 'T3', 1, 4, 60.66, '2026-07-31', '2026-08-01', '2026-08-31')");
+    Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+         "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+         "(10, 1, '2026-06-12', 1, 1, 25.47, 1, 25.47, 4), "
+         "(10, 2, '2026-06-10', 1, 1, 25.47, 1, 25.47, 4), "
+         "(10, 3, '2026-06-11', 1, 1, 25.46, 1, 25.46, 4), "
+         "(11, 1, '2026-06-20', 1, 1, 50, 1, 50, 4), "
+         "(11, 2, '2026-06-21', 1, 1, 49.5, 1, 49.5, 4), "
+         "(12, 1, '2026-07-31', 1, 1, 30.33, 1, 30.33, 4), "
+         "(12, 2, '2026-08-01', 1, 1, 30.33, 1, 30.33, 4)");
+    Exec("insert into tbl_AccountMaster (Code, Name) values (900, 'SHAH SILK')");
+    Exec("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, FirmCode) "
+         "values (1, '9', '2026-06-25', 900, 1), (2, '10', '2026-08-03', 900, 1)");
+    Exec("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs) values "
+         "(1, 1, 'T1', 4, 76.4), (1, 2, 'T2', 4, 100), (2, 1, 'T3', 4, 60.66)");
+
+    // Runs a staff form for the period on the date option and report type named.
+    const auto run = [this](auto& form, QDate from, QDate to, const char* date, bool detailed) {
+        ProductionStaffSalaryReport& wages = *form.Wages;
+        form.Show();
+        wages.Frame->dtFrom->setDate(from);
+        wages.Frame->dtTo->setDate(to);
+        wages.Employees->Combo()->SetText("KANU");
+        Click(form, date);
+        Click(form, detailed ? "optDetailed" : "optSummary");
+        return Run(form, wages.Frame->Report());
+    };
+    const QDate june1(2026, 6, 1), june30(2026, 6, 30);
+    const struct
+    {
+        const char* staff;
+        const char* amount;
+        std::function<const LaidOutReport*(QDate, QDate, const char*, bool)> run;
+        QStringList wholeTakas;      // "taka|metres|amount" by folding or despatch date
+        QStringList productionLines; // "date|taka|metres|amount"
+        const char* total;           // June's
+        const char* t3July;          // T3's share by production date in July and August
+        const char* t3August;
+        const char* t3Whole;
+    } cases[] = {
+        {"master",
+         "MasterAmt",
+         [&](QDate f, QDate t, const char* d, bool x) {
+             return run(frmLoomsMasterSalaryReports::Get(), f, t, d, x);
+         },
+         {"T1|76.40|114.60", "T2|100.00|150.00"},
+         {"10-Jun-26|T1|25.47|38.21", "11-Jun-26|T1|25.46|38.19", "12-Jun-26|T1|25.47|38.20",
+          "20-Jun-26|T2|50.00|75.00", "21-Jun-26|T2|50.00|75.00"},
+         "264.60",
+         "45.50",
+         "45.49",
+         "90.99"},
+        {"mendor",
+         "MendorAmt",
+         [&](QDate f, QDate t, const char* d, bool x) {
+             return run(frmLoomsMendorSalaryReports::Get(), f, t, d, x);
+         },
+         {"T1|76.40|179.54", "T2|100.00|235.00"},
+         {"10-Jun-26|T1|25.47|59.85", "11-Jun-26|T1|25.46|59.84", "12-Jun-26|T1|25.47|59.85",
+          "20-Jun-26|T2|50.00|117.50", "21-Jun-26|T2|50.00|117.50"},
+         "414.54",
+         "71.28",
+         "71.27",
+         "142.55"},
+        {"folder",
+         "FolderAmt",
+         [&](QDate f, QDate t, const char* d, bool x) {
+             return run(frmLoomsFolderSalaryReports::Get(), f, t, d, x);
+         },
+         {"T1|76.40|7.64", "T2|100.00|10.00"},
+         {"10-Jun-26|T1|25.47|2.55", "11-Jun-26|T1|25.46|2.54", "12-Jun-26|T1|25.47|2.55",
+          "20-Jun-26|T2|50.00|5.00", "21-Jun-26|T2|50.00|5.00"},
+         "17.64",
+         "3.03",
+         "3.04",
+         "6.07"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> dates{"optFoldingDate", "optProductionDate"};
+        if (QLatin1String(c.staff) == QLatin1String("folder"))
+            dates.push_back("optDespatchDate");
+        for (const char* date : dates) {
+            const bool production = QLatin1String(date) == QLatin1String("optProductionDate");
+            const QString mtrs = production ? "WorkerMtrs" : "TakaMtrs";
+            for (const bool detailed : {true, false}) {
+                SCOPED_TRACE(std::string(c.staff) + " " + date +
+                             (detailed ? " detailed" : " summary"));
+                const LaidOutReport* report = c.run(june1, june30, date, detailed);
+                ASSERT_NE(report, nullptr) << Prompts().toStdString();
+                const PrintedPage page(*report);
+                const QStringList totals =
+                    page.Rows({mtrs, c.amount}, {ReportLineKind::ReportTotals});
+                ASSERT_EQ(totals.size(), 1);
+                EXPECT_TRUE(totals[0].endsWith(QStringLiteral("176.40|") + c.total))
+                    << totals[0].toStdString();
+                if (detailed) {
+                    QStringList lines =
+                        production
+                            ? page.Rows({"WorkerProductionDate", "TakaNo", mtrs, c.amount},
+                                        {ReportLineKind::Detail})
+                            : page.Rows({"TakaNo", mtrs, c.amount}, {ReportLineKind::Detail});
+                    lines.sort();
+                    EXPECT_TRUE(SameRows(lines, production ? c.productionLines : c.wholeTakas));
+                }
+                FormHost::DestroyAll();
+                ProcessEvents();
+            }
+        }
+        // A taka woven across a month's end: by production date each month pays its days' share,
+        // and the two shares make the taka's wage by its folding date.
+        const auto total = [&](QDate from, QDate to, const char* date) {
+            const LaidOutReport* report = c.run(from, to, date, false);
+            if (report == nullptr)
+                return QStringLiteral("not run: ") + Prompts();
+            const QStringList totals =
+                PrintedPage(*report).Rows({c.amount}, {ReportLineKind::ReportTotals});
+            FormHost::DestroyAll();
+            ProcessEvents();
+            return totals.value(0).section(u'|', -1);
+        };
+        SCOPED_TRACE(c.staff);
+        EXPECT_EQ(total(QDate(2026, 7, 1), QDate(2026, 7, 31), "optProductionDate"), c.t3July);
+        EXPECT_EQ(total(QDate(2026, 8, 1), QDate(2026, 8, 31), "optProductionDate"), c.t3August);
+        EXPECT_EQ(total(QDate(2026, 8, 1), QDate(2026, 8, 31), "optFoldingDate"), c.t3Whole);
+    }
+}
+
 TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)
 {
     ProductionStaffSalaryReport& folder = OpenStaff<frmLoomsFolderSalaryReports>();

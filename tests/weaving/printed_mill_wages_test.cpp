@@ -430,6 +430,9 @@ struct StaffMetres
 {
     QString Dated, TakaNo, LoomOrChallan, Firm, Grey;
     double Mtrs = 0, Master = 0, Mendor = 0, Folder = 0;
+    // By production date: the taka's metres on the lines before this one (in date order); the
+    // line is paid the taka's metres up to it at the rate, less those before it at the rate.
+    Money Before;
 };
 
 class PrintedStaffWages : public PrintedWages
@@ -449,10 +452,11 @@ protected:
         else if (basis == QLatin1String("Production"))
             sql = "select t.ProductionDate as Dated, m.TakaNo, l.Name as Other, f.Name as Firm, "
                   "i.Name as Grey, t.WorkerMtrs as Mtrs, i.MasterLabourCost, i.MendorLabourCost, "
-                  "i.FolderLabourCost from tbl_LoomsProductionTrn t join tbl_LoomsProductionMan m "
-                  "on m.SrNo = t.SrNo join tbl_LoomsMaster l on l.Code = m.LoomCode join "
-                  "tbl_LoomsFirmMaster f on f.Code = l.FirmCode join tbl_ItemMaster i on i.Code = "
-                  "m.ItemCode order by m.rowid, t.rowid";
+                  "i.FolderLabourCost, m.TakaMtrs, t.SrNo from tbl_LoomsProductionTrn t join "
+                  "tbl_LoomsProductionMan m on m.SrNo = t.SrNo join tbl_LoomsMaster l on l.Code = "
+                  "m.LoomCode join tbl_LoomsFirmMaster f on f.Code = l.FirmCode join "
+                  "tbl_ItemMaster i on i.Code = m.ItemCode order by m.rowid, t.ProductionDate, "
+                  "t.RowNo, t.rowid";
         else
             sql = "select m.ChallanDate as Dated, c.TakaNo, m.ChallanNo as Other, f.Name as Firm, "
                   "i.Name as Grey, c.Mtrs, i.MasterLabourCost, i.MendorLabourCost, "
@@ -460,11 +464,29 @@ protected:
                   "m.SrNo = c.SrNo left join tbl_LoomsFirmMaster f on f.Code = m.FirmCode join "
                   "tbl_ItemMaster i on i.Code = c.ItemCode order by c.rowid";
         std::vector<StaffMetres> lines;
-        for (const QVariantMap& r : Entries(sql))
-            lines.push_back({r["Dated"].toString(), r["TakaNo"].toString(), r["Other"].toString(),
-                             r["Firm"].toString(), r["Grey"].toString(), r["Mtrs"].toDouble(),
-                             r["MasterLabourCost"].toDouble(), r["MendorLabourCost"].toDouble(),
-                             r["FolderLabourCost"].toDouble()});
+        const QList<QVariantMap> rows = Entries(sql);
+        Money before;
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            const QVariantMap& r = rows[k];
+            StaffMetres line{r["Dated"].toString(),
+                             r["TakaNo"].toString(),
+                             r["Other"].toString(),
+                             r["Firm"].toString(),
+                             r["Grey"].toString(),
+                             r["Mtrs"].toDouble(),
+                             r["MasterLabourCost"].toDouble(),
+                             r["MendorLabourCost"].toDouble(),
+                             r["FolderLabourCost"].toDouble()};
+            if (r.contains("SrNo")) {
+                // A taka's last line carries the metres the taka holds beyond its weavers'.
+                const bool last = k + 1 == rows.size() || rows[k + 1]["SrNo"] != r["SrNo"];
+                line.Before = before;
+                if (last)
+                    line.Mtrs = (Money::FromDouble(r["TakaMtrs"].toDouble()) - before).ToDouble();
+                before = last ? Money() : before + Money::FromDouble(line.Mtrs);
+            }
+            lines.push_back(line);
+        }
         return lines;
     }
 };
@@ -548,8 +570,10 @@ TEST_F(PrintedStaffWages, TheMastersMendorsAndFoldersWagesOnTheMetresOfTheGrey)
                                                       : m.Folder;
         };
         for (const StaffMetres& m : lines) {
-            const double wage =
-                (Money::FromDouble(m.Mtrs) * Money::FromDouble(rateOf(m))).Paise().ToDouble();
+            const Money rate = Money::FromDouble(rateOf(m));
+            const double wage = (((m.Before + Money::FromDouble(m.Mtrs)) * rate).Paise() -
+                                 (m.Before * rate).Paise())
+                                    .ToDouble();
             metres += m.Mtrs;
             amount += wage;
             if (c.detailed)

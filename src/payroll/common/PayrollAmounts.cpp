@@ -15,7 +15,7 @@ Money UparBalanceMoney(double opUpar, double paid, double returned, bool withOpe
 
 double AmountToPaise(double quantity, double rate)
 {
-    return (Money::FromDouble(quantity) * Money::FromDouble(rate)).Paise().ToDouble();
+    return AmountAtRate(quantity, rate).ToDouble();
 }
 
 double AttendanceLineAmount(double days, double rate)

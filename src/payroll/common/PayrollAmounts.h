@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// Days (or metres) x rate, rounded to paise, halves away from zero: 1.5 x 133.33 gives 200.00
-// (199.995 rounded up), 12.50 x 3 gives 37.50.
+// Days (or metres) x rate, rounded to paise, halves away from zero (AmountAtRate, beside the money
+// type): 1.5 x 133.33 gives 200.00 (199.995 rounded up), 12.50 x 3 gives 37.50.
 double AmountToPaise(double quantity, double rate);
 
 // An attendance line's amount: its days at its rate, to the paisa (AmountToPaise). Attendance is

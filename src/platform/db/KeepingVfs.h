@@ -15,7 +15,8 @@
 // A keep file starts with a header of 16 bytes: "RuvoKeep" and the file's size at the moment
 // (little-endian, 8 bytes); bytes past that size are never kept. A writer that cannot keep what it
 // overwrites (a full disk) empties the keep file, and the copy, finding its header gone, fails
-// instead of writing a copy of no one moment.
+// instead of writing a copy of no one moment. Programs older than this keeping (schema version
+// 19) write past it: they refuse the files a program with it has opened.
 #pragma once
 
 #include <QByteArray>

@@ -25,8 +25,6 @@ class Connection;
 // change has been applied to. While the schema is applied the file still records the version it
 // had, so a seed meant once for the files of older versions tests it:
 // "WHERE (SELECT user_version FROM pragma_user_version) < N" (a new file records 0).
-// 19: a program writes a file through the keeping file system (KeepingVfs.h), which a backup's
-// copy on another PC relies on; older programs, which write past it, refuse the file.
 constexpr int kSchemaVersion = 19;
 
 struct SchemaFragment

@@ -191,3 +191,21 @@ Money operator/(Money a, Money b)
         return {};
     return Money::FromUnits(Narrow(DivideAway(Wide(a.units_) * Money::kScale, b.units_)));
 }
+
+Money AmountAtRate(Money quantity, Money rate)
+{
+    // Rounded once from the exact product (sixteen decimals), never through eight decimals first.
+    constexpr Wide kToPaisa = Wide(Money::kScale) * Pow10(Money::kDecimals - 2);
+    const Wide paise = DivideAway(Wide(quantity.Units()) * rate.Units(), kToPaisa);
+    return Money::FromUnits(Narrow(paise * Pow10(Money::kDecimals - 2)));
+}
+
+Money AmountAtRate(double quantity, double rate)
+{
+    return AmountAtRate(Money::FromDouble(quantity), Money::FromDouble(rate));
+}
+
+Money AmountAtRate(const QString& quantity, const QString& rate)
+{
+    return AmountAtRate(Money::FromText(quantity), Money::FromText(rate));
+}

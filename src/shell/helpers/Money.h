@@ -75,3 +75,13 @@ public:
 private:
     std::int64_t units_ = 0;
 };
+
+// A quantity (metres, days, takas) at a rate per unit: the exact product taken to the paisa in one
+// step, halves away from zero (2.35 x 33.33 = 78.3255 gives 78.33, 1.50 x 25.47 = 38.205 gives
+// 38.21, -38.205 gives -38.21). The one rule of a weaver's wage line, an attendance line and a
+// taka's amount; the stored queries call it as the SQL function AmountAtRate(quantity, rate).
+Money AmountAtRate(Money quantity, Money rate);
+// The same on doubles as the data file stores them, each taken exactly by its shortest decimal
+// text (Money::FromDouble), and on texts as typed (Money::FromText).
+Money AmountAtRate(double quantity, double rate);
+Money AmountAtRate(const QString& quantity, const QString& rate);

@@ -1,6 +1,7 @@
 #include "weaving/production/WorkerWage.h"
 
 #include "platform/db/SqlFunctions.h"
+#include "shell/helpers/MoneySql.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
 
@@ -10,7 +11,7 @@
 
 Money WorkerWage(double metres, double rate)
 {
-    return (Money::FromDouble(metres) * Money::FromDouble(rate)).Paise();
+    return AmountAtRate(metres, rate);
 }
 
 QString WorkerRateText(double rate)
@@ -33,7 +34,7 @@ QVariant WorkerWageOfArguments(const QVariantList& arguments)
 {
     if (arguments.value(0).isNull() || arguments.value(1).isNull())
         return {};
-    return WorkerWage(arguments[0].toDouble(), arguments[1].toDouble()).ToDouble();
+    return AmountAtRate(MoneyOfSqlValue(arguments[0]), MoneyOfSqlValue(arguments[1])).ToDouble();
 }
 
 const bool kWorkerWageRegistered = RegisterSqlFunction("WorkerWage", 2, &WorkerWageOfArguments);

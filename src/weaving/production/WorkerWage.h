@@ -1,7 +1,8 @@
 // A weaver's wage, worked one way wherever it is shown, stored or printed (the taka entry's
 // amount and its stored total, the worker rate change, the wage views and every wage print):
 // - a line (a weaver's metres on one day of a taka) pays its metres at the rate per metre,
-//   worked exactly and rounded to the paisa, halves away from zero: 25.47 m at 1.50 pay 38.21;
+//   worked exactly and rounded to the paisa, halves away from zero (AmountAtRate, beside the money
+//   type): 25.47 m at 1.50 pay 38.21;
 // - a total (a taka's, a weaver's month) adds its lines so rounded: 25.47 + 25.47 + 25.46 m at
 //   1.50 pay 38.21 + 38.21 + 38.19 = 114.61, not 76.40 x 1.50 = 114.60.
 // The stored queries call the same rule as the SQL function WorkerWage(metres, rate).
@@ -15,7 +16,7 @@
 class Form;
 class QLineEdit;
 
-// The wage of one line.
+// The wage of one line: its metres at its rate (AmountAtRate).
 Money WorkerWage(double metres, double rate);
 
 // The wage of several lines, each to the paisa, added up exactly.

@@ -2,7 +2,7 @@
 
 Money TakaAmount(const QString& mtrs, const QString& rate)
 {
-    return (Money::FromText(mtrs.trimmed()) * Money::FromText(rate.trimmed())).Paise();
+    return AmountAtRate(mtrs.trimmed(), rate.trimmed());
 }
 
 Money TakasAmount(const QStringList& mtrs, const QString& rate)

@@ -13,8 +13,8 @@
 #include <QString>
 #include <QStringList>
 
-// One taka: metres x rate to the paisa. Texts as shown in a grid cell or box; an empty or
-// non-numeric text counts as 0.
+// One taka: metres x rate to the paisa (AmountAtRate, beside the money type). Texts as shown in a
+// grid cell or box; an empty or non-numeric text counts as 0.
 Money TakaAmount(const QString& mtrs, const QString& rate);
 
 // Takas at one rate (the bill's): the sum of each taka's amount.
