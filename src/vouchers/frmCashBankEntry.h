@@ -21,6 +21,7 @@
 #include "vouchers/Reconciliation.h"
 #include "vouchers/Settlements.h"
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <memory>
@@ -139,6 +140,11 @@ private:
     void ReleaseWithRecord(Connection& connection, const QVariant& key) override;
     void RewriteWithRecord(Connection& connection, const QVariant& key) override;
     void DeleteWithRecord(Connection& connection, const QVariant& key) override;
+    bool ConfirmUpdate(const QVariant& key) override;
+    bool ConfirmDelete(const QVariant& key) override;
+    // Asks, for each mark another voucher holds on a bill the write leaves owing more, whether to
+    // keep it; the ones kept are remembered for the write.
+    void AskHeldMarks(const QVariant& key, const std::vector<Settlement>& settlements);
     void AfterSave() override;
     void AfterUpdate() override;
     void AfterWrite();
@@ -150,6 +156,9 @@ private:
     Voucher LedgerToWrite(const QVariant& key) const;
     void ShowLedgerVoucher(const CashBankVoucher& voucher);
     void ShowSettlements(qlonglong srNo);
+    // The grid line's bill, as the lines the user answered "Mark OutStanding As Clear....?" on
+    // are told apart.
+    QString LineBill(int row) const;
     void ClearAddLess();
     // Look-ups.
     void OpenHelp(const QString& listKey, const QString& field);
@@ -178,4 +187,8 @@ private:
     bool showing_ = false;                     // boxes are being filled from a stored voucher
     bool keepAddLess1_ = false;                // add/less line 1 is the stored voucher's own
     QList<Reconciliation::VoucherMark> marks_; // the bank's marks, across an update
+    // The bills whose "Bill Clear" the user answered since the grid was filled or last written:
+    // only their lines set or drop a mark; the others keep the mark as the file holds it.
+    QSet<QString> answered_;
+    std::vector<HeldMark> keep_; // the held marks the user chose to keep, for the write
 };

@@ -467,10 +467,17 @@ TEST_F(ClearedMarks, AnEarlierFileGivesEachMarkToTheLastSettlementOfItsBill)
     CompanyConnection = OpenCompanyFile(QStringLiteral("CASHBANK"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE MarkedCleared = 'YES'"), 1);
 
-    DeleteSettlements(Db(), QStringLiteral("CIR"), 3);
+    // An earlier settlement's delete leaves S-5 owing more while CIR 8 holds it cleared: the
+    // mark stays only as kept.
+    const std::vector<HeldMark> held = MarksLeftOwing(Db(), QStringLiteral("CIR"), 3, {});
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].BillNo, QStringLiteral("S-5"));
+    EXPECT_EQ(held[0].VoucherType + QString::number(held[0].VoucherSrNo), QStringLiteral("CIR8"));
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 3, held);
     EXPECT_EQ(Marked(kReceipt),
               (QStringList{QStringLiteral("Op A"), QStringLiteral("S-5"), QStringLiteral("S-7")}));
-    DeleteSettlements(Db(), QStringLiteral("CIR"), 7);
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 7,
+                      MarksLeftOwing(Db(), QStringLiteral("CIR"), 7, {}));
     EXPECT_EQ(Marked(kReceipt),
               (QStringList{QStringLiteral("Op A"), QStringLiteral("S-5"), QStringLiteral("S-7")}));
     DeleteSettlements(Db(), QStringLiteral("CIR"), 8);
