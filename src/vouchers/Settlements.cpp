@@ -81,17 +81,16 @@ bool BillMarked(Connection& cn, const CashBankBookInfo& book, const Settlement& 
                                         "= ? AND SrNo = ? AND BillNo = ? AND "
                                         "MarkOutStandingCleared = 'Yes'"),
                          BillOf(s));
-    return cn.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE Type = ? AND SrNo = ? AND "
-                                    "MarkOutStandingCleared = 'Yes'")
-                         .arg(book.Receipt ? QStringLiteral("tbl_SalMan")
-                                           : QStringLiteral("tbl_PurMan")),
-                     {s.SalPurType.trimmed(), s.SalPurSrNo});
+    return cn.HasRow(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Type = ? AND SrNo = ? AND "
+                       "MarkOutStandingCleared = 'Yes'")
+            .arg(book.Receipt ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan")),
+        {s.SalPurType.trimmed(), s.SalPurSrNo});
 }
 
 // Whether the bill is stored as a bill of the party on the book's side, under the number the
 // settlement names.
-bool BillOfParty(Connection& cn, const CashBankBookInfo& book, qlonglong party,
-                 const Settlement& s)
+bool BillOfParty(Connection& cn, const CashBankBookInfo& book, qlonglong party, const Settlement& s)
 {
     const QString type = s.SalPurType.trimmed();
     if (IsOpeningBill(type)) {
@@ -103,24 +102,25 @@ bool BillOfParty(Connection& cn, const CashBankBookInfo& book, qlonglong party,
                                         "t.BillNo = ? AND m.PartyCode = ?"),
                          {type, s.SalPurSrNo, s.BillNo.trimmed(), party});
     }
-    const bool ofSide = book.Receipt ? type == QLatin1String("SAL")
-                                     : (type == QLatin1String("PUR") || type == QLatin1String("GPR"));
+    const bool ofSide = book.Receipt
+                            ? type == QLatin1String("SAL")
+                            : (type == QLatin1String("PUR") || type == QLatin1String("GPR"));
     if (!ofSide)
         return false;
-    return cn.HasRow(QStringLiteral("SELECT 1 FROM %1 WHERE Type = ? AND SrNo = ? AND AccCode = ? "
-                                    "AND coalesce(trim(BVno), '') = ?")
-                         .arg(book.Receipt ? QStringLiteral("tbl_SalMan")
-                                           : QStringLiteral("tbl_PurMan")),
-                     {type, s.SalPurSrNo, party, s.BillNo.trimmed()});
+    return cn.HasRow(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Type = ? AND SrNo = ? AND AccCode = ? "
+                       "AND coalesce(trim(BVno), '') = ?")
+            .arg(book.Receipt ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan")),
+        {type, s.SalPurSrNo, party, s.BillNo.trimmed()});
 }
 
 // Takes the mark off the bill, and the hold of every settlement on it.
 void DropMark(Connection& cn, const CashBankBookInfo& book, const Settlement& bill)
 {
     SetBillMark(cn, book, bill, QVariant());
-    cn.Execute(
-        QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE %1").arg(kOfBill),
-        BillOf(bill));
+    cn.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE %1")
+                   .arg(kOfBill),
+               BillOf(bill));
 }
 
 QString BillName(const Settlement& s)

@@ -89,7 +89,8 @@ std::vector<HeldMark> MarksLeftOwing(Connection& connection, const QString& type
 // taken off (with that voucher's hold) unless it is among `keep`. A mark the mark-as-cleared form
 // set stays. Throws DbError as WriteSettlements does.
 void ReplaceSettlements(Connection& connection, const CashBankVoucher& voucher,
-                        std::vector<Settlement> settlements, const std::vector<HeldMark>& keep = {});
+                        std::vector<Settlement> settlements,
+                        const std::vector<HeldMark>& keep = {});
 // Removes the voucher's settlements, inside the caller's transaction, as ReplaceSettlements with
 // none.
 void DeleteSettlements(Connection& connection, const QString& type, qlonglong srNo,

@@ -7,8 +7,9 @@
 // The form is a record-entry form over the book's ledger rows (VoucherEntryOptions); the voucher
 // is read from the boxes into a CashBankVoucher, posted by CashBankLedger and written with its
 // settlements in the protocol's one transaction. Loading shows every add/less line and every
-// settlement of the voucher, so an update writes back what it found; a stored voucher that settled
-// no bills may pick them, and its update writes them.
+// settlement of the voucher, so an update writes back what it found (a bill's cleared mark as the
+// file holds it at the update, unless the user answered its line again); a stored voucher that
+// settled no bills may pick them, and its update writes them.
 //
 // Split by concern: frmCashBankEntry.cpp (controls, layout, load, close), _record (the voucher and
 // the boxes, the writes), _grid (the settlement grid), _lookups (picks, balances, cheque number,

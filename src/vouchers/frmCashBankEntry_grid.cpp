@@ -146,8 +146,9 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
         bill.Settled = (Money::FromDouble(bill.Settled) - Money::FromDouble(s.Amount)).ToDouble();
         bill.Balance =
             (Money::FromDouble(bill.InvoiceAmt) - Money::FromDouble(bill.Settled)).ToDouble();
-        // "Bill Clear" shows the mark this voucher set, which an update writes again; a mark
-        // set on the mark-as-cleared form is not the voucher's to write or take off.
+        // "Bill Clear" shows the mark this voucher set. An update keeps the mark as the file
+        // holds it then, unless the line's question is answered again: a mark set on (or taken
+        // off by) the mark-as-cleared form meanwhile is not the voucher's to write or take off.
         lines << GridLine(bill, s.Amount, true, s.Clear);
     }
     grid_->LoadLines(lines, colMark);
@@ -163,9 +164,8 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
 
 QString frmCashBankEntry::LineBill(int row) const
 {
-    return MSHFlexGrid1->TextMatrix(row, colType) + u'|' +
-           MSHFlexGrid1->TextMatrix(row, colSrNo) + u'|' +
-           MSHFlexGrid1->TextMatrix(row, colBillNo);
+    return MSHFlexGrid1->TextMatrix(row, colType) + u'|' + MSHFlexGrid1->TextMatrix(row, colSrNo) +
+           u'|' + MSHFlexGrid1->TextMatrix(row, colBillNo);
 }
 
 std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
@@ -175,12 +175,11 @@ std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
         if (MSHFlexGrid1->TextMatrix(r, colMark) != kSelected)
             continue;
         // A line loaded from the stored voucher and not answered since keeps the file's mark.
-        settlements.push_back({MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
-                               MSHFlexGrid1->TextMatrix(r, colType),
-                               MSHFlexGrid1->TextMatrix(r, colBillNo),
-                               ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted)),
-                               MSHFlexGrid1->TextMatrix(r, colClear) == kYes,
-                               !answered_.contains(LineBill(r))});
+        settlements.push_back(
+            {MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
+             MSHFlexGrid1->TextMatrix(r, colType), MSHFlexGrid1->TextMatrix(r, colBillNo),
+             ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted)),
+             MSHFlexGrid1->TextMatrix(r, colClear) == kYes, !answered_.contains(LineBill(r))});
     }
     return settlements;
 }

@@ -25,9 +25,9 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <utility>
-#include <gtest/gtest.h>
 
 // A namespace of its own: the folder's tests are built as one unit.
 namespace cleared_marks {
@@ -106,7 +106,8 @@ protected:
         const FlexGrid& grid = *form.MSHFlexGrid1;
         for (int r = 1; r < grid.Rows(); ++r) {
             EXPECT_EQ(grid.Row(), r);
-            auto it = bills.find(grid.TextMatrix(r, colType) + u' ' + grid.TextMatrix(r, colBillNo));
+            auto it =
+                bills.find(grid.TextMatrix(r, colType) + u' ' + grid.TextMatrix(r, colBillNo));
             if (it == bills.end())
                 it = bills.find(grid.TextMatrix(r, colBillNo));
             const QString typed = it == bills.end() ? QStringLiteral("0") : it->second.first;

@@ -325,10 +325,8 @@ TEST_F(ClearedMarks, ADeletedVouchersBillIsNotHeldByABillOfAnotherKindSharingIts
         const QString kept = QString::fromLatin1(c.kept);
         const QString owing = QString::fromLatin1(c.owing);
         const QString amount = owing.section(u' ', 1);
-        const QString otherAmount =
-            QString::number(10000 - amount.toDouble(), 'f', 2);
-        const qlonglong v1 =
-            SaveSettling(book, amount, {{deleted, {amount, vbYes}}});
+        const QString otherAmount = QString::number(10000 - amount.toDouble(), 'f', 2);
+        const qlonglong v1 = SaveSettling(book, amount, {{deleted, {amount, vbYes}}});
         const qlonglong v2 = SaveSettling(book, otherAmount, {{kept, {otherAmount, vbYes}}});
         ASSERT_GT(v2, v1) << boxes->Prompts().join(u'|').toStdString();
         EXPECT_EQ(Marked(book).size(), 2);

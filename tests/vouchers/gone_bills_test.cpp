@@ -58,10 +58,9 @@ protected:
 TEST_F(GoneBills, ASaveSettlingABillAnotherPcDeletedStoresNothing)
 {
     AddSaleBill(8, QStringLiteral("S-2"), QDate(2024, 11, 20), 120000);
-    frmCashBankEntry& form =
-        TypeSettling(kReceipt, QStringLiteral("70000"),
-                     {{QStringLiteral("S-2"), {QStringLiteral("70000"), vbYes}}},
-                     AnotherPcDeletes(8));
+    frmCashBankEntry& form = TypeSettling(
+        kReceipt, QStringLiteral("70000"),
+        {{QStringLiteral("S-2"), {QStringLiteral("70000"), vbYes}}}, AnotherPcDeletes(8));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_SalMan"), 0);
     Press(Qt::Key_S, Qt::AltModifier);
 
@@ -88,10 +87,9 @@ TEST_F(GoneBills, AnUpdateSettlingABillAnotherPcDeletedChangesNothing)
 {
     AddSaleBill(4, QStringLiteral("S-1"), QDate(2024, 10, 5), 50000);
     AddSaleBill(8, QStringLiteral("S-2"), QDate(2024, 11, 20), 120000);
-    const qlonglong srNo =
-        SaveSettling(kReceipt, QStringLiteral("100000"),
-                     {{QStringLiteral("S-1"), {QStringLiteral("30000"), vbNo}},
-                      {QStringLiteral("S-2"), {QStringLiteral("70000"), vbNo}}});
+    const qlonglong srNo = SaveSettling(kReceipt, QStringLiteral("100000"),
+                                        {{QStringLiteral("S-1"), {QStringLiteral("30000"), vbNo}},
+                                         {QStringLiteral("S-2"), {QStringLiteral("70000"), vbNo}}});
     ASSERT_GT(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
 
     frmCashBankEntry& form = Reopen(kReceipt, srNo);
@@ -110,32 +108,45 @@ TEST_F(GoneBills, AnUpdateSettlingABillAnotherPcDeletedChangesNothing)
     EXPECT_EQ(Outstanding(kReceipt), QStringList{QStringLiteral("S-1 20000.00")});
 }
 
-// S-2 is taken out of the file from outside, leaving the receipt's settlement of it. Shown, the
-// receipt says so; an update of it as it stands is refused; with S-2's line deleted it is stored.
+// S-2 is taken out of the file from outside, or given to another party, leaving the receipt's
+// settlement of it. Shown, the receipt says so; an update of it as it stands is refused; with
+// S-2's line deleted it is stored.
 TEST_F(GoneBills, AVoucherShownWithAGoneBillSaysSo)
 {
-    AddSaleBill(4, QStringLiteral("S-1"), QDate(2024, 10, 5), 50000);
-    AddSaleBill(8, QStringLiteral("S-2"), QDate(2024, 11, 20), 120000);
-    const qlonglong srNo =
-        SaveSettling(kReceipt, QStringLiteral("100000"),
-                     {{QStringLiteral("S-1"), {QStringLiteral("30000"), vbNo}},
-                      {QStringLiteral("S-2"), {QStringLiteral("70000"), vbNo}}});
-    ASSERT_GT(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
-    Db().Execute(QStringLiteral("DELETE FROM tbl_SalMan WHERE SrNo = 8"));
+    const std::pair<const char*, QString> cases[] = {
+        {"deleted", QStringLiteral("DELETE FROM tbl_SalMan WHERE SrNo = 8")},
+        {"another party's",
+         QStringLiteral("UPDATE tbl_SalMan SET AccCode = %1 WHERE SrNo = 8").arg(kParty2)},
+    };
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
+        AddSaleBill(4, QStringLiteral("S-1"), QDate(2024, 10, 5), 50000);
+        AddSaleBill(8, QStringLiteral("S-2"), QDate(2024, 11, 20), 120000);
+        const qlonglong srNo =
+            SaveSettling(kReceipt, QStringLiteral("100000"),
+                         {{QStringLiteral("S-1"), {QStringLiteral("30000"), vbNo}},
+                          {QStringLiteral("S-2"), {QStringLiteral("70000"), vbNo}}});
+        ASSERT_GT(srNo, 0) << boxes->Prompts().join(u'|').toStdString();
+        Db().Execute(edit);
 
-    frmCashBankEntry& form = Reopen(kReceipt, srNo);
-    EXPECT_EQ(boxes->Prompts().last(),
-              QStringLiteral("Bill S-2 Settled By This Voucher Is No Longer A Bill Of This Party. "
-                             "Delete Its Line Before Updating..."));
-    UpdateByKeys();
-    EXPECT_EQ(boxes->Prompts().last(), Refusal("S-2"));
-    EXPECT_EQ(Settled(kReceipt, srNo).size(), 2u);
+        frmCashBankEntry& form = Reopen(kReceipt, srNo);
+        EXPECT_EQ(boxes->Prompts().last(),
+                  QStringLiteral("Bill S-2 Settled By This Voucher Is No Longer A Bill Of This "
+                                 "Party. Delete Its Line Before Updating..."));
+        UpdateByKeys();
+        EXPECT_EQ(boxes->Prompts().last(), Refusal("S-2"));
+        EXPECT_EQ(Settled(kReceipt, srNo).size(), 2u);
 
-    DeleteLine(form, QStringLiteral("S-2"));
-    UpdateByKeys();
-    EXPECT_EQ(Settled(kReceipt, srNo),
-              (std::vector<std::pair<QString, double>>{{QStringLiteral("S-1"), 30000}}));
-    EXPECT_EQ(Outstanding(kReceipt), QStringList{QStringLiteral("S-1 20000.00")});
+        DeleteLine(form, QStringLiteral("S-2"));
+        UpdateByKeys();
+        EXPECT_EQ(Settled(kReceipt, srNo),
+                  (std::vector<std::pair<QString, double>>{{QStringLiteral("S-1"), 30000}}));
+        EXPECT_EQ(Outstanding(kReceipt), QStringList{QStringLiteral("S-1 20000.00")});
+        frmCashBankEntry::Get().Unload();
+        for (const char* sql : {"DELETE FROM tbl_TrnMan WHERE Type <> 'ZZZ'",
+                                "DELETE FROM tbl_OutStandingRecPay", "DELETE FROM tbl_SalMan"})
+            Db().Execute(QString::fromLatin1(sql));
+    }
 }
 
 } // namespace cleared_marks
