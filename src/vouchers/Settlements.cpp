@@ -2,9 +2,14 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/PlainNumber.h"
 #include "shell/data/SqlHelpers.h"
+#include "shell/helpers/Money.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -35,15 +40,94 @@ void SetBillMark(Connection& cn, const CashBankBookInfo& book, const Settlement&
                {mark, s.SalPurType, s.SalPurSrNo});
 }
 
+// The settlements of one bill: its type and serial, and for an opening bill its number. Three
+// parameters: type, serial, number (BillOf).
+const QString kOfBill = QStringLiteral(
+    "SalPurType = ? AND SalPurSrNo = ? AND (SalPurType NOT IN ('OpSales', 'OpPurchase') OR "
+    "BillNo = ?)");
+
+QVariantList BillOf(const Settlement& s)
+{
+    return {s.SalPurType.trimmed(), s.SalPurSrNo, s.BillNo.trimmed()};
+}
+
+// Whether two settlements are of one bill.
+bool SameBill(const Settlement& a, const Settlement& b)
+{
+    return a.SalPurType.trimmed() == b.SalPurType.trimmed() && a.SalPurSrNo == b.SalPurSrNo &&
+           (!IsOpeningBill(a.SalPurType) || a.BillNo.trimmed() == b.BillNo.trimmed());
+}
+
+Settlement BillOfMark(const HeldMark& m)
+{
+    return {m.BillSrNo, m.BillType, m.BillNo, 0, false};
+}
+
 // Whether a settlement of another voucher marked the bill too (one written before a marked bill
 // was no longer offered): the mark is then still that voucher's.
 bool MarkedByAnotherSettlement(Connection& cn, const Settlement& s)
 {
+    return cn.HasRow(QStringLiteral("SELECT 1 FROM tbl_OutStandingRecPay WHERE %1 AND "
+                                    "MarkedCleared = 'YES'")
+                         .arg(kOfBill),
+                     BillOf(s));
+}
+
+// Whether the bill is marked cleared now, by whoever.
+bool BillMarked(Connection& cn, const CashBankBookInfo& book, const Settlement& s)
+{
+    if (IsOpeningBill(s.SalPurType))
+        return cn.HasRow(QStringLiteral("SELECT 1 FROM tbl_OpSalPurBillWisePendingTrn WHERE Type "
+                                        "= ? AND SrNo = ? AND BillNo = ? AND "
+                                        "MarkOutStandingCleared = 'Yes'"),
+                         BillOf(s));
     return cn.HasRow(
-        QStringLiteral("SELECT 1 FROM tbl_OutStandingRecPay WHERE SalPurType = ? AND "
-                       "SalPurSrNo = ? AND (? = 0 OR BillNo = ?) AND MarkedCleared "
-                       "= 'YES'"),
-        {s.SalPurType, s.SalPurSrNo, IsOpeningBill(s.SalPurType) ? 1 : 0, s.BillNo.trimmed()});
+        QStringLiteral("SELECT 1 FROM %1 WHERE Type = ? AND SrNo = ? AND "
+                       "MarkOutStandingCleared = 'Yes'")
+            .arg(book.Receipt ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan")),
+        {s.SalPurType.trimmed(), s.SalPurSrNo});
+}
+
+// Whether the bill is stored as a bill of the party on the book's side, under the number the
+// settlement names.
+bool BillOfParty(Connection& cn, const CashBankBookInfo& book, qlonglong party, const Settlement& s)
+{
+    const QString type = s.SalPurType.trimmed();
+    if (IsOpeningBill(type)) {
+        if (type != (book.Receipt ? QStringLiteral("OpSales") : QStringLiteral("OpPurchase")))
+            return false;
+        return cn.HasRow(QStringLiteral("SELECT 1 FROM tbl_OpSalPurBillWisePendingTrn t JOIN "
+                                        "tbl_OpSalPurBillWisePendingMan m ON m.SrNo = t.SrNo AND "
+                                        "m.Type = t.Type WHERE t.Type = ? AND t.SrNo = ? AND "
+                                        "t.BillNo = ? AND m.PartyCode = ?"),
+                         {type, s.SalPurSrNo, s.BillNo.trimmed(), party});
+    }
+    const bool ofSide = book.Receipt
+                            ? type == QLatin1String("SAL")
+                            : (type == QLatin1String("PUR") || type == QLatin1String("GPR"));
+    if (!ofSide)
+        return false;
+    return cn.HasRow(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Type = ? AND SrNo = ? AND AccCode = ? "
+                       "AND coalesce(trim(BVno), '') = ?")
+            .arg(book.Receipt ? QStringLiteral("tbl_SalMan") : QStringLiteral("tbl_PurMan")),
+        {type, s.SalPurSrNo, party, s.BillNo.trimmed()});
+}
+
+// Takes the mark off the bill, and the hold of every settlement on it.
+void DropMark(Connection& cn, const CashBankBookInfo& book, const Settlement& bill)
+{
+    SetBillMark(cn, book, bill, QVariant());
+    cn.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE %1")
+                   .arg(kOfBill),
+               BillOf(bill));
+}
+
+QString BillName(const Settlement& s)
+{
+    const QString number = s.BillNo.trimmed();
+    return number.isEmpty() ? s.SalPurType.trimmed() + u' ' + QString::number(s.SalPurSrNo)
+                            : number;
 }
 
 } // namespace
@@ -84,12 +168,61 @@ std::vector<PendingBill> PendingBills(Connection& cn, const CashBankBookInfo& bo
     return bills;
 }
 
+bool operator==(const HeldMark& a, const HeldMark& b)
+{
+    return SameBill(BillOfMark(a), BillOfMark(b)) && a.VoucherType == b.VoucherType &&
+           a.VoucherSrNo == b.VoucherSrNo;
+}
+
+QString KeepHeldMarkQuestion(const HeldMark& mark)
+{
+    return QStringLiteral("Bill %1 Is Marked Cleared By Voucher %2 %3, But Will Owe What This "
+                          "Voucher Paid Of It. Keep It Marked Cleared....?")
+        .arg(BillName(BillOfMark(mark)), mark.VoucherType)
+        .arg(mark.VoucherSrNo);
+}
+
+std::vector<Settlement> GoneBills(Connection& cn, const CashBankVoucher& voucher,
+                                  const std::vector<Settlement>& settlements)
+{
+    std::vector<Settlement> gone;
+    const std::optional<CashBankBookInfo> book = CashBankBookOf(voucher.Type);
+    if (!book)
+        return gone;
+    for (const Settlement& s : settlements)
+        if (!BillOfParty(cn, *book, voucher.PartyCode, s))
+            gone.push_back(s);
+    return gone;
+}
+
+QString GoneBillMessage(const Settlement& settlement)
+{
+    return QStringLiteral("Bill %1 Is No Longer A Bill Of This Party (Deleted Or Changed On "
+                          "Another PC). Voucher Not Saved...")
+        .arg(BillName(settlement));
+}
+
+QString GoneBillsShownMessage(const std::vector<Settlement>& gone)
+{
+    QStringList names;
+    for (const Settlement& s : gone)
+        names << BillName(s);
+    return QStringLiteral("Bill %1 Settled By This Voucher Is No Longer A Bill Of This Party. "
+                          "Delete Its Line Before Updating...")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 void WriteSettlements(Connection& cn, const CashBankVoucher& voucher,
                       const std::vector<Settlement>& settlements)
 {
     const std::optional<CashBankBookInfo> book = CashBankBookOf(voucher.Type);
     if (!book)
         return;
+    // Read inside the writing transaction: a bill another PC deleted since the grid was filled
+    // stops the whole entry.
+    const std::vector<Settlement> gone = GoneBills(cn, voucher, settlements);
+    if (!gone.empty())
+        throw DbError(GoneBillMessage(gone.front()));
     for (const Settlement& s : settlements) {
         if (s.Clear)
             SetBillMark(cn, *book, s, QStringLiteral("Yes"));
@@ -102,18 +235,95 @@ void WriteSettlements(Connection& cn, const CashBankVoucher& voucher,
     }
 }
 
-void DeleteSettlements(Connection& cn, const QString& type, qlonglong srNo)
+namespace {
+
+// The lines with KeepMark take the voucher's mark as stored now.
+void TakeStoredMarks(std::vector<Settlement>& settlements, const std::vector<Settlement>& stored)
 {
-    const std::vector<Settlement> settlements = LoadSettlements(cn, type, srNo);
-    cn.Execute(QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ? AND "
-                              "RecPayType = ?"),
-               {srNo, type});
+    for (Settlement& s : settlements) {
+        if (!s.KeepMark)
+            continue;
+        const auto was = std::find_if(stored.begin(), stored.end(),
+                                      [&](const Settlement& x) { return SameBill(x, s); });
+        s.Clear = was != stored.end() && was->Clear;
+        s.KeepMark = false;
+    }
+}
+
+std::vector<HeldMark> HeldMarks(Connection& cn, const CashBankBookInfo& book, const QString& type,
+                                qlonglong srNo, const std::vector<Settlement>& stored,
+                                const std::vector<Settlement>& settlements)
+{
+    std::vector<HeldMark> held;
+    for (const Settlement& was : stored) {
+        const auto now = std::find_if(settlements.begin(), settlements.end(),
+                                      [&](const Settlement& x) { return SameBill(x, was); });
+        const Money paid = Money::FromDouble(now == settlements.end() ? 0 : now->Amount).Paise();
+        if (paid >= Money::FromDouble(was.Amount).Paise())
+            continue; // the bill owes no more than it did
+        if (now != settlements.end() && now->Clear)
+            continue; // this voucher clears it itself
+        if (!BillMarked(cn, book, was))
+            continue;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT RecPayType, RecPaySrNo FROM tbl_OutStandingRecPay WHERE %1 "
+                               "AND MarkedCleared = 'YES' AND NOT (RecPayType = ? AND RecPaySrNo "
+                               "= ?) ORDER BY RecPayDate DESC, rowid DESC LIMIT 1")
+                    .arg(kOfBill),
+                cn, BillOf(was) + QVariantList{type, srNo});
+        if (rs.Eof())
+            continue; // no other voucher holds it: a mark of the mark-as-cleared form, or ours
+        held.push_back({was.SalPurType.trimmed(), was.SalPurSrNo, was.BillNo.trimmed(),
+                        PlainText(rs.Fields(0).Value()), rs.Fields(1).Value().toLongLong()});
+    }
+    return held;
+}
+
+} // namespace
+
+std::vector<HeldMark> MarksLeftOwing(Connection& cn, const QString& type, qlonglong srNo,
+                                     const std::vector<Settlement>& settlements)
+{
     const std::optional<CashBankBookInfo> book = CashBankBookOf(type);
     if (!book)
+        return {};
+    const std::vector<Settlement> stored = LoadSettlements(cn, type, srNo);
+    std::vector<Settlement> after = settlements;
+    TakeStoredMarks(after, stored);
+    return HeldMarks(cn, *book, type, srNo, stored, after);
+}
+
+void ReplaceSettlements(Connection& cn, const CashBankVoucher& voucher,
+                        std::vector<Settlement> settlements, const std::vector<HeldMark>& keep)
+{
+    const std::optional<CashBankBookInfo> book = CashBankBookOf(voucher.Type);
+    if (!book)
         return;
-    for (const Settlement& s : settlements)
+    const std::vector<Settlement> stored = LoadSettlements(cn, voucher.Type, voucher.SrNo);
+    TakeStoredMarks(settlements, stored);
+    const std::vector<HeldMark> held =
+        HeldMarks(cn, *book, voucher.Type, voucher.SrNo, stored, settlements);
+
+    cn.Execute(QStringLiteral("DELETE FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ? AND "
+                              "RecPayType = ?"),
+               {voucher.SrNo, voucher.Type});
+    for (const Settlement& s : stored)
         if (s.Clear && !MarkedByAnotherSettlement(cn, s))
             SetBillMark(cn, *book, s, QVariant());
+    // Unless the user kept it, a mark another voucher holds goes: the bill shows what it owes.
+    for (const HeldMark& mark : held)
+        if (std::find(keep.begin(), keep.end(), mark) == keep.end())
+            DropMark(cn, *book, BillOfMark(mark));
+    WriteSettlements(cn, voucher, settlements);
+}
+
+void DeleteSettlements(Connection& cn, const QString& type, qlonglong srNo,
+                       const std::vector<HeldMark>& keep)
+{
+    CashBankVoucher voucher;
+    voucher.Type = type;
+    voucher.SrNo = srNo;
+    ReplaceSettlements(cn, voucher, {}, keep);
 }
 
 std::vector<Settlement> LoadSettlements(Connection& cn, const QString& type, qlonglong srNo)

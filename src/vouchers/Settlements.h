@@ -41,16 +41,60 @@ struct Settlement
     QString BillNo;
     double Amount = 0;
     bool Clear = false; // this settlement marks the bill as cleared
+    // A stored voucher's line whose "Bill Clear" the user left as it was shown: the write keeps
+    // this voucher's mark of the bill as the file holds it then (another PC's mark-as-cleared
+    // screen may have taken it over or off meanwhile), and Clear is not read.
+    bool KeepMark = false;
 };
 
+// A bill that another voucher's settlement holds marked cleared while a rewrite or delete of this
+// voucher takes away (or lowers) what this voucher paid of it: left so, the bill owes that much
+// and shows nothing.
+struct HeldMark
+{
+    QString BillType;
+    qlonglong BillSrNo = 0;
+    QString BillNo;
+    QString VoucherType; // the voucher whose settlement holds the mark
+    qlonglong VoucherSrNo = 0;
+};
+bool operator==(const HeldMark& a, const HeldMark& b);
+
+// The question put to the user, outside the write: keep the mark (Yes) or take it off (No).
+QString KeepHeldMarkQuestion(const HeldMark& mark);
+
+// The settlements among `settlements` whose bill is no longer stored as a bill of the voucher's
+// party and book (deleted, or changed to another party or number, on another PC).
+std::vector<Settlement> GoneBills(Connection& connection, const CashBankVoucher& voucher,
+                                  const std::vector<Settlement>& settlements);
+// The refusal of a write that settles a gone bill, naming it.
+QString GoneBillMessage(const Settlement& settlement);
+// What a stored voucher says when it is shown with settlements of gone bills, naming them.
+QString GoneBillsShownMessage(const std::vector<Settlement>& gone);
+
 // Writes the voucher's settlements and marks the bills it clears, inside the caller's
-// transaction. The voucher must carry its SrNo.
+// transaction. The voucher must carry its SrNo. Every bill must still be stored as a bill of the
+// party (GoneBills); otherwise throws DbError naming the first gone bill, so that the caller's
+// transaction writes nothing.
 void WriteSettlements(Connection& connection, const CashBankVoucher& voucher,
                       const std::vector<Settlement>& settlements);
-// Removes the voucher's settlements, inside the caller's transaction. A bill one of them marked as
-// cleared is no longer marked: the mark went with the settlement. A mark the mark-as-cleared form
-// set (or took over) stays.
-void DeleteSettlements(Connection& connection, const QString& type, qlonglong srNo);
+// The marks held by other vouchers that rewriting the voucher's settlements as `settlements`
+// (none: deleting it) would leave on bills then owing more. Asked about before the write; the
+// write finds them again inside its transaction.
+std::vector<HeldMark> MarksLeftOwing(Connection& connection, const QString& type, qlonglong srNo,
+                                     const std::vector<Settlement>& settlements);
+// Rewrites the voucher's settlements as `settlements`, inside the caller's transaction: a line
+// with KeepMark keeps the voucher's mark as stored now; a bill the voucher's removed settlement
+// marked is no longer marked; a mark another voucher holds on a bill this one paid less of is
+// taken off (with that voucher's hold) unless it is among `keep`. A mark the mark-as-cleared form
+// set stays. Throws DbError as WriteSettlements does.
+void ReplaceSettlements(Connection& connection, const CashBankVoucher& voucher,
+                        std::vector<Settlement> settlements,
+                        const std::vector<HeldMark>& keep = {});
+// Removes the voucher's settlements, inside the caller's transaction, as ReplaceSettlements with
+// none.
+void DeleteSettlements(Connection& connection, const QString& type, qlonglong srNo,
+                       const std::vector<HeldMark>& keep = {});
 // The voucher's settlements in the order written, each with whether it marked its bill cleared
 // (and the mark is still its own).
 std::vector<Settlement> LoadSettlements(Connection& connection, const QString& type,

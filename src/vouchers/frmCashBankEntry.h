@@ -7,8 +7,9 @@
 // The form is a record-entry form over the book's ledger rows (VoucherEntryOptions); the voucher
 // is read from the boxes into a CashBankVoucher, posted by CashBankLedger and written with its
 // settlements in the protocol's one transaction. Loading shows every add/less line and every
-// settlement of the voucher, so an update writes back what it found; a stored voucher that settled
-// no bills may pick them, and its update writes them.
+// settlement of the voucher, so an update writes back what it found (a bill's cleared mark as the
+// file holds it at the update, unless the user answered its line again); a stored voucher that
+// settled no bills may pick them, and its update writes them.
 //
 // Split by concern: frmCashBankEntry.cpp (controls, layout, load, close), _record (the voucher and
 // the boxes, the writes), _grid (the settlement grid), _lookups (picks, balances, cheque number,
@@ -21,6 +22,7 @@
 #include "vouchers/Reconciliation.h"
 #include "vouchers/Settlements.h"
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <memory>
@@ -139,6 +141,11 @@ private:
     void ReleaseWithRecord(Connection& connection, const QVariant& key) override;
     void RewriteWithRecord(Connection& connection, const QVariant& key) override;
     void DeleteWithRecord(Connection& connection, const QVariant& key) override;
+    bool ConfirmUpdate(const QVariant& key) override;
+    bool ConfirmDelete(const QVariant& key) override;
+    // Asks, for each mark another voucher holds on a bill the write leaves owing more, whether to
+    // keep it; the ones kept are remembered for the write.
+    void AskHeldMarks(const QVariant& key, const std::vector<Settlement>& settlements);
     void AfterSave() override;
     void AfterUpdate() override;
     void AfterWrite();
@@ -150,6 +157,9 @@ private:
     Voucher LedgerToWrite(const QVariant& key) const;
     void ShowLedgerVoucher(const CashBankVoucher& voucher);
     void ShowSettlements(qlonglong srNo);
+    // The grid line's bill, as the lines the user answered "Mark OutStanding As Clear....?" on
+    // are told apart.
+    QString LineBill(int row) const;
     void ClearAddLess();
     // Look-ups.
     void OpenHelp(const QString& listKey, const QString& field);
@@ -178,4 +188,8 @@ private:
     bool showing_ = false;                     // boxes are being filled from a stored voucher
     bool keepAddLess1_ = false;                // add/less line 1 is the stored voucher's own
     QList<Reconciliation::VoucherMark> marks_; // the bank's marks, across an update
+    // The bills whose "Bill Clear" the user answered since the grid was filled or last written:
+    // only their lines set or drop a mark; the others keep the mark as the file holds it.
+    QSet<QString> answered_;
+    std::vector<HeldMark> keep_; // the held marks the user chose to keep, for the write
 };

@@ -78,6 +78,7 @@ void frmCashBankEntry::GridDimAndTitle()
 void frmCashBankEntry::ClearGrid()
 {
     grid_->ClearGrid();
+    answered_.clear();
     txtGridTextBox->hide();
     txtSelectedBillsAmount->clear();
     txtPayAmount->clear();
@@ -145,12 +146,26 @@ void frmCashBankEntry::ShowSettlements(qlonglong srNo)
         bill.Settled = (Money::FromDouble(bill.Settled) - Money::FromDouble(s.Amount)).ToDouble();
         bill.Balance =
             (Money::FromDouble(bill.InvoiceAmt) - Money::FromDouble(bill.Settled)).ToDouble();
-        // "Bill Clear" shows the mark this voucher set, which an update writes again; a mark
-        // set on the mark-as-cleared form is not the voucher's to write or take off.
+        // "Bill Clear" shows the mark this voucher set. An update keeps the mark as the file
+        // holds it then, unless the line's question is answered again: a mark set on (or taken
+        // off by) the mark-as-cleared form meanwhile is not the voucher's to write or take off.
         lines << GridLine(bill, s.Amount, true, s.Clear);
     }
     grid_->LoadLines(lines, colMark);
     ShowTotals(false);
+    // A bill deleted (or given another party) from outside since: said, not written back unseen.
+    CashBankVoucher voucher;
+    voucher.Type = book_.Type;
+    voucher.PartyCode = PartyCodeBox()->text().trimmed().toLongLong();
+    const std::vector<Settlement> gone = GoneBills(*CompanyConnection, voucher, settlements);
+    if (!gone.empty())
+        MsgBox(GoneBillsShownMessage(gone), vbExclamation, kTitle);
+}
+
+QString frmCashBankEntry::LineBill(int row) const
+{
+    return MSHFlexGrid1->TextMatrix(row, colType) + u'|' + MSHFlexGrid1->TextMatrix(row, colSrNo) +
+           u'|' + MSHFlexGrid1->TextMatrix(row, colBillNo);
 }
 
 std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
@@ -159,11 +174,12 @@ std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
     for (int r = 1; r < MSHFlexGrid1->Rows(); ++r) {
         if (MSHFlexGrid1->TextMatrix(r, colMark) != kSelected)
             continue;
-        settlements.push_back({MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
-                               MSHFlexGrid1->TextMatrix(r, colType),
-                               MSHFlexGrid1->TextMatrix(r, colBillNo),
-                               ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted)),
-                               MSHFlexGrid1->TextMatrix(r, colClear) == kYes});
+        // A line loaded from the stored voucher and not answered since keeps the file's mark.
+        settlements.push_back(
+            {MSHFlexGrid1->TextMatrix(r, colSrNo).toLongLong(),
+             MSHFlexGrid1->TextMatrix(r, colType), MSHFlexGrid1->TextMatrix(r, colBillNo),
+             ValueOfText(MSHFlexGrid1->TextMatrix(r, colAdjusted)),
+             MSHFlexGrid1->TextMatrix(r, colClear) == kYes, !answered_.contains(LineBill(r))});
     }
     return settlements;
 }
@@ -226,6 +242,7 @@ bool frmCashBankEntry::WriteAdjusted()
             MsgBox(QStringLiteral("Mark OutStanding As Clear....?"),
                    vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("Clear Bill")) == vbYes;
         MSHFlexGrid1->SetTextMatrix(row, colClear, clear ? kYes : QString());
+        answered_.insert(LineBill(row));
     } else {
         // Not settled by this voucher after all.
         txtGridTextBox->clear();

@@ -199,22 +199,24 @@ ColumnValues frmCashBankEntry::SaveColumns()
     return VoucherRowColumns(LedgerToWrite(QVariant()), 0);
 }
 
+// The save and the update write the voucher's settlements the same way: each bill checked to be
+// still the party's inside the transaction, and a line whose "Bill Clear" the user did not answer
+// keeping the mark as the file holds it.
 void frmCashBankEntry::WriteWithRecord(Connection& connection, const QVariant& key)
 {
     WriteVoucherRows(connection, LedgerToWrite(key), 1);
     CashBankVoucher v = VoucherFromBoxes();
     v.SrNo = key.toLongLong();
-    WriteSettlements(connection, v, SettlementsFromGrid());
+    ReplaceSettlements(connection, v, SettlementsFromGrid(), keep_);
 }
 
-// Update and delete let go of everything of the stored voucher but the row the protocol itself
-// rewrites or removes; an update writes back the settlements the grid shows, and a row that is
-// still the same entry stays cleared by the bank as it was.
+// Update and delete let go of every ledger row of the stored voucher but the row the protocol
+// itself rewrites or removes; a row that is still the same entry stays cleared by the bank as it
+// was. The settlements are rewritten (or removed) after.
 void frmCashBankEntry::ReleaseWithRecord(Connection& connection, const QVariant& key)
 {
     marks_ = Reconciliation::MarksOf(connection, book_.Type, key.toLongLong());
     ReleaseVoucherRows(connection, book_.Type, key.toLongLong());
-    DeleteSettlements(connection, book_.Type, key.toLongLong());
 }
 
 void frmCashBankEntry::RewriteWithRecord(Connection& connection, const QVariant& key)
@@ -224,7 +226,34 @@ void frmCashBankEntry::RewriteWithRecord(Connection& connection, const QVariant&
     marks_.clear();
 }
 
-void frmCashBankEntry::DeleteWithRecord(Connection&, const QVariant&) {}
+void frmCashBankEntry::DeleteWithRecord(Connection& connection, const QVariant& key)
+{
+    DeleteSettlements(connection, book_.Type, key.toLongLong(), keep_);
+}
+
+bool frmCashBankEntry::ConfirmUpdate(const QVariant& key)
+{
+    AskHeldMarks(key, SettlementsFromGrid());
+    return true;
+}
+
+bool frmCashBankEntry::ConfirmDelete(const QVariant& key)
+{
+    AskHeldMarks(key, {});
+    return true;
+}
+
+// A bill left marked cleared by another voucher while it owes what this one paid would show
+// nothing owing: the user is told which voucher holds the mark, and it goes unless kept.
+void frmCashBankEntry::AskHeldMarks(const QVariant& key, const std::vector<Settlement>& settlements)
+{
+    keep_.clear();
+    for (const HeldMark& mark :
+         MarksLeftOwing(*CompanyConnection, book_.Type, key.toLongLong(), settlements))
+        if (MsgBox(KeepHeldMarkQuestion(mark), vbYesNo + vbQuestion + vbDefaultButton2,
+                   QStringLiteral("Clear Bill")) == vbYes)
+            keep_.push_back(mark);
+}
 
 // The voucher now stored is shown as it would be opened again: bills still to pick when it settled
 // none, and its add/less line 1 its own.
@@ -246,6 +275,9 @@ void frmCashBankEntry::AfterUpdate()
 
 void frmCashBankEntry::AfterWrite()
 {
+    // The grid now shows what the file holds: a later update keeps those marks unless answered.
+    answered_.clear();
+    keep_.clear();
     OfferBills(SettlementsFromGrid().empty());
     keepAddLess1_ = !txtAddLessCode[0]->text().trimmed().isEmpty() &&
                     ValueOfText(txtExtraAmount[0]->text()) != 0;

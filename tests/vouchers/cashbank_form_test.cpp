@@ -769,14 +769,19 @@ TEST_F(CashBankForm, DeleteRemovesOnlyTheVouchersRowsAndNoCancelsQuietly)
     EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Are You Sure..?")});
     EXPECT_EQ(Ledger("CIR", second).size(), 6u);
 
-    boxes->Answer(vbYes);
+    // S-1 is marked by the first receipt's settlement as well: asked, the user keeps that mark.
+    boxes->Answer(vbYes).Answer(vbYes);
     Click(form, QStringLiteral("cmd(5)"));
+    EXPECT_EQ(boxes->Prompts().last(),
+              QStringLiteral("Bill S-1 Is Marked Cleared By Voucher CIR %1, But Will Owe What "
+                             "This Voucher Paid Of It. Keep It Marked Cleared....?")
+                  .arg(first));
     EXPECT_TRUE(Ledger("CIR", second).empty());
     EXPECT_EQ(Ledger("CIR", first).size(), 6u);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ?", {second}),
               0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE RecPaySrNo = ?", {first}), 1);
-    // The bill stays marked as cleared.
+    // The bill stays marked as cleared, as kept.
     EXPECT_EQ(Value("SELECT MarkOutStandingCleared FROM tbl_SalMan WHERE SrNo = 1").toString(),
               QStringLiteral("Yes"));
     // A blank new voucher follows, its party to be picked.

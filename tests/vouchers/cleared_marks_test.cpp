@@ -3,258 +3,13 @@
 // puts the bill back into the outstanding, the bill lists and the year end's carried bills. A mark
 // set on the mark-as-cleared form stays through any update or delete of the vouchers that settled
 // the bill. Files of earlier versions give a settled bill's mark to its last settlement.
-#include "CashBankFixture.h"
+#include "ClearedMarksFixture.h"
 
-#include "finreports/outstanding/modOutStandingDue.h"
-#include "platform/db/Connection.h"
-#include "platform/system/AppSettings.h"
-#include "platform/ui/DTPicker.h"
-#include "platform/ui/FlexGrid.h"
-#include "shell/forms/RecordEntryForm.h"
-#include "shell/globals/Company.h"
-#include "shell/globals/Connections.h"
-#include "shell/globals/Results.h"
-#include "shell/globals/Selectors.h"
-#include "support/BoxScript.h"
-#include "support/CompanyFixture.h"
-#include "support/FormDriver.h"
 #include "vouchers/Settlements.h"
-#include "vouchers/frmCashBankEntry.h"
-#include "yearend/YearEnd.h"
-#include "yearend/frmMarkOutStandingAsCleared.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
-// A namespace of its own: the folder's tests are built as one unit.
 namespace cleared_marks {
-
-enum Column
-{
-    colBillNo = 3,
-    colBalance = 8,
-    colAdjusted = 9,
-    colClear = 11,
-};
-
-const QDate kVoucherDay(2024, 12, 31);
-
-// A book, the party it settles bills of, and the picks that name its accounts.
-struct Book
-{
-    const char* book;
-    const char* type;
-    bool purchase;
-    qlonglong party;
-    std::vector<std::pair<const char*, const char*>> picks; // button, name
-};
-
-const Book kReceipt{"CashReceipts", "CIR", false, kParty, {{"cmdGetRecName", "RAMA"}}};
-const Book kCheque{
-    "ChequeBook", "BCB", true, kParty2, {{"cmdGetRecName", "STATE"}, {"cmdGetPaidName", "SITA"}}};
-
-class ClearedMarks : public CashBankWindowFixture
-{
-protected:
-    frmCashBankEntry& OpenBook(const Book& book)
-    {
-        if (frmCashBankEntry::IsLoaded())
-            frmCashBankEntry::Get().Unload();
-        return Open(book.book);
-    }
-
-    // The grid row of a bill, or -1.
-    static int RowOf(const FlexGrid& grid, const QString& bill, int col)
-    {
-        for (int r = 1; r < grid.Rows(); ++r)
-            if (grid.TextMatrix(r, col) == bill)
-                return r;
-        return -1;
-    }
-
-    // A new voucher of `amount` settling bills by their numbers through "&Outstanding": each bill
-    // listed gets its amount (0 for a bill not named) and the answer to "Mark OutStanding As
-    // Clear....?"; then Save by its key. Returns the voucher's number.
-    qlonglong SaveSettling(const Book& book, const QString& amount,
-                           const std::map<QString, std::pair<QString, int>>& bills)
-    {
-        frmCashBankEntry& form = OpenBook(book);
-        if (!form.Record().cmd(RecordEntryForm::cmdSave)->isEnabled())
-            Click(form, QStringLiteral("cmd(0)")); // opened on the last voucher: a new one
-        form.DTPicker1->SetValue(kVoucherDay);
-        for (const auto& [button, name] : book.picks)
-            Pick(form, QString::fromLatin1(button), QString::fromLatin1(name));
-        TypeKeys(amount);
-        Press(Qt::Key_O, Qt::AltModifier);
-        EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"))
-            << boxes->Prompts().join(u'|').toStdString();
-        const FlexGrid& grid = *form.MSHFlexGrid1;
-        for (int r = 1; r < grid.Rows(); ++r) {
-            EXPECT_EQ(grid.Row(), r);
-            const auto it = bills.find(grid.TextMatrix(r, colBillNo));
-            const QString typed = it == bills.end() ? QStringLiteral("0") : it->second.first;
-            form.txtGridTextBox->selectAll();
-            TypeKeys(typed);
-            if (typed != QStringLiteral("0"))
-                boxes->Answer(it->second.second);
-            Press(Qt::Key_Return);
-        }
-        Press(Qt::Key_S, Qt::AltModifier);
-        return form.txtSrNo->text().toLongLong();
-    }
-
-    // The book's stored voucher shown on its form (Last).
-    frmCashBankEntry& Reopen(const Book& book, qlonglong srNo)
-    {
-        frmCashBankEntry& form = OpenBook(book);
-        Press(Qt::Key_L, Qt::AltModifier);
-        EXPECT_EQ(form.txtSrNo->text(), QString::number(srNo));
-        return form;
-    }
-
-    void UpdateByKeys()
-    {
-        boxes->Answer(vbYes); // "Are You Sure..?"
-        Press(Qt::Key_U, Qt::AltModifier);
-    }
-
-    void DeleteByKeys()
-    {
-        boxes->Answer(vbYes); // "Are You Sure..?"
-        Press(Qt::Key_D, Qt::AltModifier);
-    }
-
-    // The bills a voucher settles, as stored: number and amount.
-    std::vector<std::pair<QString, double>> Settled(const Book& book, qlonglong srNo)
-    {
-        std::vector<std::pair<QString, double>> rows;
-        for (const Settlement& s : LoadSettlements(Db(), QString::fromLatin1(book.type), srNo))
-            rows.emplace_back(s.BillNo, s.Amount);
-        return rows;
-    }
-
-    // The bills of the book's side now marked cleared, by number.
-    QStringList Marked(const Book& book)
-    {
-        QStringList bills;
-        for (const QVariantMap& r :
-             ReadRows(Db(),
-                      QStringLiteral("SELECT BVno AS Bill FROM %1 WHERE MarkOutStandingCleared = "
-                                     "'Yes' UNION ALL SELECT BillNo FROM "
-                                     "tbl_OpSalPurBillWisePendingTrn WHERE Type = ? AND "
-                                     "MarkOutStandingCleared = 'Yes' ORDER BY 1")
-                          .arg(book.purchase ? QStringLiteral("tbl_PurMan")
-                                             : QStringLiteral("tbl_SalMan")),
-                      {book.purchase ? QStringLiteral("OpPurchase") : QStringLiteral("OpSales")}))
-            bills << r.value(QStringLiteral("Bill")).toString();
-        return bills;
-    }
-
-    // The party's bill-wise outstanding as on the year's last day: "bill balance" lines.
-    QStringList Outstanding(const Book& book)
-    {
-        EXPECT_TRUE(FillOutStandingSalPur(YearEndDate, YearEndDate, NoDueDateLimit(), 0,
-                                          book.purchase ? QStringLiteral("Purchase")
-                                                        : QStringLiteral("Sales")));
-        QStringList bills;
-        for (const QVariantMap& r :
-             ReadRows(Db(),
-                      QStringLiteral("SELECT InvoiceNo, TotBillWiseBalAmt FROM "
-                                     "tbl_TempOutStandingSalPur WHERE AccCode = ? AND "
-                                     "TotBillWiseBalAmt IS NOT NULL ORDER BY InvoiceNo"),
-                      {book.party}))
-            bills << r.value(QStringLiteral("InvoiceNo")).toString() + u' ' +
-                         QString::number(r.value(QStringLiteral("TotBillWiseBalAmt")).toDouble(),
-                                         'f', 2);
-        return bills;
-    }
-
-    // The party's bills the settlement grid offers: "bill balance" lines.
-    QStringList Offered(const Book& book)
-    {
-        QStringList bills;
-        for (const PendingBill& b : PendingBills(
-                 Db(), *CashBankBookOf(QString::fromLatin1(book.book)), book.party, YearEndDate))
-            bills << b.InvoiceNo + u' ' + QString::number(b.Balance, 'f', 2);
-        bills.sort();
-        return bills;
-    }
-
-    // The year end run into a new folder: the party's carried bills as "bill amount" lines.
-    QStringList Carried(const Book& book, const QString& folder)
-    {
-        CompanyListConnection = OpenCompanyList();
-        CompanyListConnection->Execute(QStringLiteral("DELETE FROM CompanyMaster"));
-        CompanyListConnection->Execute(
-            "insert into CompanyMaster (FolderName, CompanyName, FromDate, ToDate, CompanyType, "
-            "PasswordAdministrator, PasswordRead, BackupNo, FolderExists) values ('CASHBANK', "
-            "'SHREE TEXTILES', '2024-04-01', '2025-03-31', 'ACCOUNT', '$argon2id$admin', "
-            "'$argon2id$read', 4, 'YES')");
-        CompanyFolder = QStringLiteral("CASHBANK");
-        DbPassword = AppSettings::DbPassword();
-        UserRights = QStringLiteral("Administrator");
-        YearEnd(YearEndSource{CompanyConnection.get(), CompanyListConnection.get(), CompanyFolder,
-                              YearStartDate, YearEndDate, DbPassword},
-                folder)
-            .Run();
-        auto next = OpenCompanyFile(folder);
-        QStringList bills;
-        for (const QVariantMap& r :
-             ReadRows(*next,
-                      QStringLiteral("SELECT t.BillNo, sum(t.BillAmt) - sum(t.RecPayAmt) AS Open "
-                                     "FROM tbl_OpSalPurBillWisePendingTrn t JOIN "
-                                     "tbl_OpSalPurBillWisePendingMan m ON m.Type = t.Type AND "
-                                     "m.SrNo = t.SrNo WHERE m.PartyCode = ? GROUP BY t.BillNo "
-                                     "ORDER BY t.BillNo"),
-                      {book.party}))
-            bills << r.value(QStringLiteral("BillNo")).toString() + u' ' +
-                         QString::number(r.value(QStringLiteral("Open")).toDouble(), 'f', 2);
-        CompanyListConnection.reset();
-        return bills;
-    }
-
-    // An opening pending bill of the party, brought from before the year.
-    void AddOpeningBill(const Book& book, const QString& billNo, const QDate& date, double amount)
-    {
-        const QString type =
-            book.purchase ? QStringLiteral("OpPurchase") : QStringLiteral("OpSales");
-        Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingMan (SrNo, Type, "
-                                    "PartyCode, TotalPartyAmt) VALUES (1, ?, ?, ?)"),
-                     {type, book.party, amount});
-        Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, "
-                                    "Type, BillNo, BillDate, BillAmt) VALUES (1, 1, ?, ?, ?, ?)"),
-                     {type, billNo, date, amount});
-    }
-
-    void AddBill(const Book& book, qlonglong srNo, const QString& billNo, const QDate& date,
-                 double amount)
-    {
-        if (book.purchase)
-            AddPurchaseBill(srNo, billNo, date, amount, book.party);
-        else
-            AddSaleBill(srNo, billNo, date, amount, book.party);
-    }
-
-    // The mark-as-cleared form of the book's side on the party: Clear or UnClear on a bill.
-    void MarkOnTheForm(const Book& book, const QString& bill, bool clear)
-    {
-        OnlineEditKey = book.purchase ? QStringLiteral("MarkOutStdPurchaseAsCleared")
-                                      : QStringLiteral("MarkOutStdSalesAsCleared");
-        frmMarkOutStandingAsCleared& form = frmMarkOutStandingAsCleared::Get();
-        form.Show();
-        form.dtFrom->setDate(QDate(2020, 4, 1)); // the opening bills among them
-        form.txtName->setText(book.purchase ? QStringLiteral("SITA FABRICS")
-                                            : QStringLiteral("RAMA TEXTILES"));
-        form.txtCode->setText(QString::number(book.party));
-        const int row = RowOf(*form.MSHFlexGrid1, bill, 2);
-        ASSERT_GT(row, 0) << bill.toStdString();
-        form.MSHFlexGrid1->SetRow(row);
-        Click(form, clear ? QStringLiteral("cmdClear") : QStringLiteral("cmdUnClear"));
-        EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(RowOf(*form.MSHFlexGrid1, bill, 2), 4),
-                  clear ? QStringLiteral("Yes") : QString());
-        form.Unload();
-    }
-};
 
 // A receipt settles S-1 and S-2 of one party in full, each answered Yes; on the
 // stored voucher S-2's line is deleted with the Delete key and the voucher updated. S-2 (a bill of
@@ -467,14 +222,134 @@ TEST_F(ClearedMarks, AnEarlierFileGivesEachMarkToTheLastSettlementOfItsBill)
     CompanyConnection = OpenCompanyFile(QStringLiteral("CASHBANK"));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE MarkedCleared = 'YES'"), 1);
 
-    DeleteSettlements(Db(), QStringLiteral("CIR"), 3);
+    // An earlier settlement's delete leaves S-5 owing more while CIR 8 holds it cleared: the
+    // mark stays only as kept.
+    const std::vector<HeldMark> held = MarksLeftOwing(Db(), QStringLiteral("CIR"), 3, {});
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].BillNo, QStringLiteral("S-5"));
+    EXPECT_EQ(held[0].VoucherType + QString::number(held[0].VoucherSrNo), QStringLiteral("CIR8"));
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 3, held);
     EXPECT_EQ(Marked(kReceipt),
               (QStringList{QStringLiteral("Op A"), QStringLiteral("S-5"), QStringLiteral("S-7")}));
-    DeleteSettlements(Db(), QStringLiteral("CIR"), 7);
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 7,
+                      MarksLeftOwing(Db(), QStringLiteral("CIR"), 7, {}));
     EXPECT_EQ(Marked(kReceipt),
               (QStringList{QStringLiteral("Op A"), QStringLiteral("S-5"), QStringLiteral("S-7")}));
     DeleteSettlements(Db(), QStringLiteral("CIR"), 8);
     EXPECT_EQ(Marked(kReceipt), (QStringList{QStringLiteral("Op A"), QStringLiteral("S-7")}));
+}
+
+// S-5 (85,250.00) is settled 50,000.00 by CR-3 and the remaining 35,250.00 by CR-4, each answered
+// Yes in the end (CR-3's line answered again on the stored voucher). CR-3 deleted, S-5 would stay
+// cleared by CR-4's mark while it owes 50,000.00: the user is asked, naming CR-4, and by default
+// S-5 owes 50,000.00 in the outstanding, the bills the next receipt is offered and the year end's
+// carried bills; kept, it stays cleared.
+TEST_F(ClearedMarks, ABillLeftOwingByADeletedVoucherKeepsAnotherVouchersMarkOnlyWhenAsked)
+{
+    int run = 0;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        AddSaleBill(5, QStringLiteral("S-5"), QDate(2024, 9, 10), 85250);
+        const qlonglong cr3 =
+            SaveSettling(kReceipt, QStringLiteral("50000"),
+                         {{QStringLiteral("S-5"), {QStringLiteral("50000"), vbNo}}});
+        const qlonglong cr4 =
+            SaveSettling(kReceipt, QStringLiteral("35250"),
+                         {{QStringLiteral("S-5"), {QStringLiteral("35250"), vbYes}}});
+        ASSERT_GT(cr4, cr3) << boxes->Prompts().join(u'|').toStdString();
+        frmCashBankEntry& form = OpenBook(kReceipt);
+        Press(Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(form.txtSrNo->text(), QString::number(cr3));
+        Reanswer(form, QStringLiteral("S-5"), QStringLiteral("50000"), vbYes);
+        UpdateByKeys();
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_OutStandingRecPay WHERE MarkedCleared = 'YES'"),
+                  2);
+        EXPECT_EQ(Outstanding(kReceipt), QStringList());
+
+        boxes->Answer(vbYes).Answer(keep ? vbYes : vbNo);
+        Press(Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(boxes->Prompts().last(),
+                  QStringLiteral("Bill S-5 Is Marked Cleared By Voucher CIR %1, But Will Owe What "
+                                 "This Voucher Paid Of It. Keep It Marked Cleared....?")
+                      .arg(cr4));
+        EXPECT_TRUE(Settled(kReceipt, cr3).empty());
+        const QStringList owing =
+            keep ? QStringList() : QStringList{QStringLiteral("S-5 50000.00")};
+        EXPECT_EQ(Marked(kReceipt), keep ? QStringList{QStringLiteral("S-5")} : QStringList());
+        EXPECT_EQ(Outstanding(kReceipt), owing);
+        EXPECT_EQ(Offered(kReceipt), owing);
+        CloseAfterDelete();
+        const QStringList carried = Carried(kReceipt, QStringLiteral("OWING%1").arg(++run));
+        EXPECT_EQ(carried.filter(QStringLiteral("S-5 ")).size(), keep ? 0 : 1)
+            << carried.join(u'|').toStdString();
+        EXPECT_EQ(carried.filter(QStringLiteral("S-5 50000.00")).size(), keep ? 0 : 1)
+            << carried.join(u'|').toStdString();
+
+        for (const char* sql : {"DELETE FROM tbl_TrnMan WHERE Type <> 'ZZZ'",
+                                "DELETE FROM tbl_OutStandingRecPay", "DELETE FROM tbl_SalMan"})
+            Db().Execute(QString::fromLatin1(sql));
+    }
+}
+
+// Bills of two kinds share a serial: a general purchase and a purchase (serial 5), an opening
+// bill and a sale (serial 1, both numbered 101, the number of last year's bill carried and of this
+// year's). V1 settles one in full and clears it, V2 the other. V1 deleted, its bill owes its
+// amount again, whichever kind it is; the other stays cleared by V2, and nobody is asked.
+TEST_F(ClearedMarks, ADeletedVouchersBillIsNotHeldByABillOfAnotherKindSharingItsSerial)
+{
+    struct Case
+    {
+        const char* name;
+        const Book& book;
+        const char* deleted; // V1's bill, as SaveSettling names it
+        const char* kept;    // V2's
+        const char* owing;   // what the outstanding shows once V1 is deleted
+    };
+    const Case cases[] = {
+        {"a general purchase beside a purchase", kCheque, "GPR G-5", "PUR P-5", "G-5 4000.00"},
+        {"a purchase beside a general purchase", kCheque, "PUR P-5", "GPR G-5", "P-5 6000.00"},
+        {"an opening bill beside a sale", kReceipt, "OpSales 101", "SAL 101", "101 3000.00"},
+        {"a sale beside an opening bill", kReceipt, "SAL 101", "OpSales 101", "101 7000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Book& book = c.book;
+        if (book.purchase) {
+            AddGeneralPurchase(book, 5, QStringLiteral("G-5"), QDate(2024, 8, 1), 4000);
+            AddBill(book, 5, QStringLiteral("P-5"), QDate(2024, 8, 2), 6000);
+        } else {
+            AddOpeningBill(book, QStringLiteral("101"), QDate(2024, 2, 20), 3000);
+            AddBill(book, 1, QStringLiteral("101"), QDate(2024, 10, 5), 7000);
+        }
+        const QString deleted = QString::fromLatin1(c.deleted);
+        const QString kept = QString::fromLatin1(c.kept);
+        const QString owing = QString::fromLatin1(c.owing);
+        const QString amount = owing.section(u' ', 1);
+        const QString otherAmount = QString::number(10000 - amount.toDouble(), 'f', 2);
+        const qlonglong v1 = SaveSettling(book, amount, {{deleted, {amount, vbYes}}});
+        const qlonglong v2 = SaveSettling(book, otherAmount, {{kept, {otherAmount, vbYes}}});
+        ASSERT_GT(v2, v1) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(Marked(book).size(), 2);
+        EXPECT_EQ(Outstanding(book), QStringList());
+
+        frmCashBankEntry& form = OpenBook(book);
+        Press(Qt::Key_F, Qt::AltModifier);
+        ASSERT_EQ(form.txtSrNo->text(), QString::number(v1));
+        const qsizetype asked = boxes->Prompts().size();
+        DeleteByKeys();
+        EXPECT_EQ(boxes->Prompts().size(), asked + 1) << boxes->Prompts().join(u'|').toStdString();
+        EXPECT_EQ(Marked(book), QStringList{kept.section(u' ', 1)});
+        EXPECT_EQ(Outstanding(book), QStringList{owing});
+        EXPECT_EQ(Offered(book), QStringList{owing});
+        CloseAfterDelete();
+
+        for (const char* sql :
+             {"DELETE FROM tbl_TrnMan WHERE Type <> 'ZZZ'", "DELETE FROM tbl_OutStandingRecPay",
+              "DELETE FROM tbl_SalMan", "DELETE FROM tbl_PurMan",
+              "DELETE FROM tbl_OpSalPurBillWisePendingMan",
+              "DELETE FROM tbl_OpSalPurBillWisePendingTrn"})
+            Db().Execute(QString::fromLatin1(sql));
+    }
 }
 
 } // namespace cleared_marks
