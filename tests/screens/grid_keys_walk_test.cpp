@@ -699,8 +699,8 @@ QString GridAndBox(KeyWalk& w)
 // A stored taka of two weavers: the weavers' grid reached by Tab or by Shift+Tab stands on the
 // first weaver's cell of the first day with the box over it, and says nothing (it stood on the
 // day's date, said "Cannot Modify This" on every way in and showed no box after OK). The metres are
-// corrected through the box; the keys onto the date still say it, and the box comes back over the
-// weaver's cell.
+// corrected through the box; the keys onto the date stand on it and say nothing (the box hides),
+// a figure typed over it is refused aloud, and the box comes back over the weaver's cell.
 TEST_F(GridKeysWalk, TheWeaversGridReachedByTabStandsOnAWeaversCellAndSaysNothing)
 {
     const QDate day = YearStartDate.addDays(3);
@@ -746,15 +746,21 @@ TEST_F(GridKeysWalk, TheWeaversGridReachedByTabStandsOnAWeaversCellAndSaysNothin
             EXPECT_EQ(w.Grid().TextMatrix(1, 4), QStringLiteral("56.50"));
             w.BackTab(); // from the box back to the grid
             w.Expect(QStringLiteral("MSHFlexGrid1"));
+            const QString date = w.Grid().TextMatrix(1, 1);
             Press(Qt::Key_Left);
+            Press(Qt::Key_Left); // the day's date: the keys stand on it and nothing is said
             EXPECT_TRUE(boxes->Prompts().isEmpty());
+            EXPECT_EQ(GridAndBox(w), QStringLiteral("1,1 hidden"));
             BoxOnScreen message;
             boxes->Answer(vbOK, message.Open());
-            Press(Qt::Key_Left); // the day's date
+            TypeKeys(QStringLiteral("7")); // typed over the date: refused aloud
             EXPECT_TRUE(message.HeldFocus());
             message.Close(*form);
             EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Cannot Modify This")});
             w.Expect(QStringLiteral("MSHFlexGrid1"));
+            EXPECT_EQ(GridAndBox(w), QStringLiteral("1,1 hidden"));
+            EXPECT_EQ(w.Grid().TextMatrix(1, 1), date);
+            Press(Qt::Key_Right);
             EXPECT_EQ(GridAndBox(w), QStringLiteral("1,2 26.5"));
         } catch (const WalkFault& fault) {
             ADD_FAILURE() << fault.what()

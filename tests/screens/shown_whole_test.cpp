@@ -188,6 +188,111 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
     }
 }
 
+// A taka woven by three weavers over three days: maximised, the grid takes the width its window
+// gives it, so that every weaver's column and the day totals (33.33, 33.33, 9.74) show whole,
+// without a scroll bar across. The arrow keys move onto the day totals as onto any cell: no
+// refusal pops up over the grid and the grid does not scroll back; a figure typed there changes
+// nothing (the totals are the grid's to work).
+TEST_F(ShownWhole, TheTakaEntryShowsTheDayTotalsOfThreeWeaversAndTheKeysReachThem)
+{
+    LogIn();
+    const QDate day = YearStartDate.addDays(10);
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'MILL ONE')"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
+                        "WorkerLabourCost) VALUES (1, 'L-1', 1, 'A', 0)"));
+    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, LabourCost, ItemStdWt, "
+                        "Takafixmtrs) VALUES (10, 'RAYON CAMBRIC 60X60 PLAIN', 2.35, 10, 120), "
+                        "(11, 'VISCOSE YARN 150D', 0, 0, 0)"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES "
+                        "(1, 'RAMESHBHAI PATEL'), (2, 'SURESH YADAV'), (3, 'MAHESH SHARMA')"));
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, LoomCode, "
+                        "BeamLoadedDate, BeamPosition, Length, Takas, ItemCodeForYarn, "
+                        "ItemCodeForGrey, DesignNo, EmployeeCodeForWarper, "
+                        "EmployeeCodeForDrawer, BeamCompleted, WorkerLabourCost) VALUES "
+                        "(1, 'B1', ?, 1, ?, 'Lower Beam', 5000, 10, 11, 10, 'D7', 1, 2, 'NO', 0)"),
+         {day, day});
+    Exec(QStringLiteral("INSERT INTO tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
+                        "ItemCode, TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, "
+                        "SalaryDate, GradeCode) VALUES (1, 'A101', 1, 'B1', 10, 76.40, 10, 10, "
+                        "?, ?, ?, 1)"),
+         {day, day.addDays(2), day.addDays(2)});
+    // 11.11 by each weaver on the first two days, 3.25 + 3.25 + 3.24 on the third.
+    const double metres[3][3] = {{11.11, 11.11, 11.11}, {11.11, 11.11, 11.11}, {3.25, 3.25, 3.24}};
+    for (int d = 0; d < 3; ++d)
+        for (int w = 0; w < 3; ++w)
+            Exec(QStringLiteral("INSERT INTO tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                                "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, "
+                                "WorkerAmt, ItemCode) VALUES (1, ?, ?, ?, 1, ?, 2.35, 0, 10)"),
+                 {d + 1, day.addDays(d), w + 1, metres[d][w]});
+
+    Form* form = OpenAndSettle(QStringLiteral("frmLoomsProductionEntry"));
+    ASSERT_NE(form, nullptr);
+    auto& grid = Control<FlexGrid>(*form, QStringLiteral("MSHFlexGrid1"));
+    Activate(*form);
+    Press(Qt::Key_L, Qt::AltModifier); // Last: the stored taka
+    Settle(form);
+    ASSERT_EQ(grid.Cols(), 6) << "three weavers";
+    ASSERT_EQ(grid.Rows(), 4) << "three days";
+    const auto dayTotalsShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Settle(form);
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        const QStringList out = ColumnsOutOfView(grid);
+        EXPECT_TRUE(out.isEmpty()) << out.join(u'\n').toStdString();
+        const QList<PaintedText> painted = PaintedTexts(grid);
+        EXPECT_EQ(PaintedLinesIn(painted, GridTitleRect(grid, 0, 5)),
+                  QStringList({"Date Totals", "Totals = 76.40"}));
+        QStringList totals;
+        for (int r = 1; r <= 3; ++r)
+            totals << PaintedLinesIn(painted, grid.visualRect(grid.model()->index(r, 5)));
+        EXPECT_EQ(totals, QStringList({"33.33", "33.33", "9.74"}));
+        QStringList faults;
+        for (const QString& fault : FaultsOnScreen(*form, ScreenChecks::Figures))
+            if (fault.contains(QLatin1String("MSHFlexGrid1")))
+                faults << fault;
+        EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+    };
+    form->SubWindow()->showMaximized();
+    dayTotalsShown("the window maximised");
+
+    // By the keys from the first weaver's cell of the first day onto the day's total and back.
+    auto& taka = static_cast<frmLoomsProductionEntry&>(*form);
+    taka.Workers().ShowBoxAt(1, 2);
+    Press(Qt::Key_Escape); // from the box to the grid
+    ASSERT_TRUE(grid.hasFocus());
+    const int shownBefore = int(boxes->Shown().size());
+    for (int i = 0; i < 3; ++i)
+        Press(Qt::Key_Right);
+    EXPECT_EQ(grid.Col(), 5) << "the keys stand on the day's total";
+    EXPECT_EQ(int(boxes->Shown().size()), shownBefore) << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    // A figure typed over the day's total is refused aloud; the grid stays where it stood.
+    boxes->Answer(vbOK);
+    TypeKeys(QStringLiteral("5"));
+    EXPECT_EQ(boxes->Prompts().mid(shownBefore), QStringList{QStringLiteral("Cannot Modify This")});
+    EXPECT_EQ(grid.Col(), 5);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("33.33"));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 5);
+    Press(Qt::Key_Home); // the day's number, then its date: as read-only as its total
+    Press(Qt::Key_Right);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_FALSE(taka.txtGridTextBox->isVisible());
+    Press(Qt::Key_Right);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_TRUE(taka.txtGridTextBox->isVisible()) << "the box over the weaver's cell";
+    EXPECT_EQ(taka.txtGridTextBox->text(), QStringLiteral("11.11"));
+    EXPECT_EQ(int(boxes->Shown().size()), shownBefore + 1)
+        << boxes->Prompts().join(u'|').toStdString();
+    dayTotalsShown("after the keys");
+
+    form->SubWindow()->showNormal();
+    form->UnloadWithoutAsking();
+    ProcessEvents();
+}
+
 // A party of the longest name a master takes, paid by cheque against a bill with a long
 // description: on the on-screen ledger the name and the description run onto a second line of
 // the row, and every column, "Chq DD No" the last, shows beside the grid's scroll bar with the

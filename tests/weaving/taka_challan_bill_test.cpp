@@ -410,6 +410,55 @@ TEST_F(TakaChallanBill, TheProformaKindAndTheWithoutStockBookPrintTheirOwnLines)
               QVariant(QStringLiteral("X1,X2")));
 }
 
+// Serial 1 in both books, with the same challan number and day: the stocked challan of 100.25 +
+// 76.40 + 33.33 m, the one without stock of 25.47 + 50.93 m. Each book's "&Chl Print" prints its
+// own takas, their count and its own "Total Mtrs", whichever book printed before.
+TEST_F(TakaChallanBill, EachBookPrintsItsOwnTotalsUnderASerialBothBooksHold)
+{
+    Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
+                        "BrokerCode, ChallanMtrs) values (1, '31', '2024-06-01', ?, 0, 209.98)"),
+         {qlonglong(kParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) "
+                        "values (1, 1, 'P1', ?, 100.25, 14.125), (1, 2, 'P2', ?, 76.40, 10.5), "
+                        "(1, 3, 'P3', ?, 33.33, 4.875)"),
+         {qlonglong(kGrey), qlonglong(kGrey), qlonglong(kGrey)});
+    Exec(QStringLiteral("insert into tbl_LoomsChallanWithOutStkMan (SrNo, ChallanNo, ChallanDate, "
+                        "PartyCode, BrokerCode, ChallanMtrs) values (1, '31', '2024-06-01', ?, 0, "
+                        "76.40)"),
+         {qlonglong(kParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsChallanWithOutStkTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                        "Mtrs, Wt) values (1, 1, 'X1', ?, 25.47, 3.5), (1, 2, 'X2', ?, 50.93, 7)"),
+         {qlonglong(kGrey), qlonglong(kGrey)});
+
+    // "&Chl Print" of the challan the book's entry opens on: the takas and the totals printed.
+    const auto print = [this](const char* book) {
+        ChallanStockMode = QString::fromLatin1(book);
+        auto& entry = Open<Entry>();
+        ChallanStockMode = QStringLiteral("WithStock");
+        EXPECT_EQ(entry.txtSrNo->text(), QStringLiteral("1"));
+        if (!entry.WithoutStock())
+            boxes->Answer(vbYes); // Small Format?
+        Click(entry, QStringLiteral("cmdChallanPrint"));
+        const ReportControl& control = frmLoomsChallanPrintingNew::Get().Report().CrystalReport1();
+        QString printed;
+        if (control.LastReport()) {
+            const PrintedPage page(*control.LastReport());
+            const QString text = control.LastReport()->PageText(0).join(u'\n');
+            printed = page.Rows({"TakaNo", "MtrsFirstSet"}, {ReportLineKind::Detail}).join(u' ');
+            for (const QString& line : text.split(u'\n'))
+                if (line.contains(QLatin1String("Total Mtrs")))
+                    printed += u' ' + line.simplified();
+        }
+        entry.Unload();
+        return printed;
+    };
+    const QString stocked = "P1|100.25 P2|76.40 P3|33.33 Total : 3|Total Mtrs : 209.98";
+    const QString withoutStock = "X1|25.47 X2|50.93 Total : 2|Total Mtrs : 76.40";
+    EXPECT_EQ(print("WithStock"), stocked);
+    EXPECT_EQ(print("WithOutStock"), withoutStock);
+    EXPECT_EQ(print("WithStock"), stocked);
+}
+
 // Another PC printing a small-format challan holds the work table: "&Chl Print" says so while the
 // printing form is still shown with its automatic print pending, and once the table is free the
 // form's own "&Reports" prints the challan and hides the form.

@@ -740,6 +740,38 @@ TEST_F(TakaEntry, TheProposedTakaNoFollowsTheTakaSavedLast)
     }
 }
 
+// The loom's next taka starts on the latest day any weaver wove on that loom: here the taka of the
+// lowest serial, entered first with its days out of order, holds it (2 October); the taka of the
+// highest serial ends on 29 September, the taka entered last on 16 September, the loom's first day
+// is 15 September, and another loom wove later (20 October). The folding date is two days on.
+TEST_F(TakaEntry, TheNextTakaStartsOnTheLoomsLatestDayOfProduction)
+{
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    // A taka of `loom` with one line per day, the lines entered in the order given.
+    const auto taka = [this](int srNo, int loom, const QStringList& days) {
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, "
+             "GradeCode) values (?, ?, ?, 'B1', 10, 20, 2, 2, ?, ?, ?, 2)",
+             {srNo, QStringLiteral("S%1").arg(srNo), loom, days.first(), days.last(), days.last()});
+        for (int i = 0; i < days.size(); ++i)
+            Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                 "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, "
+                 "ItemCode) values (?, ?, ?, 1, 1, 10, 2.5, 25, 10)",
+                 {srNo, i + 1, days[i]});
+    };
+    taka(1, 1, {"2010-10-02", "2010-10-01"});
+    taka(3, 1, {"2010-09-28", "2010-09-29"});
+    taka(4, 2, {"2010-10-20"});
+    taka(2, 1, {"2010-09-16", "2010-09-15"});
+
+    frmLoomsProductionEntry& form = Open();
+    Click(form, "cmd(0)");
+    Type(form, "txtLoomName", "L-1");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.DTStartingDt->date(), QDate(2010, 10, 2));
+    EXPECT_EQ(form.DTFoldingDt->date(), QDate(2010, 10, 4));
+}
+
 TEST_F(TakaEntry, TheWorkerRateIsTheBeamsElseTheLoomsElseTheGreys)
 {
     MountBeam(1, "B1", "Lower Beam", 5000, 50, 3.0);

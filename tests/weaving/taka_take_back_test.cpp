@@ -7,7 +7,9 @@
 
 #include "bills/sale/frmSaleEntry.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbValue.h"
 #include "platform/report/ReportControl.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Selectors.h"
@@ -143,6 +145,119 @@ protected:
 };
 
 } // namespace
+
+// Challan 1 (serial 2) of 32 takas billed at 2.35 by "&Make Bill" and the sale form's Save, ten
+// days after the challan:
+// 30 takas of 60.00 m, one of 70.38 and taka 130 of 25.47, 4,455.24 in all. Taking 130 back tells
+// first which bill still bills it, and then takes it back as before: the challan holds 31 takas
+// of 4,395.39, the bill still 32 of 4,455.24. Other bills naming challan number 1 do not bill it:
+// another party's, a return sale, a bill of a day before the challan's, and challan 2 (serial 1),
+// which nothing billed, is taken from without a word.
+TEST_F(TakaTakeBack, ATakaTakenBackFromABilledChallanNamesTheBillThatStillBillsIt)
+{
+    Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
+                        "BrokerCode) values (1, '2', '2024-06-08', ?, 0), (2, '1', ?, ?, 0)"),
+         {qlonglong(kParty), kChallanDay, qlonglong(kParty)});
+    Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, Wt) "
+                        "values (1, 1, '201', ?, 50, 7)"),
+         {qlonglong(kGrey)});
+    for (int k = 1; k <= 32; ++k) {
+        const int taka = 100 + k;
+        const double mtrs = taka == 130 ? 25.47 : taka == 132 ? 70.38 : 60.0;
+        Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                            "Mtrs, Wt) values (2, ?, ?, ?, ?, 8)"),
+             {k, QString::number(taka), qlonglong(kGrey), mtrs});
+    }
+    // Bills that name challan number 1 but do not bill challan 1: another party's, a return sale
+    // and one of another day.
+    Exec(QStringLiteral("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, BookCode, ChlNo, "
+                        "ChlDt) values (1, 'SAL', ?, 'B-OTHER', ?, 2, '1', ?), (1, 'RSL', ?, "
+                        "'R-1', ?, 2, '1', ?), (2, 'SAL', '2024-06-01', 'B-EARLY', ?, 2, '1', "
+                        "'2024-06-01')"),
+         {kChallanDay, qlonglong(kOtherParty), kChallanDay, kChallanDay, qlonglong(kParty),
+          kChallanDay, qlonglong(kParty)});
+
+    auto& entry = Open<frmLoomsChallanEntry>();
+    Click(entry, QStringLiteral("cmd(8)")); // Last: challan 1
+    ASSERT_EQ(entry.txtChallanNo->text(), QStringLiteral("1"));
+    ASSERT_EQ(entry.txtTakasTot->text(), QStringLiteral("32"));
+    entry.txtGrayRate->setText(QStringLiteral("2.35"));
+    Click(entry, QStringLiteral("cmdMakeBill"));
+    ASSERT_TRUE(frmSaleEntry::IsLoaded());
+    frmSaleEntry& sale = frmSaleEntry::Get();
+    const QString billNo = sale.txtBillNo->text();
+    // Billed ten days on: the bill's date, left, dates its challan line too.
+    Focus(sale, QStringLiteral("dtBillDt"));
+    sale.dtBillDt->setDate(kLaterDay);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(sale.txtAmtTot->text(), QStringLiteral("4455.24"));
+    Click(sale, QStringLiteral("cmd(1)"));
+    ASSERT_FALSE(sale.cmd(1)->isEnabled()) << boxes->Prompts().join('|').toStdString();
+    sale.Unload();
+    entry.Unload();
+    EXPECT_EQ(
+        ToDate(Value(QStringLiteral("select ChlDt from tbl_SalMan where BVno = ?"), {billNo})),
+        kLaterDay);
+    const QString billed = QStringLiteral(
+        "select m.BVno, m.InvoiceAmt, t.Pieces, t.Quantity, t.Amount from tbl_SalMan m join "
+        "tbl_SalTrn t on t.SrNo = m.SrNo and t.Type = m.Type where m.BVno = ?");
+    const QList<QVariantMap> bill = Rows(billed, {billNo});
+    ASSERT_EQ(bill.size(), 1);
+    EXPECT_EQ(bill[0].value(QStringLiteral("Pieces")).toInt(), 32);
+    EXPECT_DOUBLE_EQ(bill[0].value(QStringLiteral("Amount")).toDouble(), 4455.24);
+    const QString ledger = QStringLiteral("select AccCode, Damt, Camt from tbl_TrnMan order by "
+                                          "AccCode, Damt, Camt");
+    const QList<QVariantMap> posted = Rows(ledger);
+
+    // Taka `taka` typed into the utility, found by Enter and taken back, `answer` given to "Are
+    // You Sure..?": the boxes shown, and their titles and icons, from the Delete on.
+    auto& utility = Open<frmLoomsReturnTakaUtility>();
+    const auto takeBack = [&](const char* taka, int answer) {
+        Focus(utility, QStringLiteral("txtTakaNo"));
+        TypeKeys(QString::fromLatin1(taka));
+        Press(Qt::Key_Return);
+        const size_t before = boxes->Shown().size();
+        boxes->Answer(answer);
+        Click(utility, QStringLiteral("cmdDeleteTaka"));
+        QStringList shown;
+        for (size_t i = before; i < boxes->Shown().size(); ++i)
+            shown << boxes->Shown()[i].prompt;
+        return shown;
+    };
+    const QString told =
+        QStringLiteral("TakaNo is Billed in Bill No. %1 Dt. %2\r\nThat Bill Stays As It Is: "
+                       "Enter Its Return In Return Sales Entry...")
+            .arg(billNo, FormatDate(kLaterDay));
+    // No: told, nothing taken.
+    EXPECT_EQ(takeBack("130", vbNo), QStringList({told, QStringLiteral("Are You Sure..?"),
+                                                  QStringLiteral("Nothing To Delete..")}));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn where SrNo = 2")), 32);
+    utility.txtTakaNo->clear();
+    // Yes: told, and taken back.
+    EXPECT_EQ(takeBack("130", vbYes),
+              QStringList({told, QStringLiteral("Are You Sure..?"),
+                           QStringLiteral("TakaNo is Delete in Challan Entry")}));
+    // Told as the utility tells the rest: a plain box under the program's title.
+    const ShownBox& toldBox = boxes->Shown()[boxes->Shown().size() - 3];
+    EXPECT_EQ(toldBox.icon, 0);
+    EXPECT_EQ(toldBox.buttons, vbOKOnly);
+    EXPECT_EQ(toldBox.title, boxes->Shown().back().title);
+    // A challan no bill names: nothing said but the question.
+    EXPECT_EQ(takeBack("201", vbYes),
+              QStringList({QStringLiteral("Are You Sure..?"),
+                           QStringLiteral("TakaNo is Delete in Challan Entry")}));
+    utility.Unload();
+
+    // The challan holds 31 takas of 4,395.39; the bill, its line and its ledger rows are as saved.
+    auto& shown = Open<frmLoomsChallanEntry>();
+    Click(shown, QStringLiteral("cmd(8)"));
+    EXPECT_EQ(shown.txtTakasTot->text(), QStringLiteral("31"));
+    shown.txtGrayRate->setText(QStringLiteral("2.35"));
+    EXPECT_EQ(shown.BillAmount().ToText(2), QStringLiteral("4395.39"));
+    shown.Unload();
+    EXPECT_EQ(Rows(billed, {billNo}), bill);
+    EXPECT_EQ(Rows(ledger), posted);
+}
 
 // Saved with three takas, P2 taken back: P2 is in stock once, on the challan's day as after it
 // (the take-back keeps no date: the taka reads as never having left), and the challan's metres

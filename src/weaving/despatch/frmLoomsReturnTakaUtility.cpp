@@ -2,8 +2,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/PlainNumber.h"
+#include "platform/system/RegionalFormats.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/NamedWidget.h"
@@ -25,6 +28,26 @@
 namespace {
 
 const QString TakaNotFound = QStringLiteral("TakaNo Not Found In Challan Entry");
+
+// The sale bills that still bill the takas of challan `srNo`: the credit sales of the challan's
+// party that name its number, made on its day or after (the bill's date, left, dates its challan
+// line too). Each as "Bill No. 42 Dt. 20-06-2024". The party's own bills are read, not every bill
+// of the year.
+QStringList BillsOfChallan(qlonglong srNo)
+{
+    QStringList bills;
+    Statement statement = CompanyConnection->Prepare(QStringLiteral(
+        "SELECT s.BVno, s.Date FROM tbl_LoomsChallanMan m JOIN tbl_SalMan s ON s.AccCode = "
+        "m.PartyCode AND +s.Type = 'SAL' AND trim(s.ChlNo) = trim(m.ChallanNo) COLLATE NOCASE "
+        "AND substr(s.ChlDt, 1, 10) >= substr(m.ChallanDate, 1, 10) WHERE m.SrNo = ? ORDER BY "
+        "s.SrNo"));
+    statement.Bind({srNo});
+    while (statement.Step())
+        bills << QStringLiteral("Bill No. %1 Dt. %2")
+                     .arg(PlainText(statement.Value(0)).trimmed(),
+                          FormatDate(ToDate(statement.Value(1))));
+    return bills;
+}
 
 } // namespace
 
@@ -109,6 +132,13 @@ void frmLoomsReturnTakaUtility::FindTaka()
 
 void frmLoomsReturnTakaUtility::DeleteTaka()
 {
+    // Taking the taka off its challan leaves a bill made from the challan as it is: the user is
+    // told which bill still bills it, so that its return can be entered.
+    const QStringList bills = BillsOfChallan(txtSrNo->text().toLongLong());
+    if (!bills.isEmpty())
+        MsgBox(QStringLiteral("TakaNo is Billed in ") + bills.join(QStringLiteral(", ")) +
+               QStringLiteral("\r\nThat Bill Stays As It Is: Enter Its Return In Return Sales "
+                              "Entry..."));
     if (MsgBox(QStringLiteral("Are You Sure..?"), vbYesNo + vbQuestion + vbDefaultButton2,
                QStringLiteral("Delete Current Record")) != vbYes) {
         MsgBox(QStringLiteral("Nothing To Delete.."));

@@ -33,6 +33,9 @@ namespace {
 
 const QString ProductionTitle = QStringLiteral("Production Entry");
 
+// The two grids' frames hold them close: the width goes to the weavers' columns.
+const QMargins FrameMargins(4, 2, 4, 4);
+
 RecordEntryOptions ProductionOptions()
 {
     RecordEntryOptions options;
@@ -210,7 +213,7 @@ void frmLoomsProductionEntry::BuildFields()
     auto* middle = new QHBoxLayout;
     outer->addLayout(middle, 1);
     // The weavers' grid takes what the beams' grid leaves: with two weavers every day's total
-    // shows beside their metres.
+    // shows beside their metres at the opening size, with three in the window maximised.
     middle->addWidget(BuildWorkerFrame(), 1);
     middle->addWidget(BuildBeamFrame(), 0);
 
@@ -260,6 +263,7 @@ QWidget* frmLoomsProductionEntry::BuildBeamFrame()
     auto* frame = new QGroupBox(QStringLiteral("Beam Details.."), this);
     frame->setObjectName(QStringLiteral("fraBeamDetails"));
     auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(FrameMargins);
     MSHBeamDetails = new FlexGrid(frame);
     MSHBeamDetails->setObjectName(QStringLiteral("MSHBeamDetails"));
     MSHBeamDetails->setMinimumHeight(90);
@@ -272,6 +276,7 @@ QWidget* frmLoomsProductionEntry::BuildWorkerFrame()
     auto* frame = new QGroupBox(QStringLiteral("Production Details"), this);
     frame->setObjectName(QStringLiteral("fraProductionDetails"));
     auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(FrameMargins);
     MSHFlexGrid1 = new FlexGrid(frame);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setMinimumHeight(90);

@@ -38,31 +38,27 @@ void frmLoomsProductionEntry::WireGrid()
             workers_->DeleteRow(MSHFlexGrid1->Row());
         }
     });
-    // The date and totals columns are not typed into: a click or the keys onto one are refused
-    // aloud. (The grid reached from another control stands on a weaver's cell: WorkerGrid.)
-    auto refuseFixedColumn = [this] {
-        const int col = MSHFlexGrid1->Col();
-        if (MSHFlexGrid1->Row() < 1 || workers_->Workers().isEmpty() ||
-            (col != 1 && col != workers_->TotalsCol()))
-            return false;
-        if (col == 1)
-            txtGridTextBox->hide();
-        MsgBox(QStringLiteral("Cannot Modify This"), vbCritical,
-               QStringLiteral("Production Entry"));
-        MSHFlexGrid1->SetCol(workers_->FirstWorkerCol());
-        return true;
+    // The day's number, its date and its total are read, not typed into: a click or the keys
+    // stand on them as on any cell and say nothing (the box shows over a weaver's cell only,
+    // WorkerGrid); a character typed there is refused aloud, the grid staying where it stands.
+    const auto onReadOnlyCell = [this] {
+        return MSHFlexGrid1->Row() >= 1 && !workers_->Workers().isEmpty() &&
+               !workers_->IsWorkerCol(MSHFlexGrid1->Col());
     };
     On(MSHFlexGrid1)
-        .Click([this, refuseFixedColumn] {
-            if (refuseFixedColumn())
-                return;
+        .Click([this] {
             const int col = MSHFlexGrid1->Col();
-            if (workers_->IsWorkerCol(col))
+            if (MSHFlexGrid1->Row() >= 1 && workers_->IsWorkerCol(col))
                 workers_->ShowBoxAt(MSHFlexGrid1->Row(), col);
+            else
+                txtGridTextBox->hide();
         })
-        .RowColChange([this, refuseFixedColumn] {
-            if (MSHFlexGrid1->hasFocus())
-                refuseFixedColumn();
+        .KeyPress([onReadOnlyCell](int& KeyAscii) {
+            if (KeyAscii < 32 || KeyAscii == 127 || !onReadOnlyCell())
+                return;
+            KeyAscii = 0;
+            MsgBox(QStringLiteral("Cannot Modify This"), vbCritical,
+                   QStringLiteral("Production Entry"));
         });
     On(cmdAddWorker).KeyDown([this](int& KeyCode, int) {
         if (KeyCode != 27)

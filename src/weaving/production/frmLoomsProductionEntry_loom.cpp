@@ -212,15 +212,18 @@ void frmLoomsProductionEntry::ClearBeams()
     MSHBeamDetails->SetFixedCols(0);
     // Only the loom's beams are shown: the beams of the loom shown before go, colours and all.
     MSHBeamDetails->ResetLines(1);
-    const std::tuple<const char*, int, int> columns[] = {
-        {"Beam No", 900, flexAlignLeftCenter},        {"LoadedDt", 1150, flexAlignLeftCenter},
-        {"Beam Position", 1350, flexAlignLeftCenter}, {"P.Mtrs", 1000, flexAlignRightCenter},
-        {"P.Takas", 800, flexAlignRightCenter},       {"Short%", 800, flexAlignRightCenter},
-        {"Bhiran", 700, flexAlignCenterCenter}};
+    const std::pair<const char*, int> columns[] = {
+        {"Beam No", flexAlignLeftCenter},       {"LoadedDt", flexAlignLeftCenter},
+        {"Beam Position", flexAlignLeftCenter}, {"P.Mtrs", flexAlignRightCenter},
+        {"P.Takas", flexAlignRightCenter},      {"Short%", flexAlignRightCenter},
+        {"Bhiran", flexAlignCenterCenter}};
+    // Each column set narrow and widened by the grid to its title and to the beams' figures it
+    // shows, no wider: the weavers' grid beside it keeps the rest of the window's width.
+    constexpr int narrowest = 120; // twips: the narrowest column the grid widens to its texts
     for (int c = 0; c < 7; ++c) {
-        const auto& [title, width, alignment] = columns[c];
+        const auto& [title, alignment] = columns[c];
         MSHBeamDetails->SetTextMatrix(0, c, QString::fromLatin1(title));
-        MSHBeamDetails->SetColWidth(c, width);
+        MSHBeamDetails->SetColWidth(c, narrowest);
         MSHBeamDetails->SetColAlignment(c, alignment);
     }
 }
