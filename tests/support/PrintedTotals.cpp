@@ -126,9 +126,11 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         if (summed)
             money[size_t(c)] = MoneyFormatOf(col.format);
     }
-
+    // What each group prints under its records, by the pattern of its captions; the innermost
+    // that prints any (in a summary its lines are the report's lines).
     const int groups = int(def.groups.size());
     std::vector<GroupLines> lines(static_cast<size_t>(groups));
+    int innermost = -1;
     for (int g = 0; g < groups; ++g) {
         const ReportGroup& group = def.groups[size_t(g)];
         if (!group.sums.isEmpty() || !group.sumCaption.isEmpty())
@@ -136,109 +138,115 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         for (const ReportTextLine& footer : group.footer)
             lines[size_t(g)].captions.push_back(
                 PrintedAs((footer.left + u' ' + footer.center + u' ' + footer.right).simplified()));
-    }
-    // The innermost group that prints lines under its records: in a summary its lines are the
-    // report's lines.
-    int innermost = -1;
-    for (int g = 0; g < groups; ++g) {
         if (!lines[size_t(g)].captions.empty())
             innermost = g;
     }
 
     using Sums = std::vector<qint64>;
-    std::vector<Sums> open(size_t(groups), Sums(size_t(columns), 0));
-    Sums all(size_t(columns), 0);
-    const auto add = [&](const PrintedPage::Line& line, int deeperThan) {
+    // The printed figures of a line in paise, by column; a column that prints none is absent.
+    const auto figures = [&](const PrintedPage::Line& line) {
+        std::vector<std::optional<qint64>> f(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c) {
-            if (!money[size_t(c)].money)
-                continue;
-            const std::optional<qint64> p = Paise(line.cells[c], money[size_t(c)]);
-            if (!p)
-                continue;
-            all[size_t(c)] += *p;
-            for (int g = 0; g < groups && g < deeperThan; ++g)
-                open[size_t(g)][size_t(c)] += *p;
+            if (money[size_t(c)].money)
+                f[size_t(c)] = Paise(line.cells[c], money[size_t(c)]);
         }
+        return f;
     };
-    QStringList faults;
-    int checked = 0;
-    const auto check = [&](const PrintedPage::Line& line, const Sums& sums) {
-        const QString said = Said(line, def);
-        for (int c = 0; c < columns; ++c) {
-            if (!money[size_t(c)].money)
-                continue;
-            const std::optional<qint64> p = Paise(line.cells[c], money[size_t(c)]);
-            if (!p)
-                continue;
-            ++checked;
-            if (*p != sums[size_t(c)])
-                faults << QStringLiteral("page %1, %2%3 prints %4, its lines add to %5")
-                              .arg(line.page + 1)
-                              .arg(said)
-                              .arg((said.isEmpty() ? QString() : QStringLiteral(" ")) +
-                                   def.columns[size_t(c)].caption)
-                              .arg(Rupees(*p), Rupees(sums[size_t(c)]));
-        }
+    // The sums of the lines read so far: before[i] adds the first i lines.
+    std::vector<Sums> before{Sums(static_cast<size_t>(columns), 0)};
+    const auto addLine = [&](const std::vector<std::optional<qint64>>& f) {
+        Sums next = before.back();
+        for (int c = 0; c < columns; ++c)
+            next[size_t(c)] += f[size_t(c)].value_or(0);
+        before.push_back(std::move(next));
     };
-
-    // A run of a group's lines: the group they close and how many of its lines are read.
-    int closing = groups; // no run
-    size_t read = 0;
-    const PrintedPage page(report);
-    for (const PrintedPage::Line& line : page.Lines()) {
-        if (line.kind == ReportLineKind::Detail) {
-            closing = groups;
-            add(line, groups);
-            continue;
-        }
-        if (line.kind == ReportLineKind::ReportTotals || line.kind == ReportLineKind::ReportFooter) {
-            check(line, all);
-            continue;
-        }
-        if (line.kind != ReportLineKind::GroupFooter) {
-            closing = groups;
-            continue;
-        }
-        // Whose line it is: the group whose caption it prints, else the next of the run (the
-        // innermost group first, then outwards as each group's lines are read).
-        const QString spread = Said(line, def);
-        int group = -1;
-        int matches = 0;
-        for (int g = groups - 1; g >= 0; --g) {
-            for (const QRegularExpression& caption : lines[size_t(g)].captions) {
-                if (caption.match(spread).hasMatch()) {
-                    if (matches++ == 0)
-                        group = g;
-                    break;
+    const size_t noLines = size_t(-1);
+    // How far a total's figures stand from the last k lines: the k nearest them (0 apart: the
+    // lines it stands under), or only all lines.
+    const auto nearest = [&](const std::vector<std::optional<qint64>>& f, bool all) {
+        const size_t n = before.size() - 1;
+        size_t bestK = noLines;
+        qint64 bestApart = 0;
+        for (size_t k = all ? n : 1; k <= n; ++k) {
+            qint64 apart = 0;
+            for (int c = 0; c < columns; ++c) {
+                if (f[size_t(c)]) {
+                    const qint64 lines = before[n][size_t(c)] - before[n - k][size_t(c)];
+                    apart += std::abs(*f[size_t(c)] - lines);
                 }
             }
+            if (bestK == noLines || apart < bestApart) {
+                bestK = k;
+                bestApart = apart;
+            }
+            if (apart == 0)
+                break;
         }
-        if (matches != 1) {
-            if (closing < groups && read < lines[size_t(closing)].captions.size()) {
-                group = closing;
-            } else {
-                group = closing < groups ? closing - 1 : groups - 1;
-                while (group >= 0 && lines[size_t(group)].captions.empty())
-                    --group;
+        return std::pair<size_t, qint64>{bestK, bestApart};
+    };
+
+    QStringList faults;
+    int checked = 0;
+    const auto check = [&](const PrintedPage::Line& line,
+                           const std::vector<std::optional<qint64>>& f, bool all) {
+        const auto [k, apart] = nearest(f, all);
+        const size_t n = before.size() - 1;
+        for (int c = 0; c < columns; ++c) {
+            if (!f[size_t(c)])
+                continue;
+            ++checked;
+            const qint64 lines = k == noLines ? 0 : before[n][size_t(c)] - before[n - k][size_t(c)];
+            if (*f[size_t(c)] == lines && apart == 0)
+                continue;
+            if (*f[size_t(c)] == lines)
+                continue; // the column of the total that stands apart is told
+            const QString said = Said(line, def);
+            faults << QStringLiteral("page %1, %2%3 prints %4, its lines add to %5")
+                          .arg(line.page + 1)
+                          .arg(said)
+                          .arg((said.isEmpty() ? QString() : QStringLiteral(" ")) +
+                               def.columns[size_t(c)].caption)
+                          .arg(Rupees(*f[size_t(c)]), Rupees(lines));
+        }
+    };
+    const auto printsFigures = [](const std::vector<std::optional<qint64>>& f) {
+        return std::any_of(f.begin(), f.end(), [](const auto& v) { return v.has_value(); });
+    };
+
+    const PrintedPage page(report);
+    for (const PrintedPage::Line& line : page.Lines()) {
+        const std::vector<std::optional<qint64>> f = figures(line);
+        if (line.kind == ReportLineKind::Detail) {
+            addLine(f);
+            continue;
+        }
+        if (!printsFigures(f))
+            continue;
+        if (line.kind == ReportLineKind::ReportTotals || line.kind == ReportLineKind::ReportFooter) {
+            check(line, f, true);
+            continue;
+        }
+        if (line.kind != ReportLineKind::GroupFooter)
+            continue;
+        if (def.summaryOnly) {
+            // A summary's line or a total of its lines: by the group whose caption it prints;
+            // where the captions do not tell, a total when it adds the lines just above it.
+            const QString said = Said(line, def);
+            bool ofInnermost = false, ofOuter = false;
+            for (int g = 0; g < groups; ++g) {
+                for (const QRegularExpression& caption : lines[size_t(g)].captions) {
+                    if (caption.match(said).hasMatch())
+                        (g == innermost ? ofInnermost : ofOuter) = true;
+                }
+            }
+            const bool total = ofOuter && (!ofInnermost || nearest(f, false).second == 0);
+            if (!total) {
+                addLine(f);
+                continue;
             }
         }
-        if (group < 0)
-            continue;
-        if (group != closing) {
-            closing = group;
-            read = 0;
-        }
-        ++read;
-        if (def.summaryOnly && group == innermost) {
-            // A summary's line: what the groups around it and the report add.
-            add(line, group);
-        } else {
-            check(line, open[size_t(group)]);
-        }
-        if (read == lines[size_t(group)].captions.size()) {
-            for (int g = group; g < groups; ++g)
-                std::fill(open[size_t(g)].begin(), open[size_t(g)].end(), 0);
-        }
+        // A group's total: the sum of the lines of its group, the last lines read.
+        check(line, f, false);
     }
     if (totalsChecked)
         *totalsChecked = checked;
