@@ -1,7 +1,7 @@
 // Every report form of the directory, in every layout it offers, over a mill's weeks of entries
 // whose worked figures carry fractions of a paisa (takas of 98.37 m and so on at a grey sale rate
 // of 2.35, weavers at 1.50 a metre, master, mendor and folder at 1.50, 2.35 and 0.10, warpers at
-// 0.333 a taka, yarn valued at 0.333 a kilogram, interest at 12 % on a lakh): each total a report
+// 0.333 a taka, yarn valued at 0.333 a kilogram and greys at 2.35 a metre, interest at 12 % on a lakh): each total a report
 // prints of a money column is the sum of the printed lines it stands under (support/PrintedTotals).
 // The lines are worked where the report's records are made (a work table's fill, a view), so this
 // walk reads them as the forms make them; the report files' own walk (report_file_totals_test)
@@ -61,7 +61,12 @@ protected:
         for (const char* sql : {
                  "update tbl_ItemMaster set SaleRate = 2.35, MasterLabourCost = 1.50, "
                  "MendorLabourCost = 2.35, FolderLabourCost = 0.10 where Code = 900",
-                 "update tbl_ItemMaster set PurchaseRate = 0.333 where Code = 901",
+                 "update tbl_ItemMaster set PurchaseRate = 0.333",
+                 // Three qualities in stock at 100.25 each, valued at 2.35: 235.59 each.
+                 "insert into tbl_ItemGroupMaster (Code, Name) values (960, 'PAISA GREYS')",
+                 "insert into tbl_ItemMaster (Code, Name, ItemGroupCode, OpQuantity, PurchaseRate) "
+                 "values (961, 'PAISA GREY A', 960, 100.25, 2.35), (962, 'PAISA GREY B', 960, "
+                 "100.25, 2.35), (963, 'PAISA GREY C', 960, 100.25, 2.35)",
                  "update tbl_LoomsProductionTrn set WorkerAmt = MoneyProduct(WorkerMtrs, "
                  "WorkerRate, 2)",
                  "update tbl_LoomsProductionMan set WorkerAmtTot = (select coalesce(sum(WorkerAmt), "
