@@ -166,7 +166,8 @@ TEST_F(ItemLedger, GroupValueAddsThePrintedValues)
     QStringList expected{"GREY"};
     for (const char* item : {"GREY A", "GREY B", "GREY C"})
         expected << QString::fromLatin1(item) + "|Stock Brought Forward...      100.25"
-                 << "235.59" << "Item Totals : |235.59";
+                 << "235.59"
+                 << "Item Totals : |235.59";
     expected << "Group Value : |706.77";
     EXPECT_TRUE(SameRows(grey, expected));
     EXPECT_EQ(TotalsApartFromTheirLines(*report), QStringList());

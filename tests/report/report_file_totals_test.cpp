@@ -13,8 +13,8 @@
 #include "support/PrintedTotals.h"
 
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -108,7 +108,8 @@ TEST_F(ReportFileTotals, TheCensusTellsATotalOfUnroundedValues)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray(R"({
   "source": "tbl_TempLoomsTakaVariation",
-  "calculated": {"Worth": ")") + amount + R"("},
+  "calculated": {"Worth": ")") +
+                   amount + R"("},
   "groups": [{"field": "ItemName", "sums": ["Worth"], "sumCaption": "Quality Total : "}],
   "columns": [
     {"field": "TakaNo", "caption": "Taka No.", "width": 20},

@@ -1,12 +1,12 @@
 // Every report form of the directory, in every layout it offers, over a mill's weeks of entries
 // whose worked figures carry fractions of a paisa (takas of 98.37 m and so on at a grey sale rate
 // of 2.35, weavers at 1.50 a metre, master, mendor and folder at 1.50, 2.35 and 0.10, warpers at
-// 0.333 a taka, yarn valued at 0.333 a kilogram and greys at 2.35 a metre, interest at 12 % on a lakh): each total a report
-// prints of a money column is the sum of the printed lines it stands under (support/PrintedTotals).
-// The lines are worked where the report's records are made (a work table's fill, a view), so this
-// walk reads them as the forms make them; the report files' own walk (report_file_totals_test)
-// reads every file over lines given to it. The interest report, which runs only with a rate typed,
-// is run at 12 %.
+// 0.333 a taka, yarn valued at 0.333 a kilogram and greys at 2.35 a metre, interest at 12 % on a
+// lakh): each total a report prints of a money column is the sum of the printed lines it stands
+// under (support/PrintedTotals). The lines are worked where the report's records are made (a work
+// table's fill, a view), so this walk reads them as the forms make them; the report files' own walk
+// (report_file_totals_test) reads every file over lines given to it. The interest report, which
+// runs only with a rate typed, is run at 12 %.
 #include "MainWindowFixture.h"
 
 #include "platform/db/Connection.h"
@@ -69,7 +69,8 @@ protected:
                  "100.25, 2.35), (963, 'PAISA GREY C', 960, 100.25, 2.35)",
                  "update tbl_LoomsProductionTrn set WorkerAmt = MoneyProduct(WorkerMtrs, "
                  "WorkerRate, 2)",
-                 "update tbl_LoomsProductionMan set WorkerAmtTot = (select coalesce(sum(WorkerAmt), "
+                 "update tbl_LoomsProductionMan set WorkerAmtTot = (select "
+                 "coalesce(sum(WorkerAmt), "
                  "0) from tbl_LoomsProductionTrn t where t.SrNo = tbl_LoomsProductionMan.SrNo)",
                  "update tbl_LoomsChallanTrn set Rate = 2.35, Amount = MoneyProduct(Mtrs, 2.35, 2)",
                  "update tbl_LoomsBeamEntry set EmployeeCodeForWarper = 900, WarperDate = "

@@ -73,8 +73,8 @@ QRegularExpression PrintedAs(const QString& templateText)
     auto it = placeholder.globalMatch(templateText);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        pattern += QRegularExpression::escape(templateText.mid(at, m.capturedStart() - at).trimmed()
-                                                  .simplified());
+        pattern += QRegularExpression::escape(
+            templateText.mid(at, m.capturedStart() - at).trimmed().simplified());
         pattern += QStringLiteral(".*");
         at = m.capturedEnd();
     }
@@ -121,8 +121,7 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         bool summed = col.total;
         for (const ReportGroup& g : def.groups)
             summed = summed || g.sums.contains(col.name, Qt::CaseInsensitive);
-        summed = summed ||
-                 def.texts.contains(QStringLiteral("{sum(") + col.name.toLower() + u')');
+        summed = summed || def.texts.contains(QStringLiteral("{sum(") + col.name.toLower() + u')');
         if (summed)
             money[size_t(c)] = MoneyFormatOf(col.format);
     }
@@ -189,17 +188,15 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
     int checked = 0;
     const auto check = [&](const PrintedPage::Line& line,
                            const std::vector<std::optional<qint64>>& f, bool all) {
-        const auto [k, apart] = nearest(f, all);
+        const size_t k = nearest(f, all).first;
         const size_t n = before.size() - 1;
         for (int c = 0; c < columns; ++c) {
             if (!f[size_t(c)])
                 continue;
             ++checked;
             const qint64 lines = k == noLines ? 0 : before[n][size_t(c)] - before[n - k][size_t(c)];
-            if (*f[size_t(c)] == lines && apart == 0)
-                continue;
             if (*f[size_t(c)] == lines)
-                continue; // the column of the total that stands apart is told
+                continue; // told only in the columns that stand apart
             const QString said = Said(line, def);
             faults << QStringLiteral("page %1, %2%3 prints %4, its lines add to %5")
                           .arg(line.page + 1)
@@ -222,7 +219,8 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         }
         if (!printsFigures(f))
             continue;
-        if (line.kind == ReportLineKind::ReportTotals || line.kind == ReportLineKind::ReportFooter) {
+        if (line.kind == ReportLineKind::ReportTotals ||
+            line.kind == ReportLineKind::ReportFooter) {
             check(line, f, true);
             continue;
         }
