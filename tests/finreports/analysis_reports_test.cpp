@@ -14,6 +14,7 @@
 #include "support/CompanyFixture.h"
 #include "support/FormDriver.h"
 #include "support/PrintedPage.h"
+#include "support/PrintedTotals.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -93,11 +94,11 @@ TEST_F(AnalysisReports, InterestOfTheWorkedExample)
     EXPECT_EQ(rows[0].Period, "31-03-10   To   10-04-10");
     EXPECT_EQ(rows[0].Balance, 1000);
     EXPECT_EQ(rows[0].Days, 10);
-    EXPECT_NEAR(rows[0].Interest, 1000 * 12 / 100.0 / 365 * 10, 1e-9);
+    EXPECT_EQ(rows[0].Interest, 3.29); // 3.2876..., to the paisa
     EXPECT_EQ(rows[1].Period, "10-04-10   To   30-04-10");
     EXPECT_EQ(rows[1].Balance, 1500);
     EXPECT_EQ(rows[1].Days, 20);
-    EXPECT_NEAR(rows[1].Interest, 9.863013698630, 1e-9);
+    EXPECT_EQ(rows[1].Interest, 9.86); // 9.8630...
     EXPECT_EQ(Count("select count(*) from tbl_TempInterestCalculation"), 2);
     // Printed to two decimals: 3.29 + 9.86.
     EXPECT_TRUE(HoldsWhole(LineWith(*report, "Total Interest"), "13.15"));
@@ -117,7 +118,7 @@ TEST_F(AnalysisReports, InterestOfEveryAccount)
     EXPECT_EQ(shah[0].Balance, 0);
     EXPECT_EQ(shah[1].Period, "10-04-10   To   01-06-10");
     EXPECT_EQ(shah[1].Days, 52);
-    EXPECT_NEAR(shah[1].Interest, 50000 * 0.12 / 365 * 52, 1e-9);
+    EXPECT_EQ(shah[1].Interest, 854.79); // 50000 x 12 % x 52 / 365 = 854.7945...
     EXPECT_EQ(shah[2].Period, "01-06-10   To   30-06-10");
     EXPECT_EQ(shah[2].Balance, 30000);
 
@@ -133,6 +134,42 @@ TEST_F(AnalysisReports, InterestOfEveryAccount)
     ASSERT_EQ(ramesh.size(), 1u);
     EXPECT_EQ(ramesh[0].Period, "31-03-10   To   30-06-10");
     EXPECT_EQ(ramesh[0].Days, 91);
+}
+
+// Each line's interest is worked to the paisa and printed so; an account's total and the report's
+// add the printed lines. A lakh debited on the 11th and credited back on the 21st: 361.64 +
+// 657.53 + 295.89 = 1315.06, where the unrounded amounts add to 1315.068. A two-lakh credit balance
+// debited a lakh on the 11th and the 21st: -723.29 - 328.77 + 0.00 = -1052.06 (unrounded
+// -1052.055).
+TEST_F(AnalysisReports, InterestTotalsAddThePrintedLines)
+{
+    Exec("insert into tbl_AccountMaster (Code, Name, GrpCode, OpBal) values "
+         "(111, 'LAKH DEBTOR', '6500', 100000), (112, 'TWO LAKH CREDITOR', '6500', -200000)");
+    Voucher("SAL", 31, "2010-04-11", 111, 2, 100000);
+    Voucher("SAL", 32, "2010-04-21", 2, 111, 100000);
+    Voucher("SAL", 33, "2010-04-11", 112, 2, 100000);
+    Voucher("SAL", 34, "2010-04-21", 112, 2, 100000);
+    auto& form = Interest("12", QDate(2010, 4, 1), QDate(2010, 4, 30));
+    Pick({"LAKH DEBTOR", "TWO LAKH CREDITOR"});
+    Focus(form, "cmdSelectiveParty");
+    const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
+    ASSERT_NE(report, nullptr) << boxes->Prompts().join('|').toStdString();
+    const PrintedPage page(*report);
+    EXPECT_TRUE(SameRows(page.Rows({"Period", "Balance", "Days", "Interest"}),
+                         {
+                             "LAKH DEBTOR",
+                             "31-03-10   To   11-04-10|100000.00|11|361.64",
+                             "11-04-10   To   21-04-10|200000.00|10|657.53",
+                             "21-04-10   To   30-04-10|100000.00|9|295.89",
+                             "Interest of LAKH DEBTOR : ||||1315.06",
+                             "TWO LAKH CREDITOR",
+                             "31-03-10   To   11-04-10|-200000.00|11|-723.29",
+                             "11-04-10   To   21-04-10|-100000.00|10|-328.77",
+                             "21-04-10   To   30-04-10|0.00|9|0.00",
+                             "Interest of TWO LAKH CREDITOR : ||||-1052.06",
+                             "Total Interest : ||||263.00",
+                         }));
+    EXPECT_EQ(TotalsApartFromTheirLines(*report), QStringList());
 }
 
 // A period after the year's first day: the balance brought forward earns from the day before it.

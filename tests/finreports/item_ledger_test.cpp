@@ -11,6 +11,8 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "support/CompanyFixture.h"
+#include "support/PrintedPage.h"
+#include "support/PrintedTotals.h"
 
 #include <QRadioButton>
 
@@ -137,6 +139,38 @@ TEST_F(ItemLedger, EveryLayoutPrintsAndDateWiseWithoutDetailsIsRefused)
                     for (size_t i = shown; i < boxes->Shown().size(); ++i)
                         EXPECT_EQ(boxes->Shown()[i].prompt, "Summary Report?");
                 }
+}
+
+// An item's value prints to the paisa (its stock at the purchase rate, halves away from zero) and
+// a group's value adds the printed values: three qualities of 100.25 at 2.35 are 235.59 each and
+// 706.77 together, where their unrounded values add to 706.7625.
+TEST_F(ItemLedger, GroupValueAddsThePrintedValues)
+{
+    Exec("insert into tbl_ItemGroupMaster (Code, Name) values (2, 'GREY')");
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, OpQuantity, PurchaseRate) values "
+         "(11, 'GREY A', 2, 100.25, 2.35), (12, 'GREY B', 2, 100.25, 2.35), "
+         "(13, 'GREY C', 2, 100.25, 2.35)");
+    frmItemLedgerReports& form = frmItemLedgerReports::Get();
+    form.Show();
+    form.dtFrom->setDate({2010, 5, 1});
+    for (const char* option : {"optItemWise", "optDetailYes", "optNewPageNo", "optGroupYes"})
+        Click(form, option);
+    Click(form, QStringLiteral("cmdReport"));
+    const LaidOutReport* report = form.Report->CrystalReport1().LastReport();
+    ASSERT_TRUE(report) << boxes->Prompts().join('|').toStdString();
+    const PrintedPage page(*report);
+    QStringList grey;
+    for (const QString& row : page.Rows({"Value"}))
+        if (row.contains("GREY") || row.contains("235.59") || row.contains("706"))
+            grey << row;
+    QStringList expected{"GREY"};
+    for (const char* item : {"GREY A", "GREY B", "GREY C"})
+        expected << QString::fromLatin1(item) + "|Stock Brought Forward...      100.25"
+                 << "235.59"
+                 << "Item Totals : |235.59";
+    expected << "Group Value : |706.77";
+    EXPECT_TRUE(SameRows(grey, expected));
+    EXPECT_EQ(TotalsApartFromTheirLines(*report), QStringList());
 }
 
 } // namespace

@@ -169,6 +169,38 @@ QVariant YearLineFigure(const QString& field, const ReportDefinition& def)
     }
 }
 
+QVariant PaisaLineFigure(const QString& field, const ReportDefinition& def, int line)
+{
+    const std::optional<FigureKind> kind = KindOf(field, def);
+    if (!kind)
+        return LongestName();
+    const auto pick = [line](std::initializer_list<double> figures) {
+        return QVariant(figures.begin()[size_t(line) % figures.size()]);
+    };
+    switch (*kind) {
+    case FigureKind::Rate:
+        return pick({2.35, 0.333, 1.50, 0.10});
+    case FigureKind::Percentage:
+        return pick({12.0, 12.5, 4.0});
+    case FigureKind::Days:
+        return pick({11, 10, 9});
+    case FigureKind::Count:
+        return pick({3, 1, 2, 10});
+    case FigureKind::Metres:
+        return pick({100.25, 33.33, 25.47, 76.40, 123456.79});
+    case FigureKind::Kilograms:
+        return pick({12.345, 7.125, 25.463, 0.333});
+    case FigureKind::FineQuantity:
+        return pick({0.0712, 0.3333, 1.0005});
+    case FigureKind::Amount:
+        return pick({235.59, 78.33, 38.21, 1315.06, 9444444.45});
+    case FigureKind::SignedAmount:
+        return pick({-2260.27, 361.64, 657.53, -0.35});
+    default:
+        return Widest(*kind);
+    }
+}
+
 void WidestFormulas(const ReportDefinition& def, ReportFormulaValues& formulas)
 {
     const struct

@@ -55,6 +55,13 @@ bool HoldsAText(const QString& field, const ReportDefinition& def);
 inline constexpr int kYearLines = 100;
 QVariant YearLineFigure(const QString& field, const ReportDefinition& def);
 
+// A field's value on line `line` (0, 1, ...) of a report whose figures show their paise: what a
+// user types or an entry keeps, each at its own decimals (amounts 235.59, 78.33, ...; balances
+// also below zero; metres 100.25, 33.33, 25.47, 76.40; kilograms 12.345, 7.125; rates 2.35, 0.333,
+// 1.50, 0.10; days 11, 10, 9); the other fields (dates, numbers kept as text, names) hold their
+// widest, alike on every line, so that the lines fall in one group of each level.
+QVariant PaisaLineFigure(const QString& field, const ReportDefinition& def, int line);
+
 // The formulas that carry a figure set to their widest, as the forms write them.
 void WidestFormulas(const ReportDefinition& def, ReportFormulaValues& formulas);
 

@@ -13,6 +13,7 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
+#include "shell/helpers/Money.h"
 #include "weaving/reports/frmLoomsBeamRegisterReport.h"
 #include "weaving/reports/frmLoomsRunningStockInKgs.h"
 #include "weaving/reports/frmLoomsRunningStockInMtrs.h"
@@ -38,7 +39,12 @@ struct StockTaka
     double DespMtrs = 0, ChallanWt = 0;
     bool Despatched = false;
 
-    double Amount() const { return Mtrs * Rate; }
+    // Its metres at the rate to the paisa, halves away from zero, as its line prints it: the
+    // totals add these.
+    double Amount() const
+    {
+        return (Money::FromDouble(Mtrs) * Money::FromDouble(Rate)).Paise().ToDouble();
+    }
     // Weight per metre, 0 for a taka without metres.
     double WtPerMtr() const { return Mtrs == 0 ? 0 : Wt / Mtrs; }
     // The taka's line under the layout's columns (by caption).

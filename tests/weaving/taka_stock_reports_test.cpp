@@ -17,6 +17,7 @@
 #include "shell/mainwindow/MenuGating.h"
 #include "shell/mainwindow/mdimain.h"
 #include "support/PrintedPage.h"
+#include "support/PrintedTotals.h"
 #include "weaving/reports/TakaStockFills.h"
 #include "weaving/reports/frmLoomsTakaStockDesignNoAsColReport.h"
 #include "weaving/reports/frmLoomsTakaStockReports.h"
@@ -24,6 +25,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -148,7 +150,8 @@ TEST_F(TakaReports, TheStockAtTheEndOfTheDateWithValueAndWeightPerMetre)
 }
 
 // The weight per metre is the stored weight over the stored metres to four decimals, halves away
-// from zero, exactly as "#0.0000" shows it; the value is metres times the grey sale rate.
+// from zero, exactly as "#0.0000" shows it; the value is metres times the grey sale rate to the
+// paisa, halves away from zero (110.55 x 45.5 = 5030.025).
 TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
 {
     const struct
@@ -164,7 +167,7 @@ TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
         {100, 7.125, "0.0713", "4550"},
         {100, 7.1249, "0.0712", "4550"},
         {0, 5, "0", "0"},
-        {110.55, 9.87, "0.0893", "5030.025"},
+        {110.55, 9.87, "0.0893", "5030.03"},
     };
     int srNo = 0;
     for (const auto& c : cases) {
@@ -410,6 +413,86 @@ TEST_F(TakaReports, VariationAgainstTheStandardWeight)
     EXPECT_EQ(Rows("select TakaDate, EffectiveTakaNo, FirmName, GradeName from "
                    "tbl_TempLoomsTakaVariation"),
               QStringList{"2010-07-01|" + QString(49, u'0') + "8|MILL ONE|FRESH"});
+}
+
+// Each taka's value prints to the paisa (its metres at the grey sale rate, halves away from zero)
+// and the totals add the printed values: the Grand Total of "&Both", "&Normal", "&All" (246), and
+// the Quality Total and Grand Total of the item-wise list of a band (209).
+TEST_F(TakaReports, VariationTotalsAddThePrintedValues)
+{
+    const struct
+    {
+        const char* rate;
+        std::vector<double> mtrs;
+        QStringList amounts;
+        const char* total;
+    } cases[] = {
+        {"2.35", {100.25, 100.25, 100.25}, {"235.59", "235.59", "235.59"}, "706.77"},
+        {"2.35", {33.33, 33.33, 33.33}, {"78.33", "78.33", "78.33"}, "234.99"},
+        {"1.50", {25.47, 25.47, 25.46}, {"38.21", "38.21", "38.19"}, "114.61"},
+        {"4.55",
+         {123456.789, 123456.789, 123456.789, 123456.789, 123456.789, 123456.789, 123456.789,
+          123456.789, 123456.789, 123456.789},
+         {"561728.39", "561728.39", "561728.39", "561728.39", "561728.39", "561728.39", "561728.39",
+          "561728.39", "561728.39", "561728.39"},
+         nullptr},
+    };
+    // A taka weighing its standard of 12.5 kg per 100 m, to the gram: inside the band of -1 to 1.
+    const auto AtStandard = [](double mtrs) { return std::round(mtrs * 125) / 1000; };
+    auto& form = frmLoomsTakaVariationReport::Get();
+    form.Show();
+    int code = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        Exec("delete from tbl_LoomsProductionMan");
+        ++code;
+        Exec("insert into tbl_ItemMaster (Code, Name, SaleRate, ItemStdWt) values (?, ?, ?, 12.5)",
+             {code, QStringLiteral("GREY AT %1").arg(c.rate), QString::fromLatin1(c.rate)});
+        int srNo = 0;
+        for (double mtrs : c.mtrs) {
+            ++srNo;
+            Woven(srNo, QString::number(srNo), code, mtrs, AtStandard(mtrs), "2010-05-01");
+        }
+        QStringList amounts = c.amounts;
+        QString total = QString::fromLatin1(c.total ? c.total : "");
+        if (!c.total) {
+            // With a taka of 7,654,321.09 m at 0.50 of another quality: 3,827,160.545 prints
+            // 3827160.55, and the whole adds to 9,444,444.45.
+            Exec("insert into tbl_ItemMaster (Code, Name, SaleRate, ItemStdWt) values (99, "
+                 "'OTHER GREY AT 0.50', 0.5, 12.5)");
+            ++srNo;
+            Woven(srNo, QString::number(srNo), 99, 7654321.09, AtStandard(7654321.09),
+                  "2010-05-01");
+            amounts << "3827160.55";
+            total = QStringLiteral("9444444.45");
+        }
+        for (const bool itemWise : {false, true}) {
+            SCOPED_TRACE(itemWise ? "209.rpt" : "246.rpt");
+            Click(form, "optStkBoth");
+            Click(form, "OptNormal");
+            Click(form, itemWise ? "optItemWise" : "optTakaNoWise");
+            Click(form, itemWise ? "OptvariationBetween" : "OptVariationAll");
+            if (itemWise) {
+                EnterText(form, "txtvariationfrom", "-1");
+                EnterText(form, "txtvariationTo", "1");
+            }
+            Click(form, "cmdReport");
+            const LaidOutReport* report = form.Frame->Report().CrystalReport1().LastReport();
+            ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+            EXPECT_TRUE(report->fileName.endsWith(itemWise ? "209.rpt" : "246.rpt"));
+            const PrintedPage page(*report);
+            EXPECT_TRUE(SameRows(page.Rows({"Amount"}, {ReportLineKind::Detail}), amounts));
+            const QStringList totals = page.Rows({"Amount"}, {ReportLineKind::ReportTotals});
+            ASSERT_EQ(totals.size(), 1);
+            EXPECT_TRUE(totals[0].endsWith(u'|' + total)) << totals[0].toStdString();
+            // The metres of 123,456.789 print 123456.79 (a taka entry keeps two decimals), so only
+            // the takas typed as an entry keeps them are read by the census.
+            if (c.total)
+                EXPECT_EQ(TotalsApartFromTheirLines(*report), QStringList());
+        }
+        Exec("delete from tbl_ItemMaster where Code = 99");
+    }
+    form.Unload();
 }
 
 // The weight per metre between two figures lists the takas at either figure: A1 weighs 0.0712 a

@@ -4,6 +4,7 @@
 #include "platform/db/DbValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/Money.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -18,6 +19,13 @@ const QString BroughtForward = QStringLiteral("Stock Brought Forward...      ");
 double Qty(double value)
 {
     return std::round(value * 1000) / 1000;
+}
+
+// An item's closing value: its stock at the purchase rate to the paisa, halves away from zero, as
+// the line prints it, so that a group's value adds the printed lines.
+double StockValue(double stock, const QVariant& rate)
+{
+    return (Money::FromDouble(stock) * Money::FromDouble(rate.toDouble())).Paise().ToDouble();
 }
 
 QString Number(double value)
@@ -135,7 +143,7 @@ int FillItemLedger(Connection& connection, const QDate& from, const QDate& to,
             line[QStringLiteral("OpStk")] = opening;
             line[QStringLiteral("BalCarry")] = BroughtForward + Number(opening);
             line[QStringLiteral("PurchaseRate")] = rate;
-            line[QStringLiteral("BalanceAmount")] = opening * rate.toDouble();
+            line[QStringLiteral("BalanceAmount")] = StockValue(opening, rate);
         } else {
             double purchased = 0;
             double sold = 0;
@@ -168,7 +176,7 @@ int FillItemLedger(Connection& connection, const QDate& from, const QDate& to,
             line[QStringLiteral("BillNo")] = bill;
             if (last) {
                 line[QStringLiteral("PurchaseRate")] = rate;
-                line[QStringLiteral("BalanceAmount")] = balance * rate.toDouble();
+                line[QStringLiteral("BalanceAmount")] = StockValue(balance, rate);
             }
             previousItem = item;
         }

@@ -6,6 +6,7 @@
 #include "platform/db/Statement.h"
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
+#include "shell/helpers/Money.h"
 #include "shell/reporting/NamePicks.h"
 
 #include <QHash>
@@ -49,6 +50,22 @@ std::vector<DayRow> ReadDays(Connection& connection, const InterestRun& run)
     return rows;
 }
 
+// The interest a balance earns at a yearly rate (percent) over days of a 365-day year, to the
+// paisa, halves away from zero: worked exactly from the balance and the rate as kept and rounded
+// once, so that each line prints what it earned and the account's total adds the printed lines.
+Money InterestOf(Money balance, Money ratePercent, qint64 days)
+{
+    // balance x rate x days, both figures in their units of 1e-8: the paise earned are this over
+    // 1e16 (the two scales) x 100 (the percent) / 100 (rupees to paise) x 365 (the year's days).
+    const __int128 product = __int128(balance.Units()) * ratePercent.Units() * days;
+    const __int128 perPaisa = __int128(Money::kScale) * Money::kScale * 365;
+    __int128 paise = product / perPaisa;
+    const __int128 rest = product % perPaisa;
+    if (2 * (rest < 0 ? -rest : rest) >= perPaisa)
+        paise += product < 0 ? -1 : 1;
+    return Money::FromUnits(std::int64_t(paise) * (Money::kScale / 100));
+}
+
 } // namespace
 
 int FillInterestCalculation(Connection& connection, const InterestRun& run)
@@ -82,7 +99,9 @@ int FillInterestCalculation(Connection& connection, const InterestRun& run)
         if (i + 1 < days.size() && days[i + 1].AccCode == row.AccCode && days[i + 1].Date.isValid())
             end = days[i + 1].Date;
         const qint64 dayCount = std::llabs(date.daysTo(end));
-        const double interest = balance * run.Rate / 100.0 / 365.0 * double(dayCount);
+        const double interest =
+            InterestOf(Money::FromDouble(balance), Money::FromDouble(run.Rate), dayCount)
+                .ToDouble();
         connection.Execute(insert, {++written, row.Name, row.AccCode, date, balance,
                                     FormatDate(date, QStringLiteral("dd-mm-yy")) +
                                         QStringLiteral("   To   ") +

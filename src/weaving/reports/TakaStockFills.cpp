@@ -42,7 +42,9 @@ QString TakaDateOrNull(const char* column)
 
 // The weight per metre is the quotient of the stored decimals (weight and metres to six places,
 // as integers w and m) rounded to four decimals, halves away from zero: the value "#0.0000"
-// shows, exact, never the binary quotient's neighbour. A taka without metres gets 0.
+// shows, exact, never the binary quotient's neighbour. A taka without metres gets 0. A taka's
+// value is its metres at the grey sale rate to the paisa, as it prints, so that the report's
+// totals add the values printed above them.
 void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, bool withDespatch)
 {
     connection.Execute(QStringLiteral("delete from tbl_TempLoomsTakaStock"));
@@ -66,7 +68,7 @@ void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, b
             TakaDateOrNull("TakaDate") +
             QStringLiteral(
                 ", TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, Wt, "
-                "GreySaleRate, round(coalesce(Mtrs, 0) * coalesce(GreySaleRate, 0), 8), "
+                "GreySaleRate, MoneyProduct(coalesce(Mtrs, 0), coalesce(GreySaleRate, 0), 2), "
                 "case when q = 0 then 0.0 when (w < 0) <> (m < 0) then -q / 10000.0 "
                 "else q / 10000.0 end, ") +
             despatch +
@@ -79,8 +81,10 @@ void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, b
         params);
 }
 
-// Should-be weight, difference and value are carried to eight decimals, which the products of the
-// stored figures never exceed, so a taka exactly at standard differs by exactly 0.
+// Should-be weight and difference are carried to eight decimals, which the products of the stored
+// figures never exceed, so a taka exactly at standard differs by exactly 0. The value is the
+// metres at the grey sale rate to the paisa, halves away from zero, as each line prints it: the
+// totals add the printed values.
 void FillTakaVariation(Connection& connection, const QDate& from, const QDate& to,
                        TakaStockStatus status, const TakaFilter& filter)
 {
@@ -105,7 +109,7 @@ void FillTakaVariation(Connection& connection, const QDate& from, const QDate& t
             QStringLiteral(", TakaNo, EffectiveTakaNo, ItemCode, ItemName, ItemStdWt, Mtrs, Wt, "
                            "ShouldBeWt, round(Wt - ShouldBeWt, 8), ComingFrom, LoomName, "
                            "FirmCode, FirmName, BeamNo, GreySaleRate, "
-                           "round(Mtrs * GreySaleRate, 8), GradeCode, GradeName, DesignNo, "
+                           "MoneyProduct(Mtrs, GreySaleRate, 2), GradeCode, GradeName, DesignNo, "
                            "ShadeCode, ShadeName, ShadeGroupCode, ShadeGroupName, DespatchedSrNo, "
                            "DespatchedChallanNo, EffectiveDespChlNo, ") +
             TakaDateOrNull("DespatchedChallanDate") +
