@@ -27,12 +27,12 @@ QString RateShown(double rate, int least)
 
 bool RateTooFine(double rate)
 {
-    return DecimalsOf(rate) > kRateDecimals;
+    return DecimalsOf(rate) > kMaxRateDecimals;
 }
 
 QString RateTooFineMessage(const QString& name)
 {
-    return name + QStringLiteral(" Cannot Have More Than %1 Decimals...").arg(kRateDecimals);
+    return name + QStringLiteral(" Cannot Have More Than %1 Decimals...").arg(kMaxRateDecimals);
 }
 
 void CheckRateDecimals(const QLineEdit* box, const QString& name, const QVariant& stored,

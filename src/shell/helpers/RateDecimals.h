@@ -12,7 +12,7 @@
 class QLineEdit;
 class QVariant;
 
-inline constexpr int kRateDecimals = 3;
+inline constexpr int kMaxRateDecimals = 3;
 
 // A rate as a box shows it: at least `least` decimals, and the further decimals the rate holds:
 // 1.5 "1.50", 0.1 "0.10", 0.333 "0.333", 100000 "100000.00".

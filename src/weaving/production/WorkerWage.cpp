@@ -1,7 +1,13 @@
 #include "weaving/production/WorkerWage.h"
 
 #include "platform/db/SqlFunctions.h"
+#include "shell/helpers/NumberBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/RateDecimals.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
 
 Money WorkerWage(double metres, double rate)
 {
