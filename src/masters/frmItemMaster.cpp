@@ -15,6 +15,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
@@ -34,6 +35,10 @@ namespace {
 const QString ItemMasterTitle = QStringLiteral("Item Master");
 const QString ItemMasterTable = QStringLiteral("tbl_ItemMaster");
 const QString RateTip = QStringLiteral("Priority : Beam Entry, Looms Master, Item Master");
+// The rate boxes by the names their refusals give them, with the decimals they show at least.
+const QString SaleRateName = QStringLiteral("Sales Rate");
+const QString PurchaseRateName = QStringLiteral("Purchase Rate");
+const QString LabourCostName = QStringLiteral("Worker Labour Cost");
 
 RecordEntryOptions ItemOptions()
 {
@@ -73,6 +78,12 @@ double Number(const QLineEdit* box)
 QString Shown(const QVariant& value, int decimals)
 {
     return FormatNumber(value.toDouble(), decimals);
+}
+
+// A stored rate with every decimal it keeps, `least` at least; an empty column an empty box.
+QString RateOf(const QVariant& value, int least)
+{
+    return value.isNull() ? QString() : RateShown(value.toDouble(), least);
 }
 
 } // namespace
@@ -216,10 +227,10 @@ void frmItemMaster::WireFields()
 {
     Record().HighlightOnFocus({txtName, txtExciseSubHeading, cmdGroup, txtDenier, txtEnds, txtWidth,
                                txtwarpwt, txtTakafixmtrs, txtEmptyRollWt});
-    for (QLineEdit* box : {txtSalRate, txtPurRate})
-        AmountBox(*this, box, 2);
-    for (QLineEdit* box : {txtOpQty, txtLabourCost})
-        AmountBox(*this, box, 3);
+    RateDecimalsBox(*this, txtSalRate, SaleRateName);
+    RateDecimalsBox(*this, txtPurRate, PurchaseRateName);
+    AmountBox(*this, txtOpQty, 3);
+    RateDecimalsBox(*this, txtLabourCost, LabourCostName, 3);
     for (QLineEdit* box : {txtWarperLabourCost, txtDrawerLabourCost, txtFolderLabourCost,
                            txtMendorLabourCost, txtMasterLabourCost, txtItemStdWt})
         AmountBox(*this, box, 3, AmountRule::ZeroClears);
@@ -337,10 +348,10 @@ void frmItemMaster::LoadFields(const QVariantMap& row)
         *CompanyConnection, QStringLiteral("select Name from tbl_ItemGroupMaster where Code = ?"),
         {value("ItemGroupCode")})));
     txtExciseSubHeading->setText(PlainText(value("ExciseSubHeading")));
-    txtSalRate->setText(PlainText(value("SaleRate")));
-    txtPurRate->setText(PlainText(value("PurchaseRate")));
+    txtSalRate->setText(RateOf(value("SaleRate"), 2));
+    txtPurRate->setText(RateOf(value("PurchaseRate"), 2));
     txtOpQty->setText(PlainText(value("OpQuantity")));
-    txtLabourCost->setText(Shown(value("LabourCost"), 3));
+    txtLabourCost->setText(RateOf(value("LabourCost"), 3));
     txtWarperLabourCost->setText(Shown(value("WarperLabourCost"), 3));
     txtDrawerLabourCost->setText(Shown(value("DrawerLabourCost"), 3));
     txtFolderLabourCost->setText(Shown(value("FolderLabourCost"), 3));
@@ -370,6 +381,20 @@ void frmItemMaster::ValidateFields(const QVariant& key, QString& message)
     if (!name.isEmpty() && CompanyType != QStringLiteral("Chemists") &&
         NameTaken(*CompanyConnection, ItemMasterTable, name, key))
         message += QStringLiteral("This Item Name Already Exists...") + MsgLineBreak;
+    // A rate of more decimals than the bills and wage prints show is refused, unless the item
+    // keeps it.
+    const std::optional<QVariantMap> stored =
+        key.isNull() ? std::nullopt
+                     : FirstRow(*CompanyConnection,
+                                QStringLiteral("select SaleRate, PurchaseRate, LabourCost from "
+                                               "tbl_ItemMaster where Code = ?"),
+                                {key});
+    const auto storedRate = [&stored](const char* column) {
+        return stored ? stored->value(QString::fromLatin1(column)) : QVariant();
+    };
+    CheckRateDecimals(txtSalRate, SaleRateName, storedRate("SaleRate"), message);
+    CheckRateDecimals(txtPurRate, PurchaseRateName, storedRate("PurchaseRate"), message);
+    CheckRateDecimals(txtLabourCost, LabourCostName, storedRate("LabourCost"), message);
 }
 
 ColumnValues frmItemMaster::SaveColumns()
@@ -484,12 +509,20 @@ QWidget* frmItemMaster::FirstField()
     return txtName;
 }
 
-// A refused save leaves the focus where the first finding is corrected: the name box, or the
-// group's "..." (the group box is filled only from its list).
+// A refused save leaves the focus where the first finding is corrected: the name box, the group's
+// "..." (the group box is filled only from its list), or a rate box refused for its decimals.
 QWidget* frmItemMaster::FocusAfterRefusal(const QString& refusal)
 {
     if (refusal.startsWith(QStringLiteral("Group Not Entered...")))
         return cmdGroup;
+    const std::pair<QLineEdit*, QString> rates[] = {{txtSalRate, SaleRateName},
+                                                    {txtPurRate, PurchaseRateName},
+                                                    {txtLabourCost, LabourCostName}};
+    for (const auto& [box, name] : rates)
+        if (refusal.startsWith(RateTooFineMessage(name))) {
+            FocusAcrossTabs(box);
+            return box;
+        }
     return txtName;
 }
 

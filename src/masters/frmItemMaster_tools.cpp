@@ -12,6 +12,7 @@
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "weaving/production/WorkerRateChange.h"
 
 #include <QLineEdit>
@@ -58,6 +59,13 @@ void frmItemMaster::ChangeWorkerRate()
         MsgBox(code.isEmpty() ? QStringLiteral("Item Not Selected...")
                               : QStringLiteral("New Worker Labour Cost Not Entered..."),
                vbInformation, Caption());
+        return;
+    }
+    // The wage prints show a rate to three decimals: a finer one would pay what they cannot show.
+    if (RateTooFine(ValueOfText(rate))) {
+        MsgBox(RateTooFineMessage(QStringLiteral("New Worker Labour Cost")), vbInformation,
+               Caption());
+        FocusAcrossTabs(txtchagerate);
         return;
     }
     if (MsgBox(QStringLiteral("Change Worker Rate In Taka Entry (Within This Date Range). Are You "

@@ -12,6 +12,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/production/WorkerRateChange.h"
 
@@ -203,6 +204,13 @@ bool frmLoomsChangeRate::ChangeRate()
     const QString rate = txtNewRate->text().trimmed();
     if (!IsNumericText(rate)) {
         MsgBox(QStringLiteral("Invalid Worker Rate..."), vbInformation, RateChangeBoxTitle);
+        txtNewRate->setFocus();
+        return false;
+    }
+    // The wage prints show a rate to three decimals: a finer one would pay what they cannot show.
+    if (RateTooFine(ValueOfText(rate))) {
+        MsgBox(RateTooFineMessage(QStringLiteral("New Worker Labour Cost")), vbInformation,
+               RateChangeBoxTitle);
         txtNewRate->setFocus();
         return false;
     }

@@ -259,6 +259,102 @@ TEST_F(ItemMaster, StandardWeightIsTheSumOfTheWeightsAsShown)
     EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("12.50"));
 }
 
+// The sale and purchase rates keep the decimals typed, up to three: 0.333 leaves its box as 0.333
+// (1.5 as 1.50), is stored so and shown so again, and an update through the boxes that changes
+// nothing stores the same.
+TEST_F(ItemMaster, TheSaleAndPurchaseRatesKeepTheirThreeDecimals)
+{
+    frmItemMaster& form = Open();
+    form.SSTab1->setCurrentIndex(0);
+    Focus(form, QStringLiteral("txtSalRate"));
+    TypeKeys(QStringLiteral("0.333"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("0.333"));
+    TypeKeys(QStringLiteral("1.5"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.txtPurRate->text(), QStringLiteral("1.50"));
+    EnterItem(form, QStringLiteral("poly 75"));
+    ASSERT_EQ(form.txtCode->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    const QString stored =
+        QStringLiteral("select SaleRate || '/' || PurchaseRate from tbl_ItemMaster");
+    EXPECT_EQ(Value(stored), QStringLiteral("0.333/1.5"));
+
+    Click(form, QStringLiteral("cmd(7)"));
+    form.SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(form.txtSalRate->text(), QStringLiteral("0.333"));
+    EXPECT_EQ(form.txtPurRate->text(), QStringLiteral("1.50"));
+    Focus(form, QStringLiteral("txtSalRate"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(Value(stored), QStringLiteral("0.333/1.5"));
+}
+
+// A rate finer than three decimals is refused aloud where it is typed, the rest of the item kept:
+// the sale and purchase rates and the worker's labour cost when the box is left, the Change Worker
+// Rate tab's new rate before its question (the production lines stay). A labour cost stored finer
+// before the rule shows whole and goes through an update unchanged.
+TEST_F(ItemMaster, ARateWithAFourthDecimalIsRefusedWhereItIsTyped)
+{
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, LabourCost) "
+                        "values (1, 'GREY 44', 2, 0.3333)"));
+    Exec(QStringLiteral("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                        "ItemCode, WorkerMtrs, WorkerRate, WorkerAmt) values (1, 1, "
+                        "date('now'), 1, 25.47, 1.5, 38.21)"));
+    frmItemMaster& form = Open();
+    EXPECT_EQ(form.txtLabourCost->text(), QStringLiteral("0.3333"));
+    const struct
+    {
+        int tab;
+        const char* box;
+        const char* name;
+        const char* kept; // 0.333 left
+    } cases[] = {
+        {0, "txtSalRate", "Sales Rate", "0.333"},
+        {0, "txtPurRate", "Purchase Rate", "0.333"},
+        {1, "txtLabourCost", "Worker Labour Cost", "0.333"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        form.txtName->setText(QStringLiteral("GREY 44 NEW"));
+        form.SSTab1->setCurrentIndex(c.tab);
+        const qsizetype before = boxes->Shown().size();
+        Retype(form, QString::fromLatin1(c.box), QStringLiteral("0.3333"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(boxes->Prompts().mid(before),
+                  QStringList{QString::fromLatin1(c.name) +
+                              QStringLiteral(" Cannot Have More Than 3 Decimals...")});
+        EXPECT_EQ(FocusedName(), QString::fromLatin1(c.box));
+        EXPECT_EQ(Control<QLineEdit>(form, QString::fromLatin1(c.box)).text(),
+                  QStringLiteral("0.3333"));
+        EXPECT_EQ(form.txtName->text(), QStringLiteral("GREY 44 NEW"));
+        Retype(form, QString::fromLatin1(c.box), QStringLiteral("0.333"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(boxes->Shown().size(), before + 1);
+        EXPECT_EQ(Control<QLineEdit>(form, QString::fromLatin1(c.box)).text(),
+                  QString::fromLatin1(c.kept));
+    }
+
+    form.SSTab1->setCurrentIndex(2);
+    form.dtFrom->SetValue(QDate::currentDate());
+    form.dtTo->SetValue(QDate::currentDate());
+    form.txtchagerate->setText(QStringLiteral("0.3333"));
+    Click(form, QStringLiteral("cmdMerge"));
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              QStringLiteral("New Worker Labour Cost Cannot Have More Than 3 Decimals..."));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtchagerate"));
+    EXPECT_EQ(Value(QStringLiteral("select WorkerRate from tbl_LoomsProductionTrn")), 1.5);
+
+    // The stored labour cost, shown again and updated unchanged, stays as it was.
+    Click(form, QStringLiteral("cmd(7)"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(Value(QStringLiteral("select LabourCost from tbl_ItemMaster")), 0.3333)
+        << boxes->Prompts().join('|').toStdString();
+}
+
 TEST_F(ItemMaster, StoredItemShowsInItsFormats)
 {
     Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, Width, Warpwt, "

@@ -37,8 +37,8 @@ TEST_F(StoredFigures, AMasterShowsItsStoredFiguresInDigits)
          {"insert into tbl_ItemGroupMaster (Code, Name) values (1, 'GREY')",
           "insert into tbl_ItemMaster (Code, Name, ItemGroupCode, SaleRate, PurchaseRate, "
           "OpQuantity, Ends) values (1, 'GREY 44', 1, 100000, 1234567.5, 200000, 1000000)"},
-         {{"txtSalRate", "100000"},
-          {"txtPurRate", "1234567.5"},
+         {{"txtSalRate", "100000.00"}, // a rate shows "#0.00" at least
+          {"txtPurRate", "1234567.50"},
           {"txtOpQty", "200000"},
           {"txtEnds", "1000000"}}},
         {"frmEmployeeMaster",

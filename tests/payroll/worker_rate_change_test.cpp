@@ -134,6 +134,13 @@ TEST_F(WorkerRateChange, RefusalsChangeNothing)
     form.txtNewRate->setText("3O");
     Click(form, "cmdMerge");
     EXPECT_EQ(boxes->Shown().back().prompt, "Invalid Worker Rate...");
+    // The wage prints show a rate to three decimals: a finer one is refused before the question.
+    form.txtNewRate->setText("0.3333");
+    Click(form, "cmdMerge");
+    EXPECT_EQ(boxes->Shown().back().prompt,
+              "New Worker Labour Cost Cannot Have More Than 3 Decimals...");
+    EXPECT_EQ(FocusedName(), "txtNewRate");
+    EXPECT_EQ(Value("select count(*) from tbl_LoomsProductionTrn where WorkerRate <> 2"), 0);
     form.txtNewRate->setText("3");
     boxes->Answer(vbNo);
     Click(form, "cmdMerge");

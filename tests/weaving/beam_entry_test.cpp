@@ -1,9 +1,20 @@
 // The beam entry: its rules, the numbers and values it proposes, and a beam in use.
 #include "MillFixture.h"
 
+#include "payroll/common/BeamWorkerSalaryReport.h"
+#include "payroll/common/UparDateBlock.h"
+#include "payroll/frmLoomsWarperSalaryReports.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
+#include "platform/system/AppSettings.h"
 #include "platform/ui/DTPicker.h"
+#include "shell/data/ConnectStrings.h"
+#include "shell/data/ProgramFiles.h"
 #include "shell/globals/Selectors.h"
+#include "shell/reporting/MillReportFrame.h"
 #include "support/PickList.h"
+#include "support/PrintedPage.h"
+#include "support/ReportFiles.h"
 #include "weaving/common/MovementDates.h"
 #include "weaving/production/frmLoomsBeamEntry.h"
 
@@ -12,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -39,6 +51,31 @@ protected:
         form.txtEmployeeCodeForDrawer->setText("4");
         form.txtEmployeeNameForDrawer->setText("DRAWER ONE");
     }
+    // The warper's wage print, detailed, for April 2010: each beam's line as
+    // "beam|takas|rate|amount".
+    QStringList WarperWageLines()
+    {
+        InstallReportFiles(Home());
+        ReportConnect = OdbcConnectString(QStringLiteral("ABC"),
+                                          ProgramFolderFile(QStringLiteral("ABC/DATA.Ruvo")),
+                                          AppSettings::DbPassword());
+        frmLoomsWarperSalaryReports& form = frmLoomsWarperSalaryReports::Get();
+        form.Show();
+        BeamWorkerSalaryReport& wages = *form.Wages;
+        wages.Frame->dtFrom->setDate(QDate(2010, 4, 1));
+        wages.Frame->dtTo->setDate(QDate(2010, 4, 30));
+        wages.Upar->dtUparAsOn->setDate(QDate(2010, 4, 30));
+        Click(form, "optDetailed");
+        Click(form, "cmdReport");
+        const LaidOutReport* report = wages.Frame->Report().CrystalReport1().LastReport();
+        const QStringList lines =
+            report ? PrintedPage(*report).Rows({"BeamNo", "Takas", "WarperRate", "WarperAmt"},
+                                               {ReportLineKind::Detail})
+                   : QStringList();
+        form.Unload();
+        return lines;
+    }
+
     void PutOnLoom(frmLoomsBeamEntry& form, const QString& position)
     {
         form.txtLoomCode->setText("1");
@@ -137,9 +174,9 @@ TEST_F(BeamEntry, ANewBeamProposesTheNextNumberAndCopiesTheLastBeam)
         Click(form, "cmd(0)");
         EXPECT_EQ(form.txtBeamNo->text(), QString::fromLatin1(c.proposed)) << c.last;
         EXPECT_EQ(form.txtItemNameForGrey->text(), "GREY 60");
-        EXPECT_EQ(form.txtWorkerRate->text(), "3.5");
+        EXPECT_EQ(form.txtWorkerRate->text(), "3.50");
         EXPECT_EQ(form.txtPartyName->text(), "SUPPLIER TWO");
-        EXPECT_EQ(form.txtWarperRate->text(), "1.5") << "the grey's warper rate";
+        EXPECT_EQ(form.txtWarperRate->text(), "1.50") << "the grey's warper rate";
         EXPECT_EQ(form.cboBeamPosition->currentText(), "Not Loaded");
         EXPECT_FALSE(form.DTBeamLoadedDate->Checked());
         boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
@@ -158,8 +195,79 @@ TEST_F(BeamEntry, TheWorkerRateKeepsItsTypedDecimals)
     form.Unload();
 }
 
-// The rates a new beam copies read as the figures: round lakhs in digits, never "1e+05", and
-// a rate of more than six digits whole ("1234567.5", never "1.23457e+06").
+// A stored beam shows its warper's and drawer's rates "#0.00" with every decimal they keep. Passed
+// through by Enter and updated with nothing changed, they are stored as they were: the warper's
+// 10 takas at 0.333 print 0.333 and pay 3.33 (not 0.33 and 3.30).
+TEST_F(BeamEntry, AStoredBeamsWarperAndDrawerRatesGoThroughAnUpdateUnchanged)
+{
+    const struct
+    {
+        double warper, drawer;
+        const char* warperShown;
+        const char* drawerShown;
+        const char* printed;
+    } cases[] = {
+        {0.333, 0.333, "0.333", "0.333", "B1|10.00|0.333|3.33"},
+        {1.5, 0.1, "1.50", "0.10", "B1|10.00|1.500|15.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warperShown);
+        Exec("delete from tbl_LoomsBeamEntry");
+        MountBeam(1, "B1", "Lower Beam", 1000, 10);
+        Exec("update tbl_LoomsBeamEntry set WarperRate = ?, DrawerRate = ?, WarperDate = "
+             "'2010-04-02', DrawerDate = '2010-04-02'",
+             {c.warper, c.drawer});
+        frmLoomsBeamEntry& form = Open();
+        Activate(form);
+        EXPECT_EQ(form.txtWarperRate->text(), c.warperShown);
+        EXPECT_EQ(form.txtDrawerRate->text(), c.drawerShown);
+        Focus(form, "DTWarperDate");
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), "txtWarperRate");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(form.txtWarperRate->text(), c.warperShown);
+        Focus(form, "DTDrawerDate");
+        Press(Qt::Key_Return);
+        ASSERT_EQ(FocusedName(), "txtDrawerRate");
+        Press(Qt::Key_Return); // on to Update
+        EXPECT_EQ(form.txtDrawerRate->text(), c.drawerShown);
+        ASSERT_EQ(FocusedName(), "cmd(2)");
+        boxes->Answer(vbYes); // "Are you sure..?"
+        Press(Qt::Key_Space);
+        EXPECT_EQ(Value("select WarperRate from tbl_LoomsBeamEntry"), c.warper);
+        EXPECT_EQ(Value("select DrawerRate from tbl_LoomsBeamEntry"), c.drawer);
+        form.Unload();
+        EXPECT_EQ(WarperWageLines(), QStringList{QString::fromLatin1(c.printed)});
+    }
+}
+
+// A new beam proposes the grey's warper and drawer rates with their three decimals, and saves them
+// so: the grey's "Warper Labour Cost" of 0.333 is the beam's warper rate.
+TEST_F(BeamEntry, ANewBeamKeepsTheThreeDecimalRatesTheGreyProposes)
+{
+    Exec("update tbl_ItemMaster set WarperLabourCost = 0.333, DrawerLabourCost = 0.125 where "
+         "Code = 10");
+    MountBeam(1, "0099", "Lower Beam", 1000, 10);
+    frmLoomsBeamEntry& form = Open();
+    Activate(form);
+    Click(form, "cmd(0)");
+    EXPECT_EQ(form.txtWarperRate->text(), "0.333");
+    EXPECT_EQ(form.txtDrawerRate->text(), "0.125");
+    Focus(form, "txtWarperRate");
+    Press(Qt::Key_Return);
+    Focus(form, "txtDrawerRate");
+    Press(Qt::Key_Return); // on to Save
+    ASSERT_EQ(FocusedName(), "cmd(1)");
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Value("select WarperRate || '/' || DrawerRate from tbl_LoomsBeamEntry where BeamNo "
+                    "= '100'"),
+              "0.333/0.125")
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(form.txtWarperRate->text(), "0.333");
+}
+
+// The rates a new beam copies read as the figures, "#0.00": round lakhs in digits, never "1e+05",
+// and a rate of more than six digits whole ("1234567.50", never "1.23457e+06").
 TEST_F(BeamEntry, TheCopiedRatesShowInDigits)
 {
     Exec("update tbl_ItemMaster set WarperLabourCost = 200000, DrawerLabourCost = 1234567.5 "
@@ -167,9 +275,9 @@ TEST_F(BeamEntry, TheCopiedRatesShowInDigits)
     MountBeam(1, "0099", "Lower Beam", 1000, 10, 100000);
     frmLoomsBeamEntry& form = Open();
     Click(form, "cmd(0)");
-    EXPECT_EQ(form.txtWorkerRate->text(), "100000");
-    EXPECT_EQ(form.txtWarperRate->text(), "200000");
-    EXPECT_EQ(form.txtDrawerRate->text(), "1234567.5");
+    EXPECT_EQ(form.txtWorkerRate->text(), "100000.00");
+    EXPECT_EQ(form.txtWarperRate->text(), "200000.00");
+    EXPECT_EQ(form.txtDrawerRate->text(), "1234567.50");
     boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
     form.Unload();
 }

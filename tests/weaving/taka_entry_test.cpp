@@ -346,6 +346,49 @@ TEST_F(TakaEntry, ALineKeptToFourDecimalsIsPaidByItsMetresAndRate)
     EXPECT_TRUE(HoldsWhole(page, "RAMU    Upar : 0.00|30.62|39.92")) << page.toStdString();
 }
 
+// The wage prints show a worker rate to three decimals: a finer rate, which would pay 25.47 m at
+// 0.3333 8.49 under a printed 0.333 (8.48), is refused aloud, whether the beam proposed it (at the
+// save, naming the box) or the user typed it (on leaving the box), and the taka typed stays on
+// screen. A taka stored with such a rate keeps it through an update that changes nothing.
+TEST_F(TakaEntry, AWorkerRateOfMoreDecimalsThanThePrintsShowIsRefused)
+{
+    const QString refusal = QStringLiteral("Worker Rate Cannot Have More Than 3 Decimals...");
+    MountBeam(1, "B1", "Lower Beam", 5000, 50, 0.3333);
+    frmLoomsProductionEntry& form = Open();
+    TypeTaka(form, "A1", 25.47, {{"25.47"}});
+    EXPECT_EQ(form.txtWorkerRate->text(), "0.3333") << "the beam's rate as it keeps it";
+    Click(form, "cmd(1)");
+    EXPECT_EQ(boxes->Prompts().back(), refusal + "\r\n\n");
+    EXPECT_EQ(FocusedName(), "txtWorkerRate");
+    EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan"), 0);
+    EXPECT_EQ(form.txtWorkerMtrsTot->text(), "25.47");
+    EXPECT_EQ(form.txtTakaNo->text(), "A1");
+
+    const qsizetype before = boxes->Shown().size();
+    Retype(form, "txtWorkerRate", "0.3333");
+    Focus(form, "txtTakaMtrs");
+    EXPECT_EQ(boxes->Prompts().mid(before), QStringList{refusal});
+    EXPECT_EQ(FocusedName(), "txtWorkerRate");
+    EXPECT_EQ(form.txtWorkerRate->text(), "0.3333");
+    Retype(form, "txtWorkerRate", "0.333");
+    Focus(form, "txtTakaMtrs");
+    EXPECT_EQ(boxes->Shown().size(), before + 1);
+    Click(form, "cmd(1)");
+    ASSERT_EQ(form.txtSrNo->text(), "1") << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(ReadRows(Db(), "select WorkerRate, WorkerAmt from tbl_LoomsProductionTrn"),
+              (QList<QVariantMap>{{{"WorkerRate", 0.333}, {"WorkerAmt", 8.48}}}));
+
+    // Kept from before the rule: shown and updated unchanged, the rate stays as it is.
+    Exec("update tbl_LoomsProductionTrn set WorkerRate = 0.3333, WorkerAmt = 8.49");
+    Click(form, "cmd(7)");
+    EXPECT_EQ(form.txtWorkerRate->text(), "0.3333");
+    boxes->Answer(vbYes);
+    Click(form, "cmd(2)");
+    EXPECT_EQ(ReadRows(Db(), "select WorkerRate, WorkerAmt from tbl_LoomsProductionTrn"),
+              (QList<QVariantMap>{{{"WorkerRate", 0.3333}, {"WorkerAmt", 8.49}}}))
+        << boxes->Prompts().join('|').toStdString();
+}
+
 // The question of the last taka, asked on screen as the loom is entered, takes the one Enter that
 // answers it (its default, No) and nothing more: the focus is in the starting date, and the digits
 // typed next are its day.

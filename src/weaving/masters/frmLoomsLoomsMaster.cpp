@@ -10,6 +10,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/masters/FirmPick.h"
@@ -133,6 +134,14 @@ void frmLoomsLoomsMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Loom No. Not Entered...") + MsgLineBreak;
     if (txtFirmName->text().trimmed().isEmpty())
         message += QStringLiteral("Firm Name Not Entered...") + MsgLineBreak;
+    // A rate of more decimals than the wage prints show is refused, unless the loom keeps it.
+    CheckRateDecimals(txtWorkerRate, QString::fromLatin1(kWorkerRateName),
+                      key.isNull() ? QVariant()
+                                   : FirstValue(*CompanyConnection,
+                                                QStringLiteral("SELECT WorkerLabourCost FROM "
+                                                               "tbl_LoomsMaster WHERE Code = ?"),
+                                                {key}),
+                      message);
     if (number.isEmpty())
         return;
     if (NameTaken(*CompanyConnection, QStringLiteral("tbl_LoomsMaster"), number, key))
@@ -160,6 +169,13 @@ bool frmLoomsLoomsMaster::VerifyTable(const QVariant& key, QString& reasons)
 QWidget* frmLoomsLoomsMaster::FirstField()
 {
     return txtName;
+}
+
+QWidget* frmLoomsLoomsMaster::FocusAfterRefusal(const QString& refusal)
+{
+    return refusal.startsWith(RateTooFineMessage(QString::fromLatin1(kWorkerRateName)))
+               ? txtWorkerRate
+               : nullptr;
 }
 
 static const FormRegistration registration{"frmLoomsLoomsMaster", HooksOf<frmLoomsLoomsMaster>()};

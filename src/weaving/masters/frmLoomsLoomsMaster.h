@@ -29,4 +29,5 @@ private:
     ColumnValues SaveColumns() override;
     bool VerifyTable(const QVariant& key, QString& reasons) override;
     QWidget* FirstField() override;
+    QWidget* FocusAfterRefusal(const QString& refusal) override;
 };

@@ -4,6 +4,7 @@
 #include "shell/helpers/MoneySql.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 
 #include <QLineEdit>
 
@@ -16,16 +17,13 @@ Money WorkerWage(double metres, double rate)
 
 QString WorkerRateText(double rate)
 {
-    const int decimals = std::clamp(int(DecimalOf(rate).fracDigits.size()), 2, Money::kDecimals);
-    return Money::FromDouble(rate).ToText(decimals);
+    return RateShown(rate);
 }
 
 void WorkerRateBox(Form& form, QLineEdit* box, std::function<void()> changed)
 {
-    NumberBox(form, box, -1,
-              {.Changed = std::move(changed),
-               .Left = [box] { box->setText(WorkerRateText(ValueOfText(box->text()))); },
-               .Focused = {}});
+    RateDecimalsBox(form, box, QString::fromLatin1(kWorkerRateName), 2,
+                    {.Changed = std::move(changed), .Left = {}, .Focused = {}});
 }
 
 namespace {

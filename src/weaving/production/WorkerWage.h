@@ -35,10 +35,12 @@ private:
 
 // A rate per metre as its box shows it: "#0.00", with the further decimals the rate holds
 // (0.333 stays 0.333), so that what a beam, a loom, a quality or a rate change holds, or what the
-// user typed, is the rate the lines are paid at.
+// user typed, is the rate the lines are paid at (RateDecimals.h).
 QString WorkerRateText(double rate);
 
-// A worker rate box (the taka entry's, the beam's, the loom's): the number box convention, but
-// leaving it writes the rate as WorkerRateText shows it, every typed decimal kept. `changed` runs
-// after each change.
+// A worker rate box (the taka entry's, the beam's, the loom's): a rate box (RateDecimals.h) that
+// keeps every typed decimal up to three and refuses more aloud. `changed` runs after each change.
 void WorkerRateBox(Form& form, QLineEdit* box, std::function<void()> changed = {});
+
+// The name a worker rate box's refusal gives it.
+inline const char* const kWorkerRateName = "Worker Rate";

@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbValue.h"
-#include "platform/system/PlainNumber.h"
 #include "platform/ui/ComboText.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/MsgBox.h"
@@ -14,12 +13,14 @@
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "weaving/common/MovementDates.h"
 #include "weaving/common/StockFormKit.h"
 #include "weaving/production/Beams.h"
+#include "weaving/production/WorkerWage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +99,11 @@ QVariant CodeOrNull(const QLineEdit* box)
 }
 
 } // namespace
+
+QString BeamRateText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : WorkerRateText(stored.toDouble());
+}
 
 static const LookupHandBackTable beamEntryHandBacks{
     {"LoomsBeamEntryParty",
@@ -379,7 +385,7 @@ void frmLoomsBeamEntry::ClearFields()
         txtWidth->setText(PlainText(beam.value(QStringLiteral("Width"))));
         txtNetWt->setText(PlainText(beam.value(QStringLiteral("NetWt"))));
         txtDesignNo->setText(PlainText(beam.value(QStringLiteral("DesignNo"))));
-        txtWorkerRate->setText(PlainText(beam.value(QStringLiteral("WorkerLabourCost"))));
+        txtWorkerRate->setText(BeamRateText(beam.value(QStringLiteral("WorkerLabourCost"))));
         // An item no longer there leaves code 0 and no name; an employee no longer there nothing.
         const auto item = [](QLineEdit* code, QLineEdit* name, const QVariant& stored) {
             const QString found = ItemNameOfBeam(stored);
@@ -405,9 +411,9 @@ void frmLoomsBeamEntry::ClearFields()
         UntickBeamDate(DTDrawerDate, under(beam.value(QStringLiteral("DrawerDate"))));
         const QString grey = txtItemCodeForGrey->text();
         txtWarperRate->setText(
-            PlainNumber(GreyItemValue(QStringLiteral("WarperLabourCost"), grey).toDouble()));
+            WorkerRateText(GreyItemValue(QStringLiteral("WarperLabourCost"), grey).toDouble()));
         txtDrawerRate->setText(
-            PlainNumber(GreyItemValue(QStringLiteral("DrawerLabourCost"), grey).toDouble()));
+            WorkerRateText(GreyItemValue(QStringLiteral("DrawerLabourCost"), grey).toDouble()));
     }
     txtBeamChallanNo->clear();
     txtPartyCode->clear();
@@ -479,7 +485,7 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
     txtItemNameForYarn->setText(ItemNameOfBeam(row.value(QStringLiteral("ItemCodeForYarn"))));
     txtItemCodeForGrey->setText(text("ItemCodeForGrey"));
     txtItemNameForGrey->setText(ItemNameOfBeam(row.value(QStringLiteral("ItemCodeForGrey"))));
-    txtWorkerRate->setText(text("WorkerLabourCost"));
+    txtWorkerRate->setText(BeamRateText(row.value(QStringLiteral("WorkerLabourCost"))));
     chkBeamCompleted->setChecked(text("BeamCompleted") == QLatin1String("YES"));
     txtEmployeeCodeForWarper->setText(text("EmployeeCodeForWarper"));
     txtEmployeeNameForWarper->setText(
@@ -489,8 +495,8 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
         EmployeeNameOfBeam(row.value(QStringLiteral("EmployeeCodeForDrawer"))));
     ShowBeamDate(DTWarperDate, row.value(QStringLiteral("WarperDate")));
     ShowBeamDate(DTDrawerDate, row.value(QStringLiteral("DrawerDate")));
-    txtWarperRate->setText(text("WarperRate"));
-    txtDrawerRate->setText(text("DrawerRate"));
+    txtWarperRate->setText(BeamRateText(row.value(QStringLiteral("WarperRate"))));
+    txtDrawerRate->setText(BeamRateText(row.value(QStringLiteral("DrawerRate"))));
     txtRemarks->setText(text("Remarks"));
     EnableByUse();
 }
@@ -549,6 +555,20 @@ void frmLoomsBeamEntry::ValidateFields(const QVariant& key, QString& message)
         CompanyConnection->HasRow(
             QStringLiteral("SELECT 1 FROM tbl_LoomsJbwkBeamRecdTrn WHERE BeamNo = ?"), {beamNo}))
         fail(QStringLiteral("This Taka No. Already Exists In Beam Received Entry (Jobwork)..."));
+    // A rate of more decimals than the wage prints show is refused, unless the beam keeps it.
+    const std::optional<QVariantMap> stored =
+        key.isNull() ? std::nullopt
+                     : FirstRow(*CompanyConnection,
+                                QStringLiteral("SELECT WorkerLabourCost, WarperRate, DrawerRate "
+                                               "FROM tbl_LoomsBeamEntry WHERE SrNo = ?"),
+                                {key});
+    const auto storedRate = [&stored](const char* column) {
+        return stored ? stored->value(QString::fromLatin1(column)) : QVariant();
+    };
+    CheckRateDecimals(txtWorkerRate, QString::fromLatin1(kWorkerRateName),
+                      storedRate("WorkerLabourCost"), message);
+    CheckRateDecimals(txtWarperRate, kWarperRateName, storedRate("WarperRate"), message);
+    CheckRateDecimals(txtDrawerRate, kDrawerRateName, storedRate("DrawerRate"), message);
     // The beam comes in on its beam date: no challan may have carried it out before that.
     const QDate received = ToDate(DTBeamRecdDate->Value());
     if (received.isValid())
@@ -557,6 +577,13 @@ void frmLoomsBeamEntry::ValidateFields(const QVariant& key, QString& message)
 
 QWidget* frmLoomsBeamEntry::FocusAfterRefusal(const QString& refusal)
 {
+    const std::pair<QLineEdit*, QString> rates[] = {
+        {txtWorkerRate, QString::fromLatin1(kWorkerRateName)},
+        {txtWarperRate, kWarperRateName},
+        {txtDrawerRate, kDrawerRateName}};
+    for (const auto& [box, name] : rates)
+        if (refusal.startsWith(RateTooFineMessage(name)))
+            return box;
     return IsMovementDateFinding(refusal) ? DTBeamRecdDate : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "weaving/production/Beams.h"
 #include "weaving/production/WorkerWage.h"
@@ -117,8 +118,8 @@ void frmLoomsBeamEntry::WireKeys()
     NumberBox(*this, txtNetWt, 3,
               {.Changed = {}, .Left = [this] { ShowApproximateWeight(false); }, .Focused = {}});
     WorkerRateBox(*this, txtWorkerRate);
-    for (QLineEdit* rate : {txtWarperRate, txtDrawerRate})
-        NumberBox(*this, rate, 2);
+    RateDecimalsBox(*this, txtWarperRate, kWarperRateName);
+    RateDecimalsBox(*this, txtDrawerRate, kDrawerRateName);
 
     On(Command1).Click([] {
         TakaEntryGridStyle = QStringLiteral("Columns");
@@ -205,8 +206,8 @@ void frmLoomsBeamEntry::GreyValuesAfterPick()
         {qlonglong(ValueOfText(txtItemCodeForGrey->text()))});
     if (!grey)
         return;
-    txtWarperRate->setText(PlainText(grey->value(QStringLiteral("WarperLabourCost"))));
-    txtDrawerRate->setText(PlainText(grey->value(QStringLiteral("DrawerLabourCost"))));
+    txtWarperRate->setText(BeamRateText(grey->value(QStringLiteral("WarperLabourCost"))));
+    txtDrawerRate->setText(BeamRateText(grey->value(QStringLiteral("DrawerLabourCost"))));
     txtEnds->setText(PlainText(grey->value(QStringLiteral("Ends"))));
     txtWidth->setText(PlainText(grey->value(QStringLiteral("Width"))));
 }
@@ -238,7 +239,7 @@ void frmLoomsBeamEntry::FindEmployeeName(const QString& tag)
                                            : QStringLiteral("DrawerLabourCost")),
                            {qlonglong(ValueOfText(txtItemCodeForGrey->text()))});
             if (!rate.isNull())
-                (warper ? txtWarperRate : txtDrawerRate)->setText(PlainText(rate));
+                (warper ? txtWarperRate : txtDrawerRate)->setText(BeamRateText(rate));
         }
         UsableBeamControl(warper ? static_cast<QWidget*>(DTWarperDate) : DTDrawerDate);
     }

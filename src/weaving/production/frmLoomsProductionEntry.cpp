@@ -13,6 +13,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "shell/mainwindow/MenuLeaves.h"
 #include "weaving/common/MovementDates.h"
@@ -20,6 +21,7 @@
 #include "weaving/common/TakaNumbers.h"
 #include "weaving/production/Beams.h"
 #include "weaving/production/WorkerGrid.h"
+#include "weaving/production/WorkerWage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -495,6 +497,10 @@ void frmLoomsProductionEntry::ValidateFields(const QVariant& key, QString& messa
     const bool columns = TakaEntryGridStyle == QLatin1String("Columns");
     if (columns && ValueOfText(CurrentWorkerRate) == 0)
         fail(QStringLiteral(" Please Chack Worker Rate For This Item Not Entered..."));
+    // A rate of more decimals than the wage prints show is refused, unless the taka keeps it.
+    const double rate = ValueOfText(CurrentWorkerRate);
+    if (columns && RateTooFine(rate) && rate != storedRate_)
+        fail(RateTooFineMessage(QString::fromLatin1(kWorkerRateName)));
     // The extra metres as the box shows them, "#0.00".
     const double extra =
         RoundAsFormatted(ValueOfText(txtTakaMtrs->text()) - workers_->MetresTotal(), 2);
@@ -515,6 +521,8 @@ void frmLoomsProductionEntry::ValidateFields(const QVariant& key, QString& messa
 
 QWidget* frmLoomsProductionEntry::FocusAfterRefusal(const QString& refusal)
 {
+    if (refusal.startsWith(RateTooFineMessage(QString::fromLatin1(kWorkerRateName))))
+        return txtWorkerRate;
     return IsMovementDateFinding(refusal) ? DTFoldingDt : nullptr;
 }
 

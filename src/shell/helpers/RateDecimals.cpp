@@ -1,0 +1,66 @@
+#include "shell/helpers/RateDecimals.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/MsgBox.h"
+#include "shell/globals/Results.h"
+#include "shell/helpers/Money.h"
+#include "shell/helpers/NumberFormat.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+int DecimalsOf(double rate)
+{
+    return int(DecimalOf(rate).fracDigits.size());
+}
+
+} // namespace
+
+QString RateShown(double rate, int least)
+{
+    return Money::FromDouble(rate).ToText(std::clamp(DecimalsOf(rate), least, Money::kDecimals));
+}
+
+bool RateTooFine(double rate)
+{
+    return DecimalsOf(rate) > kMaxRateDecimals;
+}
+
+QString RateTooFineMessage(const QString& name)
+{
+    return name + QStringLiteral(" Cannot Have More Than %1 Decimals...").arg(kMaxRateDecimals);
+}
+
+void CheckRateDecimals(const QLineEdit* box, const QString& name, const QVariant& stored,
+                       QString& message)
+{
+    const double rate = ValueOfText(box->text().trimmed());
+    if (!RateTooFine(rate) || (!stored.isNull() && stored.toDouble() == rate))
+        return;
+    message += RateTooFineMessage(name) + MsgLineBreak;
+}
+
+void RateDecimalsBox(Form& form, QLineEdit* box, const QString& name, int least,
+                     NumberBoxHooks hooks)
+{
+    NumberBox(form, box, -1,
+              {.Changed = std::move(hooks.Changed),
+               .Left =
+                   [box, name, least, left = std::move(hooks.Left)] {
+                       const double rate = ValueOfText(box->text());
+                       // Only what the user typed: a box the form filled is left as it is.
+                       if (box->isModified() && RateTooFine(rate)) {
+                           MsgBox(RateTooFineMessage(name), vbInformation, name);
+                           box->setFocus(Qt::OtherFocusReason);
+                           return;
+                       }
+                       box->setText(RateShown(rate, least));
+                       if (left)
+                           left();
+                   },
+               .Focused = std::move(hooks.Focused)});
+}
