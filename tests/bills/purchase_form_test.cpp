@@ -477,7 +477,7 @@ TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
         for (int col : {4, 5, 6, 7})
             cells << again.MSHFlexGrid1->TextMatrix(row, col);
     EXPECT_EQ(cells,
-              (QStringList{"2", "12.500", "80.25", "1003.13", "1", "2.500", "310.00", "770.00"}));
+              (QStringList{"2", "12.500", "80.250", "1003.13", "1", "2.500", "310.000", "770.00"}));
 
     // Updated as it stands: the same rows.
     boxes->Answer(vbYes);
@@ -631,7 +631,8 @@ TEST_F(PurchaseForm, ARateTypedWithThreeDecimalsIsKeptWhereverItGoes)
     EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("411111.11"));
     EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("411111.00"));
     Click(form, QStringLiteral("cmd(1)"));
-    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1")) << boxes->Prompts().join(u'|').toStdString();
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"))
+        << boxes->Prompts().join(u'|').toStdString();
     EXPECT_EQ(stored(), std::pair(0.333, 411111.11));
 
     // Shown again: the grid and the boxes show 0.333; passing through every line box and updating
@@ -650,8 +651,7 @@ TEST_F(PurchaseForm, ARateTypedWithThreeDecimalsIsKeptWhereverItGoes)
     Click(form, QStringLiteral("cmdTrnUpdate"));
     boxes->Answer(vbYes);
     Press(Qt::Key_Return); // the form's Update
-    EXPECT_EQ(stored(), std::pair(0.333, 411111.11))
-        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), std::pair(0.333, 411111.11)) << boxes->Prompts().join(u'|').toStdString();
 }
 
 // Stored bills for the update and delete tests: PUR 1 (with settlements), PUR 2, RPR 1.

@@ -383,9 +383,9 @@ TEST_F(TakaReceived, ARateTypedWithThreeDecimalsIsKeptAndPrinted)
     PickMasters(form);
     const auto stored = [this] {
         const auto rows = Rows(QStringLiteral("select Rate, Amount from tbl_LoomsTakaReturnTrn"));
-        return rows.size() == 1 ? std::pair(rows[0].value("Rate").toDouble(),
-                                            rows[0].value("Amount").toDouble())
-                                : std::pair(-1.0, -1.0);
+        return rows.size() == 1
+                   ? std::pair(rows[0].value("Rate").toDouble(), rows[0].value("Amount").toDouble())
+                   : std::pair(-1.0, -1.0);
     };
     Focus(form, QStringLiteral("txtTakaNo"));
     for (const char* typed : {"R7", "100.25", "6.25", "0.333"}) {

@@ -667,8 +667,8 @@ void frmLoomsTakaReturnEntry::WriteWithRecord(Connection& connection, const QVar
                            "Mtrs, Wt, Rate, Amount, FirmCode, GradeCode, DesignNo, ShadeCode, "
                            "Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {key.toLongLong(), ++rowNo, qlonglong(LeadingValue(text(colItemCode))), text(colTakaNo),
-             number(colMtrs, 2), number(colWt, 3), number(colRate, kRateDecimals), number(colAmount, 2),
-             qlonglong(LeadingValue(text(colFirmCode))),
+             number(colMtrs, 2), number(colWt, 3), number(colRate, kRateDecimals),
+             number(colAmount, 2), qlonglong(LeadingValue(text(colFirmCode))),
              qlonglong(LeadingValue(text(colGradeCode))), text(colDesignNo),
              qlonglong(LeadingValue(text(colShadeCode))), text(colRemarks)});
     }
