@@ -299,6 +299,36 @@ TEST_F(InvoiceReport, ALineWhoseAmountWasTypedOverShowsWhatTookItThere)
     }
 }
 
+// On the sale form by keys: sale 1's first line, 10 at 100.00, typed over as 982.75 and the bill
+// updated, prints with "Less" 17.25 under "&Print" on either paper.
+TEST_F(InvoiceReport, AnAmountTypedOverOnTheSaleFormPrintsWhatItTookOff)
+{
+    frmSaleEntry& sale = OpenSaleForm();
+    ASSERT_EQ(sale.txtSrNo->text(), QStringLiteral("1"));
+    ClickCell(*sale.MSHFlexGrid1, 1, 2);
+    Retype(sale, QStringLiteral("txtItmAmt"), QStringLiteral("982.75"));
+    Press(Qt::Key_Return);
+    Click(sale, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes); // "Are You Sure..?"
+    Click(sale, QStringLiteral("cmd(2)"));
+    ASSERT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_SalTrn WHERE Type = 'SAL' AND SrNo = 1 "
+                                   "AND RowNo = 1"))
+                  .toDouble(),
+              982.75)
+        << boxes->Prompts().join(u'|').toStdString();
+    for (const char* paper : {"NO", "YES"}) {
+        SCOPED_TRACE(paper);
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        Click(sale, QStringLiteral("cmdInvoice"));
+        const LaidOutReport* report = frmInvoice::Get().CrystalReport1->LastReport();
+        ASSERT_NE(report, nullptr);
+        const QStringList page = report->PageText(0);
+        EXPECT_THAT(page, Contains(QStringLiteral("1|GREY POPLIN|4|10.000|100.000||17.25|982.75")));
+        EXPECT_THAT(page, Contains(QStringLiteral("2|YARN 80S|1|2.500|310.000|||775.00")));
+        EXPECT_EQ(LinesNotAddingUp(page), QStringList());
+    }
+}
+
 TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
 {
     // Return 1 shares sale 1's serial number: it is neither printed nor counted.
