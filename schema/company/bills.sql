@@ -296,10 +296,13 @@ FROM tbl_PurMan
 WHERE tbl_PurMan.Type IN ('PUR', 'GPR');
 
 -- The invoice: one row per line of a sale bill, with the bill's header, its party, delivery party,
--- agent and tax accounts by name, and the due date. ItemDisPer is the line's discount per cent,
--- which takes its quantity x rate to its amount. SerialNo is the bill's SrNo, which runs per
--- Type, so a reader chooses the bills by Type as well. RoundOff is what the total's rounding to
--- whole rupees added: the bill amount less its lines and the charges and taxes that make it up.
+-- agent and tax accounts by name, and the due date. ItemDisPer is the line's discount per cent as
+-- typed. A printed line takes its quantity x rate to its amount by one figure: LineDisPer, the
+-- discount per cent where the amount is what it gives (SaleLineAmount, the sale form's rule),
+-- else LineLess, the amount taken off (an amount typed over the worked one; negative where it
+-- was typed above it). SerialNo is the bill's SrNo, which runs per Type, so a reader chooses the
+-- bills by Type as well. RoundOff is what the total's rounding to whole rupees added: the bill
+-- amount less its lines and the charges and taxes that make it up.
 CREATE VIEW qry_Invoice AS
 SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS BVno,
        tbl_SalMan.Date AS Date, party.Name AS Name, party.Add1 AS Add1, party.Add2 AS Add2,
@@ -315,6 +318,15 @@ SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS 
        tbl_SalTrn.Description AS Description, tbl_SalTrn.Pieces AS Pieces,
        tbl_SalTrn.Quantity AS Quantity, tbl_SalTrn.Rate AS Rate,
        tbl_SalTrn.ItemDiscount AS ItemDisPer, tbl_SalTrn.Amount AS Amount,
+       CASE WHEN MoneyRound(SaleLineAmount(tbl_SalTrn.Quantity, tbl_SalTrn.Rate,
+                                           tbl_SalTrn.ItemDiscount) - tbl_SalTrn.Amount, 2) = 0
+            THEN coalesce(tbl_SalTrn.ItemDiscount, 0) ELSE 0 END AS LineDisPer,
+       CASE WHEN coalesce(tbl_SalTrn.ItemDiscount, 0) <> 0 AND
+                 MoneyRound(SaleLineAmount(tbl_SalTrn.Quantity, tbl_SalTrn.Rate,
+                                           tbl_SalTrn.ItemDiscount) - tbl_SalTrn.Amount, 2) = 0
+            THEN 0
+            ELSE MoneyRound(SaleLineAmount(tbl_SalTrn.Quantity, tbl_SalTrn.Rate, 0) -
+                            tbl_SalTrn.Amount, 2) END AS LineLess,
        tbl_SalMan.BasicAmt AS BasicAmt, tbl_SalMan.DisPer AS DisPer,
        tbl_SalMan.DisAmt AS DisAmt, tbl_SalMan.FreightAmt AS FreightAmt,
        vat.Name AS VATName, tbl_SalMan.VATPer AS VATPer, tbl_SalMan.VATAmt AS VATAmt,

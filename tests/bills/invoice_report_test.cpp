@@ -109,8 +109,8 @@ TEST_F(InvoiceReport, PrintOnTheSaleFormLaysOutTheShownBillAndHidesItself)
               "M/s. RAMA TEXTILES", "MARKET ROAD", "Invoice No. :", "A-1", "10-Jun-24",
               "C-7  Dt. 09-Jun-24", "ORD-1  Dt. 01-May-24", "GOPAL BROKER", "1 of 1",
               // lines under the unit captions
-              "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Disc. %|Amount",
-              "1|GREY POPLIN|4|10.000|100.000||1000.00", "2|YARN 80S|1|2.500|310.000||775.00",
+              "Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Disc. %|Less|Amount",
+              "1|GREY POPLIN|4|10.000|100.000|||1000.00", "2|YARN 80S|1|2.500|310.000|||775.00",
               // totals, taxes and the words
               "Total", "5", "12.500", "1775.00", "Discount 1.25 %", "- 22.00", "Freight", "20.00",
               "VAT PAYABLE", "@ 4.00 %", "70.00", "ADDL VAT", "@ 1.00 %", "18.00", "ROUND OFF",
@@ -176,9 +176,10 @@ TEST_F(InvoiceReport, TheRoundingToWholeRupeesIsPrintedAsARoundOffLine)
     }
 }
 
-// A printed line reads as the bill holds it: quantity x rate, less the line's discount per cent
-// where it has one, to the paise, gives the amount printed beside them. The detail lines of a page
-// that do not: "1|GREY POPLIN|4|10.000|100.000||1000.00" reads 10 x 100 = 1000.00.
+// A printed line reads as the bill holds it: quantity x rate, less the line's discount per cent or
+// the amount it shows under "Less", to the paise, gives the amount printed beside them; a line
+// shows the one or the other, never both. The detail lines of a page that do not:
+// "1|GREY POPLIN|4|10.000|100.000|||1000.00" reads 10 x 100 = 1000.00.
 QStringList LinesNotAddingUp(const QStringList& page)
 {
     QStringList faults;
@@ -189,16 +190,21 @@ QStringList LinesNotAddingUp(const QStringList& page)
             cells[0].toInt(&numbered);
         if (!numbered)
             continue;
-        if (cells.size() != 7) {
+        if (cells.size() != 8) {
             faults << row + QStringLiteral(" is not number, item, pieces, quantity, rate, "
-                                           "discount, amount");
+                                           "discount, less, amount");
+            continue;
+        }
+        if (!cells[5].isEmpty() && !cells[6].isEmpty()) {
+            faults << row + QStringLiteral(" takes off a discount and an amount both");
             continue;
         }
         const double quantity = cells[3].toDouble();
         const double rate = cells[4].toDouble();
         const double discount = cells[5].isEmpty() ? 0 : cells[5].toDouble();
-        const double worked = std::round(quantity * rate * (100 - discount)) / 100;
-        if (std::abs(worked - cells[6].toDouble()) > 0.001)
+        const double less = cells[6].isEmpty() ? 0 : cells[6].toDouble();
+        const double worked = std::round(quantity * rate * (100 - discount)) / 100 - less;
+        if (std::abs(worked - cells[7].toDouble()) > 0.001)
             faults << row + QStringLiteral(" works out to ") + QString::number(worked, 'f', 2);
     }
     return faults;
@@ -238,13 +244,88 @@ TEST_F(InvoiceReport, EachLinePrintsTheRateAndDiscountThatMakeItsAmount)
             const LaidOutReport drawn = AsDrawn(*report, scale.pixelsPerMm);
             const QStringList page = drawn.PageText(2);
             EXPECT_THAT(page,
-                        Contains(QStringLiteral("1|GREY POPLIN||1234567.891|0.333||411111.11")));
-            EXPECT_THAT(page, Contains(QStringLiteral("2|YARN 80S|3|100.250|2.350|12.50|206.14")));
+                        Contains(QStringLiteral("1|GREY POPLIN||1234567.891|0.333|||411111.11")));
+            EXPECT_THAT(page, Contains(QStringLiteral("2|YARN 80S|3|100.250|2.350|12.50||206.14")));
             for (const char* total : {"1234668.141", "411317.25", "411317.00"})
                 EXPECT_THAT(page, Contains(QString::fromLatin1(total))) << total;
             for (int p = 0; p < 3; ++p)
                 EXPECT_EQ(LinesNotAddingUp(drawn.PageText(p)), QStringList()) << "page " << p + 1;
         }
+    }
+}
+
+// An amount typed over a line's worked one prints what took the line to it: 10 at 150.00 typed
+// over as 1,482.75 shows "Less" 17.25; with a discount of 2 % (1,470.00) typed over as 1,482.75
+// it shows 17.25 and no discount, which would not give it; one typed above its worth, 100.25 m at
+// 0.333 (33.38) as 34.00, shows -0.62. A line worked by its discount shows the discount alone. On
+// either paper, at either scale, every line reads as its parts and the captions print whole.
+TEST_F(InvoiceReport, ALineWhoseAmountWasTypedOverShowsWhatTookItThere)
+{
+    SaleBill bill = Bill(QStringLiteral("A-6"), {Line(10, 150, 1), Line(10, 150, 1),
+                                                 Line(100.25, 0.333, 1), Line(100.25, 2.35, 1)});
+    bill.Lines[1].ItemDiscount = 2;
+    bill.Lines[3].ItemDiscount = 12.5;
+    for (SaleLine& line : bill.Lines)
+        line.Amount = SaleLineAmount(line.Quantity, line.Rate, line.ItemDiscount);
+    bill.Lines[0].Amount = bill.Lines[1].Amount = 1482.75;
+    bill.Lines[2].Amount = 34;
+    const qlonglong srNo = Save(bill);
+    const QStringList expected = {"1|GREY POPLIN|1|10.000|150.000||17.25|1482.75",
+                                  "2|GREY POPLIN|1|10.000|150.000||17.25|1482.75",
+                                  "3|GREY POPLIN|1|100.250|0.333||-0.62|34.00",
+                                  "4|GREY POPLIN|1|100.250|2.350|12.50||206.14"};
+    const QString captions = QStringLiteral("Sr.|Description of Goods|Takas|Mtrs|Rate/Mtr|Disc. %|"
+                                            "Less|Amount");
+
+    for (const auto& [paper, file] : {std::pair{"NO", "129.rpt"}, std::pair{"YES", "269.rpt"}}) {
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        frmInvoice& form = frmInvoice::Get();
+        form.Show();
+        form.txtFrom->setText(QString::number(srNo));
+        form.txtTo->setText(QString::number(srNo));
+        Click(form, QStringLiteral("cmdReport"));
+        const LaidOutReport* report = form.CrystalReport1->LastReport();
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->fileName.endsWith(QLatin1String(file)));
+        for (const DrawnScale& scale : kDrawnScales) {
+            SCOPED_TRACE(testing::Message() << file << " " << scale.where);
+            const LaidOutReport drawn = AsDrawn(*report, scale.pixelsPerMm);
+            const QStringList page = drawn.PageText(0);
+            EXPECT_THAT(page, Contains(captions));
+            for (const QString& line : expected)
+                EXPECT_THAT(page, Contains(line)) << line.toStdString();
+            EXPECT_EQ(LinesNotAddingUp(page), QStringList());
+        }
+    }
+}
+
+// On the sale form by keys: sale 1's first line, 10 at 100.00, typed over as 982.75 and the bill
+// updated, prints with "Less" 17.25 under "&Print" on either paper.
+TEST_F(InvoiceReport, AnAmountTypedOverOnTheSaleFormPrintsWhatItTookOff)
+{
+    frmSaleEntry& sale = OpenSaleForm();
+    ASSERT_EQ(sale.txtSrNo->text(), QStringLiteral("1"));
+    ClickCell(*sale.MSHFlexGrid1, 1, 2);
+    Retype(sale, QStringLiteral("txtItmAmt"), QStringLiteral("982.75"));
+    Press(Qt::Key_Return);
+    Click(sale, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes); // "Are You Sure..?"
+    Click(sale, QStringLiteral("cmd(2)"));
+    ASSERT_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_SalTrn WHERE Type = 'SAL' AND SrNo = 1 "
+                                   "AND RowNo = 1"))
+                  .toDouble(),
+              982.75)
+        << boxes->Prompts().join(u'|').toStdString();
+    for (const char* paper : {"NO", "YES"}) {
+        SCOPED_TRACE(paper);
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        Click(sale, QStringLiteral("cmdInvoice"));
+        const LaidOutReport* report = frmInvoice::Get().CrystalReport1->LastReport();
+        ASSERT_NE(report, nullptr);
+        const QStringList page = report->PageText(0);
+        EXPECT_THAT(page, Contains(QStringLiteral("1|GREY POPLIN|4|10.000|100.000||17.25|982.75")));
+        EXPECT_THAT(page, Contains(QStringLiteral("2|YARN 80S|1|2.500|310.000|||775.00")));
+        EXPECT_EQ(LinesNotAddingUp(page), QStringList());
     }
 }
 
@@ -258,7 +339,7 @@ TEST_F(InvoiceReport, ARangePrintsSaleBillsOnlyEachOnItsOwnPages)
     EXPECT_THAT(report->PageText(0), Contains(QStringLiteral("A-1")));
     const QStringList second = report->PageText(1);
     EXPECT_THAT(second, Contains(QStringLiteral("A-2")));
-    EXPECT_THAT(second, Contains(QStringLiteral("1|GREY POPLIN|2|40.000|26.000||1040.00")));
+    EXPECT_THAT(second, Contains(QStringLiteral("1|GREY POPLIN|2|40.000|26.000|||1040.00")));
     EXPECT_THAT(second, Contains(QStringLiteral("1 of 1")));
     EXPECT_THAT(second, Not(Contains(QStringLiteral("@ 4.00 %"))));
     for (int p = 0; p < 2; ++p)

@@ -477,7 +477,7 @@ TEST_F(PurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
         for (int col : {4, 5, 6, 7})
             cells << again.MSHFlexGrid1->TextMatrix(row, col);
     EXPECT_EQ(cells,
-              (QStringList{"2", "12.500", "80.25", "1003.13", "1", "2.500", "310.00", "770.00"}));
+              (QStringList{"2", "12.500", "80.250", "1003.13", "1", "2.500", "310.000", "770.00"}));
 
     // Updated as it stands: the same rows.
     boxes->Answer(vbYes);
@@ -596,6 +596,62 @@ TEST_F(PurchaseForm, AStoredLineAmountStandsUntilItsQuantityOrRateChanges)
     boxes->Answer(vbYes);
     Press(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(stored(), 240.6) << boxes->Prompts().join(u'|').toStdString();
+}
+
+// A rate keeps the three decimals it was typed with, as on the sale form: 1,234,567.891 at 0.333
+// is 411,111.11, where 0.33 would make it 407,407.40. The item's purchase rate proposes 0.333;
+// typed, left, put in the grid, saved, shown again, passed through and updated, it stays 0.333.
+TEST_F(PurchaseForm, ARateTypedWithThreeDecimalsIsKeptWhereverItGoes)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 0.333 WHERE Code = 1"));
+    const auto stored = [this] {
+        return std::pair{
+            Value(QStringLiteral("SELECT Rate FROM tbl_PurTrn WHERE Type = 'GPR'")).toDouble(),
+            Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn WHERE Type = 'GPR'")).toDouble()};
+    };
+    frmPurchaseEntry& form = Open("GenPur", "");
+    Type(form, QStringLiteral("txtBillNo"), QStringLiteral("G7"));
+    Pick(form, QStringLiteral("cmdGetPartyName"), QStringLiteral("SITA"));
+    Pick(form, QStringLiteral("cmdGetBookName"), QStringLiteral("REPAIRS"));
+    Pick(form, QStringLiteral("cmdGetItemName"), QStringLiteral("GREY"));
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.333"));
+    for (const char* typed : {"0", "1234567.891", "0.333"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.333"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("411111.11"));
+    Press(Qt::Key_Return); // remarks
+    boxes->Answer(vbNo);   // "Enter A New Line?"
+    Press(Qt::Key_Return);
+    boxes->Answer(vbNo); // "Add Another Item?"
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 6), QStringLiteral("0.333"));
+    EXPECT_EQ(Text(form, "txtAmtTot"), QStringLiteral("411111.11"));
+    EXPECT_EQ(Text(form, "txtBillAmtTot"), QStringLiteral("411111.00"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Text(form, "txtSrNo"), QStringLiteral("1"))
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), std::pair(0.333, 411111.11));
+
+    // Shown again: the grid and the boxes show 0.333; passing through every line box and updating
+    // the line and the bill stores nothing different.
+    Click(form, QStringLiteral("cmd(7)"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 6), QStringLiteral("0.333"));
+    ClickCell(*form.MSHFlexGrid1, 1, 2);
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.333"));
+    Focus(form, QStringLiteral("txtPieces"));
+    for (const char* box : {"txtPieces", "txtQty", "txtRate"}) {
+        ASSERT_EQ(FocusedName(), QString::fromLatin1(box));
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(Text(form, "txtRate"), QStringLiteral("0.333"));
+    EXPECT_EQ(Text(form, "txtItmAmt"), QStringLiteral("411111.11"));
+    Click(form, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return); // the form's Update
+    EXPECT_EQ(stored(), std::pair(0.333, 411111.11)) << boxes->Prompts().join(u'|').toStdString();
 }
 
 // Stored bills for the update and delete tests: PUR 1 (with settlements), PUR 2, RPR 1.

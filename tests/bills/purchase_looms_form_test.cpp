@@ -11,6 +11,7 @@
 #include "masters/MasterUses.h"
 #include "masters/frmInvoiceDocumentTypeMaster.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/system/AppSettings.h"
@@ -176,7 +177,7 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
     ASSERT_TRUE(form.txtGridTextBox->isVisible());
     EXPECT_EQ(form.MSHFlexGrid1->Col(), 2);
     form.FindRecordCartonItem(QStringLiteral("2"));
-    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 15), QStringLiteral("180.00"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 15), QStringLiteral("180.000"));
     EXPECT_EQ(form.MSHFlexGrid1->Col(), 3);
     // Remarks, pieces, denier, lot, grade, twist, carton, cheese, net weight, rate, amount.
     TypeCells({QStringLiteral("fresh"), QString(), QStringLiteral("80/72"), QStringLiteral("L-9"),
@@ -190,7 +191,7 @@ TEST_F(LoomsPurchaseForm, ACartonBillTypedOnTheGridIsSavedWithItsRows)
     // The next carton proposes 1042 with the same item, yarn and rate, and waits on its number.
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 10), QStringLiteral("1042"));
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 6), QStringLiteral("80/72"));
-    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 15), QStringLiteral("180.00"));
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 15), QStringLiteral("180.000"));
     EXPECT_EQ(form.MSHFlexGrid1->Col(), 10);
     EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("1042"));
     Press(Qt::Key_Return);
@@ -580,7 +581,7 @@ TEST_F(LoomsPurchaseForm, EveryDateAndAmountOfABillSurvivesSaveReopenAndUpdate)
     QStringList cells;
     for (int col : {4, 11, 14, 15, 16})
         cells << again.MSHFlexGrid1->TextMatrix(1, col);
-    EXPECT_EQ(cells, (QStringList{"3", "12", "25.250", "181.50", "4582.88"}));
+    EXPECT_EQ(cells, (QStringList{"3", "12", "25.250", "181.500", "4582.88"}));
 
     // Updated as it stands: the same rows.
     boxes->Answer(vbYes);
@@ -629,6 +630,74 @@ TEST_F(LoomsPurchaseForm, ACartonAmountTypedOverStandsUntilItsWeightOrRateChange
     ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
         << boxes->Prompts().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(Value(QStringLiteral("SELECT Amount FROM tbl_PurTrn")).toDouble(), 240.6);
+}
+
+// A carton's rate keeps the three decimals it was typed with: three cartons of 25.47, 25.47 and
+// 25.46 kg at 0.333 come to 8.48 each, 25.44 (at 0.33 they would make 25.22). The item's rate
+// proposes 0.333, the next carton takes it, the bill saves it, and shown again, passed through
+// and updated, the bill keeps it and its amounts.
+TEST_F(LoomsPurchaseForm, ACartonRateTypedWithThreeDecimalsIsKeptWhereverItGoes)
+{
+    Db().Execute(QStringLiteral("UPDATE tbl_ItemMaster SET PurchaseRate = 0.333 WHERE Code = 2"));
+    const auto stored = [this] {
+        QStringList rows;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Rate, Amount FROM tbl_PurTrn ORDER BY RowNo"), Db());
+        for (; !rs.Eof(); rs.MoveNext())
+            rows << QString::number(rs.Fields(0).Value().toDouble()) + u' ' +
+                        QString::number(rs.Fields(1).Value().toDouble());
+        return rows;
+    };
+    const QStringList kept = {"0.333 8.48", "0.333 8.48", "0.333 8.48"};
+
+    frmPurchaseEntryLooms& form = Open("Pur");
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    TypeCartonBillHead(form, QStringLiteral("Y-9"));
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("0.333"));
+    TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
+               QStringLiteral("8001"), QString(), QStringLiteral("25.47")});
+    form.txtGridTextBox->selectAll();
+    TypeCells({QStringLiteral("0.333")});
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("0.333"));
+    boxes->Answer(vbYes); // "Add Another Carton...?"
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // carton 8002 as proposed
+    TypeCells({QString(), QStringLiteral("25.47"), QString()});
+    EXPECT_EQ(grid.TextMatrix(2, 15), QStringLiteral("0.333"));
+    boxes->Answer(vbYes);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return); // carton 8003
+    TypeCells({QString(), QStringLiteral("25.46"), QString()});
+    boxes->Answer(vbNo);
+    Press(Qt::Key_Return);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(grid.TextMatrix(row, 16), QStringLiteral("8.48")) << row;
+    EXPECT_EQ(form.txtBillAmtSub->text(), QStringLiteral("25.44"));
+    form.Record().cmd(1)->click();
+    ProcessEvents();
+    ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tbl_PurMan")), 1)
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(stored(), kept);
+    EXPECT_EQ(Value(QStringLiteral("SELECT BasicAmt FROM tbl_PurMan")).toDouble(), 25.44);
+
+    // Shown again, every rate through the box and Enter, then Update: nothing changes.
+    form.Record().cmd(7)->click();
+    ProcessEvents();
+    form.SSTab1->setCurrentIndex(0);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(grid.TextMatrix(row, 15), QStringLiteral("0.333")) << row;
+        ClickCell(grid, row, 15);
+        Press(Qt::Key_Escape);
+        ASSERT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0.333"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(grid.TextMatrix(row, 15), QStringLiteral("0.333")) << row;
+        EXPECT_EQ(grid.TextMatrix(row, 16), QStringLiteral("8.48")) << row;
+    }
+    boxes->Answer(vbYes);
+    form.Record().cmd(2)->click();
+    ProcessEvents();
+    EXPECT_EQ(stored(), kept) << boxes->Prompts().join(u'|').toStdString();
 }
 
 // A cash bill's party is the cash account, which brings its own tax form as a picked party does;
@@ -1364,7 +1433,7 @@ TEST_F(LoomsPurchaseForm, AShownBillsCartonsAreChangedFromTheKeyboard)
 }
 
 // A carton row added by a mistaken Yes is removed from the keyboard (Escape to the grid, Home to
-// the line's number, Delete) and the bill is saved; a rate typed on a cell reading "0.00" replaces
+// the line's number, Delete) and the bill is saved; a rate typed on a cell reading "0.000" replaces
 // it.
 TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
 {
@@ -1375,9 +1444,9 @@ TEST_F(LoomsPurchaseForm, AMistakenCartonRowIsRemovedByKeyboardAndTheBillSaved)
     TypeCells({QString(), QString(), QString(), QString(), QString(), QString(),
                QStringLiteral("1041"), QString(), QStringLiteral("25")});
     ASSERT_EQ(grid.Col(), 15);
-    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("0.000"));
     TypeCells({QStringLiteral("120")});
-    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("120.00"));
+    EXPECT_EQ(grid.TextMatrix(1, 15), QStringLiteral("120.000"));
     EXPECT_EQ(LeadingValue(grid.TextMatrix(1, 16)), 3000);
     boxes->Answer(vbYes); // "Add Another Carton...?", by mistake
     Press(Qt::Key_Return);

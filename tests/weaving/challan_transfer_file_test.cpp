@@ -278,6 +278,49 @@ TEST_F(ChallanTransferFile, TheRestoreTakesEveryTakaUnderThisCompanysCodes)
         << boxes->Prompts().join(u'|').toStdString();
 }
 
+// A taka restored from another company's challan file keeps the challan's rate with its amount:
+// 100.25 m at 0.333 is 33.38, and stays so in the line boxes, the grid and the saved entry (a
+// rate cut to 0.33 would leave 33.38 beside a metres x rate of 33.08).
+TEST_F(ChallanTransferFile, ARestoredTakaKeepsTheChallansRateWithItsAmount)
+{
+    auto def = MakeSender();
+    def->Execute(QStringLiteral("update tbl_LoomsChallanTrn set Mtrs = 100.25, Rate = 0.333, "
+                                "Amount = 33.38"));
+    def->Execute(QStringLiteral("update tbl_LoomsTakaOpBal set Mtrs = 100.25"));
+    const QString folder = Home() + QStringLiteral("/usb");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/TT.Ruvo");
+    ASSERT_TRUE(CopyTransferFile(TransferWorkingFile(), file));
+    {
+        Connection transfer;
+        transfer.Open(JetConnectString(file, AppSettings::DbPassword()));
+        ASSERT_EQ(WriteTransferFile(*def, transfer, QDate(2024, 6, 1), QDate(2024, 6, 30), true),
+                  2);
+    }
+
+    auto& entry = Open<frmLoomsTakaReturnEntry>();
+    boxes->Answer(vbOK);
+    ASSERT_TRUE(entry.RestoreTransferFile(file)) << boxes->Prompts().join(u'|').toStdString();
+    using E = frmLoomsTakaReturnEntry;
+    const FlexGrid& grid = *entry.MSHFlexGrid1;
+    EXPECT_EQ(GridColumn(grid, E::colRate), (QStringList{"0.333", "0.333"}));
+    EXPECT_EQ(GridColumn(grid, E::colAmount), (QStringList{"33.38", "33.38"}));
+    EXPECT_EQ(entry.txtRate->text(), QStringLiteral("0.333"));
+    EXPECT_EQ(entry.txtItmAmt->text(), QStringLiteral("33.38"));
+
+    entry.txtChallanNo->setText(QStringLiteral("R-2"));
+    entry.txtPartyCode->setText(QString::number(kOtherParty));
+    entry.txtPartyName->setText(QStringLiteral("BETA FABRICS"));
+    Click(entry, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsTakaReturnTrn")), 2)
+        << boxes->Prompts().join(u'|').toStdString();
+    // Each saved taka's metres x rate is its amount.
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsTakaReturnTrn where Rate = "
+                                   "0.333 and Amount = 33.38 and MoneyProduct(Mtrs, Rate, 2) = "
+                                   "Amount")),
+              2);
+}
+
 TEST_F(ChallanTransferFile, TheRestoreStopsAtANameThisCompanyLacks)
 {
     const QString file = SenderFile();

@@ -516,7 +516,7 @@ TEST_F(MillYearWalk, TakasCartonsAndMetresOpenTheNewYearAsTheyClosed)
                                           {"Mtrs", PrintedFigure(t.Mtrs)},
                                           {"Wt (Kg)", PrintedFigure(t.Wt, 3)},
                                           {"Wt / Mtr", PrintedFigure(t.Wt / t.Mtrs, 4)},
-                                          {"Rate", PrintedFigure(t.Rate)},
+                                          {"Rate", PrintedFigure(t.Rate, 3)},
                                           {"Amount", PrintedFigure(t.Mtrs * t.Rate)}});
             mtrs += t.Mtrs;
             wt += t.Wt;

@@ -61,7 +61,7 @@ struct StockTaka
             {"Mtrs", PrintedFigure(Mtrs)},
             {"Wt (Kg)", PrintedFigure(Wt, 3)},
             {"Wt / Mtr", PrintedFigure(WtPerMtr(), 4)},
-            {"Rate", PrintedFigure(Rate)},
+            {"Rate", PrintedFigure(Rate, 3)},
             {"Amount", PrintedFigure(Amount())},
             {"Chl. Date", GeneratedMillFixture::PrintedDate(ChallanDate)},
             {"Chl. No.", ChallanNo},

@@ -191,10 +191,10 @@ TEST_F(RefillWalk, AFormFilledAgainShowsOnlyWhatItsSecondQueryReturned)
              return GridLines(*form.MSHFlexGrid1) +
                     Boxes(form, {"txtPartyCode", "txtPartyName", "txtMtrsTot"});
          },
-         {"|1|10|GREY 60|T1|40.00|4.000|0.00|0.00|1|MILL ONE|2|FRESH||0",
-          "|2|10|GREY 60|T2|45.00|4.500|0.00|0.00|1|MILL ONE|2|FRESH||0", "txtPartyCode=101",
+         {"|1|10|GREY 60|T1|40.00|4.000|0.000|0.00|1|MILL ONE|2|FRESH||0",
+          "|2|10|GREY 60|T2|45.00|4.500|0.000|0.00|1|MILL ONE|2|FRESH||0", "txtPartyCode=101",
           "txtPartyName=ALPHA TRADERS", "txtMtrsTot=85.00"},
-         {"|1|10|GREY 60|T3|50.00|5.000|0.00|0.00|1|MILL ONE|2|FRESH||0", "txtPartyCode=109",
+         {"|1|10|GREY 60|T3|50.00|5.000|0.000|0.00|1|MILL ONE|2|FRESH||0", "txtPartyCode=109",
           "txtPartyName=", "txtMtrsTot=50.00"}},
         {"takas from a jobworker: two takas on two beams, then one of a quality no longer kept",
          []() -> Form& { return frmLoomsJobworkTakaRecdEntry::Get(); },

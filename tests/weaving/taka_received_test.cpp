@@ -1,17 +1,25 @@
 // Takas received back: lines added through the line boxes, refused wherever the number already
-// stands (case and blanks ignored, the grid included), stored exactly; a received taka that left
-// on a challan holds its entry against delete and against an update that would drop it.
+// stands (case and blanks ignored, the grid included), stored exactly, the rate to the three
+// decimals it was typed with; a received taka that left on a challan holds its entry against
+// delete and against an update that would drop it.
 #include "DespatchFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/report/ReportControl.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
+#include "support/PrintedPage.h"
+#include "weaving/despatch/common/ChallanRegister.h"
 #include "weaving/despatch/frmLoomsTakaReturnEntry.h"
+#include "weaving/despatch/frmLoomsTakaReturnReports.h"
+#include "weaving/reports/frmLoomsTakaStockReports.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -363,4 +371,87 @@ TEST_F(TakaReceived, AnAmountTypedOverTheWorkedOneStandsUntilMetresOrRateChange)
     ASSERT_EQ(stored().size(), 1) << boxes->Prompts().join('|').toStdString();
     EXPECT_DOUBLE_EQ(stored()[0].value("Amount").toDouble(), 230.58);
     EXPECT_DOUBLE_EQ(stored()[0].value("ChallanAmt").toDouble(), 230.58);
+}
+
+// A rate typed with three decimals is the taka's rate: 100.25 m at 0.333 is 33.38 (at 0.33 it
+// would be 33.08). Typed, left, put in the grid, saved, opened again, passed through and
+// updated, it stays 0.333, and the received register prints the line as it stands, its rate
+// whole beside its metres and amount, at the preview's and the PDF's scale.
+TEST_F(TakaReceived, ARateTypedWithThreeDecimalsIsKeptAndPrinted)
+{
+    auto& form = NewEntry();
+    PickMasters(form);
+    const auto stored = [this] {
+        const auto rows = Rows(QStringLiteral("select Rate, Amount from tbl_LoomsTakaReturnTrn"));
+        return rows.size() == 1
+                   ? std::pair(rows[0].value("Rate").toDouble(), rows[0].value("Amount").toDouble())
+                   : std::pair(-1.0, -1.0);
+    };
+    Focus(form, QStringLiteral("txtTakaNo"));
+    for (const char* typed : {"R7", "100.25", "6.25", "0.333"}) {
+        TypeKeys(QString::fromLatin1(typed));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(FocusedName(), QStringLiteral("txtItmAmt"));
+    EXPECT_EQ(form.txtRate->text(), QStringLiteral("0.333"));
+    EXPECT_EQ(form.txtItmAmt->text(), QStringLiteral("33.38"));
+    boxes->Answer(vbNo); // Add Another Taka?
+    Click(form, QStringLiteral("cmdTrnSave"));
+    ASSERT_EQ(form.Lines().LineCount(), 1) << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, Entry::colRate), QStringLiteral("0.333"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(stored(), std::pair(0.333, 33.38));
+
+    auto& again = Open<Entry>();
+    again.FindRecordFromOnLine(QStringLiteral("1"));
+    ASSERT_EQ(again.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(1, Entry::colRate), QStringLiteral("0.333"));
+    ClickCell(*again.MSHFlexGrid1, 1, Entry::colTakaNo);
+    EXPECT_EQ(again.txtRate->text(), QStringLiteral("0.333"));
+    Focus(again, QStringLiteral("txtMtrs"));
+    for (const char* box : {"txtMtrs", "txtWt", "txtRate", "txtItmAmt"}) {
+        ASSERT_EQ(FocusedName(), QString::fromLatin1(box));
+        Press(Qt::Key_Return);
+    }
+    EXPECT_EQ(again.txtRate->text(), QStringLiteral("0.333"));
+    EXPECT_EQ(again.txtItmAmt->text(), QStringLiteral("33.38"));
+    Click(again, QStringLiteral("cmdTrnUpdate"));
+    boxes->Answer(vbYes); // Are you sure..?
+    Click(again, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(stored(), std::pair(0.333, 33.38)) << boxes->Prompts().join('|').toStdString();
+
+    auto& report = frmLoomsTakaReturnReports::Get();
+    report.Show();
+    ChallanRegister& r = report.Register();
+    Click(report, QStringLiteral("cmdReport"));
+    const LaidOutReport* printed = r.Report().CrystalReport1().LastReport();
+    ASSERT_NE(printed, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    for (const DrawnScale& scale : kDrawnScales) {
+        SCOPED_TRACE(scale.where);
+        const PrintedPage page(AsDrawn(*printed, scale.pixelsPerMm));
+        EXPECT_EQ(page.Rows({"Taka No.", "Mtrs", "Rate", "Amount"}, {ReportLineKind::Detail}),
+                  QStringList{QStringLiteral("R7|100.25|0.333|33.38")});
+    }
+
+    // The taka stock prices the taka at its quality's grey sale rate, printed as kept.
+    Exec(QStringLiteral("update tbl_ItemMaster set SaleRate = 0.333 where Code = ?"), {kGrey});
+    auto& stock = frmLoomsTakaStockReports::Get();
+    stock.Show();
+    stock.Frame->dtFrom->setDate(QDate(2024, 7, 1));
+    stock.Frame->dtTo->setDate(QDate(2024, 7, 1));
+    Click(stock, stock.ReportType[frmLoomsTakaStockReports::Detailed]->objectName());
+    Click(stock, QStringLiteral("cmdReport"));
+    const LaidOutReport* held = stock.Frame->Report().CrystalReport1().LastReport();
+    ASSERT_NE(held, nullptr) << boxes->Prompts().join(u'|').toStdString();
+    for (const DrawnScale& scale : kDrawnScales) {
+        SCOPED_TRACE(scale.where);
+        const PrintedPage page(AsDrawn(*held, scale.pixelsPerMm));
+        ASSERT_EQ(page.File(), QStringLiteral("205.rpt"));
+        const QStringList rows =
+            page.Rows({"Taka No.", "Mtrs", "Rate", "Amount"}, {ReportLineKind::Detail});
+        EXPECT_TRUE(rows.contains(QStringLiteral("R7|100.25|0.333|33.38")))
+            << rows.join(u'\n').toStdString();
+    }
 }

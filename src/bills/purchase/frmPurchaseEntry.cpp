@@ -10,6 +10,7 @@
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NameBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -240,6 +241,7 @@ void frmPurchaseEntry::MakeLines()
     options.Title = QStringLiteral("Purchase Entry (Items)");
     options.RemarksTitle = QStringLiteral("Description");
     options.UpdateCaption = QStringLiteral("Update Item Details");
+    options.RateDecimals = kRateDecimals;
     options.LinesDone = [this] {
         SSTab1->setCurrentIndex(1);
         RecordEntryForm::FocusIfUsable(cmdTDSName);

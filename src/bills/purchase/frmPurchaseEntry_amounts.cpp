@@ -43,7 +43,7 @@ void frmPurchaseEntry::WireAmounts()
         lines_->AmountPartLeft();
     });
     On(txtRate).LostFocus([this] {
-        FormatBox(txtRate, 2);
+        FormatBox(txtRate, kRateDecimals);
         lines_->AmountPartLeft();
     });
     On(txtPieces).LostFocus([this] { FormatBox(txtPieces, 0); });

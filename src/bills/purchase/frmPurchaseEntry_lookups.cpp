@@ -194,5 +194,5 @@ void frmPurchaseEntry::ItemNameChanged()
     } else {
         return;
     }
-    txtRate->setText(FormatNumber(rate.toDouble(), 2));
+    txtRate->setText(RateText(rate.toDouble()));
 }

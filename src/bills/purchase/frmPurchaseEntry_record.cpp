@@ -105,7 +105,7 @@ void frmPurchaseEntry::ShowBill(const PurchaseBill& bill)
                             line.Description,
                             FormatNumber(line.Pieces, 0),
                             FormatNumber(line.Quantity, 3),
-                            MoneyText(line.Rate),
+                            RateText(line.Rate),
                             MoneyText(line.Amount)};
     Lines().LoadLines(rows);
     // The stored total is shown, even where the lines would add up to another.

@@ -164,7 +164,7 @@ void frmPurchaseEntryLooms::MakeCartonGrid()
                        number("G.Wt.", 0, 3),
                        number("T.Wt.", 0, 3),
                        number("Net Wt.", 1100, 3),
-                       number("Rate", 1000, 2),
+                       number("Rate", 1000, kRateDecimals),
                        number("Amount", 1200, 2)};
     options.KeyColumn = 1;
     options.DeleteKeyColumn = 1;

@@ -115,7 +115,7 @@ bool frmPurchaseEntryLooms::WriteWeight(int col)
         return false;
     }
     const int row = MSHFlexGrid1->Row();
-    txtGridTextBox->setText(FormatNumber(ValueOfText(text), col == 15 ? 2 : 3));
+    txtGridTextBox->setText(FormatNumber(ValueOfText(text), col == 15 ? kRateDecimals : 3));
     MSHFlexGrid1->SetText(txtGridTextBox->text());
     if (col == 12 || col == 13)
         MSHFlexGrid1->SetTextMatrix(
@@ -238,7 +238,7 @@ void frmPurchaseEntryLooms::FindRecordCartonItem(const QString& tag)
                               QStringLiteral("SELECT PurchaseRate FROM tbl_AccItemRateMaster "
                                              "WHERE AccCode = ? AND ItemCode = ?"),
                               {txtPartyCode->text().toLongLong(), code});
-        grid.SetTextMatrix(row, 15, FormatNumber(rate.toDouble(), 2));
+        grid.SetTextMatrix(row, 15, RateText(rate.toDouble()));
     }
     txtItmCode->setText(QString::number(code));
     GetCurrentStock();

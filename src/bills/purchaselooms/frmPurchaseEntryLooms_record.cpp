@@ -187,7 +187,7 @@ void frmPurchaseEntryLooms::ShowBill(const PurchaseBill& bill)
                             FormatNumber(line.GrossWt, 3),
                             FormatNumber(line.TareWt, 3),
                             FormatNumber(line.Quantity, 3),
-                            MoneyText(line.Rate),
+                            RateText(line.Rate),
                             MoneyText(line.Amount)};
     txtItmStk->clear(); // the stock of the item last picked on another bill
     cartons_->LoadLines(rows);

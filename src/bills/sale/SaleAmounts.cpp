@@ -1,5 +1,6 @@
 #include "bills/sale/SaleAmounts.h"
 
+#include "platform/db/SqlFunctions.h"
 #include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
 
@@ -25,6 +26,22 @@ double SaleLineAmount(double quantity, double rate, double discountPer)
     const Money gross = M(quantity) * M(rate);
     return (gross - gross.Percent(M(discountPer))).Paise().ToDouble();
 }
+
+namespace {
+
+// SaleLineAmount(quantity, rate, discountPer) in the stored queries, so that the invoice tells a
+// line worked by its discount from one whose amount was typed over by the sale form's own rule.
+// An empty part counts as 0, as in the line boxes.
+QVariant SaleLineAmountOfArguments(const QVariantList& arguments)
+{
+    return SaleLineAmount(arguments.value(0).toDouble(), arguments.value(1).toDouble(),
+                          arguments.value(2).toDouble());
+}
+
+const bool kSaleLineAmountRegistered =
+    RegisterSqlFunction("SaleLineAmount", 3, &SaleLineAmountOfArguments);
+
+} // namespace
 
 double DiscountAmount(const SaleBill& bill)
 {

@@ -13,11 +13,6 @@
 // "SAL" for credit and cash sale bills, "RSL" for return sale bills.
 QString SaleTypeOfKind(const QString& saleKind);
 
-// The decimals a sale line keeps its rate to: the form shows it so, and every print of a bill
-// line's rate (the invoice, the sale and purchase books and summaries) reads it to as many, so that
-// a printed quantity times the printed rate gives the printed amount.
-inline constexpr int kSaleRateDecimals = 3;
-
 struct SaleLine
 {
     qlonglong ItemCode = 0;

@@ -49,7 +49,7 @@ void frmSaleEntry::WireAmounts()
     });
     On(txtRate).LostFocus([this] {
         ZeroWhenEmpty(txtQty);
-        FormatBox(txtRate, kSaleRateDecimals);
+        FormatBox(txtRate, kRateDecimals);
         lines_->AmountPartLeft();
     });
     On(txtItmDiscount).LostFocus([this] {
@@ -75,7 +75,7 @@ void frmSaleEntry::WireAmounts()
         const double rate =
             ValueOfText(txtExpectedFinalRate->text()) * 100 /
             (100 + ValueOfText(txtVATPer->text()) + ValueOfText(txtExciseSEDPer->text()));
-        txtRate->setText(FormatNumber(rate, kSaleRateDecimals));
+        txtRate->setText(FormatNumber(rate, kRateDecimals));
     });
 
     // The amounts worked out from a rate, each after the amounts its base holds: octroi on the

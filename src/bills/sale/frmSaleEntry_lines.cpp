@@ -4,6 +4,7 @@
 #include "bills/sale/frmSaleEntry.h"
 
 #include "shell/globals/Company.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,7 @@ void frmSaleEntry::MakeLines()
     BillItemOptions options;
     options.Title = QStringLiteral("Sale Entry (Items)");
     options.RemarksTitle = QStringLiteral("Remarks");
-    options.RateDecimals = kSaleRateDecimals;
+    options.RateDecimals = kRateDecimals;
     options.MoreColumns = {
         {QStringLiteral("ItemDiscount"), 0, flexAlignRightCenter, 2, txtItmDiscount},
         {QStringLiteral("TakasWt"), 0, flexAlignRightCenter, 3, txtTakasWt},

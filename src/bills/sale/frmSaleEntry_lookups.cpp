@@ -250,7 +250,7 @@ void frmSaleEntry::ItemNameChanged()
         return;
     }
     const QString rate =
-        FormatNumber(row->value(QStringLiteral("SaleRate")).toDouble(), kSaleRateDecimals);
+        FormatNumber(row->value(QStringLiteral("SaleRate")).toDouble(), kRateDecimals);
     txtExpectedFinalRate->setText(rate);
     txtRate->setText(rate);
 }

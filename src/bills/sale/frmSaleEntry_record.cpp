@@ -223,7 +223,7 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
                             line.Description,
                             FormatNumber(line.Pieces, 0),
                             FormatNumber(line.Quantity, 3),
-                            FormatNumber(line.Rate, kSaleRateDecimals),
+                            FormatNumber(line.Rate, kRateDecimals),
                             MoneyText(line.Amount),
                             QString(), // the line number, numbered by the grid
                             MoneyText(line.ItemDiscount),

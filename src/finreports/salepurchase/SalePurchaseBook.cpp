@@ -1,6 +1,5 @@
 #include "finreports/salepurchase/SalePurchaseBook.h"
 
-#include "bills/sale/SaleBill.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -8,6 +7,7 @@
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "shell/helpers/Money.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/reporting/DosTextPrint.h"
 
 #include <QVariant>
@@ -416,7 +416,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(81)
                 .Amount(row.Qty, 12, kQtyDecimals)
                 .Tab(95)
-                .Amount(rate, 12, kSaleRateDecimals)
+                .Amount(rate, 12, kRateDecimals)
                 .Tab(109);
             print.EndLine();
         } else {
@@ -437,7 +437,7 @@ bool WriteSalePurBookText(DosTextPrint& print, Connection& connection, const QSt
                 .Tab(81)
                 .Amount(row.Qty, 12, kQtyDecimals)
                 .Tab(95)
-                .Amount(rate, 12, kSaleRateDecimals)
+                .Amount(rate, 12, kRateDecimals)
                 .Tab(109)
                 .Amount(row.SaleAmt, 12)
                 .Tab(123)

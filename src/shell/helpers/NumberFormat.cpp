@@ -194,6 +194,11 @@ double LeadingValue(const QString& text)
     return ValueOfText(t.left(end));
 }
 
+QString RateText(double rate)
+{
+    return FormatNumber(rate, kRateDecimals);
+}
+
 QString MoneyText(double value)
 {
     return FormatNumber(value, 2);

@@ -56,6 +56,14 @@ double RoundToPaise(double amount);
 // 12, "A12" and "" give 0).
 double LeadingValue(const QString& text);
 
+// The decimals a rate keeps wherever it is typed, stored, shown and printed: a bill line's rate,
+// a carton's rate per kilogram, a taka's rate per metre. A rate box is formatted to them when left
+// and a grid, a register or an invoice prints the rate to as many, so that the printed quantity
+// times the printed rate gives the printed amount (0.333 is not cut to 0.33).
+inline constexpr int kRateDecimals = 3;
+// A rate as the boxes, grids and prints show it, "#0.000".
+QString RateText(double rate);
+
 // An amount as the boxes show it, "#0.00".
 QString MoneyText(double value);
 QString MoneyText(Money value);

@@ -212,7 +212,7 @@ void frmLoomsTakaReturnEntry::BuildLayout()
         {QStringLiteral("Taka No."), 1100, flexAlignLeftCenter, -1, txtTakaNo},
         {QStringLiteral("Mtrs"), 600, right, 2, txtMtrs},
         {QStringLiteral("Wt"), 650, right, 3, txtWt},
-        {QStringLiteral("Rate"), 550, right, 2, txtRate},
+        {QStringLiteral("Rate"), 550, right, kRateDecimals, txtRate},
         {QStringLiteral("Amount"), 1200, right, 2, txtItmAmt},
         {QStringLiteral("Firm Code"), 0, right, -1, txtFirmCode},
         {QStringLiteral("Firm Name"), 2000, flexAlignLeftCenter, -1, txtFirmName},
@@ -293,7 +293,7 @@ void frmLoomsTakaReturnEntry::Wire()
         {txtMtrs, txtWt}, {txtWt, txtRate}, {txtRate, txtItmAmt}, {txtItmAmt, cmdGetFirmName}};
     for (const auto& [number, next] : numbers) {
         QLineEdit* box = number;
-        const int decimals = box == txtWt ? 3 : 2;
+        const int decimals = box == txtWt ? 3 : box == txtRate ? kRateDecimals : 2;
         EnterMovesTo(*this, box, next, true);
         On(box)
             .Change([box] {
@@ -402,7 +402,7 @@ bool frmLoomsTakaReturnEntry::RestoreTransferFile(const QString& file)
         txtTakaNo->setText(taka.TakaNo);
         txtMtrs->setText(FormatNumber(taka.Mtrs, 2));
         txtWt->setText(FormatNumber(taka.Wt, 3));
-        txtRate->setText(FormatNumber(taka.Rate, 2));
+        txtRate->setText(RateText(taka.Rate));
         txtItmAmt->setText(FormatNumber(taka.Amount, 2));
         // The file's amount is the taka's own: it stands as the boxes are passed through.
         amount_.Shown();
@@ -523,14 +523,14 @@ void frmLoomsTakaReturnEntry::LoadFields(const QVariantMap& row)
     Recordset rs;
     rs.Open(QStringLiteral(
                 "SELECT t.ItemCode, i.Name, t.TakaNo, printf('%.2f', t.Mtrs), printf('%.3f', "
-                "t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), t.FirmCode, f.Name, "
+                "t.Wt), printf('%.*f', ?, t.Rate), printf('%.2f', t.Amount), t.FirmCode, f.Name, "
                 "t.GradeCode, g.Name, t.DesignNo, t.ShadeCode, s.ShadeName, s.ShadeGroupName, "
                 "t.Remarks FROM tbl_LoomsTakaReturnTrn t LEFT JOIN tbl_ItemMaster i ON i.Code = "
                 "t.ItemCode LEFT JOIN tbl_LoomsFirmMaster f ON f.Code = t.FirmCode LEFT JOIN "
                 "tbl_LoomsGradeMaster g ON g.Code = t.GradeCode LEFT JOIN "
                 "qry_LoomsShadeMasterReport s ON s.ShadeCode = t.ShadeCode WHERE t.SrNo = ? "
                 "ORDER BY t.RowNo"),
-            *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
+            *CompanyConnection, {kRateDecimals, row.value(QStringLiteral("SrNo"))});
     while (!rs.Eof()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
@@ -667,8 +667,8 @@ void frmLoomsTakaReturnEntry::WriteWithRecord(Connection& connection, const QVar
                            "Mtrs, Wt, Rate, Amount, FirmCode, GradeCode, DesignNo, ShadeCode, "
                            "Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {key.toLongLong(), ++rowNo, qlonglong(LeadingValue(text(colItemCode))), text(colTakaNo),
-             number(colMtrs, 2), number(colWt, 3), number(colRate, 2), number(colAmount, 2),
-             qlonglong(LeadingValue(text(colFirmCode))),
+             number(colMtrs, 2), number(colWt, 3), number(colRate, kRateDecimals),
+             number(colAmount, 2), qlonglong(LeadingValue(text(colFirmCode))),
              qlonglong(LeadingValue(text(colGradeCode))), text(colDesignNo),
              qlonglong(LeadingValue(text(colShadeCode))), text(colRemarks)});
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QRadioButton>
 #include <QWidget>
@@ -380,8 +381,8 @@ std::vector<std::pair<QString, OnLineList>> MakeLists()
              QStringList{m + ".SrNo", m + ".ChallanNo", m + ".ChallanDate",
                          kOnLineAccounts + ".Name AS PartyName", kOnLineItems + ".Name AS ItemName",
                          t + ".TakaNo", OnLineFixed(t + ".Mtrs", 2), OnLineFixed(t + ".Wt", 3),
-                         OnLineFixed(t + ".Rate", 2), OnLineFixed(t + ".Amount", 2), t + ".Remarks",
-                         t + ".RowNo", OnLineFixed(m + ".ChallanMtrs", 2),
+                         OnLineFixed(t + ".Rate", kRateDecimals), OnLineFixed(t + ".Amount", 2),
+                         t + ".Remarks", t + ".RowNo", OnLineFixed(m + ".ChallanMtrs", 2),
                          OnLineFixed(m + ".ChallanWt", 3), OnLineFixed(m + ".ChallanAmt", 2)}
                  .join(QStringLiteral(", ")),
              QStringLiteral("%1 INNER JOIN %2 ON %1.SrNo = %2.SrNo INNER JOIN %3 ON %1.PartyCode "
