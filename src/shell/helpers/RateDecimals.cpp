@@ -27,12 +27,12 @@ QString RateShown(double rate, int least)
 
 bool RateTooFine(double rate)
 {
-    return DecimalsOf(rate) > kMaxRateDecimals;
+    return DecimalsOf(rate) > kRateDecimals;
 }
 
 QString RateTooFineMessage(const QString& name)
 {
-    return name + QStringLiteral(" Cannot Have More Than %1 Decimals...").arg(kMaxRateDecimals);
+    return name + QStringLiteral(" Cannot Have More Than %1 Decimals...").arg(kRateDecimals);
 }
 
 void CheckRateDecimals(const QLineEdit* box, const QString& name, const QVariant& stored,

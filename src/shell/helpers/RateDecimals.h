@@ -1,18 +1,18 @@
-// A rate keeps the decimals it was typed with, up to three: the most any print of a rate shows
-// ("#0.000"), so that a printed line's metres x rate is the amount it prints. A rate typed with
-// more is refused aloud where it is typed, not rounded: 0.3333 would pay 25.47 m 8.49 and print
-// as 0.333, whose product is 8.48. A rate already stored with more decimals is kept as it stands
-// and shown with all of them, so that a save that changes nothing stores nothing different.
+// A rate keeps the decimals it was typed with, up to kRateDecimals (NumberFormat.h): the most any
+// print of a rate shows ("#0.000"), so that a printed line's metres x rate is the amount it prints.
+// A rate typed with more is refused aloud where it is typed, not rounded: 0.3333 would pay 25.47
+// m 8.49 and print as 0.333, whose product is 8.48. A rate already stored with more decimals is
+// kept as it stands and shown with all of them, so that a save that changes nothing stores nothing
+// different.
 #pragma once
 
 #include "shell/helpers/NumberBox.h"
+#include "shell/helpers/NumberFormat.h"
 
 #include <QString>
 
 class QLineEdit;
 class QVariant;
-
-inline constexpr int kMaxRateDecimals = 3;
 
 // A rate as a box shows it: at least `least` decimals, and the further decimals the rate holds:
 // 1.5 "1.50", 0.1 "0.10", 0.333 "0.333", 100000 "100000.00".
