@@ -70,6 +70,16 @@ protected:
         Settled();
     }
 
+    // Alt held, a letter pressed and let go, Alt let go: each key to the control that has the
+    // focus at that moment, as the keyboard sends it (the letter may have moved the focus).
+    static void AltWith(Qt::Key letter)
+    {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyPress(QApplication::focusWidget(), letter, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), letter, Qt::AltModifier);
+        Settled();
+    }
+
     // The item master over three items, on its first, the focus in its name.
     RecordEntryForm* ItemMasterOnItsFirst(bool maximised)
     {
@@ -107,14 +117,15 @@ TEST_F(MenuBarKeys, F10TakesTheKeysToTheBarAndTheFormKeepsItsLetters)
         RecordEntryForm* record = ItemMasterOnItsFirst(maximised);
         ASSERT_NE(record, nullptr);
         const QVariant first = record->ShownKey();
-        Key(Qt::Key_T, Qt::AltModifier);
+        AltWith(Qt::Key_T);
         const QVariant second = record->ShownKey();
         EXPECT_NE(second, first) << "Alt+T showed no next item";
         EXPECT_EQ(Highlighted(), QString());
         EXPECT_EQ(OpenMenu(), QString());
         auto* tabs = master->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         ASSERT_NE(tabs, nullptr);
-        Key(Qt::Key_C, Qt::AltModifier);
+        AltWith(Qt::Key_C);
+        EXPECT_EQ(Highlighted(), QString());
         EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("&Change Worker Rate"));
         EXPECT_EQ(OpenMenu(), QString());
 
@@ -134,7 +145,7 @@ TEST_F(MenuBarKeys, F10TakesTheKeysToTheBarAndTheFormKeepsItsLetters)
         Key(Qt::Key_Escape);
         EXPECT_EQ(Highlighted(), QString());
         EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
-        Key(Qt::Key_T, Qt::AltModifier);
+        AltWith(Qt::Key_T);
         EXPECT_NE(record->ShownKey(), second) << "Alt+T after the bar showed no next item";
         EXPECT_EQ(OpenMenu(), QString());
         master->UnloadWithoutAsking();
