@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/PlainNumber.h"
+#include "shell/helpers/NumberFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/NamedWidget.h"
@@ -252,7 +253,7 @@ void frmAccountTreeView::OpenGridRecordSetFillGrid()
     const char* captions[] = {
         "Opening. Bal. :  ", "Total. Debit :  ", "Total. Credit :  ", "Close. Bal. :  "};
     for (int i = 0; i < 4; ++i)
-        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) + PlainText(rs.Fields(i).Value()));
+        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) + StoredMoneyText(rs.Fields(i).Value()));
 }
 
 void frmAccountTreeView::GetNameFromGrid()
