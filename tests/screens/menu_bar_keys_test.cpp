@@ -265,6 +265,13 @@ TEST_F(MenuBarKeys, TheKeysComeThroughTheWindowManager)
         EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
         EXPECT_EQ(Highlighted(), QString());
     }
+    // Alt+Tab is the window manager's: the window comes back with the keys where they were.
+    keys("alt+Tab");
+    QTest::qWait(500);
+    Settled();
+    EXPECT_EQ(Highlighted(), QString());
+    EXPECT_NE(QApplication::focusWidget(), &Bar());
+    Focus(*master, QStringLiteral("txtName"));
     keys("alt+t");
     EXPECT_NE(record->ShownKey(), first) << "Alt+T showed no next item";
     EXPECT_EQ(OpenMenu(), QString());

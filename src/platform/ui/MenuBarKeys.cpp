@@ -85,9 +85,15 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::Shortcut:
+        case QEvent::FocusIn:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            // Alt went with something else: a click, or the window manager's Alt+Tab taking the
+            // keys away to another window and back.
             altAlone_ = false;
             return false;
         case QEvent::FocusOut:
+            altAlone_ = false;
             // Another control took the keys (a mouse click, a form a menu item opened): the walk
             // is over and nothing is given back. A menu opening from the bar takes them only for
             // a while.
