@@ -1,7 +1,7 @@
 #include "masters/frmOpenBalMaster.h"
 #include "platform/system/PlainNumber.h"
-#include "shell/helpers/NumberFormat.h"
 #include "shell/helpers/NameBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"

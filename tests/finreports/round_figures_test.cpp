@@ -42,8 +42,7 @@ protected:
              QStringLiteral("CAPITAL BROUGHT IN"));
         Post("BCB", 2, D(2024, 11, 4), {{102, 107, 200000, 0}, {107, 102, 0, 200000}},
              QStringLiteral("PAID ON ACCOUNT"), {}, QStringLiteral("004513"));
-        Post("BSB", 3, D(2024, 12, 31),
-             {{107, 104, 27500000.5, 0}, {104, 107, 0, 27500000.5}},
+        Post("BSB", 3, D(2024, 12, 31), {{107, 104, 27500000.5, 0}, {104, 107, 0, 27500000.5}},
              QStringLiteral("CAPITAL BROUGHT IN"));
     }
 
@@ -104,8 +103,8 @@ TEST_F(RoundFigures, TheTreesPanelsShowRoundAndNegativeBalancesInDigits)
         QStringList panels;
     } cases[] = {
         {QStringLiteral("FIXED DEPOSIT"),
-         {"Opening. Bal. :  100000.00", "Total. Debit :  28500000.50",
-          "Total. Credit :  200000.00", "Close. Bal. :  28400000.50"}},
+         {"Opening. Bal. :  100000.00", "Total. Debit :  28500000.50", "Total. Credit :  200000.00",
+          "Close. Bal. :  28400000.50"}},
         {QStringLiteral("OWNER CAPITAL"),
          {"Opening. Bal. :  -118770.00", "Total. Debit :  0.00", "Total. Credit :  28500300.50",
           "Close. Bal. :  -28619070.50"}},

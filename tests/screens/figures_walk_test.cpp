@@ -453,8 +453,9 @@ TEST_F(FiguresWalk, EveryDropDownShowsTheLongestNamesWhole)
 }
 
 // Analysis > Tree-View Account on the owner's capital, a balance of -118770 with a year of rows
-// (ten lakhs and 36 drawings of 1234567.50): each panel shows its whole figure with its paise, the tree each account's whole name, and the ledger every
-// column, "Chq DD No" the last, beside its vertical scroll bar.
+// (ten lakhs and 36 drawings of 1234567.50): each panel shows its whole figure with its paise, the
+// tree each account's whole name, and the ledger every column, "Chq DD No" the last, beside its
+// vertical scroll bar.
 TEST_F(FiguresWalk, TheAccountTreeShowsANegativeBalanceAndEveryColumnWhole)
 {
     for (int month = 0; month < 12; ++month)

@@ -4,11 +4,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/PlainNumber.h"
-#include "shell/helpers/NumberFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -253,7 +253,8 @@ void frmAccountTreeView::OpenGridRecordSetFillGrid()
     const char* captions[] = {
         "Opening. Bal. :  ", "Total. Debit :  ", "Total. Credit :  ", "Close. Bal. :  "};
     for (int i = 0; i < 4; ++i)
-        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) + StoredMoneyText(rs.Fields(i).Value()));
+        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) +
+                               StoredMoneyText(rs.Fields(i).Value()));
 }
 
 void frmAccountTreeView::GetNameFromGrid()
