@@ -1,6 +1,7 @@
 #include "masters/frmOpenBalMaster.h"
 #include "platform/system/PlainNumber.h"
 #include "shell/helpers/NameBox.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include "masters/MasterLayout.h"
@@ -111,7 +112,7 @@ void frmOpenBalMaster::LoadFields(const QVariantMap& row)
         FirstValue(*CompanyConnection,
                    QStringLiteral("select Name from tbl_GroupMaster where Code = ?"), {group})));
     const double balance = row.value(QStringLiteral("OpBal")).toDouble();
-    txtOpAmt->setText(QString::number(std::fabs(balance), 'g', 15));
+    txtOpAmt->setText(MoneyText(std::fabs(balance)));
     optCategory[balance < 0 ? 0 : 1]->setChecked(true);
 }
 

@@ -207,9 +207,8 @@ void frmEmployeeUparEntry::LoadFields(const QVariantMap& row)
         QStringLiteral("select Name from tbl_LoomsEmployeeMaster where Code = ?"), {code});
     // An employee no longer in the master shows no name (not the one of the entry shown before).
     txtEmployeeName->setText(PlainText(name));
-    auto amount = [](const QVariant& value) { return QString::number(value.toDouble(), 'g', 15); };
-    txtPaidAmt->setText(amount(row.value(QStringLiteral("PaidAmt"))));
-    txtRecdAmt->setText(amount(row.value(QStringLiteral("RecdAmt"))));
+    txtPaidAmt->setText(MoneyText(row.value(QStringLiteral("PaidAmt")).toDouble()));
+    txtRecdAmt->setText(MoneyText(row.value(QStringLiteral("RecdAmt")).toDouble()));
     txtRemarks->setText(PlainText(row.value(QStringLiteral("Remarks"))));
     GetBalanceUpar();
 }

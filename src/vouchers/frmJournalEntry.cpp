@@ -161,8 +161,8 @@ void frmJournalEntry::BuildLayout()
         totalsLayout->addWidget(total);
     }
     // Currency sums shown as plain numbers (1500, 1500.5): equal texts are equal totals.
-    grid.Totals = {{colDebit, TotalKind::Currency, txtDbTotal},
-                   {colCredit, TotalKind::Currency, txtCrTotal}};
+    grid.Totals = {{colDebit, TotalKind::Currency, txtDbTotal, 2},
+                   {colCredit, TotalKind::Currency, txtCrTotal, 2}};
     grid.Title = QStringLiteral("Journal Entry");
     grid.ButtonCaptions = {QStringLiteral("Ne&wTransaction"), QStringLiteral("Sa&ve Transaction"),
                            QStringLiteral("Upd&ate Transaction"),
@@ -300,9 +300,9 @@ void frmJournalEntry::GetPartyCurBalance()
         lblStatus->setText(QStringLiteral("Nill"));
         return;
     }
-    const double amount = std::round(*balance * 100.0) / 100.0;
-    txtCurBal->setText(QString::number(std::abs(amount), 'g', 15));
-    lblStatus->setText(CrDbText(amount));
+    const Money amount = Money::FromDouble(*balance).Paise();
+    txtCurBal->setText(MoneyText(amount.Abs()));
+    lblStatus->setText(CrDbText(amount.ToDouble()));
 }
 
 void frmJournalEntry::CrDbTotal()

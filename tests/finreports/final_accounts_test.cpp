@@ -65,7 +65,7 @@ TEST_F(FinalAccounts, AShareOfHalfAPaisaRoundsUp)
 {
     Voucher(QStringLiteral("CEP"), 3, QStringLiteral("2011-02-01"), 103, 1, 17899.50);
     auto& form = ProfitAndLoss();
-    EXPECT_EQ(form.txtNetProfitLoss->text(), "100.5");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "100.50");
     Share(form, "RAMESH CAPITAL", "1");
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "1.01");
     EXPECT_EQ(form.txtTotAmt->text(), "1.01");
@@ -78,7 +78,7 @@ TEST_F(FinalAccounts, ProfitAndLossWithPartnersShares)
 {
     auto& form = ProfitAndLoss();
     EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Profit :");
-    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000.00");
     EXPECT_TRUE(form.optDetailedYes->isChecked());
     EXPECT_EQ(form.dtTo->date(), QDate(2011, 3, 31));
 
@@ -238,7 +238,7 @@ TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
     Voucher("CEP", 3, "2011-02-01", 103, 1, 30000); // rent: 18000 profit becomes 12000 loss
     auto& form = ProfitAndLoss();
     EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Loss :");
-    EXPECT_EQ(form.txtNetProfitLoss->text(), "12000");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "12000.00");
     Share(form, "RAMESH CAPITAL", "100");
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "12000.00");
     const LaidOutReport* report = RunReport(form, form.Report->CrystalReport1());
@@ -249,7 +249,7 @@ TEST_F(FinalAccounts, ANetLossIsSharedAsALoss)
     // Before the rent the year closed in profit: moving the date refigures the result.
     form.dtTo->setDate(QDate(2011, 1, 31));
     EXPECT_EQ(form.lblProfitLossAmt->text(), "Net Profit :");
-    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000.00");
 }
 
 // The distribution printed adds up to the year's result, and each partner's share printed is the
@@ -372,7 +372,7 @@ TEST_F(FinalAccounts, TheSharesAreThoseOfTheResultPrinted)
 
     // On 31-01-2011 the year stood at its profit of 18000.
     form.dtTo->setDate(QDate(2011, 1, 31));
-    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000");
+    EXPECT_EQ(form.txtNetProfitLoss->text(), "18000.00");
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, 3), "5999.40");
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(2, 3), "12000.60");
     EXPECT_EQ(form.txtTotAmt->text(), "18000.00");

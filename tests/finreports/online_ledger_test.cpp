@@ -278,7 +278,7 @@ TEST_F(OnLineLedger, TheOnScreenTrialBalanceOpensAnAccountsLedger)
     ASSERT_TRUE(frmOnLineTrialBalance::IsLoaded()) << boxes->Prompts().join(u'|').toStdString();
     FlexGrid& grid = *frmOnLineTrialBalance::Get().MSHFlexGrid1;
     ASSERT_EQ(grid.Rows(), 1 + 9);
-    EXPECT_EQ(Rows(grid, {1, 2, 6}).at(3), QStringLiteral("101|RAMESH TRADERS|2180"));
+    EXPECT_EQ(Rows(grid, {1, 2, 6}).at(3), QStringLiteral("101|RAMESH TRADERS|2180.00"));
     DoubleClickCell(grid, 4, 2);
     EXPECT_EQ(dialog.txtCode->text(), QStringLiteral("101"));
     ASSERT_TRUE(frmOnlineReport::IsLoaded());
@@ -313,9 +313,9 @@ TEST_F(OnLineLedger, TheTreeListsTheChartAndAnAccountsWholeLedger)
     tree.TreeView1_Click();
     EXPECT_EQ(Rows(*tree.MSHFlexGrid1, {1, 7, 8, 9}),
               (QStringList{"CEP|CASH|500.00|0.00", "JOU|JOURNAL ENTRY|300.00|0.00"}));
-    EXPECT_EQ(tree.Panels[2]->text(), QStringLiteral("Opening. Bal. :  0"));
-    EXPECT_EQ(tree.Panels[3]->text(), QStringLiteral("Total. Debit :  800"));
-    EXPECT_EQ(tree.Panels[5]->text(), QStringLiteral("Close. Bal. :  800"));
+    EXPECT_EQ(tree.Panels[2]->text(), QStringLiteral("Opening. Bal. :  0.00"));
+    EXPECT_EQ(tree.Panels[3]->text(), QStringLiteral("Total. Debit :  800.00"));
+    EXPECT_EQ(tree.Panels[5]->text(), QStringLiteral("Close. Bal. :  800.00"));
 
     QTreeWidgetItem* group = rent[0]->parent();
     view.expandItem(group);

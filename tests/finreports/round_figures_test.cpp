@@ -1,7 +1,9 @@
-// Round and large balances on the on-screen books read as the figures themselves: the account
-// tree's four panels and the on-screen trial balance show 100000, 1000000 and -118770 in plain
-// digits, never "1e+05". The hand-worked year is given a trader's round figures: a fixed deposit
-// opened at one lakh, ten lakhs put into it by the owner, two lakhs paid out of it, and the
+// Round and large balances on the on-screen books read as the figures themselves, with their paise
+// as the print shows them ("#0.00"): the account tree's four panels and the on-screen trial
+// balance show 100000.00, 1000000.00 and -118770.00 in plain digits, never "1e+05", nor "2750000.5"
+// for 2750000.50, nor "0" for 0.00. The hand-worked year is given a busy trader's figures: a fixed
+// deposit opened at one lakh, ten lakhs put into it by the owner, two lakhs paid out of it, two
+// crores seventy-five lakhs and fifty paise more on the year's last day of December, and the
 // owner's capital opened at -118770.
 #include "BooksFixture.h"
 
@@ -40,6 +42,8 @@ protected:
              QStringLiteral("CAPITAL BROUGHT IN"));
         Post("BCB", 2, D(2024, 11, 4), {{102, 107, 200000, 0}, {107, 102, 0, 200000}},
              QStringLiteral("PAID ON ACCOUNT"), {}, QStringLiteral("004513"));
+        Post("BSB", 3, D(2024, 12, 31), {{107, 104, 27500000.5, 0}, {104, 107, 0, 27500000.5}},
+             QStringLiteral("CAPITAL BROUGHT IN"));
     }
 
     // The tree's four figure panels after the account was picked by typing its name, as a user
@@ -99,11 +103,14 @@ TEST_F(RoundFigures, TheTreesPanelsShowRoundAndNegativeBalancesInDigits)
         QStringList panels;
     } cases[] = {
         {QStringLiteral("FIXED DEPOSIT"),
-         {"Opening. Bal. :  100000", "Total. Debit :  1000000", "Total. Credit :  200000",
-          "Close. Bal. :  900000"}},
+         {"Opening. Bal. :  100000.00", "Total. Debit :  28500000.50", "Total. Credit :  200000.00",
+          "Close. Bal. :  28400000.50"}},
         {QStringLiteral("OWNER CAPITAL"),
-         {"Opening. Bal. :  -118770", "Total. Debit :  0", "Total. Credit :  1000300",
-          "Close. Bal. :  -1119070"}},
+         {"Opening. Bal. :  -118770.00", "Total. Debit :  0.00", "Total. Credit :  28500300.50",
+          "Close. Bal. :  -28619070.50"}},
+        {QStringLiteral("SURAT YARN"),
+         {"Opening. Bal. :  -3000.00", "Total. Debit :  202400.00", "Total. Credit :  2750.00",
+          "Close. Bal. :  196650.00"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PanelsOf(c.account), c.panels) << c.account.toStdString();
@@ -113,11 +120,11 @@ TEST_F(RoundFigures, TheOnScreenTrialBalanceShowsRoundFiguresInDigits)
 {
     FlexGrid& grid = TrialBalance();
     EXPECT_EQ(RowOf(grid, QStringLiteral("107")),
-              QStringLiteral("107|FIXED DEPOSIT|100000|1000000|200000|900000"));
+              QStringLiteral("107|FIXED DEPOSIT|100000.00|28500000.50|200000.00|28400000.50"));
     EXPECT_EQ(RowOf(grid, QStringLiteral("104")),
-              QStringLiteral("104|OWNER CAPITAL|-118770|0|1000300|-1119070"));
+              QStringLiteral("104|OWNER CAPITAL|-118770.00|0.00|28500300.50|-28619070.50"));
     EXPECT_EQ(RowOf(grid, QStringLiteral("102")),
-              QStringLiteral("102|SURAT YARN|-3000|202400|2750|196650"));
+              QStringLiteral("102|SURAT YARN|-3000.00|202400.00|2750.00|196650.00"));
 }
 
 } // namespace

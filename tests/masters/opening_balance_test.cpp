@@ -25,22 +25,24 @@ protected:
     }
 };
 
+// A stored balance shows as the box shows a typed one once left ("#0.00"), lakhs, crores and paise
+// alike, its side on the options.
 TEST_F(OpeningBalance, ShowsTheAmountAndItsSide)
 {
-    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 1500 where Code = 1"));
-    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = -250.5 where Code = 2"));
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 10325000 where Code = 1"));
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = -2750000.5 where Code = 2"));
     frmOpenBalMaster& form = OpenOn(1);
-    EXPECT_EQ(form.txtOpAmt->text(), QStringLiteral("1500"));
+    EXPECT_EQ(form.txtOpAmt->text(), QStringLiteral("10325000.00"));
     EXPECT_TRUE(form.optCategory[1]->isChecked());
     EXPECT_EQ(form.txtGrpName->text(), QStringLiteral("CASH-IN-HAND"));
 
     Click(form, QStringLiteral("cmd(4)"));
     EXPECT_EQ(form.txtAccCode->text(), QStringLiteral("2"));
-    EXPECT_EQ(form.txtOpAmt->text(), QStringLiteral("250.5"));
+    EXPECT_EQ(form.txtOpAmt->text(), QStringLiteral("2750000.50"));
     EXPECT_TRUE(form.optCategory[0]->isChecked());
     Focus(form, QStringLiteral("txtOpAmt"));
     Focus(form, QStringLiteral("cmd(2)"));
-    EXPECT_EQ(form.txtOpAmt->text(), QStringLiteral("250.50"));
+    EXPECT_EQ(form.txtOpAmt->text(), QStringLiteral("2750000.50"));
 }
 
 TEST_F(OpeningBalance, UpdateStoresTheSignedAmountAndNothingElse)

@@ -87,10 +87,11 @@ TEST_F(UparEntry, AClerkEntersAPaymentAndARepaymentAndSeesTheBalance)
                                    {"RecdAmt", 200.0},
                                    {"Remarks", ""}}}));
 
-    // Whichever of his vouchers is shown, the balance is the same; amounts show as stored.
+    // Whichever of his vouchers is shown, the balance is the same; amounts show "#0.00", as typed
+    // amounts show once left.
     Click(form, "cmd(3)");
     EXPECT_EQ(form.txtSrNo->text(), "1");
-    EXPECT_EQ(form.txtPaidAmt->text(), "500");
+    EXPECT_EQ(form.txtPaidAmt->text(), "500.00");
     EXPECT_EQ(form.txtBalanceUpar->text(), "600.00");
 
     // A remark picked from the narrations, then the voucher updated in place.
@@ -123,11 +124,11 @@ TEST_F(UparEntry, AVoucherOpenedAgainShowsItsDateAndAmountsAndAnUpdateKeepsThem)
     frmEmployeeUparEntry& again = Open();
     boxes->Answer(vbYes); // Want To Continue Without Saving...?
     Click(again, "cmd(6)");
-    EXPECT_EQ(shown(again), (QStringList{"1", "2026-04-07", "250.25", "0", "429.75"}));
+    EXPECT_EQ(shown(again), (QStringList{"1", "2026-04-07", "250.25", "0.00", "429.75"}));
     boxes->Answer(vbYes);
     Click(again, "cmd(2)");
     Click(again, "cmd(4)");
-    EXPECT_EQ(shown(again), (QStringList{"2", "2026-05-19", "0", "120.5", "429.75"}));
+    EXPECT_EQ(shown(again), (QStringList{"2", "2026-05-19", "0.00", "120.50", "429.75"}));
     boxes->Answer(vbYes);
     Click(again, "cmd(2)");
     EXPECT_EQ(ReadRows(Db(), "select * from tbl_EmployeeUparEntry order by SrNo"), saved);
@@ -149,7 +150,7 @@ TEST_F(UparEntry, AVoucherOpenedAgainShowsItsDateAndAmountsAndAnUpdateKeepsThem)
     boxes->Answer(vbYes);
     Click(third, "cmd(6)");
     Click(third, "cmd(8)");
-    EXPECT_EQ(shown(third), (QStringList{"2", "2026-05-20", "0", "100.75", "449.50"}));
+    EXPECT_EQ(shown(third), (QStringList{"2", "2026-05-20", "0.00", "100.75", "449.50"}));
 }
 
 TEST_F(UparEntry, RefusalsComeTogetherAndWriteNothing)

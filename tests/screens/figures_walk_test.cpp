@@ -452,9 +452,10 @@ TEST_F(FiguresWalk, EveryDropDownShowsTheLongestNamesWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << Lines(faults);
 }
 
-// Analysis > Tree-View Account on the owner's capital, a balance of -118770 with a year of rows:
-// each panel shows its whole figure, the tree each account's whole name, and the ledger every
-// column, "Chq DD No" the last, beside its vertical scroll bar.
+// Analysis > Tree-View Account on the owner's capital, a balance of -118770 with a year of rows
+// (ten lakhs and 36 drawings of 1234567.50): each panel shows its whole figure with its paise, the
+// tree each account's whole name, and the ledger every column, "Chq DD No" the last, beside its
+// vertical scroll bar.
 TEST_F(FiguresWalk, TheAccountTreeShowsANegativeBalanceAndEveryColumnWhole)
 {
     for (int month = 0; month < 12; ++month)
@@ -476,7 +477,8 @@ TEST_F(FiguresWalk, TheAccountTreeShowsANegativeBalanceAndEveryColumnWhole)
     Settle(&tree);
     ShowTheFigures(tree);
     Settle(&tree);
-    EXPECT_EQ(tree.Panels[2]->text(), QStringLiteral("Opening. Bal. :  -118770"));
+    EXPECT_EQ(tree.Panels[2]->text(), QStringLiteral("Opening. Bal. :  -118770.00"));
+    EXPECT_EQ(tree.Panels[3]->text(), QStringLiteral("Total. Debit :  45444430.00"));
     ASSERT_GT(tree.MSHFlexGrid1->Rows(), 30);
     EXPECT_TRUE(tree.MSHFlexGrid1->verticalScrollBar()->isVisible());
     const QStringList faults = FaultsOnScreen(tree, ScreenChecks::Figures);

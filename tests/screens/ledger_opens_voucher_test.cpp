@@ -940,7 +940,7 @@ TEST_F(LedgerOpensVoucher, TheTreesGridShowsTheNodeHoweverItIsReached)
     ASSERT_TRUE(view.currentItem());
     ASSERT_EQ(view.currentItem()->text(0), QStringLiteral("RAMA TEXTILES"));
     EXPECT_EQ(TreeShows(*tree), LedgerOf(*view.currentItem()));
-    EXPECT_EQ(tree->Panels[2]->text(), QStringLiteral("Opening. Bal. :  2500"));
+    EXPECT_EQ(tree->Panels[2]->text(), QStringLiteral("Opening. Bal. :  2500.00"));
     ASSERT_FALSE(TreeShows(*tree).isEmpty());
 
     FlexGrid& grid = *tree->MSHFlexGrid1;

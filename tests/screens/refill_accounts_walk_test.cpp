@@ -108,8 +108,8 @@ TEST_F(RefillAccountsWalk, ABalanceBoxShowsNothingOfTheAccountPickedBefore)
     const Case cases[] = {
         {"mnuCashReceipts", "frmCashBankEntry", "cmdGetRecName", "txtRecCurBal", "lblRecStatus",
          "500.00", false},
-        {"mnuJournalEntry", "frmJournalEntry", "cmdGetPartyName", "txtCurBal", "lblStatus", "500",
-         true},
+        {"mnuJournalEntry", "frmJournalEntry", "cmdGetPartyName", "txtCurBal", "lblStatus",
+         "500.00", true},
         {"mnuCreditSalesEntry", "frmSaleEntry", "cmdGetPartyName", "txtPartyCurBal",
          "lblPartyStatus", "500.00", true},
     };

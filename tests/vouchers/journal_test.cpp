@@ -7,8 +7,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
-#include "shell/globals/Company.h"
 #include "shell/forms/RecordEntryForm.h"
+#include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
@@ -93,7 +93,7 @@ TEST_F(Journal, ABalancedVoucherTypedAtTheKeyboardIsStoredAsOneRowPerLine)
     PickFromHelp(QStringLiteral("STATE"));
     Activate(form);
     EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("STATE BANK"));
-    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("500"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("500.00"));
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Debit"));
     ASSERT_EQ(FocusedName(), QStringLiteral("txtVBNo"));
     TypeKeys(QStringLiteral("jv-7"));
@@ -119,8 +119,8 @@ TEST_F(Journal, ABalancedVoucherTypedAtTheKeyboardIsStoredAsOneRowPerLine)
     boxes->Answer(vbNo);
     Click(form, QStringLiteral("cmdTrnSave"));
     AddLine(form, kBeta, 0, 39.75);
-    EXPECT_EQ(form.txtDbTotal->text(), QStringLiteral("100"));
-    EXPECT_EQ(form.txtCrTotal->text(), QStringLiteral("100"));
+    EXPECT_EQ(form.txtDbTotal->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(form.txtCrTotal->text(), QStringLiteral("100.00"));
     EXPECT_EQ(FocusedName(), QStringLiteral("cmd(1)"));
 
     Click(form, QStringLiteral("cmd(1)"));
@@ -148,16 +148,49 @@ TEST_F(Journal, ALineReachedByTheKeysShowsItsAccountsBalance)
     FlexGrid& grid = *form.MSHFlexGrid1;
     ClickCell(grid, 1, 2);
     EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("STATE BANK"));
-    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("500"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("500.00"));
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Debit"));
     Press(Qt::Key_Down);
     EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("BETA MILLS"));
-    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("250"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("250.00"));
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Credit"));
     Press(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(form.txtPartyName->text(), QStringLiteral("ALPHA TRADERS"));
-    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.txtCurBal->text(), QStringLiteral("0.00"));
     EXPECT_EQ(form.lblStatus->text(), QStringLiteral("Nill"));
+}
+
+// A busy firm's figures read as on paper ("#0.00"): the account's current balance with its paise
+// (lakhs, crores, a credit shown without its sign beside "Credit"), and the totals as the lines
+// add up, paise and all.
+TEST_F(Journal, TheBalanceAndTheTotalsShowTheirPaise)
+{
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 1032800 where Code = 201"));
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = -27500000.05 where Code = 102"));
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 12345.6 where Code = 101"));
+    auto& form = Open();
+    const struct
+    {
+        qlonglong account;
+        const char* balance;
+        const char* side;
+    } balances[] = {{kBank, "1032800.00", "Debit"},
+                    {kBeta, "27500000.05", "Credit"},
+                    {kAlpha, "12345.60", "Debit"}};
+    for (const auto& b : balances) {
+        SCOPED_TRACE(b.account);
+        form.FindRecord(QString::number(b.account));
+        EXPECT_EQ(form.txtCurBal->text(), QString::fromLatin1(b.balance));
+        EXPECT_EQ(form.lblStatus->text(), QString::fromLatin1(b.side));
+    }
+
+    AddLine(form, kBank, 50000.5, 0);
+    EXPECT_EQ(form.txtDbTotal->text(), QStringLiteral("50000.50"));
+    EXPECT_EQ(form.txtCrTotal->text(), QStringLiteral("0.00"));
+    AddLine(form, kBeta, 0, 25000.25);
+    AddLine(form, kAlpha, 0, 25000.25);
+    EXPECT_EQ(form.txtDbTotal->text(), QStringLiteral("50000.50"));
+    EXPECT_EQ(form.txtCrTotal->text(), QStringLiteral("50000.50"));
 }
 
 TEST_F(Journal, TheRemarksListWritesAnAccountsNameAndMovesOnToTheDebit)

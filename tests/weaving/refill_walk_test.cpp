@@ -180,8 +180,8 @@ TEST_F(RefillWalk, AFormFilledAgainShowsOnlyWhatItsSecondQueryReturned)
          [](QWidget& w) {
              return Boxes(w, {"txtEmployeeCode", "txtEmployeeName", "txtPaidAmt"});
          },
-         {"txtEmployeeCode=1", "txtEmployeeName=RAMU", "txtPaidAmt=100"},
-         {"txtEmployeeCode=9", "txtEmployeeName=", "txtPaidAmt=50"}},
+         {"txtEmployeeCode=1", "txtEmployeeName=RAMU", "txtPaidAmt=100.00"},
+         {"txtEmployeeCode=9", "txtEmployeeName=", "txtPaidAmt=50.00"}},
         {"takas received back: two takas, then one from a party no longer kept",
          []() -> Form& { return frmLoomsTakaReturnEntry::Get(); },
          first,

@@ -521,19 +521,40 @@ TEST_F(TakaChallan, ATakaOnTwoLinesIsRefusedOnTheLaterLineAtSave)
     EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_LoomsChallanTrn")), 0);
 }
 
-// The totals show the sums as they are: "0" once the only line is removed.
+// The totals show the sums with their decimals as the print does: 1012.50, and 0.00 once the only
+// line is removed.
 TEST_F(TakaChallan, RemovingTheOnlyLineLeavesZeroTotals)
 {
     auto& form = NewChallan(QStringLiteral("1"));
     form.LoadSelectedTakas({QStringLiteral("T4")}, true);
-    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("1012.5"));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("1012.50"));
     form.MSHFlexGrid1->SetRow(1);
     form.MSHFlexGrid1->SetCol(1);
     Click(form, QStringLiteral("cmdTrnDelete"));
     EXPECT_EQ(form.MSHFlexGrid1->TextMatrix(1, Entry::colTakaNo), QString());
     EXPECT_EQ((QStringList{form.txtTakasTot->text(), form.txtMtrsTot->text(), form.txtWtTot->text(),
                            form.txtAmtTot->text()}),
-              (QStringList{"1", "0.00", "0.000", "0"}));
+              (QStringList{"1", "0.00", "0.000", "0.00"}));
+}
+
+// A busy mill's challan at a high rate: the amount total reads in lakhs with its paise, a whole
+// total with ".00", as its lines add up (59564.625 to the paisa is 59564.63).
+TEST_F(TakaChallan, TheAmountTotalShowsLakhsWithTheirPaise)
+{
+    SetGreySaleRate(kGrey, 1234.5);
+    const struct
+    {
+        QStringList takas;
+        const char* total;
+    } cases[] = {{{"T2", "T4"}, "125919.00"}, {{"T1", "T2", "T3", "T4"}, "235480.88"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        auto& form = NewChallan(QStringLiteral("1"));
+        form.LoadSelectedTakas(c.takas, true);
+        EXPECT_EQ(form.txtAmtTot->text(), QString::fromLatin1(c.total));
+        form.UnloadWithoutAsking();
+        ProcessEvents();
+    }
 }
 
 // One taka put on two challans by two PCs: the second save is refused inside its transaction and

@@ -184,7 +184,7 @@ void frmProfitAndLossReport::GetNetProfitLoss()
     lblProfitLossAmt->setText(net > 0 ? QStringLiteral("Net Loss :")
                                       : QStringLiteral("Net Profit :"));
     if (!result.isNull())
-        txtNetProfitLoss->setText(ShareFigure(Money::FromDouble(net).Abs().Paise().ToDouble()));
+        txtNetProfitLoss->setText(MoneyText(Money::FromDouble(net).Abs().Paise()));
 }
 
 Money frmProfitAndLossReport::NetProfitLoss() const

@@ -8,6 +8,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/NamedWidget.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LedgerVoucher.h"
 #include "shell/mainwindow/FormDirectory.h"
 
@@ -252,7 +253,8 @@ void frmAccountTreeView::OpenGridRecordSetFillGrid()
     const char* captions[] = {
         "Opening. Bal. :  ", "Total. Debit :  ", "Total. Credit :  ", "Close. Bal. :  "};
     for (int i = 0; i < 4; ++i)
-        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) + PlainText(rs.Fields(i).Value()));
+        Panels[2 + i]->setText(QString::fromLatin1(captions[i]) +
+                               StoredMoneyText(rs.Fields(i).Value()));
 }
 
 void frmAccountTreeView::GetNameFromGrid()

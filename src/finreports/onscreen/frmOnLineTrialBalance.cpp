@@ -11,6 +11,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/globals/Connections.h"
+#include "shell/helpers/NumberFormat.h"
 #include "shell/mainwindow/FormDirectory.h"
 
 #include <QLineEdit>
@@ -69,8 +70,9 @@ void frmOnLineTrialBalance::FillGrid()
     m_rows.clear();
     for (; !rs.Eof(); rs.MoveNext()) {
         QVariantList row;
+        // The code and the name as they stand; the balances and amounts as the print shows them.
         for (int f = 0; f < kTrialBalanceFields.size(); ++f)
-            row << rs.Fields(f).Value();
+            row << (f < 2 ? rs.Fields(f).Value() : QVariant(StoredMoneyText(rs.Fields(f).Value())));
         m_rows << row;
     }
     if (m_rows.isEmpty())

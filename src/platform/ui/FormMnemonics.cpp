@@ -188,38 +188,13 @@ std::function<void()> WindowTarget(QWidget* root, int key, QWidget* focus)
     return NextAfter(targets, focus).focus;
 }
 
-// The main window's first visible, enabled menu of the key, in the menu bar's order: a hidden or
-// disabled one takes no letter.
 std::function<void()> MenuTarget(QWidget* focus, int key)
 {
     auto* main = qobject_cast<QMainWindow*>(focus->window());
     if (!main || !main->menuWidget())
         return {};
     QMenuBar* bar = main->menuBar();
-    if (!bar->isVisible())
-        return {};
-    for (QAction* action : bar->actions()) {
-        if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
-            MarksKey(action->text(), key))
-            return [bar, action] {
-                // An item of the bar itself ("&About") is chosen, as choosing it does.
-                if (!action->menu()) {
-                    action->trigger();
-                    return;
-                }
-                // Opened from the keyboard: its first item is the current one, as Alt+letter
-                // opens a menu elsewhere, so that Enter or the arrows act at once. The item is
-                // made current as the Down arrow makes it, which leaves a submenu shut (making
-                // it current by setActiveAction would open it and take the arrows into it).
-                bar->setActiveAction(action);
-                QMenu* menu = action->menu();
-                if (menu && menu->isVisible() && !menu->activeAction()) {
-                    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                    QCoreApplication::sendEvent(menu, &down);
-                }
-            };
-    }
-    return {};
+    return bar->isVisible() ? MenuOfLetter(*bar, key) : std::function<void()>();
 }
 
 class MnemonicsFirst : public QObject
@@ -257,6 +232,35 @@ protected:
 };
 
 } // namespace
+
+std::function<void()> MenuOfLetter(QMenuBar& bar, int key)
+{
+    for (QAction* action : bar.actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
+            MarksKey(action->text(), key))
+            return [guarded = QPointer<QMenuBar>(&bar), action] {
+                if (!guarded)
+                    return;
+                QMenuBar* bar = guarded;
+                // An item of the bar itself ("&About") is chosen, as choosing it does.
+                if (!action->menu()) {
+                    action->trigger();
+                    return;
+                }
+                // Opened from the keyboard: its first item is the current one, as Alt+letter
+                // opens a menu elsewhere, so that Enter or the arrows act at once. The item is
+                // made current as the Down arrow makes it, which leaves a submenu shut (making
+                // it current by setActiveAction would open it and take the arrows into it).
+                bar->setActiveAction(action);
+                QMenu* menu = action->menu();
+                if (menu && menu->isVisible() && !menu->activeAction()) {
+                    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                    QCoreApplication::sendEvent(menu, &down);
+                }
+            };
+    }
+    return {};
+}
 
 void TakesItsLetterFirst(QWidget& control)
 {

@@ -15,6 +15,9 @@
 // visible, enabled menu of that letter, in the menu bar's order.
 #pragma once
 
+#include <functional>
+
+class QMenuBar;
 class QWidget;
 
 // Installs the rule for the whole program; later calls do nothing.
@@ -35,3 +38,7 @@ void TakesItsLetterFirst(QWidget& control);
 // the letter too (a form that captions its Next "&Next" beside "&New"), the letter presses
 // neither and the focus moves between the owners.
 void TakesItsLetterWhileEnabled(QWidget& control, QWidget& kit);
+
+// What the key opens on the bar: its first visible, enabled menu of that letter (its first item
+// current, a submenu shut), or an item of the bar itself chosen; nothing when no menu owns it.
+std::function<void()> MenuOfLetter(QMenuBar& bar, int key);

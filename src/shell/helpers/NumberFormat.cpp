@@ -213,3 +213,8 @@ Money MoneyOfText(const QString& text)
 {
     return Money::FromText(text);
 }
+
+QString StoredMoneyText(const QVariant& value)
+{
+    return value.isNull() ? QString() : MoneyText(value.toDouble());
+}

@@ -8,6 +8,7 @@
 #include "shell/helpers/Money.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <string>
 
@@ -67,5 +68,7 @@ QString RateText(double rate);
 // An amount as the boxes show it, "#0.00".
 QString MoneyText(double value);
 QString MoneyText(Money value);
+// A stored amount as the boxes show it; a null (no amount at all) shows nothing.
+QString StoredMoneyText(const QVariant& value);
 // A box's value as an exact amount: empty or non-numeric text counts as 0.
 Money MoneyOfText(const QString& text);

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/MsgBox.h"
 #include "shell/company/modStartUp.h"
 #include "shell/globals/Connections.h"
@@ -62,6 +63,7 @@ mdimain::mdimain()
     FormHost::SetMdiArea(mdiArea_);
     report_ = new ReportControl(this);
     BuildMenus();
+    MenuBarTakesTheKeys(*menuBar());
     BuildStatusBar();
     resize(1024, 700);
     MDIForm_Load();

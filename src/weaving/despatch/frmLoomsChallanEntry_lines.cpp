@@ -534,7 +534,7 @@ void frmLoomsChallanEntry::AfterTotals()
     show(txtTakasTot, QString::number(grid.Rows() - 1));
     show(txtMtrsTot, FormatNumber(LinesSum(grid, colMtrs, 2), 2));
     show(txtWtTot, FormatNumber(LinesSum(grid, colWt, 3), 3));
-    show(txtAmtTot, QString::number(LinesSum(grid, colAmount, 2), 'g', 15));
+    show(txtAmtTot, FormatNumber(LinesSum(grid, colAmount, 2), 2));
 }
 
 void frmLoomsChallanEntry::ValidateLine(int row, QString& message)
