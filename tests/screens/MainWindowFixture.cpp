@@ -450,6 +450,15 @@ QStringList MainWindowFixture::WindowsOver(const Form* form)
     return over;
 }
 
+QStringList MainWindowFixture::PartOfTheForms(int part, int parts)
+{
+    QStringList forms;
+    const QStringList all = FormsToWalk();
+    for (qsizetype i = part; i < all.size(); i += parts)
+        forms << all[i];
+    return forms;
+}
+
 QStringList MainWindowFixture::FormsToWalk()
 {
     const QStringList notHere = {QStringLiteral("frmHelp"), QStringLiteral("frmCompanyMaster"),

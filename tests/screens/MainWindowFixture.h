@@ -98,6 +98,9 @@ protected:
 
     // Every form of the directory that a logged-in user can open on its own.
     static QStringList FormsToWalk();
+    // Part `part` of `parts` of FormsToWalk: every parts-th form from the part-th, so that a long
+    // walk runs as several tests.
+    static QStringList PartOfTheForms(int part, int parts);
 
     // The report preview shown in the main window, null when none is.
     static ReportPreview* ShownPreview();

@@ -99,15 +99,6 @@ protected:
         SaveASaleBill();
         SaveACashReceipt();
     }
-
-    static QStringList PartOfTheForms(int part)
-    {
-        QStringList forms;
-        const QStringList all = FormsToWalk();
-        for (qsizetype i = part; i < all.size(); i += kTotalsParts)
-            forms << all[i];
-        return forms;
-    }
 };
 
 TEST_P(PrintedTotalsWalk, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
@@ -121,7 +112,7 @@ TEST_P(PrintedTotalsWalk, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
                           QStringLiteral(": ") + fault;
         read[name + u' ' + QFileInfo(preview.Report().fileName).fileName()] += totals;
     };
-    const QStringList forms = PartOfTheForms(GetParam());
+    const QStringList forms = PartOfTheForms(GetParam(), kTotalsParts);
     const int previews = RunEveryLayout(forms, census);
     EXPECT_GT(previews, 10);
 

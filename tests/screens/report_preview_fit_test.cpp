@@ -156,23 +156,14 @@ protected:
         SaveASaleBill();
         SaveACashReceipt();
     }
-
-    static QStringList PartOfTheForms(int part)
-    {
-        QStringList forms;
-        const QStringList all = FormsToWalk();
-        for (qsizetype i = part; i < all.size(); i += kParts)
-            forms << all[i];
-        return forms;
-    }
 };
 
 TEST_P(ReportLayoutWalk, NothingAReportFilePlacesIsHiddenInAnyLayout)
 {
     QStringList faults;
-    const int previews =
-        RunEveryLayout(PartOfTheForms(GetParam()), [&](const QString& name, const QString& options,
-                                                       ReportPreview& preview) {
+    const int previews = RunEveryLayout(
+        PartOfTheForms(GetParam(), kParts),
+        [&](const QString& name, const QString& options, ReportPreview& preview) {
             const QString where =
                 name + (options.isEmpty() ? QString() : u' ' + options) + QStringLiteral(": ");
             for (const QString& fault : HiddenByLayout(preview.Report()))
