@@ -41,8 +41,10 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QVariant>
+#include <memory>
 
 class FlexGridRows;
+class PlainTextWidths;
 class Recordset;
 
 enum : int
@@ -330,6 +332,7 @@ private:
         int generation = 0;
         QHash<QString, TextWidths> texts;
         QHash<QString, int> words;
+        std::shared_ptr<PlainTextWidths> plain; // the font's widths of plain texts
     };
     mutable MeasuredTexts measured_;
     int fixedRows_ = 1;

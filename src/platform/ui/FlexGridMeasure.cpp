@@ -4,6 +4,7 @@
 
 #include "platform/ui/FlexGridParts.h"
 #include "platform/ui/FormHost.h"
+#include "platform/ui/PlainTextWidths.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -121,7 +122,13 @@ FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
         measured_.texts.clear();
         measured_.words.clear();
         measured_.generation = measures_;
+        measured_.plain.reset();
     }
+    // Plain texts (figures, dates, Latin names) are worked from their letters' widths, unshaped.
+    if (!measured_.plain)
+        measured_.plain = PlainTextWidths::Of(font());
+    if (TextWidths widths; measured_.plain->Measure(text, widths.whole, widths.word))
+        return widths;
     if (const auto found = measured_.texts.constFind(text); found != measured_.texts.cend())
         return *found;
     const QFontMetrics metrics = fontMetrics();
