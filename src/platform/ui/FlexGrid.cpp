@@ -32,6 +32,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent)
     fixedColumns_ = MakeOverlay();
     fixedColumns_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     corner_ = MakeOverlay();
+    fixedColumns_->viewport()->installEventFilter(this); // its lines are made before drawn
     // The title rows wrap a title at its blanks when it is wider than its column.
     titles_->setWordWrap(true);
     corner_->setWordWrap(true);
@@ -162,6 +163,8 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     // The table does not move from a cell of a hidden column (a bound grid stands on its first
     // field, which a form may keep out of sight): the keys move as from the first shown column.
     const QModelIndex current = currentIndex();
+    // A page's move is worked out over lines of their own heights.
+    MakeLinesAround(current.isValid() ? current.row() : row_);
     const int shownCol = current.isValid() && isColumnHidden(current.column())
                              ? ShownCellColumn(current.column())
                              : -1;
@@ -176,6 +179,8 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     } else {
         next = QTableWidget::moveCursor(action, modifiers);
     }
+    if (next.isValid())
+        MakeLine(next.row()); // the line moved to is made before it is current
     if (!next.isValid() || next.row() >= fixedRows_)
         return next;
     // Onto the titles: the first line instead, in the column the move was for.
@@ -183,6 +188,7 @@ QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     const int col = ShownCellColumn(currentIndex().isValid() ? next.column() : col_);
     if (line < 0 || col < 0)
         return {};
+    MakeLine(line);
     return model()->index(line, col);
 }
 
@@ -228,6 +234,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     if (OnTitles(*event))
         return event->accept();
     const QPoint at = event->position().toPoint();
+    MakeLine(rowAt(at.y())); // a line under the pointer is drawn, and made, already
     if (event->button() == Qt::RightButton) {
         // A right-click inside the selection keeps it: the pop-up acts on every selected cell.
         const QModelIndex index = indexAt(at.x() < FixedColsWidth() ? Unscrolled(at) : at);
@@ -278,6 +285,7 @@ void FlexGrid::MoveCurrent(int row, int col)
 void FlexGrid::ShowCurrent()
 {
     moving_ = true;
+    MakeLine(row_);
     if (row_ >= fixedRows_ && col_ >= fixedCols_)
         setCurrentIndex(model()->index(row_, col_));
     else if (row_ < fixedRows_ && selectionModel())

@@ -159,6 +159,7 @@ void FlexGrid::EnsureCells()
 
 void FlexGrid::Unbind(int keepRows)
 {
+    ForgetScans();
     const int rows = std::min(keepRows, Rows());
     const int cols = Cols();
     struct Line
@@ -204,7 +205,11 @@ void FlexGrid::Unbind(int keepRows)
 
 QTableWidgetItem* FlexGrid::item(int row, int col) const
 {
-    return Bound() ? nullptr : QTableWidget::item(row, col);
+    if (Bound())
+        return nullptr;
+    if (Waiting(row))
+        const_cast<FlexGrid*>(this)->MakeLine(row);
+    return QTableWidget::item(row, col);
 }
 
 QTableWidgetItem* FlexGrid::Cell(int row, int col) const
@@ -232,7 +237,7 @@ void FlexGrid::FillCells(int fromRow)
         // place each cell, and after a line grown higher work out the rows' positions anew.
         const QSignalBlocker quiet(model());
         for (int r = fromRow; r < rowCount(); ++r) {
-            for (int c = 0; c < columnCount(); ++c) {
+            for (int c = 0; c < columnCount() && !Waiting(r); ++c) {
                 if (firstMade < 0 && !item(r, c))
                     firstMade = r;
                 MakeCell(r, c);
@@ -300,19 +305,22 @@ void FlexGrid::StyleCell(QTableWidgetItem& cell, int row, int col) const
 
 void FlexGrid::RestyleAll()
 {
+    // A waiting line is styled when it is made.
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
+        for (int c = 0; c < columnCount() && !Waiting(r); ++c)
             StyleCell(*MakeCell(r, c), r, c);
 }
 
 void FlexGrid::SetRows(int rows)
 {
+    ForgetScans();
     if (Bound())
         Unbind(rows);
     // Only the rows added get their cells: a grid grown one row at a time must not refill the
     // rows it already has.
     const int before = rowCount();
     setRowCount(std::max(rows, 0));
+    LinesCut(rowCount());
     FillCells(std::min(before, rowCount()));
     if (row_ >= rowCount())
         MoveCurrent(std::max(rowCount() - 1, 0), col_);
@@ -320,6 +328,7 @@ void FlexGrid::SetRows(int rows)
 
 void FlexGrid::SetCols(int cols)
 {
+    ForgetScans();
     if (Bound() && cols >= bound_->FieldCols()) {
         bound_->SetCols(cols);
         if (col_ >= Cols())
@@ -336,7 +345,9 @@ void FlexGrid::SetCols(int cols)
 
 void FlexGrid::SetFixedRows(int rows)
 {
+    ForgetScans();
     EnsureCells();
+    MakeWaitingLines();
     fixedRows_ = rows;
     RestyleAll();
     UpdateTitles();
@@ -359,6 +370,8 @@ QString FlexGrid::TextMatrix(int row, int col) const
 {
     if (Bound())
         return bound_->Text(row, col);
+    if (Waiting(row))
+        return WaitingText(row, col);
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->text() : QString();
 }
@@ -369,10 +382,15 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         throw std::out_of_range("FlexGrid: cell " + std::to_string(row) + "," +
                                 std::to_string(col) + " is outside the grid");
-    QTableWidgetItem* cell = MakeCell(row, col);
-    cell->setText(text);
-    if (alignments_.value(col, flexAlignGeneral) == flexAlignGeneral)
-        StyleCell(*cell, row, col);
+    ForgetScans(col);
+    if (Waiting(row)) {
+        WriteWaiting(row, col, text); // styled when the line is made
+    } else {
+        QTableWidgetItem* cell = MakeCell(row, col);
+        cell->setText(text);
+        if (alignments_.value(col, flexAlignGeneral) == flexAlignGeneral)
+            StyleCell(*cell, row, col);
+    }
     if (row < fixedRows_) {
         WidenToTitles(col);
     } else {
@@ -395,13 +413,14 @@ void FlexGrid::SetColAlignment(int col, int alignment)
         return;
     }
     for (int r = 0; r < rowCount(); ++r)
-        StyleCell(*MakeCell(r, col), r, col);
+        if (!Waiting(r)) // styled when it is made
+            StyleCell(*MakeCell(r, col), r, col);
 }
 
 QColor FlexGrid::CellBackColorAt(int row, int col) const
 {
-    if (Bound())
-        return {}; // bound rows have no colours of their own
+    if (Bound() || Waiting(row))
+        return {}; // bound rows and lines of a fill not yet coloured have no colours of their own
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->data(SetBackRole).value<QColor>() : QColor();
 }
@@ -416,8 +435,8 @@ void FlexGrid::SetCellBackColorAt(int row, int col, const QColor& color)
 
 QColor FlexGrid::CellForeColorAt(int row, int col) const
 {
-    if (Bound())
-        return {}; // bound rows have no colours of their own
+    if (Bound() || Waiting(row))
+        return {}; // bound rows and lines of a fill not yet coloured have no colours of their own
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->data(SetForeRole).value<QColor>() : QColor();
 }
@@ -432,9 +451,11 @@ void FlexGrid::SetCellForeColorAt(int row, int col, const QColor& color)
 
 void FlexGrid::AddItem(const QString& text, int index)
 {
+    ForgetScans();
     EnsureCells();
     const int at = (index < 0 || index > rowCount()) ? rowCount() : index;
     insertRow(at);
+    LinesInserted(at, 1);
     const QStringList parts = text.split(QLatin1Char('\t'));
     for (int c = 0; c < columnCount(); ++c) {
         QTableWidgetItem* cell = MakeCell(at, c);
@@ -450,16 +471,19 @@ void FlexGrid::AddItem(const QString& text, int index)
 
 void FlexGrid::RemoveItem(int index)
 {
+    ForgetScans();
     EnsureCells();
     if (index < 0 || index >= rowCount())
         throw std::out_of_range("FlexGrid: no row " + std::to_string(index) + " to remove");
     removeRow(index);
+    LineRemoved(index);
     if (row_ >= rowCount())
         MoveCurrent(std::max(rowCount() - 1, 0), col_);
 }
 
 void FlexGrid::Clear()
 {
+    ForgetScans();
     EnsureCells();
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
@@ -479,6 +503,7 @@ void FlexGrid::ResetLines(int lines, int minimum)
 
 void FlexGrid::RemakeLines(int lines, int minimum, bool makeCells)
 {
+    ForgetScans();
     if (Bound())
         Unbind(fixedRows_);
     const bool redraw = updatesEnabled();
@@ -488,6 +513,7 @@ void FlexGrid::RemakeLines(int lines, int minimum, bool makeCells)
     // view would move its current cell onto a title row as the lines go: that move is not the
     // user's, and the first line of the new fill is made current once the lines are in place.
     moving_ = true;
+    waiting_ = {}; // the lines go, waiting or made
     setRowCount(fixed);
     setRowCount(fixed + std::max({lines, minimum, 0}));
     if (makeCells)
@@ -508,48 +534,31 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
     RemakeLines(int(lines.size()), 1, false);
     const int first = std::min(fixedRows_, rowCount());
     const int cols = columnCount();
-    std::vector<std::pair<int, TextWidths>> written; // column and widths of each text, in order
-    {
-        // Each cell is made with its text and style before it joins the table (as FillCells and
-        // SetTextMatrix would leave it), and the view is told of them all at once.
-        const QSignalBlocker quiet(model());
-        std::vector<std::unique_ptr<GridCell>> styled;
-        for (int c = 0; c < cols; ++c) {
-            styled.push_back(std::make_unique<GridCell>());
-            StyleCell(*styled.back(), first, c);
-        }
-        for (int r = first; r < rowCount(); ++r) {
-            const QStringList* texts = r - first < lines.size() ? &lines[r - first] : nullptr;
-            for (int c = 0; c < cols; ++c) {
-                auto* cell = static_cast<GridCell*>(styled[std::size_t(c)]->clone());
-                const int i = c - firstCol;
-                if (texts && i >= 0 && i < texts->size()) {
-                    const QString& text = (*texts)[i];
-                    cell->setText(text);
-                    if (alignments_.value(c, flexAlignGeneral) == flexAlignGeneral)
-                        StyleCell(*cell, r, c);
-                    if (WidensToCells(c)) {
-                        // Measured here from the text in hand, and kept with the cell.
-                        const TextWidths widths = Measured(text);
-                        cell->measured = text;
-                        cell->generation = measures_;
-                        cell->whole = widths.whole;
-                        cell->word = widths.word;
-                        written.push_back({c, widths});
-                    }
-                }
-                setItem(r, c, cell); // the table owns its items
-            }
-            if (rowHeightMin_ > 0 && rowHeight(r) < ToPixels(rowHeightMin_))
-                setRowHeight(r, ToPixels(rowHeightMin_));
+    // The lines wait, their texts shared with the caller, until they come into view
+    // (FlexGridWaiting.cpp); the one empty line of an empty fill is made now.
+    if (!lines.isEmpty() && cols > 0) {
+        waiting_.first = first;
+        waiting_.firstCol = firstCol;
+        waiting_.lines = lines;
+        waiting_.state.assign(std::size_t(lines.size()), 0);
+        waiting_.count = int(lines.size());
+    }
+    FillCells(first); // and every line at least as high as the lines' least height
+    CellsChanged(first, 0, rowCount() - 1, cols - 1);
+    // The columns widen to the texts in the order written (line by line, across each line); the
+    // lines then take the heights their wrapped texts need, each once.
+    fitLater_ = true;
+    std::vector<char> widens(std::size_t(std::max(cols, 0)));
+    for (int c = 0; c < cols; ++c)
+        widens[std::size_t(c)] = WidensToCells(c) ? 1 : 0;
+    for (const QStringList& texts : lines) {
+        for (int i = 0; i < texts.size(); ++i) {
+            const int c = firstCol + i;
+            if (c < 0 || c >= cols || !widens[std::size_t(c)])
+                continue;
+            WidenToText(c, Measured(texts[i]));
         }
     }
-    CellsChanged(first, 0, rowCount() - 1, cols - 1);
-    // The columns widen to the texts in the order written; the lines then take the heights their
-    // wrapped texts need, each once.
-    fitLater_ = true;
-    for (const auto& [col, widths] : written)
-        WidenToText(col, widths);
     fitLater_ = false;
     FitWrappedLines();
     setUpdatesEnabled(redraw);
@@ -563,10 +572,12 @@ void FlexGrid::SetDataSource(Recordset& recordset)
 
 void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariantList>& records)
 {
+    ForgetScans();
     const bool redraw = updatesEnabled();
     setUpdatesEnabled(false);
     if (!Bound()) {
         // The cells give their memory back while the rows are shown.
+        waiting_ = {};
         clearContents();
         setRowCount(0);
         if (!bound_) {
@@ -589,4 +600,12 @@ void FlexGrid::SetDataSource(const QStringList& fieldNames, const QList<QVariant
     row_ = -1;
     MoveCurrent(Rows() > 1 ? 1 : 0, fixedCols_ < Cols() ? fixedCols_ : 0);
     setUpdatesEnabled(redraw);
+}
+
+void FlexGrid::ForgetScans(int col)
+{
+    if (col < 0)
+        wordScans_.clear();
+    else
+        wordScans_.remove(col);
 }

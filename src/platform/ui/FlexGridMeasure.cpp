@@ -99,6 +99,10 @@ int FlexGrid::CellTextRoom(int width) const
 
 FlexGrid::TextWidths FlexGrid::CellWidths(int row, int col) const
 {
+    if (Waiting(row)) {
+        const QString* text = WaitingTextAt(row, col);
+        return text ? Measured(*text) : TextWidths{};
+    }
     auto* cell = Bound() ? nullptr : dynamic_cast<GridCell*>(Cell(row, col));
     const QString text = cell ? cell->text() : TextMatrix(row, col);
     if (cell && cell->generation == measures_ && cell->measured == text)
@@ -221,18 +225,27 @@ void FlexGrid::WidenFor(int col, int whole, int word)
 
 int FlexGrid::NarrowestWrapped(int col) const
 {
-    int narrowest = kNarrowestWidened;
-    bool blanks = false;
-    const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
-    for (int r = fixedRows_; r < rows; ++r) {
-        if (isRowHidden(r))
-            continue;
-        const TextWidths text = CellWidths(r, col);
-        if (text.whole == 0)
-            continue;
-        blanks = blanks || text.word < text.whole;
-        narrowest = std::max(narrowest, ColumnWidthFor(text.word));
+    WordsScan scan;
+    if (const auto kept = wordScans_.constFind(col); kept != wordScans_.cend()) {
+        scan = *kept;
+    } else {
+        const int rows = std::min(Rows(), fixedRows_ + kRowsWidenedTo);
+        for (int r = fixedRows_; r < rows; ++r) {
+            if (isRowHidden(r))
+                continue;
+            const TextWidths text = CellWidths(r, col);
+            if (text.whole == 0)
+                continue;
+            scan.texts = true;
+            scan.blanks = scan.blanks || text.word < text.whole;
+            scan.widestWord = std::max(scan.widestWord, text.word);
+        }
+        wordScans_.insert(col, scan);
     }
+    int narrowest = kNarrowestWidened;
+    if (scan.texts)
+        narrowest = std::max(narrowest, ColumnWidthFor(scan.widestWord));
+    const bool blanks = scan.blanks;
     if (!blanks && !ColWordWrap(col))
         return columnWidth(col); // texts of one word (figures, codes): it gives nothing
     for (; narrowest < columnWidth(col); ++narrowest) {

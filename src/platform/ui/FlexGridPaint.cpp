@@ -82,8 +82,10 @@ QTableView* FlexGrid::MakeOverlay()
 
 bool FlexGrid::event(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         ++measures_; // the texts' widths are measured again
+        ForgetScans();
+    }
     const bool done = QTableWidget::event(event);
     if (event->type() == QEvent::Paint && hasFocus()) {
         QPainter painter(this);

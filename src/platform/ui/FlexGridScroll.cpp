@@ -127,6 +127,7 @@ QPoint FlexGrid::Unscrolled(QPoint at) const
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    MakeLinesAround(index.row()); // the lines it stands among take their heights first
     const int across = horizontalScrollBar()->value();
     if (index.row() < fixedRows_) {
         // Fixed rows are always in view; only the columns follow.

@@ -130,8 +130,11 @@ void FlexGrid::FitWrappedLines()
 {
     if (wrappedCols_.isEmpty() || fitLater_)
         return;
+    // A line of a fill not yet in view keeps the height of one text line until it comes into
+    // view, and is fitted then (MakeLine).
     for (int r = fixedRows_; r < Rows(); ++r)
-        FitWrappedLine(r);
+        if (!Waiting(r))
+            FitWrappedLine(r);
 }
 
 int FlexGrid::WrappedTextLines(int row) const
@@ -163,11 +166,15 @@ void FlexGrid::FitWrappedLine(int row)
 
 int FlexGrid::RowHeight(int row) const
 {
+    if (Waiting(row))
+        const_cast<FlexGrid*>(this)->MakeLine(row); // fitted to its texts
     return isRowHidden(row) ? 0 : ToTwips(rowHeight(row));
 }
 
 void FlexGrid::SetRowHeight(int row, int twips)
 {
+    MakeLine(row); // fitted to its texts first, as every line written is
+    ForgetScans(); // a line hidden or shown again
     setRowHidden(row, twips == 0);
     if (twips > 0) {
         int height = ToPixels(std::max(twips, rowHeightMin_));

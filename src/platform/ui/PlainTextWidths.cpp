@@ -80,6 +80,11 @@ bool PlainTextWidths::Agrees(const QString& text)
     return whole == metrics.horizontalAdvance(text) && word == widest;
 }
 
+int PlainTextWidths::Known(int pair, int a, int b)
+{
+    return pair != kUnknown ? pair : Pair(a + kFirst, b + kFirst);
+}
+
 int PlainTextWidths::Pair(int a, int b)
 {
     int& pair = pairs_[std::size_t(a - kFirst) * kLetters + std::size_t(b - kFirst)];
@@ -95,24 +100,33 @@ bool PlainTextWidths::Measure(const QString& text, int& whole, int& word)
 {
     if (!taken_)
         return false;
+    const int* pairs = pairs_.get();
     int line = 0;    // the whole text so far, in 1/64 pixel
     int run = 0;     // the word so far
     int widest = 0;  // the widest word so far
-    int before = -1; // the letter before, -1 at the start
-    for (const QChar ch : text) {
-        const int c = ch.unicode();
-        if (c < kFirst || c > kLast)
+    int before = -1; // the letter before (from kFirst), -1 at the start
+    const QChar* letter = text.constData();
+    const QChar* const end = letter + text.size();
+    for (; letter != end; ++letter) {
+        const int c = int(letter->unicode()) - kFirst;
+        if (unsigned(c) >= unsigned(kLetters))
             return false;
-        line += advance_[c - kFirst];
-        if (before >= 0)
-            line += Pair(before, c);
-        if (c == ' ') {
+        const int advance = advance_[c];
+        if (c == 0) { // a blank ends the word
             widest = std::max(widest, run);
             run = 0;
+            if (before >= 0)
+                line += Known(pairs[before * kLetters], before, 0);
+            line += advance;
+        } else if (before > 0) {
+            const int pair = Known(pairs[before * kLetters + c], before, c);
+            line += advance + pair;
+            run += advance + pair;
         } else {
-            run += advance_[c - kFirst];
-            if (before > 0 && before != ' ')
-                run += Pair(before, c);
+            if (before == 0)
+                line += Known(pairs[c], 0, c); // after a blank
+            line += advance;
+            run += advance;
         }
         before = c;
     }
