@@ -359,7 +359,8 @@ private:
     // The lines the viewport shows, and the current one, made before they are drawn.
     void MakeLinesInView();
     // The lines within two pages of the row, made (and so fitted to their texts).
-    void MakeLinesAround(int row);
+    // True when a line was made: the scroll bars' ranges are then set anew for its height.
+    bool MakeLinesAround(int row);
     // The waiting lines kept in step with rows inserted, removed, or cut off at the end.
     void LinesInserted(int at, int count);
     void LineRemoved(int at);

@@ -94,13 +94,18 @@ void FlexGrid::MakeWaitingLines()
         MakeLine(r);
 }
 
-void FlexGrid::MakeLinesAround(int row)
+bool FlexGrid::MakeLinesAround(int row)
 {
     if (waiting_.count == 0 || Bound())
-        return;
+        return false;
+    const int before = waiting_.count;
     const int page = std::max(1, viewport()->height() / std::max(1, SingleLineHeight()));
     for (int r = std::max(row - 2 * page, 0); r <= row + 2 * page && waiting_.count > 0; ++r)
         MakeLine(r);
+    if (waiting_.count == before)
+        return false;
+    updateGeometries();
+    return true;
 }
 
 void FlexGrid::MakeLinesInView()
