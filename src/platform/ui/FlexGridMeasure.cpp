@@ -248,16 +248,29 @@ int FlexGrid::NarrowestWrapped(int col) const
     const bool blanks = scan.blanks;
     if (!blanks && !ColWordWrap(col))
         return columnWidth(col); // texts of one word (figures, codes): it gives nothing
-    for (; narrowest < columnWidth(col); ++narrowest) {
-        bool titles = true;
-        for (int r = 0; r < fixedRows_ && r < Rows() && titles; ++r) {
+    // The least width from `narrowest` on at which every title fits: a title wraps to no more
+    // lines as its column widens, so the widths are halved rather than walked a pixel at a time.
+    const auto titlesFit = [&](int width) {
+        for (int r = 0; r < fixedRows_ && r < Rows(); ++r) {
             const QString title = TextMatrix(r, col).trimmed();
-            titles = titleLinesKept_ || isRowHidden(r) || title.isEmpty() ||
-                     TitleFits(title, narrowest, rowHeight(r));
+            if (!titleLinesKept_ && !isRowHidden(r) && !title.isEmpty() &&
+                !TitleFits(title, width, rowHeight(r)))
+                return false;
         }
-        if (titles)
-            break;
+        return true;
+    };
+    const int width = columnWidth(col);
+    if (narrowest >= width || titlesFit(narrowest))
+        return narrowest;
+    if (!titlesFit(width - 1))
+        return width;
+    int low = narrowest;  // does not fit
+    int high = width - 1; // fits
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (titlesFit(middle) ? high : low) = middle;
     }
+    return high;
     return narrowest;
 }
 

@@ -80,11 +80,6 @@ bool PlainTextWidths::Agrees(const QString& text)
     return whole == metrics.horizontalAdvance(text) && word == widest;
 }
 
-int PlainTextWidths::Known(int pair, int a, int b)
-{
-    return pair != kUnknown ? pair : Pair(a + kFirst, b + kFirst);
-}
-
 int PlainTextWidths::Pair(int a, int b)
 {
     int& pair = pairs_[std::size_t(a - kFirst) * kLetters + std::size_t(b - kFirst)];
@@ -94,6 +89,12 @@ int PlainTextWidths::Pair(int a, int b)
                advance_[a - kFirst] - advance_[b - kFirst];
     }
     return pair;
+}
+
+inline int PlainTextWidths::Known(const int* pairs, int a, int b)
+{
+    const int pair = pairs[a * kLetters + b];
+    return pair != kUnknown ? pair : Pair(a + kFirst, b + kFirst);
 }
 
 bool PlainTextWidths::Measure(const QString& text, int& whole, int& word)
@@ -116,15 +117,15 @@ bool PlainTextWidths::Measure(const QString& text, int& whole, int& word)
             widest = std::max(widest, run);
             run = 0;
             if (before >= 0)
-                line += Known(pairs[before * kLetters], before, 0);
+                line += Known(pairs, before, 0);
             line += advance;
         } else if (before > 0) {
-            const int pair = Known(pairs[before * kLetters + c], before, c);
+            const int pair = Known(pairs, before, c);
             line += advance + pair;
             run += advance + pair;
         } else {
             if (before == 0)
-                line += Known(pairs[c], 0, c); // after a blank
+                line += Known(pairs, 0, c); // after a blank
             line += advance;
             run += advance;
         }

@@ -25,7 +25,7 @@ private:
     // Kerning of the pair in 1/64 pixel, measured when first asked.
     int Pair(int a, int b);
     // The pair's kerning as the table holds it, measured where not yet known (letters from kFirst).
-    int Known(int pair, int a, int b);
+    int Known(const int* pairs, int a, int b);
     // Whether the text worked from its pairs is as wide as the font's shaping makes it.
     bool Agrees(const QString& text);
 
