@@ -162,7 +162,9 @@ public:
     // The grid filled again with `lines`, one line each below the fixed rows (one empty line when
     // there are none), their texts from column `firstCol` on (texts past the last column are
     // dropped): as ResetLines and a SetTextMatrix of every text, in work that grows with the lines
-    // alone, repainting stopped until it ends.
+    // alone, repainting stopped until it ends. The columns widen to every text at once; a line's
+    // cells, and its height where a wrapped text takes two lines, are made as it comes into view
+    // (or a member asks for a cell of it), so that a long fill pays for the lines it shows.
     void FillLines(const QList<QStringList>& lines, int firstCol);
 
     // Binds rows of values: one fixed title row with the field names, the fields from the first
