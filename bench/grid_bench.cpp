@@ -114,8 +114,9 @@ void RefillAtEachLine(benchmark::State& state)
 BENCHMARK(RefillAtEachLine)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Lines whose party takes the longest a master allows (50 letters) or 12, the party's number
-// last; 97 parties, each on many lines, as a year's bills repeat their parties and agents.
-QList<QStringList> NamedLines(int count, bool longNames)
+// last; 97 parties, each on many lines, as a year's bills repeat their parties and agents, or
+// (`unique`) a party of its own on every line, as a list of parties or of their bills by party.
+QList<QStringList> NamedLines(int count, bool longNames, bool unique = false)
 {
     const QString party = longNames
                               ? QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS")
@@ -124,7 +125,7 @@ QList<QStringList> NamedLines(int count, bool longNames)
     for (int i = 1; i <= count; ++i)
         lines << QStringList{
             QString::number(i),
-            QStringLiteral("%1 %2").arg(party).arg(i % 97, 2, 10, QLatin1Char('0')),
+            QStringLiteral("%1 %2").arg(party).arg(unique ? i : i % 97, 2, 10, QLatin1Char('0')),
             QStringLiteral("1"),
             QStringLiteral("LOT %1").arg(i),
             QStringLiteral("25.000"),
@@ -157,12 +158,13 @@ private:
 };
 
 // The fill of a stored entry's lines into the shown grid, with 50-letter names and with
-// 12-letter ones; "long/short" is the ratio of their times.
-void FillLongAgainstShortNames(benchmark::State& state)
+// 12-letter ones; "long/short" is the ratio of their times. Each name its own (`unique`): every
+// text of the name column is new to the grid.
+void LongAgainstShortNames(benchmark::State& state, bool unique)
 {
     const int count = int(state.range(0));
-    const QList<QStringList> longLines = NamedLines(count, true);
-    const QList<QStringList> shortLines = NamedLines(count, false);
+    const QList<QStringList> longLines = NamedLines(count, true, unique);
+    const QList<QStringList> shortLines = NamedLines(count, false, unique);
     ShownArea area;
     double longTime = 0;
     double shortTime = 0;
@@ -184,7 +186,22 @@ void FillLongAgainstShortNames(benchmark::State& state)
     state.counters["long/short"] = shortTime > 0 ? longTime / shortTime : 0;
     state.counters["wrapped"] = wrapped;
 }
+
+void FillLongAgainstShortNames(benchmark::State& state)
+{
+    LongAgainstShortNames(state, false);
+}
 BENCHMARK(FillLongAgainstShortNames)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+void FillUniqueLongAgainstShortNames(benchmark::State& state)
+{
+    LongAgainstShortNames(state, true);
+}
+BENCHMARK(FillUniqueLongAgainstShortNames)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)

@@ -41,8 +41,12 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class FlexGridRows;
+class PlainTextWidths;
 class Recordset;
 
 enum : int
@@ -158,7 +162,9 @@ public:
     // The grid filled again with `lines`, one line each below the fixed rows (one empty line when
     // there are none), their texts from column `firstCol` on (texts past the last column are
     // dropped): as ResetLines and a SetTextMatrix of every text, in work that grows with the lines
-    // alone, repainting stopped until it ends.
+    // alone, repainting stopped until it ends. The columns widen to every text at once; a line's
+    // cells, and its height where a wrapped text takes two lines, are made as it comes into view
+    // (or a member asks for a cell of it), so that a long fill pays for the lines it shows.
     void FillLines(const QList<QStringList>& lines, int firstCol);
 
     // Binds rows of values: one fixed title row with the field names, the fields from the first
@@ -193,8 +199,10 @@ public:
     int ColumnWidthFor(int room) const { return room + 100 - CellTextRoom(100); }
 
     // The table's own members that look at items, made safe on bound rows, which have none.
+    // A line of a fill not yet in view has its cells made when one of them is asked for.
     QTableWidgetItem* item(int row, int col) const;
     int rowCount() const { return Rows(); }
+    void keyboardSearch(const QString& search) override;
     int columnCount() const { return Cols(); }
 
 signals:
@@ -213,6 +221,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -250,6 +260,16 @@ private:
     // The narrowest a column may wrap to: its longest word and what its titles need; its width
     // when its texts are single words (figures, codes) and it does not wrap already.
     int NarrowestWrapped(int col) const;
+    // What NarrowestWrapped reads of a column's texts, kept by column until a text of the column
+    // is written (ForgetScans) or lines are added, removed, hidden or refilled (all forgotten).
+    struct WordsScan
+    {
+        bool texts = false;
+        bool blanks = false;
+        int widestWord = 0;
+    };
+    mutable QHash<int, WordsScan> wordScans_;
+    void ForgetScans(int col = -1);
     // Up to `needed` pixels given up by the columns other than `col` that may wrap, the widest
     // first, each made to wrap; the pixels given.
     int RoomFromWrappingColumns(int col, int needed);
@@ -318,6 +338,36 @@ private:
     // else the first shown column after the fixed ones.
     int ShownCellColumn(int col) const;
 
+    // The lines of a fill whose cells are not made yet (FlexGridWaiting.cpp): rows from `first`
+    // on, their texts as the fill gave them from `firstCol` on, shared with it until written.
+    struct WaitingLines
+    {
+        int first = 0;
+        int firstCol = 0;
+        QList<QStringList> lines;
+        // Texts written to waiting lines since, by column (empty for a column not written).
+        std::vector<std::vector<std::optional<QString>>> written;
+        std::vector<quint8> state; // per line: waiting, or made
+        int count = 0;             // the lines still waiting
+    };
+    WaitingLines waiting_;
+    bool Waiting(int row) const;
+    QString WaitingText(int row, int col) const;
+    const QString* WaitingTextAt(int row, int col) const; // nullptr for none
+    void WriteWaiting(int row, int col, const QString& text);
+    // The line's cells made from its texts and styled as written cells are.
+    void MakeLine(int row);
+    void MakeWaitingLines();
+    // The lines the viewport shows, and the current one, made before they are drawn.
+    void MakeLinesInView();
+    // The lines within two pages of the row, made (and so fitted to their texts).
+    // True when a line was made: the scroll bars' ranges are then set anew for its height.
+    bool MakeLinesAround(int row);
+    // The waiting lines kept in step with rows inserted, removed, or cut off at the end.
+    void LinesInserted(int at, int count);
+    void LineRemoved(int at);
+    void LinesCut(int rows);
+
     bool placed_ = false; // laid out while shown: KeptToItsWidth
     // The lines are fitted once when a fill's columns have widened to all its texts, not at each
     // column that begins to wrap on the way.
@@ -330,6 +380,7 @@ private:
         int generation = 0;
         QHash<QString, TextWidths> texts;
         QHash<QString, int> words;
+        std::shared_ptr<PlainTextWidths> plain; // the font's widths of plain texts
     };
     mutable MeasuredTexts measured_;
     int fixedRows_ = 1;

@@ -1,0 +1,41 @@
+// The widths of plain texts (printable ASCII and blanks) in one font, worked from each letter's
+// advance and the kerning of each pair of letters as the font's shaping gives them, without
+// shaping each text: the width QFontMetrics::horizontalAdvance gives, in a fraction of its work.
+// A font whose shaping of longer runs differs from its pairs (a ligature of three letters, a
+// contextual kerning) is found by a sample of texts when the font is first met, and its texts are
+// then not taken: Measure answers false and the caller shapes the text.
+#pragma once
+#include <QFont>
+#include <QString>
+#include <memory>
+
+class PlainTextWidths
+{
+public:
+    // The widths of the grid's font, shared by every grid that shows it.
+    static std::shared_ptr<PlainTextWidths> Of(const QFont& font);
+
+    // The width of the text on one line and of its widest word (runs between blanks), in whole
+    // pixels as QFontMetrics gives them; false where the text holds anything but printable ASCII
+    // and blanks, or the font is not taken.
+    bool Measure(const QString& text, int& whole, int& word);
+
+private:
+    explicit PlainTextWidths(const QFont& font);
+    // Kerning of the pair in 1/64 pixel, measured when first asked.
+    int Pair(int a, int b);
+    // The pair's kerning as the table holds it, measured where not yet known (letters from kFirst).
+    int Known(const int* pairs, int a, int b);
+    // Whether the text worked from its pairs is as wide as the font's shaping makes it.
+    bool Agrees(const QString& text);
+
+    static constexpr int kFirst = 32; // blank
+    static constexpr int kLast = 126; // tilde
+    static constexpr int kLetters = kLast - kFirst + 1;
+    static constexpr int kUnknown = -0x7fffffff;
+
+    QFont font_;
+    bool taken_ = false;
+    int advance_[kLetters] = {};
+    std::unique_ptr<int[]> pairs_; // kLetters * kLetters, kUnknown until measured
+};
