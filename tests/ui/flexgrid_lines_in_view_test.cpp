@@ -138,6 +138,62 @@ TEST(GridLinesInView, ALongFillShowsReadsAndMeasuresAsWritingEachTextDoes)
     }
 }
 
+// Each text written one by one, as a form writes its lines.
+void WriteEachText(FlexGrid& grid, const QList<QStringList>& lines)
+{
+    grid.ResetLines(int(lines.size()));
+    for (int r = 0; r < lines.size(); ++r)
+        for (int i = 0; i < lines[r].size(); ++i)
+            grid.SetTextMatrix(r + 1, i, lines[r][i]);
+}
+
+void ExpectColumnsAsWritten(const FlexGrid& filled, const FlexGrid& written, const char* step)
+{
+    SCOPED_TRACE(step);
+    for (int col = 0; col < filled.Cols(); ++col)
+        EXPECT_EQ(filled.ColWidth(col), written.ColWidth(col)) << "column " << col;
+}
+
+// A fill passes over the texts that fit their columns as they stand: its columns are as wide as
+// writing each text makes them all the same, where a wider word or figure comes only after many
+// that fit, a text is changed after the fill, and the fill is made again in another font.
+TEST(GridLinesInView, ColumnsFitEveryTextOfAFillThoughMostAreNotMeasured)
+{
+    QList<QStringList> lines;
+    for (int i = 1; i <= kLines; ++i)
+        lines << QStringList{
+            QString::number(i),
+            // The words grow by a letter a hundred lines; "MW" pairs after "WM" ones.
+            QStringLiteral("SHREE %1 SILK %2")
+                .arg(QString(4 + i / 100, i % 2 ? QLatin1Char('W') : QLatin1Char('M')))
+                .arg(i),
+            i == kLines - 1 ? QStringLiteral("1111111111.11") : QStringLiteral("25.00"),
+            // A pixel or less wider every fifty lines: each must widen the column.
+            QStringLiteral("WWWWWWWWWWWWWWWW") + QLatin1String("iftrsczen").at((i / 50) % 9)};
+    const auto written = MakeGrid();
+    WriteEachText(*written, lines);
+    const auto filled = MakeGrid();
+    filled->FillLines(lines, 0);
+    ExpectColumnsAsWritten(*filled, *written, "the fill");
+    EXPECT_GT(filled->ColWidth(2), 400) << "widened to the figure of the last line but one";
+    EXPECT_GT(filled->ColWidth(3), written->ColWidth(0)) << "widened to the last letters";
+
+    for (FlexGrid* grid : {filled.get(), written.get()}) {
+        grid->SetTextMatrix(kLines - 3, 1, QStringLiteral("KAMAKSHIAMMANWWWW TEX"));
+        grid->SetTextMatrix(7, 2, QStringLiteral("99999999999.99"));
+    }
+    ExpectColumnsAsWritten(*filled, *written, "texts changed after the fill");
+
+    for (FlexGrid* grid : {filled.get(), written.get()}) {
+        QFont font = grid->font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        grid->setFont(font);
+    }
+    WriteEachText(*written, lines);
+    filled->FillLines(lines, 0);
+    ExpectColumnsAsWritten(*filled, *written, "filled again in a larger font");
+}
+
 // Lines added and removed among the waiting lines keep every line's texts where they were.
 TEST(GridLinesInView, LinesAddedAndRemovedAmongWaitingLinesKeepTheirTexts)
 {

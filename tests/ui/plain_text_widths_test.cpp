@@ -70,4 +70,57 @@ TEST(PlainTextWidths, AsTheFontShapesThem)
     EXPECT_FALSE(PlainTextWidths::Of(grid.font())->Measure(QStringLiteral("A\tB"), whole, word));
 }
 
+// A text said to fit a room (Within) is no wider there as the font shapes it, on one line or by
+// its widest word; a text wider than the room never fits it; and a text fits a room a little
+// wider than it is, so that the measure it spares is spared.
+TEST(PlainTextWidths, ATextWithinARoomIsNoWiderThanItAsShaped)
+{
+    const FlexGrid grid;
+    QFont bold = grid.font();
+    bold.setBold(true);
+    QFont large = grid.font();
+    large.setPointSizeF(large.pointSizeF() * 1.7);
+    QFont small = grid.font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    // Pairs a font kerns together (AV, To, LT, "r.") and apart (-J, AA), blanks around stops.
+    const QStringList texts = {
+        QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 10000"),
+        QStringLiteral("AVAVAVAVAVAVAVAV"),
+        QStringLiteral("-J-J-J-J-J-J-J-J AAAAAAAA"), // pairs a font spreads apart
+        QStringLiteral("LALALA-G-Q-O O-O-Q-"),
+        QStringLiteral("AWAY TAVERN Ty Te Yo VA LT P. F, W."),
+        QStringLiteral("To. Yo. r, r. f) f] f} (j [j {j"),
+        QStringLiteral("1111111111.11"),
+        QStringLiteral("WWWWWWWW mmmmmmm iiiiiii"),
+        QStringLiteral("M/s. K.K. & Sons \"Vapi\" 'Gujarat'"),
+        QStringLiteral("  leading and trailing blanks  "),
+        QStringLiteral("x"),
+    };
+    for (const QFont& font : {grid.font(), bold, large, small}) {
+        const auto widths = PlainTextWidths::Of(font);
+        const QFontMetrics metrics(font);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString() + " in " + font.toString().toStdString());
+            int whole = 0;
+            int word = 0;
+            if (!widths->Measure(text, whole, word))
+                continue; // left to the shaping: never within a room
+            const int shapedWhole = metrics.horizontalAdvance(text);
+            const int shapedWord = WidestWord(metrics, text);
+            EXPECT_FALSE(widths->Within(text, shapedWhole - 1, false));
+            EXPECT_FALSE(widths->Within(text, shapedWord - 1, true));
+            // Within a room as wide as its letters unkerned, the widest pair's kerning at each.
+            const QFontMetricsF exact(font);
+            qreal letters = 0;
+            for (const QChar c : text)
+                letters += exact.horizontalAdvance(QString(c));
+            const int room = int(letters + widths->WidestPair() * text.size() / 64.0) + 1;
+            EXPECT_TRUE(widths->Within(text, room, false));
+            EXPECT_TRUE(widths->Within(text, room, true));
+        }
+        EXPECT_FALSE(widths->Within(QStringLiteral("CAF\u00c9"), 10000, false));
+        EXPECT_TRUE(widths->Within(QString(), 0, true));
+    }
+}
+
 } // namespace

@@ -290,6 +290,8 @@ private:
     TextWidths CellWidths(int row, int col) const;
     // A text's widths in the grid's font; each text and each word is measured once.
     TextWidths Measured(const QString& text) const;
+    // The font's widths of plain texts, anew when the font changes.
+    PlainTextWidths& PlainWidths() const;
     // A column is widened to show a cell's text whole (never narrowed): `WidenToCell` for one
     // text written, `WidenToCells` for the rows of a column (the first few thousand).
     void WidenToCell(int row, int col);

@@ -6,6 +6,7 @@
 #include "platform/system/PlainNumber.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/FlexGridParts.h"
+#include "platform/ui/PlainTextWidths.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -548,15 +549,30 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
     // The columns widen to the texts in the order written (line by line, across each line); the
     // lines then take the heights their wrapped texts need, each once.
     fitLater_ = true;
+    // A plain text that surely fits its column's room as it stands (on one line, or its widest
+    // word where the column wraps) would widen nothing: it is not measured. The rooms are read
+    // again after each text that is, as widening one column may narrow the wrapping ones.
     std::vector<char> widens(std::size_t(std::max(cols, 0)));
+    std::vector<char> words(widens.size());
+    std::vector<int> rooms(widens.size());
     for (int c = 0; c < cols; ++c)
         widens[std::size_t(c)] = WidensToCells(c) ? 1 : 0;
+    const auto readRooms = [&] {
+        for (int c = 0; c < cols; ++c) {
+            words[std::size_t(c)] = ColWordWrap(c) ? 1 : 0;
+            rooms[std::size_t(c)] = CellTextRoom(columnWidth(c));
+        }
+    };
+    readRooms();
+    PlainTextWidths& plain = PlainWidths();
     for (const QStringList& texts : lines) {
         for (int i = 0; i < texts.size(); ++i) {
-            const int c = firstCol + i;
-            if (c < 0 || c >= cols || !widens[std::size_t(c)])
+            const std::size_t c = std::size_t(firstCol + i);
+            if (firstCol + i < 0 || firstCol + i >= cols || !widens[c] ||
+                plain.Within(texts[i], rooms[c], words[c] != 0))
                 continue;
-            WidenToText(c, Measured(texts[i]));
+            WidenToText(int(c), Measured(texts[i]));
+            readRooms();
         }
     }
     fitLater_ = false;

@@ -117,10 +117,8 @@ FlexGrid::TextWidths FlexGrid::CellWidths(int row, int col) const
     return widths;
 }
 
-FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
+PlainTextWidths& FlexGrid::PlainWidths() const
 {
-    if (text.isEmpty())
-        return {};
     if (measured_.generation != measures_ || measured_.texts.size() > kTextsMeasuredKept ||
         measured_.words.size() > kTextsMeasuredKept) {
         measured_.texts.clear();
@@ -128,10 +126,17 @@ FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
         measured_.generation = measures_;
         measured_.plain.reset();
     }
-    // Plain texts (figures, dates, Latin names) are worked from their letters' widths, unshaped.
     if (!measured_.plain)
         measured_.plain = PlainTextWidths::Of(font());
-    if (TextWidths widths; measured_.plain->Measure(text, widths.whole, widths.word))
+    return *measured_.plain;
+}
+
+FlexGrid::TextWidths FlexGrid::Measured(const QString& text) const
+{
+    if (text.isEmpty())
+        return {};
+    // Plain texts (figures, dates, Latin names) are worked from their letters' widths, unshaped.
+    if (TextWidths widths; PlainWidths().Measure(text, widths.whole, widths.word))
         return widths;
     if (const auto found = measured_.texts.constFind(text); found != measured_.texts.cend())
         return *found;

@@ -91,6 +91,63 @@ int PlainTextWidths::Pair(int a, int b)
     return pair;
 }
 
+int PlainTextWidths::WidestPair()
+{
+    if (widestPair_ != kUnknown)
+        return widestPair_;
+    // Every pair, once for the font: a few thousand shapings of two letters. Each letter is
+    // padded with the most kerning any letter before it gives it.
+    const QFontMetricsF metrics(font_);
+    int widest = 0;
+    for (int b = kFirst; b <= kLast; ++b) {
+        int most = kUnknown;
+        for (int a = kFirst; a <= kLast; ++a) {
+            int& pair = pairs_[std::size_t(a - kFirst) * kLetters + std::size_t(b - kFirst)];
+            if (pair == kUnknown) {
+                const QChar both[] = {QChar(a), QChar(b)};
+                pair = Sixtyfourths(metrics.horizontalAdvance(QString(both, 2))) -
+                       advance_[a - kFirst] - advance_[b - kFirst];
+            }
+            most = std::max(most, pair);
+        }
+        padded_[b - kFirst] = advance_[b - kFirst] + most;
+        widest = std::max(widest, most);
+    }
+    widestPair_ = widest;
+    return widestPair_;
+}
+
+bool PlainTextWidths::Within(const QString& text, int room, bool words)
+{
+    if (!taken_)
+        return false;
+    WidestPair();
+    // A text (or word) is its first letter's advance, then each letter's advance with the pair
+    // it makes with the letter before: never more than the letter padded with the most any
+    // letter before it is kerned by. A width of w sixtyfourths shows as (w + 32) / 64 whole
+    // pixels, within the room up to room * 64 + 31.
+    const long long limit = (long long)(room)*64 + 31;
+    long long sum = 0;
+    bool first = true;
+    const QChar* letter = text.constData();
+    const QChar* const end = letter + text.size();
+    for (; letter != end; ++letter) {
+        const int c = int(letter->unicode()) - kFirst;
+        if (unsigned(c) >= unsigned(kLetters))
+            return false;
+        if (words && c == 0) {
+            sum = 0; // a blank ends the word
+            first = true;
+            continue;
+        }
+        sum += first ? advance_[c] : padded_[c];
+        first = false;
+        if (sum > limit)
+            return false;
+    }
+    return true;
+}
+
 inline int PlainTextWidths::Known(const int* pairs, int a, int b)
 {
     const int pair = pairs[a * kLetters + b];

@@ -20,6 +20,16 @@ public:
     // and blanks, or the font is not taken.
     bool Measure(const QString& text, int& whole, int& word);
 
+    // Whether the text is plain and surely no wider than `room` pixels as Measure gives it: on
+    // one line, or its widest word (`words`). Worked from the letters' advances alone, each pair
+    // taken at the font's largest kerning, so that a text that may be wider answers false and is
+    // measured; a fraction of Measure's work (after WidestPair's, once for the font).
+    bool Within(const QString& text, int room, bool words);
+
+    // The largest kerning of any pair of plain letters, in 1/64 pixel (0 where none widens),
+    // worked with each letter's largest from any letter before it.
+    int WidestPair();
+
 private:
     explicit PlainTextWidths(const QFont& font);
     // Kerning of the pair in 1/64 pixel, measured when first asked.
@@ -37,5 +47,7 @@ private:
     QFont font_;
     bool taken_ = false;
     int advance_[kLetters] = {};
+    int widestPair_ = kUnknown;    // WidestPair, worked when first asked
+    int padded_[kLetters] = {};    // each advance with the most any letter before it adds
     std::unique_ptr<int[]> pairs_; // kLetters * kLetters, kUnknown until measured
 };
