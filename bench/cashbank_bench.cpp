@@ -14,6 +14,7 @@
 #include "shell/globals/Selectors.h"
 #include "support/BenchCompany.h"
 #include "support/BenchEvents.h"
+#include "support/RoundTimes.h"
 #include "vouchers/Settlements.h"
 #include "vouchers/frmCashBankEntry.h"
 
@@ -32,6 +33,7 @@ constexpr int kParties = 400;
 constexpr int kPartyBills = 2000;
 constexpr int kOtherBills = 28000;
 constexpr qlonglong kParty = 101;
+constexpr qlonglong kFirstSettlingVoucher = 1000000;
 
 struct SettlementCompany
 {
@@ -50,7 +52,8 @@ struct SettlementCompany
                                   "VALUES (1, 'CASH', '6000')"));
         // The party's bills (2,000, or 11,111 of which 10,000 pending) and 28,000 of the others,
         // every bill part settled by one receipt and every fifth by a second; a tenth of them
-        // marked cleared.
+        // marked cleared. The receipts that settle them are numbered past the ledger's vouchers:
+        // a voucher the form shows settles no bill of another party.
         cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         cn.BeginTrans();
         cn.Execute(QStringLiteral(
@@ -61,15 +64,19 @@ struct SettlementCompany
                        "CASE WHEN i <= ? THEN ? ELSE 102 + i % (? - 2) END, 2, 1000 + i % 500, "
                        "30, CASE WHEN i % 10 = 0 THEN 'Yes' END FROM n"),
                    {partyBills + kOtherBills, partyBills, kParty, kParties});
-        cn.Execute(QStringLiteral(
-            "INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
-            "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) SELECT SrNo, 'SAL', BVno, "
-            "AccCode, date(Date, '+20 days'), 300, SrNo, 'CIR' FROM tbl_SalMan"));
-        cn.Execute(QStringLiteral(
-            "INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
-            "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) SELECT SrNo, 'SAL', BVno, "
-            "AccCode, date(Date, '+40 days'), 100, SrNo, 'BSB' FROM tbl_SalMan WHERE SrNo % 5 = "
-            "0"));
+        cn.Execute(
+            QStringLiteral(
+                "INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
+                "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) SELECT SrNo, 'SAL', BVno, "
+                "AccCode, date(Date, '+20 days'), 300, ? + SrNo, 'CIR' FROM tbl_SalMan"),
+            {kFirstSettlingVoucher});
+        cn.Execute(
+            QStringLiteral(
+                "INSERT INTO tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, PartyCode, "
+                "RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) SELECT SrNo, 'SAL', BVno, "
+                "AccCode, date(Date, '+40 days'), 100, ? + SrNo, 'BSB' FROM tbl_SalMan "
+                "WHERE SrNo % 5 = 0"),
+            {kFirstSettlingVoucher});
         cn.CommitTrans();
         cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
         cn.Execute(QStringLiteral("ANALYZE"));
@@ -159,8 +166,9 @@ private:
 
 // "&Outstanding" on a receipt of a party with 10,000 pending bills, the form shown: the query,
 // the grid's fill and what the user waits for after it (layout and paint), in CPU time
-// ("shownCpuMs", of which "afterClickCpuMs" after the button's handler). "timesPlainSql" is that
-// time over the plain run of the stored query on a bare handle ("plainSqlMs"); "queryMs" is the
+// ("shownCpuMs", of which "afterClickCpuMs" after the button's handler). Each round also runs the
+// stored query plainly on a bare handle ("plainSqlMs"), untimed; "timesPlainSql" is the median of
+// the rounds' shown time over their plain run's, the other figures medians too. "queryMs" is the
 // query alone through the data layer. The grid is emptied between runs, untimed, as New leaves it.
 void BM_ShowPendingBills(benchmark::State& state)
 {
@@ -172,55 +180,50 @@ void BM_ShowPendingBills(benchmark::State& state)
     form.txtRecCode->setText(QString::number(kParty));
     form.txtRecName->setText(QStringLiteral("PARTY 1"));
     form.txtAmount->setText(QStringLiteral("5000.00"));
+    PlainQuery plain(company.file);
     int bills = 0;
-    std::clock_t shown = 0;
-    std::clock_t afterClick = 0;
-    std::clock_t cleared = 0;
+    std::vector<double> shown;
+    std::vector<double> afterClick;
+    std::vector<double> cleared;
+    std::vector<double> plainRuns;
+    std::vector<double> ratios;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::clock_t clearing = std::clock();
+        const double clearing = ThreadNanoseconds();
         form.ClearGrid();
-        cleared += std::clock() - clearing;
+        cleared.push_back(ThreadNanoseconds() - clearing);
         form.cmdInvoiceWise->setEnabled(true);
         RunUntilIdle();
+        const double plainStart = ThreadNanoseconds();
+        benchmark::DoNotOptimize(plain.Run(company.sql.constData(), company.params));
+        plainRuns.push_back(ThreadNanoseconds() - plainStart);
         state.ResumeTiming();
-        const std::clock_t start = std::clock();
+        const double start = ThreadNanoseconds();
         form.cmdInvoiceWise->click();
-        const std::clock_t clicked = std::clock();
+        const double clicked = ThreadNanoseconds();
         RunUntilIdle();
-        shown += std::clock() - start;
-        afterClick += std::clock() - clicked;
+        const double end = ThreadNanoseconds();
+        shown.push_back(end - start);
+        afterClick.push_back(end - clicked);
+        ratios.push_back(plainRuns.back() > 0 ? shown.back() / plainRuns.back() : 0);
         bills = form.MSHFlexGrid1->Rows() - 1;
     }
     if (bills < pending)
         state.SkipWithError(qPrintable(QStringLiteral("%1 bills listed").arg(bills)));
     state.counters["bills"] = bills;
-    const auto perRun = [&state](std::clock_t total) {
-        return double(total) * 1000.0 / CLOCKS_PER_SEC /
-               double(std::max<qint64>(state.iterations(), 1));
-    };
-    state.counters["shownCpuMs"] = perRun(shown);
-    state.counters["afterClickCpuMs"] = perRun(afterClick);
-    state.counters["clearCpuMs"] = perRun(cleared);
+    state.counters["shownCpuMs"] = Median(shown) / 1e6;
+    state.counters["afterClickCpuMs"] = Median(afterClick) / 1e6;
+    state.counters["clearCpuMs"] = Median(cleared) / 1e6;
+    state.counters["plainSqlMs"] = Median(plainRuns) / 1e6;
+    state.counters["timesPlainSql"] = Median(ratios);
 
-    // The figures it is read against, outside the timed loop: CPU time of a few runs each.
-    const auto cpuMs = [](auto&& run) {
-        constexpr int kRuns = 5;
-        const std::clock_t start = std::clock();
-        for (int i = 0; i < kRuns; ++i)
-            run();
-        return double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / kRuns;
-    };
-    PlainQuery plain(company.file);
-    const double plainMs = cpuMs(
-        [&] { benchmark::DoNotOptimize(plain.Run(company.sql.constData(), company.params)); });
+    // The data layer's run of the query alone, outside the timed loop: CPU time of a few runs.
+    constexpr int kRuns = 5;
     const CashBankBookInfo book = *CashBankBookOf(QStringLiteral("CashReceipts"));
-    const double queryMs = cpuMs([&] {
+    const double queryStart = ThreadNanoseconds();
+    for (int i = 0; i < kRuns; ++i)
         benchmark::DoNotOptimize(PendingBills(*company.connection, book, kParty, YearEndDate));
-    });
-    state.counters["plainSqlMs"] = plainMs;
-    state.counters["queryMs"] = queryMs;
-    state.counters["timesPlainSql"] = plainMs > 0 ? perRun(shown) / plainMs : 0;
+    state.counters["queryMs"] = (ThreadNanoseconds() - queryStart) / 1e6 / kRuns;
 }
 BENCHMARK(BM_ShowPendingBills)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -6,14 +6,16 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormHost.h"
 #include "shell/forms/GridLineEntry.h"
+#include "support/RoundTimes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTableWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <vector>
 
 namespace grid_bench {
 
@@ -157,33 +159,61 @@ private:
     QMdiArea area_;
 };
 
+// The lines as a fill reads them from its records: each text new, laid out in memory as the
+// fill of the moment lays it. Long and short lines alike, so that where a list was made beside
+// the bench's other work does not read as the cost of its names.
+QList<QStringList> FreshCopy(const QList<QStringList>& lines)
+{
+    QList<QStringList> copy;
+    copy.reserve(lines.size());
+    for (const QStringList& texts : lines) {
+        QStringList line;
+        line.reserve(texts.size());
+        for (const QString& text : texts)
+            line << QString(text.constData(), text.size());
+        copy << line;
+    }
+    return copy;
+}
+
 // The fill of a stored entry's lines into the shown grid, with 50-letter names and with
-// 12-letter ones; "long/short" is the ratio of their times. Each name its own (`unique`): every
-// text of the name column is new to the grid.
+// 12-letter ones, one after the other in each round; "long/short" is the median over the rounds
+// of the ratio of their CPU times (a round the machine slowed reads apart, not into the figure),
+// "longMs" and "shortMs" the medians of each. Each name its own (`unique`): every text of the name
+// column is new to the grid.
 void LongAgainstShortNames(benchmark::State& state, bool unique)
 {
     const int count = int(state.range(0));
     const QList<QStringList> longLines = NamedLines(count, true, unique);
     const QList<QStringList> shortLines = NamedLines(count, false, unique);
     ShownArea area;
-    double longTime = 0;
-    double shortTime = 0;
+    std::vector<double> longTimes;
+    std::vector<double> shortTimes;
+    std::vector<double> ratios;
     int wrapped = 0;
+    bool longFirst = false;
     for (auto _ : state) {
-        for (const bool longNames : {false, true}) {
+        double took[2] = {};
+        // Each kind in turn goes first: the fill after another's unloading pays for its leavings.
+        longFirst = !longFirst;
+        for (const bool longNames : {longFirst, !longFirst}) {
             auto& form = area.Open();
-            QElapsedTimer timer;
-            timer.start();
-            form.lines->LoadLines(longNames ? longLines : shortLines);
-            const double took = double(timer.nsecsElapsed());
-            (longNames ? longTime : shortTime) += took;
+            const QList<QStringList> lines = FreshCopy(longNames ? longLines : shortLines);
+            const double start = ThreadNanoseconds();
+            form.lines->LoadLines(lines);
+            took[longNames ? 1 : 0] = ThreadNanoseconds() - start;
             if (longNames)
                 wrapped = form.grid->ColWordWrap(2) ? 1 : 0;
             form.UnloadWithoutAsking();
             QApplication::processEvents();
         }
+        shortTimes.push_back(took[0]);
+        longTimes.push_back(took[1]);
+        ratios.push_back(took[0] > 0 ? took[1] / took[0] : 0);
     }
-    state.counters["long/short"] = shortTime > 0 ? longTime / shortTime : 0;
+    state.counters["long/short"] = Median(ratios);
+    state.counters["longMs"] = Median(longTimes) / 1e6;
+    state.counters["shortMs"] = Median(shortTimes) / 1e6;
     state.counters["wrapped"] = wrapped;
 }
 

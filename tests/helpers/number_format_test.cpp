@@ -2,6 +2,8 @@
 #include "shell/helpers/modmaster_func.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,31 @@ TEST(NumberFormat, FormatsDoublesOnTheirDecimalValue)
 {
     for (const auto& c : kDoubleCases)
         EXPECT_EQ(FormatNumber(c.value, c.decimals), QString(c.expected)) << c.value;
+}
+
+// The quick formatting of a double reads as the decimal text's own rounding does, at every count
+// of decimals: halves (exact in binary and not), carries through nines into a new digit, negatives
+// that round to zero, the largest and smallest magnitudes, and amounts of paise and thousandths
+// over lakhs and crores.
+TEST(NumberFormat, FormatsADoubleAsItsDecimalTextRounds)
+{
+    std::vector<double> values = {
+        0.0,          -0.0,        0.5,    -0.5,  0.125,    -0.125,           2.675,   1.005,
+        -0.005,       0.004999,    -0.004, 9.995, 99.995,   -999.995,         9.999,   999999.9999,
+        0.999,        1e-7,        -1e-7,  1e15,  1e15 + 1, 123456789012.345, 1e22,    1e300,
+        -1e300,       5e-324,      0.1,    0.7,   1.15,     2750000.5,        4500000, -4455.005,
+        12345678.905, 99999999.995};
+    std::mt19937_64 random(1937);
+    for (int i = 0; i < 4000; ++i) {
+        const long long paise = (long long)(random() % 2000000000001ULL) - 1000000000000LL;
+        values.push_back(double(paise) / 100.0);
+        values.push_back(double(paise) / 1000.0);
+        values.push_back(double(paise % 100000) / 8.0); // halves exact in binary
+    }
+    for (const double value : values)
+        for (int decimals = 0; decimals <= 4; ++decimals)
+            ASSERT_EQ(FormatNumber(value, decimals), DecimalToText(DecimalOf(value), decimals))
+                << value << " to " << decimals;
 }
 
 struct RoundCase

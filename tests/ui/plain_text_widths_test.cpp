@@ -19,15 +19,31 @@ int WidestWord(const QFontMetrics& metrics, const QString& text)
     return widest;
 }
 
+// The grid's font made bold, oblique or larger or smaller: faces whose letters and pairs differ.
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QFont Italic(QFont font)
+{
+    font.setItalic(true);
+    return font;
+}
+
+QFont Scaled(QFont font, qreal by)
+{
+    font.setPointSizeF(font.pointSizeF() * by);
+    return font;
+}
+
 TEST(PlainTextWidths, AsTheFontShapesThem)
 {
     const FlexGrid grid;
-    QFont bold = grid.font();
-    bold.setBold(true);
-    QFont large = grid.font();
-    large.setPointSizeF(large.pointSizeF() * 1.7);
-    QFont italic = grid.font();
-    italic.setItalic(true);
+    const QFont bold = Bold(grid.font());
+    const QFont large = Scaled(grid.font(), 1.7);
+    const QFont italic = Italic(grid.font());
     const QStringList texts = {
         QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 42"),
         QStringLiteral("RAMA TEXT"),
@@ -76,12 +92,9 @@ TEST(PlainTextWidths, AsTheFontShapesThem)
 TEST(PlainTextWidths, ATextWithinARoomIsNoWiderThanItAsShaped)
 {
     const FlexGrid grid;
-    QFont bold = grid.font();
-    bold.setBold(true);
-    QFont large = grid.font();
-    large.setPointSizeF(large.pointSizeF() * 1.7);
-    QFont small = grid.font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
+    const QFont bold = Bold(grid.font());
+    const QFont large = Scaled(grid.font(), 1.7);
+    const QFont small = Scaled(grid.font(), 0.8);
     // Pairs a font kerns together (AV, To, LT, "r.") and apart (-J, AA), blanks around stops.
     const QStringList texts = {
         QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 10000"),
@@ -118,8 +131,98 @@ TEST(PlainTextWidths, ATextWithinARoomIsNoWiderThanItAsShaped)
             EXPECT_TRUE(widths->Within(text, room, false));
             EXPECT_TRUE(widths->Within(text, room, true));
         }
-        EXPECT_FALSE(widths->Within(QStringLiteral("CAF\u00c9"), 10000, false));
+        // A letter past ASCII, a tab, a line's end or a DEL: left to the shaping.
+        for (const QString& other :
+             {QStringLiteral("CAF\u00c9"), QStringLiteral("A\tB"), QStringLiteral("A\nB"),
+              QStringLiteral("A\u007fB"), QStringLiteral("SURAT TEXTILE\u007f MARKET"),
+              QStringLiteral("RING ROAD SURAT\t395002")}) {
+            EXPECT_FALSE(widths->Within(other, 10000, false));
+            EXPECT_FALSE(widths->Within(other, 10000, true));
+        }
         EXPECT_TRUE(widths->Within(QString(), 0, true));
+    }
+}
+
+// At every room from none to past the text's width, a text said to fit is no wider than the room
+// as shaped: a text or word of only the font's widest letter, as many as just fit a room and one
+// more, so that a run counted rather than summed is never one letter too long; words that end
+// just inside and just past such a run, blanks doubled, leading and trailing.
+TEST(PlainTextWidths, ATextWithinAnyRoomIsNoWiderThanIt)
+{
+    const FlexGrid grid;
+    const QFont bold = Bold(grid.font());
+    const QFont large = Scaled(grid.font(), 1.7);
+    for (const QFont& font : {grid.font(), bold, large}) {
+        const auto widths = PlainTextWidths::Of(font);
+        const QFontMetrics metrics(font);
+        QChar widest = QLatin1Char(' ');
+        for (char16_t c = u'!'; c <= u'~'; ++c)
+            if (metrics.horizontalAdvance(QChar(c)) > metrics.horizontalAdvance(widest))
+                widest = QChar(c);
+        QStringList texts;
+        for (int n = 1; n <= 14; ++n) {
+            const QString run(n, widest);
+            texts << run << run + QStringLiteral(" i") << QStringLiteral("ii ") + run
+                  << QStringLiteral("AV ") + run + QStringLiteral("  To") + run.left(n / 2)
+                  << QStringLiteral(" ") + run + QStringLiteral("i ")
+                  << QStringLiteral("i") + run + QStringLiteral(" ") + run + QStringLiteral("i");
+        }
+        const QString name =
+            QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 10000");
+        texts << name << QStringLiteral("AVAVAVAV AVAVAVAVAV")
+              << QStringLiteral("mmmm  mmmmm   mmmmmm")
+              << name + u' ' + name + u' ' + name // past the letters read at a time
+              << QString(70, widest) + QStringLiteral(" i")
+              << QStringLiteral("i ") + QString(70, widest);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString() + " in " + font.toString().toStdString());
+            const int shapedWhole = metrics.horizontalAdvance(text);
+            const int shapedWord = WidestWord(metrics, text);
+            for (int room = 0; room <= shapedWhole + 2; ++room) {
+                if (widths->Within(text, room, false))
+                    ASSERT_LE(shapedWhole, room);
+                if (widths->Within(text, room, true))
+                    ASSERT_LE(shapedWord, room);
+            }
+        }
+    }
+}
+
+// The widest word raised by a text's words is the widest of the two as Measure gives it, from
+// every starting width about the text's own widest word (below, at and above it), the raise
+// measuring only the words that may widen it; a text past ASCII raises nothing and answers false.
+TEST(PlainTextWidths, AWidestWordIsRaisedAsMeasured)
+{
+    const FlexGrid grid;
+    const QFont large = Scaled(grid.font(), 1.7);
+    const QStringList texts = {
+        QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 10000"),
+        QStringLiteral("AVAVAVAV To. WWWW iiiiiiiiiiii"),
+        QStringLiteral("  leading and trailing blanks  "),
+        QStringLiteral("two  blanks between"),
+        QStringLiteral("mmmmmmmm m mm"),
+        QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 10000 WWWWWWWWWWWW mm "
+                       "SHREE LAXMI NARAYANA SAREES EMPORIUM"),
+        QStringLiteral("x"),
+        QStringLiteral(" "),
+        QString(),
+    };
+    for (const QFont& font : {grid.font(), large}) {
+        const auto widths = PlainTextWidths::Of(font);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            int whole = 0;
+            int word = 0;
+            ASSERT_TRUE(widths->Measure(text, whole, word));
+            for (int start = std::max(0, word - 20); start <= word + 3; ++start) {
+                int widest = start;
+                ASSERT_TRUE(widths->RaiseWidestWord(text, widest));
+                ASSERT_EQ(widest, std::max(start, word)) << "from " << start;
+            }
+        }
+        int widest = 7;
+        EXPECT_FALSE(widths->RaiseWidestWord(QStringLiteral("CAF\u00c9 AVENUE"), widest));
+        EXPECT_EQ(widest, 7);
     }
 }
 

@@ -238,6 +238,13 @@ int FlexGrid::NarrowestWrapped(int col) const
         for (int r = fixedRows_; r < rows; ++r) {
             if (isRowHidden(r))
                 continue;
+            // Once a text and a blank are found, a waiting line's plain text can only widen the
+            // widest word: only its words that may are measured.
+            if (scan.texts && scan.blanks && Waiting(r)) {
+                const QString* waiting = WaitingTextAt(r, col);
+                if (!waiting || PlainWidths().RaiseWidestWord(*waiting, scan.widestWord))
+                    continue;
+            }
             const TextWidths text = CellWidths(r, col);
             if (text.whole == 0)
                 continue;

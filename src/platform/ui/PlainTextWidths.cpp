@@ -3,7 +3,12 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -111,39 +116,168 @@ int PlainTextWidths::WidestPair()
             most = std::max(most, pair);
         }
         padded_[b - kFirst] = advance_[b - kFirst] + most;
+        bounds_[b] = std::max(advance_[b - kFirst], padded_[b - kFirst]);
+        widestBound_ = std::max(widestBound_, bounds_[b]);
         widest = std::max(widest, most);
     }
     widestPair_ = widest;
     return widestPair_;
 }
 
+namespace {
+
+// The letters of a text read at a time by PlainWithBlanks: a name of a master, a date, an amount.
+constexpr qsizetype kShortText = 64;
+
+// Whether every letter is printable ASCII, a blank to a tilde: read on whole registers, with no
+// early leaving (a cell's text is a few cache lines at most).
+bool Printable(const char16_t* letters, qsizetype count)
+{
+    unsigned outside = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        outside |= unsigned(char16_t(letters[i] - u' ') > char16_t(u'~' - u' '));
+    return outside == 0;
+}
+
+// Printable for a text of at most kShortText letters, and its blanks: bit i set where letter i is
+// one. Eight letters at a time where the processor reads them so, the rest one by one.
+bool PlainWithBlanks(const char16_t* letters, qsizetype count, quint64& blanks)
+{
+    quint64 found = 0;
+    bool outside = false;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(short(u' '));
+    // Letters from the blank on, compared as signed numbers: past the tilde is past `last`.
+    const __m128i flip = _mm_set1_epi16(short(0x8000));
+    const __m128i last = _mm_set1_epi16(short((u'~' - u' ') ^ 0x8000));
+    __m128i wrong = _mm_setzero_si128();
+    for (; i + 8 <= count; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(letters + i));
+        wrong = _mm_or_si128(
+            wrong, _mm_cmpgt_epi16(_mm_xor_si128(_mm_sub_epi16(eight, blank), flip), last));
+        const __m128i blanksOf =
+            _mm_packs_epi16(_mm_cmpeq_epi16(eight, blank), _mm_setzero_si128());
+        found |= quint64(unsigned(_mm_movemask_epi8(blanksOf))) << i;
+    }
+    outside = _mm_movemask_epi8(wrong) != 0;
+#endif
+    for (; i < count; ++i) {
+        outside |= char16_t(letters[i] - u' ') > char16_t(u'~' - u' ');
+        found |= quint64(letters[i] == u' ') << i;
+    }
+    blanks = found;
+    return !outside;
+}
+
+// The end of the run of letters from `from`: the next blank, or the text's end.
+qsizetype RunEnd(quint64 blanks, qsizetype from, qsizetype count)
+{
+    const quint64 ahead = blanks >> from; // from < count <= kShortText
+    return ahead != 0 ? from + std::countr_zero(ahead) : count;
+}
+
+} // namespace
+
 bool PlainTextWidths::Within(const QString& text, int room, bool words)
 {
     if (!taken_)
         return false;
     WidestPair();
+    const auto* letters = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype count = text.size();
+    if (count == 0)
+        return true;
     // A text (or word) is its first letter's advance, then each letter's advance with the pair
-    // it makes with the letter before: never more than the letter padded with the most any
-    // letter before it is kerned by. A width of w sixtyfourths shows as (w + 32) / 64 whole
-    // pixels, within the room up to room * 64 + 31.
+    // it makes with the letter before: never more than the sum of its letters' bounds, each the
+    // larger of the letter's advance and its advance padded with the most any letter before it
+    // is kerned by. A width of w sixtyfourths shows as (w + 32) / 64 whole pixels, within the
+    // room up to room * 64 + 31. A run of no more letters than `surely` is within whatever its
+    // letters are: only a longer run is summed.
     const long long limit = (long long)(room)*64 + 31;
-    long long sum = 0;
-    bool first = true;
-    const QChar* letter = text.constData();
-    const QChar* const end = letter + text.size();
-    for (; letter != end; ++letter) {
-        const int c = int(letter->unicode()) - kFirst;
-        if (unsigned(c) >= unsigned(kLetters))
+    const qsizetype surely = qsizetype(limit / widestBound_);
+    const auto within = [&](qsizetype from, qsizetype to) {
+        long long sum = 0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += bounds_[letters[i]];
+        return sum <= limit;
+    };
+    if (count <= kShortText) {
+        quint64 blanks = 0;
+        if (!PlainWithBlanks(letters, count, blanks))
             return false;
-        if (words && c == 0) {
-            sum = 0; // a blank ends the word
-            first = true;
+        if (count <= surely)
+            return true;
+        if (!words)
+            return within(0, count);
+        for (qsizetype from = 0; from < count;) {
+            const qsizetype end = RunEnd(blanks, from, count);
+            if (end - from > surely && !within(from, end))
+                return false;
+            from = end + 1;
+        }
+        return true;
+    }
+    if (!Printable(letters, count))
+        return false;
+    if (!words)
+        return within(0, count);
+    // Each word's end is looked for back from the furthest letter a run of `surely` reaches: a
+    // few letters read for a short word. A longer word is summed to its end.
+    qsizetype from = 0;
+    while (count - from > surely) {
+        qsizetype at = from + surely;
+        while (at >= from && letters[at] != u' ')
+            --at;
+        if (at >= from) {
+            from = at + 1;
             continue;
         }
-        sum += first ? advance_[c] : padded_[c];
-        first = false;
-        if (sum > limit)
+        qsizetype end = from + surely + 1;
+        while (end < count && letters[end] != u' ')
+            ++end;
+        if (!within(from, end))
             return false;
+        from = end + 1;
+    }
+    return true;
+}
+
+bool PlainTextWidths::RaiseWidestWord(const QString& text, int& widest)
+{
+    if (!taken_)
+        return false;
+    WidestPair();
+    const auto* letters = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype count = text.size();
+    quint64 blanks = 0;
+    if (count <= kShortText ? !PlainWithBlanks(letters, count, blanks) : !Printable(letters, count))
+        return false;
+    const int* pairs = pairs_.get();
+    for (qsizetype from = 0; from < count;) {
+        qsizetype end = from;
+        if (count <= kShortText)
+            end = RunEnd(blanks, from, count);
+        else
+            while (end < count && letters[end] != u' ')
+                ++end;
+        // A word is measured as Measure measures it only where its letters' bounds may make it
+        // wider than the widest so far.
+        const long long limit = (long long)(widest)*64 + 31;
+        if ((long long)(end - from) * widestBound_ > limit) {
+            long long bound = 0;
+            for (qsizetype i = from; i < end; ++i)
+                bound += bounds_[letters[i]];
+            if (bound > limit) {
+                int run = advance_[letters[from] - kFirst];
+                for (qsizetype i = from + 1; i < end; ++i) {
+                    const int c = letters[i] - kFirst;
+                    run += advance_[c] + Known(pairs, letters[i - 1] - kFirst, c);
+                }
+                widest = std::max(widest, WholePixels(run));
+            }
+        }
+        from = end + 1;
     }
     return true;
 }

@@ -21,10 +21,17 @@ public:
     bool Measure(const QString& text, int& whole, int& word);
 
     // Whether the text is plain and surely no wider than `room` pixels as Measure gives it: on
-    // one line, or its widest word (`words`). Worked from the letters' advances alone, each pair
-    // taken at the font's largest kerning, so that a text that may be wider answers false and is
-    // measured; a fraction of Measure's work (after WidestPair's, once for the font).
+    // one line, or its widest word (`words`). Worked from each letter's bound (its advance, or
+    // more where a letter before it may be kerned apart from it), so that a text that may be
+    // wider answers false and is measured; a run of letters too few to fill the room even of the
+    // widest bound is counted, not summed. A fraction of Measure's work (after WidestPair's,
+    // once for the font), and little more for a long text of short words than for a short one.
     bool Within(const QString& text, int room, bool words);
+
+    // Where the text is plain: `widest` (whole pixels) raised to the width of the text's widest
+    // word as Measure gives it, where that is wider; only the words whose letters may make them
+    // so are measured. False where the text is not plain, `widest` as it was.
+    bool RaiseWidestWord(const QString& text, int& widest);
 
     // The largest kerning of any pair of plain letters, in 1/64 pixel (0 where none widens),
     // worked with each letter's largest from any letter before it.
@@ -49,5 +56,7 @@ private:
     int advance_[kLetters] = {};
     int widestPair_ = kUnknown;    // WidestPair, worked when first asked
     int padded_[kLetters] = {};    // each advance with the most any letter before it adds
+    int bounds_[kLast + 1] = {};   // by letter code: the most a plain letter adds (see Within)
+    int widestBound_ = 1;          // the widest of bounds_
     std::unique_ptr<int[]> pairs_; // kLetters * kLetters, kUnknown until measured
 };

@@ -1,5 +1,6 @@
 #include "shell/helpers/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -127,7 +128,49 @@ double DecimalToDouble(const DecimalNumber& number)
 
 QString FormatNumber(double value, int decimals)
 {
-    return DecimalToText(DecimalOf(value), decimals);
+    // DecimalToText(DecimalOf(value), decimals) worked on the shortest text's own letters, without
+    // the digit strings between: a grid of thousands of amounts formats each in a fraction.
+    constexpr int kMostDecimals = 64;
+    if (!std::isfinite(value) || decimals < 0 || decimals > kMostDecimals)
+        return DecimalToText(DecimalOf(value), decimals);
+    char shortest[512];
+    const auto written =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
+    const char* from = shortest;
+    const char* const end = written.ptr;
+    const bool negative = *from == '-';
+    from += negative ? 1 : 0;
+    const char* point = std::find(from, end, '.');
+    const char* const fraction = point == end ? end : point + 1;
+    // The kept digits: the whole part and `decimals` of the fraction, padded with zeros; a
+    // place before them for a carry out of the first.
+    char kept[sizeof shortest + kMostDecimals + 2];
+    char* digits = kept + 1;
+    char* out = std::copy(from, point, digits);
+    const std::ptrdiff_t given = end - fraction;
+    out = std::copy(fraction, fraction + std::min<std::ptrdiff_t>(given, decimals), out);
+    out = std::fill_n(out, std::max<std::ptrdiff_t>(decimals - given, 0), '0');
+    if (given > decimals && fraction[decimals] >= '5') { // half away from zero
+        char* at = out;
+        while (at != digits && *(at - 1) == '9')
+            *--at = '0';
+        if (at == digits)
+            *--digits = '1';
+        else
+            ++*(at - 1);
+    }
+    const bool zero = std::all_of(digits, out, [](char c) { return c == '0'; });
+    QString text;
+    text.reserve(qsizetype(out - digits) + 2);
+    if (negative && !zero)
+        text += u'-';
+    const char* const whole = out - decimals;
+    text += QLatin1StringView(digits, whole);
+    if (decimals > 0) {
+        text += u'.';
+        text += QLatin1StringView(whole, out);
+    }
+    return text;
 }
 
 QString FormatNumberText(const QString& text, int decimals)
