@@ -172,6 +172,8 @@ TEST(PlainTextWidths, ATextWithinAnyRoomIsNoWiderThanIt)
         texts << name << QStringLiteral("AVAVAVAV AVAVAVAVAV")
               << QStringLiteral("mmmm  mmmmm   mmmmmm")
               << name + u' ' + name + u' ' + name // past the letters read at a time
+              << (name + u' ' + name).left(63) << (name + u' ' + name).left(64)
+              << (name + u' ' + name).left(65) << QString(64, widest)
               << QString(70, widest) + QStringLiteral(" i")
               << QStringLiteral("i ") + QString(70, widest);
         for (const QString& text : texts) {

@@ -177,6 +177,30 @@ qsizetype RunEnd(quint64 blanks, qsizetype from, qsizetype count)
     return ahead != 0 ? from + std::countr_zero(ahead) : count;
 }
 
+// The starts of the runs of letters between blanks longer than `most`, as bits, in a text of
+// `count` letters (at most kShortText) whose blanks are `blanks`: a run's first letter is the first
+// from which `most` + 1 letters hold no blank. Worked on the whole text at once, the windows
+// doubled in length at each step.
+quint64 LongRunStarts(quint64 blanks, qsizetype count, qsizetype most)
+{
+    if (count <= most)
+        return 0;
+    const quint64 letters = count == kShortText ? ~quint64(0) : (quint64(1) << count) - 1;
+    quint64 starts = ~blanks & letters; // bit i: letters i .. i + held - 1 hold no blank
+    for (qsizetype held = 1; held <= most && starts != 0;) {
+        const qsizetype step = std::min(held, most + 1 - held);
+        starts &= starts >> step;
+        held += step;
+    }
+    return starts;
+}
+
+// The windows from letters before `end` dropped: the starts of the long runs after it.
+quint64 StartsFrom(quint64 starts, qsizetype end)
+{
+    return end >= kShortText ? 0 : starts & (~quint64(0) << end);
+}
+
 } // namespace
 
 bool PlainTextWidths::Within(const QString& text, int room, bool words)
@@ -210,11 +234,12 @@ bool PlainTextWidths::Within(const QString& text, int room, bool words)
             return true;
         if (!words)
             return within(0, count);
-        for (qsizetype from = 0; from < count;) {
+        for (quint64 starts = LongRunStarts(blanks, count, surely); starts != 0;) {
+            const qsizetype from = std::countr_zero(starts);
             const qsizetype end = RunEnd(blanks, from, count);
-            if (end - from > surely && !within(from, end))
+            if (!within(from, end))
                 return false;
-            from = end + 1;
+            starts = StartsFrom(starts, end);
         }
         return true;
     }
@@ -254,29 +279,40 @@ bool PlainTextWidths::RaiseWidestWord(const QString& text, int& widest)
     if (count <= kShortText ? !PlainWithBlanks(letters, count, blanks) : !Printable(letters, count))
         return false;
     const int* pairs = pairs_.get();
+    // A word is measured as Measure measures it only where its letters' bounds may make it wider
+    // than the widest so far.
+    const auto raise = [&](qsizetype from, qsizetype end) {
+        const long long limit = (long long)(widest)*64 + 31;
+        if ((long long)(end - from) * widestBound_ <= limit)
+            return;
+        long long bound = 0;
+        for (qsizetype i = from; i < end; ++i)
+            bound += bounds_[letters[i]];
+        if (bound <= limit)
+            return;
+        int run = advance_[letters[from] - kFirst];
+        for (qsizetype i = from + 1; i < end; ++i) {
+            const int c = letters[i] - kFirst;
+            run += advance_[c] + Known(pairs, letters[i - 1] - kFirst, c);
+        }
+        widest = std::max(widest, WholePixels(run));
+    };
+    if (count <= kShortText) {
+        // Only the words of more letters than the widest bound fills the widest so far with.
+        const auto most = qsizetype(((long long)(widest)*64 + 31) / widestBound_);
+        for (quint64 starts = LongRunStarts(blanks, count, most); starts != 0;) {
+            const qsizetype from = std::countr_zero(starts);
+            const qsizetype end = RunEnd(blanks, from, count);
+            raise(from, end);
+            starts = StartsFrom(starts, end);
+        }
+        return true;
+    }
     for (qsizetype from = 0; from < count;) {
         qsizetype end = from;
-        if (count <= kShortText)
-            end = RunEnd(blanks, from, count);
-        else
-            while (end < count && letters[end] != u' ')
-                ++end;
-        // A word is measured as Measure measures it only where its letters' bounds may make it
-        // wider than the widest so far.
-        const long long limit = (long long)(widest)*64 + 31;
-        if ((long long)(end - from) * widestBound_ > limit) {
-            long long bound = 0;
-            for (qsizetype i = from; i < end; ++i)
-                bound += bounds_[letters[i]];
-            if (bound > limit) {
-                int run = advance_[letters[from] - kFirst];
-                for (qsizetype i = from + 1; i < end; ++i) {
-                    const int c = letters[i] - kFirst;
-                    run += advance_[c] + Known(pairs, letters[i - 1] - kFirst, c);
-                }
-                widest = std::max(widest, WholePixels(run));
-            }
-        }
+        while (end < count && letters[end] != u' ')
+            ++end;
+        raise(from, end);
         from = end + 1;
     }
     return true;
