@@ -34,6 +34,31 @@ protected:
         CompanyConnection->Execute(sql, params);
     }
 
+    // Loom L-1 of MILL ONE, weaving RAYON CAMBRIC 60X60 PLAIN (item 10) at `labourCost` a metre
+    // from VISCOSE YARN 150D (item 11).
+    static void LoomOfCambric(double labourCost)
+    {
+        Exec(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'MILL ONE')"));
+        Exec(QStringLiteral("INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
+                            "WorkerLabourCost) VALUES (1, 'L-1', 1, 'A', 0)"));
+        Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, LabourCost, ItemStdWt, "
+                            "Takafixmtrs) VALUES (10, 'RAYON CAMBRIC 60X60 PLAIN', ?, 10, 120), "
+                            "(11, 'VISCOSE YARN 150D', 0, 0, 0)"),
+             {labourCost});
+    }
+
+    // Beam B1 on loom L-1 from `day`, warped by employee 1 and drawn by employee 2.
+    static void BeamB1(const QDate& day)
+    {
+        Exec(QStringLiteral("INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, "
+                            "LoomCode, BeamLoadedDate, BeamPosition, Length, Takas, "
+                            "ItemCodeForYarn, ItemCodeForGrey, DesignNo, EmployeeCodeForWarper, "
+                            "EmployeeCodeForDrawer, BeamCompleted, WorkerLabourCost) VALUES "
+                            "(1, 'B1', ?, 1, ?, 'Lower Beam', 5000, 10, 11, 10, 'D7', 1, 2, "
+                            "'NO', 0)"),
+             {day, day});
+    }
+
     // Every shown column of the grid that ends beyond what the grid shows beside its vertical
     // scroll bar (shown or not), with the grid scrolled to its left.
     static QStringList ColumnsOutOfView(const FlexGrid& grid)
@@ -71,20 +96,10 @@ TEST_F(ShownWhole, TheTakaEntryShowsEveryDayTotalOfTwoWeavers)
 {
     LogIn();
     const QDate day = YearStartDate.addDays(10);
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'MILL ONE')"));
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
-                        "WorkerLabourCost) VALUES (1, 'L-1', 1, 'A', 0)"));
-    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, LabourCost, ItemStdWt, "
-                        "Takafixmtrs) VALUES (10, 'RAYON CAMBRIC 60X60 PLAIN', 2.5, 10, 120), "
-                        "(11, 'VISCOSE YARN 150D', 0, 0, 0)"));
+    LoomOfCambric(2.5);
     Exec(QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES (1, 'A'), "
                         "(2, 'B')"));
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, LoomCode, "
-                        "BeamLoadedDate, BeamPosition, Length, Takas, ItemCodeForYarn, "
-                        "ItemCodeForGrey, DesignNo, EmployeeCodeForWarper, "
-                        "EmployeeCodeForDrawer, BeamCompleted, WorkerLabourCost) VALUES "
-                        "(1, 'B1', ?, 1, ?, 'Lower Beam', 5000, 10, 11, 10, 'D7', 1, 2, 'NO', 0)"),
-         {day, day});
+    BeamB1(day);
     Exec(QStringLiteral("INSERT INTO tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
                         "ItemCode, TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, "
                         "SalaryDate, GradeCode) VALUES (1, 'A101', 1, 'B1', 10, 1000.25, 10, 10, "
@@ -197,20 +212,10 @@ TEST_F(ShownWhole, TheTakaEntryShowsTheDayTotalsOfThreeWeaversAndTheKeysReachThe
 {
     LogIn();
     const QDate day = YearStartDate.addDays(10);
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsFirmMaster (Code, Name) VALUES (1, 'MILL ONE')"));
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsMaster (Code, Name, FirmCode, TakaNoPrefix, "
-                        "WorkerLabourCost) VALUES (1, 'L-1', 1, 'A', 0)"));
-    Exec(QStringLiteral("INSERT INTO tbl_ItemMaster (Code, Name, LabourCost, ItemStdWt, "
-                        "Takafixmtrs) VALUES (10, 'RAYON CAMBRIC 60X60 PLAIN', 2.35, 10, 120), "
-                        "(11, 'VISCOSE YARN 150D', 0, 0, 0)"));
+    LoomOfCambric(2.35);
     Exec(QStringLiteral("INSERT INTO tbl_LoomsEmployeeMaster (Code, Name) VALUES "
                         "(1, 'RAMESHBHAI PATEL'), (2, 'SURESH YADAV'), (3, 'MAHESH SHARMA')"));
-    Exec(QStringLiteral("INSERT INTO tbl_LoomsBeamEntry (SrNo, BeamNo, BeamRecdDate, LoomCode, "
-                        "BeamLoadedDate, BeamPosition, Length, Takas, ItemCodeForYarn, "
-                        "ItemCodeForGrey, DesignNo, EmployeeCodeForWarper, "
-                        "EmployeeCodeForDrawer, BeamCompleted, WorkerLabourCost) VALUES "
-                        "(1, 'B1', ?, 1, ?, 'Lower Beam', 5000, 10, 11, 10, 'D7', 1, 2, 'NO', 0)"),
-         {day, day});
+    BeamB1(day);
     Exec(QStringLiteral("INSERT INTO tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, "
                         "ItemCode, TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, "
                         "SalaryDate, GradeCode) VALUES (1, 'A101', 1, 'B1', 10, 76.40, 10, 10, "

@@ -357,6 +357,9 @@ private:
     QString WaitingText(int row, int col) const;
     const QString* WaitingTextAt(int row, int col) const; // nullptr for none
     void WriteWaiting(int row, int col, const QString& text);
+    // A colour a form set on a cell (role SetBackRole or SetForeRole, FlexGridParts.h).
+    QColor CellColorAt(int row, int col, int role) const;
+    void SetCellColorAt(int row, int col, int role, const QColor& color);
     // The line's cells made from its texts and styled as written cells are.
     void MakeLine(int row);
     void MakeWaitingLines();

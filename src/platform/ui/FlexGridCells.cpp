@@ -418,36 +418,40 @@ void FlexGrid::SetColAlignment(int col, int alignment)
             StyleCell(*MakeCell(r, col), r, col);
 }
 
-QColor FlexGrid::CellBackColorAt(int row, int col) const
+QColor FlexGrid::CellColorAt(int row, int col, int role) const
 {
     if (Bound() || Waiting(row))
         return {}; // bound rows and lines of a fill not yet coloured have no colours of their own
     const QTableWidgetItem* cell = Cell(row, col);
-    return cell ? cell->data(SetBackRole).value<QColor>() : QColor();
+    return cell ? cell->data(role).value<QColor>() : QColor();
+}
+
+void FlexGrid::SetCellColorAt(int row, int col, int role, const QColor& color)
+{
+    EnsureCells();
+    QTableWidgetItem* cell = MakeCell(row, col);
+    cell->setData(role, color.isValid() ? QVariant(color) : QVariant());
+    StyleCell(*cell, row, col);
+}
+
+QColor FlexGrid::CellBackColorAt(int row, int col) const
+{
+    return CellColorAt(row, col, SetBackRole);
 }
 
 void FlexGrid::SetCellBackColorAt(int row, int col, const QColor& color)
 {
-    EnsureCells();
-    QTableWidgetItem* cell = MakeCell(row, col);
-    cell->setData(SetBackRole, color.isValid() ? QVariant(color) : QVariant());
-    StyleCell(*cell, row, col);
+    SetCellColorAt(row, col, SetBackRole, color);
 }
 
 QColor FlexGrid::CellForeColorAt(int row, int col) const
 {
-    if (Bound() || Waiting(row))
-        return {}; // bound rows and lines of a fill not yet coloured have no colours of their own
-    const QTableWidgetItem* cell = Cell(row, col);
-    return cell ? cell->data(SetForeRole).value<QColor>() : QColor();
+    return CellColorAt(row, col, SetForeRole);
 }
 
 void FlexGrid::SetCellForeColorAt(int row, int col, const QColor& color)
 {
-    EnsureCells();
-    QTableWidgetItem* cell = MakeCell(row, col);
-    cell->setData(SetForeRole, color.isValid() ? QVariant(color) : QVariant());
-    StyleCell(*cell, row, col);
+    SetCellColorAt(row, col, SetForeRole, color);
 }
 
 void FlexGrid::AddItem(const QString& text, int index)
