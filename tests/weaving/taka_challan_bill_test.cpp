@@ -10,10 +10,12 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
 #include "shell/data/TempTableInUseGuard.h"
+#include "shell/forms/RecordEntryForm.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberFormat.h"
 #include "support/CompanyFixture.h"
+#include "weaving/despatch/common/ChallanAsShown.h"
 #include "weaving/despatch/common/ChallanBillTransfer.h"
 #include "weaving/despatch/common/ChallanPrinting.h"
 #include "weaving/despatch/common/DespatchFlags.h"
@@ -81,21 +83,32 @@ protected:
         return def;
     }
 
-    ChallanBill Bill() const
+    // Challan 17 (serial 1) of ALPHA TRADERS through BETA FABRICS, of takas C1-1 .. C1-4 of 10,
+    // 10, 10 and 10.50 m, saved.
+    void AddChallan17()
+    {
+        Exec(QStringLiteral("insert into tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                            "PartyCode, BrokerCode, ChallanMtrs) values (1, '17', '2024-06-01', ?, "
+                            "?, 40.5)"),
+             {qlonglong(kParty), qlonglong(kOtherParty)});
+        for (int rowNo = 1; rowNo <= 4; ++rowNo)
+            Exec(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, "
+                                "Mtrs, Wt) values (1, ?, ?, ?, ?, 1.5)"),
+                 {rowNo, QStringLiteral("C1-%1").arg(rowNo), qlonglong(kGrey),
+                  rowNo == 4 ? 10.5 : 10.0});
+    }
+
+    // The transfer of challan 17 as a challan form shows it, at 20.25 into DEF.
+    ChallanBill Bill()
     {
         ChallanBill bill;
         bill.Folder = Home() + QStringLiteral("/DEF");
-        bill.SrNo = QStringLiteral("1");
-        bill.ChallanNo = QStringLiteral(" 17 ");
-        bill.ChallanDate = QDate(2024, 6, 1);
-        bill.PartyName = QStringLiteral("ALPHA TRADERS");
-        bill.BrokerName = QStringLiteral("BETA FABRICS");
         bill.GreyName = QStringLiteral("WOVEN GREY 44");
         bill.GreyRate = QStringLiteral("20.25");
-        bill.MtrsTotal = QStringLiteral("40.5");
-        bill.TakaMtrs = {QStringLiteral("10.00"), QStringLiteral("10.00"), QStringLiteral("10.00"),
-                         QStringLiteral("10.50")};
-        bill.Pieces = 4;
+        const std::optional<ChallanAsShown> shown = StoredChallan(
+            Db(), QStringLiteral("tbl_LoomsChallanMan"), QStringLiteral("tbl_LoomsChallanTrn"), 1);
+        if (shown)
+            bill.Challan = *shown;
         return bill;
     }
 };
@@ -107,6 +120,7 @@ protected:
 // rows carrying R = 820, balanced; a second transfer refused.
 TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
 {
+    AddChallan17();
     auto def = MakeOtherCompany();
     const TransferOutcome done = TransferChallanBill(Bill(), Db());
     ASSERT_TRUE(done.Done) << done.Message.toStdString();
@@ -153,20 +167,29 @@ TEST_F(TakaChallanBill, TheTransferWritesOneBalancedSaleBillIntoTheOtherCompany)
     EXPECT_EQ(ReadRows(*def, QStringLiteral("select SrNo from tbl_SalMan")).size(), 1);
 }
 
-// Every refusal stops before anything is written.
+// Every refusal stops before anything is written: the form's boxes, the other company's masters,
+// and a challan no longer saved as shown (deleted, a taka taken back, its metres or its broker
+// changed, or the form showing it otherwise than saved).
 TEST_F(TakaChallanBill, EveryRefusedTransferWritesNothing)
 {
+    AddChallan17();
     auto def = MakeOtherCompany(false);
+    const QString changed = QStringLiteral(
+        "Challan 17 Has Been Changed Since It Was Shown (On Another PC, Or Here And Not Yet "
+        "Updated). Show It Again And Then Proceed...");
     struct Case
     {
         const char* name;
         std::function<void(ChallanBill&)> change;
         QString message;
+        QString meanwhile; // what this company's file, or DEF's, is changed by, and back after
+        QString back;
+        bool inDef = false;
     };
     const std::vector<Case> cases = {
         {"no path", [](ChallanBill& b) { b.Folder.clear(); },
          QStringLiteral("Transfer Path Not Defined...")},
-        {"not saved", [](ChallanBill& b) { b.SrNo.clear(); },
+        {"not saved", [](ChallanBill& b) { b.Challan.SrNo = 0; },
          QStringLiteral("Please Save This Challan Entry First And Then Proceed With Transfer...")},
         {"no grey", [](ChallanBill& b) { b.GreyName.clear(); },
          QStringLiteral("Please Select Gray Name And Then Proceed With Transfer...")},
@@ -176,21 +199,49 @@ TEST_F(TakaChallanBill, EveryRefusedTransferWritesNothing)
          QStringLiteral("This Folder Does Not Consist The Required DataFile...\r\ndata.Ruvo")},
         {"own folder", [this](ChallanBill& b) { b.Folder = Home() + QStringLiteral("/ABC"); },
          QStringLiteral("This Folder Is Of The Open Company. Select Another Company...")},
-        {"party", [](ChallanBill& b) { b.PartyName = QStringLiteral("ALPHA TRADING"); },
+        {"deleted", [](ChallanBill&) {},
+         QStringLiteral("Challan 17 Is No Longer Saved (Deleted On Another PC)..."),
+         QStringLiteral("update tbl_LoomsChallanMan set SrNo = 9 where SrNo = 1"),
+         QStringLiteral("update tbl_LoomsChallanMan set SrNo = 1 where SrNo = 9")},
+        {"taka taken back", [](ChallanBill&) {}, changed,
+         QStringLiteral("update tbl_LoomsChallanTrn set SrNo = 9 where TakaNo = 'C1-4'"),
+         QStringLiteral("update tbl_LoomsChallanTrn set SrNo = 1 where TakaNo = 'C1-4'")},
+        {"metres", [](ChallanBill&) {}, changed,
+         QStringLiteral("update tbl_LoomsChallanTrn set Mtrs = 10.49 where TakaNo = 'C1-4'"),
+         QStringLiteral("update tbl_LoomsChallanTrn set Mtrs = 10.5 where TakaNo = 'C1-4'")},
+        {"broker", [](ChallanBill&) {}, changed,
+         QStringLiteral("update tbl_LoomsChallanMan set BrokerCode = 0"),
+         QStringLiteral("update tbl_LoomsChallanMan set BrokerCode = 102")},
+        {"a taka more shown", [](ChallanBill& b) { b.Challan.Takas.push_back(b.Challan.Takas[0]); },
+         changed},
+        {"party", [](ChallanBill&) {},
          QStringLiteral("Party By This Below Name Does Not Exist In This Another "
-                        "Company...\r\nALPHA TRADING")},
-        {"broker", [](ChallanBill& b) { b.BrokerName = QStringLiteral("GAMMA"); },
+                        "Company...\r\nALPHA TRADERS"),
+         QStringLiteral("update tbl_AccountMaster set Name = 'ALPHA TRADING' where Code = 501"),
+         QStringLiteral("update tbl_AccountMaster set Name = 'alpha traders' where Code = 501"),
+         true},
+        {"broker's name", [](ChallanBill&) {},
          QStringLiteral("Broker By This Below Name Does Not Exist In This Another "
-                        "Company...\r\nGAMMA")},
+                        "Company...\r\nBETA FABRICS"),
+         QStringLiteral("update tbl_AccountMaster set Name = 'GAMMA' where Code = 502"),
+         QStringLiteral("update tbl_AccountMaster set Name = 'BETA FABRICS' where Code = 502"),
+         true},
         {"firm", [](ChallanBill&) {},
          QStringLiteral("At Least One Firm Should Exist In This Another Company...")},
     };
     for (const Case& c : cases) {
         ChallanBill bill = Bill();
         c.change(bill);
+        Connection& file = c.inDef ? *def : Db();
+        if (!c.meanwhile.isEmpty())
+            file.Execute(c.meanwhile);
         const TransferOutcome outcome = TransferChallanBill(bill, Db());
+        if (!c.back.isEmpty())
+            file.Execute(c.back);
         EXPECT_FALSE(outcome.Done) << c.name;
         EXPECT_EQ(outcome.Message, c.message) << c.name;
+        EXPECT_EQ(def->Scalar(QStringLiteral("select count(*) from tbl_SalMan")).toLongLong(), 0)
+            << c.name;
     }
     def->Execute(QStringLiteral("insert into tbl_LoomsFirmMaster (Code, Name) values (1, 'M')"));
     ChallanBill item = Bill();
@@ -199,11 +250,74 @@ TEST_F(TakaChallanBill, EveryRefusedTransferWritesNothing)
               QStringLiteral("Item By This Below Name Does Not Exist In This Another "
                              "Company...\r\nSILK"));
     // No broker: no broker looked up, AgentCode 0.
-    ChallanBill noBroker = Bill();
-    noBroker.BrokerName.clear();
-    ASSERT_TRUE(TransferChallanBill(noBroker, Db()).Done);
+    Exec(QStringLiteral("update tbl_LoomsChallanMan set BrokerCode = 0"));
+    ASSERT_TRUE(TransferChallanBill(Bill(), Db()).Done);
     EXPECT_EQ(def->Scalar(QStringLiteral("select AgentCode from tbl_SalMan")).toLongLong(), 0);
     EXPECT_EQ(def->Scalar(QStringLiteral("select count(*) from tbl_SalMan")).toLongLong(), 1);
+}
+
+// Challan 17 shown on this PC while another PC takes C1-4 back off it: neither the transfer nor
+// "&Make Bill" bills the 40.50 m shown (C1-4 would be sold twice, once more from the stock it went
+// back to); each says so and writes nothing, and the challan shown again is billed as the file
+// holds it, 30 m of three takas. A bill opened by "&Make Bill" is checked again when it is saved:
+// a taka taken back meanwhile stops the save.
+TEST_F(TakaChallanBill, ABillIsMadeFromTheChallanAsTheFileHoldsIt)
+{
+    AddChallan17();
+    auto def = MakeOtherCompany();
+    auto& form = Open<Entry>();
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    ASSERT_EQ(form.txtMtrsTot->text(), QStringLiteral("40.50"));
+    form.txtGrayName->setText(QStringLiteral("WOVEN GREY 44"));
+    form.txtGrayRate->setText(QStringLiteral("20.25"));
+    form.txtTransferToAnotherCmpPath->setText(Home() + QStringLiteral("/DEF"));
+    auto otherPc = OtherPc();
+    otherPc->Execute(QStringLiteral("delete from tbl_LoomsChallanTrn where TakaNo = 'C1-4'"));
+
+    const QString changed = QStringLiteral(
+        "Challan 17 Has Been Changed Since It Was Shown (On Another PC, Or Here And Not Yet "
+        "Updated). Show It Again And Then Proceed...");
+    Click(form, QStringLiteral("cmdTransferUtilityToAnotherCmp"));
+    EXPECT_EQ(boxes->Prompts().back(), changed);
+    EXPECT_EQ(def->Scalar(QStringLiteral("select count(*) from tbl_SalMan")).toLongLong(), 0);
+    Click(form, QStringLiteral("cmdMakeBill"));
+    EXPECT_EQ(boxes->Prompts().back(), changed);
+    EXPECT_FALSE(frmSaleEntry::IsLoaded());
+
+    // Shown again: three takas, billed as such.
+    form.Record().LoadRecord();
+    ASSERT_EQ(form.txtMtrsTot->text(), QStringLiteral("30.00"));
+    form.txtTransferToAnotherCmpPath->setText(Home() + QStringLiteral("/DEF"));
+    Click(form, QStringLiteral("cmdTransferUtilityToAnotherCmp"));
+    ASSERT_EQ(boxes->Prompts().back(), QStringLiteral("Successfully Transferred Bill..."));
+    const auto line = ReadRows(*def, QStringLiteral("select Pieces, Quantity, Amount from "
+                                                    "tbl_SalTrn"));
+    ASSERT_EQ(line.size(), 1);
+    EXPECT_DOUBLE_EQ(line[0].value("Pieces").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(line[0].value("Quantity").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(line[0].value("Amount").toDouble(), 607.5);
+    EXPECT_DOUBLE_EQ(def->Scalar(QStringLiteral("select InvoiceAmt from tbl_SalMan")).toDouble(),
+                     608);
+
+    // "&Make Bill", then C1-3 taken back while the bill is completed: its Save is refused.
+    Click(form, QStringLiteral("cmdMakeBill"));
+    ASSERT_TRUE(frmSaleEntry::IsLoaded());
+    frmSaleEntry& sale = frmSaleEntry::Get();
+    sale.txtBillNo->setText(QStringLiteral("42"));
+    for (DTPicker* date : {sale.dtBillDt, sale.dtChlDt, sale.dtLRDt, sale.dtOrdDt})
+        date->SetValue(QDate(2024, 6, 10));
+    otherPc->Execute(QStringLiteral("delete from tbl_LoomsChallanTrn where TakaNo = 'C1-3'"));
+    Click(sale, QStringLiteral("cmd(1)"));
+    EXPECT_TRUE(boxes->Prompts().back().contains(changed)) << boxes->Prompts().back().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan")), 0);
+    // The challan as it was shown, back again: the bill is saved.
+    otherPc->Execute(QStringLiteral("insert into tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, "
+                                    "ItemCode, Mtrs, Wt) values (1, 3, 'C1-3', ?, 10, 1.5)"),
+                     {qlonglong(kGrey)});
+    Click(sale, QStringLiteral("cmd(1)"));
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_SalMan")), 1)
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select Quantity from tbl_SalTrn")).toDouble(), 30);
 }
 
 // The small format: the k-th stored line goes to row ((k - 1) mod 12) + 1 of set ceil(k / 12);

@@ -864,15 +864,9 @@ TEST_F(TakaChallan, TheChallanItsRegisterAndItsBillsShowOneAmount)
         // Written into another company: the line carries the same amount.
         ChallanBill bill;
         bill.Folder = Home() + QStringLiteral("/DEF");
-        bill.SrNo = form.txtSrNo->text();
-        bill.ChallanNo = form.txtChallanNo->text();
-        bill.ChallanDate = form.dtChallanDt->date();
-        bill.PartyName = form.txtPartyName->text();
         bill.GreyName = QStringLiteral("WOVEN GREY 44");
         bill.GreyRate = QString::fromLatin1(c.rate);
-        bill.MtrsTotal = form.txtMtrsTot->text();
-        bill.TakaMtrs = form.TakaMtrs();
-        bill.Pieces = c.mtrs.size();
+        bill.Challan = form.ChallanShown();
         auto def = OpenCompanyFile(QStringLiteral("DEF"));
         def->Execute(QStringLiteral("delete from tbl_SalMan"));
         def->Execute(QStringLiteral("delete from tbl_SalTrn"));

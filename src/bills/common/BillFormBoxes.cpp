@@ -130,6 +130,7 @@ void BillFormBoxes::ClearAgent()
 void BillFormBoxes::ReadHeaderBoxes(BillHeader& bill) const
 {
     bill.SrNo = CodeOf(txtSrNo);
+    bill.MadeFrom = madeFrom_;
     bill.Date = DateOf(dtBillDt);
     bill.BVno = txtBillNo->text();
     bill.AccCode = CodeOf(txtPartyCode);

@@ -6,11 +6,13 @@
 #include "bills/common/BillItemLines.h"
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 struct BillHeader;
 class BillRowsLayout;
+class Connection;
 class Form;
 class DTPicker;
 class FlexGrid;
@@ -42,8 +44,13 @@ public:
     // Pick-list hand-back: the item whose code frmHelp.Tag holds, then its stock.
     void FindRecordItem(const QString& tag);
 
-    // The shared header fields as the boxes hold them (all but Type).
+    // The shared header fields as the boxes hold them (all but Type), with the check of what a
+    // new bill was made from.
     void ReadHeaderBoxes(BillHeader& bill) const;
+    // The new bill on the form was made from records another form showed: `check` runs inside
+    // its saving transaction (BillHeader::MadeFrom). Forgotten when another bill or a new one is
+    // shown.
+    void MadeFrom(std::function<QString(Connection&)> check) { madeFrom_ = std::move(check); }
 
     QString HelpForField;
 
@@ -184,6 +191,7 @@ protected:
     void AddBookRow(BillRowsLayout& rows, QWidget* head, QWidget* caption);
 
     BillItemLines* lines_ = nullptr;
+    std::function<QString(Connection&)> madeFrom_;
 
 private:
     QString defaultBook_;

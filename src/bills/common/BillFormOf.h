@@ -71,6 +71,7 @@ protected:
 
     void LoadFields(const QVariantMap& row) override
     {
+        madeFrom_ = nullptr;
         const qlonglong srNo = row.value(QStringLiteral("SrNo")).toLongLong();
         if (const std::optional<Bill> bill =
                 Derived::Store().Load(*CompanyConnection, billType_, srNo))

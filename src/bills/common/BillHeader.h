@@ -9,6 +9,9 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+
+class Connection;
 
 struct BillHeader
 {
@@ -35,6 +38,11 @@ struct BillHeader
     QString ChlNo;
     QDate ChlDt;
     int DueDays = 0;
+
+    // A new bill made from records another form showed (a taka challan's takas): their check,
+    // run inside the bill's saving transaction. Empty when they are still as they were shown,
+    // else why the bill may not be saved. Not stored; null for a bill made by hand.
+    std::function<QString(Connection&)> MadeFrom;
 };
 
 // The columns Date, BVno, AccCode, AgentCode, BookCode.

@@ -27,6 +27,12 @@ public:
     void ValidateFields(const QVariant& key, QString& message) override
     {
         store_.Validate(cn_, Keyed(key), message);
+        // A new bill made from what another form showed: still as shown, or not saved.
+        if (key.isNull() && bill_.MadeFrom) {
+            const QString changed = bill_.MadeFrom(cn_);
+            if (!changed.isEmpty())
+                message += changed + MsgLineBreak;
+        }
     }
     ColumnValues SaveColumns() override { return store_.Columns(bill_); }
     bool VerifyTable(const QVariant& key, QString& reasons) override

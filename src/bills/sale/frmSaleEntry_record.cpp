@@ -240,6 +240,7 @@ void frmSaleEntry::ShowBill(const SaleBill& bill)
 void frmSaleEntry::ClearFields()
 {
     showing_ = true;
+    madeFrom_ = nullptr;
     cmdInvoice->setEnabled(false);
     SSTab1->setCurrentIndex(0);
     // The next bill number follows the last bill of either kind.

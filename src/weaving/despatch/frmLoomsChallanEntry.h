@@ -10,6 +10,7 @@
 #include "shell/forms/GridLineEntry.h"
 #include "shell/forms/RecordEntryFormOf.h"
 #include "shell/helpers/Money.h"
+#include "weaving/despatch/common/ChallanAsShown.h"
 #include "weaving/despatch/common/TakaChallans.h"
 
 #include <QHash>
@@ -72,6 +73,8 @@ public:
     Money BillAmount() const;
     // The metres of each line, as shown.
     QStringList TakaMtrs() const;
+    // The challan as the form shows it: what a bill made from it bills (ChallanAsShown.h).
+    ChallanAsShown ChallanShown() const;
 
     // Pick-list hand-backs.
     void PartyPicked(const QString& code, const QString& name);

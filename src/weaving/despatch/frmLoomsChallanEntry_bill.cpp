@@ -53,11 +53,39 @@ void frmLoomsChallanEntry::FillGridInSaleEntry()
     grid.SetTextMatrix(1, 8, QStringLiteral("1"));
 }
 
+ChallanAsShown frmLoomsChallanEntry::ChallanShown() const
+{
+    ChallanAsShown challan;
+    challan.HeaderTable = HeaderTable();
+    challan.LineTable = LineTable();
+    challan.SrNo = ShownSrNo().toLongLong();
+    challan.ChallanNo = txtChallanNo->text().trimmed();
+    challan.ChallanDate = dtChallanDt->date();
+    challan.PartyCode = qlonglong(LeadingValue(txtPartyCode->text()));
+    challan.BrokerCode = qlonglong(LeadingValue(txtBrokerCode->text()));
+    const FlexGrid& grid = *MSHFlexGrid1;
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!lines_->IsEmptyLine(r))
+            challan.Takas.push_back(
+                {grid.TextMatrix(r, colTakaNo).trimmed(),
+                 qlonglong(LeadingValue(grid.TextMatrix(r, colItemCode))),
+                 Money::FromText(grid.TextMatrix(r, colMtrs).trimmed()).Rounded(2)});
+    return challan;
+}
+
 void frmLoomsChallanEntry::MakeBill()
 {
     if (txtGrayRate->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Please Enter Gray Rate And Then Proceed With Transfer..."),
                vbInformation, BillTransferTitle);
+        return;
+    }
+    // The bill is made from the challan shown, as long as the file holds it so: checked now, and
+    // again inside the sale bill's writing transaction when it is saved.
+    const ChallanAsShown shown = ChallanShown();
+    const QString changed = ChallanChangedRefusal(*CompanyConnection, shown);
+    if (!changed.isEmpty()) {
+        MsgBox(changed, vbCritical, BillTransferTitle);
         return;
     }
     if (frmSaleEntry::IsLoaded()) {
@@ -70,6 +98,8 @@ void frmLoomsChallanEntry::MakeBill()
     sale.Show();
     CenterInMainWindow(sale);
     sale.Record().AddRecord();
+    sale.MadeFrom(
+        [shown](Connection& connection) { return ChallanChangedRefusal(connection, shown); });
     sale.txtPartyCode->setText(txtPartyCode->text());
     sale.txtPartyName->setText(txtPartyName->text());
     sale.txtAgentCode->setText(txtBrokerCode->text());
@@ -92,16 +122,9 @@ void frmLoomsChallanEntry::TransferBill()
 {
     ChallanBill challan;
     challan.Folder = txtTransferToAnotherCmpPath->text();
-    challan.SrNo = txtSrNo->text();
-    challan.ChallanNo = txtChallanNo->text();
-    challan.ChallanDate = dtChallanDt->date();
-    challan.PartyName = txtPartyName->text();
-    challan.BrokerName = txtBrokerName->text();
     challan.GreyName = txtGrayName->text();
     challan.GreyRate = txtGrayRate->text();
-    challan.MtrsTotal = txtMtrsTot->text();
-    challan.TakaMtrs = TakaMtrs();
-    challan.Pieces = MSHFlexGrid1->Rows() - 1;
+    challan.Challan = ChallanShown();
     const TransferOutcome outcome = TransferChallanBill(challan, *CompanyConnection);
     MsgBox(outcome.Message, outcome.Icon == TransferIcon::Error ? vbCritical : vbInformation,
            QStringLiteral("Transfer Challan Bill To Another Company"));

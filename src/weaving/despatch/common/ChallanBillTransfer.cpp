@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/AppSettings.h"
+#include "platform/system/PlainNumber.h"
 #include "platform/system/SystemPath.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/forms/RecordQueries.h"
@@ -32,14 +33,25 @@ QVariant CodeByName(Connection& connection, const QString& table, const QString&
         {name.trimmed()});
 }
 
+// The name of this company's account `code`, trimmed; empty for 0 or an account not stored.
+QString AccountName(Connection& connection, qlonglong code)
+{
+    if (code == 0)
+        return QString();
+    return PlainText(FirstValue(connection,
+                                QStringLiteral("SELECT Name FROM tbl_AccountMaster WHERE Code = ?"),
+                                {code}))
+        .trimmed();
+}
+
 } // namespace
 
-TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection& openCompany)
+TransferOutcome TransferChallanBill(const ChallanBill& challan, Connection& openCompany)
 {
     using I = TransferIcon;
     if (challan.Folder.trimmed().isEmpty())
         return Refused(QStringLiteral("Transfer Path Not Defined..."));
-    if (challan.SrNo.trimmed().isEmpty())
+    if (challan.Challan.SrNo == 0)
         return Refused(QStringLiteral("Please Save This Challan Entry First And Then Proceed With "
                                       "Transfer..."),
                        I::Information);
@@ -58,33 +70,42 @@ TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection
         return Refused(QStringLiteral("This Folder Is Of The Open Company. Select Another "
                                       "Company..."));
 
-    Connection other;
     try {
-        other.Open(JetConnectString(file, AppSettings::DbPassword()));
-    } catch (const DbError&) {
-        return Refused(QStringLiteral("The Data File Of This Another Company Could Not Be "
-                                      "Opened..."));
-    }
+        // The open company's file is held from the challan's read until the bill is written: the
+        // challan billed is the one the file holds then, and it must be the one shown.
+        Transaction held(openCompany);
+        const QString changed = ChallanChangedRefusal(openCompany, challan.Challan);
+        if (!changed.isEmpty())
+            return Refused(changed);
+        const ChallanAsShown& stored = challan.Challan;
+        const QString partyName = AccountName(openCompany, stored.PartyCode);
+        const QString brokerName = AccountName(openCompany, stored.BrokerCode);
 
-    // A = what the takas come to at the grey rate, as the challan and "&Make Bill" show it; R = A
-    // in whole rupees.
-    const Money amount = TakasAmount(challan.TakaMtrs, challan.GreyRate);
-    const Money rounded = amount.Rounded(0);
-    try {
+        Connection other;
+        try {
+            other.Open(JetConnectString(file, AppSettings::DbPassword()));
+        } catch (const DbError&) {
+            return Refused(QStringLiteral("The Data File Of This Another Company Could Not Be "
+                                          "Opened..."));
+        }
+
+        // A = what the takas come to at the grey rate, as the challan and "&Make Bill" show it;
+        // R = A in whole rupees.
+        const Money amount = TakasAmount(stored.TakaMtrs(), challan.GreyRate);
+        const Money rounded = amount.Rounded(0);
         Transaction transaction(other);
-        const QVariant party =
-            CodeByName(other, QStringLiteral("tbl_AccountMaster"), challan.PartyName);
+        const QVariant party = CodeByName(other, QStringLiteral("tbl_AccountMaster"), partyName);
         if (party.isNull())
             return Refused(QStringLiteral("Party By This Below Name Does Not Exist In This "
                                           "Another Company...\r\n") +
-                           challan.PartyName);
+                           partyName);
         QVariant broker = 0;
-        if (!challan.BrokerName.trimmed().isEmpty()) {
-            broker = CodeByName(other, QStringLiteral("tbl_AccountMaster"), challan.BrokerName);
+        if (!brokerName.isEmpty()) {
+            broker = CodeByName(other, QStringLiteral("tbl_AccountMaster"), brokerName);
             if (broker.isNull())
                 return Refused(QStringLiteral("Broker By This Below Name Does Not Exist In This "
                                               "Another Company...\r\n") +
-                               challan.BrokerName);
+                               brokerName);
         }
         if (!AnyRow(other, QStringLiteral("SELECT Code FROM tbl_LoomsFirmMaster")))
             return Refused(QStringLiteral("At Least One Firm Should Exist In This Another "
@@ -94,7 +115,7 @@ TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection
             return Refused(QStringLiteral("Item By This Below Name Does Not Exist In This "
                                           "Another Company...\r\n") +
                            challan.GreyName);
-        const QString challanNo = challan.ChallanNo.trimmed();
+        const QString challanNo = stored.ChallanNo;
         if (AnyRow(other, QStringLiteral("SELECT BVno FROM tbl_SalMan WHERE BVno = ?"),
                    {challanNo}))
             return Refused(QStringLiteral("These Challan's Bill Already Exist In This Another "
@@ -104,7 +125,7 @@ TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection
 
         SaleBill bill;
         bill.Type = QStringLiteral("SAL");
-        bill.Date = challan.ChallanDate;
+        bill.Date = stored.ChallanDate;
         bill.BVno = challanNo;
         bill.AccCode = party.toLongLong();
         bill.AgentCode = broker.toLongLong();
@@ -113,17 +134,17 @@ TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection
         bill.InvoiceAmt = rounded.ToDouble();
         bill.SalePurchaseTaxTypeCode = 11;
         bill.DiscountOption = 1;
-        bill.OrdDt = challan.ChallanDate;
-        bill.LRDt = challan.ChallanDate;
+        bill.OrdDt = stored.ChallanDate;
+        bill.LRDt = stored.ChallanDate;
         bill.ChlNo = challanNo;
-        bill.ChlDt = challan.ChallanDate;
+        bill.ChlDt = stored.ChallanDate;
         bill.GreyYarnSale = QStringLiteral("Grey");
         bill.AddLessNarration = QStringLiteral("0");
         SaleLine line;
         line.ItemCode = item.toLongLong();
         line.ItemName = challan.GreyName.trimmed();
-        line.Pieces = challan.Pieces;
-        line.Quantity = Money::FromText(challan.MtrsTotal.trimmed()).ToDouble();
+        line.Pieces = double(stored.Takas.size());
+        line.Quantity = stored.MtrsTotal().ToDouble();
         line.Rate = Money::FromText(challan.GreyRate.trimmed()).ToDouble();
         line.Amount = amount.ToDouble();
         bill.Lines.push_back(line);

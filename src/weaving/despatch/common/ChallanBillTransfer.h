@@ -5,25 +5,21 @@
 // companies.
 #pragma once
 
-#include <QDate>
+#include "weaving/despatch/common/ChallanAsShown.h"
+
 #include <QString>
-#include <QStringList>
 
 class Connection;
 
 struct ChallanBill
 {
     QString Folder; // the other company's folder, as typed or picked
-    QString SrNo;   // the challan's SrNo; empty while it is not saved
-    QString ChallanNo;
-    QDate ChallanDate;
-    QString PartyName;
-    QString BrokerName; // empty when the challan has none
     QString GreyName;
-    QString GreyRate;     // as typed
-    QString MtrsTotal;    // the challan's metres total, as shown
-    QStringList TakaMtrs; // each taka's metres, as shown: the bill's amount is what they come to
-    int Pieces = 0;       // the challan's takas
+    QString GreyRate; // as typed
+    // The challan as the form shows it (SrNo 0 while it is not saved). The bill is made from the
+    // challan as the file holds it at the transfer, which must be the one shown: its number, day,
+    // party and broker, and its takas, whose metres the bill's quantity, pieces and amount are.
+    ChallanAsShown Challan;
 };
 
 enum class TransferIcon
@@ -40,5 +36,6 @@ struct TransferOutcome
 };
 
 // Writes the bill, or says why not; a refusal writes nothing. `openCompany` is the open company's
-// connection: its own folder is refused.
-TransferOutcome TransferChallanBill(const ChallanBill& challan, const Connection& openCompany);
+// connection: its own folder is refused. The open company's file is held from the challan's read
+// until the bill is written, so that no taka leaves the challan in between.
+TransferOutcome TransferChallanBill(const ChallanBill& challan, Connection& openCompany);
