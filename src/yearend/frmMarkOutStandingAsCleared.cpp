@@ -1,12 +1,15 @@
 #include "yearend/frmMarkOutStandingAsCleared.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
 #include "shell/forms/RecordEntryForm.h"
+#include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 static const LookupHandBackTable markClearedHandBacks{
     {"MarkOutStandingAsClearedParty",
@@ -135,78 +139,129 @@ void frmMarkOutStandingAsCleared::GridDimAndTitle()
     }
 }
 
+namespace {
+
+// A bill's cells as the grid shows them: serial, date, number, amount, mark and type, from its
+// row of the side's bill list.
+QStringList BillCells(const std::function<QVariant(const QString&)>& field)
+{
+    return {field(QStringLiteral("SrNo")).toString(),
+            FormatDate(field(QStringLiteral("InvoiceDate")).toDate()),
+            field(QStringLiteral("InvoiceNo")).toString(),
+            FormatNumber(field(QStringLiteral("InvoiceAmt")).toDouble(), 2),
+            field(QStringLiteral("MarkOutStandingCleared")).toString(),
+            field(QStringLiteral("Type")).toString()};
+}
+
+const QString BillColumns =
+    QStringLiteral("SrNo, InvoiceDate, InvoiceNo, InvoiceAmt, MarkOutStandingCleared, Type");
+
+bool IsOpeningBill(const QString& type)
+{
+    return type == QLatin1String("OpSales") || type == QLatin1String("OpPurchase");
+}
+
+} // namespace
+
+QString frmMarkOutStandingAsCleared::BillList() const
+{
+    return Purchase() ? QStringLiteral("qry_OpPlusPurchaseBillWise")
+                      : QStringLiteral("qry_OpPlusSalesBillWise");
+}
+
 // The party's bills of the side dated in the form's dates, the opening bills with them.
 void frmMarkOutStandingAsCleared::FillGrid()
 {
-    const bool purchase = Purchase();
     Recordset bills;
-    bills.Open(
-        QStringLiteral("SELECT SrNo, InvoiceDate, InvoiceNo, InvoiceAmt, "
-                       "MarkOutStandingCleared, Type FROM %1 WHERE AccCode = ? AND "
-                       "InvoiceDate >= ? AND InvoiceDate <= ? ORDER BY InvoiceDate, InvoiceNo")
-            .arg(purchase ? QStringLiteral("qry_OpPlusPurchaseBillWise")
-                          : QStringLiteral("qry_OpPlusSalesBillWise")),
-        *CompanyConnection, {txtCode->text().toLongLong(), dtFrom->date(), dtTo->date()});
+    bills.Open(QStringLiteral("SELECT %1 FROM %2 WHERE AccCode = ? AND InvoiceDate >= ? AND "
+                              "InvoiceDate <= ? ORDER BY InvoiceDate, InvoiceNo")
+                   .arg(BillColumns, BillList()),
+               *CompanyConnection, {txtCode->text().toLongLong(), dtFrom->date(), dtTo->date()});
     MSHFlexGrid1->ResetLines(bills.RecordCount());
     for (int row = 1; !bills.Eof(); bills.MoveNext(), ++row) {
-        MSHFlexGrid1->SetTextMatrix(row, 0, bills.Fields(QStringLiteral("SrNo")).toString());
-        MSHFlexGrid1->SetTextMatrix(
-            row, 1, FormatDate(bills.Fields(QStringLiteral("InvoiceDate")).toDate()));
-        MSHFlexGrid1->SetTextMatrix(row, 2, bills.Fields(QStringLiteral("InvoiceNo")).toString());
-        MSHFlexGrid1->SetTextMatrix(
-            row, 3, FormatNumber(bills.Fields(QStringLiteral("InvoiceAmt")).toDouble(), 2));
-        MSHFlexGrid1->SetTextMatrix(
-            row, 4, bills.Fields(QStringLiteral("MarkOutStandingCleared")).toString());
-        MSHFlexGrid1->SetTextMatrix(row, 5, bills.Fields(QStringLiteral("Type")).toString());
+        const QStringList cells =
+            BillCells([&](const QString& name) { return bills.Fields(name).Value(); });
+        for (int col = 0; col < cells.size(); ++col)
+            MSHFlexGrid1->SetTextMatrix(row, col, cells[col]);
     }
     GridDimAndTitle();
 }
 
-// The bill is marked or unmarked in one transaction. A bill of the year (sale, purchase or
-// general purchase) is found by its type, party and number; an opening bill by its number within
-// the party's opening record, since two suppliers' carried bills may share a number. The mark is
-// the form's from now on: no voucher that settled the bill takes it off when it is updated or
-// deleted.
+// The bill of grid row `row` is marked or unmarked in one transaction: the bill shown there, by
+// its type and serial (an opening bill by its number within its record as well), and only while
+// the file holds it as shown, a bill of the party with that number, day and amount. A bill
+// deleted or changed on another PC since it was shown (another bill may have taken its number)
+// is not marked; the user is told so and sees the bills as they are now. The mark is the form's
+// from now on: no voucher that settled the bill takes it off when it is updated or deleted.
+bool frmMarkOutStandingAsCleared::MarkBill(int row, const QString& mark)
+{
+    QStringList shown;
+    for (int col = 0; col < 6; ++col)
+        shown << MSHFlexGrid1->TextMatrix(row, col);
+    const qlonglong srNo = shown[0].toLongLong();
+    const QString billNo = shown[2];
+    const QString type = shown[5];
+    Connection& db = *CompanyConnection;
+    Transaction transaction(db);
+    const std::optional<QVariantMap> now = FirstRow(
+        db,
+        QStringLiteral("SELECT %1 FROM %2 WHERE Type = ? AND SrNo = ? AND InvoiceNo = ? AND "
+                       "AccCode = ? LIMIT 1")
+            .arg(BillColumns, BillList()),
+        {type, srNo, billNo, txtCode->text().toLongLong()});
+    // The mark may differ: another PC's mark is marked over.
+    const auto asShown = [&](const QStringList& cells) {
+        for (int col : {0, 1, 2, 3, 5})
+            if (cells[col] != shown[col])
+                return false;
+        return true;
+    };
+    if (!now || !asShown(BillCells([&](const QString& name) { return now->value(name); }))) {
+        transaction.Rollback();
+        return false;
+    }
+    if (IsOpeningBill(type)) {
+        db.Execute(QStringLiteral("UPDATE tbl_OpSalPurBillWisePendingTrn SET "
+                                  "MarkOutStandingCleared = ? WHERE Type = ? AND SrNo = ? AND "
+                                  "BillNo = ?"),
+                   {mark, type, srNo, billNo});
+        db.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                  "SalPurType = ? AND SalPurSrNo = ? AND BillNo = ?"),
+                   {type, srNo, billNo});
+    } else {
+        // A sale bill, or a purchase or general purchase bill.
+        const QString table = type == QLatin1String("SAL") ? QStringLiteral("tbl_SalMan")
+                                                           : QStringLiteral("tbl_PurMan");
+        db.Execute(QStringLiteral("UPDATE %1 SET MarkOutStandingCleared = ? WHERE Type = ? AND "
+                                  "SrNo = ?")
+                       .arg(table),
+                   {mark, type, srNo});
+        db.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                  "SalPurType = ? AND SalPurSrNo = ?"),
+                   {type, srNo});
+    }
+    transaction.Commit();
+    return true;
+}
+
 void frmMarkOutStandingAsCleared::MarkSelectedBill(const QString& mark)
 {
     if (txtName->text().isEmpty() || MSHFlexGrid1->TextMatrix(1, 0).isEmpty())
         return;
     const int row = std::max(1, MSHFlexGrid1->Row());
-    const QString bill = MSHFlexGrid1->TextMatrix(row, 2);
-    const QString type = MSHFlexGrid1->TextMatrix(row, 5);
-    const qlonglong party = txtCode->text().toLongLong();
-    Connection& db = *CompanyConnection;
-    Transaction transaction(db);
-    if (type == QStringLiteral("OpSales") || type == QStringLiteral("OpPurchase")) {
-        const QString ofParty = QStringLiteral(
-            "IN (SELECT SrNo FROM tbl_OpSalPurBillWisePendingMan WHERE Type = ? AND PartyCode = "
-            "?)");
-        db.Execute(QStringLiteral("UPDATE tbl_OpSalPurBillWisePendingTrn SET "
-                                  "MarkOutStandingCleared = ? WHERE Type = ? AND BillNo = ? AND "
-                                  "SrNo %1")
-                       .arg(ofParty),
-                   {mark, type, bill, type, party});
-        db.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
-                                  "SalPurType = ? AND BillNo = ? AND SalPurSrNo %1")
-                       .arg(ofParty),
-                   {type, bill, type, party});
-    } else {
-        // A sale bill, or a purchase or general purchase bill: each a bill of the party's.
-        const QString table = type == QStringLiteral("SAL") ? QStringLiteral("tbl_SalMan")
-                                                            : QStringLiteral("tbl_PurMan");
-        db.Execute(QStringLiteral("UPDATE %1 SET MarkOutStandingCleared = ? WHERE Type = ? AND "
-                                  "AccCode = ? AND BVno = ?")
-                       .arg(table),
-                   {mark, type, party, bill});
-        db.Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
-                                  "SalPurType = ? AND SalPurSrNo IN (SELECT SrNo FROM %1 WHERE "
-                                  "Type = ? AND AccCode = ? AND BVno = ?)")
-                       .arg(table),
-                   {type, type, party, bill});
+    bool marked = false;
+    try {
+        marked = MarkBill(row, mark);
+    } catch (const DbError& error) {
+        MsgBox(error.Text(), vbCritical, Caption());
+        return;
     }
-    transaction.Commit();
+    if (!marked)
+        MsgBox(QStringLiteral("This Bill Has Been Deleted Or Changed On Another PC Since It Was "
+                              "Shown. Nothing Is Marked: The Bills Are Shown Again..."),
+               vbExclamation, Caption());
     FillGrid();
-    MSHFlexGrid1->SetRow(row);
+    MSHFlexGrid1->SetRow(std::min(row, MSHFlexGrid1->Rows() - 1));
 }
 
 static const FormRegistration registration{"frmMarkOutStandingAsCleared",

@@ -29,7 +29,8 @@ public:
 
     void GridDimAndTitle();
     void FillGrid();
-    // Sets ("Yes") or takes off ("") the mark of the selected bill.
+    // Sets ("Yes") or takes off ("") the mark of the selected bill, the one the grid shows; a bill
+    // gone or changed since is not marked, and the user is told so.
     void MarkSelectedBill(const QString& mark);
 
 protected:
@@ -37,4 +38,8 @@ protected:
 
 private:
     bool Purchase() const;
+    // The side's list of bills, the year's and the opening ones.
+    QString BillList() const;
+    // False (nothing written) when the file no longer holds the bill of grid row `row` as shown.
+    bool MarkBill(int row, const QString& mark);
 };

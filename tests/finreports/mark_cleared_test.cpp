@@ -147,3 +147,117 @@ TEST_F(MarkCleared, PurchaseAndGeneralPurchaseBillsAreMarked)
                       "BVno = 'G-5'")
                     .isNull());
 }
+
+// The screen shows AMIT SILK's bill 125 of 10000.00 (serial 1) while another PC changes it; Clear
+// (or UnClear) then marks the bill shown only while the file holds it as shown. Deleted with a new
+// bill of the same number stored in its place, renumbered, dated otherwise, of another amount or
+// moved to another party: nothing is marked, the user is told so and sees the bills as they are
+// now. A mark another PC set meanwhile is no change of the bill: UnClear takes it off.
+TEST_F(MarkCleared, ClearMarksTheBillShownOrSaysItIsGoneOrChanged)
+{
+    const QString gone = QStringLiteral("This Bill Has Been Deleted Or Changed On Another PC Since "
+                                        "It Was Shown. Nothing Is Marked: The Bills Are Shown "
+                                        "Again...");
+    struct Case
+    {
+        const char* name;
+        const char* meanwhile;
+        const char* button;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"deleted, a new bill 125 stored",
+         "delete from tbl_SalMan where Type = 'SAL' and SrNo = 1; insert into tbl_SalMan (SrNo, "
+         "Type, Date, BVno, AccCode, InvoiceAmt) values (5, 'SAL', '2010-05-10', '125', 101, 500)",
+         "cmdClear", false},
+        {"renumbered", "update tbl_SalMan set BVno = '125A' where Type = 'SAL' and SrNo = 1",
+         "cmdClear", false},
+        {"dated otherwise",
+         "update tbl_SalMan set Date = '2010-05-11' where Type = 'SAL' and SrNo = 1", "cmdClear",
+         false},
+        {"another amount",
+         "update tbl_SalMan set InvoiceAmt = 9000 where Type = 'SAL' and SrNo = 1", "cmdClear",
+         false},
+        {"another party", "update tbl_SalMan set AccCode = 102 where Type = 'SAL' and SrNo = 1",
+         "cmdClear", false},
+        {"marked meanwhile",
+         "update tbl_SalMan set MarkOutStandingCleared = 'Yes' where Type = 'SAL' and SrNo = 1",
+         "cmdUnClear", true},
+    };
+    auto otherPc = OtherPc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("delete from tbl_SalMan where Type = 'SAL' and SrNo in (1, 5)");
+        Exec("insert into tbl_SalMan (SrNo, Type, Date, BVno, AccCode, AgentCode, InvoiceAmt, "
+             "DueDays) values (1, 'SAL', '2010-05-10', '125', 101, 103, 10000, 30)");
+        frmMarkOutStandingAsCleared& form = Open("MarkOutStdSalesAsCleared", "101", "AMIT SILK");
+        form.FillGrid();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        const int row = RowOf(grid, QStringLiteral("125"));
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(grid.TextMatrix(row, 3), "10000.00");
+        grid.SetRow(row);
+        const qsizetype before = boxes->Prompts().size();
+        for (const QString& statement : QString::fromLatin1(c.meanwhile).split(u';'))
+            otherPc->Execute(statement);
+        Click(form, QString::fromLatin1(c.button));
+        const QStringList told = boxes->Prompts().mid(before);
+        const QString mark = Value("select coalesce(max(MarkOutStandingCleared), '') from "
+                                   "tbl_SalMan where Type = 'SAL' and SrNo in (1, 5)")
+                                 .toString();
+        if (c.marked) {
+            EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+            EXPECT_EQ(mark, "");
+        } else {
+            EXPECT_EQ(told, QStringList{gone});
+            EXPECT_EQ(mark, "");
+            // The bills as the file holds them now.
+            const int now = RowOf(grid, QStringLiteral("125"));
+            EXPECT_EQ(now > 0 ? grid.TextMatrix(now, 3) + u' ' + grid.TextMatrix(now, 0)
+                              : QString(),
+                      Value("select printf('%.2f', InvoiceAmt) || ' ' || SrNo from tbl_SalMan "
+                            "where Type = 'SAL' and AccCode = 101 and BVno = '125'")
+                          .toString());
+        }
+    }
+}
+
+// One Clear marks one bill: of CHIRAG YARN's two purchase bills numbered 125, and of the opening
+// bills OB9 of the supplier's two opening records (two accounts merged), only the one shown on the
+// row Clear was pressed on.
+TEST_F(MarkCleared, OneClearMarksOneBill)
+{
+    Exec("insert into tbl_PurMan (SrNo, Type, Date, BVno, AccCode, InvoiceAmt) values "
+         "(3, 'PUR', '2010-12-01', '125', 201, 600)");
+    Exec("insert into tbl_OpSalPurBillWisePendingMan (SrNo, Type, PartyCode) values "
+         "(3, 'OpPurchase', 201), (4, 'OpPurchase', 201)");
+    Exec("insert into tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, BillNo, BillDate, "
+         "BillAmt) values (3, 1, 'OpPurchase', 'OB9', '2010-02-01', 300), (4, 1, 'OpPurchase', "
+         "'OB9', '2010-02-01', 300)");
+    frmMarkOutStandingAsCleared& form = Open("MarkOutStdPurchaseAsCleared", "201", "CHIRAG YARN");
+    form.dtFrom->setDate(QDate(2010, 1, 1));
+    form.FillGrid();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    const auto rowOf = [&](const char* srNo, const char* bill) {
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (grid.TextMatrix(r, 0) == QLatin1String(srNo) &&
+                grid.TextMatrix(r, 2) == QLatin1String(bill))
+                return r;
+        return -1;
+    };
+    for (const auto& [srNo, bill] : {std::pair{"3", "125"}, std::pair{"4", "OB9"}}) {
+        ASSERT_GT(rowOf(srNo, bill), 0) << bill;
+        grid.SetRow(rowOf(srNo, bill));
+        Click(form, QStringLiteral("cmdClear"));
+    }
+    EXPECT_EQ(Value("select group_concat(SrNo || ':' || coalesce(MarkOutStandingCleared, ''), ' ') "
+                    "from (select SrNo, MarkOutStandingCleared from tbl_PurMan where Type = 'PUR' "
+                    "and AccCode = 201 order by SrNo)")
+                  .toString(),
+              "1: 3:Yes");
+    EXPECT_EQ(Value("select group_concat(SrNo || ':' || coalesce(MarkOutStandingCleared, ''), ' ') "
+                    "from (select SrNo, MarkOutStandingCleared from "
+                    "tbl_OpSalPurBillWisePendingTrn where BillNo = 'OB9' order by SrNo)")
+                  .toString(),
+              "3: 4:Yes");
+}
