@@ -4,6 +4,7 @@
 
 #include "payroll/common/UparDateBlock.h"
 #include "payroll/frmLoomsSalaryReport.h"
+#include "platform/db/Connection.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/system/AppSettings.h"
@@ -928,4 +929,76 @@ TEST_F(TakaEntry, ATakaCannotBeFoldedAfterAChallanCarriedItOut)
     EXPECT_EQ(Value("select FoldingDate from tbl_LoomsProductionMan").toString().left(10),
               "2010-05-03")
         << boxes->Prompts().join('|').toStdString();
+}
+
+// Loom L-1 shown with its lower beam B1 while another PC changes its beams: the taka's Save
+// records it on the beams the loom carries only while they are the ones shown. B1 closed (a new
+// beam loaded in its place or not), or another beam loaded above it: nothing is saved, B1 keeps
+// the mark the other PC gave it, and the user is told to pick the loom again. A saved taka whose
+// finished beam is reopened here is not updated once another beam has taken the beam's place.
+TEST_F(TakaEntry, ATakaIsRecordedOnTheBeamsTheLoomCarriesNow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* meanwhile;
+        const char* beam; // named in the refusal
+    };
+    const Case cases[] = {
+        {"B1 closed, B2 loaded in its place",
+         "update tbl_LoomsBeamEntry set BeamCompleted = 'YES' where BeamNo = 'B1'; insert into "
+         "tbl_LoomsBeamEntry (SrNo, BeamNo, LoomCode, BeamPosition, Length, Takas, "
+         "ItemCodeForGrey, BeamCompleted) values (2, 'B2', 1, 'Lower Beam', 1000, 10, 10, 'NO')",
+         "B1"},
+        {"B1 closed", "update tbl_LoomsBeamEntry set BeamCompleted = 'YES' where BeamNo = 'B1'",
+         "B1"},
+        {"B3 loaded above B1",
+         "insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LoomCode, BeamPosition, Length, Takas, "
+         "ItemCodeForGrey, BeamCompleted) values (3, 'B3', 1, 'Middle Beam', 1000, 10, 10, 'NO')",
+         "B3"},
+    };
+    auto otherPc = OtherPc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("delete from tbl_LoomsBeamEntry");
+        Exec("delete from tbl_LoomsProductionMan where TakaNo = 'A110'");
+        MountBeam(1, "B1", "Lower Beam", 1000, 10);
+        frmLoomsProductionEntry& form = Open(); // on a new taka: none is saved
+        TypeTaka(form, "A110", 100, {{"20", "15.5"}, {"", "30"}, {"34.5", "0"}});
+        ASSERT_EQ(form.MSHBeamDetails->TextMatrix(1, 0), "B1");
+        for (const QString& statement : QString::fromLatin1(c.meanwhile).split(u';'))
+            otherPc->Execute(statement);
+        const QString left =
+            Value("select BeamCompleted from tbl_LoomsBeamEntry where BeamNo = 'B1'").toString();
+        Click(form, "cmd(1)");
+        EXPECT_TRUE(boxes->Prompts().back().contains(
+            QStringLiteral("Beam No. %1 Has Been Changed On Another PC Since It Was Shown. Pick "
+                           "The Loom Again...")
+                .arg(QLatin1String(c.beam))))
+            << boxes->Prompts().back().toStdString();
+        EXPECT_EQ(Count("select count(*) from tbl_LoomsProductionMan where TakaNo = 'A110'"), 0);
+        EXPECT_EQ(Value("select BeamCompleted from tbl_LoomsBeamEntry where BeamNo = 'B1'"), left);
+        boxes->Answer(vbYes); // close without saving
+        form.Unload();
+    }
+
+    // Taka A1 of the finished beam B0, shown, B0 reopened on it; another PC then loads B5 in B0's
+    // place: the update is refused and B0 stays finished.
+    Exec("delete from tbl_LoomsBeamEntry");
+    MountBeam(1, "B0", "Lower Beam", 1000, 10);
+    Exec("update tbl_LoomsBeamEntry set BeamCompleted = 'YES'");
+    RecordTaka(1, "A1", "B0", 100);
+    frmLoomsProductionEntry& form = Open();
+    ASSERT_EQ(form.txtTakaNo->text(), "A1");
+    form.MSHBeamDetails->SetRow(1);
+    form.FlipBeamCompleted();
+    ASSERT_EQ(form.MSHBeamDetails->TextMatrix(1, 6), "NO");
+    otherPc->Execute("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LoomCode, BeamPosition, "
+                     "Length, Takas, ItemCodeForGrey, BeamCompleted) values (5, 'B5', 1, 'Lower "
+                     "Beam', 1000, 10, 10, 'NO')");
+    Click(form, "cmd(2)"); // refused before the question
+    EXPECT_TRUE(boxes->Prompts().back().contains(
+        QStringLiteral("Beam No. B0 Has Been Changed On Another PC Since It Was Shown.")))
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(Value("select BeamCompleted from tbl_LoomsBeamEntry where BeamNo = 'B0'"), "YES");
 }

@@ -20,6 +20,11 @@ QString ProductionShortDate(const QVariant& stored)
     return date.isValid() ? FormatDate(date) : QString();
 }
 
+QString CompleteMark(const QVariant& stored)
+{
+    return PlainText(stored) == QLatin1String("YES") ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
 // The beam's own row and the takas that record it in its position's column.
 BeamFigures FigureBeam(Connection& connection, const QString& beamNo, const QString& position)
 {
@@ -34,10 +39,8 @@ BeamFigures FigureBeam(Connection& connection, const QString& beamNo, const QStr
         beam.LoadedDate = ProductionShortDate(row->value(QStringLiteral("BeamLoadedDate")));
         beam.Length = row->value(QStringLiteral("Length")).toDouble();
         beam.Takas = row->value(QStringLiteral("Takas")).toDouble();
-        beam.Completed =
-            PlainText(row->value(QStringLiteral("BeamCompleted"))) == QLatin1String("YES")
-                ? QStringLiteral("YES")
-                : QStringLiteral("NO");
+        beam.Completed = CompleteMark(row->value(QStringLiteral("BeamCompleted")));
+        beam.StoredCompleted = beam.Completed;
     }
     const QString column = BeamColumnOfPosition(position);
     if (column.isEmpty())
@@ -92,6 +95,49 @@ QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo)
                        QStringLiteral("SELECT BeamNo, BeamPosition FROM qry_LoomsBeamNosInTaka "
                                       "WHERE SrNo = ?"),
                        {srNo});
+}
+
+QString BeamsChangedSinceShown(Connection& cn, const QVariant& loomCode, bool newTaka,
+                               const QList<BeamFigures>& shown)
+{
+    const QString changed =
+        QStringLiteral("Beam No. %1 Has Been Changed On Another PC Since It Was "
+                       "Shown. Pick The Loom Again...");
+    if (newTaka) {
+        QStringList open;
+        Statement beams = cn.Prepare(QStringLiteral("SELECT BeamNo, BeamPosition FROM "
+                                                    "tbl_LoomsBeamEntry WHERE LoomCode = ? AND %1")
+                                         .arg(QLatin1String(OpenBeamCondition)));
+        beams.Bind({loomCode});
+        while (beams.Step())
+            open << PlainText(beams.Value(0)) + u'|' + PlainText(beams.Value(1));
+        for (const BeamFigures& beam : shown)
+            if (!open.removeOne(beam.BeamNo + u'|' + beam.Position))
+                return changed.arg(beam.BeamNo);
+        if (!open.isEmpty())
+            return changed.arg(open.first().section(u'|', 0, 0));
+    }
+    for (const BeamFigures& beam : shown) {
+        const std::optional<QVariantMap> row = FirstRow(
+            cn,
+            QStringLiteral("SELECT BeamCompleted, LoomCode, BeamPosition FROM tbl_LoomsBeamEntry "
+                           "WHERE BeamNo = ? ORDER BY SrNo LIMIT 1"),
+            {beam.BeamNo});
+        if (!row ||
+            CompleteMark(row->value(QStringLiteral("BeamCompleted"))) != beam.StoredCompleted)
+            return changed.arg(beam.BeamNo);
+        // Reopened here: no other beam may have taken its place meanwhile.
+        if (beam.StoredCompleted == QLatin1String("YES") &&
+            beam.Completed != QLatin1String("YES") &&
+            AnyRow(cn,
+                   QStringLiteral("SELECT BeamNo FROM tbl_LoomsBeamEntry WHERE LoomCode = ? AND "
+                                  "BeamPosition = ? AND BeamNo <> ? COLLATE NOCASE AND %1")
+                       .arg(QLatin1String(OpenBeamCondition)),
+                   {row->value(QStringLiteral("LoomCode")),
+                    row->value(QStringLiteral("BeamPosition")), beam.BeamNo}))
+            return changed.arg(beam.BeamNo);
+    }
+    return QString();
 }
 
 QString NextTakaNo(const QString& latest, const QString& prefix)

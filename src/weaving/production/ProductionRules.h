@@ -20,6 +20,7 @@ struct BeamFigures
     double ProducedMtrs = 0;
     int ProducedTakas = 0;
     QString Completed = QStringLiteral("NO"); // "YES" when the beam is (to be) marked complete
+    QString StoredCompleted = QStringLiteral("NO"); // the beam's mark as it was read
 
     double PendingMtrs() const { return Length - ProducedMtrs; }
     double PendingTakas() const { return Takas - ProducedTakas; }
@@ -33,6 +34,15 @@ struct BeamFigures
 QList<BeamFigures> OpenBeamsOfLoom(Connection& connection, const QVariant& loomCode);
 // The beams a saved taka records, lower beam first, with their present figures.
 QList<BeamFigures> BeamsOfTaka(Connection& connection, const QVariant& srNo);
+
+// Inside a taka's writing transaction: empty while the file holds the beams as `shown` (read by
+// OpenBeamsOfLoom for a new taka of loom `loomCode`, by BeamsOfTaka for a saved one): each
+// beam's complete mark as it was read, for a new taka the loom's open beams the ones shown, and
+// the place of a beam the taka reopens still free. Else what to tell the user: another PC closed a
+// beam, loaded one or took its place since, and the taka would be recorded on beams the loom no
+// longer carries (or would reopen a beam beside another).
+QString BeamsChangedSinceShown(Connection& connection, const QVariant& loomCode, bool newTaka,
+                               const QList<BeamFigures>& shown);
 
 // The taka number proposed after the latest taka of all looms for a loom with `prefix`; nothing
 // when there is no taka yet.

@@ -494,6 +494,12 @@ void frmLoomsProductionEntry::ValidateFields(const QVariant& key, QString& messa
         fail(QStringLiteral("Beam Not Loaded On This Loom..."));
     if (beams_.isEmpty() || beams_.first().Position != QLatin1String("Lower Beam"))
         fail(QStringLiteral("Beam Not Loaded On This Loom..."));
+    // The beams as shown, checked here inside the writing transaction: another PC may have
+    // closed one, loaded one or taken a reopened beam's place since.
+    if (const QString changed = BeamsChangedSinceShown(
+            *CompanyConnection, qlonglong(LeadingValue(txtLoomCode->text())), key.isNull(), beams_);
+        !changed.isEmpty())
+        fail(changed);
     const bool columns = TakaEntryGridStyle == QLatin1String("Columns");
     if (columns && ValueOfText(CurrentWorkerRate) == 0)
         fail(QStringLiteral(" Please Chack Worker Rate For This Item Not Entered..."));
