@@ -626,6 +626,47 @@ TEST_F(TakaChallan, UpdateAndDeleteRewriteOrFreeTheLines)
               4);
 }
 
+// Challan A17 of T1 and T2 shown here while another PC takes T2 back off it (as the return-taka
+// utility does): an update of the challan shown would put T2 back on it unseen, so it is refused
+// and changes nothing; refreshed, the challan of T1 alone is updated.
+TEST_F(TakaChallan, AnUpdateOfAChallanChangedOnAnotherPcIsRefused)
+{
+    auto& form = NewChallan(QStringLiteral("A17"));
+    form.LoadSelectedTakas({QStringLiteral("T1"), QStringLiteral("T2")}, true);
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    // Updated right after its save, the challan is the one this PC wrote.
+    form.txtVehicleNo->setText(QStringLiteral("GJ-5"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    ASSERT_EQ(Value(QStringLiteral("select VehicleNo from tbl_LoomsChallanMan")),
+              QVariant(QStringLiteral("GJ-5")))
+        << boxes->Prompts().join(u'|').toStdString();
+
+    OtherPc()->Execute(QStringLiteral("delete from tbl_LoomsChallanTrn where TakaNo = 'T2'"));
+    form.txtVehicleNo->setText(QStringLiteral("GJ-6"));
+    Click(form, QStringLiteral("cmd(2)")); // refused before the question
+    EXPECT_TRUE(boxes->Prompts().back().startsWith(
+        QStringLiteral("This Challan Has Been Changed On Another PC Since It Was Shown. Refresh It "
+                       "And Then Update...")))
+        << boxes->Prompts().back().toStdString();
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo) from tbl_LoomsChallanTrn")),
+              QVariant(QStringLiteral("T1")));
+    EXPECT_EQ(Value(QStringLiteral("select VehicleNo from tbl_LoomsChallanMan")),
+              QVariant(QStringLiteral("GJ-5")));
+
+    Click(form, QStringLiteral("cmd(7)")); // shown again
+    ASSERT_EQ(form.Lines().LineCount(), 1);
+    form.txtVehicleNo->setText(QStringLiteral("GJ-6"));
+    boxes->Answer(vbYes);
+    Click(form, QStringLiteral("cmd(2)"));
+    EXPECT_EQ(Value(QStringLiteral("select VehicleNo from tbl_LoomsChallanMan")),
+              QVariant(QStringLiteral("GJ-6")))
+        << boxes->Prompts().join(u'|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo) from tbl_LoomsChallanTrn")),
+              QVariant(QStringLiteral("T1")));
+}
+
 // "&Make Bill": refused without a rate; otherwise a new credit sale bill in this company with the
 // challan's party, broker and challan number and one line of all its takas.
 TEST_F(TakaChallan, MakeBillOpensAPreFilledCreditSaleBill)
