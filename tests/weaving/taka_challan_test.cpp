@@ -635,13 +635,17 @@ TEST_F(TakaChallan, AnUpdateOfAChallanChangedOnAnotherPcIsRefused)
     form.LoadSelectedTakas({QStringLiteral("T1"), QStringLiteral("T2")}, true);
     Click(form, QStringLiteral("cmd(1)"));
     ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"));
+    // The vehicle typed and Update answered Yes: what the file then holds.
+    const auto update = [&](const char* vehicle) {
+        form.txtVehicleNo->setText(QString::fromLatin1(vehicle));
+        boxes->Answer(vbYes);
+        Click(form, QStringLiteral("cmd(2)"));
+        return Value(QStringLiteral("select VehicleNo || ' ' || (select group_concat(TakaNo) from "
+                                    "tbl_LoomsChallanTrn) from tbl_LoomsChallanMan"))
+            .toString();
+    };
     // Updated right after its save, the challan is the one this PC wrote.
-    form.txtVehicleNo->setText(QStringLiteral("GJ-5"));
-    boxes->Answer(vbYes);
-    Click(form, QStringLiteral("cmd(2)"));
-    ASSERT_EQ(Value(QStringLiteral("select VehicleNo from tbl_LoomsChallanMan")),
-              QVariant(QStringLiteral("GJ-5")))
-        << boxes->Prompts().join(u'|').toStdString();
+    ASSERT_EQ(update("GJ-5"), "GJ-5 T1,T2") << boxes->Prompts().join(u'|').toStdString();
 
     OtherPc()->Execute(QStringLiteral("delete from tbl_LoomsChallanTrn where TakaNo = 'T2'"));
     form.txtVehicleNo->setText(QStringLiteral("GJ-6"));
@@ -650,21 +654,14 @@ TEST_F(TakaChallan, AnUpdateOfAChallanChangedOnAnotherPcIsRefused)
         QStringLiteral("This Challan Has Been Changed On Another PC Since It Was Shown. Refresh It "
                        "And Then Update...")))
         << boxes->Prompts().back().toStdString();
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo) from tbl_LoomsChallanTrn")),
-              QVariant(QStringLiteral("T1")));
-    EXPECT_EQ(Value(QStringLiteral("select VehicleNo from tbl_LoomsChallanMan")),
-              QVariant(QStringLiteral("GJ-5")));
+    EXPECT_EQ(Value(QStringLiteral("select VehicleNo || ' ' || (select group_concat(TakaNo) from "
+                                   "tbl_LoomsChallanTrn) from tbl_LoomsChallanMan"))
+                  .toString(),
+              "GJ-5 T1");
 
     Click(form, QStringLiteral("cmd(7)")); // shown again
     ASSERT_EQ(form.Lines().LineCount(), 1);
-    form.txtVehicleNo->setText(QStringLiteral("GJ-6"));
-    boxes->Answer(vbYes);
-    Click(form, QStringLiteral("cmd(2)"));
-    EXPECT_EQ(Value(QStringLiteral("select VehicleNo from tbl_LoomsChallanMan")),
-              QVariant(QStringLiteral("GJ-6")))
-        << boxes->Prompts().join(u'|').toStdString();
-    EXPECT_EQ(Value(QStringLiteral("select group_concat(TakaNo) from tbl_LoomsChallanTrn")),
-              QVariant(QStringLiteral("T1")));
+    EXPECT_EQ(update("GJ-6"), "GJ-6 T1") << boxes->Prompts().join(u'|').toStdString();
 }
 
 // "&Make Bill": refused without a rate; otherwise a new credit sale bill in this company with the
