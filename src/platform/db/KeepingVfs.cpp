@@ -120,17 +120,19 @@ void Scan(FileState& state)
             continue;
         const std::string entryPath = folder + '/' + entry->d_name;
         const std::string keepPath = state.path + kPagesSuffix + entry->d_name;
+        // An entry this writer may not lock is taken for one at work.
         const int entryFd = ::open(entryPath.c_str(), O_RDWR | O_CLOEXEC);
-        if (entryFd < 0)
-            continue;
-        if (CopyEnded(entryFd, entryPath)) {
+        if (entryFd < 0 && errno == ENOENT)
+            continue; // its copy ended meanwhile
+        if (entryFd >= 0 && CopyEnded(entryFd, entryPath)) {
             ::unlink(keepPath.c_str());
             ::unlink(entryPath.c_str());
             ::close(entryFd);
             removed = true;
             continue;
         }
-        ::close(entryFd);
+        if (entryFd >= 0)
+            ::close(entryFd);
         const int fd = ::open(keepPath.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
         if (fd < 0)
             continue;

@@ -16,9 +16,9 @@ namespace CompanyBackup {
 // is copied as it stood at the claim while others go on saving to it (FileSnapshot: no save waits
 // for more than a slice of the copy), so the company need not be closed elsewhere; a save on a PC
 // whose program does not keep for the copy makes the run fail, saying so, before anything is
-// packed. The archive is
-// written under a name of the run's own beside it, flushed to disk and only then given its name,
-// so a failure or a crash part-way leaves no archive of a backup's name half written.
+// packed. The archive is written under a name of the run's own beside it, flushed to disk and only
+// then given its name, so a failure or a crash part-way leaves no archive of a backup's name half
+// written.
 // Throws on any failure (a target folder that is not there before anything is done); the archive
 // then is not written at all, what the run made (the temporary archive, its staging folder) is
 // removed, and a number already taken stays unused. `progress` gets a percentage as the run goes: 5
