@@ -1,6 +1,7 @@
-// A company's backup (its copy taken, compacted and packed into the numbered archive) beside the
-// plain run it is held to: the same data file compressed by zlib at level 6 into a file, as gzip
-// does by default. "timesDeflate6" is the backup's time over the plain run's.
+// A company's backup (its copy taken and checked, compacted and packed into the numbered archive)
+// beside the plain run it is held to: the same data file compressed by zlib at level 6 into a
+// file, as gzip does by default. "cpuTimesDeflate6" is the backup's processor time over the plain
+// run's (each the median of its runs, taken in turn), "timesDeflate6" the same of their times.
 #include "platform/system/AppSettings.h"
 #include "shell/company/CompanyBackup.h"
 #include "shell/globals/Company.h"
@@ -10,6 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
+#include <ctime>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -80,12 +83,34 @@ void Deflate6(const QString& file)
     QFile::remove(out.fileName());
 }
 
-double Deflate6Seconds(const QString& file)
+// The processor time the process has used, in seconds.
+double CpuSeconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The time and the processor time of one run of `work`.
+struct Spent
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+template <class Work> Spent Measure(Work&& work)
 {
     QElapsedTimer timer;
     timer.start();
-    Deflate6(file);
-    return double(timer.nsecsElapsed()) / 1e9;
+    const double cpu = CpuSeconds();
+    work();
+    return {double(timer.nsecsElapsed()) / 1e9, CpuSeconds() - cpu};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void BM_Deflate6(benchmark::State& state)
@@ -100,25 +125,31 @@ BENCHMARK(BM_Deflate6)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)
 void BM_Backup(benchmark::State& state)
 {
     const BackupCompany& company = DataOfSize<BackupCompany>(int(state.range(0)));
-    const double plain = Deflate6Seconds(company.file);
-    double backups = 0;
-    int runs = 0;
+    std::vector<double> plain, plainCpu, backup, backupCpu;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        const QString archive = CompanyBackup::Run(company.folder, TargetFolder());
-        backups += double(timer.nsecsElapsed()) / 1e9;
-        ++runs;
+        state.PauseTiming();
+        const Spent deflate = Measure([&] { Deflate6(company.file); });
+        plain.push_back(deflate.seconds);
+        plainCpu.push_back(deflate.cpuSeconds);
+        state.ResumeTiming();
+        QString archive;
+        const Spent run =
+            Measure([&] { archive = CompanyBackup::Run(company.folder, TargetFolder()); });
+        backup.push_back(run.seconds);
+        backupCpu.push_back(run.cpuSeconds);
         state.PauseTiming();
         state.counters["archiveMB"] = double(QFileInfo(archive).size()) / (1024 * 1024);
         QFile::remove(archive);
         state.ResumeTiming();
     }
     state.counters["fileMB"] = company.megabytes;
-    state.counters["deflate6Ms"] = plain * 1000;
-    state.counters["timesDeflate6"] = runs ? backups / runs / plain : 0;
+    state.counters["deflate6Ms"] = Median(plain) * 1000;
+    state.counters["deflate6CpuMs"] = Median(plainCpu) * 1000;
+    state.counters["backupCpuMs"] = Median(backupCpu) * 1000;
+    state.counters["timesDeflate6"] = Median(backup) / Median(plain);
+    state.counters["cpuTimesDeflate6"] = Median(backupCpu) / Median(plainCpu);
 }
-BENCHMARK(BM_Backup)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Backup)->Arg(400000)->Arg(1250000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Another PC saving small entries one after another all through a backup of a company of 200 MB
 // and of 1 GB: "otherMaxMs" is the longest any save took, which must not grow with the file.

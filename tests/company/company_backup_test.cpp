@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -277,6 +278,76 @@ TEST_F(CompanyBackupTest, SavesDuringTheCopyGoThroughAndTheArchiveHoldsOneMoment
     EXPECT_EQ(copy.Scalar("select count(*) from tbl_TrnMan").toInt(), 6000);
     EXPECT_EQ(copy.Scalar("select sum(Damt) from tbl_TrnMan").toLongLong(), total);
     EXPECT_EQ(copy.Scalar("select Add1 from tbl_CompanyInformationMaster").toString(), "BACKED UP");
+    EXPECT_TRUE(QDir(HomeFile("ABC")).entryList({"*-pages.*"}, QDir::Files).isEmpty());
+}
+
+// A backup whose program dies while it copies (killed, or its PC switched off) leaves its keep
+// file; the next save on any PC finds its run over, removes the keep file, and keeps nothing more
+// for a copy nobody reads. A backup still at work is kept for, and goes on to a whole archive.
+TEST_F(CompanyBackupTest, ASaveLetsGoOfTheKeepFileOfABackupThatDied)
+{
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "3000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
+                     "FROM n");
+    const auto keepFiles = [&] {
+        return QDir(HomeFile("ABC")).entryInfoList({"*-pages.*"}, QDir::Files);
+    };
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "at work");
+        ChildProgram backup(kOtherPcBackup, {Home(), "ABC", target_.path(), "16", "16384"});
+        ASSERT_TRUE(backup.WaitUntilAt("16")) << backup.Said().toStdString();
+        ASSERT_EQ(keepFiles().size(), 1);
+        const QString keepFile = keepFiles().first().filePath();
+        if (killed)
+            backup.Kill();
+
+        for (int srNo = 1; srNo <= 20; ++srNo)
+            SaveEntry(*company, 9000 + srNo, 5);
+        if (killed) {
+            EXPECT_TRUE(keepFiles().isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/DATA.Ruvo-copying")));
+            continue;
+        }
+        EXPECT_GT(QFileInfo(keepFile).size(), 16);
+        backup.Go();
+        ASSERT_TRUE(backup.Finished()) << backup.Said().toStdString();
+        EXPECT_TRUE(keepFiles().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/DATA.Ruvo-copying")));
+    }
+}
+
+// A PC still running a build that writes past the keeping saves while another PC's backup copies
+// the company: the backup finds a change it was not kept, and fails aloud without an archive
+// rather than pack a copy of no one moment.
+TEST_F(CompanyBackupTest, ABackupFailsAloudWhenASaveWasNotKeptForIt)
+{
+    auto company = OpenCompanyFile("ABC");
+    company->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "3000) INSERT INTO tbl_TrnMan (SrNo, TrnSrno, Type, Date, AccCode, Damt, "
+                     "Camt, Discr) SELECT i, 1, 'JOUR', '2011-04-01', 1, i, 0, hex(randomblob(40)) "
+                     "FROM n");
+    company.reset();
+    ChildProgram backup(kOtherPcBackup, {Home(), "ABC", target_.path(), "16", "16384"});
+    ASSERT_TRUE(backup.WaitUntilAt("16")) << backup.Said().toStdString();
+
+    // The older build's save: the same file, through the system's own file system.
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(HomeFile("ABC/DATA.Ruvo")).constData(), &older,
+                              SQLITE_OPEN_READWRITE, "unix"),
+              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(older, "update tbl_TrnMan set Damt = Damt + 1", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(older);
+
+    backup.Go();
+    EXPECT_FALSE(backup.Finished());
+    EXPECT_TRUE(backup.Said().contains("changed during the copy")) << backup.Said().toStdString();
+    EXPECT_FALSE(backup.Said().contains("told ")) << backup.Said().toStdString();
+    EXPECT_TRUE(QDir(target_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(HomeFile("ABC/BackupTemp")));
     EXPECT_TRUE(QDir(HomeFile("ABC")).entryList({"*-pages.*"}, QDir::Files).isEmpty());
 }
 

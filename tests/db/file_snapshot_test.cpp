@@ -8,10 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 
 namespace file_snapshot_test {
 
@@ -24,6 +26,18 @@ QByteArray FileBytes(const QString& path)
 QStringList KeepFiles(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*-pages.*")}, QDir::Files);
+}
+
+// A save by a program that writes the file past the keeping (the system's own file system, as
+// programs of a build before it do).
+void SaveWithoutKeeping(const QString& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, "unix"),
+        SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 class FileSnapshotTest : public ::testing::Test
@@ -152,6 +166,88 @@ TEST_F(FileSnapshotTest, ACopyWhoseKeptPagesAreLostFailsAndGoesNoFurther)
     EXPECT_EQ(slices, 1);
     snapshot.reset();
     EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
+}
+
+// A copy learns of every save made past the keeping, whenever it came: before any save that kept,
+// between two of them, or after the last; it fails, saying why, instead of writing a copy of no one
+// moment. One made only by saves that kept goes through (above).
+TEST_F(FileSnapshotTest, ACopyFailsWhenASaveDidNotKeepWhatItChanged)
+{
+    struct Case
+    {
+        const char* name;
+        bool keptBefore; // a save that keeps comes before the one that does not
+        bool keptAfter;  // and one after it
+    };
+    const Case cases[] = {{"alone", false, false},
+                          {"first", false, true},
+                          {"between", true, true},
+                          {"last", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray moment;
+        auto snapshot = Snapshot(QString::fromLatin1(c.name), moment);
+        int slices = 0;
+        try {
+            snapshot->CopyTo(folder_.filePath(QStringLiteral("torn.copy")), [&](double) {
+                if (++slices != 2)
+                    return;
+                if (c.keptBefore)
+                    SaveEverywhere(1);
+                // Rewrites rows in their pages, before and past where the copy stands.
+                SaveWithoutKeeping(file_, "UPDATE Rows SET V = V + 1");
+                if (c.keptAfter)
+                    SaveEverywhere(2);
+            });
+            ADD_FAILURE() << "the copy holds no one moment and was taken for whole";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.Text().contains("changed during the copy")) << e.what();
+        }
+        snapshot.reset();
+        EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
+    }
+}
+
+// What a save keeps for, among the keep files beside the file: the copies whose entries are in the
+// copying folder and held by their copy. A keep file with no entry is none of its business (it
+// reads no folder but that one). A copy whose entry's lock is free ended without cleaning up (its
+// process was killed): the save removes its keep file and its entry, and keeps nothing for it.
+TEST_F(FileSnapshotTest, ASaveKeepsOnlyForCopiesAtWork)
+{
+    QByteArray moment;
+    auto live = Snapshot(QStringLiteral("live"), moment);
+    const QString copying = file_ + QStringLiteral("-copying");
+    const QString liveKeep = FileSnapshot::KeepFileOf(copier_, QStringLiteral("live"));
+    ASSERT_TRUE(QFileInfo::exists(copying + QStringLiteral("/live")));
+
+    const auto keepFileOfSize = [&](const QString& tag) {
+        const QString path = FileSnapshot::KeepFileOf(copier_, tag);
+        QFile keep(path);
+        EXPECT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("RuvoKeep");
+        const qint64 size = QFileInfo(file_).size();
+        keep.write(reinterpret_cast<const char*>(&size), sizeof size);
+        return path;
+    };
+    // Left by a copy killed before its end: its entry is there, its lock free.
+    const QString killedKeep = keepFileOfSize(QStringLiteral("killed"));
+    QFile(copying + QStringLiteral("/killed")).open(QIODevice::WriteOnly);
+    // A keep file no entry names.
+    const QString strayKeep = keepFileOfSize(QStringLiteral("stray"));
+
+    SaveEverywhere(1);
+    EXPECT_GT(QFileInfo(liveKeep).size(), 16);
+    EXPECT_FALSE(QFileInfo::exists(killedKeep));
+    EXPECT_FALSE(QFileInfo::exists(copying + QStringLiteral("/killed")));
+    EXPECT_EQ(QFileInfo(strayKeep).size(), 16);
+    QFile::remove(strayKeep);
+
+    // The live copy ended: its entry, its keep file and the copying folder are gone.
+    ASSERT_NO_THROW(live->CopyTo(folder_.filePath(QStringLiteral("live.copy"))));
+    EXPECT_TRUE(FileBytes(folder_.filePath(QStringLiteral("live.copy"))) == moment);
+    live.reset();
+    EXPECT_TRUE(KeepFiles(folder_.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(copying));
 }
 
 } // namespace file_snapshot_test

@@ -35,7 +35,7 @@ int BackupOfAnotherProgram(const QStringList& args)
         std::cout << "told " << archive.toStdString() << std::endl;
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "backup: " << e.what() << std::endl;
+        std::cout << "failed " << e.what() << std::endl;
         return 1;
     }
 }

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace {
 
@@ -120,6 +121,50 @@ TEST(Archive, PacksTheFolderButTheArchiver)
 
     EXPECT_FALSE(WriteZip(zip, {{folder.filePath("gone"), "gone"}}, &error));
     EXPECT_TRUE(error.contains("gone"));
+}
+
+// Files of every kind come back from the archive byte for byte, each entry deflated and its CRC
+// the one its reader checks: none, a few bytes, and one of several megabytes that mixes what
+// compresses with what does not.
+TEST(Archive, EveryEntryUnpacksToTheBytesPacked)
+{
+    QTemporaryDir folder;
+    QByteArray large;
+    for (int block = 0; block < 700; ++block) {
+        large += QByteArray(2048, char('a' + block % 26));
+        for (int i = 0; i < 2048; ++i)
+            large += char((block * 7919 + i * 104729) >> 3);
+    }
+    const QList<std::pair<QString, QByteArray>> files = {
+        {"EMPTY", QByteArray()}, {"SMALL", "ledger"}, {"LARGE", large}};
+    std::vector<ZipEntry> entries;
+    for (const auto& [name, bytes] : files) {
+        WriteFile(folder.filePath(name), bytes);
+        entries.push_back({folder.filePath(name), name});
+    }
+    const QString zip = folder.filePath("All.Zip");
+    QString error;
+    ASSERT_TRUE(WriteZip(zip, entries, &error)) << error.toStdString();
+    EXPECT_LT(QFileInfo(zip).size(), large.size());
+
+    int code = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    ASSERT_TRUE(archive) << code;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat(archive, name.toUtf8().constData(), 0, &stat), 0);
+        EXPECT_EQ(stat.size, zip_uint64_t(bytes.size()));
+        EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+        zip_file_t* entry = zip_fopen(archive, name.toUtf8().constData(), 0);
+        ASSERT_TRUE(entry);
+        QByteArray read(bytes.size() + 1, '\0');
+        const zip_int64_t n = zip_fread(entry, read.data(), zip_uint64_t(read.size()));
+        EXPECT_EQ(zip_fclose(entry), 0); // 0: the CRC matched
+        EXPECT_TRUE(n == bytes.size() && read.left(int(n)) == bytes);
+    }
+    zip_close(archive);
 }
 
 TEST(TextView, PagesSplitAtFormFeedsWithoutPrinterBytes)

@@ -17,10 +17,11 @@ public:
     static QString KeepFileOf(Connection& connection, const QString& tag);
 
     // Marks the moment: made while `connection` holds a read of its file (HoldRead), which the
-    // caller then lets go of. Makes the keep file KeepFileOf(connection, tag). Throws DbError when
-    // the keep file cannot be made.
+    // caller then lets go of. Makes the keep file KeepFileOf(connection, tag) and the copy's entry
+    // in the file's copying folder, whose lock it holds while it lives (KeepingVfs.h). Throws
+    // DbError when either cannot be made.
     FileSnapshot(Connection& connection, const QString& tag);
-    // Removes the keep file: writers stop keeping for this copy.
+    // Removes the entry and the keep file: writers stop keeping for this copy.
     ~FileSnapshot();
     FileSnapshot(const FileSnapshot&) = delete;
     FileSnapshot& operator=(const FileSnapshot&) = delete;
@@ -28,7 +29,9 @@ public:
     // Writes the file as it stood at the moment into `targetFile` (replaced), not inside a read
     // held by the caller. `progress` gets the share done (0 to 1) after each slice, with no read
     // held. Throws DbError when the file stays busy past the busy timeout, when a writer could not
-    // keep what it overwrote, or when the copy cannot be written. Once only.
+    // keep what it overwrote, when the file was written without keeping (by a program that does
+    // not keep: its change counter moved by more than the kept writes), or when the copy cannot be
+    // written. Once only.
     void CopyTo(const QString& targetFile, const std::function<void(double)>& progress = {});
 
     // The bytes read under one held read.
@@ -37,9 +40,15 @@ public:
     static void SetSliceBytesForTests(qint64 bytes);
 
 private:
+    void EndKeeping();
+
     Connection& connection_;
     QString keepFile_;
+    QString copyingFolder_;
+    QString entryFile_;
     int keepFd_ = -1;
+    int entryFd_ = -1;
+    bool keepFileRemoved_ = false;
     qint64 size_ = 0;
     QByteArray header_; // the file's first 100 bytes at the moment
 };

@@ -16,6 +16,8 @@ namespace KeepingVfs {
 namespace {
 
 constexpr char kMagic[8] = {'R', 'u', 'v', 'o', 'K', 'e', 'e', 'p'};
+constexpr char kPagesSuffix[] = "-pages.";
+constexpr char kCopyingSuffix[] = "-copying";
 
 sqlite3_vfs* g_real = nullptr;
 sqlite3_vfs g_vfs;
@@ -85,34 +87,66 @@ void Break(Keeper& keeper)
     (void)!::ftruncate(keeper.fd, 0);
 }
 
-// Opens the keep files beside the file (made by copies whose moment came before this lock).
+// The copy an entry of the copying folder names has ended without removing it (its process was
+// killed): the lock its copy holds on the entry is free. The entry is then locked by us, and still
+// the file of that name. A lock that cannot be tried leaves the copy taken for one at work.
+bool CopyEnded(int entryFd, const std::string& entryPath)
+{
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (::fcntl(entryFd, F_OFD_SETLK, &range) != 0)
+        return false;
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(entryFd, &open) == 0 && ::stat(entryPath.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Opens the keep files of the copies at work on the file (those whose moment came before this
+// lock), as its copying folder names them: one name looked up when no copy is under way, whatever
+// else lies beside the file. A copy that has ended without removing its keep file and its entry
+// (killed) has both removed, and nothing is kept for it.
 void Scan(FileState& state)
 {
     state.scanned = true;
-    const std::string::size_type slash = state.path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : state.path.substr(0, slash);
-    const std::string prefix =
-        (slash == std::string::npos ? state.path : state.path.substr(slash + 1)) + "-pages.";
+    const std::string folder = state.path + kCopyingSuffix;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
+    bool removed = false;
     while (const dirent* entry = ::readdir(dir)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+        if (entry->d_name[0] == '.')
             continue;
-        const std::string path = folder + '/' + entry->d_name;
-        const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+        const std::string entryPath = folder + '/' + entry->d_name;
+        const std::string keepPath = state.path + kPagesSuffix + entry->d_name;
+        // An entry this writer may not lock is taken for one at work.
+        const int entryFd = ::open(entryPath.c_str(), O_RDWR | O_CLOEXEC);
+        if (entryFd < 0 && errno == ENOENT)
+            continue; // its copy ended meanwhile
+        if (entryFd >= 0 && CopyEnded(entryFd, entryPath)) {
+            ::unlink(keepPath.c_str());
+            ::unlink(entryPath.c_str());
+            ::close(entryFd);
+            removed = true;
+            continue;
+        }
+        if (entryFd >= 0)
+            ::close(entryFd);
+        const int fd = ::open(keepPath.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
         if (fd < 0)
             continue;
         char header[kHeaderBytes];
         if (::pread(fd, header, sizeof header, 0) != qint64(sizeof header) ||
             std::memcmp(header, kMagic, sizeof kMagic) != 0) {
-            ::close(fd); // emptied by a writer that could not keep, or not yet written
+            ::close(fd); // emptied by a writer that could not keep
             continue;
         }
         state.keepers.push_back(Keeper{fd, qFromLittleEndian<qint64>(header + 8)});
     }
     ::closedir(dir);
+    if (removed)
+        ::rmdir(folder.c_str()); // only when no copy is left in it
 }
 
 // Keeps the bytes [offset, offset + amount) as they stand, in every keep file that wants them.
@@ -431,7 +465,12 @@ void Install()
 
 QString KeepFilePrefix(const QString& dataFile)
 {
-    return dataFile + QStringLiteral("-pages.");
+    return dataFile + QLatin1String(kPagesSuffix);
+}
+
+QString CopyingFolder(const QString& dataFile)
+{
+    return dataFile + QLatin1String(kCopyingSuffix);
 }
 
 QByteArray KeepFileHeader(qint64 size)

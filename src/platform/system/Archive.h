@@ -1,4 +1,5 @@
-// ZIP archives (the backup archive), written with libzip.
+// ZIP archives (the backup archive): each file deflated with libdeflate, the archive written by
+// libzip.
 #pragma once
 #include <QString>
 #include <QStringList>

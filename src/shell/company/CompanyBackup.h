@@ -14,9 +14,11 @@ namespace CompanyBackup {
 // archive never takes the place of a file already in the target folder: a number whose name a
 // file has (an archive of an earlier year, or of a counter set back) is passed over. The data file
 // is copied as it stood at the claim while others go on saving to it (FileSnapshot: no save waits
-// for more than a slice of the copy), so the company need not be closed elsewhere. The archive is
-// written under a name of the run's own beside it, flushed to disk and only then given its name,
-// so a failure or a crash part-way leaves no archive of a backup's name half written.
+// for more than a slice of the copy), so the company need not be closed elsewhere; a save on a PC
+// whose program does not keep for the copy makes the run fail, saying so, before anything is
+// packed. The archive is written under a name of the run's own beside it, flushed to disk and only
+// then given its name, so a failure or a crash part-way leaves no archive of a backup's name half
+// written.
 // Throws on any failure (a target folder that is not there before anything is done); the archive
 // then is not written at all, what the run made (the temporary archive, its staging folder) is
 // removed, and a number already taken stays unused. `progress` gets a percentage as the run goes: 5
@@ -28,7 +30,8 @@ namespace CompanyBackup {
 // a lock for its whole life (RunLock) with the names of its temporary archive and of its copy's
 // keep file beside the data file recorded: what a killed run left, there, beside the data file and
 // in its target folder, is removed by the company's next backup or at start-up, never what the
-// run of another PC still at work is using.
+// run of another PC still at work is using. The next save on any PC stops keeping for the copy of
+// a killed run at once (KeepingVfs.h).
 QString Run(const QString& folderName, const QString& targetFolder,
             const std::function<void(int)>& progress = {});
 
