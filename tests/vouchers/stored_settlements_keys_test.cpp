@@ -87,11 +87,14 @@ protected:
         Press(Qt::Key_Return);
     }
 
-    // The box over the current bill emptied and `amount` typed, as the user types over it.
-    static void TypeOver(frmCashBankEntry& form, const QString& amount)
+    // `amount` typed over the current bill's, as the user types over it, and Enter, "Mark
+    // OutStanding As Clear....?" answered with `clear`.
+    void TypeOver(frmCashBankEntry& form, const QString& amount, int clear)
     {
         form.txtGridTextBox->selectAll();
         TypeKeys(amount);
+        boxes->Answer(clear);
+        Press(Qt::Key_Return);
     }
 
     void UpdateByKeys()
@@ -142,9 +145,7 @@ TEST_F(StoredSettlementsByKeys, EachLineKeepsItsAmountUntilItIsTypedOver)
     EXPECT_EQ(grid.TextMatrix(1, colSettledClear), QStringLiteral("Yes"));
     EXPECT_EQ(form.txtPayAmount->text(), QStringLiteral("500.00"));
 
-    TypeOver(form, QStringLiteral("90"));
-    boxes->Answer(vbNo); // "Mark OutStanding As Clear....?"
-    Press(Qt::Key_Return);
+    TypeOver(form, QStringLiteral("90"), vbNo);
     EXPECT_EQ(boxes->Prompts(), QStringList{QStringLiteral("Mark OutStanding As Clear....?")});
     EXPECT_EQ(grid.TextMatrix(2, colSettledAmount), QStringLiteral("90.00"));
     EXPECT_EQ(form.txtPayAmount->text(), QStringLiteral("488.00"));
@@ -218,19 +219,11 @@ TEST_F(StoredSettlementsByKeys, LeavingWithChangedBillsAsksFirst)
          },
          false, asStored},
         {"an amount typed over",
-         [this](frmCashBankEntry& form) {
-             TypeOver(form, QStringLiteral("90"));
-             boxes->Answer(vbNo);
-             Press(Qt::Key_Return);
-         },
-         true, asStored},
+         [this](frmCashBankEntry& form) { TypeOver(form, QStringLiteral("90"), vbNo); }, true,
+         asStored},
         {"the same amount, cleared no more",
-         [this](frmCashBankEntry& form) {
-             TypeOver(form, QStringLiteral("102"));
-             boxes->Answer(vbNo);
-             Press(Qt::Key_Return);
-         },
-         true, asStored},
+         [this](frmCashBankEntry& form) { TypeOver(form, QStringLiteral("102"), vbNo); }, true,
+         asStored},
         {"a bill deleted",
          [this](frmCashBankEntry&) {
              boxes->Answer(vbYes);
@@ -239,9 +232,7 @@ TEST_F(StoredSettlementsByKeys, LeavingWithChangedBillsAsksFirst)
          true, asStored},
         {"an amount typed over and updated",
          [this](frmCashBankEntry& form) {
-             TypeOver(form, QStringLiteral("90"));
-             boxes->Answer(vbNo);
-             Press(Qt::Key_Return);
+             TypeOver(form, QStringLiteral("90"), vbNo);
              UpdateByKeys();
          },
          false,
