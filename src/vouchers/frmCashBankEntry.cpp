@@ -105,7 +105,8 @@ frmCashBankEntry::frmCashBankEntry()
     options.Style = LineEntryStyle::FloatingBox;
     options.KeyColumn = 1;
     options.FirstColumn = 9;
-    options.DeleteKeyColumn = 8; // a bill leaves the list from its balance column, unasked
+    options.DeleteKeyColumn = 8;   // a bill leaves the list from its balance column, unasked
+    options.DeleteKeyInBox = true; // and from the box over its amount, asked
     options.Title = QStringLiteral("OutStanding Entry");
     const QString payTitle =
         book_.Receipt ? QStringLiteral("Received Amt") : QStringLiteral("Pay Amt");
@@ -347,7 +348,7 @@ void frmCashBankEntry::Form_Load()
 
 void frmCashBankEntry::Form_QueryUnload(int& Cancel)
 {
-    if (Record().Form_QueryUnload()) {
+    if (Record().Form_QueryUnload() || !LeaveChangedSettlements()) {
         Cancel = 1;
         return;
     }

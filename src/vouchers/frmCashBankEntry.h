@@ -181,6 +181,12 @@ private:
     void NextBill();
     void ShowTotals(bool proposeShortPayment);
     void OpenOutstanding();
+    // The bills the grid shows settled, each with its amount and "Bill Clear", as told apart when
+    // the user leaves the form.
+    QStringList SettledLines() const;
+    // A stored voucher whose settled bills were changed on the grid and not updated: asks before
+    // the changes go; true when the form may close.
+    bool LeaveChangedSettlements();
 
     CashBankBookInfo book_;
     bool onAccount_ = false;
@@ -192,4 +198,5 @@ private:
     // only their lines set or drop a mark; the others keep the mark as the file holds it.
     QSet<QString> answered_;
     std::vector<HeldMark> keep_; // the held marks the user chose to keep, for the write
+    QStringList storedLines_;    // SettledLines as the stored voucher was shown or last written
 };

@@ -184,12 +184,38 @@ std::vector<Settlement> frmCashBankEntry::SettlementsFromGrid() const
     return settlements;
 }
 
+QStringList frmCashBankEntry::SettledLines() const
+{
+    QStringList lines;
+    for (int r = 1; r < MSHFlexGrid1->Rows(); ++r)
+        if (MSHFlexGrid1->TextMatrix(r, colMark) == kSelected)
+            lines << LineBill(r) + u'|' + MSHFlexGrid1->TextMatrix(r, colAdjusted) + u'|' +
+                         MSHFlexGrid1->TextMatrix(r, colClear);
+    return lines;
+}
+
+bool frmCashBankEntry::LeaveChangedSettlements()
+{
+    if (Record().IsNewRecordState() || SettledLines() == storedLines_)
+        return true;
+    return MsgBox(QStringLiteral("The Settled Bills Have Been Changed. Want To Continue Without "
+                                 "Updating...?"),
+                  vbYesNo + vbQuestion + vbDefaultButton2,
+                  QStringLiteral("Update Current Record")) == vbYes;
+}
+
 // ---- Typing the amounts -----------------------------------------------------------------------
 
-// The box over a bill offers what is still unadjusted of the voucher.
+// The box over a bill this voucher settles shows the amount set against it, to be typed over; over
+// any other bill it offers what is still unadjusted of the voucher.
 void frmCashBankEntry::MoveGridTextBox()
 {
     grid_->MoveGridTextBox();
+    const int end = int(txtGridTextBox->text().size());
+    if (MSHFlexGrid1->TextMatrix(MSHFlexGrid1->Row(), colMark) == kSelected) {
+        txtGridTextBox->setSelection(0, end);
+        return;
+    }
     const double rest = ValueOfText(txtAmount->text()) - ValueOfText(txtPayAmount->text());
     txtGridTextBox->setText(MoneyText(rest));
     txtGridTextBox->setCursorPosition(txtGridTextBox->text().size());
@@ -197,9 +223,16 @@ void frmCashBankEntry::MoveGridTextBox()
 
 void frmCashBankEntry::ValidateLine(int, QString&) {}
 
+// Enter on a settled bill whose amount was not typed over moves on and leaves the line as it is:
+// walking down a stored voucher's bills changes none of them and asks nothing.
 bool frmCashBankEntry::EnterOnColumn(int)
 {
-    CommitAdjusted();
+    const int row = MSHFlexGrid1->Row();
+    if (MSHFlexGrid1->TextMatrix(row, colMark) == kSelected && !FloatingBoxTyped(txtGridTextBox) &&
+        txtGridTextBox->text() == MSHFlexGrid1->TextMatrix(row, colAdjusted))
+        NextBill();
+    else
+        CommitAdjusted();
     return true;
 }
 

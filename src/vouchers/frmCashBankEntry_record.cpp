@@ -100,6 +100,7 @@ void frmCashBankEntry::ClearFields()
     ClearAddLess();
     keepAddLess1_ = false;
     ClearGrid();
+    storedLines_.clear();
     for (QWidget* w :
          std::initializer_list<QWidget*>{cmdGetRecName, cmdGetPaidName, txtAmount, cmdInvoiceWise})
         w->setEnabled(true);
@@ -114,10 +115,12 @@ void frmCashBankEntry::LoadFields(const QVariantMap& row)
         ledger ? CashBankFromLedger(*ledger) : std::nullopt;
     ClearAddLess();
     ClearGrid();
+    storedLines_.clear();
     if (!voucher)
         return;
     ShowLedgerVoucher(*voucher);
     ShowSettlements(srNo);
+    storedLines_ = SettledLines();
     OfferBills(LoadSettlements(*CompanyConnection, book_.Type, srNo).empty());
     keepAddLess1_ = voucher->AddLess[0].AccCode != 0 && voucher->AddLess[0].Amount != 0;
     KeepOnAccountBrowsing();
@@ -278,6 +281,7 @@ void frmCashBankEntry::AfterWrite()
     // The grid now shows what the file holds: a later update keeps those marks unless answered.
     answered_.clear();
     keep_.clear();
+    storedLines_ = SettledLines();
     OfferBills(SettlementsFromGrid().empty());
     keepAddLess1_ = !txtAddLessCode[0]->text().trimmed().isEmpty() &&
                     ValueOfText(txtExtraAmount[0]->text()) != 0;

@@ -55,6 +55,7 @@ frmFloatingGridTestForm::frmFloatingGridTestForm()
                       {6, TotalKind::Currency, txtAmtTot, 2}};
     options.Title = QStringLiteral("Purchase Entry");
     options.AddAnother = QStringLiteral("Add Another Carton...?");
+    options.DeleteKeyInBox = true;
     Lines = new GridLineEntry(*this, *MSHFlexGrid1, options, *this, txtGridTextBox);
     Lines->ClearGrid();
     Lines->FillTheRowNo();

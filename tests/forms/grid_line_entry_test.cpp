@@ -5,6 +5,7 @@
 
 #include "support/BoxScript.h"
 #include "support/FormDriver.h"
+#include "support/PaintedText.h"
 
 #include "platform/ui/FormHost.h"
 #include "shell/globals/Results.h"
@@ -317,6 +318,155 @@ TEST_F(GridLineEntryTest, ARefusalOnLeavingIsSaidOnceWhileItsMessageTakesTheFocu
     EXPECT_EQ(grid.TextMatrix(1, 5), QStringLiteral("12.000"));
     EXPECT_EQ(form.SavedLine.value(5), QStringLiteral("12.000"));
     EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("12.000"));
+}
+
+// Up and Down in the box take it to the line above or below, on the same column, with the focus
+// and the cell's text: what was typed is written first as leaving the box writes it (a number
+// refused aloud leaves the cell as it was), what was not typed writes nothing, and the first and
+// last lines keep the box.
+TEST_F(GridLineEntryTest, UpAndDownInTheBoxWalkTheLinesWritingWhatWasTyped)
+{
+    struct Case
+    {
+        const char* name;
+        int from;
+        Qt::Key key;
+        const char* typed; // nullptr: nothing typed
+        int to;
+        const char* written; // the weight of line `from` afterwards
+        QStringList prompts;
+    };
+    const Case cases[] = {
+        {"Up, nothing typed", 2, Qt::Key_Up, nullptr, 1, "2.000", {}},
+        {"Down, nothing typed", 2, Qt::Key_Down, nullptr, 3, "2.000", {}},
+        {"Down, a weight typed", 2, Qt::Key_Down, "40.5", 3, "40.500", {}},
+        {"Up, no number typed",
+         2,
+         Qt::Key_Up,
+         "4o",
+         1,
+         "2.000",
+         {"Please Enter A Numeric Value..."}},
+        {"Up on the first line", 1, Qt::Key_Up, nullptr, 1, "1.000", {}},
+        {"Down on the last line", 3, Qt::Key_Down, nullptr, 3, "3.000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype shown = boxes.Prompts().size();
+        auto& form = Floating();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        Fill(form, {"A", "B", "C"});
+        for (int row = 1; row <= 3; ++row)
+            grid.SetTextMatrix(row, 5, QStringLiteral("%1.000").arg(row));
+        form.Lines->GridTotals();
+        grid.SetRow(c.from);
+        grid.SetCol(5);
+        form.Lines->MoveGridTextBox();
+        if (c.typed)
+            TypeKeys(QString::fromLatin1(c.typed));
+        Press(c.key);
+        EXPECT_EQ(boxes.Prompts().mid(shown), c.prompts);
+        EXPECT_EQ(grid.TextMatrix(c.from, 5), QString::fromLatin1(c.written));
+        EXPECT_EQ(grid.Row(), c.to);
+        EXPECT_EQ(grid.Col(), 5);
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+        EXPECT_TRUE(FloatingBoxOverCurrentCell(grid, form.txtGridTextBox));
+        if (c.to != c.from)
+            EXPECT_EQ(form.txtGridTextBox->text(), grid.TextMatrix(c.to, 5));
+        const double total = 6 - 2 + QString::fromLatin1(c.written).toDouble();
+        if (c.from == 2)
+            EXPECT_EQ(form.txtQtyTot->text(), QString::number(total, 'f', 3));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
+// The Delete key in the box over a line, nothing typed into it yet, asks and deletes the line:
+// No keeps it, Yes takes it away and the box stands on the line now current with the focus. Once
+// something is typed, Delete edits the box's text as in any box. The last line gone, the box
+// stands on the empty line left for typing.
+TEST_F(GridLineEntryTest, DeleteInTheUntypedBoxDeletesItsLineAsked)
+{
+    auto& form = Floating();
+    FlexGrid& grid = *form.MSHFlexGrid1;
+    Fill(form, {"A", "B"});
+    grid.SetRow(1);
+    grid.SetCol(2);
+    form.Lines->MoveGridTextBox();
+    boxes.Answer(vbNo).Answer(vbYes);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Column(grid, 2), (QStringList{"A", "B"}));
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Column(grid, 2), QStringList{"B"});
+    EXPECT_EQ(Column(grid, 0), QStringList{"1"});
+    EXPECT_EQ(boxes.Prompts(),
+              (QStringList{"Delete Entire Row No. = 1 ?", "Delete Entire Row No. = 1 ?"}));
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_TRUE(FloatingBoxOverCurrentCell(grid, form.txtGridTextBox));
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("B"));
+
+    // Typed into, the box deletes the letter after the caret.
+    TypeKeys(QStringLiteral("XY"));
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("X"));
+    EXPECT_EQ(Column(grid, 2), QStringList{"B"});
+    EXPECT_EQ(boxes.Prompts().size(), 2);
+
+    Press(Qt::Key_Escape); // the typing taken back
+    Press(Qt::Key_Escape); // and the box given the focus again
+    boxes.Answer(vbYes);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Column(grid, 2), QStringList{""});
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtGridTextBox"));
+    EXPECT_EQ(form.txtGridTextBox->text(), QString());
+}
+
+// A figure wider than its column shows whole in the box, however it got there: laid from its
+// cell, put there by the form, or typed; the column widens with the box over it. A name of several
+// words longer than its cell shows its beginning, the column as it was.
+TEST_F(GridLineEntryTest, TheBoxShowsAWideFigureWhole)
+{
+    struct Case
+    {
+        const char* name;
+        int col;
+        const char* cell;     // what the cell holds when the box is laid
+        const char* proposed; // then put into the box by the form (nullptr: none)
+        const char* typed;    // then typed (nullptr: none)
+        bool widens;
+    };
+    const Case cases[] = {
+        {"laid from its cell", 6, "123456789.50", nullptr, nullptr, true},
+        {"proposed by the form", 6, "0", "40000000.00", nullptr, true},
+        {"typed", 6, "0", nullptr, "123456789012.25", true},
+        {"a long name", 2, "", nullptr, "RAYON CAMBRIC 60X60 PLAIN DYED", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& form = Floating();
+        FlexGrid& grid = *form.MSHFlexGrid1;
+        Fill(form, {"A"});
+        ProcessEvents();
+        const int width = grid.columnWidth(c.col);
+        grid.SetTextMatrix(1, c.col, QString::fromLatin1(c.cell));
+        grid.SetRow(1);
+        grid.SetCol(c.col);
+        form.Lines->MoveGridTextBox();
+        QLineEdit& box = *form.txtGridTextBox;
+        if (c.proposed)
+            box.setText(QString::fromLatin1(c.proposed));
+        if (c.typed) {
+            box.selectAll();
+            TypeKeys(QString::fromLatin1(c.typed));
+        }
+        box.setCursorPosition(int(box.text().size()));
+        EXPECT_EQ(box.geometry(), grid.CellRectInParent());
+        EXPECT_EQ(grid.columnWidth(c.col) > width, c.widens);
+        EXPECT_EQ(DrawsItsTextWhole(box), c.widens) << box.text().toStdString();
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
 }
 
 TEST_F(GridLineEntryTest, InsertAndDeleteKeepTheLineNumbersInStep)

@@ -589,9 +589,8 @@ protected:
     }
 
     // What the settlement grid does with the bills a cash or bank voucher settles: Enter over
-    // the first bill's amount, "Mark OutStanding As Clear....?" answered No, then where the box
-    // and the focus are, what the box proposes and the totals ("" for a voucher that settles no
-    // bill).
+    // the first bill's amount (not typed over, so nothing is asked), then where the box and the
+    // focus are, what the box shows and the totals ("" for a voucher that settles no bill).
     std::string SettlementWalk(Form& form)
     {
         auto* grid = form.findChild<FlexGrid*>(QStringLiteral("MSHFlexGrid1"));
@@ -600,7 +599,6 @@ protected:
             grid->TextMatrix(1, 0) != QLatin1String("S"))
             return {};
         ClickCell(*grid, 1, 9);
-        boxes->Answer(vbNo);
         Press(Qt::Key_Return);
         QStringList seen{QStringLiteral("row %1").arg(grid->Row()), FocusedName(),
                          box->isVisible() ? box->text() : QStringLiteral("(box hidden)")};

@@ -1,8 +1,11 @@
 #include "support/PaintedText.h"
 
+#include <QLineEdit>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -163,4 +166,23 @@ QStringList PaintedLinesIn(const QList<PaintedText>& drawn, const QRectF& area)
         i = end;
     }
     return lines;
+}
+
+bool DrawsItsTextWhole(QLineEdit& box)
+{
+    QRectF drawn;
+    for (const PaintedText& run : PaintedTexts(box))
+        drawn |= run.rect;
+    if (drawn.isEmpty())
+        return box.text().trimmed().isEmpty();
+    // Where the box draws its text: inside its frame, less its text margins.
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.features = QStyleOptionFrame::None;
+    const QRect area = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                           .marginsRemoved(box.textMargins());
+    return drawn.left() >= area.left() && drawn.right() <= area.right() + 1;
 }

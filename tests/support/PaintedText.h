@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 struct PaintedText
@@ -24,3 +25,8 @@ QList<PaintedText> PaintedTexts(QWidget& widget);
 // The runs of `drawn` whose middle stands inside `area`, as lines from top to bottom (runs on one
 // line joined by a blank, left to right); a run drawn twice in the same place counts once.
 QStringList PaintedLinesIn(const QList<PaintedText>& drawn, const QRectF& area);
+
+// Whether the box draws the whole of its text inside its frame, as it stands now (its caret where
+// it is): nothing scrolled out of view at either end, as a box too narrow for its text scrolls it
+// to keep the caret in view.
+bool DrawsItsTextWhole(QLineEdit& box);

@@ -197,6 +197,10 @@ public:
     // whose text has `room` pixels.
     int CellTextRoom(int width) const;
     int ColumnWidthFor(int room) const { return room + 100 - CellTextRoom(100); }
+    // The column made at least `width` pixels wide, as a cell's word (a figure, a code) that needs
+    // that much widens it: a grid kept to its width takes the room from its wrapping columns
+    // first. Never narrowed; a hidden column, or one kept out of sight as too narrow, stays so.
+    void WidenColumnTo(int col, int width);
 
     // The table's own members that look at items, made safe on bound rows, which have none.
     // A line of a fill not yet in view has its cells made when one of them is asked for.

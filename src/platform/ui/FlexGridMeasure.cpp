@@ -179,6 +179,14 @@ void FlexGrid::WidenToText(int col, TextWidths text)
         WidenFor(col, text.whole, text.word);
 }
 
+void FlexGrid::WidenColumnTo(int col, int width)
+{
+    if (!WidensToCells(col))
+        return;
+    const int room = CellTextRoom(width);
+    WidenFor(col, room, room);
+}
+
 void FlexGrid::WidenToCells(int col)
 {
     if (!WidensToCells(col))

@@ -3,11 +3,13 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/LineEditWidth.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,6 +43,29 @@ bool FloatingBoxOverCurrentCell(const FlexGrid& grid, const QLineEdit* box)
 {
     return box->isVisible() && grid.Row() >= grid.FixedRows() &&
            box->geometry() == grid.CellRectInParent();
+}
+
+bool FloatingBoxTyped(const QLineEdit* box)
+{
+    return box->property(kTyped).toBool();
+}
+
+void ShowFloatingBoxWordsWhole(FlexGrid& grid, QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [&grid, box](const QString& text) {
+        const QRect cell = grid.CellRectInParent();
+        if (grid.Row() < grid.FixedRows() || box->geometry() != cell)
+            return; // not laid over the current cell
+        const QFontMetrics metrics = box->fontMetrics();
+        int widest = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const int needed = LineEditWidthFor(*box, widest);
+        if (needed <= cell.width())
+            return;
+        grid.WidenColumnTo(grid.Col(), needed);
+        box->setGeometry(grid.CellRectInParent());
+    });
 }
 
 bool GridHoldsFocus(const FlexGrid& grid)

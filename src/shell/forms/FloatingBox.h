@@ -18,6 +18,15 @@ void LayFloatingBox(FlexGrid& grid, QLineEdit* box);
 void PlaceFloatingBox(FlexGrid& grid, QLineEdit* box);
 // Whether the box, shown, lies over the grid's current cell.
 bool FloatingBoxOverCurrentCell(const FlexGrid& grid, const QLineEdit* box);
+// Whether the user typed into the box since it was laid over its cell (Escape, and a leaving that
+// wrote what was typed, clear it).
+bool FloatingBoxTyped(const QLineEdit* box);
+
+// The box over the current cell shows each word of its text whole (a crore with its paise, a long
+// code), whether the cell's text, a figure the form proposes or what the user types: the column
+// widens (FlexGrid::WidenColumnTo) and the box with it. A text of several words longer than the
+// cell (a name wrapped there) still shows its beginning.
+void ShowFloatingBoxWordsWhole(FlexGrid& grid, QLineEdit* box);
 
 // Whether the grid holds its form's focus: it has the focus, or had it when a message box took it
 // (a question's answer moves its current cell, and the box follows).

@@ -10,7 +10,9 @@
 //   (vouchers, cartons, opening bills). The grid getting the focus, and its current cell moving,
 //   show the box over the current cell; Enter or a character typed on the grid gives the box the
 //   focus. Leaving the box for another control (Tab, Shift+Tab, a click, a button) writes what was
-//   typed into it as Enter writes it, without moving on (FloatingBox.h).
+//   typed into it as Enter writes it, without moving on (FloatingBox.h). Up and Down in the box
+//   write what was typed into it the same way and take it to the line above or below, on the same
+//   column.
 // A form owns one GridLineEntry, gives it its columns and supplies its rules through
 // GridLineRules; it writes no grid bookkeeping of its own.
 #pragma once
@@ -82,6 +84,10 @@ struct GridLineOptions
     // column is reached from the keyboard as a click on the line's number reaches it: Home, or
     // Left on the first shown column. Either way the line's guard (VerifyGridTable) is asked.
     int DeleteKeyColumn = -1;
+    // FloatingBox: the Delete key in the box, while nothing is typed into it since it was laid
+    // over its cell, asks "Delete Entire Row No. = n ?" and deletes the line it stands on (when
+    // the line's guard lets it); once something is typed, it deletes letters as in any box.
+    bool DeleteKeyInBox = false;
     int NumberColumn = -1; // the column numbered 1, 2, ... (FillTheRowNo); -1 for none
     int MarkColumn = -1;   // LineBoxes: "***" on the row shown in the boxes; -1 for none
     int FirstColumn = 1;   // where typing a line starts
@@ -286,6 +292,11 @@ private:
     void HookLineBoxes();
     // The box left for another control with text typed over the current cell (LeaveOnColumn).
     void LeaveBox();
+    // Up (-1) or Down (1) in the box: what was typed written as leaving writes it, and the box
+    // laid over the same column of that line with the focus. Nothing past the first or last line.
+    void BoxToLine(int step);
+    // The Delete key in the box (DeleteKeyInBox): the line it stands on deleted, asked.
+    void DeleteLineUnderBox();
     // The box's text written into a number column's current cell with `decimals`, and the totals;
     // false when it is no number (said, and the box emptied).
     bool WriteNumber(int decimals);

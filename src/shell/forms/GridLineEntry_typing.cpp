@@ -19,13 +19,22 @@ void GridLineEntry::HookFloatingBox()
 {
     m_box->hide();
     WriteFloatingBoxOnLeave(m_form, m_grid, m_box, [this] { LeaveBox(); });
-    m_form.On(m_box).KeyDown([this](int& KeyCode, int) {
+    ShowFloatingBoxWordsWhole(m_grid, m_box);
+    m_form.On(m_box).KeyDown([this](int& KeyCode, int Shift) {
         if (KeyCode == vbKeyReturn) {
             KeyCode = 0;
             EnterInBox();
         } else if (KeyCode == vbKeyEscape) {
             KeyCode = 0;
             m_grid.setFocus(Qt::OtherFocusReason);
+        } else if ((KeyCode == vbKeyUp || KeyCode == vbKeyDown) && Shift == 0) {
+            const int step = KeyCode == vbKeyUp ? -1 : 1;
+            KeyCode = 0;
+            BoxToLine(step);
+        } else if (KeyCode == vbKeyDelete && Shift == 0 && m_options.DeleteKeyInBox &&
+                   !FloatingBoxTyped(m_box)) {
+            KeyCode = 0;
+            DeleteLineUnderBox();
         }
     });
     // A column filled only from its list: whatever the user types there is refused and emptied.
@@ -137,6 +146,40 @@ bool GridLineEntry::ToLineNumber(bool home)
     m_grid.SetCol(target);
     m_box->hide();
     return true;
+}
+
+void GridLineEntry::BoxToLine(int step)
+{
+    const int target = m_grid.Row() + step;
+    if (m_grid.Row() < 1 || target < 1 || target >= m_grid.Rows())
+        return;
+    if (FloatingBoxTyped(m_box) && m_box->text() != m_grid.Text())
+        LeaveBox();
+    m_grid.SetRow(target);
+    if (SendBoxBack())
+        return;
+    if (ShowBoxOverCurrentCell())
+        m_box->setFocus(Qt::OtherFocusReason);
+    else
+        m_grid.setFocus(Qt::OtherFocusReason);
+}
+
+void GridLineEntry::DeleteLineUnderBox()
+{
+    const int row = m_grid.Row();
+    if (row < 1 || IsEmptyLine(row))
+        return;
+    if (!m_rules.VerifyGridTable(row)) {
+        m_rules.DeletionDenied(row);
+        return;
+    }
+    if (!DeleteCurrentLineAsked())
+        return;
+    // The box follows the line now current; with none left the grid keeps the focus.
+    if (m_box->isVisible())
+        m_box->setFocus(Qt::OtherFocusReason);
+    else
+        m_grid.setFocus(Qt::OtherFocusReason);
 }
 
 void GridLineEntry::DeleteCurrentLineUnasked()

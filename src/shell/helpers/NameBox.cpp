@@ -1,5 +1,6 @@
 #include "shell/helpers/NameBox.h"
 
+#include "platform/ui/LineEditWidth.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QAbstractItemView>
@@ -11,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace {
@@ -74,23 +74,9 @@ QString LongestName()
     return longest;
 }
 
-// What a line box draws around its text: Qt's own margin each side and one pixel for the caret.
-constexpr int kLineEditMargin = 2;
-constexpr int kCaret = 1;
-
 int LongestNameWidth(const QLineEdit& box)
 {
-    const QMargins margins = box.textMargins();
-    const int text = box.fontMetrics().horizontalAdvance(LongestName()) + 2 * kLineEditMargin +
-                     kCaret + margins.left() + margins.right();
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.lineWidth =
-        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.features = QStyleOptionFrame::None;
-    return box.style()
-        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, box.height()), &box)
-        .width();
+    return LineEditWidthFor(box, box.fontMetrics().horizontalAdvance(LongestName()));
 }
 
 // The width an item view needs for a row showing the longest name: the item's own margins each
@@ -131,7 +117,8 @@ void ShowWholeNames(QLineEdit* box)
 void ShowWholeNames(QComboBox* box)
 {
     // The box: the text of its line box beside the arrow, as the style draws a combo around it.
-    int text = box->fontMetrics().horizontalAdvance(LongestName()) + 2 * kLineEditMargin + kCaret;
+    int text =
+        box->fontMetrics().horizontalAdvance(LongestName()) + 2 * kLineEditMargin + kLineEditCaret;
     if (const QLineEdit* line = box->lineEdit()) {
         const QMargins margins = line->textMargins();
         text += margins.left() + margins.right();
