@@ -13,7 +13,11 @@
 #include "weaving/reports/TakaStockFills.h"
 
 #include "support/BenchPaths.h"
+#include "support/RoundTimes.h"
+
 #include <QDate>
+#include <QElapsedTimer>
+#include <ctime>
 
 namespace taka_stock_bench {
 
@@ -115,6 +119,68 @@ void BM_TakaStockReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TakaStockReport)->Unit(benchmark::kMillisecond);
+
+double ProcessNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+const char* const kStockPlain =
+    "SELECT TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, "
+    "Wt, GreySaleRate, Mtrs * GreySaleRate, Wt / Mtrs FROM qry_LoomsTakaStockReport WHERE "
+    "(TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) AND (DespatchedSrNo IS NULL OR "
+    "DespatchedChallanDate > ?) ORDER BY TakaNo";
+
+// The detailed stock of every taka by taka number, as its form shows it: the fill, the rows read
+// and sorted, page 1 laid out ("firstPageMs" from the click), then the rest counted ("wholeMs",
+// the page count known). Each round beside the plain run of the stock query in the same order;
+// "xPlain" is the median round's CPU time of the report (every thread of the process: the count
+// runs on threads of its own) over the plain run's; "fillMs", "readMs" and "countMs" the CPU of
+// the report's parts.
+void BM_TakaStockAsShown(benchmark::State& state)
+{
+    const ReportDefinition def =
+        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
+    const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
+    const QStringList sort = {QStringLiteral("+{tbl_TempLoomsTakaStock.TakaNo}")};
+    PlainQuery plain(TakaFile());
+    const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
+                                 QStringLiteral("2011-03-31")};
+    std::vector<double> reportCpu, plainCpu, fillCpu, readCpu, countCpu, firstPage, whole;
+    for (auto _ : state) {
+        double cpu = ProcessNanoseconds();
+        state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
+        plainCpu.push_back(ProcessNanoseconds() - cpu);
+
+        const double start = ProcessNanoseconds();
+        QElapsedTimer click;
+        click.start();
+        Filled([](Connection& cn) { FillTakaStock(cn, kFrom, kTo, false); });
+        fillCpu.push_back(ProcessNanoseconds() - start);
+        cpu = ProcessNanoseconds();
+        ReportFormulaValues f(def);
+        RecordTable rows = ReadDbReportSourcePacked(connect, def, f, QString(), &sort);
+        readCpu.push_back(ProcessNanoseconds() - cpu);
+        cpu = ProcessNanoseconds();
+        const auto pages = PageReport(def, f, std::move(rows), QString(), sort);
+        benchmark::DoNotOptimize(pages->PageSoFar(0).lines.data());
+        firstPage.push_back(double(click.nsecsElapsed()) / 1e6);
+        state.counters["pages"] = pages->PageCount();
+        whole.push_back(double(click.nsecsElapsed()) / 1e6);
+        countCpu.push_back(ProcessNanoseconds() - cpu);
+        reportCpu.push_back(ProcessNanoseconds() - start);
+    }
+    state.counters["firstPageMs"] = Median(firstPage);
+    state.counters["wholeMs"] = Median(whole);
+    state.counters["fillMs"] = Median(fillCpu) / 1e6;
+    state.counters["readMs"] = Median(readCpu) / 1e6;
+    state.counters["countMs"] = Median(countCpu) / 1e6;
+    state.counters["plainCpuMs"] = Median(plainCpu) / 1e6;
+    state.counters["xPlain"] = Median(reportCpu) / Median(plainCpu);
+}
+BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TakaStockPlainSql(benchmark::State& state)
 {
