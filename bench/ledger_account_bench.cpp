@@ -18,19 +18,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <ctime>
 
 namespace ledger_account_bench {
 
 // Two parties, each row of a pair on one of them: 50,001 rows each.
 constexpr int kRows = 100002;
-
-double ProcessNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
 
 struct Year
 {

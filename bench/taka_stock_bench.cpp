@@ -17,7 +17,6 @@
 
 #include <QDate>
 #include <QElapsedTimer>
-#include <ctime>
 
 namespace taka_stock_bench {
 
@@ -119,13 +118,6 @@ void BM_TakaStockReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TakaStockReport)->Unit(benchmark::kMillisecond);
-
-double ProcessNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
 
 const char* const kStockPlain =
     "SELECT TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, "

@@ -14,6 +14,15 @@ inline double ThreadNanoseconds()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
+// The CPU time of every thread of the process, in nanoseconds: a report counts its pages on
+// threads of its own.
+inline double ProcessNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
 // The middle figure (the upper of the two middle ones); 0 where there are none.
 inline double Median(std::vector<double> values)
 {
