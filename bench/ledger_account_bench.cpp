@@ -17,7 +17,6 @@
 #include "support/RoundTimes.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 namespace ledger_account_bench {
 
@@ -75,26 +74,18 @@ WHERE t.Date >= '2011-04-01' AND t.Date <= '2012-03-31' AND t.Type <> 'ZZZ'
 ORDER BY t.Date, t.Damt DESC, t.Type, t.SrNo, t.rowid
 )sql";
 
-ReportDefinition Book()
-{
-    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/48.rpt"));
-    if (!rpt.open(QIODevice::ReadOnly))
-        qFatal("48.rpt not found beside the benchmark");
-    return ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
-}
-
 void BM_AccountLedger(benchmark::State& state)
 {
     Year& year = TheYear();
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
-    const ReportDefinition book = Book();
+    const ReportDefinition book = InstalledReportFile(QStringLiteral("48.rpt"));
     PlainQuery plain(year.file);
-    std::vector<double> reportCpu, plainCpu, firstPage, whole;
+    ReportRounds rounds;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
         state.counters["plainLines"] = double(plain.Run(kPlain, {}));
-        plainCpu.push_back(ProcessNanoseconds() - cpu);
+        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         cpu = ProcessNanoseconds();
         QElapsedTimer click;
@@ -105,19 +96,15 @@ void BM_AccountLedger(benchmark::State& state)
         f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
         f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
         const auto pages = FirstPageAsWritten(state, click, fill, year.connect, book, f);
-        firstPage.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
         while (pages->Feed())
             ;
         state.counters["pages"] = pages->PageCount();
-        whole.push_back(double(click.nsecsElapsed()) / 1e6);
-        reportCpu.push_back(ProcessNanoseconds() - cpu);
+        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
         state.counters["lines"] = fill.Written();
     }
-    state.counters["firstPageMs"] = Median(firstPage);
-    state.counters["wholeMs"] = Median(whole);
-    state.counters["reportCpuMs"] = Median(reportCpu) / 1e6;
-    state.counters["plainCpuMs"] = Median(plainCpu) / 1e6;
-    state.counters["xPlain"] = Median(reportCpu) / Median(plainCpu);
+    rounds.Report(state);
     SetReportConnectionFinder(was);
 }
 BENCHMARK(BM_AccountLedger)->Unit(benchmark::kMillisecond)->Iterations(7);
@@ -132,7 +119,7 @@ void BM_AccountLedgerParts(benchmark::State& state)
     Year& year = TheYear();
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
-    const ReportDefinition book = Book();
+    const ReportDefinition book = InstalledReportFile(QStringLiteral("48.rpt"));
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
         {

@@ -114,10 +114,17 @@ BusyBook& Book()
 
 ReportDefinition SaleBookLayout()
 {
-    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/75.rpt"));
-    if (!rpt.open(QIODevice::ReadOnly))
-        qFatal("75.rpt not found beside the benchmark");
-    return ParseReportDefinition(rpt.readAll(), QStringLiteral("75.rpt"));
+    return InstalledReportFile(QStringLiteral("75.rpt"));
+}
+
+// The book's formulas as its form sets them.
+ReportFormulaValues BookFormulas(const ReportDefinition& layout)
+{
+    ReportFormulaValues f(layout);
+    f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+    f.Apply(QStringLiteral("SubHeaderMain='Sale Book Reports'"));
+    f.Apply(QStringLiteral("SubHeader='From 01-Apr-11 to 31-Mar-12'"));
+    return f;
 }
 
 // The same lines read by one statement with each bill's postings to its book grouped in, in the
@@ -164,10 +171,7 @@ void BM_SaleBookFirstPage(benchmark::State& state)
         click.start();
         TempTableInUseGuard flag(*book.connection, QStringLiteral("TempSalePurBookInUse"));
         SalePurBookFiller fill(*book.connection, book.choice, true);
-        ReportFormulaValues f(layout);
-        f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
-        f.Apply(QStringLiteral("SubHeaderMain='Sale Book Reports'"));
-        f.Apply(QStringLiteral("SubHeader='From 01-Apr-11 to 31-Mar-12'"));
+        const ReportFormulaValues f = BookFormulas(layout);
         const auto pages = FirstPageAsWritten(state, click, fill, book.connect, layout, f);
         while (pages->Feed())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -197,33 +201,28 @@ void BM_SaleBookWhole(benchmark::State& state)
         SetReportConnectionFinder([&](const QString&) { return book.connection.get(); });
     const ReportDefinition layout = SaleBookLayout();
     PlainQuery plain(book.file);
-    std::vector<double> bookCpu, plainCpu, firstPage, whole;
+    ReportRounds rounds;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
         state.counters["plainLines"] = double(plain.Run(kPlainGroupedQuery));
-        plainCpu.push_back(ProcessNanoseconds() - cpu);
+        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         cpu = ProcessNanoseconds();
         QElapsedTimer click;
         click.start();
         TempTableInUseGuard flag(*book.connection, QStringLiteral("TempSalePurBookInUse"));
         SalePurBookFiller fill(*book.connection, book.choice, true);
-        ReportFormulaValues f(layout);
-        f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+        const ReportFormulaValues f = BookFormulas(layout);
         const auto pages = FirstPageAsWritten(state, click, fill, book.connect, layout, f);
-        firstPage.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
         while (pages->Feed())
             ;
         state.counters["pages"] = pages->PageCount();
-        whole.push_back(double(click.nsecsElapsed()) / 1e6);
-        bookCpu.push_back(ProcessNanoseconds() - cpu);
+        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
         state.counters["lines"] = fill.Written();
     }
-    state.counters["firstPageMs"] = Median(firstPage);
-    state.counters["wholeMs"] = Median(whole);
-    state.counters["bookCpuMs"] = Median(bookCpu) / 1e6;
-    state.counters["plainCpuMs"] = Median(plainCpu) / 1e6;
-    state.counters["xPlain"] = Median(bookCpu) / Median(plainCpu);
+    rounds.Report(state);
     SetReportConnectionFinder(was);
 }
 BENCHMARK(BM_SaleBookWhole)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -140,11 +140,12 @@ void BM_TakaStockAsShown(benchmark::State& state)
     PlainQuery plain(TakaFile());
     const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
                                  QStringLiteral("2011-03-31")};
-    std::vector<double> reportCpu, plainCpu, fillCpu, readCpu, countCpu, firstPage, whole;
+    ReportRounds rounds;
+    std::vector<double> fillCpu, readCpu, countCpu;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
         state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
-        plainCpu.push_back(ProcessNanoseconds() - cpu);
+        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         const double start = ProcessNanoseconds();
         QElapsedTimer click;
@@ -158,19 +159,16 @@ void BM_TakaStockAsShown(benchmark::State& state)
         cpu = ProcessNanoseconds();
         const auto pages = PageReport(def, f, std::move(rows), QString(), sort);
         benchmark::DoNotOptimize(pages->PageSoFar(0).lines.data());
-        firstPage.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
         state.counters["pages"] = pages->PageCount();
-        whole.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
         countCpu.push_back(ProcessNanoseconds() - cpu);
-        reportCpu.push_back(ProcessNanoseconds() - start);
+        rounds.reportCpu.push_back(ProcessNanoseconds() - start);
     }
-    state.counters["firstPageMs"] = Median(firstPage);
-    state.counters["wholeMs"] = Median(whole);
+    rounds.Report(state);
     state.counters["fillMs"] = Median(fillCpu) / 1e6;
     state.counters["readMs"] = Median(readCpu) / 1e6;
     state.counters["countMs"] = Median(countCpu) / 1e6;
-    state.counters["plainCpuMs"] = Median(plainCpu) / 1e6;
-    state.counters["xPlain"] = Median(reportCpu) / Median(plainCpu);
 }
 BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -12,9 +12,20 @@
 #include "shell/reporting/WorkTableFill.h"
 #include "support/BenchCompany.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <memory>
+
+// A report file of the program's RPTFILES beside the benchmark, read as the program reads it.
+inline ReportDefinition InstalledReportFile(const QString& name)
+{
+    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/") + name);
+    if (!rpt.open(QIODevice::ReadOnly))
+        qFatal("%s not found beside the benchmark", qPrintable(name));
+    return ParseReportDefinition(rpt.readAll(), name);
+}
 
 inline std::shared_ptr<const ReportPages>
 FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTableFill& fill,
