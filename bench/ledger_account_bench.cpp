@@ -82,27 +82,20 @@ void BM_AccountLedger(benchmark::State& state)
     const ReportDefinition book = InstalledReportFile(QStringLiteral("48.rpt"));
     PlainQuery plain(year.file);
     ReportRounds rounds;
+    ReportFormulaValues f(book);
+    f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+    f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
     for (auto _ : state) {
-        double cpu = ProcessNanoseconds();
-        state.counters["plainLines"] = double(plain.Run(kPlain, {}));
-        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
-
-        cpu = ProcessNanoseconds();
-        QElapsedTimer click;
-        click.start();
-        TempTableInUseGuard flag(*year.cn, QStringLiteral("TempLedgerInUse"));
-        TempLedgerFiller fill(*year.cn, OneAccount());
-        ReportFormulaValues f(book);
-        f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
-        f.Apply(QStringLiteral("SubHeader='(From 01-04-2011 to 31-03-2012)'"));
-        const auto pages = FirstPageAsWritten(state, click, fill, year.connect, book, f);
-        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
-        while (pages->Feed())
-            ;
-        state.counters["pages"] = pages->PageCount();
-        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
-        rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
-        state.counters["lines"] = fill.Written();
+        ReportRound(
+            state, rounds, [&] { state.counters["plainLines"] = double(plain.Run(kPlain, {})); },
+            [&] {
+                FlaggedFill run;
+                run.flag = std::make_unique<TempTableInUseGuard>(*year.cn,
+                                                                 QStringLiteral("TempLedgerInUse"));
+                run.fill = std::make_unique<TempLedgerFiller>(*year.cn, OneAccount());
+                return run;
+            },
+            year.connect, book, f);
     }
     rounds.Report(state);
     SetReportConnectionFinder(was);

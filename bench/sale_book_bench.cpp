@@ -202,25 +202,19 @@ void BM_SaleBookWhole(benchmark::State& state)
     const ReportDefinition layout = SaleBookLayout();
     PlainQuery plain(book.file);
     ReportRounds rounds;
+    const ReportFormulaValues f = BookFormulas(layout);
     for (auto _ : state) {
-        double cpu = ProcessNanoseconds();
-        state.counters["plainLines"] = double(plain.Run(kPlainGroupedQuery));
-        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
-
-        cpu = ProcessNanoseconds();
-        QElapsedTimer click;
-        click.start();
-        TempTableInUseGuard flag(*book.connection, QStringLiteral("TempSalePurBookInUse"));
-        SalePurBookFiller fill(*book.connection, book.choice, true);
-        const ReportFormulaValues f = BookFormulas(layout);
-        const auto pages = FirstPageAsWritten(state, click, fill, book.connect, layout, f);
-        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
-        while (pages->Feed())
-            ;
-        state.counters["pages"] = pages->PageCount();
-        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
-        rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
-        state.counters["lines"] = fill.Written();
+        ReportRound(
+            state, rounds,
+            [&] { state.counters["plainLines"] = double(plain.Run(kPlainGroupedQuery)); },
+            [&] {
+                FlaggedFill run;
+                run.flag = std::make_unique<TempTableInUseGuard>(
+                    *book.connection, QStringLiteral("TempSalePurBookInUse"));
+                run.fill = std::make_unique<SalePurBookFiller>(*book.connection, book.choice, true);
+                return run;
+            },
+            book.connect, layout, f);
     }
     rounds.Report(state);
     SetReportConnectionFinder(was);
