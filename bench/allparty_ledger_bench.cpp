@@ -118,13 +118,8 @@ void BM_AllPartyLedgerFill(benchmark::State& state)
     // The report reads through the company's connection, as the program's does.
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
-    if (firstPage) {
-        QFile rpt(QCoreApplication::applicationDirPath() +
-                  QStringLiteral("/../bin/RPTFILES/48.rpt"));
-        if (!rpt.open(QIODevice::ReadOnly))
-            qFatal("48.rpt not found beside the benchmark");
-        book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
-    }
+    if (firstPage)
+        book = InstalledReportFile(QStringLiteral("48.rpt"));
     for (auto _ : state) {
         malloc_trim(0); // what making the year freed goes back, so that the peak is the run's
         const PeakMemory peak;
@@ -177,10 +172,7 @@ void BM_AllPartyLedgerAsWritten(benchmark::State& state)
     Year& year = YearOf(int(state.range(0)));
     const ReportConnectionFinder was =
         SetReportConnectionFinder([&](const QString&) { return year.cn.get(); });
-    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/48.rpt"));
-    if (!rpt.open(QIODevice::ReadOnly))
-        qFatal("48.rpt not found beside the benchmark");
-    const ReportDefinition book = ParseReportDefinition(rpt.readAll(), QStringLiteral("48.rpt"));
+    const ReportDefinition book = InstalledReportFile(QStringLiteral("48.rpt"));
     for (auto _ : state) {
         malloc_trim(0); // what making the year freed goes back, so that the peak is the run's
         const PeakMemory peak;

@@ -22,6 +22,7 @@
 #include "support/BenchCompany.h"
 #include "support/FirstPageAsWritten.h"
 #include "support/OtherPc.h"
+#include "support/RoundTimes.h"
 #include "support/StepToTheEnd.h"
 
 #include <QElapsedTimer>
@@ -113,11 +114,41 @@ BusyBook& Book()
 
 ReportDefinition SaleBookLayout()
 {
-    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/75.rpt"));
-    if (!rpt.open(QIODevice::ReadOnly))
-        qFatal("75.rpt not found beside the benchmark");
-    return ParseReportDefinition(rpt.readAll(), QStringLiteral("75.rpt"));
+    return InstalledReportFile(QStringLiteral("75.rpt"));
 }
+
+// The book's formulas as its form sets them.
+ReportFormulaValues BookFormulas(const ReportDefinition& layout)
+{
+    ReportFormulaValues f(layout);
+    f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
+    f.Apply(QStringLiteral("SubHeaderMain='Sale Book Reports'"));
+    f.Apply(QStringLiteral("SubHeader='From 01-Apr-11 to 31-Mar-12'"));
+    return f;
+}
+
+// The same lines read by one statement with each bill's postings to its book grouped in, in the
+// book's order, on a bare handle.
+const char* const kPlainGroupedQuery = R"sql(
+SELECT m.SrNo, m.BVno,
+       substr('00000000000000000000000000000000000000000000000000', 1,
+              max(0, 50 - length(m.BVno))) || m.BVno AS Eff,
+       m.Date, p.Code, p.Name, g.Code, g.Name, i.Name, t.Pieces, t.Quantity, t.Rate, t.Amount,
+       b.Code, b.Name, m.InvoiceAmt, coalesce(posted.Amt, 0)
+FROM tbl_SalMan m
+LEFT JOIN (SELECT l.SrNo AS SrNo, l.AccCode AS AccCode, sum(l.Camt - l.Damt) AS Amt
+           FROM tbl_TrnMan l WHERE l.Type = 'SAL' AND l.Date >= '2011-04-01'
+             AND l.Date <= '2012-03-31'
+           GROUP BY l.SrNo, l.AccCode) posted
+       ON posted.SrNo = m.SrNo AND posted.AccCode = m.BookCode
+JOIN tbl_SalTrn t ON t.SrNo = m.SrNo AND t.Type = m.Type
+JOIN tbl_AccountMaster p ON p.Code = m.AccCode
+JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
+JOIN tbl_AccountMaster b ON b.Code = m.BookCode
+JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
+WHERE m.Type = 'SAL' AND m.Date >= '2011-04-01' AND m.Date <= '2012-03-31'
+ORDER BY b.Name, m.Date, Eff, m.SrNo, i.Name, t.RowNo
+)sql";
 
 // As the book form runs it: the work table's flag, the bills planned and the first slice written,
 // the first page laid out from it while the rest is written a slice every 10 ms (the preview's
@@ -140,10 +171,7 @@ void BM_SaleBookFirstPage(benchmark::State& state)
         click.start();
         TempTableInUseGuard flag(*book.connection, QStringLiteral("TempSalePurBookInUse"));
         SalePurBookFiller fill(*book.connection, book.choice, true);
-        ReportFormulaValues f(layout);
-        f.Apply(QStringLiteral("Title='SHREE TEXTILES'"));
-        f.Apply(QStringLiteral("SubHeaderMain='Sale Book Reports'"));
-        f.Apply(QStringLiteral("SubHeader='From 01-Apr-11 to 31-Mar-12'"));
+        const ReportFormulaValues f = BookFormulas(layout);
         const auto pages = FirstPageAsWritten(state, click, fill, book.connect, layout, f);
         while (pages->Feed())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -162,6 +190,36 @@ BENCHMARK(BM_SaleBookFirstPage)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The whole book as its form runs it, the rest written and counted with no pause between slices,
+// beside the plain grouped query each round: "xPlain" is the median round's CPU time of the book
+// (every thread of the process: the count runs on threads of its own) over the plain run's.
+void BM_SaleBookWhole(benchmark::State& state)
+{
+    BusyBook& book = Book();
+    const ReportConnectionFinder was =
+        SetReportConnectionFinder([&](const QString&) { return book.connection.get(); });
+    const ReportDefinition layout = SaleBookLayout();
+    PlainQuery plain(book.file);
+    ReportRounds rounds;
+    const ReportFormulaValues f = BookFormulas(layout);
+    for (auto _ : state) {
+        ReportRound(
+            state, rounds,
+            [&] { state.counters["plainLines"] = double(plain.Run(kPlainGroupedQuery)); },
+            [&] {
+                FlaggedFill run;
+                run.flag = std::make_unique<TempTableInUseGuard>(
+                    *book.connection, QStringLiteral("TempSalePurBookInUse"));
+                run.fill = std::make_unique<SalePurBookFiller>(*book.connection, book.choice, true);
+                return run;
+            },
+            book.connect, layout, f);
+    }
+    rounds.Report(state);
+    SetReportConnectionFinder(was);
+}
+BENCHMARK(BM_SaleBookWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole fill alone, its slices one after another (no pauses), against the plain grouped query
 // below.
@@ -183,33 +241,12 @@ void BM_FillSaleBook(benchmark::State& state)
 }
 BENCHMARK(BM_FillSaleBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same lines read by one statement with each bill's postings to its book grouped in, in the
-// book's order, on a bare handle.
 void BM_PlainGroupedQueryOfTheBook(benchmark::State& state)
 {
     BusyBook& book = Book();
     PlainQuery plain(book.file);
     for (auto _ : state) {
-        state.counters["lines"] = double(plain.Run(R"sql(
-SELECT m.SrNo, m.BVno,
-       substr('00000000000000000000000000000000000000000000000000', 1,
-              max(0, 50 - length(m.BVno))) || m.BVno AS Eff,
-       m.Date, p.Code, p.Name, g.Code, g.Name, i.Name, t.Pieces, t.Quantity, t.Rate, t.Amount,
-       b.Code, b.Name, m.InvoiceAmt, coalesce(posted.Amt, 0)
-FROM tbl_SalMan m
-LEFT JOIN (SELECT l.SrNo AS SrNo, l.AccCode AS AccCode, sum(l.Camt - l.Damt) AS Amt
-           FROM tbl_TrnMan l WHERE l.Type = 'SAL' AND l.Date >= '2011-04-01'
-             AND l.Date <= '2012-03-31'
-           GROUP BY l.SrNo, l.AccCode) posted
-       ON posted.SrNo = m.SrNo AND posted.AccCode = m.BookCode
-JOIN tbl_SalTrn t ON t.SrNo = m.SrNo AND t.Type = m.Type
-JOIN tbl_AccountMaster p ON p.Code = m.AccCode
-JOIN tbl_ItemMaster i ON i.Code = t.ItemCode
-JOIN tbl_AccountMaster b ON b.Code = m.BookCode
-JOIN tbl_ItemGroupMaster g ON g.Code = i.ItemGroupCode
-WHERE m.Type = 'SAL' AND m.Date >= '2011-04-01' AND m.Date <= '2012-03-31'
-ORDER BY b.Name, m.Date, Eff, m.SrNo, i.Name, t.RowNo
-)sql"));
+        state.counters["lines"] = double(plain.Run(kPlainGroupedQuery));
     }
 }
 BENCHMARK(BM_PlainGroupedQueryOfTheBook)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -13,7 +13,10 @@
 #include "weaving/reports/TakaStockFills.h"
 
 #include "support/BenchPaths.h"
+#include "support/RoundTimes.h"
+
 #include <QDate>
+#include <QElapsedTimer>
 
 namespace taka_stock_bench {
 
@@ -115,6 +118,59 @@ void BM_TakaStockReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TakaStockReport)->Unit(benchmark::kMillisecond);
+
+const char* const kStockPlain =
+    "SELECT TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, "
+    "Wt, GreySaleRate, Mtrs * GreySaleRate, Wt / Mtrs FROM qry_LoomsTakaStockReport WHERE "
+    "(TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) AND (DespatchedSrNo IS NULL OR "
+    "DespatchedChallanDate > ?) ORDER BY TakaNo";
+
+// The detailed stock of every taka by taka number, as its form shows it: the fill, the rows read
+// and sorted, page 1 laid out ("firstPageMs" from the click), then the rest counted ("wholeMs",
+// the page count known). Each round beside the plain run of the stock query in the same order;
+// "xPlain" is the median round's CPU time of the report (every thread of the process: the count
+// runs on threads of its own) over the plain run's; "fillMs", "readMs" and "countMs" the CPU of
+// the report's parts.
+void BM_TakaStockAsShown(benchmark::State& state)
+{
+    const ReportDefinition def =
+        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
+    const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
+    const QStringList sort = {QStringLiteral("+{tbl_TempLoomsTakaStock.TakaNo}")};
+    PlainQuery plain(TakaFile());
+    const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
+                                 QStringLiteral("2011-03-31")};
+    ReportRounds rounds;
+    std::vector<double> fillCpu, readCpu, countCpu;
+    for (auto _ : state) {
+        double cpu = ProcessNanoseconds();
+        state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
+        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
+
+        const double start = ProcessNanoseconds();
+        QElapsedTimer click;
+        click.start();
+        Filled([](Connection& cn) { FillTakaStock(cn, kFrom, kTo, false); });
+        fillCpu.push_back(ProcessNanoseconds() - start);
+        cpu = ProcessNanoseconds();
+        ReportFormulaValues f(def);
+        RecordTable rows = ReadDbReportSourcePacked(connect, def, f, QString(), &sort);
+        readCpu.push_back(ProcessNanoseconds() - cpu);
+        cpu = ProcessNanoseconds();
+        const auto pages = PageReport(def, f, std::move(rows), QString(), sort);
+        benchmark::DoNotOptimize(pages->PageSoFar(0).lines.data());
+        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        state.counters["pages"] = pages->PageCount();
+        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        countCpu.push_back(ProcessNanoseconds() - cpu);
+        rounds.reportCpu.push_back(ProcessNanoseconds() - start);
+    }
+    rounds.Report(state);
+    state.counters["fillMs"] = Median(fillCpu) / 1e6;
+    state.counters["readMs"] = Median(readCpu) / 1e6;
+    state.counters["countMs"] = Median(countCpu) / 1e6;
+}
+BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TakaStockPlainSql(benchmark::State& state)
 {

@@ -9,12 +9,25 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPages.h"
+#include "shell/data/TempTableInUseGuard.h"
 #include "shell/reporting/WorkTableFill.h"
 #include "support/BenchCompany.h"
+#include "support/RoundTimes.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <memory>
+
+// A report file of the program's RPTFILES beside the benchmark, read as the program reads it.
+inline ReportDefinition InstalledReportFile(const QString& name)
+{
+    QFile rpt(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RPTFILES/") + name);
+    if (!rpt.open(QIODevice::ReadOnly))
+        qFatal("%s not found beside the benchmark", qPrintable(name));
+    return ParseReportDefinition(rpt.readAll(), name);
+}
 
 inline std::shared_ptr<const ReportPages>
 FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTableFill& fill,
@@ -44,4 +57,36 @@ FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTabl
     state.counters["freshFirstPageMs"] = freshFirstPageMs;
     state.counters["firstPageMB"] = StatusMb("VmHWM");
     return pages;
+}
+
+// A fill of a work table with the flag it is written under.
+struct FlaggedFill
+{
+    std::unique_ptr<TempTableInUseGuard> flag;
+    std::unique_ptr<WorkTableFill> fill;
+};
+
+// One of ReportRounds' rounds for a report over a work table: `plain()` the plain run, then from
+// the click the flag taken and the fill made by `start()`, the first page shown as the form shows
+// it, and the rest written, read and counted with no pause between slices.
+template <class Plain, class Start>
+void ReportRound(benchmark::State& state, ReportRounds& rounds, Plain plain, Start start,
+                 const QString& connect, const ReportDefinition& layout,
+                 const ReportFormulaValues& formulas)
+{
+    double cpu = ProcessNanoseconds();
+    plain();
+    rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
+
+    cpu = ProcessNanoseconds();
+    QElapsedTimer click;
+    click.start();
+    const FlaggedFill run = start();
+    const auto pages = FirstPageAsWritten(state, click, *run.fill, connect, layout, formulas);
+    rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
+    while (pages->Feed())
+        ;
+    state.counters["pages"] = pages->PageCount();
+    rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
+    rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
 }

@@ -2,6 +2,8 @@
 // per-round figures, so that a round the machine slowed (another program, a busy host) is read
 // apart rather than into a ratio of two sums taken at different moments.
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -14,6 +16,15 @@ inline double ThreadNanoseconds()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
+// The CPU time of every thread of the process, in nanoseconds: a report counts its pages on
+// threads of its own.
+inline double ProcessNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
 // The middle figure (the upper of the two middle ones); 0 where there are none.
 inline double Median(std::vector<double> values)
 {
@@ -23,3 +34,21 @@ inline double Median(std::vector<double> values)
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
 }
+
+// The rounds of a report beside its plain SQL, each round running both: the CPU time of each (of
+// every thread of the process), and the report's first page and whole from the click. Written
+// as the median round's figures, with "xPlain" the report's CPU time over the plain run's.
+struct ReportRounds
+{
+    void Report(benchmark::State& state) const
+    {
+        state.counters["firstPageMs"] = Median(firstPageMs);
+        state.counters["wholeMs"] = Median(wholeMs);
+        state.counters["reportCpuMs"] = Median(reportCpu) / 1e6;
+        state.counters["plainCpuMs"] = Median(plainCpu) / 1e6;
+        state.counters["xPlain"] = Median(reportCpu) / Median(plainCpu);
+    }
+
+    std::vector<double> reportCpu, plainCpu; // ns
+    std::vector<double> firstPageMs, wholeMs;
+};

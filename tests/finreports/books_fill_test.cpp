@@ -20,6 +20,12 @@ protected:
         Transaction fill(Db());
         FillTempLedger(Db(), request);
         fill.Commit();
+        return WrittenLines();
+    }
+
+    // The lines the work table holds, as Lines gives them.
+    QStringList WrittenLines()
+    {
         QStringList lines;
         for (const QVariantMap& row :
              ReadRows(Db(), QStringLiteral("select * from tbl_TempLedger order by "
@@ -223,6 +229,32 @@ TEST_F(BooksFill, AFillInSlicesWritesTheLinesOfAFillInOnePiece)
                   "RENT|2024-07-15|CASH|120|0|620|0", "RENT|2024-07-15|CASH|80|0|700|0",
                   "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|1000|0"}));
     SetTempLedgerSliceLines(slicing);
+}
+
+// The first slice, which the first pages show from, takes a tenth of the lines of the others (a
+// long ledger still cut between days); the slices after it take their whole share, and the fill
+// writes the lines of a fill in one piece.
+TEST_F(BooksFill, TheFirstSliceIsATenthOfTheOthers)
+{
+    for (int day = 1; day <= 30; ++day)
+        Post("CEP", 100 + day, D(2024, 5, day), {{105, 1, 10, 0}, {1, 105, 0, 10}});
+    TempLedgerRequest rent = Request(Accounts::Selected);
+    rent.names = QStringList{QStringLiteral("RENT")};
+    const int slicing = SetTempLedgerSliceLines(1000);
+    const QStringList whole = Lines(rent);
+    SetTempLedgerSliceLines(20);
+    {
+        TempLedgerFiller fill(Db(), rent);
+        ASSERT_TRUE(fill.Step());
+        const int first = fill.Written();
+        EXPECT_GT(first, 0);
+        EXPECT_LE(first, 3); // two lines, and the rest of the day the second falls on
+        ASSERT_TRUE(fill.Step());
+        EXPECT_GE(fill.Written() - first, 20);
+        fill.Finish();
+    }
+    SetTempLedgerSliceLines(slicing);
+    EXPECT_EQ(WrittenLines(), whole);
 }
 
 } // namespace

@@ -404,9 +404,10 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
     }
 }
 
-// A short text is kept on its line from its letters' own widths, without the font's exact
-// measure: right at its exact width and a hair either side it still breaks where the exact
-// measure breaks, for letters the font kerns apart ("O-", "-J") and together ("To", "AV").
+// A short text is kept on its line from its letters' own widths and their pairs' kerning, without
+// the font's exact measure: right at its exact width and a hair either side it still breaks where
+// the exact measure breaks, for letters the font kerns apart ("O-", "-J") and together ("To",
+// "AV"), letters it joins into one glyph ("ffi", "fl"), and blanks at the ends or doubled.
 TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
 {
     const QFontMetricsF metrics = WrapMetrics();
@@ -419,9 +420,12 @@ TEST(ReportWrap, ATextNearTheColumnsWidthBreaksWhereTheExactMeasureBreaks)
         "i",
         "W W W W",
         "GREY CLOTH 44\" X 38\"",
+        "office staff fluffy affix",
+        "coffee off-fabric 1234 ",
+        "  To  AVAIL  ",
     };
     for (const QString& text : texts) {
-        const double exact = metrics.horizontalAdvance(text) / 20;
+        const double exact = metrics.horizontalAdvance(text.simplified()) / 20;
         for (const double width : {exact - 0.3, exact - 0.01, exact, exact + 0.01, exact + 0.3,
                                    exact * 1.1, exact * 1.3, exact * 2}) {
             TextWrapper wrapper(kWrapFamily, kWrapPoints);

@@ -15,6 +15,8 @@ namespace {
 
 // Lines a slice of the fill writes at most, but for one day of one account, which is never cut.
 int g_sliceLines = 10000;
+// The first slice writes a tenth of that: enough for the first pages, which show once it is in.
+constexpr int kFirstSliceShare = 10;
 // Accounts a slice names at most (the statement binds that many codes, unused ones null).
 constexpr int kSliceAccounts = 256;
 
@@ -242,15 +244,21 @@ int TempLedgerFiller::Write(const std::vector<qlonglong>& codes, const QVariant&
     return lines;
 }
 
+int TempLedgerFiller::SliceLines() const
+{
+    return m_written > 0 ? g_sliceLines : std::max(1, g_sliceLines / kFirstSliceShare);
+}
+
 bool TempLedgerFiller::Step()
 {
+    const int sliceLines = SliceLines();
     if (m_longCode >= 0) {
         // The next part of a long ledger, cut by date: it ends before the day its line number
-        // g_sliceLines falls on, or after that day when the part begins with it.
+        // `sliceLines` falls on, or after that day when the part begins with it.
         QVariantMap seek{{QStringLiteral("Code"), m_longCode},
                          {QStringLiteral("ToDate"), m_to},
                          {QStringLiteral("SliceFrom"), m_longFrom},
-                         {QStringLiteral("Offset"), g_sliceLines}};
+                         {QStringLiteral("Offset"), sliceLines}};
         QVariant next = m_connection.Scalar(QString::fromLatin1(kNthDate), seek);
         if (!next.isNull() && PlainText(next) == PlainText(m_longFrom))
             next = m_connection.Scalar(QString::fromLatin1(kNextDate), seek);
@@ -263,7 +271,7 @@ bool TempLedgerFiller::Step()
     }
     if (m_next >= m_accounts.size())
         return RemoveOldLines();
-    if (m_accounts[m_next].second > g_sliceLines) {
+    if (m_accounts[m_next].second > sliceLines) {
         // A long ledger alone, a part at a time.
         m_longCode = m_accounts[m_next++].first;
         m_longFrom = m_from;
@@ -275,7 +283,7 @@ bool TempLedgerFiller::Step()
     qlonglong lines = 0;
     while (m_next < m_accounts.size() && int(codes.size()) < kSliceAccounts) {
         const auto& [code, count] = m_accounts[m_next];
-        if (count > g_sliceLines || lines + std::max<qlonglong>(count, 1) > g_sliceLines)
+        if (count > sliceLines || lines + std::max<qlonglong>(count, 1) > sliceLines)
             break;
         codes.push_back(code);
         lines += std::max<qlonglong>(count, 1);

@@ -39,9 +39,10 @@ struct TempLedgerRequest
 // Empties tbl_TempLedger and fills it; false when no line was written. The caller holds the flag
 // TempLedgerInUse. The same fill as TempLedgerFiller's run through, pausing between slices.
 //
-// The lines are written in slices of a few thousand, each in a transaction of its own (a savepoint
-// when the caller has one open): whole accounts in print order, and a long ledger cut by date
-// (never within a day), its running balance carried on. Outside a transaction of the caller's,
+// The lines are written in slices of a few thousand (the first of a few hundred, which the first
+// pages show from), each in a transaction of its own (a savepoint when the caller has one open):
+// whole accounts in print order, and a long ledger cut by date (never within a day), its running
+// balance carried on. Outside a transaction of the caller's,
 // each slice commits, so a year's ledger holds the company file a slice at a time and other PCs
 // save their entries between slices; the flag keeps other users off the work table meanwhile.
 // Each account's lines are read at once; accounts of different slices may be read either side of
@@ -70,6 +71,9 @@ public:
 
 private:
     int Write(const std::vector<qlonglong>& codes, const QVariant& from, const QVariant& until);
+    // The most lines the next slice writes (but for one day of one account): fewer in the first,
+    // whose lines the first pages show from.
+    int SliceLines() const;
     // A slice of the last run's lines removed; false when none was left.
     bool RemoveOldLines();
 

@@ -5,15 +5,35 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <atomic>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
 constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
-// Kerning moves a pair of letters by a few hundredths of an em, mostly closer; a text whose
-// letters fit with this much more between each pair fits as the font lays it out.
-constexpr double kPairSlackEm = 0.15;
+// A text of plain letters is laid out as its letters' own widths and the kerning of each pair of
+// them; its width from them is left to the exact measure when it comes this close to the room, mm.
+constexpr double kPairTolerance = 0.02;
+constexpr char16_t kFirstPlain = u' ';
+constexpr char16_t kLastPlain = u'~';
+constexpr int kPlainLetters = kLastPlain - kFirstPlain + 1;
 } // namespace
+
+// The plain letters of a font and size: their own widths, measured at once, and the kerning of
+// each pair of them, measured when a wrapper first meets the pair (two wrappers meeting it at once
+// measure it alike).
+struct TextWrapper::PlainLetters
+{
+    PlainLetters()
+    {
+        for (std::atomic<double>& k : kerning)
+            k.store(std::numeric_limits<double>::quiet_NaN(), std::memory_order_relaxed);
+    }
+    std::array<double, 128> widths{};
+    std::array<std::atomic<double>, kPlainLetters * kPlainLetters> kerning; // NaN: not measured
+};
 
 bool WrapMemo::Find(const QString& key, QStringList* lines)
 {
@@ -46,19 +66,19 @@ void WrapMemo::Insert(const QString& key, const QStringList& lines)
 // The plain letters' own widths in a font and size, measured once in the program: a report's
 // pages are counted on a thread made for the run, and a font loaded there is loaded again for the
 // next run. While its texts are short and plain, a wrapper needs no metrics of its own.
-std::shared_ptr<const std::array<double, 128>> TextWrapper::PlainLetterWidths()
+std::shared_ptr<TextWrapper::PlainLetters> TextWrapper::PlainLetterWidths()
 {
     static std::mutex lock;
-    static QHash<QString, std::shared_ptr<const std::array<double, 128>>> known;
+    static QHash<QString, std::shared_ptr<PlainLetters>> known;
     const QString key = m_font.family() + u'\n' + QString::number(m_font.pixelSize());
     const std::lock_guard<std::mutex> hold(lock);
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
-    auto widths = std::make_shared<std::array<double, 128>>();
-    for (std::size_t c = 0; c < widths->size(); ++c)
-        (*widths)[c] = Metrics().horizontalAdvance(QChar(char16_t(c))) / kPixelsPerMm;
-    known.insert(key, widths);
-    return widths;
+    auto letters = std::make_shared<PlainLetters>();
+    for (std::size_t c = 0; c < letters->widths.size(); ++c)
+        letters->widths[c] = Metrics().horizontalAdvance(QChar(char16_t(c))) / kPixelsPerMm;
+    known.insert(key, letters);
+    return letters;
 }
 
 TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo)
@@ -67,7 +87,6 @@ TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<W
 {
     if (m_measured) {
         m_font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
-        m_pairSlack = kPairSlackEm * m_font.pixelSize() / kPixelsPerMm;
         m_ascii = PlainLetterWidths();
     }
 }
@@ -91,6 +110,13 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
 {
     if (FitsForSure(text, widthMm))
         return {text};
+    // A line with blanks at its ends or doubled: its words on one line, as the wrapping gives
+    // them, when they fit for sure.
+    if (!text.contains(u'\n')) {
+        const QString words = text.split(u' ', Qt::SkipEmptyParts).join(u' ');
+        if (!words.isEmpty() && SurelyFits(words, widthMm))
+            return {words};
+    }
     if (widthMm != m_keyWidth) {
         m_keyWidth = widthMm;
         m_keyStart = QString::number(widthMm, 'g', 17);
@@ -107,8 +133,8 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
 
 double TextWrapper::Advance(char16_t letter)
 {
-    if (letter < m_ascii->size())
-        return (*m_ascii)[letter];
+    if (letter < m_ascii->widths.size())
+        return m_ascii->widths[letter];
     auto found = m_advances.constFind(letter);
     if (found == m_advances.constEnd())
         found =
@@ -143,25 +169,56 @@ bool TextWrapper::FitsForSure(const QString& text, double widthMm)
     return SurelyFits(text, widthMm);
 }
 
+double TextWrapper::Kerning(char16_t left, char16_t right)
+{
+    std::atomic<double>& kept =
+        m_ascii->kerning[std::size_t((left - kFirstPlain) * kPlainLetters + (right - kFirstPlain))];
+    double kerning = kept.load(std::memory_order_relaxed);
+    if (std::isnan(kerning)) {
+        const QString pair = QString(QChar(left)) + QChar(right);
+        kerning = Metrics().horizontalAdvance(pair) / kPixelsPerMm - Advance(left) - Advance(right);
+        kept.store(kerning, std::memory_order_relaxed);
+    }
+    return kerning;
+}
+
+std::optional<double> TextWrapper::PairWidth(const QString& text)
+{
+    double width = 0;
+    char16_t before = 0;
+    for (const QChar letter : text) {
+        const char16_t c = letter.unicode();
+        // A font joins an f with the letters after it (ff, fi, fl) into one glyph of its own
+        // width: a text with one is left to the exact measure.
+        if (c < kFirstPlain || c > kLastPlain || c == u'f')
+            return std::nullopt;
+        width += Advance(c);
+        if (before)
+            width += Kerning(before, c);
+        before = c;
+    }
+    return width;
+}
+
 bool TextWrapper::SurelyFits(const QString& text, double widthMm)
 {
     if (!m_measured)
         return Width(text) <= widthMm; // every letter as wide as the next: the estimate is exact
-    double width = double(std::max<qsizetype>(0, text.size() - 1)) * m_pairSlack;
-    for (const QChar letter : text) {
-        const char16_t c = letter.unicode();
-        if (c < u' ' || c > u'~')
-            return false;
-        width += Advance(c);
-        if (width > widthMm)
-            return false;
-    }
-    return true;
+    const std::optional<double> width = PairWidth(text);
+    return width && *width + kPairTolerance <= widthMm;
 }
 
 bool TextWrapper::Fits(const QString& text, double widthMm)
 {
-    return SurelyFits(text, widthMm) || Width(text) <= widthMm;
+    if (m_measured) {
+        if (const std::optional<double> width = PairWidth(text)) {
+            if (*width + kPairTolerance <= widthMm)
+                return true;
+            if (*width - kPairTolerance > widthMm)
+                return false;
+        }
+    }
+    return Width(text) <= widthMm;
 }
 
 int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QFontMetricsF;
 
@@ -49,7 +50,8 @@ public:
     double TextWidth(const QString& text) { return Width(text); }
 
 private:
-    std::shared_ptr<const std::array<double, 128>> PlainLetterWidths();
+    struct PlainLetters;
+    std::shared_ptr<PlainLetters> PlainLetterWidths();
     QFontMetricsF& Metrics();
     double Width(const QString& text);
     // A letter's own width, measured once.
@@ -57,14 +59,21 @@ private:
     // The width from the letters measured one by one: close to Width, but not exact (letters
     // are kerned in pairs).
     double Estimate(const QString& text);
+    // How far the font moves a pair of plain letters apart (closer when below 0) beside their own
+    // widths, measured once for the pair.
+    double Kerning(char16_t left, char16_t right);
+    // The width of a text of plain letters as its letters' own widths and the kerning of each
+    // pair of them make it, which is how the font lays such a text out; nullopt for a text with
+    // other letters, or an f (which a font may join with the letters after it).
+    std::optional<double> PairWidth(const QString& text);
     // True when the text stays whole on one line for sure: plain letters and single blanks
-    // whose own widths, with the most any pair of letters could be kerned apart, fit. A text
-    // near the width is left to the exact measure.
+    // that fit by their widths and pairs. A text near the width is left to the exact measure.
     bool FitsForSure(const QString& text, double widthMm);
-    // True when the text fits for sure by its plain letters' own widths alone, as above, without
-    // the exact measure.
+    // True when the text fits for sure by its plain letters' widths and pairs alone, as above,
+    // without the exact measure.
     bool SurelyFits(const QString& text, double widthMm);
-    // Whether the text fits: for sure by its letters, else by the exact measure.
+    // Whether the text fits: for sure by its letters and pairs (either way), else by the exact
+    // measure.
     bool Fits(const QString& text, double widthMm);
     // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
     // one more has been measured and does not fit.
@@ -75,9 +84,9 @@ private:
     bool m_measured = false; // measured with the font's metrics (the program has a GUI)
     QFont m_font;
     std::unique_ptr<QFontMetricsF> m_metrics; // made when first needed
-    double m_pairSlack = 0;                   // the most a pair of letters is kerned apart, mm
-    // The plain (ASCII) letters' own widths, shared by the wrappers of this font and size.
-    std::shared_ptr<const std::array<double, 128>> m_ascii;
+    // The plain (ASCII) letters' own widths and their pairs' kerning, shared by the wrappers of
+    // this font and size.
+    std::shared_ptr<PlainLetters> m_ascii;
     QHash<char16_t, double> m_advances; // the other letters' own widths
     std::shared_ptr<WrapMemo> m_memo;
     double m_keyWidth = -1; // the width the key starts with, written once for a run of texts
