@@ -25,7 +25,7 @@ class Connection;
 // change has been applied to. While the schema is applied the file still records the version it
 // had, so a seed meant once for the files of older versions tests it:
 // "WHERE (SELECT user_version FROM pragma_user_version) < N" (a new file records 0).
-constexpr int kSchemaVersion = 19;
+constexpr int kSchemaVersion = 20;
 
 struct SchemaFragment
 {
