@@ -81,8 +81,7 @@ TEST_F(RateMaster, ARateIsSavedAndFoundAgain)
 // what was typed and the focus.
 TEST_F(RateMaster, ThePurchaseRateKeepsThreeDecimalsAndRefusesAFourthAloud)
 {
-    frmAccItemRateMaster& form = Open();
-    Click(form, QStringLiteral("cmd(0)"));
+    frmAccItemRateMaster& form = Open(); // on a new record: the table is empty
     Retype(form, QStringLiteral("txtPurchaseRate"), QStringLiteral("0.3335"));
     Press(Qt::Key_Return);
     EXPECT_EQ(boxes->Prompts(),
