@@ -295,12 +295,23 @@ SELECT tbl_PurMan.Date AS Date, tbl_PurMan.InvoiceAmt AS Amount
 FROM tbl_PurMan
 WHERE tbl_PurMan.Type IN ('PUR', 'GPR');
 
+-- Sale bill lines with the one figure a printed line takes its quantity x rate to its amount by:
+-- LineDisPer, the discount per cent where the amount is what it gives (SaleLineAmount, the sale
+-- form's rule), else LineLess, the amount taken off (an amount typed over the worked one; negative
+-- where it was typed above it). The invoice and the sale summaries print them.
+CREATE VIEW qry_SaleLines AS
+SELECT t.*,
+       CASE WHEN MoneyRound(SaleLineAmount(t.Quantity, t.Rate, t.ItemDiscount) - t.Amount, 2) = 0
+            THEN coalesce(t.ItemDiscount, 0) ELSE 0 END AS LineDisPer,
+       CASE WHEN coalesce(t.ItemDiscount, 0) <> 0 AND
+                 MoneyRound(SaleLineAmount(t.Quantity, t.Rate, t.ItemDiscount) - t.Amount, 2) = 0
+            THEN 0
+            ELSE MoneyRound(SaleLineAmount(t.Quantity, t.Rate, 0) - t.Amount, 2) END AS LineLess
+FROM tbl_SalTrn t;
+
 -- The invoice: one row per line of a sale bill, with the bill's header, its party, delivery party,
 -- agent and tax accounts by name, and the due date. ItemDisPer is the line's discount per cent as
--- typed. A printed line takes its quantity x rate to its amount by one figure: LineDisPer, the
--- discount per cent where the amount is what it gives (SaleLineAmount, the sale form's rule),
--- else LineLess, the amount taken off (an amount typed over the worked one; negative where it
--- was typed above it). SerialNo is the bill's SrNo, which runs per Type, so a reader chooses the
+-- typed; LineDisPer and LineLess take the line to its amount (qry_SaleLines). SerialNo is the bill's SrNo, which runs per Type, so a reader chooses the
 -- bills by Type as well. RoundOff is what the total's rounding to whole rupees added: the bill
 -- amount less its lines and the charges and taxes that make it up.
 CREATE VIEW qry_Invoice AS
@@ -318,15 +329,7 @@ SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS 
        tbl_SalTrn.Description AS Description, tbl_SalTrn.Pieces AS Pieces,
        tbl_SalTrn.Quantity AS Quantity, tbl_SalTrn.Rate AS Rate,
        tbl_SalTrn.ItemDiscount AS ItemDisPer, tbl_SalTrn.Amount AS Amount,
-       CASE WHEN MoneyRound(SaleLineAmount(tbl_SalTrn.Quantity, tbl_SalTrn.Rate,
-                                           tbl_SalTrn.ItemDiscount) - tbl_SalTrn.Amount, 2) = 0
-            THEN coalesce(tbl_SalTrn.ItemDiscount, 0) ELSE 0 END AS LineDisPer,
-       CASE WHEN coalesce(tbl_SalTrn.ItemDiscount, 0) <> 0 AND
-                 MoneyRound(SaleLineAmount(tbl_SalTrn.Quantity, tbl_SalTrn.Rate,
-                                           tbl_SalTrn.ItemDiscount) - tbl_SalTrn.Amount, 2) = 0
-            THEN 0
-            ELSE MoneyRound(SaleLineAmount(tbl_SalTrn.Quantity, tbl_SalTrn.Rate, 0) -
-                            tbl_SalTrn.Amount, 2) END AS LineLess,
+       tbl_SalTrn.LineDisPer AS LineDisPer, tbl_SalTrn.LineLess AS LineLess,
        tbl_SalMan.BasicAmt AS BasicAmt, tbl_SalMan.DisPer AS DisPer,
        tbl_SalMan.DisAmt AS DisAmt, tbl_SalMan.FreightAmt AS FreightAmt,
        vat.Name AS VATName, tbl_SalMan.VATPer AS VATPer, tbl_SalMan.VATAmt AS VATAmt,
@@ -347,7 +350,8 @@ SELECT tbl_SalMan.SrNo AS SerialNo, tbl_SalMan.Type AS Type, tbl_SalMan.BVno AS 
        tbl_SalMan.DueDays AS DueDays,
        date(tbl_SalMan.Date, '+' || tbl_SalMan.DueDays || ' days') AS DueDate
 FROM tbl_SalMan
-JOIN tbl_SalTrn ON tbl_SalTrn.Type = tbl_SalMan.Type AND tbl_SalTrn.SrNo = tbl_SalMan.SrNo
+JOIN qry_SaleLines AS tbl_SalTrn
+    ON tbl_SalTrn.Type = tbl_SalMan.Type AND tbl_SalTrn.SrNo = tbl_SalMan.SrNo
 LEFT JOIN tbl_ItemMaster ON tbl_ItemMaster.Code = tbl_SalTrn.ItemCode
 LEFT JOIN tbl_AccountMaster AS party ON party.Code = tbl_SalMan.AccCode
 LEFT JOIN tbl_AccountMaster AS agent ON agent.Code = tbl_SalMan.AgentCode

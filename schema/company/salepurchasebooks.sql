@@ -94,15 +94,17 @@ INNER JOIN tbl_AccountMaster book ON book.Code = m.BookCode
 LEFT JOIN tbl_AccountMaster agent ON agent.Code = m.AgentCode AND m.AgentCode > 0
 WHERE m.Type IN ('SAL', 'RSL');
 
--- One row per sale bill line, with the bill's header figures.
+-- One row per sale bill line, with the bill's header figures and what takes the line's quantity x
+-- rate to its amount (LineDisPer, LineLess: qry_SaleLines).
 CREATE VIEW qry_SaleSummaryWithItemReport AS
 SELECT s.SrNo AS SrNo, s.Type AS Type, s.Date AS Date, s.BillNo AS BillNo,
        s.EffectiveBillNo AS EffectiveBillNo, s.AccCode AS AccCode, s.AccName AS AccName,
        s.AgentName AS AgentName, s.BookName AS BookName, t.RowNo AS RowNo,
        t.ItemCode AS ItemCode, item.Name AS ItemName, t.Pieces AS Pieces,
-       t.Quantity AS Quantity, t.Rate AS Rate, t.Amount AS Amount, s.InvoiceAmt AS InvoiceAmt
+       t.Quantity AS Quantity, t.Rate AS Rate, t.LineDisPer AS LineDisPer,
+       t.LineLess AS LineLess, t.Amount AS Amount, s.InvoiceAmt AS InvoiceAmt
 FROM qry_SaleSummaryReport s
-INNER JOIN tbl_SalTrn t ON t.Type = s.Type AND t.SrNo = s.SrNo
+INNER JOIN qry_SaleLines t ON t.Type = s.Type AND t.SrNo = s.SrNo
 INNER JOIN tbl_ItemMaster item ON item.Code = t.ItemCode;
 
 -- The sale lines sold through an agent.

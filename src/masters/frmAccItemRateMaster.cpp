@@ -10,6 +10,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/CenterInMainWindow.h"
 
@@ -23,6 +24,8 @@
 namespace {
 
 const QString Title = QStringLiteral("Item Rate Master(Party Wise)");
+// The name the purchase rate box's refusal gives it.
+const QString PartyPurchaseRateName = QStringLiteral("Purchase Rate");
 
 RecordEntryOptions RateOptions()
 {
@@ -107,7 +110,7 @@ frmAccItemRateMaster::frmAccItemRateMaster()
     layout.AddButtons(&record);
     record.HighlightOnFocus({cmdGetAccName, cmdGetItemName});
     AmountBox(*this, txtSaleRate, 4);
-    AmountBox(*this, txtPurchaseRate, 2);
+    RateDecimalsBox(*this, txtPurchaseRate, PartyPurchaseRateName);
     On(txtSaleRate).KeyPress([this](int& KeyAscii) {
         if (KeyAscii == 13) {
             KeyAscii = 0;
@@ -166,7 +169,7 @@ void frmAccItemRateMaster::LoadFields(const QVariantMap& row)
         FirstValue(*CompanyConnection,
                    QStringLiteral("select Name from tbl_ItemMaster where Code = ?"), {item})));
     txtSaleRate->setText(PlainText(row.value(QStringLiteral("SaleRate"))));
-    txtPurchaseRate->setText(PlainText(row.value(QStringLiteral("PurchaseRate"))));
+    txtPurchaseRate->setText(StoredRateShown(row.value(QStringLiteral("PurchaseRate"))));
 }
 
 void frmAccItemRateMaster::ValidateFields(const QVariant& key, QString& message)
@@ -177,6 +180,15 @@ void frmAccItemRateMaster::ValidateFields(const QVariant& key, QString& message)
         message += QStringLiteral("Account Not Entered...") + MsgLineBreak;
     if (item.isEmpty())
         message += QStringLiteral("Item Not Entered...") + MsgLineBreak;
+    // A purchase rate of more decimals than a rate keeps is refused, unless the record keeps it.
+    CheckRateDecimals(txtPurchaseRate, PartyPurchaseRateName,
+                      key.isNull()
+                          ? QVariant()
+                          : FirstValue(*CompanyConnection,
+                                       QStringLiteral("select PurchaseRate from "
+                                                      "tbl_AccItemRateMaster where SrNo = ?"),
+                                       {key}),
+                      message);
     if (txtAccName->text().isEmpty() || txtItemName->text().isEmpty())
         return;
     QString sql =

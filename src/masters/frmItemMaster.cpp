@@ -35,7 +35,7 @@ namespace {
 const QString ItemMasterTitle = QStringLiteral("Item Master");
 const QString ItemMasterTable = QStringLiteral("tbl_ItemMaster");
 const QString RateTip = QStringLiteral("Priority : Beam Entry, Looms Master, Item Master");
-// The rate boxes by the names their refusals give them, with the decimals they show at least.
+// The rate boxes by the names their refusals give them.
 const QString SaleRateName = QStringLiteral("Sales Rate");
 const QString PurchaseRateName = QStringLiteral("Purchase Rate");
 const QString LabourCostName = QStringLiteral("Worker Labour Cost");
@@ -78,12 +78,6 @@ double Number(const QLineEdit* box)
 QString Shown(const QVariant& value, int decimals)
 {
     return FormatNumber(value.toDouble(), decimals);
-}
-
-// A stored rate with every decimal it keeps, `least` at least; an empty column an empty box.
-QString RateOf(const QVariant& value, int least)
-{
-    return value.isNull() ? QString() : RateShown(value.toDouble(), least);
 }
 
 } // namespace
@@ -227,13 +221,10 @@ void frmItemMaster::WireFields()
 {
     Record().HighlightOnFocus({txtName, txtExciseSubHeading, cmdGroup, txtDenier, txtEnds, txtWidth,
                                txtwarpwt, txtTakafixmtrs, txtEmptyRollWt});
-    RateDecimalsBox(*this, txtSalRate, SaleRateName);
-    RateDecimalsBox(*this, txtPurRate, PurchaseRateName);
+    for (const RateBox& rate : RateBoxes())
+        RateDecimalsBox(*this, rate.box, rate.name, rate.least, {}, rate.rule);
     AmountBox(*this, txtOpQty, 3);
-    RateDecimalsBox(*this, txtLabourCost, LabourCostName, 3);
-    for (QLineEdit* box : {txtWarperLabourCost, txtDrawerLabourCost, txtFolderLabourCost,
-                           txtMendorLabourCost, txtMasterLabourCost, txtItemStdWt})
-        AmountBox(*this, box, 3, AmountRule::ZeroClears);
+    AmountBox(*this, txtItemStdWt, 3, AmountRule::ZeroClears);
     AmountBox(*this, txtweftwt, -1, AmountRule::ZeroClears);
     AmountBox(*this, txtchagerate, -1, AmountRule::TypingOnly);
     for (QLineEdit* box : {txtwarpwt, txtEnds, txtWidth})
@@ -348,20 +339,16 @@ void frmItemMaster::LoadFields(const QVariantMap& row)
         *CompanyConnection, QStringLiteral("select Name from tbl_ItemGroupMaster where Code = ?"),
         {value("ItemGroupCode")})));
     txtExciseSubHeading->setText(PlainText(value("ExciseSubHeading")));
-    txtSalRate->setText(RateOf(value("SaleRate"), 2));
-    txtPurRate->setText(RateOf(value("PurchaseRate"), 2));
     txtOpQty->setText(PlainText(value("OpQuantity")));
-    txtLabourCost->setText(RateOf(value("LabourCost"), 3));
-    txtWarperLabourCost->setText(Shown(value("WarperLabourCost"), 3));
-    txtDrawerLabourCost->setText(Shown(value("DrawerLabourCost"), 3));
-    txtFolderLabourCost->setText(Shown(value("FolderLabourCost"), 3));
-    txtMendorLabourCost->setText(Shown(value("MendorLabourCost"), 3));
-    txtMasterLabourCost->setText(Shown(value("MasterLabourCost"), 3));
+    for (const RateBox& rate : RateBoxes())
+        rate.box->setText(StoredRateShown(value(rate.column), rate.least));
     txtDenier->setText(PlainText(value("Denier")));
     txtEnds->setText(PlainNumber(value("Ends").toDouble()));
-    // Two integer digits at least: 5.5 shows as 05.50.
-    txtWidth->setText(
-        QStringLiteral("%1").arg(FormatNumber(value("Width").toDouble(), 2), 5, QLatin1Char('0')));
+    // Two integer digits at least: 5.5 shows as 05.50; no width at all 0.00.
+    const double width = value("Width").toDouble();
+    txtWidth->setText(width == 0
+                          ? FormatNumber(0, 2)
+                          : QStringLiteral("%1").arg(FormatNumber(width, 2), 5, QLatin1Char('0')));
     // Warp and weft first: their change writes a sum that the stored standard weight replaces.
     txtwarpwt->setText(Shown(value("Warpwt"), 3));
     txtweftwt->setText(Shown(value("weftwt"), 3));
@@ -384,17 +371,14 @@ void frmItemMaster::ValidateFields(const QVariant& key, QString& message)
     // A rate of more decimals than the bills and wage prints show is refused, unless the item
     // keeps it.
     const std::optional<QVariantMap> stored =
-        key.isNull() ? std::nullopt
-                     : FirstRow(*CompanyConnection,
-                                QStringLiteral("select SaleRate, PurchaseRate, LabourCost from "
-                                               "tbl_ItemMaster where Code = ?"),
-                                {key});
-    const auto storedRate = [&stored](const char* column) {
-        return stored ? stored->value(QString::fromLatin1(column)) : QVariant();
-    };
-    CheckRateDecimals(txtSalRate, SaleRateName, storedRate("SaleRate"), message);
-    CheckRateDecimals(txtPurRate, PurchaseRateName, storedRate("PurchaseRate"), message);
-    CheckRateDecimals(txtLabourCost, LabourCostName, storedRate("LabourCost"), message);
+        key.isNull()
+            ? std::nullopt
+            : FirstRow(*CompanyConnection,
+                       QStringLiteral("select * from tbl_ItemMaster where Code = ?"), {key});
+    for (const RateBox& rate : RateBoxes())
+        CheckRateDecimals(rate.box, rate.name,
+                          stored ? stored->value(QString::fromLatin1(rate.column)) : QVariant(),
+                          message);
 }
 
 ColumnValues frmItemMaster::SaveColumns()
@@ -504,6 +488,28 @@ void frmItemMaster::TakeGroup(const QString& code)
     }
 }
 
+std::vector<frmItemMaster::RateBox> frmItemMaster::RateBoxes() const
+{
+    // The labour costs but the worker's show no 0 while typed into and are left empty when left
+    // so.
+    constexpr AmountRule typed = AmountRule::Positive, zeroClears = AmountRule::ZeroClears;
+    return {
+        {txtSalRate, SaleRateName, "SaleRate", 2, typed},
+        {txtPurRate, PurchaseRateName, "PurchaseRate", 2, typed},
+        {txtLabourCost, LabourCostName, "LabourCost", 3, typed},
+        {txtWarperLabourCost, QStringLiteral("Warper Labour Cost"), "WarperLabourCost", 3,
+         zeroClears},
+        {txtDrawerLabourCost, QStringLiteral("Drawer Labour Cost"), "DrawerLabourCost", 3,
+         zeroClears},
+        {txtFolderLabourCost, QStringLiteral("Folder Labour Cost"), "FolderLabourCost", 3,
+         zeroClears},
+        {txtMendorLabourCost, QStringLiteral("Mendor Labour Cost"), "MendorLabourCost", 3,
+         zeroClears},
+        {txtMasterLabourCost, QStringLiteral("Master Labour Cost"), "MasterLabourCost", 3,
+         zeroClears},
+    };
+}
+
 QWidget* frmItemMaster::FirstField()
 {
     return txtName;
@@ -515,13 +521,10 @@ QWidget* frmItemMaster::FocusAfterRefusal(const QString& refusal)
 {
     if (refusal.startsWith(QStringLiteral("Group Not Entered...")))
         return cmdGroup;
-    const std::pair<QLineEdit*, QString> rates[] = {{txtSalRate, SaleRateName},
-                                                    {txtPurRate, PurchaseRateName},
-                                                    {txtLabourCost, LabourCostName}};
-    for (const auto& [box, name] : rates)
-        if (refusal.startsWith(RateTooFineMessage(name))) {
-            FocusAcrossTabs(box);
-            return box;
+    for (const RateBox& rate : RateBoxes())
+        if (refusal.startsWith(RateTooFineMessage(rate.name))) {
+            FocusAcrossTabs(rate.box);
+            return rate.box;
         }
     return txtName;
 }

@@ -7,6 +7,9 @@
 #pragma once
 
 #include "shell/forms/RecordEntryFormOf.h"
+#include "shell/helpers/NumberBox.h"
+
+#include <vector>
 
 class DTPicker;
 class QLineEdit;
@@ -75,6 +78,19 @@ private:
     void AfterSave() override;
     QWidget* FirstField() override;
     QWidget* FocusAfterRefusal(const QString& refusal) override;
+
+    // The boxes of a rate (a price or a labour cost): each keeps three decimals and refuses a
+    // fourth aloud, by its name; its column, the decimals it shows at least, and its number box
+    // rule.
+    struct RateBox
+    {
+        QLineEdit* box;
+        QString name;
+        const char* column;
+        int least;
+        AmountRule rule;
+    };
+    std::vector<RateBox> RateBoxes() const;
 
     void TakeGroup(const QString& code);
     void FocusAcrossTabs(QWidget* control);

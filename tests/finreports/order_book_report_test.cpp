@@ -79,7 +79,7 @@ TEST_F(OrderBookReport, PartyItemStatusAndOrderDateChooseTheOrders)
     EXPECT_EQ(Printed(form), QStringList{"A-1"});
     const QStringList pending = form.CrystalReport1->LastReport()->PageText(0);
     EXPECT_FALSE(
-        pending.filter(QStringLiteral("A-1|05-Apr-10|POLY 75|500.000|12.50|120.000|380.000|NO"))
+        pending.filter(QStringLiteral("A-1|05-Apr-10|POLY 75|500.000|12.500|120.000|380.000|NO"))
             .isEmpty())
         << pending.join(u'\n').toStdString();
 

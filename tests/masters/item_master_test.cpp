@@ -293,18 +293,21 @@ TEST_F(ItemMaster, TheSaleAndPurchaseRatesKeepTheirThreeDecimals)
 }
 
 // A rate finer than three decimals is refused aloud where it is typed, the rest of the item kept:
-// the sale and purchase rates and the worker's labour cost when the box is left, the Change Worker
-// Rate tab's new rate before its question (the production lines stay). A labour cost stored finer
-// before the rule shows whole and goes through an update unchanged.
+// the sale and purchase rates and every labour cost (the worker's, warper's, drawer's, folder's,
+// mendor's and master's: 0.3335 a metre would pay 76.40 m 25.48, and 0.334 pays 25.52) when the
+// box is left, the Change Worker Rate tab's new rate before its question (the production lines
+// stay). A labour cost stored finer before the rule shows whole and goes through an update
+// unchanged.
 TEST_F(ItemMaster, ARateWithAFourthDecimalIsRefusedWhereItIsTyped)
 {
-    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, LabourCost) "
-                        "values (1, 'GREY 44', 2, 0.3333)"));
+    Exec(QStringLiteral("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, LabourCost, "
+                        "MendorLabourCost) values (1, 'GREY 44', 2, 0.3333, 0.3335)"));
     Exec(QStringLiteral("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
                         "ItemCode, WorkerMtrs, WorkerRate, WorkerAmt) values (1, 1, "
                         "date('now'), 1, 25.47, 1.5, 38.21)"));
     frmItemMaster& form = Open();
     EXPECT_EQ(form.txtLabourCost->text(), QStringLiteral("0.3333"));
+    EXPECT_EQ(form.txtMendorLabourCost->text(), QStringLiteral("0.3335"));
     const struct
     {
         int tab;
@@ -315,20 +318,25 @@ TEST_F(ItemMaster, ARateWithAFourthDecimalIsRefusedWhereItIsTyped)
         {0, "txtSalRate", "Sales Rate", "0.333"},
         {0, "txtPurRate", "Purchase Rate", "0.333"},
         {1, "txtLabourCost", "Worker Labour Cost", "0.333"},
+        {1, "txtWarperLabourCost", "Warper Labour Cost", "0.333"},
+        {1, "txtDrawerLabourCost", "Drawer Labour Cost", "0.333"},
+        {1, "txtFolderLabourCost", "Folder Labour Cost", "0.333"},
+        {1, "txtMendorLabourCost", "Mendor Labour Cost", "0.333"},
+        {1, "txtMasterLabourCost", "Master Labour Cost", "0.333"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         form.txtName->setText(QStringLiteral("GREY 44 NEW"));
         form.SSTab1->setCurrentIndex(c.tab);
         const qsizetype before = boxes->Shown().size();
-        Retype(form, QString::fromLatin1(c.box), QStringLiteral("0.3333"));
+        Retype(form, QString::fromLatin1(c.box), QStringLiteral("0.3335"));
         Press(Qt::Key_Return);
         EXPECT_EQ(boxes->Prompts().mid(before),
                   QStringList{QString::fromLatin1(c.name) +
                               QStringLiteral(" Cannot Have More Than 3 Decimals...")});
         EXPECT_EQ(FocusedName(), QString::fromLatin1(c.box));
         EXPECT_EQ(Control<QLineEdit>(form, QString::fromLatin1(c.box)).text(),
-                  QStringLiteral("0.3333"));
+                  QStringLiteral("0.3335"));
         EXPECT_EQ(form.txtName->text(), QStringLiteral("GREY 44 NEW"));
         Retype(form, QString::fromLatin1(c.box), QStringLiteral("0.333"));
         Press(Qt::Key_Return);
@@ -351,7 +359,9 @@ TEST_F(ItemMaster, ARateWithAFourthDecimalIsRefusedWhereItIsTyped)
     Click(form, QStringLiteral("cmd(7)"));
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(2)"));
-    EXPECT_EQ(Value(QStringLiteral("select LabourCost from tbl_ItemMaster")), 0.3333)
+    EXPECT_EQ(Value(QStringLiteral("select LabourCost || '/' || MendorLabourCost from "
+                                   "tbl_ItemMaster")),
+              QStringLiteral("0.3333/0.3335"))
         << boxes->Prompts().join('|').toStdString();
 }
 
@@ -365,6 +375,11 @@ TEST_F(ItemMaster, StoredItemShowsInItsFormats)
     EXPECT_EQ(form.txtItemStdWt->text(), QStringLiteral("4.500")); // the stored value, not 2 + 3
     EXPECT_EQ(form.txtLabourCost->text(), QStringLiteral("1.250"));
     EXPECT_EQ(form.txtGrpName->text(), QStringLiteral("GREY"));
+    // No width at all reads as a figure, as a stored labour cost of 0 does.
+    Exec(QStringLiteral("update tbl_ItemMaster set Width = 0, WarperLabourCost = 0"));
+    Click(form, QStringLiteral("cmd(7)"));
+    EXPECT_EQ(form.txtWidth->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(form.txtWarperLabourCost->text(), QStringLiteral("0.000"));
 }
 
 TEST_F(ItemMaster, DeleteGuardCountsRealUsesOnly)

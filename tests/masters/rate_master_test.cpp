@@ -76,6 +76,31 @@ TEST_F(RateMaster, ARateIsSavedAndFoundAgain)
               20.0);
 }
 
+// The purchase rate keeps the three decimals a rate keeps: 0.333 leaves its box, is stored and is
+// shown again as 0.333 (not 0.33); 0.3335 is refused aloud when the box is left, the box keeping
+// what was typed and the focus.
+TEST_F(RateMaster, ThePurchaseRateKeepsThreeDecimalsAndRefusesAFourthAloud)
+{
+    frmAccItemRateMaster& form = Open(); // on a new record: the table is empty
+    Retype(form, QStringLiteral("txtPurchaseRate"), QStringLiteral("0.3335"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(boxes->Prompts(),
+              QStringList{QStringLiteral("Purchase Rate Cannot Have More Than 3 Decimals...")});
+    EXPECT_EQ(FocusedName(), QStringLiteral("txtPurchaseRate"));
+    EXPECT_EQ(form.txtPurchaseRate->text(), QStringLiteral("0.3335"));
+    Retype(form, QStringLiteral("txtPurchaseRate"), QStringLiteral("0"));
+
+    EnterRate(form, "101", "SHAH TRADERS", "1", "POLY 75", "12.5", "0.333");
+    EXPECT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("select PurchaseRate from tbl_AccItemRateMaster")).toDouble(),
+              0.333);
+    form.Unload();
+    frmAccItemRateMaster& again = Open();
+    again.FindRecord(QStringLiteral("1"));
+    EXPECT_EQ(again.txtPurchaseRate->text(), QStringLiteral("0.333"));
+}
+
 TEST_F(RateMaster, OneRowPerPartyAndItem)
 {
     frmAccItemRateMaster& form = Open();

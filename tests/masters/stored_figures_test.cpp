@@ -52,11 +52,11 @@ TEST_F(StoredFigures, AMasterShowsItsStoredFiguresInDigits)
           // the item master's case stored the item
           "insert into tbl_AccItemRateMaster (SrNo, AccCode, ItemCode, SaleRate, PurchaseRate) "
           "values (1, 101, 1, 100000, 1234567.5)"},
-         {{"txtSaleRate", "100000"}, {"txtPurchaseRate", "1234567.5"}}},
+         {{"txtSaleRate", "100000"}, {"txtPurchaseRate", "1234567.50"}}},
         {"frmLoomsLoomsMaster",
          {"insert into tbl_LoomsMaster (Code, Name, TakaNoPrefix, WorkerLabourCost) values (1, "
           "'LOOM 1', 'A', 100000)"},
-         {{"txtWorkerRate", "100000"}}},
+         {{"txtWorkerRate", "100000.00"}}}, // a rate shows "#0.00" at least
         {"frmLoomsTwistingMcMaster",
          {"insert into tbl_LoomsTwistingMcMaster (Code, Name, RPM, Denier, Noofspindle, TPM, "
           "SpindleWaredia) values (1, 'TWISTER 1', 100000, 200000, 1000000, 1234567.5, -118770)"},

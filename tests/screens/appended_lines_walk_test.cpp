@@ -170,9 +170,9 @@ const AppendingForm kAppendingForms[] = {
              Control<QLineEdit>(form, QStringLiteral("txtGrayRate")).text()};
      },
      2,
-     {{"60.00", "GREY CLOTH", "60.00"},
-      {"60.00", "GREY CLOTH", "60.00"},
-      {"60.00", "GREY CLOTH", "60.00"}}},
+     {{"60.000", "GREY CLOTH", "60.000"},
+      {"60.000", "GREY CLOTH", "60.000"},
+      {"60.000", "GREY CLOTH", "60.000"}}},
     {"journal",
      "ACCOUNT",
      "frmJournalEntry",

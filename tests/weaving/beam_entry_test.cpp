@@ -241,6 +241,33 @@ TEST_F(BeamEntry, AStoredBeamsWarperAndDrawerRatesGoThroughAnUpdateUnchanged)
     }
 }
 
+// The net yarn weight reads alike typed, stored and proposed: 50 typed leaves its box as 50.000,
+// and a beam stored with 50 (or 12.5) shows it so, as does the new beam that copies it.
+TEST_F(BeamEntry, TheNetYarnWeightShowsItsGramsStoredAsTyped)
+{
+    const struct
+    {
+        double stored;
+        const char* shown;
+    } cases[] = {{50, "50.000"}, {12.5, "12.500"}, {1234567.891, "1234567.891"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Exec("delete from tbl_LoomsBeamEntry");
+        MountBeam(1, "B1", "Lower Beam", 1000, 10);
+        Exec("update tbl_LoomsBeamEntry set NetWt = ?", {c.stored});
+        frmLoomsBeamEntry& form = Open();
+        Activate(form);
+        EXPECT_EQ(form.txtNetWt->text(), c.shown);
+        Click(form, "cmd(0)");
+        EXPECT_EQ(form.txtNetWt->text(), c.shown) << "proposed by the last beam";
+        Retype(form, "txtNetWt", QString::number(c.stored, 'g', 10));
+        Focus(form, "txtDesignNo");
+        EXPECT_EQ(form.txtNetWt->text(), c.shown) << "typed";
+        boxes->Answer(vbYes); // "Want To Continue Without Saving...?"
+        form.Unload();
+    }
+}
+
 // A new beam proposes the grey's warper and drawer rates with their three decimals, and saves them
 // so: the grey's "Warper Labour Cost" of 0.333 is the beam's warper rate.
 TEST_F(BeamEntry, ANewBeamKeepsTheThreeDecimalRatesTheGreyProposes)

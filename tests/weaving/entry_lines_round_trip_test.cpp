@@ -392,8 +392,8 @@ TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate
     ShowFirst(again);
     ASSERT_EQ(again.txtSrNo->text(), "1");
     EXPECT_EQ(Shown(again),
-              (QStringList{"2010-05-06", today, "14:30", "T1|40.75|6.250|45.50|1854.13",
-                           "T2|51.50|7.450|45.50|2343.25", "92.25", "13.700", "4197.38"}));
+              (QStringList{"2010-05-06", today, "14:30", "T1|40.75|6.250|45.500|1854.13",
+                           "T2|51.50|7.450|45.500|2343.25", "92.25", "13.700", "4197.38"}));
     EXPECT_EQ(Shown(again), sitting);
     Update(again);
     EXPECT_EQ(Differences(saved, Stored(tables)), QStringList());
@@ -416,8 +416,8 @@ TEST_F(ChallanRoundTrip, EveryDateAndAmountOfAChallanSurvivesSaveReopenAndUpdate
     Entry& third = Open<Entry>();
     ShowFirst(third);
     EXPECT_EQ(Shown(third),
-              (QStringList{"2010-05-07", today, "14:30", "T1|40.75|6.250|45.50|1854.13",
-                           "T2|51.50|7.500|45.50|2343.25", "92.25", "13.750", "4197.38"}));
+              (QStringList{"2010-05-07", today, "14:30", "T1|40.75|6.250|45.500|1854.13",
+                           "T2|51.50|7.500|45.500|2343.25", "92.25", "13.750", "4197.38"}));
 }
 
 // ---- Takas received from a jobworker -----------------------------------------------------------

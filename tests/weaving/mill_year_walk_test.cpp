@@ -545,7 +545,7 @@ TEST_F(MillYearWalk, TakasCartonsAndMetresOpenTheNewYearAsTheyClosed)
                                                   {"Gross Wt.", PrintedFigure(c.Gross, 3)},
                                                   {"Tare Wt.", PrintedFigure(c.Tare, 3)},
                                                   {"Net Wt.", PrintedFigure(c.Net, 3)},
-                                                  {"Rate", PrintedFigure(c.Rate)},
+                                                  {"Rate", PrintedFigure(c.Rate, 3)},
                                                   {"Amount", PrintedFigure(c.Amount)}});
             cheese += c.Cheese;
             gross += c.Gross;

@@ -328,7 +328,7 @@ TEST_F(PrintedYarnStock, EveryLayoutPrintsTheCartonsInStockOnTheDay)
                              PrintedFigure(c.Gross, 3),
                              PrintedFigure(c.Tare, 3),
                              PrintedFigure(c.Net, 3),
-                             PrintedFigure(c.Rate),
+                             PrintedFigure(c.Rate, 3),
                              PrintedFigure(c.Amount)}
                      .join(u'|');
     }

@@ -227,7 +227,7 @@ TEST_F(TakaChallan, TakasTypedWithTheTickAreStoredLineByLine)
     FlexGrid& grid = *form.MSHFlexGrid1;
     EXPECT_EQ(Line(grid, 1).mid(0, 8),
               (QStringList{"1", "T1", QString::number(kGrey), "WOVEN GREY 44", "40.50", "6.125",
-                           "20.25", "820.13"}));
+                           "20.250", "820.13"}));
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(form.txtGridTextBox->text(), QStringLiteral("T"));
     TypeTaka(form, QStringLiteral("3"), true);
@@ -306,7 +306,7 @@ TEST_F(TakaChallan, TheChallanShownOnOpeningTakesTakasFromTheStock)
     EXPECT_TRUE(boxes->Prompts().isEmpty()) << boxes->Prompts().join('|').toStdString();
     EXPECT_EQ(Line(grid, 2).mid(0, 8),
               (QStringList{"2", "T2", QString::number(kGrey), "WOVEN GREY 44", "52.00", "7.500",
-                           "20.25", "1053.00"}));
+                           "20.250", "1053.00"}));
     EXPECT_EQ(grid.TextMatrix(3, Entry::colTakaNo), QStringLiteral("T5"));
 
     // Without the tick a stock taka is taken with its metres and rate, not "without stock".
@@ -502,6 +502,42 @@ TEST_F(TakaChallan, SelectedTakasFillTheGridInTakaOrder)
     ExpectLines({LineRow(1, 1, "T1", 40.5, 6.125, 20.25, 820.13),
                  LineRow(1, 2, "T3", 48.25, 7, 20.25, 977.06),
                  LineRow(1, 3, "T4", 50, 7.25, 20.25, 1012.5)});
+}
+
+// "S&elect Takas" takes the grey's sale rate with the three decimals a rate keeps: at 0.333 the
+// takas make 13.49 + 17.32 + 16.07 + 16.65 = 63.53, where a rate cut to 0.33 would total 62.95
+// (the rate and amount columns are hidden: the user sees only the total).
+TEST_F(TakaChallan, SelectedTakasTakeTheGreysRateAsItKeepsIt)
+{
+    SetGreySaleRate(kGrey, 0.333);
+    auto& form = NewChallan(QStringLiteral("1"));
+    const FlexGrid& grid = *form.MSHFlexGrid1;
+    form.LoadSelectedTakas({"T1", "T2", "T3", "T4"}, true);
+    QStringList lines;
+    for (int r = 1; r < grid.Rows(); ++r)
+        lines << grid.TextMatrix(r, Entry::colMtrs) + u'|' + grid.TextMatrix(r, Entry::colRate) +
+                     u'|' + grid.TextMatrix(r, Entry::colAmount);
+    EXPECT_EQ(lines, (QStringList{"40.50|0.333|13.49", "52.00|0.333|17.32", "48.25|0.333|16.07",
+                                  "50.00|0.333|16.65"}));
+    EXPECT_EQ(form.txtAmtTot->text(), QStringLiteral("63.53"));
+    Click(form, QStringLiteral("cmd(1)"));
+    ASSERT_EQ(form.txtSrNo->text(), QStringLiteral("1"))
+        << boxes->Prompts().join('|').toStdString();
+    const QList<QVariantMap> stored = {
+        LineRow(1, 1, "T1", 40.5, 6.125, 0.333, 13.49), LineRow(1, 2, "T2", 52, 7.5, 0.333, 17.32),
+        LineRow(1, 3, "T3", 48.25, 7, 0.333, 16.07), LineRow(1, 4, "T4", 50, 7.25, 0.333, 16.65)};
+    ExpectLines(stored);
+
+    // Shown again, the challan reads its rate as kept, and an update that changes nothing
+    // stores it so.
+    form.Unload();
+    auto& again = Open<Entry>();
+    ASSERT_EQ(again.txtSrNo->text(), QStringLiteral("1"));
+    EXPECT_EQ(again.MSHFlexGrid1->TextMatrix(1, Entry::colRate), QStringLiteral("0.333"));
+    EXPECT_EQ(again.txtAmtTot->text(), QStringLiteral("63.53"));
+    boxes->Answer(vbYes); // "Are you sure..?"
+    Click(again, QStringLiteral("cmd(2)"));
+    ExpectLines(stored);
 }
 
 // A taka on two lines of the grid at save (however it got there) is refused on the later line, the

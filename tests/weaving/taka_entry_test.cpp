@@ -827,16 +827,35 @@ TEST_F(TakaEntry, TheWorkerRateIsTheBeamsElseTheLoomsElseTheGreys)
     EXPECT_EQ(WorkerRateFor(Db(), "B2", 2, 10), 2.5);
 }
 
-// The grey's sale rate comes from its beam as stored: a round lakh reads as its digits.
-TEST_F(TakaEntry, TheGreysRoundSaleRateShowsInDigits)
+// The grey's sale rate comes from its beam as stored and reads as a rate box shows one: a round
+// lakh in its digits, 0.333 with its three decimals; saved with the taka, it shows so again (a
+// taka of 78.25 m at 0.333 is worth 26.06, at 0.33 25.82).
+TEST_F(TakaEntry, TheGreysSaleRateShowsAsKept)
 {
-    Exec("update tbl_ItemMaster set SaleRate = 100000 where Code = 10");
-    MountBeam(1, "B1", "Lower Beam", 5000, 50);
-    frmLoomsProductionEntry& form = Open();
-    Type(form, "txtLoomName", "L-1");
-    Press(Qt::Key_Return);
-    EXPECT_EQ(form.txtItemName->text(), "GREY 60");
-    EXPECT_EQ(form.txtItemRate->text(), "100000");
+    const struct
+    {
+        double rate;
+        const char* shown;
+    } cases[] = {{100000, "100000.00"}, {0.333, "0.333"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Exec("delete from tbl_LoomsProductionTrn");
+        Exec("delete from tbl_LoomsProductionMan");
+        Exec("delete from tbl_LoomsBeamEntry");
+        Exec("update tbl_ItemMaster set SaleRate = ? where Code = 10", {c.rate});
+        MountBeam(1, "B1", "Lower Beam", 5000, 50);
+        frmLoomsProductionEntry& form = Open();
+        TypeTaka(form, "A1", 78.25, {{"48.25", "30"}});
+        EXPECT_EQ(form.txtItemName->text(), "GREY 60");
+        EXPECT_EQ(form.txtItemRate->text(), c.shown);
+        Click(form, "cmd(1)");
+        EXPECT_EQ(Value("select ItemRate from tbl_LoomsProductionMan"), c.rate)
+            << boxes->Prompts().join('|').toStdString();
+        Click(form, "cmd(7)");
+        ASSERT_EQ(form.txtSrNo->text(), "1");
+        EXPECT_EQ(form.txtItemRate->text(), c.shown);
+        form.Unload();
+    }
 }
 
 TEST_F(TakaEntry, ALoomsBeamsShowLowerFirstAndTheTopBeamIsRecordedInItsColumn)

@@ -138,6 +138,28 @@ TEST_F(WorkerRateDecimals, ABeamsRateProposedFinerIsRefusedAtTheSaveAndAStoredOn
     EXPECT_EQ(Value("select DrawerRate from tbl_LoomsBeamEntry"), 0.0625);
 }
 
+// A loom's stored rate shows as the box writes a typed one: "#0.00" with every further decimal it
+// keeps (1.50, not 1.5; 0.333; 0.10; 100000.00).
+TEST_F(WorkerRateDecimals, ALoomsStoredRateShowsAsATypedOne)
+{
+    const struct
+    {
+        double stored;
+        const char* shown;
+    } cases[] = {{1.5, "1.50"}, {0.333, "0.333"}, {0.1, "0.10"}, {100000, "100000.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Exec("update tbl_LoomsMaster set WorkerLabourCost = ? where Code = 1", {c.stored});
+        frmLoomsLoomsMaster& form = Looms();
+        ASSERT_EQ(form.txtName->text(), "L-1");
+        EXPECT_EQ(form.txtWorkerRate->text(), c.shown);
+        Retype(form, "txtWorkerRate", QString::number(c.stored, 'g', 10));
+        Focus(form, "txtName");
+        EXPECT_EQ(form.txtWorkerRate->text(), c.shown) << "typed";
+        form.Unload();
+    }
+}
+
 // A loom's rate stored finer before the rule shows whole and goes through an update unchanged.
 TEST_F(WorkerRateDecimals, ALoomsStoredFinerRateIsKeptThroughAnUpdate)
 {

@@ -8,6 +8,7 @@
 #include "platform/system/RegionalFormats.h"
 #include "platform/ui/DTPicker.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +44,8 @@ void frmPurchaseEntry::WireAmounts()
         lines_->AmountPartLeft();
     });
     On(txtRate).LostFocus([this] {
+        if (RefusedOnLeaving(txtRate, QStringLiteral("Rate")))
+            return;
         FormatBox(txtRate, kRateDecimals);
         lines_->AmountPartLeft();
     });

@@ -9,6 +9,7 @@
 #include "platform/ui/DTPicker.h"
 #include "shell/globals/Company.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/helpers/modmaster_func.h"
 
 #include <QLineEdit>
@@ -48,6 +49,8 @@ void frmSaleEntry::WireAmounts()
         lines_->AmountPartLeft();
     });
     On(txtRate).LostFocus([this] {
+        if (RefusedOnLeaving(txtRate, QStringLiteral("Rate")))
+            return;
         ZeroWhenEmpty(txtQty);
         FormatBox(txtRate, kRateDecimals);
         lines_->AmountPartLeft();

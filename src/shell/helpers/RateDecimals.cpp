@@ -25,6 +25,11 @@ QString RateShown(double rate, int least)
     return Money::FromDouble(rate).ToText(std::clamp(DecimalsOf(rate), least, Money::kDecimals));
 }
 
+QString StoredRateShown(const QVariant& stored, int least)
+{
+    return stored.isNull() ? QString() : RateShown(stored.toDouble(), least);
+}
+
 bool RateTooFine(double rate)
 {
     return DecimalsOf(rate) > kRateDecimals;
@@ -44,21 +49,32 @@ void CheckRateDecimals(const QLineEdit* box, const QString& name, const QVariant
     message += RateTooFineMessage(name) + MsgLineBreak;
 }
 
-void RateDecimalsBox(Form& form, QLineEdit* box, const QString& name, int least,
-                     NumberBoxHooks hooks)
+bool RefusedOnLeaving(QLineEdit* box, const QString& name)
 {
-    NumberBox(form, box, -1,
+    // Only what the user typed: a box the form filled is left as it is.
+    if (!box->isModified() || !RateTooFine(ValueOfText(box->text())))
+        return false;
+    MsgBox(RateTooFineMessage(name), vbInformation, name);
+    box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void RateDecimalsBox(Form& form, QLineEdit* box, const QString& name, int least,
+                     NumberBoxHooks hooks, AmountRule rule)
+{
+    AmountBox(form, box, -1, rule,
               {.Changed = std::move(hooks.Changed),
                .Left =
-                   [box, name, least, left = std::move(hooks.Left)] {
-                       const double rate = ValueOfText(box->text());
-                       // Only what the user typed: a box the form filled is left as it is.
-                       if (box->isModified() && RateTooFine(rate)) {
-                           MsgBox(RateTooFineMessage(name), vbInformation, name);
-                           box->setFocus(Qt::OtherFocusReason);
+                   [box, name, least, rule, left = std::move(hooks.Left)] {
+                       if (rule == AmountRule::ZeroClears && !IsNumericText(box->text())) {
+                           box->clear();
+                           if (left)
+                               left();
                            return;
                        }
-                       box->setText(RateShown(rate, least));
+                       if (RefusedOnLeaving(box, name))
+                           return;
+                       box->setText(RateShown(ValueOfText(box->text()), least));
                        if (left)
                            left();
                    },

@@ -17,6 +17,8 @@ class QVariant;
 // A rate as a box shows it: at least `least` decimals, and the further decimals the rate holds:
 // 1.5 "1.50", 0.1 "0.10", 0.333 "0.333", 100000 "100000.00".
 QString RateShown(double rate, int least = 2);
+// A stored rate as a box shows it (RateShown); a null column (no rate at all) an empty box.
+QString StoredRateShown(const QVariant& stored, int least = 2);
 
 // True when the rate holds more decimals than a rate keeps (0.3333; not 0.3330, which is 0.333).
 bool RateTooFine(double rate);
@@ -25,15 +27,19 @@ bool RateTooFine(double rate);
 // Decimals...".
 QString RateTooFineMessage(const QString& name);
 
+// The refusal of a rate the user typed into `box`, called `name`, with more decimals than a rate
+// keeps, as the box is left: the message, the text as typed, and the focus back in the box; true
+// when it refused. A box the form filled (a stored or proposed rate) is left to the save's check.
+bool RefusedOnLeaving(QLineEdit* box, const QString& name);
+
 // The save's check of a rate box: appends the refusal (and the form's line break) to `message`
 // when the box holds a rate of more decimals than a rate keeps, unless it is the rate `stored`
 // in the record being updated (null for a new record).
 void CheckRateDecimals(const QLineEdit* box, const QString& name, const QVariant& stored,
                        QString& message);
 
-// A rate box: the number box convention; leaving it writes the rate typed as RateShown shows it,
-// every typed decimal kept. A rate the user typed with more decimals than a rate keeps is refused
-// on leaving: the message, the text as typed, and the focus back in the box. A rate the form put
-// there (a stored or proposed one) is left to the save's check.
+// A rate box: the number box convention (`rule`, NumberBox.h); leaving it writes the rate typed
+// as RateShown shows it, every typed decimal kept (under AmountRule::ZeroClears a box left empty
+// or holding no number is left empty), after RefusedOnLeaving.
 void RateDecimalsBox(Form& form, QLineEdit* box, const QString& name, int least = 2,
-                     NumberBoxHooks hooks = {});
+                     NumberBoxHooks hooks = {}, AmountRule rule = AmountRule::Positive);

@@ -430,10 +430,11 @@ void frmLoomsChallanEntry::LoadFields(const QVariantMap& row)
     Recordset rs;
     rs.Open(
         QStringLiteral("SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), "
-                       "printf('%.3f', t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), "
+                       "printf('%.3f', t.Wt), printf('%.%2f', t.Rate), printf('%.2f', t.Amount), "
                        "t.Remarks FROM %1 t LEFT JOIN tbl_ItemMaster i ON i.Code = "
                        "t.ItemCode WHERE t.SrNo = ? ORDER BY t.RowNo")
-            .arg(LineTable()),
+            .arg(LineTable())
+            .arg(kRateDecimals),
         *CompanyConnection, {row.value(QStringLiteral("SrNo"))});
     while (!rs.Eof()) {
         QStringList cells;

@@ -221,7 +221,7 @@ void frmLoomsChallanEntry::FillFromStock(int row, const TakaInStock& taka)
     grid.SetTextMatrix(row, colItemName, taka.ItemName);
     grid.SetTextMatrix(row, colMtrs, FormatNumber(taka.Mtrs, 2));
     grid.SetTextMatrix(row, colWt, FormatNumber(taka.Wt, 3));
-    grid.SetTextMatrix(row, colRate, FormatNumber(taka.GreySaleRate, 2));
+    grid.SetTextMatrix(row, colRate, RateText(taka.GreySaleRate));
     grid.SetTextMatrix(row, colAmount,
                        TakaAmount(grid.TextMatrix(row, colMtrs), grid.TextMatrix(row, colRate))
                            .ToText(2)); // the line reads as shown: metres x rate

@@ -16,6 +16,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NameBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/helpers/modmaster_func.h"
 #include "shell/lookup/LookupCallback.h"
@@ -314,6 +315,8 @@ void frmLoomsTakaReturnEntry::Wire()
                     box->clear();
             })
             .LostFocus([this, box, decimals] {
+                if (box == txtRate && RefusedOnLeaving(box, QStringLiteral("Rate")))
+                    return;
                 box->setText(FormatNumber(ValueOfText(box->text()), decimals));
                 if (box == txtMtrs || box == txtRate)
                     ComputeAmount();

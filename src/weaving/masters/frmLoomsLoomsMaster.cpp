@@ -124,7 +124,7 @@ void frmLoomsLoomsMaster::LoadFields(const QVariantMap& row)
     txtName->setText(PlainText(row.value(QStringLiteral("Name"))));
     ShowFirm(txtFirmCode, txtFirmName, row.value(QStringLiteral("FirmCode")));
     txtTakaNoPrefix->setText(PlainText(row.value(QStringLiteral("TakaNoPrefix"))));
-    txtWorkerRate->setText(PlainText(row.value(QStringLiteral("WorkerLabourCost"))));
+    txtWorkerRate->setText(StoredRateShown(row.value(QStringLiteral("WorkerLabourCost"))));
 }
 
 void frmLoomsLoomsMaster::ValidateFields(const QVariant& key, QString& message)

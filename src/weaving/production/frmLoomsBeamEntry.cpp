@@ -69,6 +69,13 @@ QString BeamNumberText(const QVariant& value)
     return value.isNull() ? QString() : PlainText(value);
 }
 
+// A stored weight as its box writes a typed one, "#0.000" (50 shows 50.000); a null column an
+// empty box.
+QString BeamWeightText(const QVariant& value)
+{
+    return value.isNull() ? QString() : FormatNumber(value.toDouble(), 3);
+}
+
 QString ItemNameOfBeam(const QVariant& code)
 {
     return PlainText(FirstValue(*CompanyConnection,
@@ -99,11 +106,6 @@ QVariant CodeOrNull(const QLineEdit* box)
 }
 
 } // namespace
-
-QString BeamRateText(const QVariant& stored)
-{
-    return stored.isNull() ? QString() : WorkerRateText(stored.toDouble());
-}
 
 static const LookupHandBackTable beamEntryHandBacks{
     {"LoomsBeamEntryParty",
@@ -383,9 +385,9 @@ void frmLoomsBeamEntry::ClearFields()
         txtLength->setText(PlainText(beam.value(QStringLiteral("Length"))));
         txtTakas->setText(PlainText(beam.value(QStringLiteral("Takas"))));
         txtWidth->setText(PlainText(beam.value(QStringLiteral("Width"))));
-        txtNetWt->setText(PlainText(beam.value(QStringLiteral("NetWt"))));
+        txtNetWt->setText(BeamWeightText(beam.value(QStringLiteral("NetWt"))));
         txtDesignNo->setText(PlainText(beam.value(QStringLiteral("DesignNo"))));
-        txtWorkerRate->setText(BeamRateText(beam.value(QStringLiteral("WorkerLabourCost"))));
+        txtWorkerRate->setText(StoredRateShown(beam.value(QStringLiteral("WorkerLabourCost"))));
         // An item no longer there leaves code 0 and no name; an employee no longer there nothing.
         const auto item = [](QLineEdit* code, QLineEdit* name, const QVariant& stored) {
             const QString found = ItemNameOfBeam(stored);
@@ -479,13 +481,13 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
     txtLength->setText(text("Length"));
     txtTakas->setText(text("Takas"));
     txtWidth->setText(text("Width"));
-    txtNetWt->setText(text("NetWt"));
+    txtNetWt->setText(BeamWeightText(row.value(QStringLiteral("NetWt"))));
     txtDesignNo->setText(text("DesignNo"));
     txtItemCodeForYarn->setText(text("ItemCodeForYarn"));
     txtItemNameForYarn->setText(ItemNameOfBeam(row.value(QStringLiteral("ItemCodeForYarn"))));
     txtItemCodeForGrey->setText(text("ItemCodeForGrey"));
     txtItemNameForGrey->setText(ItemNameOfBeam(row.value(QStringLiteral("ItemCodeForGrey"))));
-    txtWorkerRate->setText(BeamRateText(row.value(QStringLiteral("WorkerLabourCost"))));
+    txtWorkerRate->setText(StoredRateShown(row.value(QStringLiteral("WorkerLabourCost"))));
     chkBeamCompleted->setChecked(text("BeamCompleted") == QLatin1String("YES"));
     txtEmployeeCodeForWarper->setText(text("EmployeeCodeForWarper"));
     txtEmployeeNameForWarper->setText(
@@ -495,8 +497,8 @@ void frmLoomsBeamEntry::LoadFields(const QVariantMap& row)
         EmployeeNameOfBeam(row.value(QStringLiteral("EmployeeCodeForDrawer"))));
     ShowBeamDate(DTWarperDate, row.value(QStringLiteral("WarperDate")));
     ShowBeamDate(DTDrawerDate, row.value(QStringLiteral("DrawerDate")));
-    txtWarperRate->setText(BeamRateText(row.value(QStringLiteral("WarperRate"))));
-    txtDrawerRate->setText(BeamRateText(row.value(QStringLiteral("DrawerRate"))));
+    txtWarperRate->setText(StoredRateShown(row.value(QStringLiteral("WarperRate"))));
+    txtDrawerRate->setText(StoredRateShown(row.value(QStringLiteral("DrawerRate"))));
     txtRemarks->setText(text("Remarks"));
     EnableByUse();
 }

@@ -18,10 +18,6 @@ class QPushButton;
 inline const QString kWarperRateName = QStringLiteral("Warper Rate");
 inline const QString kDrawerRateName = QStringLiteral("Drawer Rate");
 
-// A rate of the beam (the worker's, the warper's, the drawer's) as its box shows it: "#0.00" with
-// every further decimal it holds (1.50, 0.10, 0.333); an empty column shows an empty box.
-QString BeamRateText(const QVariant& stored);
-
 class frmLoomsBeamEntry : public RecordEntryFormOf<frmLoomsBeamEntry>
 {
     Q_OBJECT

@@ -206,8 +206,8 @@ void frmLoomsBeamEntry::GreyValuesAfterPick()
         {qlonglong(ValueOfText(txtItemCodeForGrey->text()))});
     if (!grey)
         return;
-    txtWarperRate->setText(BeamRateText(grey->value(QStringLiteral("WarperLabourCost"))));
-    txtDrawerRate->setText(BeamRateText(grey->value(QStringLiteral("DrawerLabourCost"))));
+    txtWarperRate->setText(StoredRateShown(grey->value(QStringLiteral("WarperLabourCost"))));
+    txtDrawerRate->setText(StoredRateShown(grey->value(QStringLiteral("DrawerLabourCost"))));
     txtEnds->setText(PlainText(grey->value(QStringLiteral("Ends"))));
     txtWidth->setText(PlainText(grey->value(QStringLiteral("Width"))));
 }
@@ -239,7 +239,7 @@ void frmLoomsBeamEntry::FindEmployeeName(const QString& tag)
                                            : QStringLiteral("DrawerLabourCost")),
                            {qlonglong(ValueOfText(txtItemCodeForGrey->text()))});
             if (!rate.isNull())
-                (warper ? txtWarperRate : txtDrawerRate)->setText(BeamRateText(rate));
+                (warper ? txtWarperRate : txtDrawerRate)->setText(StoredRateShown(rate));
         }
         UsableBeamControl(warper ? static_cast<QWidget*>(DTWarperDate) : DTDrawerDate);
     }

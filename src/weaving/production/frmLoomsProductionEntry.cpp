@@ -394,7 +394,7 @@ void frmLoomsProductionEntry::LoadFields(const QVariantMap& row)
 
     const QVariant srNo = row.value(QStringLiteral("SrNo"));
     GreyFromBeam(false);
-    txtItemRate->setText(FormatNumber(row.value(QStringLiteral("ItemRate")).toDouble(), 2));
+    txtItemRate->setText(RateShown(row.value(QStringLiteral("ItemRate")).toDouble()));
     const QVariant rate = FirstValue(
         *CompanyConnection,
         QStringLiteral(

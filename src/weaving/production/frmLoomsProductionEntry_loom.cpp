@@ -17,6 +17,7 @@
 #include "shell/globals/Selectors.h"
 #include "shell/helpers/NumberBox.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/helpers/modBkgClrOfCurrentControl.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/MenuLeaves.h"
@@ -315,7 +316,7 @@ void frmLoomsProductionEntry::GreyFromBeam(bool newTaka)
         txtItemCode->setText(PlainText(beam->value(QStringLiteral("GreyCode"))));
         txtItemName->setText(PlainText(beam->value(QStringLiteral("GreyName"))));
     }
-    txtItemRate->setText(PlainText(beam->value(QStringLiteral("GreySaleRate"))));
+    txtItemRate->setText(StoredRateShown(beam->value(QStringLiteral("GreySaleRate"))));
 }
 
 void frmLoomsProductionEntry::GetWorkerRate()
@@ -374,7 +375,7 @@ void frmLoomsProductionEntry::WireFields()
               {.Changed = [this] { txtActualWt->setText(FormatNumberText(txtTakaWt->text(), 3)); },
                .Left = {},
                .Focused = {}});
-    NumberBox(*this, txtItemRate, 2);
+    RateDecimalsBox(*this, txtItemRate, QStringLiteral("Rate"));
     WorkerRateBox(*this, txtWorkerRate, [this] {
         CurrentWorkerRate = WorkerRateText(ValueOfText(txtWorkerRate->text()));
     });

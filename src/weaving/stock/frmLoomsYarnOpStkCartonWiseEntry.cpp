@@ -10,6 +10,7 @@
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NumberFormat.h"
+#include "shell/helpers/RateDecimals.h"
 #include "shell/lookup/LookupCallback.h"
 #include "shell/mainwindow/FormDirectory.h"
 #include "weaving/common/StockFormKit.h"
@@ -92,7 +93,9 @@ frmLoomsYarnOpStkCartonWiseEntry::frmLoomsYarnOpStkCartonWiseEntry()
     AmountBox(*this, txtGrossWt, 3, AmountRule::ZeroClears, {.Left = [this] { WorkOutNetWt(); }});
     AmountBox(*this, txtTareWt, 3, AmountRule::ZeroClears, {.Left = [this] { WorkOutNetWt(); }});
     AmountBox(*this, txtNetWt, 3, AmountRule::ZeroClears, {.Left = [this] { WorkOutAmount(); }});
-    AmountBox(*this, txtRate, 2, AmountRule::ZeroClears, {.Left = [this] { WorkOutAmount(); }});
+    RateDecimalsBox(*this, txtRate, QStringLiteral("Rate"), 2,
+                    {.Changed = {}, .Left = [this] { WorkOutAmount(); }, .Focused = {}},
+                    AmountRule::ZeroClears);
     AmountBox(*this, txtAmount, 2, AmountRule::ZeroClears);
 
     const QList<QWidget*> chain = {txtCartonNo, txtYarnBase, txtDenier, txtLotNo,
@@ -178,7 +181,7 @@ void frmLoomsYarnOpStkCartonWiseEntry::LoadFields(const QVariantMap& row)
     txtGrossWt->setText(number("GrossWt", 3));
     txtTareWt->setText(number("TareWt", 3));
     txtNetWt->setText(number("NetWt", 3));
-    txtRate->setText(number("Rate", 2));
+    txtRate->setText(RateShown(row.value(QLatin1String("Rate")).toDouble()));
     txtAmount->setText(number("Amount", 2));
     txtRemarks->setPlainText(text("Remarks"));
     txtCartonNo->setEnabled(!CartonMoved(*CompanyConnection, text("CartonNo")));
