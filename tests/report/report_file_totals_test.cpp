@@ -149,4 +149,31 @@ TEST_F(ReportFileTotals, TheCensusTellsATotalOfUnroundedValues)
               }));
 }
 
+// An invoice's totals on its last page ({Sum(Amount)} under the amounts) are read against the
+// lines of the document, from its first page on: five lines of 235.59, 78.33, 38.21, 1315.06 and
+// 9444444.45 over two pages add to 9446111.64, and a total a paisa off is told.
+TEST_F(ReportFileTotals, TheCensusReadsAnInvoicesTotals)
+{
+    LaidOutReport invoice =
+        LayOutRecords(ShippedFile(QStringLiteral("129.rpt")), kPaisaLines, &LineFigure);
+    int read = 0;
+    EXPECT_EQ(TotalsApartFromTheirLines(invoice, &read), QStringList());
+    EXPECT_EQ(read, 3); // pieces, quantity and amount
+    int planted = 0;
+    int page = 0;
+    for (std::size_t p = 0; p < invoice.pages.size(); ++p)
+        for (LaidOutLine& line : invoice.pages[p].lines)
+            for (LaidOutCell& cell : line.cells)
+                if (line.kind == ReportLineKind::FormText && cell.text == u"9446111.64") {
+                    cell.text = QStringLiteral("9446111.63");
+                    page = int(p) + 1;
+                    ++planted;
+                }
+    ASSERT_EQ(planted, 1);
+    EXPECT_EQ(TotalsApartFromTheirLines(invoice),
+              QStringList{QStringLiteral("129.rpt: page %1, Amount prints 9446111.63, its lines "
+                                         "add to 9446111.64")
+                              .arg(page)});
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/PrintedTotals.h"
 
 #include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportTemplate.h"
 #include "support/PrintedPage.h"
 
 #include <QFileInfo>
@@ -119,6 +120,85 @@ QString Said(const PrintedPage::Line& line, const ReportDefinition& def)
 
 } // namespace
 
+namespace {
+
+// A sum a form-style document's last page prints alone ({Sum(Amount)}): where it stands, and its
+// column (one printed to fixed decimals).
+struct SumText
+{
+    double x, y;
+    int column;
+};
+
+std::vector<SumText> DocumentSums(const ReportDefinition& def)
+{
+    std::vector<SumText> sums;
+    static const QRegularExpression sumOf(QStringLiteral("^\\{Sum\\((\\w+)\\)\\}$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const ReportFormElement& e : def.form.lastPage) {
+        const QRegularExpressionMatch m = sumOf.match(e.text.left.trimmed());
+        const int column = m.hasMatch() ? ColumnByName(def, m.captured(1)) : -1;
+        if (column >= 0 && SummedFormatOf(def.columns[size_t(column)].format).summed)
+            sums.push_back({e.x, e.y, column});
+    }
+    return sums;
+}
+
+// A form-style document's totals: each text of its last page that prints a column's sum alone
+// ({Sum(Amount)}), against the document's printed lines of that column, from its first page on.
+QStringList DocumentTotalsApart(const LaidOutReport& report, const ReportDefinition& def,
+                                int* totalsChecked)
+{
+    const std::vector<SumText> sums = DocumentSums(def);
+    QStringList faults;
+    int checked = 0;
+    std::vector<qint64> lines(def.columns.size(), 0); // the document's lines so far, by column
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    for (std::size_t p = 0; p < report.pages.size(); ++p) {
+        // The page's lines first (its last-page texts may be laid out before them), then its sums.
+        for (const LaidOutLine& line : report.pages[p].lines) {
+            if (line.kind != ReportLineKind::Detail)
+                continue;
+            for (const LaidOutCell& cell : line.cells) {
+                if (cell.column < 0 || cell.column >= int(lines.size()))
+                    continue;
+                const SummedFormat format = SummedFormatOf(def.columns[size_t(cell.column)].format);
+                if (format.summed)
+                    lines[size_t(cell.column)] += Units(cell.text, format).value_or(0);
+            }
+        }
+        bool documentEnds = false;
+        for (const LaidOutLine& line : report.pages[p].lines) {
+            if (line.kind != ReportLineKind::FormText)
+                continue;
+            for (const LaidOutCell& cell : line.cells)
+                for (const SumText& sum : sums) {
+                    if (!near(cell.x, sum.x) || !near(line.y, sum.y))
+                        continue;
+                    const ReportColumn& column = def.columns[size_t(sum.column)];
+                    const SummedFormat format = SummedFormatOf(column.format);
+                    documentEnds = true;
+                    ++checked;
+                    if (Units(cell.text, format) != lines[size_t(sum.column)])
+                        faults << QStringLiteral("page %1, %2 prints %3, its lines add to %4")
+                                      .arg(p + 1)
+                                      .arg(column.name, cell.text,
+                                           Figure(lines[size_t(sum.column)], format.decimals));
+                }
+        }
+        if (documentEnds)
+            std::fill(lines.begin(), lines.end(), 0);
+    }
+    if (totalsChecked)
+        *totalsChecked = checked;
+    const QString file = QFileInfo(report.fileName).fileName();
+    for (QString& fault : faults)
+        fault.prepend(file + QStringLiteral(": "));
+    return faults;
+}
+
+} // namespace
+
 QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsChecked)
 {
     ReportDefinition def;
@@ -128,7 +208,9 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         return {QFileInfo(report.fileName).fileName() + QStringLiteral(": ") +
                 QString::fromUtf8(e.what())};
     }
-    if (def.form.present || def.crossTab.present)
+    if (def.form.present)
+        return DocumentTotalsApart(report, def, totalsChecked);
+    if (def.crossTab.present)
         return {};
     // The columns whose sums print.
     const int columns = int(def.columns.size());
@@ -278,8 +360,10 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
 
 bool PrintsTotalsOverLines(const ReportDefinition& def)
 {
-    if (def.form.present || def.crossTab.present)
+    if (def.crossTab.present)
         return false;
+    if (def.form.present)
+        return !DocumentSums(def).empty();
     // A summary's innermost group that sums prints its lines.
     int lines = -1;
     for (int g = 0; g < int(def.groups.size()); ++g)
