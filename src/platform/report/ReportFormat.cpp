@@ -97,7 +97,9 @@ double RoundedTo(double number, int decimals)
 {
     if (decimals < 0 || !std::isfinite(number))
         return number;
-    const double scale = std::pow(10.0, decimals);
+    // Taken for every number of every line a report sums: the scales looked up, not worked out.
+    static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scale = decimals < 10 ? kScales[decimals] : std::pow(10.0, decimals);
     const double rounded = PrintedUnits(number, scale) / scale;
     return rounded == 0 ? 0 : rounded; // no -0
 }
