@@ -58,9 +58,16 @@ std::optional<qint64> Units(const QString& text, const SummedFormat& format)
             figure.chop(format.debit.size() + 1);
         }
     }
-    const QRegularExpression fixed(format.decimals == 0
-                                       ? QStringLiteral("^-?\\d+$")
-                                       : QStringLiteral("^-?\\d+\\.\\d{%1}$").arg(format.decimals));
+    // A figure of the format's decimals, the pattern of each made once.
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> made{QRegularExpression(QStringLiteral("^-?\\d+$"))};
+        for (int decimals = 1; decimals <= 9; ++decimals)
+            made.emplace_back(QStringLiteral("^-?\\d+\\.\\d{%1}$").arg(decimals));
+        return made;
+    }();
+    if (format.decimals < 0 || format.decimals >= int(patterns.size()))
+        return std::nullopt;
+    const QRegularExpression& fixed = patterns[size_t(format.decimals)];
     if (!fixed.match(figure).hasMatch())
         return std::nullopt;
     const bool below = figure.startsWith(u'-');
