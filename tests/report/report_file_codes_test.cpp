@@ -6,7 +6,6 @@
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
-#include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportRenderer.h"
 #include "support/PrintedPage.h"
 
@@ -98,11 +97,7 @@ TEST_F(ReportFileCodes, EveryReportFilePrintsItsNumbersWhole)
                 [&codes](const QString& field, const ReportDefinition& d) {
                     return CodeWalkValue(field, d, &codes);
                 },
-                [&formulas](const ReportDefinition& d, ReportFormulaValues& values) {
-                    formulas(d, values);
-                    HeadingFormulas(d, values);
-                },
-                kWidestDay);
+                WithLongestHeadings(formulas), kWidestDay);
             QStringList faults = CodesNotWhole(report, def, codes);
             for (QString& fault : faults)
                 fault.prepend(QFileInfo(path).fileName() + QStringLiteral(": "));

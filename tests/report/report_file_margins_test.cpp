@@ -7,8 +7,6 @@
 #include "ReportFileWalk.h"
 #include "WidestValues.h"
 
-#include "platform/report/ReportFormulas.h"
-
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -54,12 +52,8 @@ TEST_F(ReportFileMargins, EveryCellOfEveryReportFileLiesInsideItsPage)
     ASSERT_FALSE(ShippedFiles().isEmpty());
     const QStringList failing = FilesFaultedInALayout(
         [this](const QString& path, const ReportDefinition& def, const FormulaSetter& formulas) {
-            const FormulaSetter withHeadings = [&formulas](const ReportDefinition& d,
-                                                           ReportFormulaValues& values) {
-                formulas(d, values);
-                HeadingFormulas(d, values);
-            };
-            const LaidOutReport report = LayOut(path, WidestFigure, withHeadings, kWidestDay);
+            const LaidOutReport report =
+                LayOut(path, WidestFigure, WithLongestHeadings(formulas), kWidestDay);
             QStringList faults = CellsPastTheMargins(report, def);
             for (QString& fault : faults)
                 fault.prepend(QFileInfo(path).fileName() + QStringLiteral(": "));
