@@ -113,6 +113,16 @@ QStringList ReportFileWalk::FilesFaultedInALayout(const LayoutCheck& check)
     return failing;
 }
 
+ReportFileWalk::FormulaSetter ReportFileWalk::WithLongestHeadings(FormulaSetter formulas)
+{
+    return
+        [formulas = std::move(formulas)](const ReportDefinition& def, ReportFormulaValues& values) {
+            if (formulas)
+                formulas(def, values);
+            HeadingFormulas(def, values);
+        };
+}
+
 bool NamedAsADate(const QString& field)
 {
     static const QRegularExpression name(QStringLiteral("(Date|Dt|Dated)$"));

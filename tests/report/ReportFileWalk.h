@@ -53,6 +53,9 @@ protected:
     using LayoutCheck = std::function<QStringList(const QString& path, const ReportDefinition&,
                                                   const FormulaSetter& formulas)>;
     static QStringList FilesFaultedInALayout(const LayoutCheck& check);
+    // A layout's formulas, and the texts the page lines print at the longest the forms write
+    // them (HeadingFormulas, WidestValues.h).
+    static FormulaSetter WithLongestHeadings(FormulaSetter formulas);
 
 private:
     QString m_file;

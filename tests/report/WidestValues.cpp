@@ -134,6 +134,25 @@ QVariant Widest(FigureKind kind)
 
 } // namespace
 
+QString WidestCode(const QString& field)
+{
+    const struct
+    {
+        const char* pattern;
+        const char* code;
+    } codes[] = {
+        {"^(\\w*Loom(Name|No))$", "LOOM-10025"},
+        {"BeamNo$", "BEAM-10025"},
+        {"TakaNo$", "TAKA-10025"},
+        {"^(\\w*BillNo|BVno|InvoiceNo)$", "BILL-10025"},
+        {"(ChallanNo|ChlNo)$", "CHLN-10025"},
+    };
+    for (const auto& c : codes)
+        if (Named(field, c.pattern, QRegularExpression::NoPatternOption))
+            return QString::fromLatin1(c.code);
+    return QString();
+}
+
 QVariant WidestFigure(const QString& field, const ReportDefinition& def)
 {
     const std::optional<FigureKind> kind = KindOf(field, def);

@@ -46,6 +46,11 @@ class ReportFormulaValues;
 // The day every date field holds.
 inline const QDate kWidestDay(2026, 5, 28);
 
+// A loom's, beam's, taka's, bill's or challan's number at its widest, by the field that holds it
+// (a loom's number is its name: LoomName): a prefix of capitals, a dash and a serial of five
+// digits, as the mill numbers them ("LOOM-10025", "TAKA-10025"); "" for any other field.
+QString WidestCode(const QString& field);
+
 // The field's widest value by the rules above.
 QVariant WidestFigure(const QString& field, const ReportDefinition& def);
 // True when the rules above give the field a text (a name or an address), not a figure or a date.

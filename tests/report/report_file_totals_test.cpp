@@ -1,6 +1,7 @@
 // Every report file shipped, in each of its layouts, laid out over lines whose figures show their
-// paise (amounts 235.59, 78.33, balances below zero, metres 100.25, rates 0.333, ...): each total
-// it prints of a money column is the sum of the printed lines it stands under (a group's sums of
+// paise, grams and centimetres (amounts 235.59, 78.33, balances below zero, metres 100.25,
+// kilograms 12.345, rates 0.333, ...): each total it prints of a column (money, metres, kilograms,
+// takas and pieces) is the sum of the printed lines it stands under (a group's sums of
 // its lines, the report's totals of every line, a summary's totals of its group lines). What the
 // file works out itself (a calculated field summed) is worked from those figures, so a total of
 // unrounded worked values shows. The reports whose lines are worked before they reach the file
@@ -52,40 +53,15 @@ QVariant LineFigure(const QString& field, const ReportDefinition& def, int line)
     return PaisaLineFigure(field, def, line);
 }
 
-// A report file that prints a total of a money column over lines (a column's total or a group's
-// sums printed to the paisa; in a summary, the sums of a group around its lines): the census
-// must read its totals.
-bool TotalsMoney(const ReportDefinition& def)
+TEST_F(ReportFileTotals, EveryPrintedTotalIsTheSumOfItsPrintedLines)
 {
-    if (def.form.present || def.crossTab.present)
-        return false;
-    // A summary's innermost group that sums prints its lines.
-    int lines = -1;
-    for (int g = 0; g < int(def.groups.size()); ++g)
-        if (def.summaryOnly && !def.groups[size_t(g)].sums.isEmpty())
-            lines = g;
-    for (const ReportColumn& col : def.columns) {
-        if (!col.format.startsWith(QLatin1String("#0.00")) ||
-            col.format.startsWith(QLatin1String("#0.000")))
-            continue;
-        if (col.total)
-            return true;
-        for (int g = 0; g < int(def.groups.size()); ++g)
-            if (g != lines && def.groups[size_t(g)].sums.contains(col.name, Qt::CaseInsensitive))
-                return true;
-    }
-    return false;
-}
-
-TEST_F(ReportFileTotals, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
-{
-    QHash<QString, int> read; // totals read, by the files that print money totals
+    QHash<QString, int> read; // totals read, by the files that print totals
     const QStringList failing = FilesFaultedInALayout(
         [&](const QString& path, const ReportDefinition& def, const FormulaSetter& formulas) {
             const LaidOutReport report = LayOutRecords(path, kPaisaLines, &LineFigure, formulas);
             int totals = 0;
             const QStringList faults = TotalsApartFromTheirLines(report, &totals);
-            if (TotalsMoney(def))
+            if (PrintsTotalsOverLines(def))
                 read[QFileInfo(path).fileName()] += totals;
             return faults;
         });
@@ -98,49 +74,106 @@ TEST_F(ReportFileTotals, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
     EXPECT_GT(read.size(), 150);
 }
 
-// The census itself: a total of the unrounded worked values (the slip it is there to catch), and
-// one that adds its lines, read from a file that works its line in a calculated field.
+// The census itself, over a file that works its lines in calculated fields (a taka's value at the
+// grey sale rate, its should-be weight at the quality's standard): the totals as the engine prints
+// them add their lines; totals of the unrounded worked values (the slip the census is there to
+// catch) are told in paise and in grams.
 TEST_F(ReportFileTotals, TheCensusTellsATotalOfUnroundedValues)
 {
     const QString path = Home() + QStringLiteral("/worked.rpt");
-    const auto write = [&](const char* amount) {
+    {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray(R"({
+        file.write(R"({
   "source": "tbl_TempLoomsTakaVariation",
-  "calculated": {"Worth": ")") +
-                   amount + R"("},
-  "groups": [{"field": "ItemName", "sums": ["Worth"], "sumCaption": "Quality Total : "}],
+  "calculated": {"Worth": "{Mtrs} * {GreySaleRate}", "ShouldBe": "{Mtrs} * {ItemStdWt} / 100"},
+  "groups": [{"field": "ItemName", "sums": ["ShouldBe", "Worth"],
+              "sumCaption": "Quality Total : "}],
   "columns": [
     {"field": "TakaNo", "caption": "Taka No.", "width": 20},
     {"field": "Mtrs", "caption": "Mtrs", "width": 20, "format": "#0.00", "total": true},
+    {"field": "ShouldBe", "caption": "Should Be", "width": 20, "format": "#0.000",
+     "total": true},
     {"field": "Worth", "caption": "Amount", "width": 25, "format": "#0.00", "total": true}
   ],
   "totals": {"caption": "Grand Total : "}
 })");
-    };
-    // Three takas of 100.25 m at 2.35: 235.59 each.
-    const auto takas = [](const QString& field, const ReportDefinition&, int) -> QVariant {
+    }
+    // Takas of 100.25, 76.40 and 33.33 m of a grey of 8.765 kg a 100 m at 2.35: should-be weights
+    // of 8.787, 6.696 and 2.921 (18.404; unrounded, 18.404747), values of 235.59, 179.54 and
+    // 78.33 (493.46; unrounded, 493.453).
+    const auto takas = [](const QString& field, const ReportDefinition&, int r) -> QVariant {
         if (field == QLatin1String("Mtrs"))
-            return 100.25;
+            return std::initializer_list<double>{100.25, 76.40, 33.33}.begin()[r];
         if (field == QLatin1String("GreySaleRate"))
             return 2.35;
+        if (field == QLatin1String("ItemStdWt"))
+            return 8.765;
         if (field == QLatin1String("ItemName"))
             return QStringLiteral("GREY 90");
         return QStringLiteral("7");
     };
-    write("{Mtrs} * {GreySaleRate}");
-    const QStringList apart = TotalsApartFromTheirLines(LayOutRecords(path, 3, takas));
-    EXPECT_EQ(apart, (QStringList{
-                         "worked.rpt: page 1, Quality Total : Amount prints 706.76, its lines add "
-                         "to 706.77",
-                         "worked.rpt: page 1, Grand Total : Amount prints 706.76, its lines add to "
-                         "706.77",
-                     }));
-    write("Round({Mtrs} * {GreySaleRate}, 2)");
+    LaidOutReport report = LayOutRecords(path, 3, takas);
     int read = 0;
-    EXPECT_EQ(TotalsApartFromTheirLines(LayOutRecords(path, 3, takas), &read), QStringList());
-    EXPECT_EQ(read, 3); // the amount on the group's line, metres and amount on the report's
+    EXPECT_EQ(TotalsApartFromTheirLines(report, &read), QStringList());
+    EXPECT_EQ(read, 5); // should-be and value on the group's line; these and metres on the report's
+
+    // The same totals of the unrounded values, as a total that does not add its printed lines
+    // prints them.
+    int planted = 0;
+    for (LaidOutPage& page : report.pages)
+        for (LaidOutLine& line : page.lines) {
+            if (line.kind != ReportLineKind::GroupFooter &&
+                line.kind != ReportLineKind::ReportTotals)
+                continue;
+            for (LaidOutCell& cell : line.cells) {
+                if (cell.text == QLatin1String("18.404"))
+                    cell.text = QStringLiteral("18.405");
+                else if (cell.text == QLatin1String("493.46"))
+                    cell.text = QStringLiteral("493.45");
+                else
+                    continue;
+                ++planted;
+            }
+        }
+    ASSERT_EQ(planted, 4);
+    EXPECT_EQ(TotalsApartFromTheirLines(report),
+              (QStringList{
+                  "worked.rpt: page 1, Quality Total : Should Be prints 18.405, its lines add to "
+                  "18.404",
+                  "worked.rpt: page 1, Quality Total : Amount prints 493.45, its lines add to "
+                  "493.46",
+                  "worked.rpt: page 1, Grand Total : Should Be prints 18.405, its lines add to "
+                  "18.404",
+                  "worked.rpt: page 1, Grand Total : Amount prints 493.45, its lines add to 493.46",
+              }));
+}
+
+// An invoice's totals on its last page ({Sum(Amount)} under the amounts) are read against the
+// lines of the document, from its first page on: five lines of 235.59, 78.33, 38.21, 1315.06 and
+// 9444444.45 over two pages add to 9446111.64, and a total a paisa off is told.
+TEST_F(ReportFileTotals, TheCensusReadsAnInvoicesTotals)
+{
+    LaidOutReport invoice =
+        LayOutRecords(ShippedFile(QStringLiteral("129.rpt")), kPaisaLines, &LineFigure);
+    int read = 0;
+    EXPECT_EQ(TotalsApartFromTheirLines(invoice, &read), QStringList());
+    EXPECT_EQ(read, 3); // pieces, quantity and amount
+    int planted = 0;
+    int page = 0;
+    for (std::size_t p = 0; p < invoice.pages.size(); ++p)
+        for (LaidOutLine& line : invoice.pages[p].lines)
+            for (LaidOutCell& cell : line.cells)
+                if (line.kind == ReportLineKind::FormText && cell.text == u"9446111.64") {
+                    cell.text = QStringLiteral("9446111.63");
+                    page = int(p) + 1;
+                    ++planted;
+                }
+    ASSERT_EQ(planted, 1);
+    EXPECT_EQ(TotalsApartFromTheirLines(invoice),
+              QStringList{QStringLiteral("129.rpt: page %1, Amount prints 9446111.63, its lines "
+                                         "add to 9446111.64")
+                              .arg(page)});
 }
 
 } // namespace

@@ -1,15 +1,30 @@
 // Every report form of the directory, in every layout it offers, over a mill's weeks of entries
-// whose worked figures carry fractions of a paisa (takas of 98.37 m and so on at a grey sale rate
-// of 2.35, weavers at 1.50 a metre, master, mendor and folder at 1.50, 2.35 and 0.10, warpers at
-// 0.333 a taka, yarn valued at 0.333 a kilogram and greys at 2.35 a metre, interest at 12 % on a
-// lakh): each total a report prints of a money column is the sum of the printed lines it stands
-// under (support/PrintedTotals). The lines are worked where the report's records are made (a work
-// table's fill, a view), so this walk reads them as the forms make them; the report files' own walk
-// (report_file_totals_test) reads every file over lines given to it. The interest report, which
-// runs only with a rate typed, is run at 12 %.
+// whose worked figures carry fractions of a paisa and of a gram (takas of 98.37 m and so on at a
+// grey sale rate of 2.35 and a standard weight of 8.765 kg a 100 m, weavers at 1.50 a metre,
+// master, mendor and folder at 1.50, 2.35 and 0.10, warpers at 0.333 a taka, yarn valued at 0.333
+// a kilogram and greys at 2.35 a metre, interest at 12 % on a lakh): each total a report prints of
+// a summed column (money, metres, kilograms, takas, pieces) is the sum of the printed lines it
+// stands under (support/PrintedTotals). The lines are worked where the report's records are made
+// (a work table's fill, a view), so this walk reads them as the forms make them; the report
+// files' own walk (report_file_totals_test) reads every file over lines given to it. The interest
+// report, which runs only with a rate typed, is run at 12 %.
+//
+// The report files no form prints in the walk's layouts (the invoices' and wages' prints, the
+// books of other layouts, the files a question or a pick chooses) are laid out from their own
+// fill: a file that reads a work table as soon as a form of the walk has filled it (from the rows
+// the form's run left there), a file over a work table no form of the walk fills from the fill its
+// form makes, any other over the company's entries through its query (each such file in one
+// part of the walk). A file laid out so over records that prints totals over lines has them read.
 #include "MainWindowFixture.h"
 
+#include "finreports/salepurchase/SalePurchaseBook.h"
+#include "finreports/trialbalance/modMultiUptoTrialBalance.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportFormulas.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Form.h"
 #include "shell/globals/Company.h"
@@ -18,9 +33,12 @@
 #include "support/MillYear.h"
 #include "support/PrintedTotals.h"
 #include "support/ReportFiles.h"
+#include "weaving/despatch/common/TakaChallanPrint.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -45,6 +63,47 @@ const QHash<QString, QStringList>& WorkedLines()
     return forms;
 }
 
+// A work table a form fills before its report runs (tbl_TempLedger, ...).
+bool IsWorkTable(const QString& source)
+{
+    return source.startsWith(QLatin1String("tbl_Temp"), Qt::CaseInsensitive);
+}
+
+// A report file laid out over what the open company holds for it now (a work table as the last
+// run left it, a query over the entries), with the formulas the file gives.
+LaidOutReport LayOutFromTheCompany(const ReportDefinition& def)
+{
+    ReportFormulaValues formulas(def);
+    const RecordTable records = ReadDbReportSource(ReportConnect, def, formulas);
+    return LayOutReport(def, formulas, records, QString(), {});
+}
+
+// Fills a work table no form fills in the walk's layouts (a book chosen by a pick, a challan
+// printed from its entry, the companies' trial balances) as its form fills it, over the company's
+// entries: the sale book of every book over the year, the first challans' takas, the open
+// company's trial balance today. False for any other table.
+bool FillAsItsFormDoes(Connection& connection, const QString& table)
+{
+    Transaction fill(connection);
+    if (table.compare(QLatin1String("tbl_TempSalePurBook"), Qt::CaseInsensitive) == 0) {
+        SalePurBookChoice choice;
+        choice.Kind = FindSalePurBookKind(QStringLiteral("SaleBookReport"));
+        choice.From = YearStartDate;
+        choice.To = YearEndDate;
+        choice.AllBooks = true;
+        FillSalePurBook(connection, choice);
+    } else if (table.compare(QLatin1String("tbl_TempLoomsChallanPtg"), Qt::CaseInsensitive) == 0) {
+        FillTakaChallanPrint(connection, 1, 3);
+    } else if (table.compare(QLatin1String("tbl_TempMultiTrialBalanceUpto"), Qt::CaseInsensitive) ==
+               0) {
+        FillMultiTrialBalanceUpto(connection, QDate::currentDate());
+    } else {
+        return false;
+    }
+    fill.Commit();
+    return true;
+}
+
 class PrintedTotalsWalk : public MainWindowFixture, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -60,7 +119,8 @@ protected:
         GenerateMillYear(*CompanyConnection, {2, 42, start, 1, true});
         for (const char* sql : {
                  "update tbl_ItemMaster set SaleRate = 2.35, MasterLabourCost = 1.50, "
-                 "MendorLabourCost = 2.35, FolderLabourCost = 0.10 where Code = 900",
+                 "MendorLabourCost = 2.35, FolderLabourCost = 0.10, ItemStdWt = 8.765 where "
+                 "Code = 900",
                  "update tbl_ItemMaster set PurchaseRate = 0.333",
                  // Three qualities in stock at 100.25 each, valued at 2.35: 235.59 each.
                  "insert into tbl_ItemGroupMaster (Code, Name) values (960, 'PAISA GREYS')",
@@ -101,16 +161,54 @@ protected:
     }
 };
 
-TEST_P(PrintedTotalsWalk, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
+TEST_P(PrintedTotalsWalk, EveryPrintedTotalIsTheSumOfItsPrintedLines)
 {
+    // The installed report files, by name, and the part of the walk each is laid out in.
+    const QDir folder(Home() + QStringLiteral("/RPTFILES"));
+    QMap<QString, ReportDefinition> files;
+    for (const QString& file : folder.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+        files.insert(file, LoadReportDefinition(folder.filePath(file)));
+    QStringList ours; // the files this part lays out when no form prints them
+    int index = 0;
+    for (auto it = files.cbegin(); it != files.cend(); ++it, ++index)
+        if (index % kTotalsParts == GetParam())
+            ours << it.key();
+
     QStringList faults;
     QHash<QString, int> read; // totals read, by form and file
-    const auto census = [&](const QString& name, const QString& options, ReportPreview& preview) {
+    QHash<QString, int> readOfFile;
+    QSet<QString> laidOut;
+    const auto tell = [&](const QString& who, const LaidOutReport& report) {
         int totals = 0;
-        for (const QString& fault : TotalsApartFromTheirLines(preview.Report(), &totals))
-            faults << name + (options.isEmpty() ? QString() : u' ' + options) +
-                          QStringLiteral(": ") + fault;
-        read[name + u' ' + QFileInfo(preview.Report().fileName).fileName()] += totals;
+        for (const QString& fault : TotalsApartFromTheirLines(report, &totals))
+            faults << who + QStringLiteral(": ") + fault;
+        const QString file = QFileInfo(report.fileName).fileName();
+        laidOut.insert(file);
+        readOfFile[file] += totals;
+        return totals;
+    };
+    QStringList overRecords; // the files laid out from their fill over records
+    const auto fromItsFill = [&](const QString& file, const QString& filledBy) {
+        try {
+            const LaidOutReport report = LayOutFromTheCompany(files.value(file));
+            if (report.recordCount > 0)
+                overRecords << file;
+            tell(file + QStringLiteral(" from the fill of ") + filledBy, report);
+        } catch (const ReportError& e) {
+            faults << file + QStringLiteral(": ") + e.Message();
+        }
+    };
+    const auto census = [&](const QString& name, const QString& options, ReportPreview& preview) {
+        const QString file = QFileInfo(preview.Report().fileName).fileName();
+        read[name + u' ' + file] +=
+            tell(name + (options.isEmpty() ? QString() : u' ' + options), preview.Report());
+        // The other files over the work table the form has just filled, from its rows.
+        const QString source = files.value(file).source;
+        if (!IsWorkTable(source))
+            return;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (!laidOut.contains(it.key()) && it->source.compare(source, Qt::CaseInsensitive) == 0)
+                fromItsFill(it.key(), name);
     };
     const QStringList forms = PartOfTheForms(GetParam(), kTotalsParts);
     const int previews = RunEveryLayout(forms, census);
@@ -130,6 +228,18 @@ TEST_P(PrintedTotalsWalk, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
         CloseForm(form, interest);
     }
 
+    // The files of this part no form printed over a query, from the company's entries; over a
+    // work table no form of the walk fills, from the fill its form makes.
+    for (const QString& file : ours) {
+        const QString source = files.value(file).source;
+        if (laidOut.contains(file))
+            continue;
+        if (!IsWorkTable(source))
+            fromItsFill(file, QStringLiteral("its query"));
+        else if (FillAsItsFormDoes(*CompanyConnection, source))
+            fromItsFill(file, source);
+    }
+
     for (auto it = WorkedLines().cbegin(); it != WorkedLines().cend(); ++it) {
         if (!forms.contains(it.key()))
             continue;
@@ -138,6 +248,13 @@ TEST_P(PrintedTotalsWalk, EveryPrintedMoneyTotalIsTheSumOfItsPrintedLines)
                 << "no total read of " << it.key().toStdString() << " " << file.toStdString()
                 << "; read: " << QStringList(read.keys()).join(u',').toStdString();
     }
+    // Every file laid out from its fill over records, that prints totals over lines, has them
+    // read.
+    QStringList unread;
+    for (const QString& file : overRecords)
+        if (PrintsTotalsOverLines(files.value(file)) && readOfFile.value(file) == 0)
+            unread << file;
+    EXPECT_TRUE(unread.isEmpty()) << "no total read of " << unread.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << Lines(faults);
 }
 

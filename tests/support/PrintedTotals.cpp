@@ -1,6 +1,7 @@
 #include "support/PrintedTotals.h"
 
 #include "platform/report/ReportDefinition.h"
+#include "platform/report/ReportTemplate.h"
 #include "support/PrintedPage.h"
 
 #include <QFileInfo>
@@ -12,26 +13,38 @@
 
 namespace {
 
-// The words of a figure printed with its side: "#0.00 Dr/Cr" gives "Dr" and "Cr".
-struct MoneyFormat
+// How a summed column prints its figures: to a number of decimals ("#0" none, "#0.000" three),
+// and with its side ("#0.00 Dr/Cr" gives "Dr" and "Cr").
+struct SummedFormat
 {
-    bool money = false;
+    bool summed = false;
+    int decimals = 0;
     QString debit, credit;
 };
 
-MoneyFormat MoneyFormatOf(const QString& format)
+// The decimals of "#0", "#0.0", "#0.00", ...; -1 for any other text.
+int DecimalsOf(const QString& number)
 {
-    if (format == u"#0.00")
-        return {true, {}, {}};
-    static const QRegularExpression sided(QStringLiteral("^#0\\.00 (\\S+)/(\\S+)$"));
+    static const QRegularExpression fixed(QStringLiteral("^#0(?:\\.(0+))?$"));
+    const QRegularExpressionMatch m = fixed.match(number);
+    return m.hasMatch() ? int(m.capturedLength(1)) : -1;
+}
+
+SummedFormat SummedFormatOf(const QString& format)
+{
+    const int decimals = DecimalsOf(format);
+    if (decimals >= 0)
+        return {true, decimals, {}, {}};
+    static const QRegularExpression sided(QStringLiteral("^(\\S+) (\\S+)/(\\S+)$"));
     const QRegularExpressionMatch m = sided.match(format);
-    if (m.hasMatch())
-        return {true, m.captured(1), m.captured(2)};
+    if (m.hasMatch() && DecimalsOf(m.captured(1)) >= 0)
+        return {true, DecimalsOf(m.captured(1)), m.captured(2), m.captured(3)};
     return {};
 }
 
-// A printed figure in paise; nothing for a blank cell or a text that is no figure of this format.
-std::optional<qint64> Paise(const QString& text, const MoneyFormat& format)
+// A printed figure in units of its last decimal (paise, grams, ...); nothing for a blank cell or
+// a text that is no figure of this format.
+std::optional<qint64> Units(const QString& text, const SummedFormat& format)
 {
     QString figure = text.trimmed();
     if (figure.isEmpty())
@@ -45,23 +58,35 @@ std::optional<qint64> Paise(const QString& text, const MoneyFormat& format)
             figure.chop(format.debit.size() + 1);
         }
     }
-    static const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
-    if (!twoDecimals.match(figure).hasMatch())
+    // A figure of the format's decimals, the pattern of each made once.
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> made{QRegularExpression(QStringLiteral("^-?\\d+$"))};
+        for (int decimals = 1; decimals <= 9; ++decimals)
+            made.emplace_back(QStringLiteral("^-?\\d+\\.\\d{%1}$").arg(decimals));
+        return made;
+    }();
+    if (format.decimals < 0 || format.decimals >= int(patterns.size()))
+        return std::nullopt;
+    const QRegularExpression& fixed = patterns[size_t(format.decimals)];
+    if (!fixed.match(figure).hasMatch())
         return std::nullopt;
     const bool below = figure.startsWith(u'-');
     if (below)
         figure.remove(0, 1);
-    const qsizetype point = figure.indexOf(u'.');
-    const qint64 paise = figure.left(point).toLongLong() * 100 + figure.mid(point + 1).toLongLong();
-    return (below != credit) ? -paise : paise;
+    figure.remove(u'.');
+    const qint64 units = figure.toLongLong();
+    return (below != credit) ? -units : units;
 }
 
-QString Rupees(qint64 paise)
+// Units of the last decimal written as the column prints them, without its side: "706.77".
+QString Figure(qint64 units, int decimals)
 {
-    const QString sign = paise < 0 ? QStringLiteral("-") : QString();
-    const qint64 size = paise < 0 ? -paise : paise;
-    return sign + QString::number(size / 100) + u'.' +
-           QStringLiteral("%1").arg(size % 100, 2, 10, QLatin1Char('0'));
+    const QString sign = units < 0 ? QStringLiteral("-") : QString();
+    QString digits =
+        QString::number(units < 0 ? -units : units).rightJustified(decimals + 1, QLatin1Char('0'));
+    if (decimals > 0)
+        digits.insert(digits.size() - decimals, u'.');
+    return sign + digits;
 }
 
 // A line template as a pattern of what it prints: each placeholder stands for any text.
@@ -102,6 +127,85 @@ QString Said(const PrintedPage::Line& line, const ReportDefinition& def)
 
 } // namespace
 
+namespace {
+
+// A sum a form-style document's last page prints alone ({Sum(Amount)}): where it stands, and its
+// column (one printed to fixed decimals).
+struct SumText
+{
+    double x, y;
+    int column;
+};
+
+std::vector<SumText> DocumentSums(const ReportDefinition& def)
+{
+    std::vector<SumText> sums;
+    static const QRegularExpression sumOf(QStringLiteral("^\\{Sum\\((\\w+)\\)\\}$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const ReportFormElement& e : def.form.lastPage) {
+        const QRegularExpressionMatch m = sumOf.match(e.text.left.trimmed());
+        const int column = m.hasMatch() ? ColumnByName(def, m.captured(1)) : -1;
+        if (column >= 0 && SummedFormatOf(def.columns[size_t(column)].format).summed)
+            sums.push_back({e.x, e.y, column});
+    }
+    return sums;
+}
+
+// A form-style document's totals: each text of its last page that prints a column's sum alone
+// ({Sum(Amount)}), against the document's printed lines of that column, from its first page on.
+QStringList DocumentTotalsApart(const LaidOutReport& report, const ReportDefinition& def,
+                                int* totalsChecked)
+{
+    const std::vector<SumText> sums = DocumentSums(def);
+    QStringList faults;
+    int checked = 0;
+    std::vector<qint64> lines(def.columns.size(), 0); // the document's lines so far, by column
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    for (std::size_t p = 0; p < report.pages.size(); ++p) {
+        // The page's lines first (its last-page texts may be laid out before them), then its sums.
+        for (const LaidOutLine& line : report.pages[p].lines) {
+            if (line.kind != ReportLineKind::Detail)
+                continue;
+            for (const LaidOutCell& cell : line.cells) {
+                if (cell.column < 0 || cell.column >= int(lines.size()))
+                    continue;
+                const SummedFormat format = SummedFormatOf(def.columns[size_t(cell.column)].format);
+                if (format.summed)
+                    lines[size_t(cell.column)] += Units(cell.text, format).value_or(0);
+            }
+        }
+        bool documentEnds = false;
+        for (const LaidOutLine& line : report.pages[p].lines) {
+            if (line.kind != ReportLineKind::FormText)
+                continue;
+            for (const LaidOutCell& cell : line.cells)
+                for (const SumText& sum : sums) {
+                    if (!near(cell.x, sum.x) || !near(line.y, sum.y))
+                        continue;
+                    const ReportColumn& column = def.columns[size_t(sum.column)];
+                    const SummedFormat format = SummedFormatOf(column.format);
+                    documentEnds = true;
+                    ++checked;
+                    if (Units(cell.text, format) != lines[size_t(sum.column)])
+                        faults << QStringLiteral("page %1, %2 prints %3, its lines add to %4")
+                                      .arg(p + 1)
+                                      .arg(column.name, cell.text,
+                                           Figure(lines[size_t(sum.column)], format.decimals));
+                }
+        }
+        if (documentEnds)
+            std::fill(lines.begin(), lines.end(), 0);
+    }
+    if (totalsChecked)
+        *totalsChecked = checked;
+    const QString file = QFileInfo(report.fileName).fileName();
+    for (QString& fault : faults)
+        fault.prepend(file + QStringLiteral(": "));
+    return faults;
+}
+
+} // namespace
+
 QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsChecked)
 {
     ReportDefinition def;
@@ -111,11 +215,13 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         return {QFileInfo(report.fileName).fileName() + QStringLiteral(": ") +
                 QString::fromUtf8(e.what())};
     }
-    if (def.form.present || def.crossTab.present)
+    if (def.form.present)
+        return DocumentTotalsApart(report, def, totalsChecked);
+    if (def.crossTab.present)
         return {};
-    // The money columns whose sums print.
+    // The columns whose sums print.
     const int columns = int(def.columns.size());
-    std::vector<MoneyFormat> money(static_cast<size_t>(columns));
+    std::vector<SummedFormat> summedAs(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         const ReportColumn& col = def.columns[size_t(c)];
         bool summed = col.total;
@@ -123,7 +229,7 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
             summed = summed || g.sums.contains(col.name, Qt::CaseInsensitive);
         summed = summed || def.texts.contains(QStringLiteral("{sum(") + col.name.toLower() + u')');
         if (summed)
-            money[size_t(c)] = MoneyFormatOf(col.format);
+            summedAs[size_t(c)] = SummedFormatOf(col.format);
     }
     // What each group prints under its records, by the pattern of its captions; the innermost
     // that prints any (in a summary its lines are the report's lines).
@@ -140,14 +246,18 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
         if (!lines[size_t(g)].captions.empty())
             innermost = g;
     }
+    // A summary without a group's lines prints its totals alone: no line stands above them.
+    if (def.summaryOnly && innermost < 0)
+        return {};
 
     using Sums = std::vector<qint64>;
-    // The printed figures of a line in paise, by column; a column that prints none is absent.
+    // The printed figures of a line in units of their last decimal, by column; a column that
+    // prints none is absent.
     const auto figures = [&](const PrintedPage::Line& line) {
         std::vector<std::optional<qint64>> f(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c) {
-            if (money[size_t(c)].money)
-                f[size_t(c)] = Paise(line.cells[c], money[size_t(c)]);
+            if (summedAs[size_t(c)].summed)
+                f[size_t(c)] = Units(line.cells[c], summedAs[size_t(c)]);
         }
         return f;
     };
@@ -203,7 +313,8 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
                           .arg(said)
                           .arg((said.isEmpty() ? QString() : QStringLiteral(" ")) +
                                def.columns[size_t(c)].caption)
-                          .arg(Rupees(*f[size_t(c)]), Rupees(lines));
+                          .arg(Figure(*f[size_t(c)], summedAs[size_t(c)].decimals),
+                               Figure(lines, summedAs[size_t(c)].decimals));
         }
     };
     const auto printsFigures = [](const std::vector<std::optional<qint64>>& f) {
@@ -252,4 +363,29 @@ QStringList TotalsApartFromTheirLines(const LaidOutReport& report, int* totalsCh
     for (QString& fault : faults)
         fault.prepend(file + QStringLiteral(": "));
     return faults;
+}
+
+bool PrintsTotalsOverLines(const ReportDefinition& def)
+{
+    if (def.crossTab.present)
+        return false;
+    if (def.form.present)
+        return !DocumentSums(def).empty();
+    // A summary's innermost group that sums prints its lines.
+    int lines = -1;
+    for (int g = 0; g < int(def.groups.size()); ++g)
+        if (def.summaryOnly && !def.groups[size_t(g)].sums.isEmpty())
+            lines = g;
+    if (def.summaryOnly && lines < 0)
+        return false; // its totals stand alone, over no printed line
+    for (const ReportColumn& col : def.columns) {
+        if (!SummedFormatOf(col.format).summed)
+            continue;
+        if (col.total)
+            return true;
+        for (int g = 0; g < int(def.groups.size()); ++g)
+            if (g != lines && def.groups[size_t(g)].sums.contains(col.name, Qt::CaseInsensitive))
+                return true;
+    }
+    return false;
 }

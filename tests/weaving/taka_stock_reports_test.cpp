@@ -23,6 +23,7 @@
 #include "weaving/reports/frmLoomsTakaStockReports.h"
 #include "weaving/reports/frmLoomsTakaVariationReport.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cmath>
@@ -492,6 +493,56 @@ TEST_F(TakaReports, VariationTotalsAddThePrintedValues)
         }
         Exec("delete from tbl_ItemMaster where Code = 99");
     }
+    form.Unload();
+}
+
+// The weights print to the gram and their totals add the printed weights, in every layout the
+// form offers: a grey of 8.765 kg a 100 m, takas of 100.25 m (12.345 kg), 76.40 m (9.347 kg) and
+// 33.33 m (4.001 kg) should weigh 8.7869125, 6.69646 and 2.9213745 kg (8.787 + 6.696 + 2.921 =
+// 18.404, where the unrounded weights add to 18.405) and differ by 3.558 + 2.651 + 1.080 = 7.289
+// (unrounded, 7.288).
+TEST_F(TakaReports, VariationWeightTotalsAddThePrintedWeights)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, SaleRate, ItemStdWt) values "
+         "(14, 'GREY 8765', 2.35, 8.765)");
+    Woven(1, "1", 14, 100.25, 12.345, "2010-05-01");
+    Woven(2, "2", 14, 76.40, 9.347, "2010-05-02");
+    Woven(3, "3", 14, 33.33, 4.001, "2010-05-03");
+    const QStringList lines{"8.787|3.558", "6.696|2.651", "2.921|1.080"};
+    auto& form = frmLoomsTakaVariationReport::Get();
+    form.Show();
+    QStringList files;
+    for (const char* stock : {"optStkPending", "optStkBoth"})
+        for (const char* sort : {"optTakaNoWise", "optDateWise", "optItemWise"})
+            for (const char* type : {"OptNormal", "OptDetails"})
+                for (const bool between : {false, true}) {
+                    SCOPED_TRACE(std::string(stock) + " " + sort + " " + type +
+                                 (between ? " between" : " all"));
+                    Click(form, stock);
+                    Click(form, sort);
+                    Click(form, type);
+                    Click(form, between ? "OptvariationBetween" : "OptVariationAll");
+                    if (between) {
+                        EnterText(form, "txtvariationfrom", "-5");
+                        EnterText(form, "txtvariationTo", "5");
+                    }
+                    Click(form, "cmdReport");
+                    const LaidOutReport* report =
+                        form.Frame->Report().CrystalReport1().LastReport();
+                    ASSERT_NE(report, nullptr) << boxes->Prompts().join(u'|').toStdString();
+                    files << QFileInfo(report->fileName).fileName();
+                    const PrintedPage page(*report);
+                    EXPECT_TRUE(SameRows(
+                        page.Rows({"Should Be", "Wt Diff."}, {ReportLineKind::Detail}), lines));
+                    const QStringList totals =
+                        page.Rows({"Should Be", "Wt Diff."}, {ReportLineKind::ReportTotals});
+                    ASSERT_EQ(totals.size(), 1);
+                    EXPECT_TRUE(totals[0].endsWith(QStringLiteral("|18.404|7.289")))
+                        << totals[0].toStdString();
+                    EXPECT_EQ(TotalsApartFromTheirLines(*report), QStringList());
+                }
+    files.removeDuplicates();
+    EXPECT_EQ(files, (QStringList{"246.rpt", "209.rpt"}));
     form.Unload();
 }
 

@@ -311,7 +311,7 @@ void Builder::Detail(int index, const QVariantList& record)
         } else {
             value = FieldAt(record, m_c.columnField[i]);
         }
-        m_numbers[i] = ToNumber(value);
+        m_numbers[i] = m_cellFormats[i].AsPrinted(ToNumber(value));
         const bool stacked = m_c.stacked && m_c.inStack[i];
         if (!render && !(shown && (col.wrap || stacked) && ahead == 0))
             continue;

@@ -73,11 +73,48 @@ void ReadReportShortDateFormat()
     ShortDate() = format;
 }
 
+namespace {
+
+// The value in whole units of its last printed decimal, halves away from zero. A small nudge keeps
+// 2.675 (stored as 2.67499...) rounding up, as the amount was typed.
+double PrintedUnits(double value, double scale)
+{
+    return std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7));
+}
+
+// The decimals a number of the format prints with: "#0.000" and "#0.000 Dr/Cr" 3; -1 for a format
+// that prints no number to fixed decimals.
+int NumberDecimals(const QString& format)
+{
+    int decimals = DecimalsOf(format);
+    QString debit, credit;
+    if (decimals < 0 && !SidedFormat(format, decimals, debit, credit))
+        return -1;
+    return decimals;
+}
+
+double RoundedTo(double number, int decimals)
+{
+    if (decimals < 0 || !std::isfinite(number))
+        return number;
+    // Taken for every number of every line a report sums: the scales looked up, not worked out.
+    static constexpr double kScales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scale = decimals < 10 ? kScales[decimals] : std::pow(10.0, decimals);
+    const double rounded = PrintedUnits(number, scale) / scale;
+    return rounded == 0 ? 0 : rounded; // no -0
+}
+
+} // namespace
+
+double AsPrinted(double number, const QString& format)
+{
+    return RoundedTo(number, NumberDecimals(format));
+}
+
 QString FormatFixed(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    // A small nudge keeps 2.675 (stored as 2.67499...) rounding up, as the amount was typed.
-    const double units = std::round(value * scale + (value >= 0 ? 1e-7 : -1e-7));
+    const double units = PrintedUnits(value, scale);
     if (decimals >= 0 && decimals <= 9 && std::abs(units) < 1e15) {
         // The whole number of units written out with the point put in: the same digits the
         // rounded value prints with, made without a conversion of the double.
@@ -138,6 +175,16 @@ QString FormatReportValue(const QVariant& value, const QString& format)
         return QString::number(d, 'g', 15);
     }
     return value.toString();
+}
+
+ColumnValueFormat::ColumnValueFormat(QString format)
+    : m_format(std::move(format)), m_decimals(NumberDecimals(m_format))
+{
+}
+
+double ColumnValueFormat::AsPrinted(double number) const
+{
+    return RoundedTo(number, m_decimals);
 }
 
 QString ColumnValueFormat::Text(const QVariant& value)
