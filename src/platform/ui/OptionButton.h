@@ -12,5 +12,12 @@ public:
     using QRadioButton::QRadioButton;
 
 protected:
-    void nextCheckState() override { setChecked(true); }
+    // A press of the selected option changes nothing. An exclusive button group clears its
+    // selected option through this too, when another is selected: that goes on as for any option.
+    void nextCheckState() override
+    {
+        if (isChecked() && !group())
+            return;
+        QRadioButton::nextCheckState();
+    }
 };
