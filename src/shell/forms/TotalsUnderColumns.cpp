@@ -22,6 +22,7 @@ void TotalsUnderColumns::Add(QLineEdit* box, int column)
     box->setParent(this);
     box->setMaximumWidth(QWIDGETSIZE_MAX);
     boxes_.emplace_back(box, column);
+    connect(box, &QLineEdit::textChanged, this, [this] { Place(); });
     Place();
 }
 
@@ -41,6 +42,14 @@ void TotalsUnderColumns::Place()
 {
     // Each column's left edge in the grid's view, carried into the row through the window both
     // stand in.
+    // A column narrower than its total's figure is widened to it, as to any figure it shows.
+    for (const auto& [box, column] : boxes_) {
+        const QMargins margins = box->textMargins();
+        const int needs = box->fontMetrics().horizontalAdvance(box->text()) + margins.left() +
+                          margins.right() + 8; // the frame and the box's own margin each side
+        if (needs > grid_.columnWidth(column))
+            grid_.setColumnWidth(column, needs);
+    }
     QWidget* window = this->window();
     int first = width();
     for (const auto& [box, column] : boxes_) {

@@ -1,6 +1,7 @@
 // A row of total boxes under a grid, each standing under the column it adds up and as wide, the
 // caption ("Totals :") just before the first: the row follows the grid's columns as they are
-// resized and scrolled, so that no total reads as another column's.
+// resized and scrolled, so that no total reads as another column's, and a column narrower than its
+// total's figure is widened to it.
 #pragma once
 
 #include <QWidget>
