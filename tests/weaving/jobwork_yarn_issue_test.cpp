@@ -45,6 +45,28 @@ protected:
     }
     using Form = frmLoomsJobworkYarnIssueEntry;
 
+    // The forms opened while it stands show in a main window of 1024 x 768, as the program
+    // shows them; they go with it.
+    struct InAMainWindow
+    {
+        QMainWindow window;
+        QMdiArea* area = new QMdiArea(&window);
+        InAMainWindow()
+        {
+            window.setCentralWidget(area);
+            window.resize(1024, 768);
+            window.show();
+            FormHost::SetMdiArea(area);
+            Activate(window);
+        }
+        ~InAMainWindow()
+        {
+            FormHost::DestroyAll();
+            FormHost::SetMdiArea(nullptr);
+            ProcessEvents();
+        }
+    };
+
     // A challan written straight into the tables: one line per carton of 20 kg.
     void Challan(int srNo, const QString& no, const QStringList& cartons)
     {
@@ -288,22 +310,7 @@ TEST_F(JobworkYarnIssue, AReadLoginWritesNothing)
 TEST_F(JobworkYarnIssue, ANewChallanCountsNoCartonAndItsPrintComesOnTop)
 {
     Challan(1, QStringLiteral("J-1"), {QStringLiteral("A-1"), QStringLiteral("A-2")});
-    QMainWindow mainWindow;
-    auto* area = new QMdiArea(&mainWindow);
-    mainWindow.setCentralWidget(area);
-    mainWindow.resize(1024, 768);
-    mainWindow.show();
-    FormHost::SetMdiArea(area);
-    struct Detach
-    {
-        ~Detach()
-        {
-            FormHost::DestroyAll();
-            FormHost::SetMdiArea(nullptr);
-            ProcessEvents();
-        }
-    } detach;
-    Activate(mainWindow);
+    InAMainWindow shown;
     auto& form = Open<Form>();
     FlexGrid& grid = *form.Challan().MSHFlexGrid1;
     ASSERT_EQ(grid.Rows(), 2); // the empty row the first carton goes into
@@ -319,11 +326,11 @@ TEST_F(JobworkYarnIssue, ANewChallanCountsNoCartonAndItsPrintComesOnTop)
     Click(form, QStringLiteral("cmdInvoice"));
     for (int i = 0; i < 3; ++i)
         ProcessEvents();
-    QMdiSubWindow* active = area->activeSubWindow();
+    QMdiSubWindow* active = shown.area->activeSubWindow();
     ASSERT_NE(active, nullptr);
     EXPECT_NE(qobject_cast<ReportPreview*>(active->widget()), nullptr)
         << active->widget()->objectName().toStdString();
-    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).constLast(), active);
+    EXPECT_EQ(shown.area->subWindowList(QMdiArea::StackingOrder).constLast(), active);
 
     // Closing the preview gives the focus back to the button that printed.
     active->close();
@@ -363,22 +370,7 @@ TEST_F(JobworkYarnIssue, TheCartonGridAndListShowTheirTitlesAndTheYarnWhole)
 // widened.
 TEST_F(JobworkYarnIssue, EachTotalStandsUnderItsColumnAfterItsCaption)
 {
-    QMainWindow mainWindow;
-    auto* area = new QMdiArea(&mainWindow);
-    mainWindow.setCentralWidget(area);
-    mainWindow.resize(1024, 768);
-    mainWindow.show();
-    FormHost::SetMdiArea(area);
-    struct Detach
-    {
-        ~Detach()
-        {
-            FormHost::DestroyAll();
-            FormHost::SetMdiArea(nullptr);
-            ProcessEvents();
-        }
-    } detach;
-    Activate(mainWindow);
+    InAMainWindow shown;
     auto& form = Open<Form>();
     FlexGrid& grid = *form.Challan().MSHFlexGrid1;
     TypeLine(form, 1, QStringLiteral("C-101"));

@@ -167,6 +167,8 @@ void ChallanVoucher::BuildLayout()
         totals->addWidget(box, at / 4, (at % 4) * 2 + 1);
         ++at;
     }
+    if (underColumns)
+        totals->setColumnStretch(8, 1); // the count beside its caption, not across the frame
     frameLayout->addLayout(totals);
     layout->addWidget(frame);
 
