@@ -64,6 +64,7 @@ ChallanVoucherOptions YarnIssueOptions()
         {QStringLiteral("txtTotCartons"), QStringLiteral("Total Cartons :"),
          QStringLiteral("TotalCartons"), -1},
     };
+    o.TotalsUnderColumns = true;
     o.KeyIssued = QStringLiteral("This Carton No. Has Already Been Issued...");
     o.KeyInGrid = QStringLiteral("This Carton No. Already Exists (In the Grid)...");
     o.AddAnother = QStringLiteral("Add Another Carton...?");

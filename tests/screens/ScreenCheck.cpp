@@ -483,8 +483,9 @@ void CheckGridFigures(const QWidget* w, const QString& name, QStringList& faults
     }
 }
 
-// Every node of a tree in view is drawn with its whole name, read from what the tree draws: a
-// name wider than its column is drawn shortened ("..."), scrolled across or not.
+// Every node of a tree in view is drawn with its whole name, or by its ends where it is wider
+// than the tree (KeepsItsEnds), read from what the tree draws: a name cut at the tree's edge, or
+// shortened at its end ("..."), is a fault.
 void CheckTreeItems(const QWidget* w, const QString& name, QStringList& faults)
 {
     const auto* tree = qobject_cast<const QTreeWidget*>(w);
@@ -504,7 +505,7 @@ void CheckTreeItems(const QWidget* w, const QString& name, QStringList& faults)
         // The node's line, across the whole of what the tree may be scrolled to.
         const QRectF line(rect.left(), rect.top(), 100000, rect.height());
         const QString shown = PaintedLinesIn(painted, line).join(QLatin1Char(' '));
-        if (shown != item->text(0))
+        if (!KeepsItsEnds(shown, item->text(0)))
             faults << QStringLiteral("%1 draws the item \"%2\" as \"%3\" in a column of %4 px")
                           .arg(name, item->text(0), shown)
                           .arg(tree->columnWidth(0));

@@ -271,6 +271,40 @@ TEST_F(LettersAndOptionsWalk, UpAndDownSelectTheOptionTheyMoveTo)
     EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
 }
 
+// Every selected option pressed again, by a click and by Space, stays selected: an option alone in
+// its frame ("All Parties" beside its Select button) as one of a group.
+TEST_F(LettersAndOptionsWalk, ASelectedOptionPressedAgainStaysSelected)
+{
+    QStringList faults;
+    int pressed = 0;
+    EachFormAndPage([&faults, &pressed](const QString& where, Form& form) {
+        const QPointer<Form> guarded = &form;
+        for (const QPointer<QRadioButton> option : form.findChildren<QRadioButton*>()) {
+            if (!guarded || !guarded->isVisible())
+                return;
+            if (!option || !option->isVisible() || !option->isEnabled() || !option->isChecked())
+                continue;
+            ++pressed;
+            Activate(form);
+            QTest::mouseClick(option, Qt::LeftButton);
+            if (option && !option->isChecked())
+                faults << QStringLiteral("%1: a click cleared \"%2\"")
+                              .arg(where, Shown(option->text()));
+            if (!option)
+                continue;
+            option->setChecked(true);
+            option->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(option, Qt::Key_Space);
+            if (option && !option->isChecked())
+                faults
+                    << QStringLiteral("%1: Space cleared \"%2\"").arg(where, Shown(option->text()));
+            LettersAndOptionsWalk::CloseOthers(guarded);
+        }
+    });
+    EXPECT_GT(pressed, 0);
+    EXPECT_TRUE(faults.isEmpty()) << Lines(faults);
+}
+
 // The record form's moves, each with the key it should land on from the record shown, in an order
 // that makes every one of them move: Last from the first record, Previous, First, Next.
 struct Move

@@ -13,12 +13,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -47,6 +49,31 @@ protected:
     {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return menu ? menu->title() : QString();
+    }
+
+    // The bar as the screen shows it (as X draws it on a display), or as the bar paints itself
+    // where the screen cannot be read back.
+    static QImage BarShown()
+    {
+        QMenuBar& bar = Bar();
+        bar.repaint();
+        const QPoint at = bar.mapToGlobal(QPoint(0, 0));
+        QScreen* screen = bar.screen();
+        QImage shown =
+            screen ? screen->grabWindow(0, at.x(), at.y(), bar.width(), bar.height()).toImage()
+                   : QImage();
+        if (shown.isNull() || shown.size() != bar.size() * bar.devicePixelRatio())
+            shown = bar.grab().toImage();
+        return shown.convertToFormat(QImage::Format_RGB32);
+    }
+    // The part of the bar's image where the menu of that title stands.
+    static QImage MenuShown(const QImage& bar, const char* title)
+    {
+        for (QAction* action : Bar().actions())
+            if (action->text() == QLatin1String(title))
+                return bar.copy(Bar().actionGeometry(action));
+        ADD_FAILURE() << "no menu " << title;
+        return {};
     }
 
     static void Settled()
@@ -183,9 +210,39 @@ TEST_F(MenuBarKeys, AltAloneTakesTheKeysToTheBarWhereLettersOpenMenus)
     EXPECT_EQ(record->ShownKey(), first);
 }
 
+// The menu the keys are on is drawn highlighted and the highlight follows the arrows: F10 draws
+// "&Companys" so, Right "&Transactions" (and "&Companys" as before), Left back; Escape leaves the
+// bar as it was before F10. So after Alt alone.
+TEST_F(MenuBarKeys, TheMenuTheKeysAreOnIsDrawnHighlighted)
+{
+    ASSERT_NE(ItemMasterOnItsFirst(false), nullptr);
+    const QImage before = BarShown();
+    for (const bool f10 : {true, false}) {
+        SCOPED_TRACE(f10 ? "F10" : "Alt");
+        if (f10)
+            Key(Qt::Key_F10);
+        else
+            AltAlone();
+        ASSERT_EQ(QApplication::focusWidget(), &Bar());
+        QImage shown = BarShown();
+        EXPECT_NE(MenuShown(shown, "&Companys"), MenuShown(before, "&Companys"));
+        EXPECT_EQ(MenuShown(shown, "&Transactions"), MenuShown(before, "&Transactions"));
+        const QImage companys = MenuShown(shown, "&Companys");
+        Key(Qt::Key_Right);
+        shown = BarShown();
+        EXPECT_EQ(MenuShown(shown, "&Companys"), MenuShown(before, "&Companys"));
+        EXPECT_NE(MenuShown(shown, "&Transactions"), MenuShown(before, "&Transactions"));
+        Key(Qt::Key_Left);
+        EXPECT_EQ(MenuShown(BarShown(), "&Companys"), companys);
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(FocusedName(), QStringLiteral("txtName"));
+        EXPECT_EQ(BarShown(), before);
+    }
+}
+
 // From every form, as it opens: F10 and Alt alone each take the keys to the bar with
-// "&Companys" highlighted and no menu open, and Escape gives them back to the control that had
-// them.
+// "&Companys" highlighted (and drawn so) and no menu open, and Escape gives them back to the
+// control that had them.
 TEST_F(MenuBarKeys, EveryFormGivesTheKeysToTheBarAndTakesThemBack)
 {
     QStringList faults;
@@ -203,6 +260,7 @@ TEST_F(MenuBarKeys, EveryFormGivesTheKeysToTheBarAndTakesThemBack)
             continue;
         }
         ++walked;
+        const QImage before = BarShown();
         for (const bool f10 : {true, false}) {
             const QString how = f10 ? QStringLiteral("F10") : QStringLiteral("Alt");
             if (f10)
@@ -213,6 +271,8 @@ TEST_F(MenuBarKeys, EveryFormGivesTheKeysToTheBarAndTakesThemBack)
                 Highlighted() != QLatin1String("&Companys") || !OpenMenu().isEmpty())
                 faults << QStringLiteral("%1: %2 left the keys on %3 (menu \"%4\")")
                               .arg(name, how, FocusedName(), Highlighted());
+            else if (MenuShown(BarShown(), "&Companys") == MenuShown(before, "&Companys"))
+                faults << QStringLiteral("%1: %2 drew \"Companys\" as before").arg(name, how);
             Key(Qt::Key_Escape);
             if (QApplication::focusWidget() != had.data())
                 faults << QStringLiteral("%1: Escape after %2 gave the keys to %3, not %4")

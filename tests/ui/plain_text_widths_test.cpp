@@ -1,6 +1,7 @@
 // The widths of plain texts worked from their letters and pairs are the widths the font's shaping
 // gives (QFontMetrics), text by text and word by word, in the grid's font and in fonts of other
-// sizes, weights and slants; a text with a letter past ASCII is left to the shaping.
+// sizes, weights and slants; a text with a letter past ASCII is left to the shaping, and one of
+// letters the shaping joins into one glyph is worked out as shaped or left to the shaping.
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/PlainTextWidths.h"
 
@@ -54,7 +55,6 @@ TEST(PlainTextWidths, AsTheFontShapesThem)
         QStringLiteral("  leading and trailing blanks  "),
         QStringLiteral("two  blanks between"),
         QStringLiteral("AWAY TAVERN Ty Te Yo VA LT P. F, W."),
-        QStringLiteral("Raffles office efficient flow"),
         QStringLiteral("Shri Krishna Weaving Works (Unit-2), Surat"),
         QStringLiteral("M/s. K.K. & Sons \"Vapi\" 'Gujarat'"),
         QStringLiteral("x"),
@@ -78,6 +78,30 @@ TEST(PlainTextWidths, AsTheFontShapesThem)
         }
     }
     EXPECT_EQ(taken, texts.size()) << "the grid's font is worked out from its pairs";
+
+    // Letters the shaping joins into one glyph ("ff", "fi", "fl") are kerned with their
+    // neighbours as that glyph: a text holding them is worked out as the shaping makes it, or
+    // left to the shaping.
+    const QStringList joined = {
+        QStringLiteral("Offwhite"),
+        QStringLiteral("Offwhite and Cream Silk Mills of Surat Ring Road"),
+        QStringLiteral("Raffles office efficient flow"),
+        QStringLiteral("Staff Coffee Buffalo Tiffany Effort Jeff Offset"),
+        QStringLiteral("affix fluffy Off. off, Fifth Waffle"),
+    };
+    for (const QFont& font : {grid.font(), bold, large, italic}) {
+        const auto widths = PlainTextWidths::Of(font);
+        const QFontMetrics metrics(font);
+        for (const QString& text : joined) {
+            SCOPED_TRACE(text.toStdString() + " in " + font.toString().toStdString());
+            int whole = -1;
+            int word = -1;
+            if (!widths->Measure(text, whole, word))
+                continue;
+            EXPECT_EQ(whole, metrics.horizontalAdvance(text));
+            EXPECT_EQ(word, WidestWord(metrics, text));
+        }
+    }
 
     int whole = 0;
     int word = 0;
@@ -108,16 +132,18 @@ TEST(PlainTextWidths, ATextWithinARoomIsNoWiderThanItAsShaped)
         QStringLiteral("M/s. K.K. & Sons \"Vapi\" 'Gujarat'"),
         QStringLiteral("  leading and trailing blanks  "),
         QStringLiteral("x"),
+        QStringLiteral("Offwhite and Cream Silk Mills of Surat Ring Road"), // letters joined
+        QStringLiteral("Staff Coffee Buffalo Tiffany Effort Jeff Offset affix fluffy"),
     };
     for (const QFont& font : {grid.font(), bold, large, small}) {
         const auto widths = PlainTextWidths::Of(font);
         const QFontMetrics metrics(font);
+        int whole = 0;
+        int word = 0;
+        if (!widths->Measure(QStringLiteral("RAMA"), whole, word))
+            continue; // a font left to the shaping: no text is within a room
         for (const QString& text : texts) {
             SCOPED_TRACE(text.toStdString() + " in " + font.toString().toStdString());
-            int whole = 0;
-            int word = 0;
-            if (!widths->Measure(text, whole, word))
-                continue; // left to the shaping: never within a room
             const int shapedWhole = metrics.horizontalAdvance(text);
             const int shapedWord = WidestWord(metrics, text);
             EXPECT_FALSE(widths->Within(text, shapedWhole - 1, false));
@@ -169,6 +195,9 @@ TEST(PlainTextWidths, ATextWithinAnyRoomIsNoWiderThanIt)
         }
         const QString name =
             QStringLiteral("SHREE LAXMI NARAYANA SAREES EMPORIUM SILK MILLS 10000");
+        // Letters the shaping joins, kerned as one glyph with the letters beside them.
+        texts << QStringLiteral("Offwhite") << QStringLiteral("ffffffff fififi flflfl")
+              << QStringLiteral("Offwhite and Cream Silk Mills of Surat Ring Road");
         texts << name << QStringLiteral("AVAVAVAV AVAVAVAVAV")
               << QStringLiteral("mmmm  mmmmm   mmmmmm")
               << name + u' ' + name + u' ' + name // past the letters read at a time
@@ -220,6 +249,22 @@ TEST(PlainTextWidths, AWidestWordIsRaisedAsMeasured)
                 int widest = start;
                 ASSERT_TRUE(widths->RaiseWidestWord(text, widest));
                 ASSERT_EQ(widest, std::max(start, word)) << "from " << start;
+            }
+        }
+        // A word of letters the shaping joins raises to its width as shaped, or leaves the
+        // text to the shaping with the widest as it was.
+        const QFontMetrics metrics(font);
+        for (const QString& text :
+             {QStringLiteral("Offwhite and Cream Silk Mills of Surat Ring Road"),
+              QStringLiteral("Staff Coffee Buffalo Tiffany Effort Jeff Offset affix fluffy")}) {
+            SCOPED_TRACE(text.toStdString());
+            const int shaped = WidestWord(metrics, text);
+            for (int start = std::max(0, shaped - 20); start <= shaped + 3; ++start) {
+                int widest = start;
+                if (widths->RaiseWidestWord(text, widest))
+                    ASSERT_EQ(widest, std::max(start, shaped)) << "from " << start;
+                else
+                    ASSERT_EQ(widest, start);
             }
         }
         int widest = 7;

@@ -20,6 +20,7 @@
 #include "weaving/despatch/common/DespatchFlags.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -43,6 +44,28 @@ protected:
         Exec(QStringLiteral("insert into tbl_LoomsYarnDespChlTrn values (1, 1, 'C-DESP', '')"));
     }
     using Form = frmLoomsJobworkYarnIssueEntry;
+
+    // The forms opened while it stands show in a main window of 1024 x 768, as the program
+    // shows them; they go with it.
+    struct InAMainWindow
+    {
+        QMainWindow window;
+        QMdiArea* area = new QMdiArea(&window);
+        InAMainWindow()
+        {
+            window.setCentralWidget(area);
+            window.resize(1024, 768);
+            window.show();
+            FormHost::SetMdiArea(area);
+            Activate(window);
+        }
+        ~InAMainWindow()
+        {
+            FormHost::DestroyAll();
+            FormHost::SetMdiArea(nullptr);
+            ProcessEvents();
+        }
+    };
 
     // A challan written straight into the tables: one line per carton of 20 kg.
     void Challan(int srNo, const QString& no, const QStringList& cartons)
@@ -287,22 +310,7 @@ TEST_F(JobworkYarnIssue, AReadLoginWritesNothing)
 TEST_F(JobworkYarnIssue, ANewChallanCountsNoCartonAndItsPrintComesOnTop)
 {
     Challan(1, QStringLiteral("J-1"), {QStringLiteral("A-1"), QStringLiteral("A-2")});
-    QMainWindow mainWindow;
-    auto* area = new QMdiArea(&mainWindow);
-    mainWindow.setCentralWidget(area);
-    mainWindow.resize(1024, 768);
-    mainWindow.show();
-    FormHost::SetMdiArea(area);
-    struct Detach
-    {
-        ~Detach()
-        {
-            FormHost::DestroyAll();
-            FormHost::SetMdiArea(nullptr);
-            ProcessEvents();
-        }
-    } detach;
-    Activate(mainWindow);
+    InAMainWindow shown;
     auto& form = Open<Form>();
     FlexGrid& grid = *form.Challan().MSHFlexGrid1;
     ASSERT_EQ(grid.Rows(), 2); // the empty row the first carton goes into
@@ -318,11 +326,11 @@ TEST_F(JobworkYarnIssue, ANewChallanCountsNoCartonAndItsPrintComesOnTop)
     Click(form, QStringLiteral("cmdInvoice"));
     for (int i = 0; i < 3; ++i)
         ProcessEvents();
-    QMdiSubWindow* active = area->activeSubWindow();
+    QMdiSubWindow* active = shown.area->activeSubWindow();
     ASSERT_NE(active, nullptr);
     EXPECT_NE(qobject_cast<ReportPreview*>(active->widget()), nullptr)
         << active->widget()->objectName().toStdString();
-    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).constLast(), active);
+    EXPECT_EQ(shown.area->subWindowList(QMdiArea::StackingOrder).constLast(), active);
 
     // Closing the preview gives the focus back to the button that printed.
     active->close();
@@ -355,6 +363,69 @@ TEST_F(JobworkYarnIssue, TheCartonGridAndListShowTheirTitlesAndTheYarnWhole)
     FlexGrid& list = Control<FlexGrid>(frmHelp::Get(), QStringLiteral("MSHFlexGrid1"));
     EXPECT_GE(list.columnWidth(2), QFontMetrics(list.font()).horizontalAdvance(yarn) + margin);
     frmHelp::Get().Unload();
+}
+
+// Two cartons' totals read as their columns: the cheeses under "Cheese", the gross, tare and net
+// weights under theirs, the caption "Totals :" just before them; so they stay as a column is
+// widened.
+TEST_F(JobworkYarnIssue, EachTotalStandsUnderItsColumnAfterItsCaption)
+{
+    InAMainWindow shown;
+    auto& form = Open<Form>();
+    FlexGrid& grid = *form.Challan().MSHFlexGrid1;
+    TypeLine(form, 1, QStringLiteral("C-101"));
+    grid.SetTextMatrix(1, 9, QStringLiteral("12"));
+    grid.SetTextMatrix(1, 10, QStringLiteral("30.500"));
+    grid.SetTextMatrix(1, 11, QStringLiteral("1.250"));
+    grid.SetRows(3);
+    TypeLine(form, 2, QStringLiteral("C-102"), QStringLiteral("16.155"));
+    grid.SetTextMatrix(2, 9, QStringLiteral("10"));
+    grid.SetTextMatrix(2, 10, QStringLiteral("28.500"));
+    grid.SetTextMatrix(2, 11, QStringLiteral("12.345"));
+    form.Lines().GridTotals();
+    ProcessEvents();
+
+    struct Total
+    {
+        const char* box;
+        int column;
+        const char* sum;
+    };
+    const Total totals[] = {{"txtTotCheese", 9, "22"},
+                            {"txtTotGWt", 10, "59.000"},
+                            {"txtTotTWt", 11, "13.595"},
+                            {"txtTotNetWt", 12, "36.155"}};
+    const auto check = [&] {
+        for (const Total& t : totals) {
+            SCOPED_TRACE(t.box);
+            auto& box = Control<QLineEdit>(form, QString::fromLatin1(t.box));
+            EXPECT_EQ(box.text(), QString::fromLatin1(t.sum));
+            ASSERT_TRUE(box.isVisible());
+            const int left =
+                grid.viewport()->mapToGlobal(QPoint(grid.columnViewportPosition(t.column), 0)).x();
+            const QRect shown(box.mapToGlobal(QPoint(0, 0)), box.size());
+            EXPECT_GE(shown.left(), left);
+            EXPECT_LE(shown.right(), left + grid.columnWidth(t.column) - 1);
+            EXPECT_GT(shown.top(), grid.mapToGlobal(QPoint(0, grid.height())).y() - 1)
+                << "below the grid";
+        }
+        auto& first = Control<QLineEdit>(form, QStringLiteral("txtTotCheese"));
+        const QRect cheese(first.mapToGlobal(QPoint(0, 0)), first.size());
+        const QLabel* caption = nullptr;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            if (label->text() == QLatin1String("Totals :") && label->isVisible())
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        const QRect captionAt(caption->mapToGlobal(QPoint(0, 0)), caption->size());
+        EXPECT_LE(captionAt.right(), cheese.left());
+        EXPECT_GE(captionAt.right(), cheese.left() - 12) << "just before the first total";
+        EXPECT_LT(captionAt.top(), cheese.bottom());
+        EXPECT_GT(captionAt.bottom(), cheese.top()) << "on the totals' row";
+    };
+    check();
+    grid.setColumnWidth(4, grid.columnWidth(4) + 40);
+    ProcessEvents();
+    check();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/TextEnds.h"
 #include "shell/globals/Connections.h"
 #include "shell/helpers/NumberFormat.h"
 #include "shell/lookup/LedgerVoucher.h"
@@ -17,8 +18,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -47,9 +51,39 @@ QTreeWidgetItem* Node(QTreeWidgetItem* parent, QTreeWidget* tree, const QString&
 {
     auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
     node->setText(0, text);
+    node->setToolTip(0, text);
     SetImage(*node, image);
     return node;
 }
+
+// A node's name longer than the room beside its icon is drawn by its ends, as the grids draw
+// their names: its beginning and its last word show, so that names alike but for their last word
+// stay apart. The node keeps its whole name (its text, its tool tip).
+class NameByItsEnds : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget* view = item.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        // The style lays the text out in its rectangle less a margin each side.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const qreal room =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).width() - 2 * margin;
+        const QFontMetricsF metrics(item.font);
+        if (metrics.horizontalAdvance(item.text) > room)
+            item.text = TextByItsEnds(metrics, item.text, room);
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+    }
+};
+
+// The tree's width as designed.
+constexpr int kTreeWidth = 3000 / 15;
 
 } // namespace
 
@@ -65,21 +99,39 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
     connect(exit, &QAction::triggered, this, [this] { Unload(); });
     outer->setMenuBar(Menu);
 
-    auto* body = new QHBoxLayout;
-    outer->addLayout(body, 1);
-    TreeView1 = Named<QTreeWidget>(this, QStringLiteral("TreeView1"));
+    // The tree and the grid share the form's width: the tree's pane is widened or narrowed by
+    // its edge, or by Ctrl+Right and Ctrl+Left in the tree.
+    Pane = new QSplitter(Qt::Horizontal, this);
+    Pane->setObjectName(QStringLiteral("Pane"));
+    Pane->setChildrenCollapsible(false);
+    outer->addWidget(Pane, 1);
+    TreeView1 = Named<QTreeWidget>(Pane, QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true); // tree lines
-    TreeView1->setFixedWidth(3000 / 15);
-    // A name wider than the tree shows whole: the tree scrolls across rather than cut it
-    // (FitNames).
-    TreeView1->header()->setStretchLastSection(false);
-    body->addWidget(TreeView1);
-    MSHFlexGrid1 = Named<FlexGrid>(this, QStringLiteral("MSHFlexGrid1"));
+    TreeView1->setMinimumWidth(kTreeWidth);
+    // Each name is drawn within the pane, by its ends where it is longer (NameByItsEnds): the
+    // tree never scrolls across.
+    TreeView1->setItemDelegate(new NameByItsEnds(TreeView1));
+    TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TreeView1->header()->setStretchLastSection(true);
+    Pane->addWidget(TreeView1);
+    MSHFlexGrid1 = Named<FlexGrid>(Pane, QStringLiteral("MSHFlexGrid1"));
     // The row's type and serial number stand in columns too narrow to show: the whole row shows
     // which voucher Enter opens.
     MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    body->addWidget(MSHFlexGrid1, 1);
+    // A tree widened past the room the grid spares leaves the grid narrower than its columns: it
+    // scrolls across.
+    MSHFlexGrid1->setMinimumWidth(kTreeWidth);
+    Pane->addWidget(MSHFlexGrid1);
+    Pane->setStretchFactor(1, 1);
+    // A ledger whose figures widen its columns past the grid takes the room back from the tree.
+    connect(
+        MSHFlexGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
+        [this] { GridColumnsInView(); }, Qt::QueuedConnection);
+    connect(Pane, &QSplitter::splitterMoved, this, [this] {
+        paneMoved_ = true;
+        FollowTheTree();
+    });
 
     auto* status = new QHBoxLayout;
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -91,7 +143,7 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
         Panels[p]->setFrameShadow(QFrame::Sunken);
         // A panel is as wide as designed, and wider where its figure needs it (a balance of
         // -118770 or of crores shows whole).
-        Panels[p]->setMinimumWidth(p == 1 ? 3000 / 15 : 2150 / 15);
+        Panels[p]->setMinimumWidth(p == 1 ? kTreeWidth : 2150 / 15);
         Panels[p]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         status->addWidget(Panels[p]);
     }
@@ -103,14 +155,22 @@ frmAccountTreeView::frmAccountTreeView() : Tag(AccountTreeViewTag())
             [](QTreeWidgetItem* node) { SetImage(*node, "BooksClosed"); });
     // The grid follows the node however it was chosen: the mouse, the arrows, Home, End, the
     // page keys or a typed letter.
-    On(TreeView1).Click([this] { TreeView1_Click(); }).KeyUp([this](int& KeyCode, int) {
-        if (KeyCode == vbKeyReturn) {
-            GetNameFromGrid();
-            Unload();
-        } else if (KeyCode == vbKeyEscape) {
-            Unload();
-        }
-    });
+    On(TreeView1)
+        .Click([this] { TreeView1_Click(); })
+        .KeyDown([this](int& KeyCode, int Shift) {
+            if ((KeyCode == vbKeyRight || KeyCode == vbKeyLeft) && Shift == vbCtrlMask) {
+                WidenTree(KeyCode == vbKeyRight ? 1 : -1);
+                KeyCode = 0;
+            }
+        })
+        .KeyUp([this](int& KeyCode, int) {
+            if (KeyCode == vbKeyReturn) {
+                GetNameFromGrid();
+                Unload();
+            } else if (KeyCode == vbKeyEscape) {
+                Unload();
+            }
+        });
     WireListGrid(
         *this, *MSHFlexGrid1, [this] { GetNameFromGrid(); }, false);
     LedgerOpenerFocus(LedgerOpener::TreeView) = [] {
@@ -128,6 +188,60 @@ void frmAccountTreeView::Form_Load()
 {
     BuildTree();
     ClearGrid();
+    PlacePane();
+}
+
+void frmAccountTreeView::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    if (!paneMoved_)
+        PlacePane();
+}
+
+// Until the user moves it, the tree is as wide as its names need, within the room the grid beside
+// it spares once every ledger column shows, and never narrower than designed.
+void frmAccountTreeView::PlacePane()
+{
+    const int both = Pane->width() - Pane->handleWidth();
+    const int tree =
+        std::max(kTreeWidth, std::min(NamesWidth(), both - MSHFlexGrid1->ColumnsWidth()));
+    Pane->setSizes({tree, std::max(0, both - tree)});
+    FollowTheTree();
+}
+
+// Until the user moves the pane, the tree gives the grid what its columns need past its width,
+// down to the tree's designed width.
+void frmAccountTreeView::GridColumnsInView()
+{
+    if (paneMoved_)
+        return;
+    const int past = MSHFlexGrid1->ColumnsWidth() - MSHFlexGrid1->width();
+    const QList<int> sizes = Pane->sizes();
+    const int tree = std::max(kTreeWidth, sizes.value(0) - std::max(0, past));
+    if (tree == sizes.value(0))
+        return;
+    Pane->setSizes({tree, sizes.value(0) + sizes.value(1) - tree});
+    FollowTheTree();
+}
+
+// Ctrl+Right and Ctrl+Left: the tree's pane a step wider or narrower, each of the two keeping
+// the tree's designed width at the least.
+void frmAccountTreeView::WidenTree(int steps)
+{
+    const QList<int> sizes = Pane->sizes();
+    const int both = sizes.value(0) + sizes.value(1);
+    const int step = 4 * TreeView1->fontMetrics().averageCharWidth();
+    const int tree = std::clamp(sizes.value(0) + steps * step, kTreeWidth,
+                                std::max(kTreeWidth, both - kTreeWidth));
+    Pane->setSizes({tree, both - tree});
+    paneMoved_ = true;
+    FollowTheTree();
+}
+
+// The status bar's first panel stands under the tree, as wide.
+void frmAccountTreeView::FollowTheTree()
+{
+    Panels[1]->setFixedWidth(std::max(kTreeWidth, Pane->sizes().value(0)));
 }
 
 // One root per category, a child per group and a grandchild per account, in name order; a
@@ -160,13 +274,12 @@ void frmAccountTreeView::BuildTree()
         lastCategory = PlainText(categoryName);
         lastGroup = PlainText(groupName);
     }
-    FitNames();
 }
 
-// The tree's column as wide as its widest node as the view draws it: its indentation at its depth,
-// then its icon and its name with the style's margins (the view's own measure of the node), so that
-// a long name shows whole once scrolled across; no narrower than the tree.
-void frmAccountTreeView::FitNames()
+// The tree's width at which every node shows its whole name as the view draws it: its
+// indentation at its depth, then its icon and its name with the style's margins (the view's own
+// measure of the node), with the tree's frame and a vertical scroll bar.
+int frmAccountTreeView::NamesWidth() const
 {
     QStyleOptionViewItem option;
     option.initFrom(TreeView1);
@@ -179,7 +292,7 @@ void frmAccountTreeView::FitNames()
         TreeView1->iconSize().isValid() ? TreeView1->iconSize() : QSize(icon, icon);
     option.decorationPosition = QStyleOptionViewItem::Left;
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    int widest = TreeView1->viewport()->width();
+    int widest = 0;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
         int depth = TreeView1->rootIsDecorated() ? 1 : 0;
         for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
@@ -188,10 +301,8 @@ void frmAccountTreeView::FitNames()
             TreeView1->itemDelegate()->sizeHint(option, TreeView1->indexFromItem(*it, 0));
         widest = std::max(widest, depth * TreeView1->indentation() + node.width());
     }
-    // The header may make its section only at its next layout: it is made at this width then.
-    TreeView1->header()->setDefaultSectionSize(widest);
-    if (TreeView1->header()->count() > 0)
-        TreeView1->header()->resizeSection(0, widest);
+    return widest + 2 * TreeView1->frameWidth() +
+           TreeView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TreeView1);
 }
 
 void frmAccountTreeView::Form_Activate()

@@ -8,6 +8,7 @@
 class FlexGrid;
 class QLabel;
 class QMenuBar;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -26,6 +27,7 @@ public:
     // A node's image: "BooksClosed", "BooksOpened" or "BooksAccount".
     static QString Image(const QTreeWidgetItem& node);
 
+    QSplitter* Pane; // the tree beside the grid
     QTreeWidget* TreeView1;
     FlexGrid* MSHFlexGrid1;
     QLabel* Panels[6]; // StatusBar1's panels 1 to 5 (0 unused)
@@ -35,9 +37,16 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildTree();
-    void FitNames();
+    int NamesWidth() const;
+    void PlacePane();
+    void GridColumnsInView();
+    void WidenTree(int steps);
+    void FollowTheTree();
     void ClearPanels();
+
+    bool paneMoved_ = false; // the user has widened or narrowed the tree
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/OptionButton.h"
 #include "shell/forms/RecordQueries.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
@@ -112,7 +113,7 @@ void frmSalePurchaseBookReport::BuildControls()
     auto* selectiveRow = new QHBoxLayout(FrameAllSelectiveBooks);
     cmdSelectiveBook = new QPushButton(QStringLiteral("&Selective Books"), FrameAllSelectiveBooks);
     cmdSelectiveBook->setObjectName(QStringLiteral("cmdSelectiveBook"));
-    optAllBookGenPur = new QRadioButton(QStringLiteral("All Books"), FrameAllSelectiveBooks);
+    optAllBookGenPur = new OptionButton(QStringLiteral("All Books"), FrameAllSelectiveBooks);
     optAllBookGenPur->setObjectName(QStringLiteral("optAllBookGenPur"));
     selectiveRow->addWidget(cmdSelectiveBook);
     selectiveRow->addWidget(optAllBookGenPur);

@@ -3,6 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 
 #include "platform/ui/FlexGridParts.h"
+#include "platform/ui/TextEnds.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -16,23 +17,6 @@ namespace {
 // where two would leave fewer.
 constexpr int kLinesInView = 3;
 
-// What a line of `room` pixels shows of a text longer than it: the text with its middle left out,
-// the last word kept whole where the room holds it and some letters before it. Measured to the
-// fraction of a pixel, as the line is laid out when drawn: a text a pixel too wide would be wrapped
-// once more there.
-QString ItsEnds(const QFontMetricsF& metrics, const QString& text, qreal room)
-{
-    const QString middle = metrics.elidedText(text, Qt::ElideMiddle, room);
-    const QString end = QChar(0x2026) + text.section(QLatin1Char(' '), -1);
-    if (middle.endsWith(end.mid(1)) && metrics.horizontalAdvance(middle) <= room)
-        return middle;
-    const qreal headRoom = room - metrics.horizontalAdvance(end);
-    qsizetype head = 0;
-    while (head < text.size() && metrics.horizontalAdvance(text.left(head + 1)) <= headRoom)
-        ++head;
-    return head > 0 ? text.left(head) + end : metrics.elidedText(text, Qt::ElideLeft, room);
-}
-
 // The text of a cell of a wrapped column as it is shown: on one line where it fits its room, else
 // on `lines` (one or two), wrapped at a blank, what the last line cannot hold left out of its
 // middle, so that the text's beginning and its end both show.
@@ -41,7 +25,7 @@ QString InTwoLines(const QFontMetricsF& metrics, const QString& text, qreal room
     if (metrics.horizontalAdvance(text) <= room)
         return text;
     if (lines < 2)
-        return ItsEnds(metrics, text, room);
+        return TextByItsEnds(metrics, text, room);
     qsizetype cut = -1; // the blank that ends the first line
     for (qsizetype i = 1; i < text.size(); ++i) {
         if (!text[i].isSpace() || text[i - 1].isSpace())
@@ -51,8 +35,9 @@ QString InTwoLines(const QFontMetricsF& metrics, const QString& text, qreal room
         cut = i;
     }
     if (cut < 0) // a first word wider than the room
-        return ItsEnds(metrics, text, room);
-    return text.left(cut) + QChar::LineSeparator + ItsEnds(metrics, text.mid(cut).trimmed(), room);
+        return TextByItsEnds(metrics, text, room);
+    return text.left(cut) + QChar::LineSeparator +
+           TextByItsEnds(metrics, text.mid(cut).trimmed(), room);
 }
 
 // A title's own lines (its parts between line breaks: CR LF, LF, CR or a line separator), each on
@@ -64,7 +49,7 @@ QString TitleOnItsLines(const QFontMetricsF& metrics, const QString& title, qrea
     for (QString& line : lines)
         line = metrics.horizontalAdvance(line.trimmed()) <= room
                    ? line.trimmed()
-                   : ItsEnds(metrics, line.trimmed(), room);
+                   : TextByItsEnds(metrics, line.trimmed(), room);
     return lines.join(QChar::LineSeparator);
 }
 

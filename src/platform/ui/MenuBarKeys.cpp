@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -21,7 +22,9 @@ const char* const kTakesTheKeys = "ruvoMenuBarTakesTheKeys";
 
 // The bar's own style with its keyboard walk on: the bar holding the keys opens its highlighted
 // menu by Down, Up, Enter or the space bar, and a menu shut by Escape leaves its title
-// highlighted on the bar.
+// highlighted on the bar. The menu the keys are on is drawn highlighted as an open menu's title
+// is, so that the user sees the keys are on the bar and where: a style may draw a menu the
+// pointer rests on as any other.
 class BarWalkedByKeys : public QProxyStyle
 {
 public:
@@ -33,6 +36,20 @@ public:
         if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem onTheKeys = *item;
+            onTheKeys.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &onTheKeys, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

@@ -2,10 +2,14 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QTextLayout>
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -22,6 +26,20 @@ int Sixtyfourths(qreal pixels)
 int WholePixels(int sixtyfourths)
 {
     return (sixtyfourths + 32) >> 6;
+}
+
+// The glyphs the font's shaping makes of a text on one line.
+qsizetype Glyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    return glyphs;
 }
 
 } // namespace
@@ -44,6 +62,7 @@ PlainTextWidths::PlainTextWidths(const QFont& font)
     const QFontMetricsF metrics(font_);
     for (int c = kFirst; c <= kLast; ++c)
         advance_[c - kFirst] = Sixtyfourths(metrics.horizontalAdvance(QString(QChar(c))));
+    FindJoinedPairs();
     // Texts a grid shows, and runs where a font's shaping may reach past a pair: ligatures of
     // three letters, kerning around blanks and stops.
     static const char* const samples[] = {
@@ -68,6 +87,34 @@ PlainTextWidths::PlainTextWidths(const QFont& font)
         }
 }
 
+void PlainTextWidths::FindJoinedPairs()
+{
+    // The pairs a letter begins are shaped at once, each pair followed by a blank; where they make
+    // fewer glyphs than letters, halves of them are shaped until the pairs joined are found.
+    std::vector<int> seconds;
+    const std::function<void(int, std::size_t, std::size_t)> find = [&](int a, std::size_t from,
+                                                                        std::size_t to) {
+        QString text;
+        text.reserve(qsizetype(to - from) * 3);
+        for (std::size_t i = from; i < to; ++i)
+            text += QString(QChar(a)) + QChar(seconds[i]) + QLatin1Char(' ');
+        if (Glyphs(text, font_) == text.size())
+            return;
+        if (to - from == 1) {
+            pairs_[std::size_t(a - kFirst) * kLetters + std::size_t(seconds[from] - kFirst)] =
+                kJoined;
+            return;
+        }
+        const std::size_t middle = from + (to - from) / 2;
+        find(a, from, middle);
+        find(a, middle, to);
+    };
+    for (int b = kFirst + 1; b <= kLast; ++b)
+        seconds.push_back(b);
+    for (int a = kFirst + 1; a <= kLast; ++a)
+        find(a, 0, seconds.size());
+}
+
 bool PlainTextWidths::Agrees(const QString& text)
 {
     int whole = 0;
@@ -77,7 +124,7 @@ bool PlainTextWidths::Agrees(const QString& text)
     const bool measured = Measure(text, whole, word);
     taken_ = was;
     if (!measured)
-        return false;
+        return true; // letters the shaping joins: such a text is shaped, not worked out
     const QFontMetrics metrics(font_);
     int widest = 0;
     for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -101,19 +148,23 @@ int PlainTextWidths::WidestPair()
     if (widestPair_ != kUnknown)
         return widestPair_;
     // Every pair, once for the font: a few thousand shapings of two letters. Each letter is
-    // padded with the most kerning any letter before it gives it.
+    // padded with the most kerning any letter before it gives it; two letters joined into one
+    // glyph, with what the glyph adds to their advances.
     const QFontMetricsF metrics(font_);
     int widest = 0;
     for (int b = kFirst; b <= kLast; ++b) {
         int most = kUnknown;
         for (int a = kFirst; a <= kLast; ++a) {
             int& pair = pairs_[std::size_t(a - kFirst) * kLetters + std::size_t(b - kFirst)];
-            if (pair == kUnknown) {
+            int kerned = pair;
+            if (pair == kUnknown || pair == kJoined) {
                 const QChar both[] = {QChar(a), QChar(b)};
-                pair = Sixtyfourths(metrics.horizontalAdvance(QString(both, 2))) -
-                       advance_[a - kFirst] - advance_[b - kFirst];
+                kerned = Sixtyfourths(metrics.horizontalAdvance(QString(both, 2))) -
+                         advance_[a - kFirst] - advance_[b - kFirst];
+                if (pair == kUnknown)
+                    pair = kerned;
             }
-            most = std::max(most, pair);
+            most = std::max(most, kerned);
         }
         padded_[b - kFirst] = advance_[b - kFirst] + most;
         bounds_[b] = std::max(advance_[b - kFirst], padded_[b - kFirst]);
@@ -280,42 +331,50 @@ bool PlainTextWidths::RaiseWidestWord(const QString& text, int& widest)
         return false;
     const int* pairs = pairs_.get();
     // A word is measured as Measure measures it only where its letters' bounds may make it wider
-    // than the widest so far.
+    // than the widest so far; false for a word of letters the shaping joins.
     const auto raise = [&](qsizetype from, qsizetype end) {
         const long long limit = (long long)(widest)*64 + 31;
         if ((long long)(end - from) * widestBound_ <= limit)
-            return;
+            return true;
         long long bound = 0;
         for (qsizetype i = from; i < end; ++i)
             bound += bounds_[letters[i]];
         if (bound <= limit)
-            return;
+            return true;
         int run = advance_[letters[from] - kFirst];
         for (qsizetype i = from + 1; i < end; ++i) {
             const int c = letters[i] - kFirst;
-            run += advance_[c] + Known(pairs, letters[i - 1] - kFirst, c);
+            const int pair = Known(pairs, letters[i - 1] - kFirst, c);
+            if (pair == kJoined)
+                return false;
+            run += advance_[c] + pair;
         }
         widest = std::max(widest, WholePixels(run));
+        return true;
     };
+    const int was = widest;
+    bool raised = true;
     if (count <= kShortText) {
         // Only the words of more letters than the widest bound fills the widest so far with.
         const auto most = qsizetype(((long long)(widest)*64 + 31) / widestBound_);
-        for (quint64 starts = LongRunStarts(blanks, count, most); starts != 0;) {
+        for (quint64 starts = LongRunStarts(blanks, count, most); raised && starts != 0;) {
             const qsizetype from = std::countr_zero(starts);
             const qsizetype end = RunEnd(blanks, from, count);
-            raise(from, end);
+            raised = raise(from, end);
             starts = StartsFrom(starts, end);
         }
-        return true;
+    } else {
+        for (qsizetype from = 0; raised && from < count;) {
+            qsizetype end = from;
+            while (end < count && letters[end] != u' ')
+                ++end;
+            raised = raise(from, end);
+            from = end + 1;
+        }
     }
-    for (qsizetype from = 0; from < count;) {
-        qsizetype end = from;
-        while (end < count && letters[end] != u' ')
-            ++end;
-        raise(from, end);
-        from = end + 1;
-    }
-    return true;
+    if (!raised)
+        widest = was;
+    return raised;
 }
 
 inline int PlainTextWidths::Known(const int* pairs, int a, int b)
@@ -348,6 +407,8 @@ bool PlainTextWidths::Measure(const QString& text, int& whole, int& word)
             line += advance;
         } else if (before > 0) {
             const int pair = Known(pairs, before, c);
+            if (pair == kJoined)
+                return false; // one glyph, kerned with its neighbours as one
             line += advance + pair;
             run += advance + pair;
         } else {

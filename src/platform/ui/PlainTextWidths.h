@@ -1,9 +1,12 @@
 // The widths of plain texts (printable ASCII and blanks) in one font, worked from each letter's
 // advance and the kerning of each pair of letters as the font's shaping gives them, without
 // shaping each text: the width QFontMetrics::horizontalAdvance gives, in a fraction of its work.
-// A font whose shaping of longer runs differs from its pairs (a ligature of three letters, a
-// contextual kerning) is found by a sample of texts when the font is first met, and its texts are
-// then not taken: Measure answers false and the caller shapes the text.
+// Two letters the font's shaping joins into one glyph (a ligature: "ff", "fi") are kerned with
+// their neighbours as that glyph, not as their letters: a text holding such a pair is not taken
+// (Measure answers false) and the caller shapes it. A font whose shaping of longer runs differs
+// from its pairs (a ligature of three letters, a contextual kerning) is found by a sample of texts
+// when the font is first met, and its texts are then not taken: Measure answers false and the
+// caller shapes the text.
 #pragma once
 #include <QFont>
 #include <QString>
@@ -17,7 +20,7 @@ public:
 
     // The width of the text on one line and of its widest word (runs between blanks), in whole
     // pixels as QFontMetrics gives them; false where the text holds anything but printable ASCII
-    // and blanks, or the font is not taken.
+    // and blanks, or two letters the shaping joins, or the font is not taken.
     bool Measure(const QString& text, int& whole, int& word);
 
     // Whether the text is plain and surely no wider than `room` pixels as Measure gives it: on
@@ -30,11 +33,13 @@ public:
 
     // Where the text is plain: `widest` (whole pixels) raised to the width of the text's widest
     // word as Measure gives it, where that is wider; only the words whose letters may make them
-    // so are measured. False where the text is not plain, `widest` as it was.
+    // so are measured. False where the text is not plain or a word measured holds two letters
+    // the shaping joins, `widest` as it was.
     bool RaiseWidestWord(const QString& text, int& widest);
 
     // The largest kerning of any pair of plain letters, in 1/64 pixel (0 where none widens),
-    // worked with each letter's largest from any letter before it.
+    // worked with each letter's largest from any letter before it (two letters the shaping
+    // joins, with what their glyph adds to their advances).
     int WidestPair();
 
 private:
@@ -43,13 +48,17 @@ private:
     int Pair(int a, int b);
     // The pair's kerning as the table holds it, measured where not yet known (letters from kFirst).
     int Known(const int* pairs, int a, int b);
-    // Whether the text worked from its pairs is as wide as the font's shaping makes it.
+    // Whether the text worked from its pairs is as wide as the font's shaping makes it (or holds
+    // letters joined, and is shaped).
     bool Agrees(const QString& text);
+    // Marks in pairs_ the pairs of letters the shaping makes one glyph of (kJoined).
+    void FindJoinedPairs();
 
     static constexpr int kFirst = 32; // blank
     static constexpr int kLast = 126; // tilde
     static constexpr int kLetters = kLast - kFirst + 1;
     static constexpr int kUnknown = -0x7fffffff;
+    static constexpr int kJoined = kUnknown + 1; // a pair shaped into one glyph
 
     QFont font_;
     bool taken_ = false;

@@ -4,6 +4,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NamedWidget.h"
+#include "platform/ui/OptionButton.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Results.h"
 #include "shell/helpers/NameBox.h"
@@ -61,7 +62,7 @@ QGroupBox* RowFrame(QWidget* parent, QLayout* into, const QString& caption, cons
 
 QRadioButton* Option(QGroupBox* frame, const QString& name, const QString& caption)
 {
-    auto* option = new QRadioButton(caption, frame);
+    auto* option = new OptionButton(caption, frame);
     option->setObjectName(name);
     frame->layout()->addWidget(option);
     return option;

@@ -31,7 +31,8 @@ QGroupBox* Frame(QWidget* parent, QLayout* into, const QString& caption, const Q
 QGroupBox* RowFrame(QWidget* parent, QLayout* into, const QString& caption,
                     const QString& name = {});
 
-// An option button named `name`, added to the frame's layout.
+// An option button named `name`, added to the frame's layout; pressed again it stays selected,
+// also alone in its frame (OptionButton).
 QRadioButton* Option(QGroupBox* frame, const QString& name, const QString& caption);
 
 // One option of an options frame: where the form keeps it, its name and caption.

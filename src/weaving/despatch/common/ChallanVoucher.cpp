@@ -11,6 +11,7 @@
 #include "platform/ui/NamedWidget.h"
 #include "shell/forms/RecordEntryForm.h"
 #include "shell/forms/RecordQueries.h"
+#include "shell/forms/TotalsUnderColumns.h"
 #include "shell/globals/Connections.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
@@ -145,6 +146,7 @@ void ChallanVoucher::BuildLayout()
     frameLayout->addWidget(MSHFlexGrid1);
     txtGridTextBox = Named<QLineEdit>(frame, QStringLiteral("txtGridTextBox"));
     auto* totals = new QGridLayout;
+    TotalsUnderColumns* underColumns = nullptr;
     int at = 0;
     for (const ChallanTotal& total : m_options.Totals) {
         auto* box = Named<QLineEdit>(frame, total.Box);
@@ -152,11 +154,21 @@ void ChallanVoucher::BuildLayout()
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight);
         box->setMaximumWidth(110);
+        TotalBoxes.push_back(box);
+        if (m_options.TotalsUnderColumns && total.Column >= 0) {
+            if (!underColumns) {
+                underColumns = new TotalsUnderColumns(*MSHFlexGrid1, total.Caption, frame);
+                frameLayout->addWidget(underColumns);
+            }
+            underColumns->Add(box, total.Column);
+            continue;
+        }
         totals->addWidget(new QLabel(total.Caption, frame), at / 4, (at % 4) * 2);
         totals->addWidget(box, at / 4, (at % 4) * 2 + 1);
-        TotalBoxes.push_back(box);
         ++at;
     }
+    if (underColumns)
+        totals->setColumnStretch(8, 1); // the count beside its caption, not across the frame
     frameLayout->addLayout(totals);
     layout->addWidget(frame);
 

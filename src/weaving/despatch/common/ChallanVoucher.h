@@ -104,6 +104,9 @@ struct ChallanVoucherOptions
     // Every grid column, 0 (line number), 1 ("Dummy") and 2 (the key) included.
     std::vector<ChallanLineColumn> Columns;
     std::vector<ChallanTotal> Totals;
+    // The totals of columns stand each under its column, the first one's caption ("Totals :")
+    // before them; the count of lines and the like stand captioned in rows below.
+    bool TotalsUnderColumns = false;
     QString KeyIssued; // the key stands on a line of another challan of this table
     QString KeyInGrid; // the key stands on another line of the grid
     QString AddAnother;
