@@ -628,6 +628,70 @@ TEST_F(WageReports, AWholeTakaPaysOneStaffWageOnEveryDate)
     }
 }
 
+// By production date a taka's wage is shared over its weaver lines in the order of date, then line
+// number, then entry: where two lines share a day, the later line by number (or entered later
+// under the same number) is the taka's last and carries its extra metres, and the lines still pay
+// the taka's whole wage for each of the staff, whichever line was typed first.
+TEST_F(WageReports, TwoWeaverLinesOnOneDaySplitTheTakaInLineOrder)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost, "
+         "MendorLabourCost, FolderLabourCost) values (4, 'GREY 150', 1, 1.5, 2.35, 0.1)");
+    const struct
+    {
+        const char* name;
+        const char* lines;   // RowNo, ProductionDate, WorkerMtrs, in the order entered
+        const char* perLine; // "metres|master amount" in line order, then entry order
+    } cases[] = {
+        {"the last day's two lines entered out of order",
+         "(3, '2026-06-11', 12.5), (1, '2026-06-10', 25), (2, '2026-06-11', 12.5)",
+         "25.00|37.50,12.50|18.75,13.00|19.50"},
+        {"the first day's two lines entered out of order",
+         "(2, '2026-06-10', 20), (1, '2026-06-10', 20), (3, '2026-06-12', 10)",
+         "20.00|30.00,20.00|30.00,10.50|15.75"},
+        {"one line number typed twice on the last day",
+         "(1, '2026-06-10', 25), (2, '2026-06-11', 12.5), (2, '2026-06-11', 12.5)",
+         "25.00|37.50,12.50|18.75,13.00|19.50"},
+    };
+    int taka = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++taka;
+        Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, "
+                            "TakaMtrs, StartingDate, FoldingDate, SalaryDate) values (?, ?, 1, 4, "
+                            "50.5, '2026-06-10', '2026-06-13', '2026-06-30')"),
+             {taka, QStringLiteral("T%1").arg(taka)});
+        Exec(QStringLiteral("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                            "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, "
+                            "WorkerAmt, ItemCode) select %1, column1, column2, 1, 1, column3, 1, "
+                            "column3, 4 from (values %2)")
+                 .arg(taka)
+                 .arg(QLatin1String(c.lines)));
+        EXPECT_EQ(Value("select group_concat(printf('%.2f|%.2f', WorkerMtrs, MasterAmt)) from "
+                        "(select * from qry_LoomsMasterSalaryOnProdDt where SrNo = ? order by "
+                        "WorkerProductionDate, RowNo, WorkerMtrs)",
+                        {taka})
+                      .toString(),
+                  QLatin1String(c.perLine));
+        // Each of the staff is paid the taka's whole wage, as by its folding date.
+        for (const char* amount : {"MasterAmt", "MendorAmt", "FolderAmt"}) {
+            SCOPED_TRACE(amount);
+            const QString byLines =
+                Value(QStringLiteral("select printf('%.2f', total(%1)) from "
+                                     "qry_LoomsMasterSalaryOnProdDt where SrNo = ?")
+                          .arg(QLatin1String(amount)),
+                      {taka})
+                    .toString();
+            const QString whole = Value(QStringLiteral("select printf('%.2f', %1) from "
+                                                       "qry_LoomsMasterSalary where SrNo = ?")
+                                            .arg(QLatin1String(amount)),
+                                        {taka})
+                                      .toString();
+            EXPECT_EQ(byLines, whole);
+            EXPECT_NE(whole, QStringLiteral("0.00"));
+        }
+    }
+}
+
 TEST_F(WageReports, FolderFirmIsClearedByDespatchDate)
 {
     ProductionStaffSalaryReport& folder = OpenStaff<frmLoomsFolderSalaryReports>();
