@@ -128,6 +128,44 @@ TEST_F(WageReports, WarperAndDrawerWagesWithTheirUparOnce)
     EXPECT_EQ(report->recordCount, 0);
 }
 
+// The drawer's upar line when he has upar vouchers of his own, in the period and after it: as on
+// the last day, his opening upar, what he was paid and less what he paid back up to that day;
+// only between the dates, the movement of the period alone. Another drawer's vouchers never count.
+TEST_F(WageReports, TheDrawersUparLineCountsHisOwnVouchersOfThePeriod)
+{
+    Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt) "
+         "values (11, '2026-04-10', 4, 300, 0), (12, '2026-04-20', 4, 0, 120), "
+         "(13, '2026-05-05', 4, 50, 0), (14, '2026-04-12', 3, 999, 0)");
+    const struct
+    {
+        bool onlyBetween;
+        double upar;
+        const char* line;
+    } cases[] = {
+        {false, 255, "Grand Total Of Upar : 255.00"},
+        {true, 180, "Grand Total Of Upar : 180.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        BeamWorkerSalaryReport& drawer = OpenBeam<frmLoomsDrawerSalaryReports>();
+        drawer.Workers->Combo()->SetText("HARI");
+        drawer.optDetailed->setChecked(true);
+        if (c.onlyBetween) {
+            drawer.Upar->optUparOnlyBetFmAndToDt->setChecked(true);
+            drawer.Upar->dtUparFrom->setDate(QDate(2026, 4, 1));
+        }
+        const LaidOutReport* report =
+            Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        EXPECT_EQ(drawer.GrandTotUpar, c.upar);
+        const QStringList page = report->PageText(0);
+        EXPECT_TRUE(page.contains(QLatin1String(c.line))) << page.join('\n').toStdString();
+        EXPECT_TRUE(IsUparTempTableFree(Db()));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 // A beam warped or drawn on the month's first or last day is paid in that month, one of the day
 // before or after it is not; the worker's upar counts for the month he has a beam in. Months 10 to
 // 12 and February.
