@@ -309,3 +309,41 @@ TEST_F(PendingBillsTest, AReceiptSettlesThePartysSecondOpeningBillByItsNumber)
                              {QStringLiteral("Op 56"), QStringLiteral("OpSales"), 100, 0, 0},
                              {QStringLiteral("Op 57"), QStringLiteral("OpSales"), 300, 0, 300}}));
 }
+
+// A stored receipt rewritten with its second line as it was shown: while the receipt was on the
+// screen another PC's mark-as-cleared screen took that bill's mark off. The unchanged line keeps
+// the mark as the file holds it (none, the bill owes again), the line answered anew sets its own.
+TEST_F(PendingBillsTest, AnUnchangedSecondLineKeepsTheMarkTheFileHoldsNow)
+{
+    CashBankVoucher receipt;
+    receipt.Type = QStringLiteral("CIR");
+    receipt.SrNo = 40;
+    receipt.Date = QDate(2024, 8, 1);
+    receipt.PartyCode = kParty;
+    WriteSettlements(Db(), receipt,
+                     {{4, QStringLiteral("SAL"), QStringLiteral("104"), 100, true},
+                      {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, true}});
+    // The other PC takes bill 105 off the cleared bills.
+    Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL WHERE SrNo = "
+                                "5 AND Type = 'SAL'"));
+    Db().Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                "SalPurSrNo = 5 AND SalPurType = 'SAL'"));
+
+    ReplaceSettlements(Db(), receipt,
+                       {{4, QStringLiteral("SAL"), QStringLiteral("104"), 150, true, false},
+                        {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, true, true}},
+                       {});
+    EXPECT_EQ(Value("SELECT group_concat(BVno) FROM (SELECT BVno FROM tbl_SalMan WHERE "
+                    "MarkOutStandingCleared = 'Yes' ORDER BY SrNo)")
+                  .toString(),
+              QStringLiteral("103,104"));
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                              {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+                              {QStringLiteral("105"), QStringLiteral("SAL"), 90, 40, 50}}));
+    const std::vector<Settlement> back = LoadSettlements(Db(), QStringLiteral("CIR"), 40);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(std::vector<bool>({back[0].Clear, back[1].Clear}), std::vector<bool>({true, false}));
+    EXPECT_DOUBLE_EQ(back[0].Amount, 150);
+}
