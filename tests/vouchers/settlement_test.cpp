@@ -82,6 +82,17 @@ protected:
     {
         return *CashBankBookOf(QString::fromLatin1(book));
     }
+
+    // A voucher of the party dated 1 August 2024.
+    static CashBankVoucher Voucher(const char* type, qlonglong srNo)
+    {
+        CashBankVoucher voucher;
+        voucher.Type = QString::fromLatin1(type);
+        voucher.SrNo = srNo;
+        voucher.Date = QDate(2024, 8, 1);
+        voucher.PartyCode = kParty;
+        return voucher;
+    }
 };
 
 } // namespace
@@ -159,11 +170,7 @@ TEST_F(PendingBillsTest, PurchaseBooksOfferPurchaseAndGeneralPurchaseBills)
 
 TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
 {
-    CashBankVoucher receipt;
-    receipt.Type = QStringLiteral("CIR");
-    receipt.SrNo = 12;
-    receipt.Date = QDate(2024, 8, 1);
-    receipt.PartyCode = kParty;
+    const CashBankVoucher receipt = Voucher("CIR", 12);
     WriteSettlements(Db(), receipt,
                      {{1, QStringLiteral("SAL"), QStringLiteral(" 101 "), 500, true},
                       {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 400, true},
@@ -231,11 +238,7 @@ TEST_F(PendingBillsTest, APaymentSettlesGeneralPurchaseBillsApartFromThePurchase
     Db().Execute(QStringLiteral("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
                                 "InvoiceAmt) VALUES (2, 'GPR', '2024-06-04', 'G-2', ?, 80)"),
                  {kParty});
-    CashBankVoucher payment;
-    payment.Type = QStringLiteral("CEP");
-    payment.SrNo = 21;
-    payment.Date = QDate(2024, 8, 1);
-    payment.PartyCode = kParty;
+    const CashBankVoucher payment = Voucher("CEP", 21);
     WriteSettlements(Db(), payment,
                      {{1, QStringLiteral("GPR"), QStringLiteral("G-1"), 70, false},
                       {2, QStringLiteral("GPR"), QStringLiteral("G-2"), 80, true}});
@@ -274,11 +277,7 @@ TEST_F(PendingBillsTest, AReceiptSettlesThePartysSecondOpeningBillByItsNumber)
     Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, "
                                 "BillNo, BillDate, DueDate, BillAmt, RecPayAmt) VALUES (1, 3, "
                                 "'OpSales', 'Op 57', '2023-12-20', '2024-01-20', 300, 0)"));
-    CashBankVoucher receipt;
-    receipt.Type = QStringLiteral("CIR");
-    receipt.SrNo = 31;
-    receipt.Date = QDate(2024, 8, 1);
-    receipt.PartyCode = kParty;
+    const CashBankVoucher receipt = Voucher("CIR", 31);
     WriteSettlements(Db(), receipt,
                      {{1, QStringLiteral("OpSales"), QStringLiteral("Op 57"), 300, true}});
 
@@ -315,11 +314,7 @@ TEST_F(PendingBillsTest, AReceiptSettlesThePartysSecondOpeningBillByItsNumber)
 // the mark as the file holds it (none, the bill owes again), the line answered anew sets its own.
 TEST_F(PendingBillsTest, AnUnchangedSecondLineKeepsTheMarkTheFileHoldsNow)
 {
-    CashBankVoucher receipt;
-    receipt.Type = QStringLiteral("CIR");
-    receipt.SrNo = 40;
-    receipt.Date = QDate(2024, 8, 1);
-    receipt.PartyCode = kParty;
+    const CashBankVoucher receipt = Voucher("CIR", 40);
     WriteSettlements(Db(), receipt,
                      {{4, QStringLiteral("SAL"), QStringLiteral("104"), 100, true},
                       {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, true}});
