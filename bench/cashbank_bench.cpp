@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <algorithm>
 #include <ctime>
 #include <sqlite3.h>
 #include <string>
@@ -168,8 +169,9 @@ private:
 // the grid's fill and what the user waits for after it (layout and paint), in CPU time
 // ("shownCpuMs", of which "afterClickCpuMs" after the button's handler). Each round also runs the
 // stored query plainly on a bare handle ("plainSqlMs"), untimed; "timesPlainSql" is the median of
-// the rounds' shown time over their plain run's, the other figures medians too. "queryMs" is the
-// query alone through the data layer. The grid is emptied between runs, untimed, as New leaves it.
+// the rounds' shown time over their plain run's, the other figures medians too. "queryMs" and
+// "queryTimesPlainSql" are the query alone through the data layer, read into the bills. The grid is
+// emptied between runs, untimed, as New leaves it.
 void BM_ShowPendingBills(benchmark::State& state)
 {
     // A tenth of the party's bills are marked cleared, most of them not listed.
@@ -217,13 +219,23 @@ void BM_ShowPendingBills(benchmark::State& state)
     state.counters["plainSqlMs"] = Median(plainRuns) / 1e6;
     state.counters["timesPlainSql"] = Median(ratios);
 
-    // The data layer's run of the query alone, outside the timed loop: CPU time of a few runs.
-    constexpr int kRuns = 5;
+    // The data layer's run of the query alone, read into bills, outside the timed loop, each run
+    // beside a plain one: "queryMs" the median CPU time, "queryTimesPlainSql" the median ratio.
+    constexpr int kRuns = 9;
     const CashBankBookInfo book = *CashBankBookOf(QStringLiteral("CashReceipts"));
-    const double queryStart = ThreadNanoseconds();
-    for (int i = 0; i < kRuns; ++i)
+    std::vector<double> queries;
+    std::vector<double> queryRatios;
+    for (int i = 0; i < kRuns; ++i) {
+        const double plainStart = ThreadNanoseconds();
+        benchmark::DoNotOptimize(plain.Run(company.sql.constData(), company.params));
+        const double queryStart = ThreadNanoseconds();
         benchmark::DoNotOptimize(PendingBills(*company.connection, book, kParty, YearEndDate));
-    state.counters["queryMs"] = (ThreadNanoseconds() - queryStart) / 1e6 / kRuns;
+        const double queryEnd = ThreadNanoseconds();
+        queries.push_back(queryEnd - queryStart);
+        queryRatios.push_back((queryEnd - queryStart) / std::max(queryStart - plainStart, 1.0));
+    }
+    state.counters["queryMs"] = Median(queries) / 1e6;
+    state.counters["queryTimesPlainSql"] = Median(queryRatios);
 }
 BENCHMARK(BM_ShowPendingBills)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

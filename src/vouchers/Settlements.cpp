@@ -148,22 +148,31 @@ std::vector<PendingBill> PendingBills(Connection& cn, const CashBankBookInfo& bo
     command.Parameter(QStringLiteral("BalGreaterThan")) = above;
     command.Parameter(QStringLiteral("PartyCode")) = party;
     Recordset rs = command.Execute();
-    const QString settled =
-        book.Receipt ? QStringLiteral("TotBillWiseRecAmt") : QStringLiteral("TotBillWisePaidAmt");
+    // The fields found once; each reads the row the recordset stands on.
+    const Field srNo = rs.Fields(QStringLiteral("SrNo"));
+    const Field invDate = rs.Fields(QStringLiteral("InvDate"));
+    const Field invoiceNo = rs.Fields(QStringLiteral("InvoiceNo"));
+    const Field accCode = rs.Fields(QStringLiteral("AccCode"));
+    const Field accName = rs.Fields(QStringLiteral("AccName"));
+    const Field invoiceAmt = rs.Fields(QStringLiteral("InvoiceAmt"));
+    const Field settled = rs.Fields(book.Receipt ? QStringLiteral("TotBillWiseRecAmt")
+                                                 : QStringLiteral("TotBillWisePaidAmt"));
+    const Field balance = rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt"));
+    const Field type = rs.Fields(QStringLiteral("Type"));
     std::vector<PendingBill> bills;
     bills.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         PendingBill b;
-        b.SrNo = rs.Fields(QStringLiteral("SrNo")).Value().toLongLong();
-        b.InvDate = ToDate(rs.Fields(QStringLiteral("InvDate")).Value());
-        b.InvoiceNo = PlainText(rs.Fields(QStringLiteral("InvoiceNo")).Value());
-        b.AccCode = rs.Fields(QStringLiteral("AccCode")).Value().toLongLong();
-        b.AccName = PlainText(rs.Fields(QStringLiteral("AccName")).Value());
-        b.InvoiceAmt = rs.Fields(QStringLiteral("InvoiceAmt")).Value().toDouble();
-        b.Settled = rs.Fields(settled).Value().toDouble();
-        b.Balance = rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt")).Value().toDouble();
-        b.Type = PlainText(rs.Fields(QStringLiteral("Type")).Value());
-        bills.push_back(b);
+        b.SrNo = srNo.toLongLong();
+        b.InvDate = invDate.toDate();
+        b.InvoiceNo = invoiceNo.toString();
+        b.AccCode = accCode.toLongLong();
+        b.AccName = accName.toString();
+        b.InvoiceAmt = invoiceAmt.toDouble();
+        b.Settled = settled.toDouble();
+        b.Balance = balance.toDouble();
+        b.Type = type.toString();
+        bills.push_back(std::move(b));
     }
     return bills;
 }

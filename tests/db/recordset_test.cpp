@@ -281,6 +281,33 @@ TEST_F(RecordsetTest, FieldNamesResolveWithoutRegardToCaseFirstColumnFirst)
     EXPECT_FALSE(rs.HasField(QStringLiteral("City")));
 }
 
+// A loop reads many fields by name on every row: each name keeps to its own column however many
+// are asked, in whatever order, and names past those kept still resolve.
+TEST_F(RecordsetTest, ManyFieldsReadByNameRowAfterRow)
+{
+    constexpr int kColumns = 90;
+    QStringList columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns << QStringLiteral("Code * %1 AS Field%1").arg(c);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM tbl_AccountMaster ORDER BY Code")
+                .arg(columns.join(QLatin1Char(','))),
+            *cn);
+    ASSERT_GE(rs.RecordCount(), 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        rs.MoveFirst();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const qlonglong code = rs.Fields(QStringLiteral("field1")).toLongLong();
+            for (int c = kColumns - 1; c >= 0; --c) {
+                const QString name =
+                    (c % 2 ? QStringLiteral("FIELD%1") : QStringLiteral("Field%1")).arg(c);
+                ASSERT_EQ(rs.Fields(name).toLongLong(), code * c) << name.toStdString();
+                EXPECT_FALSE(rs.HasField(name + QStringLiteral("x")));
+            }
+        }
+    }
+}
+
 TEST_F(RecordsetTest, QueriesOverSeveralTablesOrGroupsAreReadOnly)
 {
     cn->Execute(QStringLiteral("DROP TABLE IF EXISTS tbl_TrnMan"));

@@ -70,9 +70,11 @@ protected:
                 ASSERT_TRUE(Same(store.ValueAt(r, col), row[col])) << "row " << r << " col " << col;
                 ASSERT_TRUE(Same(all[col], row[col])) << "row " << r << " col " << col;
             }
+            // As a recordset reads its current row: the last value first, then every one.
             const int last = int(row.size()) - 1;
             ASSERT_TRUE(Same(store.Value(r, last), row[last])) << "row " << r;
-            ASSERT_TRUE(Same(store.Value(r, 0), row[0])) << "row " << r;
+            for (int col = 0; col <= last; ++col)
+                ASSERT_TRUE(Same(store.Value(r, col), row[col])) << "row " << r << " col " << col;
         }
     }
 

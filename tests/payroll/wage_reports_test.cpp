@@ -128,6 +128,44 @@ TEST_F(WageReports, WarperAndDrawerWagesWithTheirUparOnce)
     EXPECT_EQ(report->recordCount, 0);
 }
 
+// The drawer's upar line when he has upar vouchers of his own, in the period and after it: as on
+// the last day, his opening upar, what he was paid and less what he paid back up to that day;
+// only between the dates, the movement of the period alone. Another drawer's vouchers never count.
+TEST_F(WageReports, TheDrawersUparLineCountsHisOwnVouchersOfThePeriod)
+{
+    Exec("insert into tbl_EmployeeUparEntry (SrNo, UparDt, EmployeeCode, PaidAmt, RecdAmt) "
+         "values (11, '2026-04-10', 4, 300, 0), (12, '2026-04-20', 4, 0, 120), "
+         "(13, '2026-05-05', 4, 50, 0), (14, '2026-04-12', 3, 999, 0)");
+    const struct
+    {
+        bool onlyBetween;
+        double upar;
+        const char* line;
+    } cases[] = {
+        {false, 255, "Grand Total Of Upar : 255.00"},
+        {true, 180, "Grand Total Of Upar : 180.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        BeamWorkerSalaryReport& drawer = OpenBeam<frmLoomsDrawerSalaryReports>();
+        drawer.Workers->Combo()->SetText("HARI");
+        drawer.optDetailed->setChecked(true);
+        if (c.onlyBetween) {
+            drawer.Upar->optUparOnlyBetFmAndToDt->setChecked(true);
+            drawer.Upar->dtUparFrom->setDate(QDate(2026, 4, 1));
+        }
+        const LaidOutReport* report =
+            Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        EXPECT_EQ(drawer.GrandTotUpar, c.upar);
+        const QStringList page = report->PageText(0);
+        EXPECT_TRUE(page.contains(QLatin1String(c.line))) << page.join('\n').toStdString();
+        EXPECT_TRUE(IsUparTempTableFree(Db()));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 // A beam warped or drawn on the month's first or last day is paid in that month, one of the day
 // before or after it is not; the worker's upar counts for the month he has a beam in. Months 10 to
 // 12 and February.
@@ -625,6 +663,70 @@ TEST_F(WageReports, AWholeTakaPaysOneStaffWageOnEveryDate)
         EXPECT_EQ(total(QDate(2026, 7, 1), QDate(2026, 7, 31), "optProductionDate"), c.t3July);
         EXPECT_EQ(total(QDate(2026, 8, 1), QDate(2026, 8, 31), "optProductionDate"), c.t3August);
         EXPECT_EQ(total(QDate(2026, 8, 1), QDate(2026, 8, 31), "optFoldingDate"), c.t3Whole);
+    }
+}
+
+// By production date a taka's wage is shared over its weaver lines in the order of date, then line
+// number, then entry: where two lines share a day, the later line by number (or entered later
+// under the same number) is the taka's last and carries its extra metres, and the lines still pay
+// the taka's whole wage for each of the staff, whichever line was typed first.
+TEST_F(WageReports, TwoWeaverLinesOnOneDaySplitTheTakaInLineOrder)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost, "
+         "MendorLabourCost, FolderLabourCost) values (4, 'GREY 150', 1, 1.5, 2.35, 0.1)");
+    const struct
+    {
+        const char* name;
+        const char* lines;   // RowNo, ProductionDate, WorkerMtrs, in the order entered
+        const char* perLine; // "metres|master amount" in line order, then entry order
+    } cases[] = {
+        {"the last day's two lines entered out of order",
+         "(3, '2026-06-11', 12.5), (1, '2026-06-10', 25), (2, '2026-06-11', 12.5)",
+         "25.00|37.50,12.50|18.75,13.00|19.50"},
+        {"the first day's two lines entered out of order",
+         "(2, '2026-06-10', 20), (1, '2026-06-10', 20), (3, '2026-06-12', 10)",
+         "20.00|30.00,20.00|30.00,10.50|15.75"},
+        {"one line number typed twice on the last day",
+         "(1, '2026-06-10', 25), (2, '2026-06-11', 12.5), (2, '2026-06-11', 12.5)",
+         "25.00|37.50,12.50|18.75,13.00|19.50"},
+    };
+    int taka = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++taka;
+        Exec(QStringLiteral("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, "
+                            "TakaMtrs, StartingDate, FoldingDate, SalaryDate) values (?, ?, 1, 4, "
+                            "50.5, '2026-06-10', '2026-06-13', '2026-06-30')"),
+             {taka, QStringLiteral("T%1").arg(taka)});
+        Exec(QStringLiteral("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                            "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, "
+                            "WorkerAmt, ItemCode) select %1, column1, column2, 1, 1, column3, 1, "
+                            "column3, 4 from (values %2)")
+                 .arg(taka)
+                 .arg(QLatin1String(c.lines)));
+        EXPECT_EQ(Value("select group_concat(printf('%.2f|%.2f', WorkerMtrs, MasterAmt)) from "
+                        "(select * from qry_LoomsMasterSalaryOnProdDt where SrNo = ? order by "
+                        "WorkerProductionDate, RowNo, WorkerMtrs)",
+                        {taka})
+                      .toString(),
+                  QLatin1String(c.perLine));
+        // Each of the staff is paid the taka's whole wage, as by its folding date.
+        for (const char* amount : {"MasterAmt", "MendorAmt", "FolderAmt"}) {
+            SCOPED_TRACE(amount);
+            const QString byLines =
+                Value(QStringLiteral("select printf('%.2f', total(%1)) from "
+                                     "qry_LoomsMasterSalaryOnProdDt where SrNo = ?")
+                          .arg(QLatin1String(amount)),
+                      {taka})
+                    .toString();
+            const QString whole = Value(QStringLiteral("select printf('%.2f', %1) from "
+                                                       "qry_LoomsMasterSalary where SrNo = ?")
+                                            .arg(QLatin1String(amount)),
+                                        {taka})
+                                      .toString();
+            EXPECT_EQ(byLines, whole);
+            EXPECT_NE(whole, QStringLiteral("0.00"));
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include "platform/system/RegionalFormats.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,25 @@ TEST_F(Regional, FormatPatternsAsTheFormsWriteThem)
     EXPECT_EQ(FormatDateTime(QDateTime(date, QTime(14, 7, 9)), "dd-mm-yy hh:mm:ss").toStdString(),
               "05-04-11 14:07:09");
     EXPECT_EQ(FormatDate(QDate()), "");
+}
+
+// Every date a grid shows is written from the format worked out once; it reads as the locale
+// writes it, in the program's format, a user's own, and formats the locale alone writes.
+TEST_F(Regional, DatesReadAsTheLocaleWritesThem)
+{
+    const QDate dates[] = {QDate(2011, 4, 5),  QDate(2024, 12, 31), QDate(2000, 1, 1),
+                           QDate(1905, 11, 9), QDate(999, 7, 20),   QDate(2100, 2, 28)};
+    const char* formats[] = {"dd-MMM-yy",    "dd/MM/yyyy",        "d/M/yy",
+                             "MM-dd-yyyy",   "yyyy.MM.dd",        "dd MMM yyyy",
+                             "ddd dd-MM-yy", "dd 'of' MMMM yyyy", "d.M.yyyy"};
+    for (const char* format : formats) {
+        QSettings(dir.filePath("regional.ini"), QSettings::IniFormat)
+            .setValue("sShortDate", QString::fromLatin1(format));
+        SetRegionalSettingsFolder(dir.path()); // read afresh
+        for (const QDate& date : dates)
+            EXPECT_EQ(FormatDate(date), QLocale::c().toString(date, QString::fromLatin1(format)))
+                << format << ' ' << date.toString(Qt::ISODate).toStdString();
+    }
 }
 
 } // namespace

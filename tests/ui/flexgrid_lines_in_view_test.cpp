@@ -217,4 +217,62 @@ TEST(GridLinesInView, LinesAddedAndRemovedAmongWaitingLinesKeepTheirTexts)
     EXPECT_EQ(grid->item(500, 0)->text(), QStringLiteral("W"));
 }
 
+// Colours set on every line of a long fill, as the challan forms colour their columns, wait
+// with the lines: no line is made by its colours, and each line shows, as it comes into view, the
+// colours a grid whose every cell was written and coloured shows, past lines added, removed and a
+// colour taken off again.
+TEST(GridLinesInView, ColoursSetOnWaitingLinesShowAsTheLinesComeIntoView)
+{
+    const QColor readOnly(Qt::lightGray);
+    const QColor open(Qt::white);
+    const QColor marked(Qt::red);
+    const auto colour = [&](FlexGrid& grid) {
+        for (int r = 1; r < grid.Rows(); ++r)
+            for (int c = 1; c < grid.Cols(); ++c)
+                grid.SetCellBackColorAt(r, c, c == 2 ? readOnly : open);
+        grid.SetCellForeColorAt(450, 1, marked);
+        grid.SetCellBackColorAt(451, 3, QColor()); // taken off again
+    };
+    const auto change = [](FlexGrid& grid) {
+        grid.RemoveItem(100);
+        grid.AddItem(QStringLiteral("N\tNEW PARTY\t5.00"), 200); // a line of no colour
+    };
+    const QList<QStringList> lines = Lines();
+    const auto written = MakeGrid();
+    WriteEachText(*written, lines);
+    colour(*written);
+    change(*written);
+    const auto filled = MakeGrid();
+    filled->FillLines(lines, 0);
+    QApplication::processEvents();
+    colour(*filled);
+    change(*filled);
+
+    const QModelIndex far = filled->model()->index(kLines - 5, 2);
+    EXPECT_FALSE(far.data().isValid()) << "a line out of view is not made by its colours";
+    const auto expectLine = [&](int row) {
+        SCOPED_TRACE("line " + std::to_string(row));
+        for (int col = 0; col < filled->Cols(); ++col) {
+            EXPECT_EQ(filled->CellBackColorAt(row, col), written->CellBackColorAt(row, col));
+            EXPECT_EQ(filled->CellForeColorAt(row, col), written->CellForeColorAt(row, col));
+        }
+    };
+    for (const int row : {1, 99, 100, 199, 200, 201, 449, 450, kLines - 5})
+        expectLine(row);
+    EXPECT_FALSE(far.data().isValid()) << "reading a colour makes no line either";
+
+    // Scrolled to, the lines are drawn in the colours the written grid draws them in.
+    for (const int row : {200, 449, 450, kLines - 5}) {
+        filled->SetRow(row);
+        QApplication::processEvents();
+        SCOPED_TRACE("line " + std::to_string(row));
+        for (const int role : {int(Qt::BackgroundRole), int(Qt::ForegroundRole)})
+            for (int col = 0; col < filled->Cols(); ++col)
+                EXPECT_EQ(filled->model()->index(row, col).data(role),
+                          written->model()->index(row, col).data(role))
+                    << "column " << col << " role " << role;
+        expectLine(row);
+    }
+}
+
 } // namespace

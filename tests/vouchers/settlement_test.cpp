@@ -82,6 +82,17 @@ protected:
     {
         return *CashBankBookOf(QString::fromLatin1(book));
     }
+
+    // A voucher of the party dated 1 August 2024.
+    static CashBankVoucher Voucher(const char* type, qlonglong srNo)
+    {
+        CashBankVoucher voucher;
+        voucher.Type = QString::fromLatin1(type);
+        voucher.SrNo = srNo;
+        voucher.Date = QDate(2024, 8, 1);
+        voucher.PartyCode = kParty;
+        return voucher;
+    }
 };
 
 } // namespace
@@ -159,11 +170,7 @@ TEST_F(PendingBillsTest, PurchaseBooksOfferPurchaseAndGeneralPurchaseBills)
 
 TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
 {
-    CashBankVoucher receipt;
-    receipt.Type = QStringLiteral("CIR");
-    receipt.SrNo = 12;
-    receipt.Date = QDate(2024, 8, 1);
-    receipt.PartyCode = kParty;
+    const CashBankVoucher receipt = Voucher("CIR", 12);
     WriteSettlements(Db(), receipt,
                      {{1, QStringLiteral("SAL"), QStringLiteral(" 101 "), 500, true},
                       {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 400, true},
@@ -221,4 +228,117 @@ TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
                               {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
                               {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
                               {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
+}
+
+// A payment settling general purchase bills: the second bill of serial number 1 (a purchase bill
+// holds it too) is paid in part and a second general purchase bill in full and marked; each
+// settlement and mark keeps to its own bill, and going with the voucher leaves the others.
+TEST_F(PendingBillsTest, APaymentSettlesGeneralPurchaseBillsApartFromThePurchaseOfTheirNumber)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_PurMan (SrNo, Type, Date, BVno, AccCode, "
+                                "InvoiceAmt) VALUES (2, 'GPR', '2024-06-04', 'G-2', ?, 80)"),
+                 {kParty});
+    const CashBankVoucher payment = Voucher("CEP", 21);
+    WriteSettlements(Db(), payment,
+                     {{1, QStringLiteral("GPR"), QStringLiteral("G-1"), 70, false},
+                      {2, QStringLiteral("GPR"), QStringLiteral("G-2"), 80, true}});
+
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashPayments"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+                              {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 150, 750},
+                              {QStringLiteral("G-1"), QStringLiteral("GPR"), 120, 70, 50}}));
+    EXPECT_EQ(Value("SELECT group_concat(Type || ' ' || SrNo) FROM tbl_PurMan WHERE "
+                    "MarkOutStandingCleared = 'Yes'")
+                  .toString(),
+              QStringLiteral("GPR 2"));
+    const std::vector<Settlement> back = LoadSettlements(Db(), QStringLiteral("CEP"), 21);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(std::make_tuple(back[0].SalPurType, back[0].SalPurSrNo, back[0].Amount),
+              std::make_tuple(QStringLiteral("GPR"), qlonglong(1), 70.0));
+    EXPECT_EQ(std::make_tuple(back[1].SalPurType, back[1].SalPurSrNo, back[1].Clear),
+              std::make_tuple(QStringLiteral("GPR"), qlonglong(2), true));
+
+    DeleteSettlements(Db(), QStringLiteral("CEP"), 21);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_PurMan WHERE MarkOutStandingCleared = 'Yes'"), 0);
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashPayments"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+                              {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 150, 750},
+                              {QStringLiteral("G-1"), QStringLiteral("GPR"), 120, 0, 120},
+                              {QStringLiteral("G-2"), QStringLiteral("GPR"), 80, 0, 80}}));
+}
+
+// A receipt settling the second opening bill of the party's record, beside the first of the same
+// record and serial number: the amount received and the mark go to the bill by its number, and
+// going with the voucher takes off its own mark only.
+TEST_F(PendingBillsTest, AReceiptSettlesThePartysSecondOpeningBillByItsNumber)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, "
+                                "BillNo, BillDate, DueDate, BillAmt, RecPayAmt) VALUES (1, 3, "
+                                "'OpSales', 'Op 57', '2023-12-20', '2024-01-20', 300, 0)"));
+    const CashBankVoucher receipt = Voucher("CIR", 31);
+    WriteSettlements(Db(), receipt,
+                     {{1, QStringLiteral("OpSales"), QStringLiteral("Op 57"), 300, true}});
+
+    const auto opening = [&] {
+        std::vector<BillRow> rows;
+        for (const BillRow& row :
+             SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate, -1)))
+            if (std::get<1>(row) == QStringLiteral("OpSales"))
+                rows.push_back(row);
+        return rows;
+    };
+    EXPECT_EQ(opening(), (std::vector<BillRow>{
+                             {QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                             {QStringLiteral("Op 56"), QStringLiteral("OpSales"), 100, 0, 0},
+                             {QStringLiteral("Op 57"), QStringLiteral("OpSales"), 300, 300, 0}}));
+    EXPECT_EQ(Value("SELECT group_concat(BillNo) FROM tbl_OpSalPurBillWisePendingTrn WHERE "
+                    "MarkOutStandingCleared = 'Yes' ORDER BY BillNo")
+                  .toString(),
+              QStringLiteral("Op 56,Op 57"));
+
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 31);
+    EXPECT_EQ(Value("SELECT group_concat(BillNo) FROM tbl_OpSalPurBillWisePendingTrn WHERE "
+                    "MarkOutStandingCleared = 'Yes'")
+                  .toString(),
+              QStringLiteral("Op 56"));
+    EXPECT_EQ(opening(), (std::vector<BillRow>{
+                             {QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                             {QStringLiteral("Op 56"), QStringLiteral("OpSales"), 100, 0, 0},
+                             {QStringLiteral("Op 57"), QStringLiteral("OpSales"), 300, 0, 300}}));
+}
+
+// A stored receipt rewritten with its second line as it was shown: while the receipt was on the
+// screen another PC's mark-as-cleared screen took that bill's mark off. The unchanged line keeps
+// the mark as the file holds it (none, the bill owes again), the line answered anew sets its own.
+TEST_F(PendingBillsTest, AnUnchangedSecondLineKeepsTheMarkTheFileHoldsNow)
+{
+    const CashBankVoucher receipt = Voucher("CIR", 40);
+    WriteSettlements(Db(), receipt,
+                     {{4, QStringLiteral("SAL"), QStringLiteral("104"), 100, true},
+                      {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, true}});
+    // The other PC takes bill 105 off the cleared bills.
+    Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL WHERE SrNo = "
+                                "5 AND Type = 'SAL'"));
+    Db().Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                "SalPurSrNo = 5 AND SalPurType = 'SAL'"));
+
+    ReplaceSettlements(Db(), receipt,
+                       {{4, QStringLiteral("SAL"), QStringLiteral("104"), 150, true, false},
+                        {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, true, true}},
+                       {});
+    EXPECT_EQ(Value("SELECT group_concat(BVno) FROM (SELECT BVno FROM tbl_SalMan WHERE "
+                    "MarkOutStandingCleared = 'Yes' ORDER BY SrNo)")
+                  .toString(),
+              QStringLiteral("103,104"));
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                              {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+                              {QStringLiteral("105"), QStringLiteral("SAL"), 90, 40, 50}}));
+    const std::vector<Settlement> back = LoadSettlements(Db(), QStringLiteral("CIR"), 40);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(std::vector<bool>({back[0].Clear, back[1].Clear}), std::vector<bool>({true, false}));
+    EXPECT_DOUBLE_EQ(back[0].Amount, 150);
 }

@@ -473,6 +473,66 @@ TEST_F(TakaEntry, TwoWeaversOverThreeDaysWriteSixLinesAndTheNextTakaProposesThem
     EXPECT_EQ(form.Workers().Workers()[1].Code, 2);
 }
 
+// A new taka's weaver columns are the weavers of its loom's latest taka, the taka of the loom's
+// highest serial: not an older taka of the loom, nor a later taka of another loom; each weaver once
+// where he has two lines on one day, in the order of their codes.
+TEST_F(TakaEntry, TheWeaversOfTheLoomsLatestTakaHeadTheNextOnesColumns)
+{
+    struct Taka
+    {
+        int srNo;
+        int loom;
+        std::vector<std::pair<const char*, int>> lines; // day, weaver
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Taka> takas;
+        std::vector<qlonglong> proposed;
+    } cases[] = {
+        {"the loom's second taka, entered before another loom's",
+         {{3, 1, {{"2010-06-10", 1}, {"2010-06-11", 2}}},
+          {7, 1, {{"2010-06-12", 2}, {"2010-06-12", 2}}},
+          {9, 2, {{"2010-06-14", 1}}}},
+         {2}},
+        {"two weavers on the latest taka's one day, the higher code typed first",
+         {{3, 1, {{"2010-06-10", 1}}},
+          {4, 2, {{"2010-06-10", 2}}},
+          {8, 1, {{"2010-06-13", 2}, {"2010-06-13", 1}}}},
+         {1, 2}},
+    };
+    MountBeam(1, "B1", "Lower Beam", 5000, 50, 3.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("delete from tbl_LoomsProductionTrn");
+        Exec("delete from tbl_LoomsProductionMan");
+        for (const Taka& taka : c.takas) {
+            const QString day = QString::fromLatin1(taka.lines.front().first);
+            Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+                 "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, "
+                 "GradeCode) values (?, ?, ?, 'B9', 10, 50, 5, 5, ?, ?, ?, 2)",
+                 {taka.srNo, QStringLiteral("X%1").arg(taka.srNo), taka.loom, day, day, day});
+            int row = 0;
+            for (const auto& [date, worker] : taka.lines)
+                Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                     "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, "
+                     "ItemCode) values (?, ?, ?, ?, 1, 25, 2.5, 62.5, 10)",
+                     {taka.srNo, ++row, QString::fromLatin1(date), worker});
+        }
+        boxes->Answer(vbNo); // the form opens on the last taka: its beam is not to be completed
+        frmLoomsProductionEntry& form = Open();
+        Click(form, "cmd(0)");
+        Type(form, "txtLoomName", "L-1");
+        Press(Qt::Key_Return);
+        std::vector<qlonglong> proposed;
+        for (const GridWorker& worker : form.Workers().Workers())
+            proposed.push_back(worker.Code);
+        EXPECT_EQ(proposed, c.proposed);
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
+
 TEST_F(TakaEntry, EveryFailedRuleIsListedInOneBoxAndNothingIsWritten)
 {
     frmLoomsProductionEntry& form = Open();

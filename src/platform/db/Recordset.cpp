@@ -162,7 +162,7 @@ template <typename Params> void Recordset::Run()
 
     m_names.clear();
     m_origins.clear();
-    m_nameHits = {};
+    ForgetNames();
     m_table.clear();
     m_rowids.clear();
     m_order.clear();
@@ -215,7 +215,7 @@ void Recordset::TakeColumns(const Statement& stmt, int first)
 {
     m_names.clear();
     m_origins.clear();
-    m_nameHits = {};
+    ForgetNames();
     for (int i = first; i < stmt.ColumnCount(); ++i) {
         m_names << stmt.ColumnName(i);
         m_origins << stmt.OriginName(i);
@@ -239,7 +239,7 @@ void Recordset::Close()
     m_mapParams.clear();
     m_names.clear();
     m_origins.clear();
-    m_nameHits = {};
+    ForgetNames();
     m_table.clear();
     m_store.Release();
     m_rowids = {};
@@ -313,23 +313,66 @@ int Recordset::AbsolutePosition() const
     return m_pos + 1;
 }
 
+void Recordset::ForgetNames()
+{
+    m_nameHits.clear();
+    m_namesHeld = 0;
+}
+
+int Recordset::SearchIndex(const QString& name) const
+{
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+namespace {
+
+// Where a name's search for its place begins: its length and three of its letters, mixed.
+std::size_t NameSlot(const QString& name)
+{
+    std::uint64_t h = std::uint64_t(name.size()) * 0x9e3779b97f4a7c15ULL;
+    h ^= std::uint64_t(name.front().unicode()) | std::uint64_t(name.back().unicode()) << 16 |
+         std::uint64_t(name.at(name.size() / 2).unicode()) << 32;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return std::size_t(h ^ (h >> 31));
+}
+
+} // namespace
+
 int Recordset::FindIndex(const QString& name) const
 {
     if (name.isEmpty())
         return -1;
-    const std::size_t slot =
-        (std::size_t(name.size()) * 31 + name.front().unicode() + name.back().unicode()) %
-        m_nameHits.size();
-    NameHit& hit = m_nameHits[slot];
-    if (hit.Index >= 0 && hit.Name == name)
-        return hit.Index;
-    for (int i = 0; i < m_names.size(); ++i) {
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) {
-            hit = {name, i};
-            return i;
-        }
+    if (m_nameHits.empty())
+        m_nameHits.resize(16);
+    std::size_t mask = m_nameHits.size() - 1;
+    std::size_t slot = NameSlot(name) & mask;
+    for (; m_nameHits[slot].Used; slot = (slot + 1) & mask) {
+        if (m_nameHits[slot].Name == name)
+            return m_nameHits[slot].Index;
     }
-    return -1;
+    const int index = SearchIndex(name);
+    if (m_namesHeld == kMostNames)
+        return index;
+    m_nameHits[slot] = {name, index, true};
+    // Kept at most half full, so that a search for a name ends at once.
+    if (++m_namesHeld * 2 > m_nameHits.size()) {
+        std::vector<NameHit> wider(m_nameHits.size() * 2);
+        mask = wider.size() - 1;
+        for (NameHit& hit : m_nameHits) {
+            if (!hit.Used)
+                continue;
+            std::size_t at = NameSlot(hit.Name) & mask;
+            while (wider[at].Used)
+                at = (at + 1) & mask;
+            wider[at] = std::move(hit);
+        }
+        m_nameHits = std::move(wider);
+    }
+    return index;
 }
 
 int Recordset::IndexOf(const QString& name) const

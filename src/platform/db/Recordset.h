@@ -14,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <array>
 #include <vector>
 
 class Connection;
@@ -132,14 +131,21 @@ private:
 
     QStringList m_names;
     QStringList m_origins;
-    // Names as the forms spell them, each resolved once to its column: a read by name then
-    // costs a comparison of the name, not a search of the columns.
+    // Names as the forms spell them, each resolved once a statement to its column (or to none):
+    // a read by name then costs a comparison of the name, not a search of the columns. Every
+    // name asked keeps its place, so that the fields a loop reads row after row never push one
+    // another out; past kMostNames a name is searched for each time.
     struct NameHit
     {
         QString Name;
         int Index = -1;
+        bool Used = false;
     };
-    mutable std::array<NameHit, 16> m_nameHits;
+    static constexpr std::size_t kMostNames = 64;
+    mutable std::vector<NameHit> m_nameHits;
+    mutable std::size_t m_namesHeld = 0;
+    void ForgetNames();
+    int SearchIndex(const QString& name) const;
     QString m_table; // the written table; empty when the recordset is read-only
 
     RowStore m_store;

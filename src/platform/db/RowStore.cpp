@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
 
@@ -156,10 +157,15 @@ std::size_t Skip(std::uint8_t code, const std::uint8_t* at)
     return std::size_t(at - start) + length;
 }
 
-QVariant TextAt(const std::uint8_t* at)
+QString TextOf(const std::uint8_t* at)
 {
     const std::size_t length = ReadVarUint(at);
-    return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length)));
+    return QString::fromUtf8(reinterpret_cast<const char*>(at), qsizetype(length));
+}
+
+QVariant TextAt(const std::uint8_t* at)
+{
+    return QVariant(TextOf(at));
 }
 
 std::uint64_t Mix(std::uint64_t h)
@@ -234,11 +240,56 @@ bool IsText(const std::uint8_t* entry, const char* text, std::size_t length)
     return stored == length && SameBytes(entry, text, length);
 }
 
+// Whole chunks a store let go of, kept for the next store to fill: a recordset opened again and
+// again (a grid refilled, a list run anew) then neither hands its memory back to the system nor
+// has the system clear it afresh. At most kSpareChunks are kept, 16 MiB.
+constexpr std::size_t kSpareChunks = 8;
+
+struct SpareChunks
+{
+    std::mutex Lock;
+    std::vector<void*> Chunks;
+};
+
+// Never destroyed: a store let go of while the program ends still finds it.
+SpareChunks& Spares()
+{
+    static auto* spares = new SpareChunks;
+    return *spares;
+}
+
+void* TakeSpareChunk()
+{
+    SpareChunks& spares = Spares();
+    const std::lock_guard<std::mutex> hold(spares.Lock);
+    if (spares.Chunks.empty())
+        return nullptr;
+    void* chunk = spares.Chunks.back();
+    spares.Chunks.pop_back();
+    return chunk;
+}
+
+void KeepOrFree(void* chunk)
+{
+    SpareChunks& spares = Spares();
+    {
+        const std::lock_guard<std::mutex> hold(spares.Lock);
+        if (spares.Chunks.size() < kSpareChunks) {
+            spares.Chunks.push_back(chunk);
+            return;
+        }
+    }
+    std::free(chunk);
+}
+
 } // namespace
 
 void RowStore::FreeChunk::operator()(std::uint8_t* chunk) const
 {
-    std::free(chunk);
+    if (Whole)
+        KeepOrFree(chunk);
+    else
+        std::free(chunk);
 }
 
 RowStore::RowStore(std::size_t mostChunks) : m_mostChunks(std::min(mostChunks, kMostChunks)) {}
@@ -291,13 +342,16 @@ std::uint8_t* RowStore::Reserve(std::size_t bytes)
     if (next >= m_chunks.size() || m_chunks[next].Size < bytes) {
         Chunk chunk;
         chunk.Size = std::max(first ? kFirstChunkBytes : kChunkBytes, bytes);
-        void* block = chunk.Size == kChunkBytes ? std::aligned_alloc(kChunkBytes, kChunkBytes)
-                                                : std::malloc(chunk.Size);
-        if (!block)
-            throw std::bad_alloc();
-        if (chunk.Size == kChunkBytes)
-            madvise(block, kChunkBytes, MADV_HUGEPAGE);
-        chunk.Data.reset(static_cast<std::uint8_t*>(block));
+        const bool whole = chunk.Size == kChunkBytes;
+        void* block = whole ? TakeSpareChunk() : nullptr;
+        if (!block) {
+            block = whole ? std::aligned_alloc(kChunkBytes, kChunkBytes) : std::malloc(chunk.Size);
+            if (!block)
+                throw std::bad_alloc();
+            if (whole)
+                madvise(block, kChunkBytes, MADV_HUGEPAGE);
+        }
+        chunk.Data = {static_cast<std::uint8_t*>(block), FreeChunk{whole}};
         // A kept chunk too small for the row holds nothing of the fill: the row takes its number.
         if (next < m_chunks.size())
             m_chunks[next] = std::move(chunk);
@@ -644,6 +698,20 @@ QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column)
     return QVariant();
 }
 
+QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const
+{
+    if (code < TextRef1 || code > TextRef4)
+        return Decode(code, at, column);
+    const Texts& texts = m_texts[std::size_t(column)];
+    const std::size_t entry = ReadUnsigned(at, kWidth[code]);
+    if (texts.Read.size() <= entry)
+        texts.Read.resize(texts.Entries.size());
+    QString& text = texts.Read[entry];
+    if (text.isNull())
+        text = TextOf(texts.Entries[entry]);
+    return QVariant(text);
+}
+
 QVariant RowStore::Value(int row, int column) const
 {
     const std::uint8_t* values = nullptr;
@@ -654,7 +722,7 @@ QVariant RowStore::Value(int row, int column) const
         return Decode(code, nullptr, column);
     const int fixed = m_shapeFixed[shape];
     if (column <= fixed)
-        return Decode(code, Locate(shape, values, column), column);
+        return DecodeShared(code, Locate(shape, values, column), column);
     // A reader takes several values of the row it is on: the places past the row's first text
     // are worked out once for the row.
     if (m_offsetsRow != row) {
@@ -665,7 +733,7 @@ QVariant RowStore::Value(int row, int column) const
         }
         m_offsetsRow = row;
     }
-    return Decode(code, m_offsets[std::size_t(column)], column);
+    return DecodeShared(code, m_offsets[std::size_t(column)], column);
 }
 
 QVariant RowStore::ValueAt(int row, int column) const

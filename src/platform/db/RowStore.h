@@ -8,6 +8,8 @@
 // than the data file gives for them and are filled without an allocation per row or per text.
 // Values come out as QVariant when read, the same whichever way they were kept.
 //
+// The whole chunks a store lets go of are kept for the next one to fill, up to 16 MiB.
+//
 // A store holds at most 2,048 chunks of packed rows and texts, about 4 GiB (a row longer than a
 // chunk, 2 MiB, takes a chunk of its own). A row that would need one more is refused with
 // std::bad_alloc, and the rows held stay as they were.
@@ -64,6 +66,8 @@ private:
         std::size_t Cost = 0;               // bytes the new entries cost beyond their texts
         std::size_t Last = std::size_t(-1); // the entry the last text found or added
         bool Taking = true;
+        // The entries as read by Value, each made once and shared by every row that holds it.
+        mutable std::vector<QString> Read;
     };
 
     // The place of the row packed from the statement's current row, columns `first` on.
@@ -83,6 +87,8 @@ private:
     // Where the value of `column` starts, given the row's shape and values.
     const std::uint8_t* Locate(std::size_t shape, const std::uint8_t* values, int column) const;
     QVariant Decode(std::uint8_t code, const std::uint8_t* at, int column) const;
+    // Decode, a listed text given as the one text made of its entry.
+    QVariant DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const;
 
     // Rows are packed into chunks that never move. The first chunk is small, for the many short
     // recordsets of the forms; the others are 2 MiB blocks that the kernel can back with one huge
@@ -92,6 +98,7 @@ private:
     // starts in the first 2 MiB of its chunk, though one may run on past them.
     struct FreeChunk
     {
+        bool Whole; // a chunk of kChunkBytes, kept for another store when let go of
         void operator()(std::uint8_t* chunk) const;
     };
     struct Chunk

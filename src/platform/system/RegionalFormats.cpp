@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <array>
+#include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,10 @@ std::mutex& CacheLock()
     return lock;
 }
 
+// Raised whenever the cache is emptied: the date formats each thread keeps worked out are then
+// worked out again.
+std::atomic<int> formatsRead{0};
+
 QString Read(const QString& key, const QString& fallback)
 {
     const std::lock_guard<std::mutex> hold(CacheLock());
@@ -53,6 +60,7 @@ void ClearCache()
 {
     const std::lock_guard<std::mutex> hold(CacheLock());
     Cache().clear();
+    formatsRead.fetch_add(1, std::memory_order_release);
 }
 
 void Write(const QString& key, const QString& value)
@@ -174,6 +182,121 @@ QString QtFormatOfPattern(const QString& pattern)
     return out;
 }
 
+// A Qt date format read once. One of day and month numbers, the month's short name, a year of
+// two or four digits and signs between them (every format the program and its users set) is
+// written straight from the date's numbers; any other is left to the C locale.
+class DateFormat
+{
+public:
+    DateFormat() = default;
+    explicit DateFormat(const QString& format) : m_format(format)
+    {
+        for (qsizetype i = 0; i < format.size();) {
+            const QChar c = format[i];
+            const qsizetype n = RunLength(format, i);
+            Kind kind = Kind::Sign;
+            if (c == u'd' && n <= 2)
+                kind = n == 1 ? Kind::Day : Kind::Day2;
+            else if (c == u'M' && n <= 3)
+                kind = n == 1 ? Kind::Month : n == 2 ? Kind::Month2 : Kind::MonthName;
+            else if (c == u'y' && (n == 2 || n == 4))
+                kind = n == 2 ? Kind::Year2 : Kind::Year4;
+            else if (c.isLetter() || c == u'\'')
+                return; // left to the locale
+            if (kind == Kind::Sign) {
+                m_parts.push_back({kind, c});
+                ++i;
+            } else {
+                m_parts.push_back({kind, {}});
+                i += n;
+            }
+        }
+        m_straight = true;
+    }
+
+    QString Text(const QDate& date) const
+    {
+        const int year = date.year();
+        if (!m_straight || year < 1 || year > 9999)
+            return QLocale::c().toString(date, m_format);
+        QString text;
+        text.reserve(16);
+        for (const Part& part : m_parts) {
+            switch (part.kind) {
+            case Kind::Sign:
+                text += part.sign;
+                break;
+            case Kind::Day:
+            case Kind::Day2:
+                Digits(text, date.day(), part.kind == Kind::Day2 ? 2 : 1);
+                break;
+            case Kind::Month:
+            case Kind::Month2:
+                Digits(text, date.month(), part.kind == Kind::Month2 ? 2 : 1);
+                break;
+            case Kind::MonthName:
+                text += MonthNames()[std::size_t(date.month() - 1)];
+                break;
+            case Kind::Year2:
+                Digits(text, year % 100, 2);
+                break;
+            case Kind::Year4:
+                Digits(text, year, 4);
+                break;
+            }
+        }
+        return text;
+    }
+
+private:
+    enum class Kind : quint8
+    {
+        Sign,
+        Day,
+        Day2,
+        Month,
+        Month2,
+        MonthName,
+        Year2,
+        Year4
+    };
+    struct Part
+    {
+        Kind kind;
+        QChar sign;
+    };
+
+    // `number` in at least `width` digits.
+    static void Digits(QString& text, int number, int width)
+    {
+        char16_t digits[4];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        for (int i = count; i < width; ++i)
+            text += u'0';
+        while (count > 0)
+            text += QChar(digits[--count]);
+    }
+
+    static const std::array<QString, 12>& MonthNames()
+    {
+        static const std::array<QString, 12> names = [] {
+            std::array<QString, 12> made;
+            for (int m = 1; m <= 12; ++m)
+                made[std::size_t(m - 1)] = QLocale::c().monthName(m, QLocale::ShortFormat);
+            return made;
+        }();
+        return names;
+    }
+
+    QString m_format;
+    std::vector<Part> m_parts;
+    bool m_straight = false;
+};
+
 } // namespace
 
 QString RegionalSettingsFolder()
@@ -224,8 +347,32 @@ QString FormatDate(const QDate& date, const QString& pattern)
 {
     if (!date.isValid())
         return {};
-    const QString format = pattern.isEmpty() ? QtShortDateFormat() : QtFormatOfPattern(pattern);
-    return QLocale::c().toString(date, format);
+    // A grid of thousands of dates works its format out once, not once a date.
+    struct Kept
+    {
+        int read = -1;
+        QString pattern;
+        DateFormat format;
+        // The date written last: the lines of a list in order of date share their dates' texts.
+        QDate date;
+        QString text;
+    };
+    thread_local Kept shortDate;
+    thread_local Kept patterned;
+    Kept& kept = pattern.isEmpty() ? shortDate : patterned;
+    const int read = formatsRead.load(std::memory_order_acquire);
+    if (kept.read != read || kept.pattern != pattern) {
+        kept.format =
+            DateFormat(pattern.isEmpty() ? QtShortDateFormat() : QtFormatOfPattern(pattern));
+        kept.pattern = pattern;
+        kept.read = read;
+        kept.date = {};
+    }
+    if (date != kept.date) {
+        kept.text = kept.format.Text(date);
+        kept.date = date;
+    }
+    return kept.text;
 }
 
 QString FormatDateTime(const QDateTime& dateTime, const QString& pattern)

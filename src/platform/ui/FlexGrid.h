@@ -353,6 +353,9 @@ private:
         QList<QStringList> lines;
         // Texts written to waiting lines since, by column (empty for a column not written).
         std::vector<std::vector<std::optional<QString>>> written;
+        // Colours set on waiting lines, by role (back, fore), then column as the texts are; an
+        // invalid colour is none.
+        std::vector<std::vector<QColor>> colours[2];
         std::vector<quint8> state; // per line: waiting, or made
         int count = 0;             // the lines still waiting
     };
@@ -361,6 +364,10 @@ private:
     QString WaitingText(int row, int col) const;
     const QString* WaitingTextAt(int row, int col) const; // nullptr for none
     void WriteWaiting(int row, int col, const QString& text);
+    // The colours set on waiting lines of a column, kept until each line is made (role
+    // SetBackRole or SetForeRole): none while none was set, or made for one to be set.
+    const std::vector<QColor>* WaitingColours(int col, int role) const;
+    std::vector<QColor>& WaitingColoursToSet(int col, int role);
     // A colour a form set on a cell (role SetBackRole or SetForeRole, FlexGridParts.h).
     QColor CellColorAt(int row, int col, int role) const;
     void SetCellColorAt(int row, int col, int role, const QColor& color);

@@ -339,6 +339,9 @@ void FlexGrid::SetCols(int cols)
     }
     EnsureCells();
     setColumnCount(std::max(cols, 0));
+    for (auto& byColumn : waiting_.colours) // a column taken off takes its colours with it
+        if (byColumn.size() > std::size_t(columnCount()))
+            byColumn.resize(std::size_t(columnCount()));
     FillCells();
     if (col_ >= columnCount())
         MoveCurrent(row_, std::max(columnCount() - 1, 0));
@@ -420,8 +423,13 @@ void FlexGrid::SetColAlignment(int col, int alignment)
 
 QColor FlexGrid::CellColorAt(int row, int col, int role) const
 {
-    if (Bound() || Waiting(row))
-        return {}; // bound rows and lines of a fill not yet coloured have no colours of their own
+    if (Bound())
+        return {}; // bound rows have no colours of their own
+    if (Waiting(row)) {
+        // A line not yet made keeps the colours set on it until it is.
+        const std::vector<QColor>* colours = WaitingColours(col, role);
+        return colours ? (*colours)[std::size_t(row - waiting_.first)] : QColor();
+    }
     const QTableWidgetItem* cell = Cell(row, col);
     return cell ? cell->data(role).value<QColor>() : QColor();
 }
@@ -429,6 +437,11 @@ QColor FlexGrid::CellColorAt(int row, int col, int role) const
 void FlexGrid::SetCellColorAt(int row, int col, int role, const QColor& color)
 {
     EnsureCells();
+    if (Waiting(row) && col >= 0 && col < Cols()) {
+        // Kept for the line, which takes it when it comes into view.
+        WaitingColoursToSet(col, role)[std::size_t(row - waiting_.first)] = color;
+        return;
+    }
     QTableWidgetItem* cell = MakeCell(row, col);
     cell->setData(role, color.isValid() ? QVariant(color) : QVariant());
     StyleCell(*cell, row, col);

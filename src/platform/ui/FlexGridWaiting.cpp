@@ -2,7 +2,7 @@
 // them (shared, not copied) and makes a line's cells only when it comes into view (the grid's
 // viewport, or the fixed columns kept in view, painting it; the lines within two pages of the
 // current one as the keys move or the grid scrolls to a line), or when a member asks for a cell
-// itself (item, a colour, a line's height). Reading and writing a waiting line's texts,
+// itself (item, a line's height). Reading and writing a waiting line's texts and colours,
 // measuring them and widening the columns to them need no cells. A line is styled when it is
 // made, as it would have been when written, and made as high as its wrapped texts need: until
 // then it keeps the height of one text line, so that a fill of long names pays for the heights
@@ -59,11 +59,31 @@ void FlexGrid::WriteWaiting(int row, int col, const QString& text)
     column[std::size_t(row - waiting_.first)] = text;
 }
 
+const std::vector<QColor>* FlexGrid::WaitingColours(int col, int role) const
+{
+    const auto& byColumn = waiting_.colours[role == SetForeRole ? 1 : 0];
+    if (col < 0 || std::size_t(col) >= byColumn.size() || byColumn[std::size_t(col)].empty())
+        return nullptr;
+    return &byColumn[std::size_t(col)];
+}
+
+std::vector<QColor>& FlexGrid::WaitingColoursToSet(int col, int role)
+{
+    auto& byColumn = waiting_.colours[role == SetForeRole ? 1 : 0];
+    if (byColumn.size() <= std::size_t(col))
+        byColumn.resize(std::size_t(col) + 1);
+    auto& column = byColumn[std::size_t(col)];
+    if (column.empty())
+        column.resize(waiting_.state.size());
+    return column;
+}
+
 void FlexGrid::MakeLine(int row)
 {
     if (!Waiting(row))
         return;
     const int cols = columnCount();
+    const std::size_t i = std::size_t(row - waiting_.first);
     std::vector<GridCell*> cells;
     cells.reserve(std::size_t(cols));
     for (int c = 0; c < cols; ++c) {
@@ -71,10 +91,14 @@ void FlexGrid::MakeLine(int row)
         const QString text = WaitingText(row, c);
         if (!text.isEmpty())
             cell->setText(text);
+        for (const int role : {SetBackRole, SetForeRole}) {
+            if (const std::vector<QColor>* colours = WaitingColours(c, role))
+                if (const QColor& colour = (*colours)[i]; colour.isValid())
+                    cell->setData(role, colour);
+        }
         StyleCell(*cell, row, c);
         cells.push_back(cell);
     }
-    const std::size_t i = std::size_t(row - waiting_.first);
     waiting_.state[i] = kMade;
     if (--waiting_.count == 0)
         waiting_ = {};
@@ -140,6 +164,10 @@ void FlexGrid::LinesInserted(int at, int count)
     for (auto& column : waiting_.written)
         if (!column.empty())
             column.insert(column.begin() + std::ptrdiff_t(i), std::size_t(count), std::nullopt);
+    for (auto& byColumn : waiting_.colours)
+        for (auto& column : byColumn)
+            if (!column.empty())
+                column.insert(column.begin() + std::ptrdiff_t(i), std::size_t(count), QColor());
 }
 
 void FlexGrid::LineRemoved(int at)
@@ -160,6 +188,10 @@ void FlexGrid::LineRemoved(int at)
     for (auto& column : waiting_.written)
         if (!column.empty())
             column.erase(column.begin() + std::ptrdiff_t(i));
+    for (auto& byColumn : waiting_.colours)
+        for (auto& column : byColumn)
+            if (!column.empty())
+                column.erase(column.begin() + std::ptrdiff_t(i));
 }
 
 void FlexGrid::LinesCut(int rows)
