@@ -222,3 +222,47 @@ TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
                               {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
                               {QStringLiteral("105"), QStringLiteral("SAL"), 90, 0, 90}}));
 }
+
+// A payment settles purchase P-1 in part and, on its second line, general purchase G-1 in full,
+// clearing it: both are written and G-1 alone is marked (not P-1 of the same serial, nor sale
+// bill 1). The purchase books
+// then offer P-1 with what it still owes, and no more G-1; the payment's settlements removed, G-1
+// owes its 120.00 again.
+TEST_F(PendingBillsTest, APaymentSettlesAndClearsAGeneralPurchaseBill)
+{
+    CashBankVoucher payment;
+    payment.Type = QStringLiteral("CEP");
+    payment.SrNo = 14;
+    payment.Date = QDate(2024, 8, 2);
+    payment.PartyCode = kParty;
+    WriteSettlements(Db(), payment,
+                     {{1, QStringLiteral("PUR"), QStringLiteral("P-1"), 300, false},
+                      {1, QStringLiteral("GPR"), QStringLiteral("G-1"), 120, true}});
+
+    EXPECT_EQ(Value("SELECT group_concat(SalPurType || ' ' || BillNo || ' ' || RecPayAmount || ' "
+                    "' || MarkedCleared, ', ') FROM tbl_OutStandingRecPay WHERE RecPaySrNo = 14 "
+                    "AND RecPayType = 'CEP'")
+                  .toString(),
+              QStringLiteral("PUR P-1 300.0 NO, GPR G-1 120.0 YES"));
+    EXPECT_EQ(Value("SELECT group_concat(Type || ' ' || BVno) FROM tbl_PurMan WHERE "
+                    "MarkOutStandingCleared = 'Yes'")
+                  .toString(),
+              QStringLiteral("GPR G-1"));
+    EXPECT_EQ(Value("SELECT group_concat(BVno) FROM tbl_SalMan WHERE MarkOutStandingCleared = "
+                    "'Yes'")
+                  .toString(),
+              QStringLiteral("103"));
+    const std::vector<BillRow> owed = {
+        {QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+        {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 450, 450},
+    };
+    EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("ChequeBook"), kParty, YearEndDate)), owed);
+
+    DeleteSettlements(Db(), QStringLiteral("CEP"), 14);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_PurMan WHERE MarkOutStandingCleared = 'Yes'"), 0);
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("ChequeBook"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+                              {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 150, 750},
+                              {QStringLiteral("G-1"), QStringLiteral("GPR"), 120, 0, 120}}));
+}
