@@ -744,3 +744,35 @@ TEST_F(WageReports, TwoWeaversOnATakasLastDayShareItsWageByLineNumber)
         EXPECT_EQ(c.run(QDate(2026, 6, 14)).join(u' '), c.firstDay.join(u' '));
     }
 }
+
+// Two drawers, neither a warper: HARI drew BM1 and BM2 (40 + 45 a beam), SHYAM BM4 (35), all warped
+// by GOPAL. Over April and May each drawer's line reads his own upar as on 31 May, the second as
+// well as the first (HARI 75.00, SHYAM 300 + 100 = 400.00), and the grand total of upar adds both.
+TEST_F(WageReports, EachDrawersLineReadsHisOwnUpar)
+{
+    Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LoomCode, Takas, ItemCodeForGrey, "
+         "EmployeeCodeForWarper, WarperDate, WarperRate, EmployeeCodeForDrawer, DrawerDate, "
+         "DrawerRate) values (4, 'BM4', 2, 6, 2, 3, '2026-05-12', 1.25, 2, '2026-05-15', 35)");
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed" : "summary");
+        BeamWorkerSalaryReport& drawer = OpenBeam<frmLoomsDrawerSalaryReports>();
+        drawer.Frame->dtTo->setDate(QDate(2026, 5, 31));
+        drawer.Upar->dtUparAsOn->setDate(QDate(2026, 5, 31));
+        (detailed ? drawer.optDetailed : drawer.optSummary)->setChecked(true);
+        const LaidOutReport* report =
+            Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        EXPECT_EQ(drawer.GrandTotUpar, 475);
+        const QStringList page = report->PageText(0);
+        const QStringList lines =
+            detailed ? QStringList{"HARI    Upar : 75.00", "SHYAM    Upar : 400.00"}
+                     : QStringList{"HARI    Upar : 75.00|18.00|85.00",
+                                   "SHYAM    Upar : 400.00|6.00|35.00"};
+        for (const QString& line : lines)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n"
+                                             << page.join('\n').toStdString();
+        EXPECT_TRUE(page.contains("Grand Total Of Upar : 475.00"));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}
