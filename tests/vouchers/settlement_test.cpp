@@ -78,6 +78,17 @@ protected:
             {srNo, type, billNo, kParty, date, amount, voucher, QString::fromLatin1(voucherType)});
     }
 
+    // A voucher of the party, as a settlement's write needs it.
+    static CashBankVoucher Voucher(const char* type, qlonglong srNo, const QDate& date)
+    {
+        CashBankVoucher voucher;
+        voucher.Type = QString::fromLatin1(type);
+        voucher.SrNo = srNo;
+        voucher.Date = date;
+        voucher.PartyCode = kParty;
+        return voucher;
+    }
+
     static CashBankBookInfo Book(const char* book)
     {
         return *CashBankBookOf(QString::fromLatin1(book));
@@ -159,11 +170,7 @@ TEST_F(PendingBillsTest, PurchaseBooksOfferPurchaseAndGeneralPurchaseBills)
 
 TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
 {
-    CashBankVoucher receipt;
-    receipt.Type = QStringLiteral("CIR");
-    receipt.SrNo = 12;
-    receipt.Date = QDate(2024, 8, 1);
-    receipt.PartyCode = kParty;
+    const CashBankVoucher receipt = Voucher("CIR", 12, QDate(2024, 8, 1));
     WriteSettlements(Db(), receipt,
                      {{1, QStringLiteral("SAL"), QStringLiteral(" 101 "), 500, true},
                       {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 400, true},
@@ -225,16 +232,11 @@ TEST_F(PendingBillsTest, SettlementsWriteMarkAndGoWithTheirVoucherOnly)
 
 // A payment settles purchase P-1 in part and, on its second line, general purchase G-1 in full,
 // clearing it: both are written and G-1 alone is marked (not P-1 of the same serial, nor sale
-// bill 1). The purchase books
-// then offer P-1 with what it still owes, and no more G-1; the payment's settlements removed, G-1
-// owes its 120.00 again.
+// bill 1). The purchase books then offer P-1 with what it still owes, and no more G-1; the
+// payment's settlements removed, G-1 owes its 120.00 again.
 TEST_F(PendingBillsTest, APaymentSettlesAndClearsAGeneralPurchaseBill)
 {
-    CashBankVoucher payment;
-    payment.Type = QStringLiteral("CEP");
-    payment.SrNo = 14;
-    payment.Date = QDate(2024, 8, 2);
-    payment.PartyCode = kParty;
+    const CashBankVoucher payment = Voucher("CEP", 14, QDate(2024, 8, 2));
     WriteSettlements(Db(), payment,
                      {{1, QStringLiteral("PUR"), QStringLiteral("P-1"), 300, false},
                       {1, QStringLiteral("GPR"), QStringLiteral("G-1"), 120, true}});
@@ -279,20 +281,14 @@ TEST_F(PendingBillsTest, UnchangedLinesKeepTheMarksTheFileHoldsNow)
     Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, "
                                 "BillNo, BillDate, DueDate, BillAmt, RecPayAmt) VALUES (1, 3, "
                                 "'OpSales', 'Op 57', '2023-12-09', '2024-01-09', 300, 0)"));
-    CashBankVoucher receipt;
-    receipt.Type = QStringLiteral("CIR");
-    receipt.SrNo = 12;
-    receipt.Date = QDate(2024, 8, 1);
-    receipt.PartyCode = kParty;
+    const CashBankVoucher receipt = Voucher("CIR", 12, QDate(2024, 8, 1));
     WriteSettlements(Db(), receipt,
                      {{1, QStringLiteral("SAL"), QStringLiteral("101"), 500, true},
                       {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 300, true},
                       {1, QStringLiteral("OpSales"), QStringLiteral("Op 57"), 100, false},
                       {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, false}});
-    CashBankVoucher other = receipt;
-    other.SrNo = 13;
-    other.Date = QDate(2025, 2, 10);
-    WriteSettlements(Db(), other, {{5, QStringLiteral("SAL"), QStringLiteral("105"), 50, true}});
+    WriteSettlements(Db(), Voucher("CIR", 13, QDate(2025, 2, 10)),
+                     {{5, QStringLiteral("SAL"), QStringLiteral("105"), 50, true}});
     // What the screen writes: the bill's mark, and no settlement's hold of it.
     Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL WHERE Type "
                                 "= 'SAL' AND SrNo = 1"));
