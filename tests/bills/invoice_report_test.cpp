@@ -525,3 +525,48 @@ TEST_F(InvoiceReport, RangeBoxesHoldWholePositiveNumbers)
 }
 
 } // namespace
+
+// The second of two bills printed together, with lines worked by their discount on both: A-8's
+// second line, 100.25 m at 2.35 less 12.5 % (206.14) typed over as 210.00, shows "Less" 25.59 off
+// its 235.59 and no discount, as does its third, 10 at 150.00 less 2 % (1,470.00) typed over as
+// 1,490.00, with 10.00; each of A-7's lines and A-8's first shows its discount alone.
+TEST_F(InvoiceReport, TheSecondBillsTypedOverLinesShowTheirLessBesideDiscountedLines)
+{
+    SaleBill first = Bill(QStringLiteral("A-7"), {Line(100.25, 2.35, 1), Line(10, 150, 1)});
+    first.Lines[0].ItemDiscount = 12.5;
+    first.Lines[1].ItemDiscount = 2;
+    SaleBill second = first;
+    second.BVno = QStringLiteral("A-8");
+    second.Lines.insert(second.Lines.begin(), Line(10, 150, 1));
+    second.Lines[0].ItemDiscount = 5;
+    for (SaleBill* bill : {&first, &second})
+        for (SaleLine& line : bill->Lines)
+            line.Amount = SaleLineAmount(line.Quantity, line.Rate, line.ItemDiscount);
+    second.Lines[1].Amount = 210;
+    second.Lines[2].Amount = 1490;
+    const qlonglong from = Save(first);
+    const qlonglong to = Save(second);
+    ASSERT_EQ(to, from + 1);
+    const QStringList firstLines = {"1|GREY POPLIN|1|100.250|2.350|12.50||206.14",
+                                    "2|GREY POPLIN|1|10.000|150.000|2.00||1470.00"};
+    const QStringList secondLines = {"1|GREY POPLIN|1|10.000|150.000|5.00||1425.00",
+                                     "2|GREY POPLIN|1|100.250|2.350||25.59|210.00",
+                                     "3|GREY POPLIN|1|10.000|150.000||10.00|1490.00"};
+
+    for (const auto& [paper, file] : {std::pair{"NO", "129.rpt"}, std::pair{"YES", "269.rpt"}}) {
+        SCOPED_TRACE(file);
+        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
+        const LaidOutReport* report = PrintRange(QString::number(from), QString::number(to));
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->fileName.endsWith(QLatin1String(file)));
+        ASSERT_EQ(report->pages.size(), 2u);
+        for (int p = 0; p < 2; ++p) {
+            const QStringList page = report->PageText(p);
+            for (const QString& line : p == 0 ? firstLines : secondLines)
+                EXPECT_THAT(page, Contains(line)) << "page " << p + 1 << ": " << line.toStdString();
+            EXPECT_EQ(LinesNotAddingUp(page), QStringList()) << "page " << p + 1;
+        }
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}

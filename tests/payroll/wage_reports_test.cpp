@@ -775,3 +775,106 @@ TEST_F(WageReports, FolderWagesOnTheMetresDespatchedByChallanDate)
 }
 
 } // namespace
+
+// Two weavers share a taka's last day: RAMU weaves 25.00 m of T5 on 14 June, SHYAM (line 2) and
+// RAMU (line 3) 12.50 m each on 15 June, and the taka is folded at 50.50 m. By production date the
+// lines share the taka's wage in order of date, then line number (line 3 was written first, so the
+// order the lines were written does not decide), and the extra 0.50 m go with line 3 alone: at
+// 1.50 a metre the master is paid 37.50 + 18.75 + 19.50 = 75.75, the taka's wage by folding date.
+// A period ending on 14 June pays the first day's share only.
+TEST_F(WageReports, TwoWeaversOnATakasLastDayShareItsWageByLineNumber)
+{
+    Exec("insert into tbl_ItemMaster (Code, Name, ItemGroupCode, MasterLabourCost, "
+         "MendorLabourCost, FolderLabourCost) values (4, 'GREY 150', 1, 1.5, 2.35, 0.1)");
+    Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, ItemCode, TakaMtrs, "
+         "StartingDate, FoldingDate, SalaryDate) values "
+         "(10, 'T5', 1, 4, 50.5, '2026-06-14', '2026-06-16', '2026-06-30')");
+    Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+         "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, ItemCode) values "
+         "(10, 1, '2026-06-14', 1, 1, 25, 1, 25, 4), "
+         "(10, 3, '2026-06-15', 1, 2, 12.5, 1, 12.5, 4), "
+         "(10, 2, '2026-06-15', 2, 1, 12.5, 1, 12.5, 4)");
+
+    // The detail lines ("date|metres|amount") and the total of a staff form's detailed report by
+    // production date over the period.
+    const auto run = [this](auto& form, const char* amount, QDate to) {
+        ProductionStaffSalaryReport& wages = *form.Wages;
+        form.Show();
+        wages.Frame->dtFrom->setDate(QDate(2026, 6, 1));
+        wages.Frame->dtTo->setDate(to);
+        wages.Employees->Combo()->SetText("KANU");
+        Click(form, "optProductionDate");
+        Click(form, "optDetailed");
+        const LaidOutReport* report = Run(form, wages.Frame->Report());
+        QStringList lines;
+        if (report == nullptr)
+            return QStringList{QStringLiteral("not run: ") + Prompts()};
+        const PrintedPage page(*report);
+        lines = page.Rows({"WorkerProductionDate", "WorkerMtrs", amount}, {ReportLineKind::Detail});
+        lines.sort();
+        for (const QString& total :
+             page.Rows({"WorkerMtrs", amount}, {ReportLineKind::ReportTotals}))
+            lines << total.section(u'|', -2);
+        FormHost::DestroyAll();
+        ProcessEvents();
+        return lines;
+    };
+    const struct
+    {
+        const char* staff;
+        std::function<QStringList(QDate)> run;
+        QStringList june;     // the lines, then the total
+        QStringList firstDay; // the same to 14 June
+    } cases[] = {
+        {"master",
+         [&](QDate to) { return run(frmLoomsMasterSalaryReports::Get(), "MasterAmt", to); },
+         {"14-Jun-26|25.00|37.50", "15-Jun-26|12.50|18.75", "15-Jun-26|13.00|19.50", "50.50|75.75"},
+         {"14-Jun-26|25.00|37.50", "25.00|37.50"}},
+        {"mendor",
+         [&](QDate to) { return run(frmLoomsMendorSalaryReports::Get(), "MendorAmt", to); },
+         {"14-Jun-26|25.00|58.75", "15-Jun-26|12.50|29.38", "15-Jun-26|13.00|30.55",
+          "50.50|118.68"},
+         {"14-Jun-26|25.00|58.75", "25.00|58.75"}},
+        {"folder",
+         [&](QDate to) { return run(frmLoomsFolderSalaryReports::Get(), "FolderAmt", to); },
+         {"14-Jun-26|25.00|2.50", "15-Jun-26|12.50|1.25", "15-Jun-26|13.00|1.30", "50.50|5.05"},
+         {"14-Jun-26|25.00|2.50", "25.00|2.50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.staff);
+        EXPECT_EQ(c.run(QDate(2026, 6, 30)).join(u' '), c.june.join(u' '));
+        EXPECT_EQ(c.run(QDate(2026, 6, 14)).join(u' '), c.firstDay.join(u' '));
+    }
+}
+
+// Two drawers, neither a warper: HARI drew BM1 and BM2 (40 + 45 a beam), SHYAM BM4 (35), all warped
+// by GOPAL. Over April and May each drawer's line reads his own upar as on 31 May, the second as
+// well as the first (HARI 75.00, SHYAM 300 + 100 = 400.00), and the grand total of upar adds both.
+TEST_F(WageReports, EachDrawersLineReadsHisOwnUpar)
+{
+    Exec("insert into tbl_LoomsBeamEntry (SrNo, BeamNo, LoomCode, Takas, ItemCodeForGrey, "
+         "EmployeeCodeForWarper, WarperDate, WarperRate, EmployeeCodeForDrawer, DrawerDate, "
+         "DrawerRate) values (4, 'BM4', 2, 6, 2, 3, '2026-05-12', 1.25, 2, '2026-05-15', 35)");
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed" : "summary");
+        BeamWorkerSalaryReport& drawer = OpenBeam<frmLoomsDrawerSalaryReports>();
+        drawer.Frame->dtTo->setDate(QDate(2026, 5, 31));
+        drawer.Upar->dtUparAsOn->setDate(QDate(2026, 5, 31));
+        (detailed ? drawer.optDetailed : drawer.optSummary)->setChecked(true);
+        const LaidOutReport* report =
+            Run(frmLoomsDrawerSalaryReports::Get(), drawer.Frame->Report());
+        ASSERT_NE(report, nullptr) << Prompts().toStdString();
+        EXPECT_EQ(drawer.GrandTotUpar, 475);
+        const QStringList page = report->PageText(0);
+        const QStringList lines =
+            detailed ? QStringList{"HARI    Upar : 75.00", "SHYAM    Upar : 400.00"}
+                     : QStringList{"HARI    Upar : 75.00|18.00|85.00",
+                                   "SHYAM    Upar : 400.00|6.00|35.00"};
+        for (const QString& line : lines)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n"
+                                             << page.join('\n').toStdString();
+        EXPECT_TRUE(page.contains("Grand Total Of Upar : 475.00"));
+        FormHost::DestroyAll();
+        ProcessEvents();
+    }
+}

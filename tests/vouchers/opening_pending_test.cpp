@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "shell/globals/Results.h"
 #include "shell/globals/Selectors.h"
+#include "vouchers/Settlements.h"
 #include "vouchers/frmOpSalPurBillWisePendingEntry.h"
 
 #include <QLineEdit>
@@ -545,6 +546,72 @@ TEST_F(OpeningPending, TheOutstandingAndSettlementQueriesReadTheOpeningBillsAsSa
     boxes->Answer(vbYes);
     Click(form, QStringLiteral("cmd(2)"));
     EXPECT_EQ(outstanding(), (QStringList{"S-1 GAMMA AGENT 4000", "S-2 GAMMA AGENT 0.5"}));
+}
+
+} // namespace
+
+namespace {
+
+// A party's opening record of three bills on either side, what was received or paid before the
+// year typed on the second and third (1,200.00 and 300.00), and a voucher of the year settling
+// 500.00 of the second: each bill owes its amount less what was settled on it alone, the second
+// 1,300.00, in the outstanding and in the bills a voucher is offered; the first owes all of its
+// 5,000.00.
+TEST_F(OpeningPending, EachBillOfARecordOwesWhatWasSettledOnItAlone)
+{
+    const struct
+    {
+        const char* side;
+        const char* type;
+        const char* report;
+        const char* book;
+        const char* first; // the numbers of the three bills
+        const char* second;
+        const char* third;
+    } cases[] = {
+        {"Sales", "OpSales", "qry_OutStandingSalesReport", "CashReceipts", "S-1", "S-2", "S-3"},
+        {"Purchase", "OpPurchase", "qry_OutStandingPurchaseReport", "CashPayments", "P-1", "P-2",
+         "P-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        SaveRecord(c.side, kAlpha, QStringLiteral("ALPHA TRADERS"),
+                   {Bill(c.first, 5000), Bill(c.second, 3000, 1200), Bill(c.third, 700, 300)});
+        const QVariant srNo =
+            ReadRows(Db(),
+                     QStringLiteral("select SrNo from tbl_OpSalPurBillWisePendingMan where Type "
+                                    "= ? and PartyCode = ?"),
+                     {QString::fromLatin1(c.type), kAlpha})
+                .value(0)
+                .value(QStringLiteral("SrNo"));
+        Exec(QStringLiteral("insert into tbl_OutStandingRecPay (SalPurSrNo, SalPurType, BillNo, "
+                            "PartyCode, RecPayDate, RecPayAmount, RecPaySrNo, RecPayType) values "
+                            "(?, ?, ?, ?, '2024-06-01', 500, 1, 'CIR')"),
+             {srNo, QString::fromLatin1(c.type), QString::fromLatin1(c.second), kAlpha});
+        const QStringList owed = {QStringLiteral("%1 5000").arg(c.first),
+                                  QStringLiteral("%1 1300").arg(c.second),
+                                  QStringLiteral("%1 400").arg(c.third)};
+
+        Command query(Db(), QString::fromLatin1(c.report));
+        for (const char* date : {"UptoRecPayDt", "UptoInvoiceDt", "UptoDueDt"})
+            query.Parameter(QString::fromLatin1(date)) = QDate(2025, 3, 31);
+        query.Parameter(QStringLiteral("ToTreatFinalBillWiseBalAmtGreaterThan")) = 0;
+        QStringList outstanding;
+        for (Recordset rs = query.Execute(); !rs.Eof(); rs.MoveNext()) {
+            const QString bill =
+                rs.Fields(QStringLiteral("InvoiceNo")).toString() + u' ' +
+                QString::number(rs.Fields(QStringLiteral("ToTreatFinalBillWiseBalAmt")).toDouble());
+            if (!outstanding.contains(bill))
+                outstanding << bill;
+        }
+        EXPECT_EQ(outstanding, owed);
+
+        QStringList offered;
+        for (const PendingBill& b : PendingBills(Db(), *CashBankBookOf(QString::fromLatin1(c.book)),
+                                                 kAlpha, QDate(2025, 3, 31)))
+            offered << b.InvoiceNo + u' ' + QString::number(b.Balance);
+        EXPECT_EQ(offered, owed);
+    }
 }
 
 } // namespace

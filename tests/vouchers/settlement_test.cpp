@@ -83,15 +83,21 @@ protected:
         return *CashBankBookOf(QString::fromLatin1(book));
     }
 
-    // A voucher of the party dated 1 August 2024.
-    static CashBankVoucher Voucher(const char* type, qlonglong srNo)
+    // A voucher of the party, as a settlement's write needs it.
+    static CashBankVoucher Voucher(const char* type, qlonglong srNo, const QDate& date)
     {
         CashBankVoucher voucher;
         voucher.Type = QString::fromLatin1(type);
         voucher.SrNo = srNo;
-        voucher.Date = QDate(2024, 8, 1);
+        voucher.Date = date;
         voucher.PartyCode = kParty;
         return voucher;
+    }
+
+    // A voucher of the party dated 1 August 2024.
+    static CashBankVoucher Voucher(const char* type, qlonglong srNo)
+    {
+        return Voucher(type, srNo, QDate(2024, 8, 1));
     }
 };
 
@@ -341,4 +347,111 @@ TEST_F(PendingBillsTest, AnUnchangedSecondLineKeepsTheMarkTheFileHoldsNow)
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(std::vector<bool>({back[0].Clear, back[1].Clear}), std::vector<bool>({true, false}));
     EXPECT_DOUBLE_EQ(back[0].Amount, 150);
+}
+
+// A payment settles purchase P-1 in part and, on its second line, general purchase G-1 in full,
+// clearing it: both are written and G-1 alone is marked (not P-1 of the same serial, nor sale
+// bill 1). The purchase books then offer P-1 with what it still owes, and no more G-1; the
+// payment's settlements removed, G-1 owes its 120.00 again.
+TEST_F(PendingBillsTest, APaymentSettlesAndClearsAGeneralPurchaseBill)
+{
+    const CashBankVoucher payment = Voucher("CEP", 14, QDate(2024, 8, 2));
+    WriteSettlements(Db(), payment,
+                     {{1, QStringLiteral("PUR"), QStringLiteral("P-1"), 300, false},
+                      {1, QStringLiteral("GPR"), QStringLiteral("G-1"), 120, true}});
+
+    EXPECT_EQ(Value("SELECT group_concat(SalPurType || ' ' || BillNo || ' ' || RecPayAmount || ' "
+                    "' || MarkedCleared, ', ') FROM tbl_OutStandingRecPay WHERE RecPaySrNo = 14 "
+                    "AND RecPayType = 'CEP'")
+                  .toString(),
+              QStringLiteral("PUR P-1 300.0 NO, GPR G-1 120.0 YES"));
+    EXPECT_EQ(Value("SELECT group_concat(Type || ' ' || BVno) FROM tbl_PurMan WHERE "
+                    "MarkOutStandingCleared = 'Yes'")
+                  .toString(),
+              QStringLiteral("GPR G-1"));
+    EXPECT_EQ(Value("SELECT group_concat(BVno) FROM tbl_SalMan WHERE MarkOutStandingCleared = "
+                    "'Yes'")
+                  .toString(),
+              QStringLiteral("103"));
+    const std::vector<BillRow> owed = {
+        {QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+        {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 450, 450},
+    };
+    EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("ChequeBook"), kParty, YearEndDate)), owed);
+
+    DeleteSettlements(Db(), QStringLiteral("CEP"), 14);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tbl_PurMan WHERE MarkOutStandingCleared = 'Yes'"), 0);
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("ChequeBook"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpPurchase"), 640, 40, 600},
+                              {QStringLiteral("P-1"), QStringLiteral("PUR"), 900, 150, 750},
+                              {QStringLiteral("G-1"), QStringLiteral("GPR"), 120, 0, 120}}));
+}
+
+// Receipt 12 settles sale bill 101 in part (500.00, cleared), Op 55 (300.00, cleared) and Op 57
+// (100.00) of one opening record, and 40.00 of bill 105, whose other 50.00 receipt 13 pays and
+// clears. Another PC's mark-as-cleared screen then takes 101's mark off and clears Op 57.
+// Receipt 12 updated with those lines as they were and not answered again (the grid still showing
+// the marks it read) asks about no mark and writes none: 101 owes its 100.00, Op 55's mark stays
+// the receipt's, Op 57's the screen's and 105's receipt 13's. Deleted, the receipt takes Op 55's
+// mark; 105 would owe the 40.00 it paid, and is asked about by naming receipt 13.
+TEST_F(PendingBillsTest, UnchangedLinesKeepTheMarksTheFileHoldsNow)
+{
+    Db().Execute(QStringLiteral("INSERT INTO tbl_OpSalPurBillWisePendingTrn (SrNo, RowNo, Type, "
+                                "BillNo, BillDate, DueDate, BillAmt, RecPayAmt) VALUES (1, 3, "
+                                "'OpSales', 'Op 57', '2023-12-09', '2024-01-09', 300, 0)"));
+    const CashBankVoucher receipt = Voucher("CIR", 12, QDate(2024, 8, 1));
+    WriteSettlements(Db(), receipt,
+                     {{1, QStringLiteral("SAL"), QStringLiteral("101"), 500, true},
+                      {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 300, true},
+                      {1, QStringLiteral("OpSales"), QStringLiteral("Op 57"), 100, false},
+                      {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, false}});
+    WriteSettlements(Db(), Voucher("CIR", 13, QDate(2025, 2, 10)),
+                     {{5, QStringLiteral("SAL"), QStringLiteral("105"), 50, true}});
+    // What the screen writes: the bill's mark, and no settlement's hold of it.
+    Db().Execute(QStringLiteral("UPDATE tbl_SalMan SET MarkOutStandingCleared = NULL WHERE Type "
+                                "= 'SAL' AND SrNo = 1"));
+    Db().Execute(QStringLiteral("UPDATE tbl_OpSalPurBillWisePendingTrn SET "
+                                "MarkOutStandingCleared = 'Yes' WHERE Type = 'OpSales' AND "
+                                "BillNo = 'Op 57'"));
+    Db().Execute(QStringLiteral("UPDATE tbl_OutStandingRecPay SET MarkedCleared = 'NO' WHERE "
+                                "(SalPurType = 'SAL' AND SalPurSrNo = 1) OR (SalPurType = "
+                                "'OpSales' AND BillNo = 'Op 57')"));
+
+    // The lines as the grid read them before the screen's change.
+    std::vector<Settlement> shown = {
+        {1, QStringLiteral("SAL"), QStringLiteral("101"), 500, true, true},
+        {1, QStringLiteral("OpSales"), QStringLiteral("Op 55"), 300, true, true},
+        {1, QStringLiteral("OpSales"), QStringLiteral("Op 57"), 100, false, true},
+        {5, QStringLiteral("SAL"), QStringLiteral("105"), 40, false, true}};
+    EXPECT_TRUE(MarksLeftOwing(Db(), QStringLiteral("CIR"), 12, shown).empty());
+    ReplaceSettlements(Db(), receipt, shown);
+
+    const auto clears = [this] {
+        QStringList lines;
+        for (const Settlement& s : LoadSettlements(Db(), QStringLiteral("CIR"), 12))
+            lines << s.BillNo + (s.Clear ? QStringLiteral(" cleared") : QString());
+        return lines.join(QStringLiteral(", "));
+    };
+    EXPECT_EQ(clears(), QStringLiteral("101, Op 55 cleared, Op 57, 105"));
+    EXPECT_EQ(Value("SELECT group_concat(BillNo) FROM tbl_OpSalPurBillWisePendingTrn WHERE Type "
+                    "= 'OpSales' AND MarkOutStandingCleared = 'Yes'")
+                  .toString(),
+              QStringLiteral("Op 55,Op 56,Op 57"));
+    EXPECT_EQ(SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+              (std::vector<BillRow>{{QStringLiteral("101"), QStringLiteral("SAL"), 1000, 900, 100},
+                                    {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200}}));
+
+    const std::vector<HeldMark> held = MarksLeftOwing(Db(), QStringLiteral("CIR"), 12, {});
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(KeepHeldMarkQuestion(held[0]),
+              QStringLiteral("Bill 105 Is Marked Cleared By Voucher CIR 13, But Will Owe What "
+                             "This Voucher Paid Of It. Keep It Marked Cleared....?"));
+    DeleteSettlements(Db(), QStringLiteral("CIR"), 12);
+    EXPECT_EQ(
+        SettlementRows(PendingBills(Db(), Book("CashReceipts"), kParty, YearEndDate)),
+        (std::vector<BillRow>{{QStringLiteral("Op 55"), QStringLiteral("OpSales"), 700, 300, 400},
+                              {QStringLiteral("101"), QStringLiteral("SAL"), 1000, 400, 600},
+                              {QStringLiteral("104"), QStringLiteral("SAL"), 250, 50, 200},
+                              {QStringLiteral("105"), QStringLiteral("SAL"), 90, 50, 40}}));
 }

@@ -533,6 +533,50 @@ TEST_F(TakaEntry, TheWeaversOfTheLoomsLatestTakaHeadTheNextOnesColumns)
     }
 }
 
+// A new taka of loom L-1 proposes the weavers of each of the loom's latest takas in turn, in the
+// order of their codes: SOMU and WARPER ONE, who shared the last of the taka's two days (WARPER ONE
+// on its second line), over RAMU of the loom's earlier taka; still those after loom L-2's later
+// taka by DRAWER ONE; RAMU alone once he weaves the loom's next taka.
+TEST_F(TakaEntry, ANewTakaProposesTheWeaversOfTheLoomsLatestTakaAsItChanges)
+{
+    // A taka of the loom, its lines' weavers in the order written, a day apart from the second.
+    const auto taka = [this](int srNo, int loom, std::initializer_list<int> weavers) {
+        Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+             "TakaMtrs, TakaWt, OriginalTakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode) "
+             "values (?, ?, ?, 'B1', 10, 60, 6, 6, '2010-05-01', '2010-05-03', '2010-05-03', 2)",
+             {srNo, QStringLiteral("Y%1").arg(srNo), loom});
+        int row = 0;
+        for (const int weaver : weavers) {
+            ++row;
+            Exec("insert into tbl_LoomsProductionTrn (SrNo, RowNo, ProductionDate, "
+                 "EmployeeCodeForWorker, WorkerShift, WorkerMtrs, WorkerRate, WorkerAmt, "
+                 "ItemCode) values (?, ?, ?, ?, 1, 20, 2.5, 50, 10)",
+                 {srNo, row, row == 1 ? "2010-05-01" : "2010-05-02", weaver});
+        }
+    };
+    MountBeam(1, "B1", "Lower Beam", 5000, 50);
+    taka(1, 1, {1});
+    taka(2, 1, {2, 3, 2});
+    frmLoomsProductionEntry& form = Open();
+    // The weavers "&New" on loom L-1 proposes.
+    const auto proposed = [&] {
+        Click(form, "cmd(0)");
+        Type(form, "txtLoomName", "L-1");
+        Press(Qt::Key_Return);
+        QStringList names;
+        for (const GridWorker& w : form.Workers().Workers())
+            names << QStringLiteral("%1 %2").arg(w.Code).arg(w.Name);
+        boxes->Answer(vbYes);  // "Want To Continue Without Saving...?"
+        Click(form, "cmd(6)"); // "Re&fresh": the new taka is left
+        return names.join(QStringLiteral(", "));
+    };
+    EXPECT_EQ(proposed(), "2 SOMU, 3 WARPER ONE") << boxes->Prompts().join(u'|').toStdString();
+    taka(3, 2, {4});
+    EXPECT_EQ(proposed(), "2 SOMU, 3 WARPER ONE");
+    taka(4, 1, {1});
+    EXPECT_EQ(proposed(), "1 RAMU");
+}
+
 TEST_F(TakaEntry, EveryFailedRuleIsListedInOneBoxAndNothingIsWritten)
 {
     frmLoomsProductionEntry& form = Open();
