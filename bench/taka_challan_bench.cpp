@@ -8,24 +8,28 @@
 // The save alone of a challan of 10 or 100 typed takas, in that year and in a year of 20 looms
 // (7,300 takas, 7,000 on 300 challans), and the same save as a user waits for it ("&Save" pressed
 // on the shown form, until the form has done all the save left it to do), each beside a bare
-// transaction that writes the same header and lines.
+// transaction that writes the same header and lines. A challan of 10,000 takas shown in its form,
+// its qualities' names long or short, beside the plain run of its line query.
 #include "platform/db/Connection.h"
 #include "platform/db/DbCounters.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormHost.h"
 #include "shell/data/ConnectStrings.h"
 #include "shell/data/ProgramFiles.h"
 #include "shell/globals/Company.h"
 #include "shell/globals/Connections.h"
 #include "support/BenchCompany.h"
 #include "support/BenchEvents.h"
+#include "support/RoundTimes.h"
 #include "weaving/despatch/common/ChallanTransferFile.h"
 #include "weaving/despatch/common/TakaChallans.h"
 #include "weaving/despatch/frmLoomsChallanEntry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -459,5 +463,108 @@ void BM_BareSqliteMonthsDespatchedTakas(benchmark::State& state)
              "t.TakaNo");
 }
 BENCHMARK(BM_BareSqliteMonthsDespatchedTakas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+constexpr int kQualities = 20;
+constexpr int kTakasOfAQuality = 25; // a run of takas of one quality, as a loom's takas come
+
+// One challan (number 1) of `lines` takas of 20 qualities, each quality's takas in runs of 25; the
+// qualities' names the longest a master allows (50 letters) or 12 letters (`longNames` 0).
+struct LongChallanCompany
+{
+    explicit LongChallanCompany(int shape)
+    {
+        const int lines = shape / 2;
+        const bool longNames = shape % 2 == 1;
+        SetUpBenchProgramFolder();
+        file = MakeBenchCompany(QStringLiteral("TAKACHALLAN%1").arg(shape));
+        connection = std::make_shared<Connection>();
+        Connection& cn = *connection;
+        cn.OpenFile(file);
+        ApplySchema(cn, QStringLiteral("company"), SchemaFragments(QStringLiteral("company")));
+        cn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("insert into tbl_AccountMaster (Code, Name, GrpCode) values "
+                                  "(101, 'ALPHA TRADERS', '6500')"));
+        cn.Execute(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < ?) INSERT INTO tbl_ItemMaster (Code, Name, SaleRate) "
+                           "SELECT 200 + i, ? || printf('%02d', i), 20.25 FROM n"),
+            {kQualities, longNames ? QStringLiteral("SHREE LAXMI NARAYANA GEORGETTE SAREE GREY No ")
+                                   : QStringLiteral("GREY No ")});
+        cn.Execute(QStringLiteral(
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "?) INSERT INTO tbl_LoomsChallanTrn (SrNo, RowNo, TakaNo, ItemCode, Mtrs, "
+                       "Wt, Rate, Amount) SELECT 1, i, 'T' || i, 201 + ((i - 1) / ?) % ?, "
+                       "40 + i % 20, 6 + (i % 7) * 0.25, 20.25, (40 + i % 20) * 20.25 FROM n"),
+                   {lines, kTakasOfAQuality, kQualities});
+        cn.Execute(QStringLiteral("INSERT INTO tbl_LoomsChallanMan (SrNo, ChallanNo, ChallanDate, "
+                                  "PartyCode, BrokerCode, ChallanMtrs, ChallanWt) SELECT 1, '1', "
+                                  "'2024-06-01', 101, 0, sum(Mtrs), sum(Wt) FROM "
+                                  "tbl_LoomsChallanTrn"));
+        cn.CommitTrans();
+        cn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+        cn.Execute(QStringLiteral("ANALYZE"));
+    }
+
+    QString file;
+    std::shared_ptr<Connection> connection;
+};
+
+// The challan shown from a new entry (found by its number, its lines read and filled into the
+// grid, the window painted), in CPU time ("shownCpuMs"), each round beside a plain run of the
+// form's line query ("plainSqlMs", untimed); "timesPlainSql" is the median of the rounds' ratios.
+// Arguments: the takas, and the qualities' names long (1) or short (0).
+void BM_ShowTakaChallan(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    LongChallanCompany& company = DataOfSize<LongChallanCompany>(lines * 2 + int(state.range(1)));
+    CompanyConnection = company.connection;
+    YearStartDate = QDate(2024, 4, 1);
+    YearEndDate = QDate(2025, 3, 31);
+    QMdiArea area;
+    area.resize(1020, 700);
+    area.show();
+    FormHost::SetMdiArea(&area);
+    auto& form = frmLoomsChallanEntry::Get();
+    form.Show();
+    RunUntilIdle();
+    const FlexGrid& grid = *form.MSHFlexGrid1;
+    PlainQuery plain(company.file);
+    const char* lineSql =
+        "SELECT t.RowNo, t.TakaNo, t.ItemCode, i.Name, printf('%.2f', t.Mtrs), printf('%.3f', "
+        "t.Wt), printf('%.2f', t.Rate), printf('%.2f', t.Amount), t.Remarks FROM "
+        "tbl_LoomsChallanTrn t LEFT JOIN tbl_ItemMaster i ON i.Code = t.ItemCode WHERE t.SrNo = ? "
+        "ORDER BY t.RowNo";
+    std::vector<double> shown;
+    std::vector<double> plainRuns;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Record().Press(RecordEntryForm::cmdNew);
+        RunUntilIdle();
+        const double plainStart = ThreadNanoseconds();
+        benchmark::DoNotOptimize(plain.Run(lineSql, {1}));
+        plainRuns.push_back(ThreadNanoseconds() - plainStart);
+        state.ResumeTiming();
+        const double start = ThreadNanoseconds();
+        form.FindRecordFromOnLine(QStringLiteral("1"));
+        RunUntilIdle();
+        shown.push_back(ThreadNanoseconds() - start);
+        ratios.push_back(plainRuns.back() > 0 ? shown.back() / plainRuns.back() : 0);
+    }
+    if (grid.Rows() - 1 < lines)
+        state.SkipWithError(qPrintable(QStringLiteral("%1 lines shown").arg(grid.Rows() - 1)));
+    state.counters["shownCpuMs"] = Median(shown) / 1e6;
+    state.counters["plainSqlMs"] = Median(plainRuns) / 1e6;
+    state.counters["timesPlainSql"] = Median(ratios);
+    form.UnloadWithoutAsking();
+    FormHost::DestroyAll();
+    DeliverPostedEvents();
+    FormHost::SetMdiArea(nullptr);
+}
+BENCHMARK(BM_ShowTakaChallan)
+    ->ArgsProduct({{10000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 } // namespace taka_challan_bench

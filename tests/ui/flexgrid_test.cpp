@@ -531,6 +531,11 @@ TEST(GridFill, AFillOfLinesLeavesTheGridAsWritingEachTextDoes)
         return grid;
     };
     const QString longName = QStringLiteral("SHREE LAXMI NARAYAN SAREE EMPORIUM SILK MILLS");
+    // Names of one length and of different widths, each line holding the one text (as the lines
+    // of a stored entry share a repeated name) or a copy of it.
+    const QString narrowName = QStringLiteral("LILLI JILL TEXTILE MILLS IIIIIIIIIII");
+    const QString wideName = QStringLiteral("MOWWM WOMB WEAVERS GROUP WWWWWWWWWWW");
+    const QString copy = QString(narrowName.constData(), narrowName.size());
     const struct
     {
         const char* label;
@@ -546,6 +551,16 @@ TEST(GridFill, AFillOfLinesLeavesTheGridAsWritingEachTextDoes)
           {"3", longName + " VAPI", "ABC", "2.35", "X", "PAST THE LAST COLUMN"}}},
         {"from a later column, rows higher than a line", 600, 2, {{longName, "76.40"}, {"A"}}},
         {"no lines: one empty line", 0, 1, {}},
+        {"repeated names, and a wider one of the same length between them",
+         0,
+         1,
+         {{"1", narrowName, narrowName, "1.00"},
+          {"2", narrowName, narrowName, "2.00"},
+          {"3", wideName, narrowName, "3.00"},
+          {"4", copy, wideName, "4.00"},
+          {"5", narrowName, copy, "5.00"},
+          {"6", wideName, longName, "6.00"},
+          {"7", copy, narrowName, "7.00"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

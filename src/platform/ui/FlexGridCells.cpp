@@ -581,14 +581,36 @@ void FlexGrid::FillLines(const QList<QStringList>& lines, int firstCol)
         }
     };
     readRooms();
+    // A column's texts repeat from line to line (a quality's name on each of its takas, the
+    // lines sharing it as one text): the last text measured in each column is kept with its
+    // widths, and the same text again is only set against the column's room as it is then.
+    struct LastMeasured
+    {
+        QString text;
+        TextWidths widths;
+    };
+    std::vector<LastMeasured> last(widens.size());
     PlainTextWidths& plain = PlainWidths();
     for (const QStringList& texts : lines) {
         for (int i = 0; i < texts.size(); ++i) {
             const std::size_t c = std::size_t(firstCol + i);
-            if (firstCol + i < 0 || firstCol + i >= cols || !widens[c] ||
-                plain.Within(texts[i], rooms[c], words[c] != 0))
+            if (firstCol + i < 0 || firstCol + i >= cols || !widens[c])
                 continue;
-            WidenToText(int(c), Measured(texts[i]));
+            const QString& text = texts[i];
+            LastMeasured& known = last[c];
+            TextWidths widths;
+            if (text.isSharedWith(known.text) || text == known.text) {
+                widths = known.widths;
+            } else if (plain.Within(text, rooms[c], words[c] != 0)) {
+                continue;
+            } else {
+                widths = Measured(text);
+                known = {text, widths};
+            }
+            // A text within the room widens nothing: the rooms stand as they were read.
+            if ((words[c] != 0 ? widths.word : widths.whole) <= rooms[c])
+                continue;
+            WidenToText(int(c), widths);
             readRooms();
         }
     }
