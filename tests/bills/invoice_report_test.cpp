@@ -299,47 +299,6 @@ TEST_F(InvoiceReport, ALineWhoseAmountWasTypedOverShowsWhatTookItThere)
     }
 }
 
-// Two bills printed in one run, the second's discounted lines typed over: each line's "Less" is
-// what took its own undiscounted worth to its amount (60.00 below it, -10.00 above it) with no
-// discount shown, while the first bill's discounted line keeps its discount and no "Less".
-TEST_F(InvoiceReport, TheSecondBillsDiscountedLinesTypedOverShowTheirOwnLess)
-{
-    SaleBill first = Bill(QStringLiteral("A-7"), {Line(10, 150, 1)});
-    first.Lines[0].ItemDiscount = 2;
-    SaleBill second = Bill(QStringLiteral("A-8"), {Line(10, 150, 1), Line(10, 150, 1)});
-    second.Lines[0].ItemDiscount = 5;
-    second.Lines[1].ItemDiscount = 10;
-    for (SaleBill* bill : {&first, &second})
-        for (SaleLine& line : bill->Lines)
-            line.Amount = SaleLineAmount(line.Quantity, line.Rate, line.ItemDiscount);
-    second.Lines[0].Amount = 1440;
-    second.Lines[1].Amount = 1510;
-    const qlonglong firstNo = Save(first);
-    const qlonglong secondNo = Save(second);
-    const QStringList expected = {"1|GREY POPLIN|1|10.000|150.000|2.00||1470.00",
-                                  "1|GREY POPLIN|1|10.000|150.000||60.00|1440.00",
-                                  "2|GREY POPLIN|1|10.000|150.000||-10.00|1510.00"};
-
-    for (const char* paper : {"NO", "YES"}) {
-        SCOPED_TRACE(paper);
-        DoseBaseSaleBillPrint = QString::fromLatin1(paper);
-        frmInvoice& form = frmInvoice::Get();
-        form.Show();
-        form.txtFrom->setText(QString::number(firstNo));
-        form.txtTo->setText(QString::number(secondNo));
-        Click(form, QStringLiteral("cmdReport"));
-        const LaidOutReport* report = form.CrystalReport1->LastReport();
-        ASSERT_NE(report, nullptr);
-        QStringList printed;
-        for (int p = 0; p < int(report->pages.size()); ++p) {
-            printed << report->PageText(p);
-            EXPECT_EQ(LinesNotAddingUp(report->PageText(p)), QStringList()) << "page " << p + 1;
-        }
-        for (const QString& line : expected)
-            EXPECT_THAT(printed, Contains(line)) << line.toStdString();
-    }
-}
-
 // On the sale form by keys: sale 1's first line, 10 at 100.00, typed over as 982.75 and the bill
 // updated, prints with "Less" 17.25 under "&Print" on either paper.
 TEST_F(InvoiceReport, AnAmountTypedOverOnTheSaleFormPrintsWhatItTookOff)
@@ -529,7 +488,8 @@ TEST_F(InvoiceReport, RangeBoxesHoldWholePositiveNumbers)
 // The second of two bills printed together, with lines worked by their discount on both: A-8's
 // second line, 100.25 m at 2.35 less 12.5 % (206.14) typed over as 210.00, shows "Less" 25.59 off
 // its 235.59 and no discount, as does its third, 10 at 150.00 less 2 % (1,470.00) typed over as
-// 1,490.00, with 10.00; each of A-7's lines and A-8's first shows its discount alone.
+// 1,490.00, with 10.00, and its fourth, less 10 % typed over above its worth as 1,510.00, with
+// -10.00; each of A-7's lines and A-8's first shows its discount alone.
 TEST_F(InvoiceReport, TheSecondBillsTypedOverLinesShowTheirLessBesideDiscountedLines)
 {
     SaleBill first = Bill(QStringLiteral("A-7"), {Line(100.25, 2.35, 1), Line(10, 150, 1)});
@@ -539,11 +499,14 @@ TEST_F(InvoiceReport, TheSecondBillsTypedOverLinesShowTheirLessBesideDiscountedL
     second.BVno = QStringLiteral("A-8");
     second.Lines.insert(second.Lines.begin(), Line(10, 150, 1));
     second.Lines[0].ItemDiscount = 5;
+    second.Lines.push_back(Line(10, 150, 1));
+    second.Lines[3].ItemDiscount = 10;
     for (SaleBill* bill : {&first, &second})
         for (SaleLine& line : bill->Lines)
             line.Amount = SaleLineAmount(line.Quantity, line.Rate, line.ItemDiscount);
     second.Lines[1].Amount = 210;
     second.Lines[2].Amount = 1490;
+    second.Lines[3].Amount = 1510;
     const qlonglong from = Save(first);
     const qlonglong to = Save(second);
     ASSERT_EQ(to, from + 1);
@@ -551,7 +514,8 @@ TEST_F(InvoiceReport, TheSecondBillsTypedOverLinesShowTheirLessBesideDiscountedL
                                     "2|GREY POPLIN|1|10.000|150.000|2.00||1470.00"};
     const QStringList secondLines = {"1|GREY POPLIN|1|10.000|150.000|5.00||1425.00",
                                      "2|GREY POPLIN|1|100.250|2.350||25.59|210.00",
-                                     "3|GREY POPLIN|1|10.000|150.000||10.00|1490.00"};
+                                     "3|GREY POPLIN|1|10.000|150.000||10.00|1490.00",
+                                     "4|GREY POPLIN|1|10.000|150.000||-10.00|1510.00"};
 
     for (const auto& [paper, file] : {std::pair{"NO", "129.rpt"}, std::pair{"YES", "269.rpt"}}) {
         SCOPED_TRACE(file);
