@@ -433,6 +433,9 @@ void Install()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // No count of the engine's memory is kept (nothing reads it): its every allocation and
+        // free would take a process-wide lock for it, across all connections and report threads.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3_initialize();
         g_real = sqlite3_vfs_find(nullptr);
         if (!g_real)
