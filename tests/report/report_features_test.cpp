@@ -153,13 +153,13 @@ TEST(ReportTotals, TextsAddWhatReadsAsANumber)
     t.sourceName = QStringLiteral("qry_T");
     t.fields = {"Value"};
     for (const char* text : {"12.5", " -3 ", "1E+2", "+4.5", "2.5e-1", "2011-04-12", "SAL-12", "7-",
-                             "-", "1,000", "PARTY 9"})
+                             "-", "1,000", "PARTY 9", ".5", "12 Being goods sold 12 ", "3 4"})
         t.rows.push_back({QString::fromLatin1(text)});
     const LaidOutReport r = Lay(R"({"source": "qry_T", "columns": [
         {"field": "Value", "format": "#0.00", "total": true}]})",
                                 {}, QString(), {}, t);
     // The one column starts at the margin: the caption has a line of its own above the sum.
-    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total/114.25"));
+    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total/114.75"));
 }
 
 TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
@@ -398,7 +398,9 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         for (double width = 4; width <= 60; width += 0.25) {
             const QStringList want = WordByWord(text, width, metrics);
             EXPECT_EQ(wrapper.Wrap(text, width), want) << text.toStdString() << " in " << width;
-            // Asked again, it gives the lines it remembers.
+            // Asked again (it comes back: kept), and again (found kept), it gives the same lines,
+            // and not those of the same text in the width before.
+            EXPECT_EQ(wrapper.Wrap(text, width), want);
             EXPECT_EQ(wrapper.Wrap(text, width), want);
         }
     }

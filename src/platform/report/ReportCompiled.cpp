@@ -11,6 +11,28 @@
 
 namespace ReportRun {
 
+namespace {
+
+// Whether a letter may stand in a text that reads as a number: digits, a point, an exponent, a
+// sign, or a letter of "inf" or "nan".
+bool MayStandInNumber(char16_t c)
+{
+    if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+')
+        return true;
+    switch (c | 0x20) { // either case
+    case u'e':
+    case u'i':
+    case u'n':
+    case u'f':
+    case u'a':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 double ToNumber(const QVariant& v)
 {
     if (v.isNull())
@@ -35,10 +57,13 @@ double ToNumber(const QVariant& v)
         if (!mayBeNumber)
             return 0;
         // A sign stands first or opens an exponent: a date kept as text ("2011-04-12") is no
-        // number, and is known as none without being parsed.
+        // number, and is known as none without being parsed. So is a text with a letter no
+        // number is written with (a bill's details after its number: "12 Being goods sold").
         for (qsizetype i = 1; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
             if ((c == u'-' || c == u'+') && text[i - 1] != u'e' && text[i - 1] != u'E')
+                return 0;
+            if (!MayStandInNumber(c))
                 return 0;
         }
         bool ok = false;

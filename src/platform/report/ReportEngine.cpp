@@ -303,6 +303,8 @@ private:
                 const int chunk = m_ahead->next.fetch_add(1);
                 if (chunk >= chunks)
                     break;
+                if (m_ahead->Passed(chunk))
+                    continue; // the count has wrapped it itself
                 const int end = std::min(records, (chunk + 1) * WrapAhead::kChunk);
                 for (int k = chunk * WrapAhead::kChunk; k < end; ++k) {
                     const int lines =

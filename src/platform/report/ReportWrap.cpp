@@ -13,6 +13,7 @@
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
 constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
+constexpr int kMetSlots = 16384;    // texts marked as met lately
 // A text of plain letters is laid out as its letters' own widths and the kerning of each pair of
 // them; its width from them is left to the exact measure when it comes this close to the room, mm.
 constexpr double kPairTolerance = 0.02;
@@ -35,32 +36,57 @@ struct TextWrapper::PlainLetters
     std::array<std::atomic<double>, kPlainLetters * kPlainLetters> kerning; // NaN: not measured
 };
 
-bool WrapMemo::Find(const QString& key, QStringList* lines)
+WrapMemo::WrapMemo() : m_met(std::make_unique<std::atomic<std::size_t>[]>(kMetSlots)) {}
+
+std::size_t WrapMemo::Hash(const QString& text, double width)
 {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    if (const auto found = m_memo.constFind(key); found != m_memo.constEnd()) {
+    return qHashMulti(0, text, width);
+}
+
+bool WrapMemo::MetBefore(std::size_t hash)
+{
+    // Two threads marking one slot at once leave one mark: the other text is wrapped again when
+    // it comes back, as if met for the first time.
+    std::atomic<std::size_t>& slot = m_met[(hash >> 4) % kMetSlots];
+    if (slot.load(std::memory_order_relaxed) == hash)
+        return true;
+    slot.store(hash, std::memory_order_relaxed);
+    return false;
+}
+
+bool WrapMemo::Find(const QString& text, double width, std::size_t hash, QStringList* lines)
+{
+    Stripe& stripe = StripeOf(hash);
+    const Key key{text, width};
+    Memo dropped;
+    const std::lock_guard<std::mutex> hold(stripe.lock);
+    if (const auto found = stripe.memo.constFind(key); found != stripe.memo.constEnd()) {
         *lines = *found;
         return true;
     }
-    const auto older = m_older.constFind(key);
-    if (older == m_older.constEnd())
+    const auto older = stripe.older.constFind(key);
+    if (older == stripe.older.constEnd())
         return false;
     *lines = *older;
-    Insert(key, *lines); // it came back: kept into the next generation
+    dropped = Insert(stripe, key, *lines); // it came back: kept into the next generation
     return true;
 }
 
-void WrapMemo::Keep(const QString& key, const QStringList& lines)
+void WrapMemo::Keep(const QString& text, double width, std::size_t hash, const QStringList& lines)
 {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    Insert(key, lines);
+    Stripe& stripe = StripeOf(hash);
+    Memo dropped;
+    const std::lock_guard<std::mutex> hold(stripe.lock);
+    dropped = Insert(stripe, Key{text, width}, lines);
 }
 
-void WrapMemo::Insert(const QString& key, const QStringList& lines)
+WrapMemo::Memo WrapMemo::Insert(Stripe& stripe, const Key& key, const QStringList& lines)
 {
-    if (m_memo.size() >= kMemoTexts)
-        m_older = std::exchange(m_memo, {});
-    m_memo.insert(key, lines);
+    Memo dropped;
+    if (stripe.memo.size() >= kMemoTexts / kStripes)
+        dropped = std::exchange(stripe.older, std::exchange(stripe.memo, {}));
+    stripe.memo.insert(key, lines);
+    return dropped;
 }
 
 // The plain letters' own widths in a font and size, measured once in the program: a report's
@@ -117,16 +143,13 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
         if (!words.isEmpty() && SurelyFits(words, widthMm))
             return {words};
     }
-    if (widthMm != m_keyWidth) {
-        m_keyWidth = widthMm;
-        m_keyStart = QString::number(widthMm, 'g', 17);
-        m_keyStart += u'\n';
-    }
-    const QString key = m_keyStart + text;
+    const std::size_t hash = WrapMemo::Hash(text, widthMm);
+    if (!m_memo->MetBefore(hash))
+        return Lines(text, widthMm);
     QStringList lines;
-    if (!m_memo->Find(key, &lines)) {
+    if (!m_memo->Find(text, widthMm, hash, &lines)) {
         lines = Lines(text, widthMm);
-        m_memo->Keep(key, lines);
+        m_memo->Keep(text, widthMm, hash, lines);
     }
     return lines;
 }

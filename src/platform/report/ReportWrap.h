@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,22 +12,58 @@
 class QFontMetricsF;
 
 // The lines of the texts wrapped lately in one font, by the width and the text. Texts met once (a
-// bill's own narration) pass through; those that come back (a party's name) are kept from one
+// bill's own narration) pass through: only a mark that they were met is kept, and a text is kept
+// with its lines when it comes again (a party's name). Those that come back are kept from one
 // generation to the next. Wrappers on different threads may share one: a report's count and the
-// pages laid out while it runs measure each text once between them.
+// pages laid out while it runs measure a text that comes back once between them. The texts are
+// spread by their hash over stripes with a lock each, so that threads wrapping at once seldom
+// wait for each other; the marks take no lock.
 class WrapMemo
 {
 public:
-    bool Find(const QString& key, QStringList* lines);
-    void Keep(const QString& key, const QStringList& lines);
+    WrapMemo();
+
+    // The hash a text in a width is marked and kept by.
+    static std::size_t Hash(const QString& text, double width);
+
+    // Whether the text was met lately (by its hash); marks it met.
+    bool MetBefore(std::size_t hash);
+    bool Find(const QString& text, double width, std::size_t hash, QStringList* lines);
+    void Keep(const QString& text, double width, std::size_t hash, const QStringList& lines);
+
+    struct Key
+    {
+        QString text;
+        double width = 0;
+        bool operator==(const Key& other) const
+        {
+            return width == other.width && text == other.text;
+        }
+    };
 
 private:
-    void Insert(const QString& key, const QStringList& lines); // under the lock
+    using Memo = QHash<Key, QStringList>;
+    static constexpr int kStripes = 16;
+    struct Stripe
+    {
+        std::mutex lock;
+        Memo memo;  // this generation
+        Memo older; // the generation before
+    };
+    Stripe& StripeOf(std::size_t hash) { return m_stripes[hash % kStripes]; }
+    // Under the stripe's lock; returns the generation it let go of, to be dropped after the lock.
+    static Memo Insert(Stripe& stripe, const Key& key, const QStringList& lines);
 
-    std::mutex m_lock;
-    QHash<QString, QStringList> m_memo;  // this generation
-    QHash<QString, QStringList> m_older; // the generation before
+    std::array<Stripe, kStripes> m_stripes;
+    // The hashes of the texts met lately, one a slot by the hash: a text whose slot another took
+    // since is taken as met for the first time.
+    std::unique_ptr<std::atomic<std::size_t>[]> m_met;
 };
+
+inline std::size_t qHash(const WrapMemo::Key& key, std::size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.width);
+}
 
 // Wraps texts in one font: each text is broken at blanks (a word longer than the width is broken
 // inside) into lines no wider than the width; line breaks in the text are kept. Measured with the
@@ -89,8 +126,6 @@ private:
     std::shared_ptr<PlainLetters> m_ascii;
     QHash<char16_t, double> m_advances; // the other letters' own widths
     std::shared_ptr<WrapMemo> m_memo;
-    double m_keyWidth = -1; // the width the key starts with, written once for a run of texts
-    QString m_keyStart;
 };
 
 // One text wrapped as TextWrapper does.
