@@ -300,17 +300,20 @@ void Builder::Detail(int index, const QVariantList& record)
     int lineCount = 1;
     for (size_t i = 0; i < m_def.columns.size(); ++i) {
         const ReportColumn& col = m_def.columns[i];
-        QVariant value;
+        // The record's own value read where it stands; a running total's made here.
+        QVariant running;
+        const QVariant* at = &running;
         if (col.hasRunning) {
             const RunningColumn& r = m_c.running[i];
             if (r.add >= 0)
                 m_state.running[i] += ToNumber(FieldAt(record, r.add));
             if (r.subtract >= 0)
                 m_state.running[i] -= ToNumber(FieldAt(record, r.subtract));
-            value = m_state.running[i];
+            running = m_state.running[i];
         } else {
-            value = FieldAt(record, m_c.columnField[i]);
+            at = &FieldAt(record, m_c.columnField[i]);
         }
+        const QVariant& value = *at;
         m_numbers[i] = m_cellFormats[i].AsPrinted(ToNumber(value));
         const bool stacked = m_c.stacked && m_c.inStack[i];
         if (!render && !(shown && (col.wrap || stacked) && ahead == 0))

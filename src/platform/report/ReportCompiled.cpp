@@ -37,6 +37,17 @@ double ToNumber(const QVariant& v)
 {
     if (v.isNull())
         return 0;
+    switch (v.typeId()) {
+    // The numbers a record holds, read where they stand (every cell of every line is read so).
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    default:
+        break;
+    }
     if (IsNumericValue(v))
         return v.toDouble();
     switch (v.typeId()) {
