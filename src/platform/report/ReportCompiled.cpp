@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace ReportRun {
 
@@ -29,6 +31,44 @@ bool MayStandInNumber(char16_t c)
     default:
         return false;
     }
+}
+
+// A plain decimal ("1234", "-12.50"), read as the full parse reads it: its digits make one whole
+// number and its decimals one power of ten, both exact in a double while there are at most 15
+// digits, and the one division rounds to the nearest double as the parse does. nullopt for any
+// other text (the full parse then reads it).
+std::optional<double> PlainDecimal(QStringView text)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMostDigits = 15;
+    qsizetype i = 0;
+    const bool negative = text.front() == u'-';
+    if (negative || text.front() == u'+')
+        ++i;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1; // -1: no point yet
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > kMostDigits)
+                return std::nullopt;
+            whole = whole * 10 + (c - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    double value = double(whole);
+    if (decimals > 0)
+        value /= kTens[decimals];
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -77,6 +117,8 @@ double ToNumber(const QVariant& v)
             if (!MayStandInNumber(c))
                 return 0;
         }
+        if (const std::optional<double> plain = PlainDecimal(text))
+            return *plain;
         bool ok = false;
         const double d = text.toDouble(&ok);
         return ok ? d : 0;
