@@ -129,7 +129,12 @@ QFontMetricsF& TextWrapper::Metrics()
 double TextWrapper::Width(const QString& text)
 {
     return m_measured ? Metrics().horizontalAdvance(text) / kPixelsPerMm
-                      : text.size() * m_points * kMmPerPoint * 0.55;
+                      : AverageWidth(text.size());
+}
+
+double TextWrapper::AverageWidth(qsizetype letters) const
+{
+    return letters * m_points * kMmPerPoint * 0.55;
 }
 
 QStringList TextWrapper::Wrap(const QString& text, double widthMm)
@@ -139,9 +144,24 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     // A line with blanks at its ends or doubled: its words on one line, as the wrapping gives
     // them, when they fit for sure.
     if (!text.contains(u'\n')) {
-        const QString words = text.split(u' ', Qt::SkipEmptyParts).join(u' ');
-        if (!words.isEmpty() && SurelyFits(words, widthMm))
-            return {words};
+        PairRun words;
+        bool any = false;
+        for (qsizetype i = 0, n = text.size(); i < n;) {
+            while (i < n && text[i] == u' ')
+                ++i;
+            qsizetype end = i;
+            while (end < n && text[end] != u' ')
+                ++end;
+            if (end == i)
+                break;
+            if (any)
+                AddPairs(&words, u" ");
+            AddPairs(&words, QStringView(text).mid(i, end - i));
+            any = true;
+            i = end;
+        }
+        if (any && SurelyFits(words, widthMm))
+            return {text.split(u' ', Qt::SkipEmptyParts).join(u' ')};
     }
     const std::size_t hash = WrapMemo::Hash(text, widthMm);
     if (!m_memo->MetBefore(hash))
@@ -165,10 +185,10 @@ double TextWrapper::Advance(char16_t letter)
     return *found;
 }
 
-double TextWrapper::Estimate(const QString& text)
+double TextWrapper::Estimate(QStringView text)
 {
     if (!m_measured)
-        return Width(text);
+        return AverageWidth(text.size());
     double width = 0;
     for (const QChar c : text)
         width += Advance(c.unicode());
@@ -189,7 +209,9 @@ bool TextWrapper::FitsForSure(const QString& text, double widthMm)
             return false;
         before = c;
     }
-    return SurelyFits(text, widthMm);
+    PairRun pairs;
+    AddPairs(&pairs, text);
+    return SurelyFits(pairs, widthMm);
 }
 
 double TextWrapper::Kerning(char16_t left, char16_t right)
@@ -205,46 +227,58 @@ double TextWrapper::Kerning(char16_t left, char16_t right)
     return kerning;
 }
 
-std::optional<double> TextWrapper::PairWidth(const QString& text)
+void TextWrapper::AddPairs(PairRun* run, QStringView text)
 {
-    double width = 0;
-    char16_t before = 0;
+    run->size += text.size();
+    if (!m_measured)
+        run->plain = false; // no letters' widths without the font's metrics
+    if (!run->plain)
+        return;
     for (const QChar letter : text) {
         const char16_t c = letter.unicode();
         // A font joins an f with the letters after it (ff, fi, fl) into one glyph of its own
         // width: a text with one is left to the exact measure.
-        if (c < kFirstPlain || c > kLastPlain || c == u'f')
-            return std::nullopt;
-        width += Advance(c);
-        if (before)
-            width += Kerning(before, c);
-        before = c;
+        if (c < kFirstPlain || c > kLastPlain || c == u'f') {
+            run->plain = false;
+            return;
+        }
+        run->width += Advance(c);
+        if (run->before)
+            run->width += Kerning(run->before, c);
+        run->before = c;
     }
-    return width;
 }
 
-bool TextWrapper::SurelyFits(const QString& text, double widthMm)
+bool TextWrapper::SurelyFits(const PairRun& pairs, double widthMm) const
+{
+    if (!m_measured) // every letter as wide as the next: the estimate is exact
+        return AverageWidth(pairs.size) <= widthMm;
+    return pairs.plain && pairs.width + kPairTolerance <= widthMm;
+}
+
+template <typename MakeText>
+bool TextWrapper::Fits(const PairRun& pairs, const MakeText& text, double widthMm)
 {
     if (!m_measured)
-        return Width(text) <= widthMm; // every letter as wide as the next: the estimate is exact
-    const std::optional<double> width = PairWidth(text);
-    return width && *width + kPairTolerance <= widthMm;
+        return AverageWidth(pairs.size) <= widthMm;
+    if (pairs.plain) {
+        if (pairs.width + kPairTolerance <= widthMm)
+            return true;
+        if (pairs.width - kPairTolerance > widthMm)
+            return false;
+    }
+    return Width(text()) <= widthMm;
 }
 
 bool TextWrapper::Fits(const QString& text, double widthMm)
 {
-    if (m_measured) {
-        if (const std::optional<double> width = PairWidth(text)) {
-            if (*width + kPairTolerance <= widthMm)
-                return true;
-            if (*width - kPairTolerance > widthMm)
-                return false;
-        }
-    }
-    return Width(text) <= widthMm;
+    PairRun pairs;
+    AddPairs(&pairs, text);
+    return Fits(
+        pairs, [&text] { return text; }, widthMm);
 }
 
-int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,
+int TextWrapper::WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
                               double widthMm)
 {
     const int left = int(words.size()) - from;
@@ -257,10 +291,29 @@ int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int
         }
         return text;
     };
-    const auto fits = [&](int count) { return count == 0 || Fits(joined(count), widthMm); };
+    // The line with 0, 1, 2... of the words after it, measured by its pairs a word at a time as
+    // they are asked for (the text itself is made only for the exact measure).
+    m_runs.clear();
+    m_runs.emplace_back();
+    AddPairs(&m_runs.back(), line);
+    const auto pairs = [&](int count) {
+        while (int(m_runs.size()) <= count) {
+            PairRun next = m_runs.back();
+            const int added = int(m_runs.size()) - 1;
+            if (!line.isEmpty() || added > 0)
+                AddPairs(&next, u" ");
+            AddPairs(&next, words[from + added]);
+            m_runs.push_back(next);
+        }
+        return m_runs[std::size_t(count)];
+    };
+    const auto fits = [&](int count) {
+        return count == 0 || Fits(
+                                 pairs(count), [&] { return joined(count); }, widthMm);
+    };
     // A guess from the letters' own widths, then measured: the line's width grows with its words,
     // so the guess is right when `count` words fit and one more does not.
-    const double blank = Estimate(QStringLiteral(" "));
+    const double blank = Estimate(u" ");
     double estimate = line.isEmpty() ? -blank : Estimate(line);
     int count = 0;
     while (count < left) {
@@ -283,8 +336,8 @@ int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int
 QStringList TextWrapper::Lines(const QString& text, double widthMm)
 {
     QStringList out;
-    for (const QString& paragraph : text.split(u'\n')) {
-        const QStringList words = paragraph.split(u' ', Qt::SkipEmptyParts);
+    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
+        const QList<QStringView> words = paragraph.split(u' ', Qt::SkipEmptyParts);
         // Words are added to the line while it fits; a word that does not fit starts the next.
         QString line;
         for (int next = 0; next < words.size();) {
@@ -300,7 +353,7 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
             // The next word, found not to fit on this line, starts the next one.
             if (!line.isEmpty())
                 out << line;
-            line = words[next++];
+            line = words[next++].toString();
             // A word wider than the column is broken where it reaches the edge.
             while (line.size() > 1 && !Fits(line, widthMm)) {
                 int cut = line.size() - 1;

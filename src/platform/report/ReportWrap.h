@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class QFontMetricsF;
 
@@ -91,30 +92,44 @@ private:
     std::shared_ptr<PlainLetters> PlainLetterWidths();
     QFontMetricsF& Metrics();
     double Width(const QString& text);
+    // The width of a text of `letters` letters without the font's metrics.
+    double AverageWidth(qsizetype letters) const;
     // A letter's own width, measured once.
     double Advance(char16_t letter);
     // The width from the letters measured one by one: close to Width, but not exact (letters
     // are kerned in pairs).
-    double Estimate(const QString& text);
+    double Estimate(QStringView text);
     // How far the font moves a pair of plain letters apart (closer when below 0) beside their own
     // widths, measured once for the pair.
     double Kerning(char16_t left, char16_t right);
-    // The width of a text of plain letters as its letters' own widths and the kerning of each
-    // pair of them make it, which is how the font lays such a text out; nullopt for a text with
-    // other letters, or an f (which a font may join with the letters after it).
-    std::optional<double> PairWidth(const QString& text);
+    // A text's width from its plain letters' own widths and the kerning of each pair of them, as
+    // it is built up a piece at a time: the same sum, in the same order, as of the whole text.
+    struct PairRun
+    {
+        double width = 0;
+        qsizetype size = 0;  // letters so far
+        char16_t before = 0; // the last letter so far (0: none)
+        bool plain = true;   // no letter so far the pairs cannot measure
+    };
+    // Adds a text's letters to the run. A text of plain letters is laid out as its letters' own
+    // widths and the kerning of each pair of them; a run with other letters, or an f (which a
+    // font may join with the letters after it), is left to the exact measure.
+    void AddPairs(PairRun* run, QStringView text);
     // True when the text stays whole on one line for sure: plain letters and single blanks
     // that fit by their widths and pairs. A text near the width is left to the exact measure.
     bool FitsForSure(const QString& text, double widthMm);
-    // True when the text fits for sure by its plain letters' widths and pairs alone, as above,
-    // without the exact measure.
-    bool SurelyFits(const QString& text, double widthMm);
-    // Whether the text fits: for sure by its letters and pairs (either way), else by the exact
-    // measure.
+    // True when a text whose width by its pairs is `pairs` fits for sure, as above, without the
+    // exact measure.
+    bool SurelyFits(const PairRun& pairs, double widthMm) const;
+    // Whether a text fits: for sure by its letters and pairs (`pairs`, either way), else by the
+    // exact measure of the text `text` makes.
+    template <typename MakeText>
+    bool Fits(const PairRun& pairs, const MakeText& text, double widthMm);
     bool Fits(const QString& text, double widthMm);
     // How many of the words from `from` on fit after `line` (joined by blanks); when not all,
     // one more has been measured and does not fit.
-    int WordsThatFit(const QString& line, const QStringList& words, int from, double widthMm);
+    int WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
+                     double widthMm);
     QStringList Lines(const QString& text, double widthMm);
 
     double m_points = 0;
@@ -126,6 +141,7 @@ private:
     std::shared_ptr<PlainLetters> m_ascii;
     QHash<char16_t, double> m_advances; // the other letters' own widths
     std::shared_ptr<WrapMemo> m_memo;
+    std::vector<PairRun> m_runs; // WordsThatFit: the line with 0, 1, 2... words more
 };
 
 // One text wrapped as TextWrapper does.
