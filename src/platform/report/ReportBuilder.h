@@ -152,10 +152,10 @@ public:
     bool CanWrapAhead() const;
     void UseWrapAhead(WrapAhead* ahead) { m_ahead = ahead; }
 
-    // The lines the tallest wrapped cell of a record takes, as the count works it out: read only
-    // from what the run was made with, so other threads may call it while the count runs, each
-    // with its own wrapper.
-    int WrappedLines(const QVariantList& record, TextWrapper& wrapper) const;
+    // The lines the tallest wrapped cell of record `index` takes, as the count works it out: read
+    // only from what the run was made with, so other threads may call it while the count runs,
+    // each with its own wrapper.
+    int WrappedLines(int index, TextWrapper& wrapper) const;
 
     // Lays out page `p` again from where it began, keeping only its own lines: `checkpoint` and
     // `state` are what the count left for it, `chart` the chart when it stands on this page.
@@ -283,6 +283,9 @@ private:
     const CompiledReport& m_c;
     const ReportRecords& m_records;
     const RecordOrder& m_order;
+    // The wrapped cells' texts need their own fields alone: no condition reads the record, and
+    // no wrapped column shows a calculated field. Else the whole record is read for them.
+    bool m_wrapNeedsFieldsAlone = false;
     std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
     std::vector<int> m_cellLines;                 // a detail line's lines per stacked cell
     std::unique_ptr<TextWrapper> m_wrapper;       // made on the thread that lays out
