@@ -107,9 +107,12 @@ std::shared_ptr<TextWrapper::PlainLetters> TextWrapper::PlainLetterWidths()
     return letters;
 }
 
-TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo)
+TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo,
+                         bool remember)
     : m_points(points), m_measured(qobject_cast<QGuiApplication*>(QCoreApplication::instance())),
-      m_font(family), m_memo(memo ? std::move(memo) : std::make_shared<WrapMemo>())
+      m_font(family), m_memo(memo       ? std::move(memo)
+                             : remember ? std::make_shared<WrapMemo>()
+                                        : nullptr)
 {
     if (m_measured) {
         m_font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
@@ -163,6 +166,8 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
         if (any && SurelyFits(words, widthMm))
             return {text.split(u' ', Qt::SkipEmptyParts).join(u' ')};
     }
+    if (!m_memo)
+        return Lines(text, widthMm);
     const std::size_t hash = WrapMemo::Hash(text, widthMm);
     if (!m_memo->MetBefore(hash))
         return Lines(text, widthMm);
@@ -370,5 +375,5 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
 
 QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
 {
-    return TextWrapper(family, points).Wrap(text, widthMm);
+    return TextWrapper(family, points, nullptr, false).Wrap(text, widthMm);
 }

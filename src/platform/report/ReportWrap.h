@@ -78,7 +78,10 @@ inline std::size_t qHash(const WrapMemo::Key& key, std::size_t seed = 0)
 class TextWrapper
 {
 public:
-    TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo = nullptr);
+    // Without a memo given, the wrapper keeps one of its own unless told to remember nothing
+    // (a text wrapped once).
+    TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo = nullptr,
+                bool remember = true);
     ~TextWrapper();
     TextWrapper(const TextWrapper&) = delete;
     TextWrapper& operator=(const TextWrapper&) = delete;
@@ -140,8 +143,8 @@ private:
     // this font and size.
     std::shared_ptr<PlainLetters> m_ascii;
     QHash<char16_t, double> m_advances; // the other letters' own widths
-    std::shared_ptr<WrapMemo> m_memo;
-    std::vector<PairRun> m_runs; // WordsThatFit: the line with 0, 1, 2... words more
+    std::shared_ptr<WrapMemo> m_memo;   // null: nothing remembered
+    std::vector<PairRun> m_runs;        // WordsThatFit: the line with 0, 1, 2... words more
 };
 
 // One text wrapped as TextWrapper does.
