@@ -102,11 +102,24 @@ void ExpectPage(const LaidOutPage& page, const LaidOutReport& all, int p, bool s
     }
 }
 
-class ReportBackgroundCountDb : public ProgramFolderFixture
+// The book with its narration through a calculated field, blanked on the first 2,000 lines: the
+// cells wrapped ahead read the whole record for it.
+const char* kBookCalculated = R"json({
+  "source": "qry_Fixture",
+  "calculated": {"Narration": "{AgentName}"},
+  "pageHeader": [{"left": "{AccName}", "right": "Page {Page} of {Pages}"}],
+  "groups": [{"field": "AccName", "sums": ["Damt"], "sumCaption": "Total {AccName}"}],
+  "columns": [{"field": "SerialNo", "width": 16},
+              {"field": "Narration", "width": 40, "wrap": true, "suppressIf": "{SerialNo} < 2000"},
+              {"field": "Damt", "width": 26, "format": "#0.00", "total": true}]
+})json";
+
+class ReportBackgroundCountDb : public ProgramFolderFixture,
+                                public ::testing::WithParamInterface<const char*>
 {
 };
 
-TEST_F(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePlainRun)
+TEST_P(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePlainRun)
 {
     // The book's rows in a data file, read packed as a report reads them.
     const QString file = MakeCompanyFile("Co1");
@@ -122,7 +135,7 @@ TEST_F(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePla
                 .arg(kBookRows));
     }
     const ReportDefinition def =
-        ParseFixtureReport(QByteArray(kBook).replace("qry_Fixture", "tbl_Book"));
+        ParseFixtureReport(QByteArray(GetParam()).replace("qry_Fixture", "tbl_Book"));
     const ReportFormulaValues formulas(def);
     const QString connect = OdbcConnectString("Co1", file, AppSettings::DbPassword());
     const LaidOutReport all = LayOutReport(
@@ -147,6 +160,8 @@ TEST_F(ReportBackgroundCountDb, PagesLaidOutWhileTheCountRunsAreThePagesOfThePla
     EXPECT_TRUE(pages->PageSoFar(count).lines.empty());
     EXPECT_TRUE(pages->Page(count).lines.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Books, ReportBackgroundCountDb, ::testing::Values(kBook, kBookCalculated));
 
 TEST(ReportBackgroundCount, AStoppedCountGoesOnWhenNeededAndADroppedReportStopsIt)
 {

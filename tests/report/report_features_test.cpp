@@ -2,6 +2,7 @@
 // fields, suppress conditions, templates under columns, report header and footer, page lines that
 // see the record and the sums, page numbers per group, wrapping.
 #include "ReportFixture.h"
+#include "platform/report/ReportCompiled.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportLayout.h"
@@ -9,6 +10,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <cstring>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -153,13 +156,56 @@ TEST(ReportTotals, TextsAddWhatReadsAsANumber)
     t.sourceName = QStringLiteral("qry_T");
     t.fields = {"Value"};
     for (const char* text : {"12.5", " -3 ", "1E+2", "+4.5", "2.5e-1", "2011-04-12", "SAL-12", "7-",
-                             "-", "1,000", "PARTY 9"})
+                             "-", "1,000", "PARTY 9", ".5", "12 Being goods sold 12 ", "3 4"})
         t.rows.push_back({QString::fromLatin1(text)});
     const LaidOutReport r = Lay(R"({"source": "qry_T", "columns": [
         {"field": "Value", "format": "#0.00", "total": true}]})",
                                 {}, QString(), {}, t);
     // The one column starts at the margin: the caption has a line of its own above the sum.
-    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total/114.25"));
+    EXPECT_EQ(Lines(r, {ReportLineKind::ReportTotals}).join(u'/'), QStringLiteral("Total/114.75"));
+}
+
+// A text of digits with a sign or a point reads as the same double the full parse of the text
+// gives, bit for bit, in every length and place of the point (past 15 digits as well).
+TEST(ReportTotals, ADecimalTextReadsAsTheFullParseReadsIt)
+{
+    std::mt19937 random(115);
+    QStringList texts = {"0",
+                         "-0",
+                         "+0",
+                         ".5",
+                         "5.",
+                         "-.25",
+                         "007",
+                         "0.1",
+                         "0.7",
+                         "2.675",
+                         "999999999999999",
+                         "9999999999999999",
+                         "123456789012.345",
+                         "1.000000000000001"};
+    for (int k = 0; k < 20000; ++k) {
+        QString text;
+        const int sign = int(random() % 3);
+        if (sign > 0)
+            text += sign == 1 ? u'-' : u'+';
+        const int digits = 1 + int(random() % 17);
+        const int point = int(random() % (digits + 2)); // past the digits: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += u'.';
+            text += QChar(u'0' + char16_t(random() % 10));
+        }
+        texts << text;
+    }
+    for (const QString& text : texts) {
+        bool ok = false;
+        const double parsed = text.toDouble(&ok);
+        ASSERT_TRUE(ok) << text.toStdString();
+        const double read = ReportRun::ToNumber(QVariant(text));
+        EXPECT_EQ(std::memcmp(&read, &parsed, sizeof read), 0)
+            << text.toStdString() << ": " << read << " against " << parsed;
+    }
 }
 
 TEST(ReportTemplates, CaptionsAndLinesStandUnderTheirColumns)
@@ -398,7 +444,9 @@ TEST(ReportWrap, LinesBreakWhereAddingWordByWordBreaksThemInEveryWidth)
         for (double width = 4; width <= 60; width += 0.25) {
             const QStringList want = WordByWord(text, width, metrics);
             EXPECT_EQ(wrapper.Wrap(text, width), want) << text.toStdString() << " in " << width;
-            // Asked again, it gives the lines it remembers.
+            // Asked again (it comes back: kept), and again (found kept), it gives the same lines,
+            // and not those of the same text in the width before.
+            EXPECT_EQ(wrapper.Wrap(text, width), want);
             EXPECT_EQ(wrapper.Wrap(text, width), want);
         }
     }

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"{Damt} * 2 + {BalBeamTakas} / 2 >= 200.5", {0, 2}},
         FormulaCase{"-{Camt} <= -50", {1, 4}},
         FormulaCase{"({Type} & '/' & {SerialNo}) = 'sal/3'", {2}},
+        FormulaCase{"({SerialNo} & '/' & {Type} & {SerialNo}) = '3/sal3'", {2}},
+        FormulaCase{"({Type} + '-' + {Type}) = 'sal-sal'", {0, 2, 3}},
         FormulaCase{"(if {Type} = 'SAL' then {Damt} else {Camt}) > 60", {0, 2, 4}},
         FormulaCase{"Abs({Camt} - 60) < 20 and Round({Camt} / 3, 1) = 16.8", {1}},
         FormulaCase{"{Damt} / {Camt} > 1 or IsNull({Damt} / {Camt})", {0, 2, 3}}),

@@ -13,6 +13,12 @@ Builder::Builder(Pass pass, const CompiledReport& compiled, const ReportRecords&
 {
     for (const ReportColumn& col : m_def.columns)
         m_cellFormats.emplace_back(col.format);
+    m_wrapNeedsFieldsAlone = !m_c.suppressDetail;
+    for (std::size_t i = 0; i < m_def.columns.size(); ++i) {
+        if (m_def.columns[i].wrap &&
+            (m_c.columnSuppress[i] || m_records.IsCalculated(m_c.columnField[i])))
+            m_wrapNeedsFieldsAlone = false;
+    }
     if (m_c.stacked)
         m_cellLines.assign(m_def.columns.size(), 0);
     m_state.groups.resize(m_c.groups.size());
@@ -77,8 +83,10 @@ bool Builder::CanWrapAhead() const
     return wraps && m_c.body && !m_def.summaryOnly;
 }
 
-int Builder::WrappedLines(const QVariantList& record, TextWrapper& wrapper) const
+int Builder::WrappedLines(int index, TextWrapper& wrapper) const
 {
+    // A record of many fields is not read whole for the one or two that wrap.
+    const QVariantList record = m_wrapNeedsFieldsAlone ? QVariantList() : m_records.Row(index);
     if (Holds(m_c.suppressDetail, &record))
         return 1;
     int lines = 1;
@@ -86,7 +94,11 @@ int Builder::WrappedLines(const QVariantList& record, TextWrapper& wrapper) cons
         const ReportColumn& col = m_def.columns[i];
         if (!col.wrap)
             continue;
-        const QString text = CellText(i, FieldAt(record, m_c.columnField[i]), record);
+        const int field = m_c.columnField[i];
+        const QString text =
+            m_wrapNeedsFieldsAlone
+                ? CellText(i, field >= 0 ? m_records.Value(index, field) : QVariant(), record)
+                : CellText(i, FieldAt(record, field), record);
         if (!text.isEmpty())
             lines = std::max(lines, int(wrapper.Wrap(text, col.width - 2 * kCellPadding).size()));
     }
@@ -300,17 +312,20 @@ void Builder::Detail(int index, const QVariantList& record)
     int lineCount = 1;
     for (size_t i = 0; i < m_def.columns.size(); ++i) {
         const ReportColumn& col = m_def.columns[i];
-        QVariant value;
+        // The record's own value read where it stands; a running total's made here.
+        QVariant running;
+        const QVariant* at = &running;
         if (col.hasRunning) {
             const RunningColumn& r = m_c.running[i];
             if (r.add >= 0)
                 m_state.running[i] += ToNumber(FieldAt(record, r.add));
             if (r.subtract >= 0)
                 m_state.running[i] -= ToNumber(FieldAt(record, r.subtract));
-            value = m_state.running[i];
+            running = m_state.running[i];
         } else {
-            value = FieldAt(record, m_c.columnField[i]);
+            at = &FieldAt(record, m_c.columnField[i]);
         }
+        const QVariant& value = *at;
         m_numbers[i] = m_cellFormats[i].AsPrinted(ToNumber(value));
         const bool stacked = m_c.stacked && m_c.inStack[i];
         if (!render && !(shown && (col.wrap || stacked) && ahead == 0))

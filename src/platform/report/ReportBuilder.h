@@ -79,17 +79,27 @@ struct WrapAhead
     {
     }
 
-    // The line count of the record at `position` in the order, or 0 when not worked out yet.
-    int Lines(int position) const
+    // The line count of the record at `position` in the order, or 0 when not worked out yet
+    // (the count then wraps the record itself). The count asks for each record in turn: a chunk
+    // it has gone past is not wrapped any more.
+    int Lines(int position)
     {
+        reached.store(position, std::memory_order_relaxed);
         return ready[std::size_t(position / kChunk)].load(std::memory_order_acquire)
                    ? lines[std::size_t(position)]
                    : 0;
     }
 
+    // Whether the count has gone past the last record of chunk `chunk`.
+    bool Passed(int chunk) const
+    {
+        return (chunk + 1) * kChunk <= reached.load(std::memory_order_relaxed);
+    }
+
     std::vector<std::uint8_t> lines;      // per position in the order
     std::vector<std::atomic<bool>> ready; // per chunk
     std::atomic<int> next{1};             // the next chunk to take (the count starts on the first)
+    std::atomic<int> reached{0};          // the record the count has reached
 };
 
 class Builder
@@ -140,12 +150,12 @@ public:
     // Whether the wrapped cells' line counts can be worked out ahead of the count: some column
     // wraps, and none that wraps is a running total (its value depends on the records before).
     bool CanWrapAhead() const;
-    void UseWrapAhead(const WrapAhead* ahead) { m_ahead = ahead; }
+    void UseWrapAhead(WrapAhead* ahead) { m_ahead = ahead; }
 
-    // The lines the tallest wrapped cell of a record takes, as the count works it out: read only
-    // from what the run was made with, so other threads may call it while the count runs, each
-    // with its own wrapper.
-    int WrappedLines(const QVariantList& record, TextWrapper& wrapper) const;
+    // The lines the tallest wrapped cell of record `index` takes, as the count works it out: read
+    // only from what the run was made with, so other threads may call it while the count runs,
+    // each with its own wrapper.
+    int WrappedLines(int index, TextWrapper& wrapper) const;
 
     // Lays out page `p` again from where it began, keeping only its own lines: `checkpoint` and
     // `state` are what the count left for it, `chart` the chart when it stands on this page.
@@ -273,11 +283,14 @@ private:
     const CompiledReport& m_c;
     const ReportRecords& m_records;
     const RecordOrder& m_order;
+    // The wrapped cells' texts need their own fields alone: no condition reads the record, and
+    // no wrapped column shows a calculated field. Else the whole record is read for them.
+    bool m_wrapNeedsFieldsAlone = false;
     std::vector<ColumnValueFormat> m_cellFormats; // per column: writes a detail line's cells
     std::vector<int> m_cellLines;                 // a detail line's lines per stacked cell
     std::unique_ptr<TextWrapper> m_wrapper;       // made on the thread that lays out
     std::shared_ptr<WrapMemo> m_wrapMemo;         // null: the wrapper keeps a memo of its own
-    const WrapAhead* m_ahead = nullptr;           // the count: line counts worked out ahead
+    WrapAhead* m_ahead = nullptr;                 // the count: line counts worked out ahead
     int m_position = 0;                           // the record being laid out, in the order
 
     // The layout as it runs.

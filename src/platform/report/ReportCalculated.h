@@ -63,6 +63,8 @@ public:
             return m_table.Value(row, column);
         return Row(row).value(column);
     }
+    // Whether the column holds a calculated field (worked out from the whole row).
+    bool IsCalculated(int column) const { return m_calculated && column >= m_sourceColumns; }
     // The source's name and the fields, calculated ones included, without rows: what field
     // names are looked up in.
     const RecordTable& Names() const { return m_names; }

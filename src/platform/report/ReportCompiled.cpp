@@ -8,13 +8,86 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace ReportRun {
+
+namespace {
+
+// Whether a letter may stand in a text that reads as a number: digits, a point, an exponent, a
+// sign, or a letter of "inf" or "nan".
+bool MayStandInNumber(char16_t c)
+{
+    if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+')
+        return true;
+    switch (c | 0x20) { // either case
+    case u'e':
+    case u'i':
+    case u'n':
+    case u'f':
+    case u'a':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A plain decimal ("1234", "-12.50"), read as the full parse reads it: its digits make one whole
+// number and its decimals one power of ten, both exact in a double while there are at most 15
+// digits, and the one division rounds to the nearest double as the parse does. nullopt for any
+// other text (the full parse then reads it).
+std::optional<double> PlainDecimal(QStringView text)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMostDigits = 15;
+    qsizetype i = 0;
+    const bool negative = text.front() == u'-';
+    if (negative || text.front() == u'+')
+        ++i;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1; // -1: no point yet
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > kMostDigits)
+                return std::nullopt;
+            whole = whole * 10 + (c - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    double value = double(whole);
+    if (decimals > 0)
+        value /= kTens[decimals];
+    return negative ? -value : value;
+}
+
+} // namespace
 
 double ToNumber(const QVariant& v)
 {
     if (v.isNull())
         return 0;
+    switch (v.typeId()) {
+    // The numbers a record holds, read where they stand (every cell of every line is read so).
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    default:
+        break;
+    }
     if (IsNumericValue(v))
         return v.toDouble();
     switch (v.typeId()) {
@@ -35,12 +108,17 @@ double ToNumber(const QVariant& v)
         if (!mayBeNumber)
             return 0;
         // A sign stands first or opens an exponent: a date kept as text ("2011-04-12") is no
-        // number, and is known as none without being parsed.
+        // number, and is known as none without being parsed. So is a text with a letter no
+        // number is written with (a bill's details after its number: "12 Being goods sold").
         for (qsizetype i = 1; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
             if ((c == u'-' || c == u'+') && text[i - 1] != u'e' && text[i - 1] != u'E')
                 return 0;
+            if (!MayStandInNumber(c))
+                return 0;
         }
+        if (const std::optional<double> plain = PlainDecimal(text))
+            return *plain;
         bool ok = false;
         const double d = text.toDouble(&ok);
         return ok ? d : 0;

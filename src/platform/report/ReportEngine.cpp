@@ -303,10 +303,11 @@ private:
                 const int chunk = m_ahead->next.fetch_add(1);
                 if (chunk >= chunks)
                     break;
+                if (m_ahead->Passed(chunk))
+                    continue; // the count has wrapped it itself
                 const int end = std::min(records, (chunk + 1) * WrapAhead::kChunk);
                 for (int k = chunk * WrapAhead::kChunk; k < end; ++k) {
-                    const int lines =
-                        m_counter->WrappedLines(m_records->Row(m_order[std::size_t(k)]), wrapper);
+                    const int lines = m_counter->WrappedLines(m_order[std::size_t(k)], wrapper);
                     m_ahead->lines[std::size_t(k)] = lines <= 255 ? std::uint8_t(lines) : 0;
                 }
                 m_ahead->ready[std::size_t(chunk)].store(true, std::memory_order_release);

@@ -273,13 +273,25 @@ FValue Choice::Eval(const QVariantList& record) const
 FValue Arithmetic::Eval(const QVariantList& record) const
 {
     FValue acc = first->Eval(record);
+    FValue evaluated;
     for (const auto& [op, node] : rest) {
-        const FValue v = node->Eval(record);
+        // A constant (the blank between two fields) is read where it stands: no copy of it per
+        // record, which threads evaluating at once would all count references on.
+        const FValue* constant = node->Constant();
+        if (!constant)
+            evaluated = node->Eval(record);
+        const FValue& v = constant ? *constant : evaluated;
         const bool text =
             op == u'&' || (op == u'+' && (acc.kind == FValue::Text || v.kind == FValue::Text) &&
                            (!AsNumber(acc) || !AsNumber(v)));
         if (text) {
-            acc = FValue::OfText(AsText(acc) + AsText(v));
+            // Joined onto the text so far, which grows in place along a chain of joins.
+            if (acc.kind != FValue::Text)
+                acc = FValue::OfText(AsText(acc));
+            if (v.kind == FValue::Text)
+                acc.text += v.text;
+            else
+                acc.text += AsText(v);
             continue;
         }
         if (acc.kind == FValue::Date && v.kind == FValue::Number && op != u'*' && op != u'/') {

@@ -190,6 +190,9 @@ double ColumnValueFormat::AsPrinted(double number) const
 QString ColumnValueFormat::Text(const QVariant& value)
 {
     const int type = value.typeId();
+    // A text without a format prints as it is.
+    if (type == QMetaType::QString && m_format.isEmpty())
+        return *static_cast<const QString*>(value.constData());
     // Texts and dates only: numbers rarely repeat and are quickly written.
     if (type != QMetaType::QString && type != QMetaType::QDate && type != QMetaType::QDateTime)
         return FormatReportValue(value, m_format);

@@ -13,6 +13,7 @@
 namespace {
 constexpr double kPixelsPerMm = 20; // measuring resolution
 constexpr int kMemoTexts = 4096;    // texts remembered in a generation of the memo
+constexpr int kMetSlots = 16384;    // texts marked as met lately
 // A text of plain letters is laid out as its letters' own widths and the kerning of each pair of
 // them; its width from them is left to the exact measure when it comes this close to the room, mm.
 constexpr double kPairTolerance = 0.02;
@@ -35,32 +36,57 @@ struct TextWrapper::PlainLetters
     std::array<std::atomic<double>, kPlainLetters * kPlainLetters> kerning; // NaN: not measured
 };
 
-bool WrapMemo::Find(const QString& key, QStringList* lines)
+WrapMemo::WrapMemo() : m_met(std::make_unique<std::atomic<std::size_t>[]>(kMetSlots)) {}
+
+std::size_t WrapMemo::Hash(const QString& text, double width)
 {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    if (const auto found = m_memo.constFind(key); found != m_memo.constEnd()) {
+    return qHashMulti(0, text, width);
+}
+
+bool WrapMemo::MetBefore(std::size_t hash)
+{
+    // Two threads marking one slot at once leave one mark: the other text is wrapped again when
+    // it comes back, as if met for the first time.
+    std::atomic<std::size_t>& slot = m_met[(hash >> 4) % kMetSlots];
+    if (slot.load(std::memory_order_relaxed) == hash)
+        return true;
+    slot.store(hash, std::memory_order_relaxed);
+    return false;
+}
+
+bool WrapMemo::Find(const QString& text, double width, std::size_t hash, QStringList* lines)
+{
+    Stripe& stripe = StripeOf(hash);
+    const Key key{text, width};
+    Memo dropped;
+    const std::lock_guard<std::mutex> hold(stripe.lock);
+    if (const auto found = stripe.memo.constFind(key); found != stripe.memo.constEnd()) {
         *lines = *found;
         return true;
     }
-    const auto older = m_older.constFind(key);
-    if (older == m_older.constEnd())
+    const auto older = stripe.older.constFind(key);
+    if (older == stripe.older.constEnd())
         return false;
     *lines = *older;
-    Insert(key, *lines); // it came back: kept into the next generation
+    dropped = Insert(stripe, key, *lines); // it came back: kept into the next generation
     return true;
 }
 
-void WrapMemo::Keep(const QString& key, const QStringList& lines)
+void WrapMemo::Keep(const QString& text, double width, std::size_t hash, const QStringList& lines)
 {
-    const std::lock_guard<std::mutex> hold(m_lock);
-    Insert(key, lines);
+    Stripe& stripe = StripeOf(hash);
+    Memo dropped;
+    const std::lock_guard<std::mutex> hold(stripe.lock);
+    dropped = Insert(stripe, Key{text, width}, lines);
 }
 
-void WrapMemo::Insert(const QString& key, const QStringList& lines)
+WrapMemo::Memo WrapMemo::Insert(Stripe& stripe, const Key& key, const QStringList& lines)
 {
-    if (m_memo.size() >= kMemoTexts)
-        m_older = std::exchange(m_memo, {});
-    m_memo.insert(key, lines);
+    Memo dropped;
+    if (stripe.memo.size() >= kMemoTexts / kStripes)
+        dropped = std::exchange(stripe.older, std::exchange(stripe.memo, {}));
+    stripe.memo.insert(key, lines);
+    return dropped;
 }
 
 // The plain letters' own widths in a font and size, measured once in the program: a report's
@@ -81,9 +107,12 @@ std::shared_ptr<TextWrapper::PlainLetters> TextWrapper::PlainLetterWidths()
     return letters;
 }
 
-TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo)
+TextWrapper::TextWrapper(const QString& family, double points, std::shared_ptr<WrapMemo> memo,
+                         bool remember)
     : m_points(points), m_measured(qobject_cast<QGuiApplication*>(QCoreApplication::instance())),
-      m_font(family), m_memo(memo ? std::move(memo) : std::make_shared<WrapMemo>())
+      m_font(family), m_memo(memo       ? std::move(memo)
+                             : remember ? std::make_shared<WrapMemo>()
+                                        : nullptr)
 {
     if (m_measured) {
         m_font.setPixelSize(std::max(1, qRound(points * kMmPerPoint * kPixelsPerMm)));
@@ -103,7 +132,12 @@ QFontMetricsF& TextWrapper::Metrics()
 double TextWrapper::Width(const QString& text)
 {
     return m_measured ? Metrics().horizontalAdvance(text) / kPixelsPerMm
-                      : text.size() * m_points * kMmPerPoint * 0.55;
+                      : AverageWidth(text.size());
+}
+
+double TextWrapper::AverageWidth(qsizetype letters) const
+{
+    return letters * m_points * kMmPerPoint * 0.55;
 }
 
 QStringList TextWrapper::Wrap(const QString& text, double widthMm)
@@ -113,20 +147,34 @@ QStringList TextWrapper::Wrap(const QString& text, double widthMm)
     // A line with blanks at its ends or doubled: its words on one line, as the wrapping gives
     // them, when they fit for sure.
     if (!text.contains(u'\n')) {
-        const QString words = text.split(u' ', Qt::SkipEmptyParts).join(u' ');
-        if (!words.isEmpty() && SurelyFits(words, widthMm))
-            return {words};
+        PairRun words;
+        bool any = false;
+        for (qsizetype i = 0, n = text.size(); i < n;) {
+            while (i < n && text[i] == u' ')
+                ++i;
+            qsizetype end = i;
+            while (end < n && text[end] != u' ')
+                ++end;
+            if (end == i)
+                break;
+            if (any)
+                AddPairs(&words, u" ");
+            AddPairs(&words, QStringView(text).mid(i, end - i));
+            any = true;
+            i = end;
+        }
+        if (any && SurelyFits(words, widthMm))
+            return {text.split(u' ', Qt::SkipEmptyParts).join(u' ')};
     }
-    if (widthMm != m_keyWidth) {
-        m_keyWidth = widthMm;
-        m_keyStart = QString::number(widthMm, 'g', 17);
-        m_keyStart += u'\n';
-    }
-    const QString key = m_keyStart + text;
+    if (!m_memo)
+        return Lines(text, widthMm);
+    const std::size_t hash = WrapMemo::Hash(text, widthMm);
+    if (!m_memo->MetBefore(hash))
+        return Lines(text, widthMm);
     QStringList lines;
-    if (!m_memo->Find(key, &lines)) {
+    if (!m_memo->Find(text, widthMm, hash, &lines)) {
         lines = Lines(text, widthMm);
-        m_memo->Keep(key, lines);
+        m_memo->Keep(text, widthMm, hash, lines);
     }
     return lines;
 }
@@ -142,10 +190,10 @@ double TextWrapper::Advance(char16_t letter)
     return *found;
 }
 
-double TextWrapper::Estimate(const QString& text)
+double TextWrapper::Estimate(QStringView text)
 {
     if (!m_measured)
-        return Width(text);
+        return AverageWidth(text.size());
     double width = 0;
     for (const QChar c : text)
         width += Advance(c.unicode());
@@ -166,7 +214,9 @@ bool TextWrapper::FitsForSure(const QString& text, double widthMm)
             return false;
         before = c;
     }
-    return SurelyFits(text, widthMm);
+    PairRun pairs;
+    AddPairs(&pairs, text);
+    return SurelyFits(pairs, widthMm);
 }
 
 double TextWrapper::Kerning(char16_t left, char16_t right)
@@ -182,46 +232,58 @@ double TextWrapper::Kerning(char16_t left, char16_t right)
     return kerning;
 }
 
-std::optional<double> TextWrapper::PairWidth(const QString& text)
+void TextWrapper::AddPairs(PairRun* run, QStringView text)
 {
-    double width = 0;
-    char16_t before = 0;
+    run->size += text.size();
+    if (!m_measured)
+        run->plain = false; // no letters' widths without the font's metrics
+    if (!run->plain)
+        return;
     for (const QChar letter : text) {
         const char16_t c = letter.unicode();
         // A font joins an f with the letters after it (ff, fi, fl) into one glyph of its own
         // width: a text with one is left to the exact measure.
-        if (c < kFirstPlain || c > kLastPlain || c == u'f')
-            return std::nullopt;
-        width += Advance(c);
-        if (before)
-            width += Kerning(before, c);
-        before = c;
+        if (c < kFirstPlain || c > kLastPlain || c == u'f') {
+            run->plain = false;
+            return;
+        }
+        run->width += Advance(c);
+        if (run->before)
+            run->width += Kerning(run->before, c);
+        run->before = c;
     }
-    return width;
 }
 
-bool TextWrapper::SurelyFits(const QString& text, double widthMm)
+bool TextWrapper::SurelyFits(const PairRun& pairs, double widthMm) const
+{
+    if (!m_measured) // every letter as wide as the next: the estimate is exact
+        return AverageWidth(pairs.size) <= widthMm;
+    return pairs.plain && pairs.width + kPairTolerance <= widthMm;
+}
+
+template <typename MakeText>
+bool TextWrapper::Fits(const PairRun& pairs, const MakeText& text, double widthMm)
 {
     if (!m_measured)
-        return Width(text) <= widthMm; // every letter as wide as the next: the estimate is exact
-    const std::optional<double> width = PairWidth(text);
-    return width && *width + kPairTolerance <= widthMm;
+        return AverageWidth(pairs.size) <= widthMm;
+    if (pairs.plain) {
+        if (pairs.width + kPairTolerance <= widthMm)
+            return true;
+        if (pairs.width - kPairTolerance > widthMm)
+            return false;
+    }
+    return Width(text()) <= widthMm;
 }
 
 bool TextWrapper::Fits(const QString& text, double widthMm)
 {
-    if (m_measured) {
-        if (const std::optional<double> width = PairWidth(text)) {
-            if (*width + kPairTolerance <= widthMm)
-                return true;
-            if (*width - kPairTolerance > widthMm)
-                return false;
-        }
-    }
-    return Width(text) <= widthMm;
+    PairRun pairs;
+    AddPairs(&pairs, text);
+    return Fits(
+        pairs, [&text] { return text; }, widthMm);
 }
 
-int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int from,
+int TextWrapper::WordsThatFit(const QString& line, const QList<QStringView>& words, int from,
                               double widthMm)
 {
     const int left = int(words.size()) - from;
@@ -234,10 +296,29 @@ int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int
         }
         return text;
     };
-    const auto fits = [&](int count) { return count == 0 || Fits(joined(count), widthMm); };
+    // The line with 0, 1, 2... of the words after it, measured by its pairs a word at a time as
+    // they are asked for (the text itself is made only for the exact measure).
+    m_runs.clear();
+    m_runs.emplace_back();
+    AddPairs(&m_runs.back(), line);
+    const auto pairs = [&](int count) {
+        while (int(m_runs.size()) <= count) {
+            PairRun next = m_runs.back();
+            const int added = int(m_runs.size()) - 1;
+            if (!line.isEmpty() || added > 0)
+                AddPairs(&next, u" ");
+            AddPairs(&next, words[from + added]);
+            m_runs.push_back(next);
+        }
+        return m_runs[std::size_t(count)];
+    };
+    const auto fits = [&](int count) {
+        return count == 0 || Fits(
+                                 pairs(count), [&] { return joined(count); }, widthMm);
+    };
     // A guess from the letters' own widths, then measured: the line's width grows with its words,
     // so the guess is right when `count` words fit and one more does not.
-    const double blank = Estimate(QStringLiteral(" "));
+    const double blank = Estimate(u" ");
     double estimate = line.isEmpty() ? -blank : Estimate(line);
     int count = 0;
     while (count < left) {
@@ -260,8 +341,8 @@ int TextWrapper::WordsThatFit(const QString& line, const QStringList& words, int
 QStringList TextWrapper::Lines(const QString& text, double widthMm)
 {
     QStringList out;
-    for (const QString& paragraph : text.split(u'\n')) {
-        const QStringList words = paragraph.split(u' ', Qt::SkipEmptyParts);
+    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
+        const QList<QStringView> words = paragraph.split(u' ', Qt::SkipEmptyParts);
         // Words are added to the line while it fits; a word that does not fit starts the next.
         QString line;
         for (int next = 0; next < words.size();) {
@@ -277,7 +358,7 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
             // The next word, found not to fit on this line, starts the next one.
             if (!line.isEmpty())
                 out << line;
-            line = words[next++];
+            line = words[next++].toString();
             // A word wider than the column is broken where it reaches the edge.
             while (line.size() > 1 && !Fits(line, widthMm)) {
                 int cut = line.size() - 1;
@@ -294,5 +375,5 @@ QStringList TextWrapper::Lines(const QString& text, double widthMm)
 
 QStringList WrapText(const QString& text, double widthMm, const QString& family, double points)
 {
-    return TextWrapper(family, points).Wrap(text, widthMm);
+    return TextWrapper(family, points, nullptr, false).Wrap(text, widthMm);
 }
