@@ -126,12 +126,34 @@ const char* const kStockPlain =
     "(TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) AND (DespatchedSrNo IS NULL OR "
     "DespatchedChallanDate > ?) ORDER BY TakaNo";
 
+// A fill whose steps' CPU time (of the thread that runs them) is kept.
+class TimedFill : public WorkTableFill
+{
+public:
+    explicit TimedFill(WorkTableFill& fill) : m_fill(fill) {}
+    bool Step() override
+    {
+        const double start = ThreadNanoseconds();
+        const bool more = m_fill.Step();
+        nanoseconds += ThreadNanoseconds() - start;
+        return more;
+    }
+    void Finish() override { m_fill.Finish(); }
+    bool Found() const override { return m_fill.Found(); }
+    bool InReportOrder() const override { return m_fill.InReportOrder(); }
+    qint64 LinesAfter() const override { return m_fill.LinesAfter(); }
+    double nanoseconds = 0;
+
+private:
+    WorkTableFill& m_fill;
+};
+
 // The detailed stock of every taka by taka number, as its form shows it: from the click the
 // first lines written in print order, read and laid out as page 1 ("firstPageMs"), then the rest
 // written a slice at a time, read and counted ("wholeMs", the page count known). Each round beside
 // the plain run of the stock query in the same order; "xPlain" is the median round's CPU time of
 // the report (every thread of the process: the count runs on threads of its own) over the plain
-// run's.
+// run's; "fillMs" the CPU of the fill's steps.
 void BM_TakaStockAsShown(benchmark::State& state)
 {
     const ReportDefinition def =
@@ -142,6 +164,7 @@ void BM_TakaStockAsShown(benchmark::State& state)
     const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
                                  QStringLiteral("2011-03-31")};
     ReportRounds rounds;
+    std::vector<double> fillCpu;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
         state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
@@ -150,7 +173,8 @@ void BM_TakaStockAsShown(benchmark::State& state)
         cpu = ProcessNanoseconds();
         QElapsedTimer click;
         click.start();
-        TakaStockFiller fill(TakaConnection(), kFrom, kTo, false, true);
+        TakaStockFiller stock(TakaConnection(), kFrom, kTo, false, true);
+        TimedFill fill(stock);
         const ReportFormulaValues f(def);
         const auto pages = FirstPageAsWritten(state, click, fill, connect, def, f, QString(), sort);
         rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
@@ -159,8 +183,10 @@ void BM_TakaStockAsShown(benchmark::State& state)
         state.counters["pages"] = pages->PageCount();
         rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
         rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
+        fillCpu.push_back(fill.nanoseconds);
     }
     rounds.Report(state);
+    state.counters["fillMs"] = Median(fillCpu) / 1e6;
 }
 BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 

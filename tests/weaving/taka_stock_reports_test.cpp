@@ -299,8 +299,6 @@ TEST_F(TakaReports, TheStockByNumberWrittenInSlicesPrintsWhatTheWholeFillPrinted
         slicedLines.sort();
         EXPECT_EQ(slicedLines, wholeLines);
         EXPECT_EQ(RowNumbers("tbl_TempLoomsTakaStock"), OneToN(wholeLines.size()));
-        EXPECT_EQ(Rows("select TempTableRowNo from tbl_TempLoomsTakaStock order by rowid"),
-                  OneToN(wholeLines.size()));
     }
     SetTakaStockSliceKeys(slicing, slicing);
 }

@@ -14,7 +14,7 @@ namespace {
 QString TakaCameInBetween(const QDate& from, const QDate& to, QVariantList& params)
 {
     params << from << to;
-    return QStringLiteral("(TakaDate = '' or (date(TakaDate) >= ? and date(TakaDate) <= ?))");
+    return QStringLiteral("(TakaDate = '' or date(TakaDate) between ? and ?)");
 }
 
 // Not yet gone at the end of `to`: on no challan, or on one dated after it.
@@ -146,8 +146,7 @@ int SetTakaStockSliceKeys(int first, int others)
 // then the report sorts the lines itself.
 TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, const QDate& to,
                                  bool withDespatch, bool byTakaNo)
-    : m_connection(connection), m_withDespatch(withDespatch), m_byTakaNo(byTakaNo),
-      m_lastOld(LastWorkTableLine(connection, kTakaStockTable))
+    : m_connection(connection), m_withDespatch(withDespatch), m_byTakaNo(byTakaNo)
 {
     m_where = TakaStockWhere(from, to, withDespatch, m_params);
     if (!m_byTakaNo)
@@ -185,12 +184,17 @@ QVariant TakaStockFiller::NextBound(const QVariant& from, int keys)
 bool TakaStockFiller::Step()
 {
     if (m_allWritten)
-        return RemoveEarlierLines(m_connection, kTakaStockTable, m_lastOld, g_sliceKeys);
+        return false;
     Transaction write(m_connection);
+    // The last run's lines go at once with the first slice: a table emptied whole frees its pages
+    // without reading a line, for less than a slice of lines removed one by one would take.
+    if (m_step == 0)
+        m_connection.Execute(QStringLiteral("delete from tbl_TempLoomsTakaStock"));
     if (!m_byTakaNo) {
         m_written = WriteTakaStock(m_connection, m_where, m_params, m_withDespatch);
         m_allWritten = true;
         write.Commit();
+        ++m_step;
         return true;
     }
     // The takas without a number come first, then those of the numbers from m_from up to the
@@ -218,13 +222,15 @@ bool TakaStockFiller::Step()
     return true;
 }
 
+// The slice's lines are numbered in the stock query's order (n), as the whole fill numbers its
+// lines, and written in print order: by number, equal numbers in that order.
 void TakaStockFiller::WriteSlice(const QString& range, const QVariantList& bounds)
 {
     QVariantList values{m_written};
     values << bounds << m_params;
     m_written += m_connection.Execute(
         QStringLiteral("insert into tbl_TempLoomsTakaStock (") + kTakaStockTargets +
-            QStringLiteral(") select ? + row_number() over (order by TakaNo collate nocase, n), "
+            QStringLiteral(") select ? + n, "
                            "TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
                            "ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, "
                            "DespChlDate, DespChlNo, DespPartyCode, DespPartyName, DespMtrs, "

@@ -24,9 +24,10 @@ void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, b
 // written (WorkTableFill). Printed by taka number (`byTakaNo`), the lines are written in that
 // order: each slice takes the takas of a range of numbers, every source's numbers read from its
 // index, its lines written in the order the report prints them (equal numbers in the order the
-// whole fill gives them) and numbered on from the slice before. Otherwise the first step writes
-// every line, as FillTakaStock does, and the report sorts them. The last run's lines stay before
-// this run's (by rowid) until every new line is written; the last steps remove them.
+// whole fill gives them), each slice's lines numbered in the order the stock query gives them,
+// after the slice before. Otherwise the first step writes
+// every line, as FillTakaStock does, and the report sorts them. The first step empties the table
+// of the last run's lines.
 class TakaStockFiller : public WorkTableFill
 {
 public:
@@ -38,7 +39,7 @@ public:
     // An empty stock prints an empty report: found once every line is written.
     bool Found() const override { return m_written > 0 || m_allWritten; }
     bool InReportOrder() const override { return m_byTakaNo; }
-    qint64 LinesAfter() const override { return m_lastOld; }
+    qint64 LinesAfter() const override { return -1; }
     int Written() const { return m_written; }
 
 private:
@@ -59,7 +60,6 @@ private:
     bool m_allWritten = false;
     QVariant m_from; // the first number of the next slice; null before the first
     int m_written = 0;
-    qint64 m_lastOld; // the last run's last line (rowid) while its lines remain
 };
 
 // The taka numbers a slice takes from each source: the first slice's and the others'; returns
