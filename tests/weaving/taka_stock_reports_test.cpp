@@ -9,6 +9,7 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHost.h"
@@ -245,7 +246,7 @@ TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
 TEST_F(TakaReports, TheStockByNumberWrittenInSlicesPrintsWhatTheWholeFillPrinted)
 {
     ManyTakas();
-    const int slicing = SetTakaStockSliceKeys(3, 7);
+    const auto slicing = SetTakaStockSliceKeys(3, 7);
     const QStringList byNumber = {"+{tbl_TempLoomsTakaStock.TakaNo}"};
     const struct
     {
@@ -300,7 +301,47 @@ TEST_F(TakaReports, TheStockByNumberWrittenInSlicesPrintsWhatTheWholeFillPrinted
         EXPECT_EQ(slicedLines, wholeLines);
         EXPECT_EQ(RowNumbers("tbl_TempLoomsTakaStock"), OneToN(wholeLines.size()));
     }
-    SetTakaStockSliceKeys(slicing, slicing);
+    SetTakaStockSliceKeys(slicing.first, slicing.second);
+}
+
+// The stock by number shows its first page while the rest of its lines are written: the page
+// shown then is the page of the finished run (but for its "of ..."), and the flag is held until
+// the last line is read.
+TEST_F(TakaReports, TheStockByNumberShowsItsFirstPageWhileTheRestIsWritten)
+{
+    ManyTakas();
+    const auto slicing = SetTakaStockSliceKeys(3, 7);
+    auto& form = frmLoomsTakaStockReports::Get();
+    form.Show();
+    form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+    form.Frame->dtTo->setDate(QDate(2010, 5, 31));
+    Click(form, "optDetailedWithDesp");
+    ReportControl& control = form.Frame->Report().CrystalReport1();
+    const QString flag = "select TempLoomsTakaStock from tbl_TempTablesInUse";
+    const QString lines = "select count(*) from tbl_TempLoomsTakaStock";
+
+    Click(form, "cmdReport");
+    ASSERT_NE(control.Preview(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    const ReportPages* pages = control.LastPages();
+    ASSERT_NE(pages, nullptr);
+    const qlonglong writtenThen = Count(lines);
+    EXPECT_EQ(Value(flag).toString(), "YES");
+    EXPECT_FALSE(pages->Counted());
+    LaidOutReport shown;
+    shown.pages.push_back(pages->PageSoFar(0));
+    QStringList first = shown.PageText(0);
+
+    ASSERT_NE(control.LastReport(), nullptr); // waits for every line
+    const LaidOutReport whole = *control.LastReport();
+    SetTakaStockSliceKeys(slicing.first, slicing.second);
+    EXPECT_LT(writtenThen, whole.recordCount);
+    EXPECT_EQ(whole.recordCount, Count(lines));
+    EXPECT_EQ(Value(flag).toString(), "NO");
+    ASSERT_GT(whole.pages.size(), 1u);
+    EXPECT_TRUE(first.join(u'\n').contains("of ..."));
+    EXPECT_EQ(first.replaceInStrings("of ...", QStringLiteral("of %1").arg(whole.pages.size())),
+              whole.PageText(0));
+    form.Unload();
 }
 
 // A number beyond ASCII, which SQLite and the report order differently without regard to case:

@@ -135,10 +135,10 @@ void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, b
     WriteTakaStock(connection, where, params, withDespatch);
 }
 
-int SetTakaStockSliceKeys(int first, int others)
+std::pair<int, int> SetTakaStockSliceKeys(int first, int others)
 {
-    g_firstSliceKeys = std::max(1, first);
-    return std::exchange(g_sliceKeys, std::max(1, others));
+    return {std::exchange(g_firstSliceKeys, std::max(1, first)),
+            std::exchange(g_sliceKeys, std::max(1, others))};
 }
 
 // Taka numbers are ordered without regard to case, by SQLite's rule (ASCII letters alone) and

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 
 class Connection;
 
@@ -63,8 +64,8 @@ private:
 };
 
 // The taka numbers a slice takes from each source: the first slice's and the others'; returns
-// the last setting. For tests.
-int SetTakaStockSliceKeys(int first, int others);
+// the last settings. For tests.
+std::pair<int, int> SetTakaStockSliceKeys(int first, int others);
 
 // Which takas the variation report lists.
 enum class TakaStockStatus
