@@ -315,7 +315,7 @@ TEST_F(TakaReports, TheStockByNumberShowsItsFirstPageWhileTheRestIsWritten)
     form.Show();
     form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
     form.Frame->dtTo->setDate(QDate(2010, 5, 31));
-    Click(form, "optDetailedWithDesp");
+    Click(form, "optDetailed");
     ReportControl& control = form.Frame->Report().CrystalReport1();
     const QString flag = "select TempLoomsTakaStock from tbl_TempTablesInUse";
     const QString lines = "select count(*) from tbl_TempLoomsTakaStock";

@@ -153,12 +153,14 @@ void frmLoomsTakaStockReports::ValidateReport(QString& message)
                    MsgLineBreak;
 }
 
-// The detailed reports print the takas by number alone when so sorted; the summary groups them
-// by quality first.
+// The detailed stock sorted by number is written in print order, its first page shown while the
+// rest is written. The summary groups the takas by quality first; the despatch details read each
+// challan's totals, which a statement works out once for every challan, too dear to pay again
+// for each slice.
 std::unique_ptr<WorkTableFill> frmLoomsTakaStockReports::StartFill(Connection& connection)
 {
     const int type = MillReportFrame::Checked(ReportType);
-    const bool byTakaNo = type != Summary && MillReportFrame::Checked(Sorting) == 0; // by number
+    const bool byTakaNo = type == Detailed && MillReportFrame::Checked(Sorting) == 0; // by number
     return std::make_unique<TakaStockFiller>(connection, Frame->dtFrom->date(), Frame->dtTo->date(),
                                              type == DetailedWithDesp, byTakaNo);
 }
