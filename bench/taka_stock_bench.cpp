@@ -126,6 +126,18 @@ const char* const kStockPlain =
     "(TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) AND (DespatchedSrNo IS NULL OR "
     "DespatchedChallanDate > ?) ORDER BY TakaNo";
 
+// What both runs of the detailed stock by number share: report file 205, its sort and the
+// period of the plain query.
+struct StockByNumber
+{
+    const ReportDefinition def =
+        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
+    const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
+    const QStringList sort = {QStringLiteral("+{tbl_TempLoomsTakaStock.TakaNo}")};
+    const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
+                                 QStringLiteral("2011-03-31")};
+};
+
 // A fill whose steps' CPU time (of the thread that runs them) is kept.
 class TimedFill : public WorkTableFill
 {
@@ -156,18 +168,15 @@ private:
 // run's; "fillMs" the CPU of the fill's steps.
 void BM_TakaStockAsShown(benchmark::State& state)
 {
-    const ReportDefinition def =
-        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
-    const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
-    const QStringList sort = {QStringLiteral("+{tbl_TempLoomsTakaStock.TakaNo}")};
+    const StockByNumber run;
+    const ReportDefinition& def = run.def;
+    const QStringList& sort = run.sort;
     PlainQuery plain(TakaFile());
-    const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
-                                 QStringLiteral("2011-03-31")};
     ReportRounds rounds;
     std::vector<double> fillCpu;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
-        state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
+        state.counters["plainRows"] = double(plain.Run(kStockPlain, run.period));
         rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         cpu = ProcessNanoseconds();
@@ -176,7 +185,8 @@ void BM_TakaStockAsShown(benchmark::State& state)
         TakaStockFiller stock(TakaConnection(), kFrom, kTo, false, true);
         TimedFill fill(stock);
         const ReportFormulaValues f(def);
-        const auto pages = FirstPageAsWritten(state, click, fill, connect, def, f, QString(), sort);
+        const auto pages =
+            FirstPageAsWritten(state, click, fill, run.connect, def, f, QString(), sort);
         rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
         while (pages->Feed())
             ;
@@ -195,18 +205,15 @@ BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 // report's parts.
 void BM_TakaStockWholeFillAsShown(benchmark::State& state)
 {
-    const ReportDefinition def =
-        LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
-    const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
-    const QStringList sort = {QStringLiteral("+{tbl_TempLoomsTakaStock.TakaNo}")};
+    const StockByNumber run;
+    const ReportDefinition& def = run.def;
+    const QStringList& sort = run.sort;
     PlainQuery plain(TakaFile());
-    const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
-                                 QStringLiteral("2011-03-31")};
     ReportRounds rounds;
     std::vector<double> fillCpu, readCpu, countCpu;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
-        state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
+        state.counters["plainRows"] = double(plain.Run(kStockPlain, run.period));
         rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         const double start = ProcessNanoseconds();
@@ -216,7 +223,7 @@ void BM_TakaStockWholeFillAsShown(benchmark::State& state)
         fillCpu.push_back(ProcessNanoseconds() - start);
         cpu = ProcessNanoseconds();
         ReportFormulaValues f(def);
-        RecordTable rows = ReadDbReportSourcePacked(connect, def, f, QString(), &sort);
+        RecordTable rows = ReadDbReportSourcePacked(run.connect, def, f, QString(), &sort);
         readCpu.push_back(ProcessNanoseconds() - cpu);
         cpu = ProcessNanoseconds();
         const auto pages = PageReport(def, f, std::move(rows), QString(), sort);
