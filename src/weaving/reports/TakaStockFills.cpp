@@ -41,12 +41,6 @@ QString TakaDateOrNull(const char* column)
            QStringLiteral(") then ") + c + QStringLiteral(" end");
 }
 
-} // namespace
-
-namespace {
-
-const QString kTakaStockTable = QStringLiteral("tbl_TempLoomsTakaStock");
-
 // The work table's columns, TempTableRowNo first.
 const QString kTakaStockTargets = QStringLiteral(
     "TempTableRowNo, TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "

@@ -24,11 +24,10 @@ void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, b
 // The same lines a slice at a time for a report form that shows its first pages while the rest is
 // written (WorkTableFill). Printed by taka number (`byTakaNo`), the lines are written in that
 // order: each slice takes the takas of a range of numbers, every source's numbers read from its
-// index, its lines written in the order the report prints them (equal numbers in the order the
-// whole fill gives them), each slice's lines numbered in the order the stock query gives them,
-// after the slice before. Otherwise the first step writes
-// every line, as FillTakaStock does, and the report sorts them. The first step empties the table
-// of the last run's lines.
+// index, and writes them in the order the report prints them (equal numbers in the order the
+// whole fill gives them), numbered after the slice before in the order the stock query gives
+// them. Otherwise the first step writes every line, as FillTakaStock does, and the report sorts
+// them. The first step empties the table of the last run's lines.
 class TakaStockFiller : public WorkTableFill
 {
 public:
