@@ -13,6 +13,7 @@
 #include "weaving/reports/TakaStockFills.h"
 
 #include "support/BenchPaths.h"
+#include "support/FirstPageAsWritten.h"
 #include "support/RoundTimes.h"
 
 #include <QDate>
@@ -125,26 +126,94 @@ const char* const kStockPlain =
     "(TakaDate = '' OR (TakaDate >= ? AND TakaDate <= ?)) AND (DespatchedSrNo IS NULL OR "
     "DespatchedChallanDate > ?) ORDER BY TakaNo";
 
-// The detailed stock of every taka by taka number, as its form shows it: the fill, the rows read
-// and sorted, page 1 laid out ("firstPageMs" from the click), then the rest counted ("wholeMs",
-// the page count known). Each round beside the plain run of the stock query in the same order;
-// "xPlain" is the median round's CPU time of the report (every thread of the process: the count
-// runs on threads of its own) over the plain run's; "fillMs", "readMs" and "countMs" the CPU of
-// the report's parts.
-void BM_TakaStockAsShown(benchmark::State& state)
+// What both runs of the detailed stock by number share: report file 205, its sort and the
+// period of the plain query.
+struct StockByNumber
 {
     const ReportDefinition def =
         LoadReportDefinition(RuvoSourceDir() + QStringLiteral("/rptfiles/205.rpt"));
     const QString connect = JetConnectString(TakaFile(), AppSettings::DbPassword());
     const QStringList sort = {QStringLiteral("+{tbl_TempLoomsTakaStock.TakaNo}")};
-    PlainQuery plain(TakaFile());
     const QVariantList period = {QStringLiteral("2010-04-01"), QStringLiteral("2011-03-31"),
                                  QStringLiteral("2011-03-31")};
+};
+
+// A fill whose steps' CPU time (of the thread that runs them) is kept.
+class TimedFill : public WorkTableFill
+{
+public:
+    explicit TimedFill(WorkTableFill& fill) : m_fill(fill) {}
+    bool Step() override
+    {
+        const double start = ThreadNanoseconds();
+        const bool more = m_fill.Step();
+        nanoseconds += ThreadNanoseconds() - start;
+        return more;
+    }
+    void Finish() override { m_fill.Finish(); }
+    bool Found() const override { return m_fill.Found(); }
+    bool InReportOrder() const override { return m_fill.InReportOrder(); }
+    qint64 LinesAfter() const override { return m_fill.LinesAfter(); }
+    double nanoseconds = 0;
+
+private:
+    WorkTableFill& m_fill;
+};
+
+// The detailed stock of every taka by taka number, as its form shows it: from the click the
+// first lines written in print order, read and laid out as page 1 ("firstPageMs"), then the rest
+// written a slice at a time, read and counted ("wholeMs", the page count known). Each round beside
+// the plain run of the stock query in the same order; "xPlain" is the median round's CPU time of
+// the report (every thread of the process: the count runs on threads of its own) over the plain
+// run's; "fillMs" the CPU of the fill's steps.
+void BM_TakaStockAsShown(benchmark::State& state)
+{
+    const StockByNumber run;
+    const ReportDefinition& def = run.def;
+    const QStringList& sort = run.sort;
+    PlainQuery plain(TakaFile());
+    ReportRounds rounds;
+    std::vector<double> fillCpu;
+    for (auto _ : state) {
+        double cpu = ProcessNanoseconds();
+        state.counters["plainRows"] = double(plain.Run(kStockPlain, run.period));
+        rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
+
+        cpu = ProcessNanoseconds();
+        QElapsedTimer click;
+        click.start();
+        TakaStockFiller stock(TakaConnection(), kFrom, kTo, false, true);
+        TimedFill fill(stock);
+        const ReportFormulaValues f(def);
+        const auto pages =
+            FirstPageAsWritten(state, click, fill, run.connect, def, f, QString(), sort);
+        rounds.firstPageMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        while (pages->Feed())
+            ;
+        state.counters["pages"] = pages->PageCount();
+        rounds.wholeMs.push_back(double(click.nsecsElapsed()) / 1e6);
+        rounds.reportCpu.push_back(ProcessNanoseconds() - cpu);
+        fillCpu.push_back(fill.nanoseconds);
+    }
+    rounds.Report(state);
+    state.counters["fillMs"] = Median(fillCpu) / 1e6;
+}
+BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same report from the whole fill, as any other order prints it: the fill, the rows read and
+// sorted, page 1 laid out, then the rest counted; "fillMs", "readMs" and "countMs" the CPU of the
+// report's parts.
+void BM_TakaStockWholeFillAsShown(benchmark::State& state)
+{
+    const StockByNumber run;
+    const ReportDefinition& def = run.def;
+    const QStringList& sort = run.sort;
+    PlainQuery plain(TakaFile());
     ReportRounds rounds;
     std::vector<double> fillCpu, readCpu, countCpu;
     for (auto _ : state) {
         double cpu = ProcessNanoseconds();
-        state.counters["plainRows"] = double(plain.Run(kStockPlain, period));
+        state.counters["plainRows"] = double(plain.Run(kStockPlain, run.period));
         rounds.plainCpu.push_back(ProcessNanoseconds() - cpu);
 
         const double start = ProcessNanoseconds();
@@ -154,7 +223,7 @@ void BM_TakaStockAsShown(benchmark::State& state)
         fillCpu.push_back(ProcessNanoseconds() - start);
         cpu = ProcessNanoseconds();
         ReportFormulaValues f(def);
-        RecordTable rows = ReadDbReportSourcePacked(connect, def, f, QString(), &sort);
+        RecordTable rows = ReadDbReportSourcePacked(run.connect, def, f, QString(), &sort);
         readCpu.push_back(ProcessNanoseconds() - cpu);
         cpu = ProcessNanoseconds();
         const auto pages = PageReport(def, f, std::move(rows), QString(), sort);
@@ -170,7 +239,7 @@ void BM_TakaStockAsShown(benchmark::State& state)
     state.counters["readMs"] = Median(readCpu) / 1e6;
     state.counters["countMs"] = Median(countCpu) / 1e6;
 }
-BENCHMARK(BM_TakaStockAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TakaStockWholeFillAsShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_TakaStockPlainSql(benchmark::State& state)
 {

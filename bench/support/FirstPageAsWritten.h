@@ -3,7 +3,8 @@
 // page 1, and the rest comes a slice at a time as the preview's timer brings it in (ReportPages'
 // Feed), through the report's selection formula when it has one. "firstPageMs" is the time from
 // `click` to page 1, "firstPageMB" the peak until then; "freshFirstPageMs" is the first page of the
-// process's first such run (the other figures are the last run's).
+// process's first such run (the other figures are the last run's). `sort` holds the form's sort
+// fields, when it has any.
 #pragma once
 
 #include "platform/report/DbReportSource.h"
@@ -32,12 +33,12 @@ inline ReportDefinition InstalledReportFile(const QString& name)
 inline std::shared_ptr<const ReportPages>
 FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTableFill& fill,
                    const QString& connect, const ReportDefinition& layout,
-                   const ReportFormulaValues& formulas, const QString& selection = QString())
+                   const ReportFormulaValues& formulas, const QString& selection = QString(),
+                   const QStringList& sort = {})
 {
     bool more = true;
     while (!fill.Found() && (more = fill.Step()))
         ;
-    const QStringList sort;
     auto rows = std::make_shared<PackedReportSource>(connect, layout, formulas, selection, &sort);
     if (fill.LinesAfter() >= 0)
         rows->SkipRowsUpTo(fill.LinesAfter());

@@ -6,7 +6,10 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/DbReportSource.h"
 #include "platform/report/ReportControl.h"
+#include "platform/report/ReportEngine.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormHost.h"
@@ -104,6 +107,55 @@ protected:
     {
         return Rows("select TempTableRowNo from " + table + " order by TempTableRowNo");
     }
+    // A mill's stock by number from every source, for the fill a slice at a time: numbers that
+    // differ in case alone, a taka woven and returned, an opening taka and a taka received from
+    // jobwork with a woven taka's number, takas without a number or with an empty one, takas on
+    // a challan of 31 May and of 1 June, on two looms and of two qualities.
+    // Every third woven taka's number in small letters.
+    static QString Numbered(int i)
+    {
+        return QString(i % 3 == 0 ? u'a' : u'A') + QString::number(i);
+    }
+    void ManyTakas()
+    {
+        for (int i = 1; i <= 120; ++i) {
+            const QString folded = QDate(2010, 5, 1).addDays(i % 31).toString(Qt::ISODate);
+            Exec("insert into tbl_LoomsProductionMan (SrNo, TakaNo, LoomCode, BeamNo, ItemCode, "
+                 "TakaMtrs, TakaWt, StartingDate, FoldingDate, SalaryDate, GradeCode, DesignNo, "
+                 "ShadeCode) values (?, ?, ?, 'B1', ?, ?, ?, ?, ?, ?, 2, '', 0)",
+                 {i, Numbered(i), 1 + i % 2, i % 4 == 0 ? 12 : 10, 100 + i % 7, 10 + (i % 5) * 0.5,
+                  folded, folded, folded});
+        }
+        Woven(201, "B7", 10, 100, 10, "2010-05-03");
+        Woven(202, "b7", 12, 90, 9.5, "2010-05-02");
+        Woven(203, "9", 10, 100, 11, "2010-05-04");
+        Woven(204, "10", 10, 100, 12, "2010-05-04");
+        Woven(205, "", 12, 80, 8, "2010-05-05");
+        Exec("insert into tbl_LoomsProductionMan (SrNo, LoomCode, BeamNo, ItemCode, TakaMtrs, "
+             "TakaWt, FoldingDate, GradeCode, ShadeCode) values (206, 2, 'B2', 10, 95, 9.5, "
+             "'2010-05-06', 2, 0)");
+        Exec("insert into tbl_LoomsTakaOpBal (SrNo, TakaNo, ItemCode, Mtrs, Wt, FirmCode, "
+             "GradeCode, DesignNo, ShadeCode) values (1, 'O1', 12, 95, 11.875, 1, 2, '', 0), "
+             "(2, 'A10', 10, 99, 9.9, 1, 2, '', 0)");
+        Exec("insert into tbl_LoomsTakaReturnMan (SrNo, ChallanNo, ChallanDate, PartyCode) "
+             "values (1, 'R1', '2010-05-20', 501)");
+        Exec("insert into tbl_LoomsTakaReturnTrn (SrNo, RowNo, ItemCode, TakaNo, Mtrs, Wt, "
+             "FirmCode, GradeCode, DesignNo, ShadeCode) values (1, 1, 10, 'a3', 99.5, 10.25, "
+             "1, 2, '', 0)");
+        Exec("insert into tbl_LoomsJbwkTakaRecdMan (SrNo, ChallanNo, ChallanDate, PartyCode, "
+             "ItemCode) values (1, 'J1', '2010-05-12', 501, 12)");
+        Exec("insert into tbl_LoomsJbwkTakaRecdTrn (SrNo, RowNo, TakaNo, LoomCode, Mtrs, Wt, "
+             "BeamNo, GradeCode, DesignNo, ShadeCode) values (1, 1, 'J1', 0, 101, 10.1, 'JB', 2, "
+             "'', 0), (1, 2, 'a5', 0, 102, 10.2, 'JB', 2, '', 0), (1, 3, 'J2', 0, 103, 10.3, "
+             "'JB', 2, '', 0)");
+        QStringList may, june;
+        for (int i = 11; i <= 20; ++i)
+            may << Numbered(i);
+        for (int i = 21; i <= 25; ++i)
+            june << Numbered(i);
+        Despatch(1, "7", "2010-05-31", may);
+        Despatch(2, "8", "2010-06-01", june + QStringList{"a3"});
+    }
     static QStringList OneToN(qsizetype n)
     {
         QStringList numbers;
@@ -185,6 +237,128 @@ TEST_F(TakaReports, WeightPerMetreAndValueAreExact)
                            .arg(srNo)),
                   QStringList{QString::fromLatin1(c.perMetre) + "|" + c.amount});
     }
+}
+
+// The detailed stock by number, and with the despatch details, written a slice at a time in print
+// order, prints page for page what the whole fill printed, on the As On day of a challan and the
+// day before it, through a selection or none; the lines stand in the table in the order they
+// print, numbered 1 to n.
+TEST_F(TakaReports, TheStockByNumberWrittenInSlicesPrintsWhatTheWholeFillPrinted)
+{
+    ManyTakas();
+    const auto slicing = SetTakaStockSliceKeys(3, 7);
+    const QStringList byNumber = {"+{tbl_TempLoomsTakaStock.TakaNo}"};
+    const struct
+    {
+        const char* file;
+        bool withDespatch;
+        QDate to;
+        const char* selection;
+    } cases[] = {
+        {"205.rpt", false, QDate(2010, 5, 31), ""},
+        {"205.rpt", false, QDate(2010, 5, 30), ""},
+        {"205.rpt", false, QDate(2010, 5, 31), "{tbl_TempLoomsTakaStock.ItemName} = 'GREY 90'"},
+        {"208.rpt", true, QDate(2010, 5, 31), ""},
+        {"208.rpt", true, QDate(2010, 5, 30),
+         "({tbl_TempLoomsTakaStock.TakaPerMtrsWt} >= 0.1 and "
+         "{tbl_TempLoomsTakaStock.TakaPerMtrsWt} <= 0.2)"},
+    };
+    const ReportDefinition files[] = {LoadReportDefinition(Home() + "/RPTFILES/205.rpt"),
+                                      LoadReportDefinition(Home() + "/RPTFILES/208.rpt")};
+    const QString lines = "select TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, "
+                          "FirmName, ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, "
+                          "DespChlDate, DespChlNo, DespPartyCode, DespPartyName, DespMtrs, "
+                          "DespWt, DespatchedMtrs from tbl_TempLoomsTakaStock";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " to " + c.to.toString().toStdString() + " " +
+                     c.selection);
+        const ReportDefinition& def = files[c.withDespatch ? 1 : 0];
+        const ReportFormulaValues formulas(def);
+        // Every page's lines, one after the other.
+        const auto printed = [&](const QStringList& sort) {
+            const RecordTable rows =
+                ReadDbReportSource(ReportConnect, def, formulas, c.selection, &sort);
+            const LaidOutReport report = LayOutReport(def, formulas, rows, c.selection, sort);
+            QStringList text;
+            for (int p = 0; p < int(report.pages.size()); ++p)
+                text << report.PageText(p);
+            return text;
+        };
+        FillStock(c.withDespatch, QDate(2010, 5, 1), c.to);
+        const QStringList whole = printed(byNumber);
+        QStringList wholeLines = Rows(lines);
+        wholeLines.sort();
+
+        TakaStockFiller fill(Db(), QDate(2010, 5, 1), c.to, c.withDespatch, true);
+        EXPECT_TRUE(fill.InReportOrder());
+        fill.Finish();
+        ASSERT_GT(whole.size(), 30); // a page of lines or more
+        EXPECT_EQ(printed(byNumber), whole);
+        // As written, with no sort of the report's own: what the preview shows while they come.
+        EXPECT_EQ(printed({}), whole);
+        QStringList slicedLines = Rows(lines);
+        slicedLines.sort();
+        EXPECT_EQ(slicedLines, wholeLines);
+        EXPECT_EQ(RowNumbers("tbl_TempLoomsTakaStock"), OneToN(wholeLines.size()));
+    }
+    SetTakaStockSliceKeys(slicing.first, slicing.second);
+}
+
+// The stock by number shows its first page while the rest of its lines are written: the page
+// shown then is the page of the finished run (but for its "of ..."), and the flag is held until
+// the last line is read.
+TEST_F(TakaReports, TheStockByNumberShowsItsFirstPageWhileTheRestIsWritten)
+{
+    ManyTakas();
+    const auto slicing = SetTakaStockSliceKeys(3, 7);
+    auto& form = frmLoomsTakaStockReports::Get();
+    form.Show();
+    form.Frame->dtFrom->setDate(QDate(2010, 5, 1));
+    form.Frame->dtTo->setDate(QDate(2010, 5, 31));
+    Click(form, "optDetailed");
+    ReportControl& control = form.Frame->Report().CrystalReport1();
+    const QString flag = "select TempLoomsTakaStock from tbl_TempTablesInUse";
+    const QString lines = "select count(*) from tbl_TempLoomsTakaStock";
+
+    Click(form, "cmdReport");
+    ASSERT_NE(control.Preview(), nullptr) << boxes->Prompts().join(u'|').toStdString();
+    const ReportPages* pages = control.LastPages();
+    ASSERT_NE(pages, nullptr);
+    const qlonglong writtenThen = Count(lines);
+    EXPECT_EQ(Value(flag).toString(), "YES");
+    EXPECT_FALSE(pages->Counted());
+    LaidOutReport shown;
+    shown.pages.push_back(pages->PageSoFar(0));
+    QStringList first = shown.PageText(0);
+
+    ASSERT_NE(control.LastReport(), nullptr); // waits for every line
+    const LaidOutReport whole = *control.LastReport();
+    SetTakaStockSliceKeys(slicing.first, slicing.second);
+    EXPECT_LT(writtenThen, whole.recordCount);
+    EXPECT_EQ(whole.recordCount, Count(lines));
+    EXPECT_EQ(Value(flag).toString(), "NO");
+    ASSERT_GT(whole.pages.size(), 1u);
+    EXPECT_TRUE(first.join(u'\n').contains("of ..."));
+    EXPECT_EQ(first.replaceInStrings("of ...", QStringLiteral("of %1").arg(whole.pages.size())),
+              whole.PageText(0));
+    form.Unload();
+}
+
+// A number beyond ASCII, which SQLite and the report order differently without regard to case:
+// the lines are written whole and the report sorts them.
+TEST_F(TakaReports, ANumberBeyondAsciiLeavesTheOrderToTheReport)
+{
+    ManyTakas();
+    Woven(900,
+          QString::fromUtf8("\xC3\x89"
+                            "1"),
+          10, 100, 10, "2010-05-02");
+    TakaStockFiller fill(Db(), QDate(2010, 5, 1), QDate(2010, 5, 31), false, true);
+    EXPECT_FALSE(fill.InReportOrder());
+    EXPECT_TRUE(fill.Step());
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock"), fill.Written());
+    fill.Finish();
+    EXPECT_EQ(Count("select count(*) from tbl_TempLoomsTakaStock where TakaNo = 'É1'"), 1);
 }
 
 TEST_F(TakaReports, TheStockFormPrintsEachTypeOrderAndRange)

@@ -219,6 +219,7 @@ MillReportFrame::MillReportFrame(Form& form, ReportFormRules& rules, MillReportS
     options.OnlineEditKey = m_setup.OnlineEditKey;
     options.OnlineCaption = m_setup.OnlineCaption;
     options.ValidateBeforeOnline = true;
+    options.FillInSlices = m_setup.FillInSlices;
     m_report = new ReportForm(form, options, *this);
     if (!m_setup.Online)
         m_report->cmdOnline()->parentWidget()->hide(); // its frame "Online Editing" with it

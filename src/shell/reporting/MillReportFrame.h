@@ -129,6 +129,7 @@ struct MillReportSetup
     bool Online = true;         // false: the form has no editing button at all
     QString WorkTableFlag;      // "" for a report over stored queries only
     bool FurtherRules = false;  // the form checks more than the dates: each text gets MsgLineBreak
+    bool FillInSlices = false;  // the form's StartFill writes its work table a slice at a time
 };
 
 class MillReportFrame : public QObject, private ReportFormRules
@@ -189,6 +190,10 @@ private:
     bool FillWorkTable(Connection& connection) override
     {
         return m_rules.FillWorkTable(connection);
+    }
+    std::unique_ptr<WorkTableFill> StartFill(Connection& connection) override
+    {
+        return m_rules.StartFill(connection);
     }
     void SetFormulas(ReportForm& report) override { m_rules.SetFormulas(report); }
     QString ReportFile() override { return m_rules.ReportFile(); }

@@ -1,9 +1,12 @@
 #include "weaving/reports/TakaStockFills.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,7 +14,7 @@ namespace {
 QString TakaCameInBetween(const QDate& from, const QDate& to, QVariantList& params)
 {
     params << from << to;
-    return QStringLiteral("(TakaDate = '' or (date(TakaDate) >= ? and date(TakaDate) <= ?))");
+    return QStringLiteral("(TakaDate = '' or date(TakaDate) between ? and ?)");
 }
 
 // Not yet gone at the end of `to`: on no challan, or on one dated after it.
@@ -38,47 +41,205 @@ QString TakaDateOrNull(const char* column)
            QStringLiteral(") then ") + c + QStringLiteral(" end");
 }
 
-} // namespace
+// The work table's columns, TempTableRowNo first.
+const QString kTakaStockTargets = QStringLiteral(
+    "TempTableRowNo, TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
+    "ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, DespChlDate, DespChlNo, "
+    "DespPartyCode, DespPartyName, DespMtrs, DespWt, DespatchedMtrs");
+
+// The stock's rows of the period: the where clause, its values appended to params.
+QString TakaStockWhere(const QDate& from, const QDate& to, bool withDespatch, QVariantList& params)
+{
+    QString where = TakaCameInBetween(from, to, params);
+    if (!withDespatch)
+        where += QStringLiteral(" and ") + TakaInStockAt(to, params);
+    return where;
+}
 
 // The weight per metre is the quotient of the stored decimals (weight and metres to six places,
 // as integers w and m) rounded to four decimals, halves away from zero: the value "#0.0000"
 // shows, exact, never the binary quotient's neighbour. A taka without metres gets 0. A taka's
 // value is its metres at the grey sale rate to the paisa, as it prints, so that the report's
 // totals add the values printed above them.
+//
+// The work table's columns after TempTableRowNo (named as the table names them), from the rows
+// of qry_LoomsTakaStockReport that pass `where`. The stock query's columns are named, never
+// taken whole: a select that keeps its rows (a window, an order) would otherwise work out the
+// challan totals of every row, which the lines do not print.
+QString TakaStockLines(const QString& where, bool withDespatch)
+{
+    const QString despatchRead =
+        withDespatch ? QStringLiteral(", DespatchedChallanDate, DespatchedChallanNo, "
+                                      "DespatchedPartyCode, DespatchedPartyName, "
+                                      "DespatchedChallanMtrs, DespatchedChallanWt, DespatchedMtrs")
+                     : QString();
+    const QString despatch =
+        withDespatch
+            ? QStringLiteral("DespatchedChallanDate as DespChlDate, DespatchedChallanNo as "
+                             "DespChlNo, DespatchedPartyCode as DespPartyCode, "
+                             "DespatchedPartyName as DespPartyName, DespatchedChallanMtrs as "
+                             "DespMtrs, DespatchedChallanWt as DespWt, DespatchedMtrs")
+            : QStringLiteral("null as DespChlDate, null as DespChlNo, null as DespPartyCode, "
+                             "null as DespPartyName, null as DespMtrs, null as DespWt, null as "
+                             "DespatchedMtrs");
+    return QStringLiteral("select ") + TakaDateOrNull("TakaDate") +
+           QStringLiteral(
+               " as TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, "
+               "Mtrs, Wt, GreySaleRate, MoneyProduct(coalesce(Mtrs, 0), coalesce(GreySaleRate, "
+               "0), 2) as Amount, case when q = 0 then 0.0 when (w < 0) <> (m < 0) then -q / "
+               "10000.0 else q / 10000.0 end as TakaPerMtrsWt, ") +
+           despatch +
+           QStringLiteral(" from (select *, case when m = 0 then 0 else (abs(w) * 20000 + "
+                          "abs(m)) / (2 * abs(m)) end as q from (select TakaDate, TakaNo, "
+                          "ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, Wt, "
+                          "GreySaleRate") +
+           despatchRead +
+           QStringLiteral(", cast(round(coalesce(Wt, 0) * 1000000) as integer) as w, "
+                          "cast(round(coalesce(Mtrs, 0) * 1000000) as integer) as m "
+                          "from qry_LoomsTakaStockReport where ") +
+           where + QStringLiteral("))");
+}
+
+// The whole stock at once, numbered in the order the stock query gives it; returns the lines
+// written.
+int WriteTakaStock(Connection& connection, const QString& where, const QVariantList& params,
+                   bool withDespatch)
+{
+    return connection.Execute(QStringLiteral("insert into tbl_TempLoomsTakaStock (") +
+                                  kTakaStockTargets +
+                                  QStringLiteral(") select row_number() over (), * from (") +
+                                  TakaStockLines(where, withDespatch) + QStringLiteral(")"),
+                              params);
+}
+
+// The sources of the stock's takas, each with an index on its taka number.
+const char* const kTakaSources[] = {"tbl_LoomsProductionMan", "tbl_LoomsTakaOpBal",
+                                    "tbl_LoomsTakaReturnTrn", "tbl_LoomsJbwkTakaRecdTrn"};
+
+int g_firstSliceKeys = 1000;
+int g_sliceKeys = 10000;
+
+} // namespace
+
 void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, bool withDespatch)
 {
     connection.Execute(QStringLiteral("delete from tbl_TempLoomsTakaStock"));
     QVariantList params;
-    QString where = TakaCameInBetween(from, to, params);
-    if (!withDespatch)
-        where += QStringLiteral(" and ") + TakaInStockAt(to, params);
-    const QString despatch =
-        withDespatch ? QStringLiteral("DespatchedChallanDate, DespatchedChallanNo, "
-                                      "DespatchedPartyCode, DespatchedPartyName, "
-                                      "DespatchedChallanMtrs, DespatchedChallanWt, DespatchedMtrs")
-                     : QStringLiteral("null, null, null, null, null, null, null");
-    connection.Execute(
-        QStringLiteral(
-            "insert into tbl_TempLoomsTakaStock (TempTableRowNo, TakaDate, TakaNo, ItemCode, "
-            "ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, Wt, GreySaleRate, Amount, "
-            "TakaPerMtrsWt, DespChlDate, DespChlNo, DespPartyCode, DespPartyName, DespMtrs, "
-            "DespWt, "
-            "DespatchedMtrs) "
-            "select row_number() over (), ") +
-            TakaDateOrNull("TakaDate") +
-            QStringLiteral(
-                ", TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, ComingFrom, Mtrs, Wt, "
-                "GreySaleRate, MoneyProduct(coalesce(Mtrs, 0), coalesce(GreySaleRate, 0), 2), "
-                "case when q = 0 then 0.0 when (w < 0) <> (m < 0) then -q / 10000.0 "
-                "else q / 10000.0 end, ") +
-            despatch +
-            QStringLiteral(" from (select *, case when m = 0 then 0 else (abs(w) * 20000 + "
-                           "abs(m)) / (2 * abs(m)) end as q from (select *, "
-                           "cast(round(coalesce(Wt, 0) * 1000000) as integer) as w, "
-                           "cast(round(coalesce(Mtrs, 0) * 1000000) as integer) as m "
-                           "from qry_LoomsTakaStockReport where ") +
-            where + QStringLiteral("))"),
-        params);
+    const QString where = TakaStockWhere(from, to, withDespatch, params);
+    WriteTakaStock(connection, where, params, withDespatch);
+}
+
+std::pair<int, int> SetTakaStockSliceKeys(int first, int others)
+{
+    return {std::exchange(g_firstSliceKeys, std::max(1, first)),
+            std::exchange(g_sliceKeys, std::max(1, others))};
+}
+
+// Taka numbers are ordered without regard to case, by SQLite's rule (ASCII letters alone) and
+// the report's (every letter): the two agree unless a number holds a character beyond ASCII, and
+// then the report sorts the lines itself.
+TakaStockFiller::TakaStockFiller(Connection& connection, const QDate& from, const QDate& to,
+                                 bool withDespatch, bool byTakaNo)
+    : m_connection(connection), m_withDespatch(withDespatch), m_byTakaNo(byTakaNo)
+{
+    m_where = TakaStockWhere(from, to, withDespatch, m_params);
+    if (!m_byTakaNo)
+        return;
+    QStringList beyondAscii;
+    for (const char* source : kTakaSources)
+        beyondAscii << QStringLiteral("select 1 from %1 where length(TakaNo) <> "
+                                      "length(cast(TakaNo as blob))")
+                           .arg(QString::fromLatin1(source));
+    m_byTakaNo = !m_connection
+                      .Scalar(QStringLiteral("select exists (") +
+                              beyondAscii.join(QStringLiteral(" union all ")) + QStringLiteral(")"))
+                      .toBool();
+}
+
+QVariant TakaStockFiller::NextBound(const QVariant& from, int keys)
+{
+    QStringList firsts;
+    QVariantList params;
+    for (const char* source : kTakaSources) {
+        firsts << QStringLiteral("select (select TakaNo from %1 where %2 order by TakaNo limit 1 "
+                                 "offset ?) as k")
+                      .arg(QString::fromLatin1(source), from.isNull()
+                                                            ? QStringLiteral("TakaNo is not null")
+                                                            : QStringLiteral("TakaNo > ?"));
+        if (!from.isNull())
+            params << from;
+        params << keys;
+    }
+    return m_connection.Scalar(QStringLiteral("select min(k collate nocase) from (") +
+                                   firsts.join(QStringLiteral(" union all ")) + QStringLiteral(")"),
+                               params);
+}
+
+bool TakaStockFiller::Step()
+{
+    if (m_allWritten)
+        return false;
+    Transaction write(m_connection);
+    // The last run's lines go at once with the first slice: a table emptied whole frees its pages
+    // without reading a line, for less than a slice of lines removed one by one would take.
+    if (m_step == 0)
+        m_connection.Execute(QStringLiteral("delete from tbl_TempLoomsTakaStock"));
+    if (!m_byTakaNo) {
+        m_written = WriteTakaStock(m_connection, m_where, m_params, m_withDespatch);
+        m_allWritten = true;
+        write.Commit();
+        ++m_step;
+        return true;
+    }
+    // The takas without a number come first, then those of the numbers from m_from up to the
+    // next slice's first, each in the order the whole fill gives them.
+    const QVariant to = NextBound(m_from, m_step == 0 ? g_firstSliceKeys : g_sliceKeys);
+    if (m_step == 0)
+        WriteSlice(QStringLiteral("TakaNo is null"), {});
+    QStringList range;
+    QVariantList bounds;
+    if (!m_from.isNull()) {
+        range << QStringLiteral("TakaNo >= ?");
+        bounds << m_from;
+    }
+    if (!to.isNull()) {
+        range << QStringLiteral("TakaNo < ?");
+        bounds << to;
+    }
+    WriteSlice(range.isEmpty() ? QStringLiteral("TakaNo is not null")
+                               : range.join(QStringLiteral(" and ")),
+               bounds);
+    write.Commit();
+    ++m_step;
+    m_from = to;
+    m_allWritten = to.isNull();
+    return true;
+}
+
+// The slice's lines are numbered in the stock query's order (n), as the whole fill numbers its
+// lines, and written in print order: by number, equal numbers in that order.
+void TakaStockFiller::WriteSlice(const QString& range, const QVariantList& bounds)
+{
+    QVariantList values{m_written};
+    values << bounds << m_params;
+    m_written += m_connection.Execute(
+        QStringLiteral("insert into tbl_TempLoomsTakaStock (") + kTakaStockTargets +
+            QStringLiteral(") select ? + n, "
+                           "TakaDate, TakaNo, ItemCode, ItemName, LoomName, BeamNo, FirmName, "
+                           "ComingFrom, Mtrs, Wt, GreySaleRate, Amount, TakaPerMtrsWt, "
+                           "DespChlDate, DespChlNo, DespPartyCode, DespPartyName, DespMtrs, "
+                           "DespWt, DespatchedMtrs from (select row_number() over () as n, * "
+                           "from (") +
+            TakaStockLines(QStringLiteral("(") + range + QStringLiteral(") and ") + m_where,
+                           m_withDespatch) +
+            QStringLiteral(")) order by TakaNo collate nocase, n"),
+        values);
+}
+
+void TakaStockFiller::Finish()
+{
+    while (Step())
+        PauseBetweenFillSlices(m_connection);
 }
 
 // Should-be weight and difference are carried to eight decimals, which the products of the stored

@@ -5,8 +5,12 @@
 // pivoted with its headings). Names reach the SQL as bound values only.
 #pragma once
 
+#include "shell/reporting/WorkTableFill.h"
+
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <utility>
 
 class Connection;
 
@@ -16,6 +20,51 @@ class Connection;
 // The takas that came in from `from` to `to` (or have no date): those still in stock at the end
 // of `to`, or with `withDespatch` every one of them together with the challan it left on.
 void FillTakaStock(Connection& connection, const QDate& from, const QDate& to, bool withDespatch);
+
+// The same lines a slice at a time for a report form that shows its first pages while the rest is
+// written (WorkTableFill). Printed by taka number (`byTakaNo`), the lines are written in that
+// order: each slice takes the takas of a range of numbers, every source's numbers read from its
+// index, and writes them in the order the report prints them (equal numbers in the order the
+// whole fill gives them), numbered after the slice before in the order the stock query gives
+// them. Otherwise the first step writes every line, as FillTakaStock does, and the report sorts
+// them. The first step empties the table of the last run's lines.
+class TakaStockFiller : public WorkTableFill
+{
+public:
+    TakaStockFiller(Connection& connection, const QDate& from, const QDate& to, bool withDespatch,
+                    bool byTakaNo);
+
+    bool Step() override;
+    void Finish() override;
+    // An empty stock prints an empty report: found once every line is written.
+    bool Found() const override { return m_written > 0 || m_allWritten; }
+    bool InReportOrder() const override { return m_byTakaNo; }
+    qint64 LinesAfter() const override { return -1; }
+    int Written() const { return m_written; }
+
+private:
+    // The first number of the next slice after `from` (or from the first number when `from` is
+    // null): the number `keys` on in the source that reaches it first; null when no source has
+    // that many left.
+    QVariant NextBound(const QVariant& from, int keys);
+    // Writes the lines of the takas whose numbers pass `range` (its values `bounds`), in print
+    // order, numbered on.
+    void WriteSlice(const QString& range, const QVariantList& bounds);
+
+    Connection& m_connection;
+    QString m_where;       // the stock's rows of the period
+    QVariantList m_params; // its values
+    bool m_withDespatch;
+    bool m_byTakaNo;
+    int m_step = 0;
+    bool m_allWritten = false;
+    QVariant m_from; // the first number of the next slice; null before the first
+    int m_written = 0;
+};
+
+// The taka numbers a slice takes from each source: the first slice's and the others'; returns
+// the last settings. For tests.
+std::pair<int, int> SetTakaStockSliceKeys(int first, int others);
 
 // Which takas the variation report lists.
 enum class TakaStockStatus

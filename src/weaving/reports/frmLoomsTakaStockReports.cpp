@@ -62,6 +62,8 @@ frmLoomsTakaStockReports::frmLoomsTakaStockReports()
     setup.Title = QStringLiteral("Taka Stock Reports");
     setup.WorkTableFlag = QStringLiteral("TempLoomsTakaStock");
     setup.FurtherRules = true;
+    // A year's takas by number: the first pages show while the rest is written.
+    setup.FillInSlices = true;
     Frame = new MillReportFrame(*this, *this, setup);
     ReportType = Frame->AddOptions(QStringLiteral("Select Report Type"),
                                    {{"optDetailed", "&Detailed"},
@@ -151,11 +153,16 @@ void frmLoomsTakaStockReports::ValidateReport(QString& message)
                    MsgLineBreak;
 }
 
-bool frmLoomsTakaStockReports::FillWorkTable(Connection& connection)
+// The detailed stock sorted by number is written in print order, its first page shown while the
+// rest is written. The summary groups the takas by quality first; the despatch details read each
+// challan's totals, which a statement works out once for every challan, too dear to pay again
+// for each slice.
+std::unique_ptr<WorkTableFill> frmLoomsTakaStockReports::StartFill(Connection& connection)
 {
-    FillTakaStock(connection, Frame->dtFrom->date(), Frame->dtTo->date(),
-                  MillReportFrame::Checked(ReportType) == DetailedWithDesp);
-    return true; // an empty stock prints an empty report
+    const int type = MillReportFrame::Checked(ReportType);
+    const bool byTakaNo = type == Detailed && MillReportFrame::Checked(Sorting) == 0; // by number
+    return std::make_unique<TakaStockFiller>(connection, Frame->dtFrom->date(), Frame->dtTo->date(),
+                                             type == DetailedWithDesp, byTakaNo);
 }
 
 QString frmLoomsTakaStockReports::SubHeaderText() const

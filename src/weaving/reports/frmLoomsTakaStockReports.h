@@ -51,7 +51,7 @@ protected:
 
 private:
     void ValidateReport(QString& message) override;
-    bool FillWorkTable(Connection& connection) override;
+    std::unique_ptr<WorkTableFill> StartFill(Connection& connection) override;
     void SetFormulas(ReportForm& report) override;
     QString ReportFile() override;
 };
