@@ -127,6 +127,20 @@ TEST_F(BooksFill, MovementsThatNetToNothingStillPrintWithoutTheNoTransactionsLin
     request.names = QStringList{QStringLiteral("IDLE PARTY")};
     EXPECT_EQ(Lines(request), (QStringList{"IDLE PARTY|2024-11-05|JOURNAL ENTRY:|75|0|75|0",
                                            "IDLE PARTY|2024-11-06|JOURNAL ENTRY:|0|75|0|0"}));
+    // Rows of no amount are not movements: an account with an opening balance and only such rows
+    // prints them after its "...NO TRANSACTIONS..." line, among the lines of other accounts.
+    Post("BCB", 2, D(2024, 5, 10), {{103, 1, 0, 0}, {1, 103, 0, 0}});
+    TempLedgerRequest idle = Request(Accounts::Selected, D(2024, 4, 1), D(2024, 5, 31));
+    idle.names =
+        QStringList{QStringLiteral("STATE BANK"), QStringLiteral("RENT"), QStringLiteral("CASH")};
+    EXPECT_EQ(Lines(idle), (QStringList{"CASH||...NO TRANSACTIONS...|0|0|5000|5000",
+                                        "CASH|2024-05-10|STATE BANK|0|0|5000|5000",
+                                        "STATE BANK||...NO TRANSACTIONS...|0|0|10000|10000",
+                                        "STATE BANK|2024-05-10|CASH|0|0|10000|10000"}));
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(TempTableRowNo) from (select "
+                                   "TempTableRowNo from tbl_TempLedger order by rowid)"))
+                  .toString(),
+              QStringLiteral("1,2,3,4"));
 }
 
 TEST_F(BooksFill, DetailsAndWeekdaysFollowTheOptions)
