@@ -143,6 +143,20 @@ TEST_F(BooksFill, MovementsThatNetToNothingStillPrintWithoutTheNoTransactionsLin
               QStringLiteral("1,2,3,4"));
 }
 
+// Lines of one day and one amount come in the order of their voucher types, whatever their case.
+TEST_F(BooksFill, LinesOfADayAndAnAmountFollowTheirVoucherTypesWithoutRegardToCase)
+{
+    Post("cep", 2, D(2024, 7, 15), {{105, 1, 500, 0}, {1, 105, 0, 500}});
+    Post("bsb", 2, D(2024, 7, 15), {{105, 103, 500, 0}, {103, 105, 0, 500}});
+    TempLedgerRequest rent = Request(Accounts::Selected);
+    rent.names = QStringList{QStringLiteral("RENT")};
+    Lines(rent);
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(Type, ' ') from (select Type from "
+                                   "tbl_TempLedger order by TempTableRowNo)"))
+                  .toString(),
+              QStringLiteral("bsb CEP cep JOU"));
+}
+
 TEST_F(BooksFill, DetailsAndWeekdaysFollowTheOptions)
 {
     struct Case

@@ -55,7 +55,8 @@ QString AccountCondition(const TempLedgerRequest& request, QVariantMap& params)
 // function whose sort also gives the insertion order and the line numbers. One statement, one join
 // the engine reads straight into one sort, no round trip per line and no second pass over the
 // table. An account cut into slices by date carries into each the movement and the lines of its
-// earlier slices (Before, :LinesBefore).
+// earlier slices (Before, :LinesBefore). The dates (digits and dashes) sort as written; the voucher
+// types without regard to case, as the ledger's column compares them.
 const char* const kFill = R"sql(
 WITH accs AS MATERIALIZED (
     SELECT a.Code AS AccCode, a.Name AS Name,
@@ -118,8 +119,9 @@ SELECT l.After + row_number() OVER byDate,
        CASE WHEN :Details THEN l.ChqDdNo ELSE '' END,
        l.Type, l.SrNo
 FROM lines l
-WINDOW byDate AS (PARTITION BY l.Ord ORDER BY l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid)
-ORDER BY l.Ord, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid
+WINDOW byDate AS (PARTITION BY l.Ord
+                  ORDER BY l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid)
+ORDER BY l.Ord, l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid
 )sql";
 
 // The accounts of the book in print order, each with the number of its lines in the period.
