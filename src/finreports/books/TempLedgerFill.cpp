@@ -8,6 +8,7 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,11 @@ QString AccountCondition(const TempLedgerRequest& request, QVariantMap& params)
 // table. An account cut into slices by date carries into each the movement and the lines of its
 // earlier slices (Before, :LinesBefore). The dates (digits and dashes) sort as written; the voucher
 // types without regard to case, as the ledger's column compares them.
-const char* const kFill = R"sql(
+//
+// The statement gives the lines as tbl_TempLedger holds them, its every column by name and in its
+// order (the amounts as reals, as the table's columns keep them), in the order they are numbered:
+// the fill writes them into the table (kWrite), and a report may read them in its place.
+const char* const kLines = R"sql(
 WITH accs AS MATERIALIZED (
     SELECT a.Code AS AccCode, a.Name AS Name,
            round(a.OpBal + coalesce((SELECT Sum(x.Damt) - Sum(x.Camt) FROM tbl_TrnMan x
@@ -94,35 +99,34 @@ lines AS (
                           AND t.Date <= :ToDate AND t.Type <> 'ZZZ'
     LEFT JOIN tbl_AccountMaster r ON r.Code = t.RefAccCode
     WHERE CASE WHEN k.Blank THEN p.NoLine ELSE t.rowid IS NOT NULL END)
-INSERT INTO tbl_TempLedger (TempTableRowNo, Date, Day, MainCode, MainName, RefCode, RefName,
-                            Damt, Camt, Balance, OpBal, BalCarry, InvoiceNo, Discr, BVno, ChqDdNo,
-                            Type, SrNo)
-SELECT l.After + row_number() OVER byDate,
-       l.Date,
+SELECT l.After + row_number() OVER byDate AS TempTableRowNo,
+       l.Date AS Date,
        CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN CASE strftime('%w', l.Date)
            WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' WHEN '2' THEN 'Tuesday'
            WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' WHEN '5' THEN 'Friday'
-           ELSE 'Saturday' END ELSE '' END,
-       l.AccCode, l.Name, l.RefAccCode,
+           ELSE 'Saturday' END ELSE '' END AS Day,
+       l.AccCode AS MainCode, l.Name AS MainName, l.RefAccCode AS RefCode,
        CASE WHEN l.Type = 'ZZZ' THEN '...NO TRANSACTIONS...'
             WHEN l.RefAccCode = -1 THEN
                 CASE WHEN :Details THEN 'JOURNAL ENTRY:' || coalesce(l.Discr, '') END
-            ELSE l.RefName END,
-       l.Damt, l.Camt,
-       round(l.OpBal + l.Before + Sum(l.Damt - l.Camt) OVER (byDate ROWS UNBOUNDED PRECEDING), 4),
-       l.OpBal,
-       l.BalCarry,
+            ELSE l.RefName END AS RefName,
+       CAST(l.Damt AS REAL) AS Damt, CAST(l.Camt AS REAL) AS Camt,
+       CAST(round(l.OpBal + l.Before + Sum(l.Damt - l.Camt) OVER (byDate ROWS UNBOUNDED PRECEDING),
+                  4) AS REAL) AS Balance,
+       CAST(l.OpBal AS REAL) AS OpBal,
+       l.BalCarry AS BalCarry,
        CASE WHEN :Details AND coalesce(l.InvoiceNo, '') <> ''
-            THEN 'Invoice No. : ' || l.InvoiceNo END,
-       CASE WHEN :Details AND l.RefAccCode <> -1 THEN l.Discr ELSE '' END,
-       CASE WHEN :Details THEN l.BVno ELSE '' END,
-       CASE WHEN :Details THEN l.ChqDdNo ELSE '' END,
-       l.Type, l.SrNo
+            THEN 'Invoice No. : ' || l.InvoiceNo END AS InvoiceNo,
+       CASE WHEN :Details AND l.RefAccCode <> -1 THEN l.Discr ELSE '' END AS Discr,
+       CASE WHEN :Details THEN l.BVno ELSE '' END AS BVno,
+       CASE WHEN :Details THEN l.ChqDdNo ELSE '' END AS ChqDdNo,
+       l.Type AS Type, l.SrNo AS SrNo, NULL AS ToDelete, 0.0 AS DateWiseBalance
 FROM lines l
 WINDOW byDate AS (PARTITION BY l.Ord
                   ORDER BY l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid)
 ORDER BY l.Ord, l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid
 )sql";
+const char* const kWrite = "INSERT INTO tbl_TempLedger\n";
 
 // The accounts of the book in print order, each with the number of its lines in the period.
 const char* const kPlan = R"sql(
@@ -208,7 +212,8 @@ QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
 {
     *params = RequestParams(request);
     const QString sql =
-        QString::fromLatin1(kFill).arg(AccountCondition(request, *params), CodePlaceholders());
+        QString::fromLatin1(kWrite) +
+        QString::fromLatin1(kLines).arg(AccountCondition(request, *params), CodePlaceholders());
     // The first slice of the accounts named by the request, over the whole period.
     Slice slice;
     slice.codes = {1};
@@ -231,7 +236,8 @@ TempLedgerFiller::TempLedgerFiller(Connection& connection, const TempLedgerReque
     if (picked && request.names.isEmpty())
         return;
     const QString condition = AccountCondition(request, m_params);
-    m_sql = QString::fromLatin1(kFill).arg(condition, CodePlaceholders());
+    m_lines = QString::fromLatin1(kLines).arg(condition, CodePlaceholders());
+    m_sql = QString::fromLatin1(kWrite) + m_lines;
 
     // The accounts and the size of each one's ledger, read at once (by the index alone).
     Recordset plan;
@@ -253,6 +259,14 @@ int TempLedgerFiller::Write(const std::vector<qlonglong>& codes, const QVariant&
                             const QVariant& until)
 {
     Slice slice{codes, from, until};
+    if (m_giving) {
+        // Made ready for the report to read, numbered on from the lines it has read.
+        QVariantMap params = m_params;
+        BindSlice(slice, params);
+        params.insert(QStringLiteral("LinesBefore"), m_written);
+        m_ready = std::move(params);
+        return 0;
+    }
     const int lines = WriteSlice(m_connection, m_sql, slice, m_params, m_written);
     m_written += lines;
     return lines;
@@ -265,6 +279,8 @@ int TempLedgerFiller::SliceLines() const
 
 bool TempLedgerFiller::Step()
 {
+    if (m_ready)
+        return true; // the slice made ready is read before the next is made
     const int sliceLines = SliceLines();
     if (m_longCode >= 0) {
         // The next part of a long ledger, cut by date: it ends before the day its line number
@@ -305,6 +321,30 @@ bool TempLedgerFiller::Step()
     }
     Write(codes, m_from, m_until);
     return true;
+}
+
+QString TempLedgerFiller::Table() const
+{
+    return QStringLiteral("tbl_TempLedger");
+}
+
+void TempLedgerFiller::GiveSlices()
+{
+    m_giving = true;
+}
+
+bool TempLedgerFiller::TakeSlice(QString& sql, QVariantMap& params)
+{
+    if (!m_ready)
+        return false;
+    sql = m_lines;
+    params = *std::exchange(m_ready, std::nullopt);
+    return true;
+}
+
+void TempLedgerFiller::SliceRead(int lines)
+{
+    m_written += lines;
 }
 
 bool TempLedgerFiller::RemoveOldLines()
