@@ -10,6 +10,7 @@
 #include "platform/report/DbReportSource.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportPages.h"
+#include "platform/report/WorkTableSlices.h"
 #include "shell/data/TempTableInUseGuard.h"
 #include "shell/reporting/WorkTableFill.h"
 #include "support/BenchCompany.h"
@@ -42,6 +43,8 @@ FirstPageAsWritten(benchmark::State& state, const QElapsedTimer& click, WorkTabl
     auto rows = std::make_shared<PackedReportSource>(connect, layout, formulas, selection, &sort);
     if (fill.LinesAfter() >= 0)
         rows->SkipRowsUpTo(fill.LinesAfter());
+    if (WorkTableSlices* slices = fill.Slices()) // held by the caller past the pages
+        rows->ReadSlicesOf(std::shared_ptr<WorkTableSlices>(std::shared_ptr<void>(), slices));
     rows->ReadOn();
     ReportRowFeed feed;
     feed.write = [&fill, more]() mutable { return more = more && fill.Step(); };

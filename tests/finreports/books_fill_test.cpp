@@ -5,6 +5,7 @@
 
 #include "finreports/books/TempLedgerFill.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace {
@@ -26,10 +27,29 @@ protected:
     // The lines the work table holds, as Lines gives them.
     QStringList WrittenLines()
     {
+        return LinesOf(ReadRows(Db(), QStringLiteral("select * from tbl_TempLedger order by "
+                                                     "TempTableRowNo")));
+    }
+
+    // The lines a slice's statement gives.
+    QList<QVariantMap> SliceRows(const QString& sql, const QVariantMap& params)
+    {
+        QList<QVariantMap> rows;
+        Statement stmt = Db().Prepare(sql);
+        stmt.Bind(params);
+        while (stmt.Step()) {
+            QVariantMap row;
+            for (int i = 0; i < stmt.ColumnCount(); ++i)
+                row.insert(stmt.ColumnName(i), stmt.Value(i));
+            rows << row;
+        }
+        return rows;
+    }
+
+    static QStringList LinesOf(const QList<QVariantMap>& rows)
+    {
         QStringList lines;
-        for (const QVariantMap& row :
-             ReadRows(Db(), QStringLiteral("select * from tbl_TempLedger order by "
-                                           "TempTableRowNo"))) {
+        for (const QVariantMap& row : rows) {
             lines << QStringList{row["MainName"].toString(),
                                  row["Date"].toString(),
                                  row["RefName"].toString(),
@@ -127,6 +147,34 @@ TEST_F(BooksFill, MovementsThatNetToNothingStillPrintWithoutTheNoTransactionsLin
     request.names = QStringList{QStringLiteral("IDLE PARTY")};
     EXPECT_EQ(Lines(request), (QStringList{"IDLE PARTY|2024-11-05|JOURNAL ENTRY:|75|0|75|0",
                                            "IDLE PARTY|2024-11-06|JOURNAL ENTRY:|0|75|0|0"}));
+    // Rows of no amount are not movements: an account with an opening balance and only such rows
+    // prints them after its "...NO TRANSACTIONS..." line, among the lines of other accounts.
+    Post("BCB", 2, D(2024, 5, 10), {{103, 1, 0, 0}, {1, 103, 0, 0}});
+    TempLedgerRequest idle = Request(Accounts::Selected, D(2024, 4, 1), D(2024, 5, 31));
+    idle.names =
+        QStringList{QStringLiteral("STATE BANK"), QStringLiteral("RENT"), QStringLiteral("CASH")};
+    EXPECT_EQ(Lines(idle), (QStringList{"CASH||...NO TRANSACTIONS...|0|0|5000|5000",
+                                        "CASH|2024-05-10|STATE BANK|0|0|5000|5000",
+                                        "STATE BANK||...NO TRANSACTIONS...|0|0|10000|10000",
+                                        "STATE BANK|2024-05-10|CASH|0|0|10000|10000"}));
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(TempTableRowNo) from (select "
+                                   "TempTableRowNo from tbl_TempLedger order by rowid)"))
+                  .toString(),
+              QStringLiteral("1,2,3,4"));
+}
+
+// Lines of one day and one amount come in the order of their voucher types, whatever their case.
+TEST_F(BooksFill, LinesOfADayAndAnAmountFollowTheirVoucherTypesWithoutRegardToCase)
+{
+    Post("cep", 2, D(2024, 7, 15), {{105, 1, 500, 0}, {1, 105, 0, 500}});
+    Post("bsb", 2, D(2024, 7, 15), {{105, 103, 500, 0}, {103, 105, 0, 500}});
+    TempLedgerRequest rent = Request(Accounts::Selected);
+    rent.names = QStringList{QStringLiteral("RENT")};
+    Lines(rent);
+    EXPECT_EQ(Value(QStringLiteral("select group_concat(Type, ' ') from (select Type from "
+                                   "tbl_TempLedger order by TempTableRowNo)"))
+                  .toString(),
+              QStringLiteral("bsb CEP cep JOU"));
 }
 
 TEST_F(BooksFill, DetailsAndWeekdaysFollowTheOptions)
@@ -228,6 +276,64 @@ TEST_F(BooksFill, AFillInSlicesWritesTheLinesOfAFillInOnePiece)
                   "CASH|2024-08-20|STATE BANK|0|1500|3800|6000", "RENT|2024-07-15|CASH|500|0|500|0",
                   "RENT|2024-07-15|CASH|120|0|620|0", "RENT|2024-07-15|CASH|80|0|700|0",
                   "RENT|2024-12-31|JOURNAL ENTRY:RENT PAID BY PARTNER|300|0|1000|0"}));
+    SetTempLedgerSliceLines(slicing);
+}
+
+// Once given as slices, the lines still to come are not written but read from the statement that
+// would have written them: with the first slice's written lines they are the lines a fill writes,
+// numbered alike, over accounts cut by date, a period from mid-year and picked accounts.
+TEST_F(BooksFill, LinesGivenAsSlicesAreTheLinesTheFillWrites)
+{
+    Post("CEP", 2, D(2024, 7, 15), {{105, 1, 120, 0}, {1, 105, 0, 120}});
+    Post("CEP", 3, D(2024, 7, 16), {{105, 1, 80, 0}, {1, 105, 0, 80}});
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 750 where Code = 106"));
+    const QString numbers = QStringLiteral("TempTableRowNo");
+    const auto numbered = [&](const QList<QVariantMap>& rows) {
+        QStringList lines = LinesOf(rows);
+        for (int i = 0; i < rows.size(); ++i)
+            lines[i] += u'|' + rows[i][numbers].toString();
+        return lines;
+    };
+    TempLedgerRequest picked = Request(Accounts::Selected, D(2024, 7, 1));
+    picked.names = QStringList{QStringLiteral("CASH"), QStringLiteral("RENT")};
+    const TempLedgerRequest requests[] = {Request(Accounts::All),
+                                          Request(Accounts::All, D(2024, 10, 1)), picked};
+    const QString table = QStringLiteral("select * from tbl_TempLedger order by rowid");
+    const int slicing = SetTempLedgerSliceLines(1000);
+    for (const TempLedgerRequest& request : requests) {
+        SCOPED_TRACE(request.from.toString(Qt::ISODate).toStdString());
+        SetTempLedgerSliceLines(1000);
+        Lines(request);
+        const QStringList whole = numbered(ReadRows(Db(), table));
+        SetTempLedgerSliceLines(2);
+        Exec(QStringLiteral("delete from tbl_TempLedger"));
+        TempLedgerFiller fill(Db(), request);
+        while (!fill.Found() && fill.Step())
+            ;
+        QList<QVariantMap> rows = ReadRows(Db(), table);
+        const qlonglong written = rows.size();
+        ASSERT_GT(written, 0);
+        WorkTableSlices* slices = fill.Slices();
+        ASSERT_NE(slices, nullptr);
+        EXPECT_EQ(slices->Table(), QStringLiteral("tbl_TempLedger"));
+        slices->GiveSlices();
+        int given = 0;
+        for (bool more = true; more;) {
+            more = fill.Step();
+            QString sql;
+            QVariantMap params;
+            while (slices->TakeSlice(sql, params)) {
+                const QList<QVariantMap> slice = SliceRows(sql, params);
+                slices->SliceRead(int(slice.size()));
+                rows += slice;
+                ++given;
+            }
+        }
+        EXPECT_GT(given, 1);
+        EXPECT_EQ(Count(QStringLiteral("select count(*) from tbl_TempLedger")), written);
+        EXPECT_EQ(fill.Written(), rows.size());
+        EXPECT_EQ(numbered(rows), whole);
+    }
     SetTempLedgerSliceLines(slicing);
 }
 

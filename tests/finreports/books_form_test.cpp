@@ -285,6 +285,71 @@ TEST_F(BooksForm, TheCashBookPrintsTheSideOfItsBalancesAndTheDayByName)
     }
 }
 
+// A book whose lines come in many slices is read from the fill's statement, the work table
+// holding only its first slice; its pages are those of the same book printed from the work table
+// (every line written in one slice): each book and layout, a year and a period from mid-year (the
+// cash account then without movement, brought forward alone), an idle account with an opening
+// balance, lines on the period's first and last days, the journal's contra text, and accounts cut
+// into several slices by date.
+TEST_F(BooksForm, ABookReadFromItsFillsSlicesPrintsAsFromTheWorkTable)
+{
+    Exec(QStringLiteral("update tbl_AccountMaster set OpBal = 750 where Code = 106"));
+    Post("CIR", 2, D(2024, 4, 1), {{1, 101, 400, 0}, {101, 1, 0, 400}});
+    Post("CEP", 2, D(2024, 10, 1), {{105, 1, 120, 0}, {1, 105, 0, 120}});
+    Post("CEP", 3, D(2024, 10, 1), {{105, 1, 80, 0}, {1, 105, 0, 80}});
+    Post("BSB", 2, D(2025, 3, 31), {{103, 1, 60, 0}, {1, 103, 0, 60}});
+    struct Case
+    {
+        const char* key;
+        const char* option; // the layout chosen
+        QDate from;
+    };
+    const Case cases[] = {
+        {"LedgerReport", "optNewAccNewPageNo", D(2024, 4, 1)},
+        {"LedgerReport", "optNewAccNewPageNo", D(2024, 10, 1)},
+        {"LedgerReport", "optNewAccNewPageYes", D(2024, 4, 1)},
+        {"LedgerReport", "optNewPageYes", D(2024, 10, 1)},
+        {"CashEntry", "optNewAccNewPageNo", D(2024, 4, 1)},
+        {"CashEntry", "optNewPageYes", D(2024, 4, 1)},
+        {"BankEntry", "optNewAccNewPageNo", D(2024, 4, 1)},
+    };
+    const int slicing = SetTempLedgerSliceLines(100000);
+    const QString lines = QStringLiteral("select count(*) from tbl_TempLedger");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + ' ' + c.option + ' ' +
+                     c.from.toString(Qt::ISODate).toStdString());
+        const auto pages = [&](int sliceLines, qlonglong* written) {
+            SetTempLedgerSliceLines(sliceLines);
+            if (QLatin1String(c.key) == QLatin1String("BankEntry"))
+                Pick({"STATE BANK"});
+            frmDataEntryReports& form = OpenBook(c.key);
+            form.dtFrom->setDate(c.from);
+            Click(form, QString::fromLatin1(c.option));
+            std::vector<QStringList> text;
+            const LaidOutReport* report = Run(form);
+            if (!report) {
+                ADD_FAILURE() << boxes->Prompts().join(u'|').toStdString();
+                return text;
+            }
+            for (int page = 0; page < int(report->pages.size()); ++page)
+                text.push_back(report->PageText(page));
+            *written = Count(lines);
+            EXPECT_GE(report->recordCount, 3);
+            if (sliceLines > 1000)
+                EXPECT_EQ(*written, report->recordCount);
+            return text;
+        };
+        qlonglong whole = 0, first = 0;
+        const std::vector<QStringList> fromTable = pages(100000, &whole);
+        const std::vector<QStringList> fromSlices = pages(2, &first);
+        EXPECT_LT(first, whole); // the rest of the lines were read, not written
+        ASSERT_EQ(fromSlices.size(), fromTable.size());
+        for (std::size_t p = 0; p < fromTable.size(); ++p)
+            EXPECT_EQ(fromSlices[p], fromTable[p]) << "page " << p;
+    }
+    SetTempLedgerSliceLines(slicing);
+}
+
 TEST_F(BooksForm, TheJournalPrintsOnlyItsPeriod)
 {
     Post("JOU", 2, D(2025, 2, 14), {{2, -1, 50, 0}, {101, -1, 0, 50}}, QStringLiteral("DISCOUNT"));
@@ -408,9 +473,11 @@ TEST_F(BooksForm, TheLedgerOfEveryPartyShowsItsFirstPagesWhileTheRestIsWritten)
 
     ASSERT_NE(control.LastReport(), nullptr); // waits for every line
     const LaidOutReport whole = *control.LastReport();
-    const qlonglong all = Count(lines);
+    // The lines after the first slice were read from the fill's statement, not written.
+    const qlonglong all = whole.recordCount;
+    EXPECT_EQ(all, 320); // the receipts' 300 ledger rows and the year's 20 others
     EXPECT_LT(writtenThen, all);
-    EXPECT_EQ(whole.recordCount, all);
+    EXPECT_EQ(Count(lines), writtenThen);
     EXPECT_EQ(Value(flag), QStringLiteral("NO"));
     ASSERT_GT(whole.pages.size(), shown.size());
     const QString of = QStringLiteral("of %1").arg(whole.pages.size());
@@ -431,18 +498,18 @@ TEST_F(BooksForm, TheLedgerOfEveryPartyShowsItsFirstPagesWhileTheRestIsWritten)
     ProcessEvents();
     EXPECT_EQ(control.Preview(), nullptr);
     EXPECT_EQ(Value(flag), QStringLiteral("NO"));
-    // The last run's lines stay until every new one is written; part of the new ones are in.
+    // The last run's lines stay until every new one is in; the new first slice is written.
     const qlonglong left = Count(lines);
-    EXPECT_GT(left, all);
-    EXPECT_LT(left, 2 * all);
+    EXPECT_GT(left, writtenThen);
+    EXPECT_LT(left, all);
     QTest::qWait(50);
     EXPECT_EQ(Count(lines), left);
 
-    // The next run writes every line again and prints the same pages.
+    // The next run prints every line again, the same pages.
     const LaidOutReport* again = Run(form);
     SetTempLedgerSliceLines(slicing);
     ASSERT_NE(again, nullptr) << boxes->Prompts().join(u'|').toStdString();
-    EXPECT_EQ(Count(lines), all);
+    EXPECT_EQ(Count(lines), writtenThen);
     EXPECT_EQ(again->recordCount, all);
     ASSERT_EQ(again->pages.size(), whole.pages.size());
     for (int p = 0; p < int(whole.pages.size()); ++p)

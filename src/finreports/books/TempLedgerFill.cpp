@@ -8,6 +8,7 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,13 +47,22 @@ QString AccountCondition(const TempLedgerRequest& request, QVariantMap& params)
            placeholders.join(QStringLiteral(", ")) + u')';
 }
 
-// One slice of the fill: the accounts named by :Code1..:CodeN (each with its opening balance and
-// whether it moved in the period, by index seeks of its own rows), then their rows dated from
-// :SliceFrom up to :SliceUntil by the same index, then the running balances summed per account in
-// print order by a window function, whose sort also gives the insertion order and the line numbers
-// after :LinesBefore: one statement, no round trip per line and no second pass over the table. An
-// account cut into slices by date carries into each the movement of its earlier slices (Before).
-const char* const kFill = R"sql(
+// One slice of the fill: the accounts named by :Code1..:CodeN (each with its opening balance,
+// whether it moved in the period and how many lines it has in the slice, by index seeks of its own
+// rows), numbered in print order (Ord) with the line number each one's lines follow (After); then
+// their rows dated from :SliceFrom up to :SliceUntil by the same index, each with its contra
+// account's name, and per account one blank row (k.Blank) kept as its "...NO TRANSACTIONS..." line
+// when it has one (NoLine); the running balances are summed per account in print order by a window
+// function whose sort also gives the insertion order and the line numbers. One statement, one join
+// the engine reads straight into one sort, no round trip per line and no second pass over the
+// table. An account cut into slices by date carries into each the movement and the lines of its
+// earlier slices (Before, :LinesBefore). The dates (digits and dashes) sort as written; the voucher
+// types without regard to case, as the ledger's column compares them.
+//
+// The statement gives the lines as tbl_TempLedger holds them, its every column by name and in its
+// order (the amounts as reals, as the table's columns keep them), in the order they are numbered:
+// the fill writes them into the table (kWrite), and a report may read them in its place.
+const char* const kLines = R"sql(
 WITH accs AS MATERIALIZED (
     SELECT a.Code AS AccCode, a.Name AS Name,
            round(a.OpBal + coalesce((SELECT Sum(x.Damt) - Sum(x.Camt) FROM tbl_TrnMan x
@@ -63,52 +73,60 @@ WITH accs AS MATERIALIZED (
                        AND b.Type <> 'ZZZ'), 0) AS Before,
            EXISTS (SELECT 1 FROM tbl_TrnMan y
                    WHERE y.AccCode = a.Code AND y.Date >= :FromDate AND y.Date <= :ToDate
-                     AND y.Type <> 'ZZZ' AND (y.Damt <> 0 OR y.Camt <> 0)) AS Moved
+                     AND y.Type <> 'ZZZ' AND (y.Damt <> 0 OR y.Camt <> 0)) AS Moved,
+           (SELECT count(*) FROM tbl_TrnMan c
+            WHERE c.AccCode = a.Code AND c.Date >= :SliceFrom AND c.Date < :SliceUntil
+              AND c.Date <= :ToDate AND c.Type <> 'ZZZ') AS SliceRows
     FROM tbl_AccountMaster a
     WHERE a.Code > 0 AND (%1) AND a.Code IN (%2)),
+placed AS MATERIALIZED (
+    SELECT n.*, row_number() OVER (ORDER BY Name, AccCode) AS Ord,
+           :LinesBefore + coalesce(Sum(SliceRows + NoLine) OVER (
+               ORDER BY Name, AccCode ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS After,
+           'Balance Brought Forward...      ' || printf('%.2f', OpBal) AS BalCarry
+    FROM (SELECT accs.*, OpBal <> 0 AND NOT Moved AND :SliceFrom = :FromDate AS NoLine
+          FROM accs) n),
 lines AS (
-    SELECT t.rowid AS Rid, t.AccCode, t.Date, t.Date AS SortDate, t.Type, t.SrNo, t.RefAccCode,
-           t.Damt, t.Camt, t.Discr, t.BVno, t.ChqDdNo, t.InvoiceNo
-    FROM accs JOIN tbl_TrnMan t ON t.AccCode = accs.AccCode
-    WHERE t.Date >= :SliceFrom AND t.Date < :SliceUntil AND t.Date <= :ToDate
-      AND t.Type <> 'ZZZ'
-    UNION ALL
-    SELECT NULL, accs.AccCode, NULL, :FromDate, 'ZZZ', NULL, NULL, 0, 0, NULL, NULL, NULL, NULL
-    FROM accs
-    WHERE accs.OpBal <> 0 AND NOT accs.Moved AND :SliceFrom = :FromDate)
-INSERT INTO tbl_TempLedger (TempTableRowNo, Date, Day, MainCode, MainName, RefCode, RefName,
-                            Damt, Camt, Balance, OpBal, BalCarry, InvoiceNo, Discr, BVno, ChqDdNo,
-                            Type, SrNo)
-SELECT :LinesBefore + row_number() OVER (
-           ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid),
-       l.Date,
+    SELECT p.Ord, p.After, p.Name, p.OpBal, p.Before, p.BalCarry, r.Name AS RefName,
+           t.rowid AS Rid, p.AccCode, t.Date,
+           CASE WHEN k.Blank THEN :FromDate ELSE t.Date END AS SortDate,
+           CASE WHEN k.Blank THEN 'ZZZ' ELSE t.Type END AS Type, t.SrNo, t.RefAccCode,
+           coalesce(t.Damt, 0) AS Damt, coalesce(t.Camt, 0) AS Camt,
+           t.Discr, t.BVno, t.ChqDdNo, t.InvoiceNo
+    FROM placed p JOIN (SELECT 0 AS Blank UNION ALL SELECT 1) k
+    LEFT JOIN tbl_TrnMan t ON NOT k.Blank AND t.AccCode = p.AccCode
+                          AND t.Date >= :SliceFrom AND t.Date < :SliceUntil
+                          AND t.Date <= :ToDate AND t.Type <> 'ZZZ'
+    LEFT JOIN tbl_AccountMaster r ON r.Code = t.RefAccCode
+    WHERE CASE WHEN k.Blank THEN p.NoLine ELSE t.rowid IS NOT NULL END)
+SELECT l.After + row_number() OVER byDate AS TempTableRowNo,
+       l.Date AS Date,
        CASE WHEN :Weekdays AND l.Date IS NOT NULL THEN CASE strftime('%w', l.Date)
            WHEN '0' THEN 'Sunday' WHEN '1' THEN 'Monday' WHEN '2' THEN 'Tuesday'
            WHEN '3' THEN 'Wednesday' WHEN '4' THEN 'Thursday' WHEN '5' THEN 'Friday'
-           ELSE 'Saturday' END ELSE '' END,
-       l.AccCode, accs.Name, l.RefAccCode,
+           ELSE 'Saturday' END ELSE '' END AS Day,
+       l.AccCode AS MainCode, l.Name AS MainName, l.RefAccCode AS RefCode,
        CASE WHEN l.Type = 'ZZZ' THEN '...NO TRANSACTIONS...'
             WHEN l.RefAccCode = -1 THEN
                 CASE WHEN :Details THEN 'JOURNAL ENTRY:' || coalesce(l.Discr, '') END
-            ELSE r.Name END,
-       l.Damt, l.Camt,
-       round(accs.OpBal + accs.Before + Sum(l.Damt - l.Camt) OVER (
-                 PARTITION BY accs.Name, l.AccCode
-                 ORDER BY l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid
-                 ROWS UNBOUNDED PRECEDING), 4),
-       accs.OpBal,
-       'Balance Brought Forward...      ' || printf('%.2f', accs.OpBal),
+            ELSE l.RefName END AS RefName,
+       CAST(l.Damt AS REAL) AS Damt, CAST(l.Camt AS REAL) AS Camt,
+       CAST(round(l.OpBal + l.Before + Sum(l.Damt - l.Camt) OVER (byDate ROWS UNBOUNDED PRECEDING),
+                  4) AS REAL) AS Balance,
+       CAST(l.OpBal AS REAL) AS OpBal,
+       l.BalCarry AS BalCarry,
        CASE WHEN :Details AND coalesce(l.InvoiceNo, '') <> ''
-            THEN 'Invoice No. : ' || l.InvoiceNo END,
-       CASE WHEN :Details AND l.RefAccCode <> -1 THEN l.Discr ELSE '' END,
-       CASE WHEN :Details THEN l.BVno ELSE '' END,
-       CASE WHEN :Details THEN l.ChqDdNo ELSE '' END,
-       l.Type, l.SrNo
+            THEN 'Invoice No. : ' || l.InvoiceNo END AS InvoiceNo,
+       CASE WHEN :Details AND l.RefAccCode <> -1 THEN l.Discr ELSE '' END AS Discr,
+       CASE WHEN :Details THEN l.BVno ELSE '' END AS BVno,
+       CASE WHEN :Details THEN l.ChqDdNo ELSE '' END AS ChqDdNo,
+       l.Type AS Type, l.SrNo AS SrNo, NULL AS ToDelete, 0.0 AS DateWiseBalance
 FROM lines l
-JOIN accs ON accs.AccCode = l.AccCode
-LEFT JOIN tbl_AccountMaster r ON r.Code = l.RefAccCode
-ORDER BY accs.Name, l.AccCode, l.SortDate, l.Damt DESC, l.Type, l.SrNo, l.Rid
+WINDOW byDate AS (PARTITION BY l.Ord
+                  ORDER BY l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid)
+ORDER BY l.Ord, l.SortDate, l.Damt DESC, l.Type COLLATE NOCASE, l.SrNo, l.Rid
 )sql";
+const char* const kWrite = "INSERT INTO tbl_TempLedger\n";
 
 // The accounts of the book in print order, each with the number of its lines in the period.
 const char* const kPlan = R"sql(
@@ -194,7 +212,8 @@ QString TempLedgerFillSql(const TempLedgerRequest& request, QVariantMap* params)
 {
     *params = RequestParams(request);
     const QString sql =
-        QString::fromLatin1(kFill).arg(AccountCondition(request, *params), CodePlaceholders());
+        QString::fromLatin1(kWrite) +
+        QString::fromLatin1(kLines).arg(AccountCondition(request, *params), CodePlaceholders());
     // The first slice of the accounts named by the request, over the whole period.
     Slice slice;
     slice.codes = {1};
@@ -217,7 +236,8 @@ TempLedgerFiller::TempLedgerFiller(Connection& connection, const TempLedgerReque
     if (picked && request.names.isEmpty())
         return;
     const QString condition = AccountCondition(request, m_params);
-    m_sql = QString::fromLatin1(kFill).arg(condition, CodePlaceholders());
+    m_lines = QString::fromLatin1(kLines).arg(condition, CodePlaceholders());
+    m_sql = QString::fromLatin1(kWrite) + m_lines;
 
     // The accounts and the size of each one's ledger, read at once (by the index alone).
     Recordset plan;
@@ -239,6 +259,14 @@ int TempLedgerFiller::Write(const std::vector<qlonglong>& codes, const QVariant&
                             const QVariant& until)
 {
     Slice slice{codes, from, until};
+    if (m_giving) {
+        // Made ready for the report to read, numbered on from the lines it has read.
+        QVariantMap params = m_params;
+        BindSlice(slice, params);
+        params.insert(QStringLiteral("LinesBefore"), m_written);
+        m_ready = std::move(params);
+        return 0;
+    }
     const int lines = WriteSlice(m_connection, m_sql, slice, m_params, m_written);
     m_written += lines;
     return lines;
@@ -251,6 +279,8 @@ int TempLedgerFiller::SliceLines() const
 
 bool TempLedgerFiller::Step()
 {
+    if (m_ready)
+        return true; // the slice made ready is read before the next is made
     const int sliceLines = SliceLines();
     if (m_longCode >= 0) {
         // The next part of a long ledger, cut by date: it ends before the day its line number
@@ -291,6 +321,30 @@ bool TempLedgerFiller::Step()
     }
     Write(codes, m_from, m_until);
     return true;
+}
+
+QString TempLedgerFiller::Table() const
+{
+    return QStringLiteral("tbl_TempLedger");
+}
+
+void TempLedgerFiller::GiveSlices()
+{
+    m_giving = true;
+}
+
+bool TempLedgerFiller::TakeSlice(QString& sql, QVariantMap& params)
+{
+    if (!m_ready)
+        return false;
+    sql = m_lines;
+    params = *std::exchange(m_ready, std::nullopt);
+    return true;
+}
+
+void TempLedgerFiller::SliceRead(int lines)
+{
+    m_written += lines;
 }
 
 bool TempLedgerFiller::RemoveOldLines()

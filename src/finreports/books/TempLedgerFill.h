@@ -9,11 +9,13 @@
 // first day, read from the ledger by date: the ledger itself is never written.
 #pragma once
 
+#include "platform/report/WorkTableSlices.h"
 #include "shell/reporting/WorkTableFill.h"
 
 #include <QDate>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,7 +58,13 @@ bool FillTempLedger(Connection& connection, const TempLedgerRequest& request);
 // last steps remove them, a slice at a time. The lines come in the order of the accounts' names; a
 // report grouped by the name prints them in that order unless two names compare otherwise without
 // regard to case (InReportOrder).
-class TempLedgerFiller : public WorkTableFill
+//
+// Once a report reads its lines in slices (GiveSlices), a Step no longer writes its slice but
+// makes it ready for the report to read through the very statement that would have written it
+// (TakeSlice), numbered on from the lines read so far (SliceRead): the same lines, line numbers
+// and running balances, with no work table written. The slice made ready is read before the next
+// is made.
+class TempLedgerFiller : public WorkTableFill, private WorkTableSlices
 {
 public:
     TempLedgerFiller(Connection& connection, const TempLedgerRequest& request);
@@ -67,9 +75,16 @@ public:
     bool Found() const override { return m_written > 0; }
     bool InReportOrder() const override { return m_inNameOrder; }
     qint64 LinesAfter() const override { return m_lastOld; }
+    WorkTableSlices* Slices() override { return this; }
+    // The lines written, or read in slices.
     int Written() const { return m_written; }
 
 private:
+    QString Table() const override;
+    void GiveSlices() override;
+    bool TakeSlice(QString& sql, QVariantMap& params) override;
+    void SliceRead(int lines) override;
+
     int Write(const std::vector<qlonglong>& codes, const QVariant& from, const QVariant& until);
     // The most lines the next slice writes (but for one day of one account): fewer in the first,
     // whose lines the first pages show from.
@@ -79,7 +94,8 @@ private:
 
     Connection& m_connection;
     QVariantMap m_params;
-    QString m_sql;
+    QString m_lines;          // a slice's lines
+    QString m_sql;            // and their writing into the work table
     QVariant m_from, m_until; // the period's first day and the day after its last
     QDate m_to;
     std::vector<std::pair<qlonglong, qlonglong>> m_accounts; // code, lines in the period
@@ -88,7 +104,9 @@ private:
     QVariant m_longFrom;       // and the first day of its next part
     int m_written = 0;
     bool m_inNameOrder = true;
-    qint64 m_lastOld = -1; // the last run's last line (rowid) while its lines remain
+    qint64 m_lastOld = -1;              // the last run's last line (rowid) while its lines remain
+    bool m_giving = false;              // the slices are read, not written
+    std::optional<QVariantMap> m_ready; // and the parameters of the one made ready
 };
 
 // The most lines one slice writes (but for one day of one account); returns the last setting. For

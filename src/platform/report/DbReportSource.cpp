@@ -8,6 +8,7 @@
 #include "platform/db/Statement.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/ReportExpression.h"
+#include "platform/report/WorkTableSlices.h"
 
 #include <limits>
 
@@ -47,9 +48,10 @@ bool IsWorkTable(const QString& source)
 constexpr int kSliceRows = 20000;
 
 // The read of a work table (as a whole, or filtered in place in rowid order) a slice at a time,
-// `columns` of it.
+// `columns` of it; and in `given` the same read of lines a statement gives in the table's place
+// (named as the table by a WITH before it), in the order it gives them.
 QString SlicedWorkTableSql(Connection& connection, const QString& source, const QString& sql,
-                           const QString& columns)
+                           const QString& columns, QString& given)
 {
     if (!IsWorkTable(source))
         return {};
@@ -64,6 +66,9 @@ QString SlicedWorkTableSql(Connection& connection, const QString& source, const 
     }
     if (!IsRowidTable(connection, source, whole))
         return {};
+    given = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") +
+            QuoteIdentifier(source) +
+            (filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter);
     return QStringLiteral("SELECT rowid, ") + columns + QStringLiteral(" FROM ") +
            QuoteIdentifier(source) + QStringLiteral(" WHERE rowid > :RptAfterRowid") +
            (filter.isEmpty() ? QString() : QStringLiteral(" AND (") + filter + u')') +
@@ -185,7 +190,8 @@ ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefini
         const QString columns =
             table ? ColumnsUsed(connection, source, definition, formulas, selection, sortFields)
                   : QStringLiteral("*");
-        query.slicedSql = SlicedWorkTableSql(connection, definition.source, query.sql, columns);
+        query.slicedSql =
+            SlicedWorkTableSql(connection, definition.source, query.sql, columns, query.givenSql);
         if (columns != QLatin1String("*")) {
             const bool whole = query.sql == source;
             query.sql = QStringLiteral("SELECT ") + columns +
@@ -282,12 +288,50 @@ int PackedReportSource::ReadOn()
                     m_after = stmt.Value(0);
                 }
             }
+            if (m_slices)
+                ReadSlices();
         }
     } catch (const DbError& e) {
         throw Unreadable(m_definition, e);
     }
     m_read = m_store->Rows();
     return m_read - before;
+}
+
+bool PackedReportSource::ReadSlicesOf(std::shared_ptr<WorkTableSlices> slices)
+{
+    if (!Follows() || m_query.givenSql.isEmpty() || !slices ||
+        slices->Table().compare(m_definition.source, Qt::CaseInsensitive) != 0)
+        return false;
+    m_slices = std::move(slices);
+    m_slices->GiveSlices();
+    return true;
+}
+
+void PackedReportSource::ReadSlices()
+{
+    const QString table = QuoteIdentifier(m_definition.source);
+    QString slice;
+    QVariantMap sliceParams;
+    while (m_slices->TakeSlice(slice, sliceParams)) {
+        // The slice's statement stands for the table in the report's own read of it; it is read
+        // to its end and let go before the next, so that other PCs save between slices.
+        QVariantMap params = m_query.params;
+        params.insert(sliceParams);
+        int read = 0;
+        {
+            Statement stmt =
+                m_connection->Prepare(QStringLiteral("WITH ") + table + QStringLiteral(" AS (") +
+                                      slice + QStringLiteral(") ") + m_query.givenSql);
+            stmt.Bind(params);
+            const int compiled = stmt.Recompiles();
+            bool row = stmt.Step();
+            Columns(stmt, 0, compiled);
+            for (; row; row = stmt.Step(), ++read)
+                m_store->Append(stmt, 0);
+        }
+        m_slices->SliceRead(read);
+    }
 }
 
 void PackedReportSource::Columns(const Statement& stmt, int first, int compiled)

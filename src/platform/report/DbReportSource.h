@@ -9,6 +9,7 @@
 
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 // Throws ReportError naming the file and the source when the source is not in the data file, and
 // the data layer's DbError when the file cannot be opened. The plain column conditions of the
@@ -51,6 +52,9 @@ struct ReportSourceQuery
     // the same rows a slice at a time, rowid first, from the rowid after :RptAfterRowid on, so that
     // a year's lines do not hold the company file for the length of the read. Empty otherwise.
     QString slicedSql;
+    // For such a table: its read (the same columns and filter) of the lines a statement gives in
+    // its place, named as the table by a WITH before it, in the order the statement gives them.
+    QString givenSql;
 };
 ReportSourceQuery DbReportSourceQuery(Connection& connection, const ReportDefinition& definition,
                                       const ReportFormulaValues& formulas, const QString& selection,
@@ -71,6 +75,7 @@ bool NumericAffinity(const QString& declaredType);
 
 class RowStore;
 class Statement;
+class WorkTableSlices;
 
 // The same read a part at a time, kept packed. A shared work table (tbl_Temp...) is read in
 // slices by rowid, and each ReadOn reads on from the last row read: the rows written and committed
@@ -97,8 +102,16 @@ public:
     void SkipRowsUpTo(qint64 rowid) { m_after = rowid; }
     // The rows read so far, and those read on later.
     RecordTable Table() const;
+    // When the source is the work table `slices` stands for, read on a part at a time: from now
+    // on each ReadOn reads, after the table's new rows, the slices made ready in its place, each
+    // through the report's own read of the table (its columns, the selection's conditions), and
+    // the table is no longer written (GiveSlices). False, and nothing changed, otherwise.
+    bool ReadSlicesOf(std::shared_ptr<WorkTableSlices> slices);
 
 private:
+    // The slices made ready, each read to its end before the next.
+    void ReadSlices();
+
     // Takes the columns from `first` on of `stmt`, stepped once, whose Recompiles() was
     // `compiled` before that step; after the first read, checks they are still the same.
     void Columns(const Statement& stmt, int first, int compiled);
@@ -109,6 +122,7 @@ private:
     ReportSourceQuery m_query;
     std::shared_ptr<RowStore> m_store;
     QStringList m_fields;
+    std::shared_ptr<WorkTableSlices> m_slices;
     QVariant m_after; // the rowid of the last row read
     int m_read = -1;  // rows read; -1 before the first read
 };

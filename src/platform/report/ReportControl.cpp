@@ -29,6 +29,7 @@ struct ReportControl::RowsToCome
     std::function<bool()> write;
     std::function<void()> done;
     qint64 skipUpTo = -1;
+    std::shared_ptr<WorkTableSlices> slices;
     std::unique_ptr<PackedReportSource> rows;
 
     ~RowsToCome()
@@ -83,11 +84,12 @@ ReportControl::~ReportControl()
 }
 
 void ReportControl::RowsStillToCome(std::function<bool()> write, std::function<void()> done,
-                                    qint64 skipUpTo)
+                                    qint64 skipUpTo, std::shared_ptr<WorkTableSlices> slices)
 {
     m_write = std::move(write);
     m_written = std::move(done);
     m_skipUpTo = skipUpTo;
+    m_slices = std::move(slices);
 }
 
 void ReportControl::StopRows()
@@ -97,6 +99,7 @@ void ReportControl::StopRows()
         if (m_last)
             m_last->StopCounting();
     }
+    m_slices.reset();
     if (std::exchange(m_write, {}) && m_written)
         std::exchange(m_written, {})();
 }
@@ -144,6 +147,8 @@ ReportControl::MakePages(std::shared_ptr<RowsToCome> coming) const
         }
         if (coming->skipUpTo >= 0)
             coming->rows->SkipRowsUpTo(coming->skipUpTo);
+        if (coming->slices)
+            coming->rows->ReadSlicesOf(std::move(coming->slices));
         coming->rows->ReadOn();
         ReportRowFeed feed;
         feed.write = [coming] { return coming->Write(); };
@@ -177,6 +182,7 @@ bool ReportControl::Run()
             coming->write = std::exchange(m_write, {});
             coming->done = std::exchange(m_written, {});
             coming->skipUpTo = std::exchange(m_skipUpTo, -1);
+            coming->slices = std::exchange(m_slices, {});
         }
         const bool feeding = bool(coming);
         std::shared_ptr<const ReportPages> report = MakePages(std::move(coming));

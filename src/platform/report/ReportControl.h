@@ -18,6 +18,7 @@
 
 class QTimer;
 class ReportPages;
+class WorkTableSlices;
 
 class ReportControl : public QObject
 {
@@ -57,8 +58,10 @@ public:
     // which the writing removes last (-1: none). The preview then shows the first pages at once
     // and the rest is written between events, a part every few milliseconds; its page count
     // follows. The run reads the data file itself then (not through a reader a test installed).
+    // Given `slices` of the report's work table, the run reads the rows still to come from them
+    // in its place, `write` making each slice ready rather than writing it.
     void RowsStillToCome(std::function<bool()> write, std::function<void()> done,
-                         qint64 skipUpTo = -1);
+                         qint64 skipUpTo = -1, std::shared_ptr<WorkTableSlices> slices = {});
     // Ends a run's rows still to come (the form that writes them goes): nothing more is written.
     void StopRows();
 
@@ -85,5 +88,6 @@ private:
     std::function<bool()> m_write; // the next run's rows still to come
     std::function<void()> m_written;
     qint64 m_skipUpTo = -1;
+    std::shared_ptr<WorkTableSlices> m_slices;
     QTimer* m_feeding = nullptr; // brings them in while the preview is shown
 };

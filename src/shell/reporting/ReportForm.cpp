@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/ReportControl.h"
+#include "platform/report/WorkTableSlices.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -82,6 +83,41 @@ struct ReportForm::Filling
     std::unique_ptr<TempTableInUseGuard> flag;
     std::unique_ptr<WorkTableFill> fill;
 };
+
+namespace {
+
+// The slices of a fill the form still holds, for a run's rows still to come: none once the form
+// has let the fill go (the preview may outlive both).
+class HeldFillSlices final : public WorkTableSlices
+{
+public:
+    explicit HeldFillSlices(std::function<WorkTableSlices*()> held) : m_held(std::move(held)) {}
+    QString Table() const override
+    {
+        WorkTableSlices* slices = m_held();
+        return slices ? slices->Table() : QString();
+    }
+    void GiveSlices() override
+    {
+        if (WorkTableSlices* slices = m_held())
+            slices->GiveSlices();
+    }
+    bool TakeSlice(QString& sql, QVariantMap& params) override
+    {
+        WorkTableSlices* slices = m_held();
+        return slices && slices->TakeSlice(sql, params);
+    }
+    void SliceRead(int lines) override
+    {
+        if (WorkTableSlices* slices = m_held())
+            slices->SliceRead(lines);
+    }
+
+private:
+    std::function<WorkTableSlices*()> m_held;
+};
+
+} // namespace
 
 ReportForm::ReportForm(Form& form, ReportFormOptions options, ReportFormRules& rules)
     : QObject(&form), m_form(form), m_options(std::move(options)), m_rules(rules),
@@ -205,13 +241,20 @@ void ReportForm::cmdReport_Click()
             ended.later = true;
             const QPointer<ReportForm> self(this);
             const qint64 skip = m_filling->fill->LinesAfter();
+            // A fill that gives its lines as slices has the report read them in the table's place.
+            std::shared_ptr<WorkTableSlices> slices;
+            if (m_filling->fill->Slices()) {
+                slices = std::make_shared<HeldFillSlices>([self]() -> WorkTableSlices* {
+                    return self && self->m_filling ? self->m_filling->fill->Slices() : nullptr;
+                });
+            }
             m_control->RowsStillToCome(
                 [self] { return self && self->m_filling && self->m_filling->fill->Step(); },
                 [self] {
                     if (self)
                         self->m_filling.reset();
                 },
-                skip);
+                skip, std::move(slices));
         }
         if (m_rules.TextPrintChosen() ? PrintText() : RunReport())
             m_rules.RunDone();

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class Connection;
+class WorkTableSlices;
 class QString;
 
 class WorkTableFill
@@ -24,6 +25,9 @@ public:
     // The rowid after which this fill's lines stand: lines of an earlier run at or before it stay
     // in the table until the fill's last steps; -1 when there are none.
     virtual qint64 LinesAfter() const = 0;
+    // The fill's lines still to come as slices a report reads in place of the table; null when
+    // they are only written.
+    virtual WorkTableSlices* Slices() { return nullptr; }
 };
 
 // After a slice has committed (outside a transaction of the caller's, else nothing): the window
