@@ -7,6 +7,10 @@
 #include "platform/db/DbCounters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/PlainNumber.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -254,6 +258,82 @@ TEST_F(RecordsetTest, EveryValueComesBackAsStoredInItsOwnType)
     EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
     rs.MoveNext();
     EXPECT_EQ(rs.Fields(1).Value(), QVariant(longText));
+}
+
+// A field read as a text, a whole number, a number or a date gives what its value converts to,
+// however the value is kept in the held rows (a listed text, digits kept as their number, an
+// amount kept in paise, a text too short for the list), and the edited value while an edit holds
+// the field.
+TEST_F(RecordsetTest, TypedReadsGiveWhatTheValueConvertsTo)
+{
+    const QVariantList values{
+        QVariant(),
+        qlonglong(0),
+        qlonglong(-1),
+        qlonglong(70000),
+        qlonglong(-(1LL << 40)),
+        std::numeric_limits<qlonglong>::min(),
+        0.0,
+        -0.0,
+        125.0,
+        -3.0,
+        100.25,
+        -50.07,
+        0.35, // 35 paise: kept as 35 and read back as 35 / 100, not 35 * 0.01
+        0.1 + 0.2,
+        2147483648.5,
+        1e300,
+        QString(),
+        QStringLiteral("A"),
+        QStringLiteral("SAL"),
+        QStringLiteral("12345"),
+        QStringLiteral("0042"),
+        QStringLiteral("98765432109876543210"),
+        QStringLiteral("12.5"),
+        QStringLiteral("2024-04-01"),
+        QStringLiteral("2025-03-31 10:15:00"),
+        QStringLiteral("ગુજરાતી ₹"),
+        QByteArray("\0\1\2", 3),
+    };
+    // Each value on three rows: a text met again is read from the column's list.
+    cn->Execute(QStringLiteral("CREATE TABLE tbl_TestValues (Slot INTEGER, V)"));
+    for (int i = 0; i < 3 * values.size(); ++i)
+        cn->Execute(QStringLiteral("INSERT INTO tbl_TestValues VALUES (?, ?)"),
+                    {i, values[i % values.size()]});
+
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Slot, V FROM tbl_TestValues ORDER BY Slot"), *cn);
+    ASSERT_EQ(rs.RecordCount(), 3 * values.size());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Field field = rs.Fields(1);
+        const QVariant value = field.Value();
+        const int slot = rs.Fields(0).toInt();
+        EXPECT_EQ(field.toString(), PlainText(value)) << slot;
+        EXPECT_EQ(field.toLongLong(), value.toLongLong()) << slot;
+        const double number = field.toDouble();
+        EXPECT_EQ(number, value.toDouble()) << slot;
+        EXPECT_EQ(std::signbit(number), std::signbit(value.toDouble())) << slot;
+        EXPECT_EQ(field.toDate(), ToDate(value)) << slot;
+    }
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields(1).toDate(), QDate());
+
+    // While an edit holds the field, the edited value is read.
+    rs.MoveFirst();
+    ASSERT_TRUE(rs.Find(QStringLiteral("Slot"), 23)); // "2024-04-01"
+    rs.Fields(QStringLiteral("V")) = QStringLiteral("2025-01-02");
+    EXPECT_EQ(rs.Fields(1).toDate(), QDate(2025, 1, 2));
+    EXPECT_EQ(rs.Fields(1).toString(), QStringLiteral("2025-01-02"));
+    rs.Fields(QStringLiteral("V")) = 7.5;
+    EXPECT_EQ(rs.Fields(1).toDouble(), 7.5);
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.Fields(1).toDate(), QDate(2024, 4, 1));
+
+    // No current row: refused as a read of the value is.
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_THROW(rs.Fields(1).toDouble(), DbError);
+    EXPECT_THROW(rs.Fields(1).toString(), DbError);
 }
 
 TEST_F(RecordsetTest, FieldNamesResolveWithoutRegardToCaseFirstColumnFirst)

@@ -108,7 +108,7 @@ std::uint64_t DigitsNumber(const char* text, std::size_t length)
 }
 
 // The text of digits `number` was kept for.
-QVariant DigitsText(std::uint64_t number)
+QString DigitsString(std::uint64_t number)
 {
     char16_t digits[kMostDigits];
     char16_t* at = digits + kMostDigits;
@@ -116,7 +116,12 @@ QVariant DigitsText(std::uint64_t number)
         *--at = char16_t(u'0' + number % 10);
         number /= 10;
     } while (number != 0);
-    return QVariant(QString(reinterpret_cast<const QChar*>(at), digits + kMostDigits - at));
+    return QString(reinterpret_cast<const QChar*>(at), digits + kMostDigits - at);
+}
+
+QVariant DigitsText(std::uint64_t number)
+{
+    return QVariant(DigitsString(number));
 }
 
 // The code of the family starting at `one` (its one-byte code) for `bytes` bytes.
@@ -698,10 +703,8 @@ QVariant RowStore::Decode(std::uint8_t code, const std::uint8_t* at, int column)
     return QVariant();
 }
 
-QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const
+const QString& RowStore::SharedText(std::uint8_t code, const std::uint8_t* at, int column) const
 {
-    if (code < TextRef1 || code > TextRef4)
-        return Decode(code, at, column);
     const Texts& texts = m_texts[std::size_t(column)];
     const std::size_t entry = ReadUnsigned(at, kWidth[code]);
     if (texts.Read.size() <= entry)
@@ -709,20 +712,27 @@ QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int c
     QString& text = texts.Read[entry];
     if (text.isNull())
         text = TextOf(texts.Entries[entry]);
-    return QVariant(text);
+    return text;
 }
 
-QVariant RowStore::Value(int row, int column) const
+QVariant RowStore::DecodeShared(std::uint8_t code, const std::uint8_t* at, int column) const
+{
+    if (code < TextRef1 || code > TextRef4)
+        return Decode(code, at, column);
+    return QVariant(SharedText(code, at, column));
+}
+
+const std::uint8_t* RowStore::Find(int row, int column, std::uint8_t& code) const
 {
     const std::uint8_t* values = nullptr;
     const std::size_t shape = ShapeAt(row, values);
     const std::uint8_t* codes = m_shapeCodes.data() + shape * std::size_t(m_columns);
-    const std::uint8_t code = codes[column];
+    code = codes[column];
     if (kWidth[code] == 0)
-        return Decode(code, nullptr, column);
+        return nullptr;
     const int fixed = m_shapeFixed[shape];
     if (column <= fixed)
-        return DecodeShared(code, Locate(shape, values, column), column);
+        return Locate(shape, values, column);
     // A reader takes several values of the row it is on: the places past the row's first text
     // are worked out once for the row.
     if (m_offsetsRow != row) {
@@ -733,7 +743,94 @@ QVariant RowStore::Value(int row, int column) const
         }
         m_offsetsRow = row;
     }
-    return DecodeShared(code, m_offsets[std::size_t(column)], column);
+    return m_offsets[std::size_t(column)];
+}
+
+QVariant RowStore::Value(int row, int column) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    return at ? DecodeShared(code, at, column) : Decode(code, nullptr, column);
+}
+
+bool RowStore::AsNumber(int row, int column, double& number) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    switch (Code(code)) {
+    case IntZero:
+    case RealZero:
+        number = 0;
+        return true;
+    case Int1:
+    case Int2:
+    case Int3:
+    case Int4:
+    case Int8:
+    case RealInt1:
+    case RealInt2:
+    case RealInt3:
+    case RealInt4:
+        number = double(ReadInteger(at, kWidth[code]));
+        return true;
+    case RealCent1:
+    case RealCent2:
+    case RealCent3:
+    case RealCent4:
+        number = double(ReadInteger(at, kWidth[code])) / 100; // as Decode divides
+        return true;
+    case Real8:
+        std::memcpy(&number, at, 8);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RowStore::AsInteger(int row, int column, qint64& integer) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    switch (Code(code)) {
+    case IntZero:
+        integer = 0;
+        return true;
+    case Int1:
+    case Int2:
+    case Int3:
+    case Int4:
+    case Int8:
+        integer = ReadInteger(at, kWidth[code]);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RowStore::AsText(int row, int column, QString& text) const
+{
+    std::uint8_t code = Null;
+    const std::uint8_t* at = Find(row, column, code);
+    switch (Code(code)) {
+    case Text:
+        text = TextOf(at);
+        return true;
+    case TextRef1:
+    case TextRef2:
+    case TextRef3:
+    case TextRef4:
+        text = SharedText(code, at, column);
+        return true;
+    case TextDigits1:
+    case TextDigits2:
+    case TextDigits3:
+    case TextDigits4:
+    case TextDigits8:
+        text = DigitsString(ReadUnsigned(at, kWidth[code]));
+        return true;
+    default:
+        return false;
+    }
 }
 
 QVariant RowStore::ValueAt(int row, int column) const
